@@ -1,0 +1,40 @@
+# Helpers shared by every component: one test program per component,
+# registered test by test with CTest and labelled with the component name,
+# and one benchmark program per component.
+
+# nuvara_add_tests(<component> LIBS <libs...>)
+#   Builds every tests/*.cpp of the calling folder into <component>_tests.
+function(nuvara_add_tests component)
+    if(NOT NUVARA_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    set(target ${component}_tests)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    gtest_discover_tests(${target}
+        PROPERTIES LABELS ${component}
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# nuvara_add_bench(<component> LIBS <libs...>)
+#   Builds every bench/*.cpp of the calling folder into <component>_bench.
+function(nuvara_add_bench component)
+    if(NOT NUVARA_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    set(target ${component}_bench)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark_main Threads::Threads)
+    set_property(GLOBAL APPEND PROPERTY NUVARA_BENCHMARKS ${target})
+endfunction()
