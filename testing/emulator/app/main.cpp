@@ -1,0 +1,111 @@
+// nuvemu: the emulated text-protocol printer as a program, for tests of whole
+// programs.
+//
+//   nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]
+//
+// Prints "port <n>" (and "unix <path>" with --unix) on standard output once it
+// listens, then serves until SIGTERM or SIGINT and exits 0. A profile given by
+// name is read from the emulator's profile folder. With --record every
+// exchange is appended to the file as one JSON line. Exits 1 when the profile
+// or a listener cannot be set up, 2 on a bad command line.
+
+#include "RecordWriter.h"
+
+#include "nuvemu/Printer.h"
+#include "nuvemu/PrinterProfile.h"
+#include "nuvemu/TcpServer.h"
+#include "nuvemu/UnixServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <pthread.h>
+#include <string>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]\n";
+    return 2;
+}
+
+nuvemu::PrinterProfile loadProfile(const std::string& nameOrPath)
+{
+    const bool isPath = nameOrPath.find('/') != std::string::npos ||
+                        (nameOrPath.size() > 5 && nameOrPath.compare(nameOrPath.size() - 5, 5, ".conf") == 0);
+    return isPath ? nuvemu::PrinterProfile::load(nameOrPath) : nuvemu::PrinterProfile::loadNamed(nameOrPath);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string profileArg;
+    std::string unixPath;
+    std::string recordPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            return usage();
+        }
+        if (arg == "--profile") {
+            profileArg = argv[++i];
+        } else if (arg == "--unix") {
+            unixPath = argv[++i];
+        } else if (arg == "--record") {
+            recordPath = argv[++i];
+        } else {
+            return usage();
+        }
+    }
+
+    // Signals are taken by sigwait() in this thread only; every thread started
+    // below inherits the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        nuvemu::PrinterProfile profile;
+        if (!profileArg.empty()) {
+            profile = loadProfile(profileArg);
+        }
+        nuvemu::Printer printer(profile);
+        std::unique_ptr<nuvemu::RecordWriter> record;
+        if (!recordPath.empty()) {
+            record = std::make_unique<nuvemu::RecordWriter>(recordPath);
+            printer.setObserver(
+                [&record](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+                    record->write(exchange, state);
+                });
+        }
+        nuvemu::TcpServer tcp(printer);
+        std::unique_ptr<nuvemu::UnixServer> local;
+        if (!unixPath.empty()) {
+            local = std::make_unique<nuvemu::UnixServer>(printer, unixPath);
+        }
+        std::cout << "port " << tcp.port() << std::endl;
+        if (local) {
+            std::cout << "unix " << local->path() << std::endl;
+        }
+
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+
+        if (local) {
+            local->stop();
+        }
+        tcp.stop();
+        printer.setObserver({});
+    } catch (const std::exception& e) {
+        std::cerr << "nuvemu: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

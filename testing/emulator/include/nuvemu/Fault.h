@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuvemu {
+
+enum class FaultKind
+{
+    NoAnswer,  // read the request, send nothing, hold the connection
+    Delay,     // answer normally after a wait
+    CutReply,  // send only the first `bytes` bytes of the answer, then close
+    Reset,     // close with SO_LINGER 0 once the request is read (the client sees a reset)
+    Garbage,   // send `garbage` instead of the answer
+    Busy,      // another session (`session`) holds the printer for this exchange
+    CutStatus, // the status block is cut to `bytes` bytes
+    NoStatus,  // no status block, as a printer with status off
+};
+
+// One misbehaviour of the printer. A fault changes only what the exchange
+// sends back (Busy also what the status shows and whether "Psid" is taken);
+// the commands of a faulted exchange are still carried out and recorded.
+struct Fault
+{
+    static constexpr int kDefaultHoldMs = 60000;
+    static constexpr std::size_t kDefaultCutStatus = 19;
+    static constexpr std::uint16_t kDefaultBusySession = 4242;
+
+    FaultKind kind = FaultKind::Delay;
+    std::chrono::milliseconds duration{0}; // Delay: the wait; NoAnswer: how long the connection is held
+    std::size_t bytes = 0;                 // CutReply, CutStatus
+    std::uint16_t session = 0;             // Busy
+    std::string garbage;                   // Garbage
+
+    static Fault noAnswer(std::chrono::milliseconds hold = std::chrono::milliseconds(kDefaultHoldMs));
+    static Fault delay(std::chrono::milliseconds wait);
+    static Fault cutReply(std::size_t keep);
+    static Fault reset();
+    static Fault garbageReply(std::string bytes = defaultGarbage());
+    static Fault busy(std::uint16_t otherSession = kDefaultBusySession);
+    static Fault cutStatus(std::size_t keep = kDefaultCutStatus);
+    static Fault noStatus();
+
+    // 32 bytes 0xFF down to 0xE0: no NUL, so no reply text end and no status block.
+    static std::string defaultGarbage();
+
+    // The profile form: "no-answer [ms]", "delay <ms>", "cut-reply <bytes>",
+    // "reset", "garbage [hex bytes]", "busy [session]", "cut-status [bytes]",
+    // "no-status". Returns nothing and sets `error` when the text is not one.
+    static std::optional<Fault> parse(std::string_view text, std::string* error);
+    std::string toString() const;
+
+    bool operator==(const Fault&) const = default;
+};
+
+// A fault and the exchanges it applies to: every exchange when `command` is
+// empty, else the exchanges that carry a matching command (the same text, or
+// a text that begins with `command` followed by ";"). `remaining` exchanges
+// are faulted, then the rule is dropped; a negative count never runs out.
+struct FaultRule
+{
+    Fault fault;
+    std::string command;
+    int remaining = 1;
+};
+
+} // namespace nuvemu

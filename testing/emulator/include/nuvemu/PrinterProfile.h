@@ -1,0 +1,47 @@
+#pragma once
+
+#include "nuvemu/Fault.h"
+#include "nuvemu/PrinterState.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace nuvemu {
+
+// A printer as data: its state, replies that differ from the default command
+// table, and the faults it always shows.
+//
+// File format: one "key = value" per line; blank lines and lines starting
+// with "#" are ignored; values are trimmed. Keys:
+//   name, type_name, type_id, oem_code, firmware_version, serial_number,
+//   print_head_kit, zone                   texts and decimal numbers
+//   cfg, inf, war, err, ex1 .. ex4          32-bit words, "0x" hexadecimal or decimal
+//   extensions                              0 to 4 extension entries in the status
+//   session, session_timeout                a session holding the printer at start (seconds, 0 = no expiry)
+//   error_management                        0, 2 or 38
+//   status_enabled                          true/false (also 1/0, yes/no, on/off)
+//   reply.<command> = <text>                a fixed reply for that command pattern
+//   fault = <fault>                         a fault on every exchange (Fault::parse forms)
+//   fault.<command> = <fault>               a fault on every exchange that carries the command
+// A repeated key replaces the earlier value; "reply." and "fault" lines add up.
+struct PrinterProfile
+{
+    std::string name = "default";
+    PrinterState state;
+    std::vector<std::pair<std::string, std::string>> replies;
+    std::vector<FaultRule> faults;
+
+    // Throw ProfileError.
+    static PrinterProfile parse(std::string_view text, const std::string& source = "<profile>");
+    static PrinterProfile load(const std::string& path);
+    static PrinterProfile loadNamed(const std::string& name); // <profileDir()>/<name>.conf
+
+    // The folder of the profiles shipped with the emulator; the environment
+    // variable NUVEMU_PROFILE_DIR overrides it.
+    static std::string profileDir();
+    static std::string pathOf(const std::string& name);
+};
+
+} // namespace nuvemu

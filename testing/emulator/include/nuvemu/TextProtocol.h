@@ -1,0 +1,47 @@
+#pragma once
+
+#include "nuvemu/Protocol.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nuvemu {
+
+// The printer's side of the text command protocol.
+//
+// Request: frames, each followed by a NUL. A command frame is ESC, a text of
+// printable ASCII that begins with a letter (at most kMaxCommandText bytes),
+// and CR; it is recognised where a block begins: at the start of the
+// exchange, after a NUL or right after another command frame. Everything else
+// is raw data: a data block runs up to the next block start that holds a
+// command frame, or to the end; its final NUL is the block terminator.
+//
+// Answer: the replies of the commands in order, joined by CR (an exchange
+// without commands has an empty text), a NUL, the two bytes CR LF, and the
+// status block while status is enabled.
+class TextProtocol : public Protocol
+{
+public:
+    static constexpr char kEsc = 0x1B;
+    static constexpr char kCr = 0x0D;
+    static constexpr const char* kGap = "\r\n"; // the two bytes between the NUL and the status block
+    static constexpr const char* kReplySeparator = "\r";
+    static constexpr std::size_t kMaxCommandText = 4096;
+    static constexpr const char* kUnknownCommand = "ERR UNKNOWN COMMAND";
+
+    std::string name() const override { return "text"; }
+    bool accepts(std::string_view request) const override;
+    std::vector<Frame> decode(std::string_view request) const override;
+    std::string respond(Exchange& exchange, ExchangeContext& context) const override;
+
+    // The reply to one command text.
+    static std::string execute(const std::string& command, ExchangeContext& context);
+
+private:
+    // Length of the command frame at `pos` (ESC to CR inclusive), or 0.
+    static std::size_t commandFrameAt(std::string_view request, std::size_t pos);
+};
+
+} // namespace nuvemu

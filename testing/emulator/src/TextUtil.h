@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small text helpers shared by the command table, the fault parser and the
+// profile reader. Not part of the emulator's interface.
+namespace nuvemu::text {
+
+std::string_view trim(std::string_view text);
+std::vector<std::string_view> split(std::string_view text, char separator);
+std::vector<std::string_view> words(std::string_view text);
+
+// Plain decimal digits only (no sign, no blanks), at most `max`.
+std::optional<std::uint64_t> decimal(std::string_view text, std::uint64_t max);
+// "0x" followed by hexadecimal digits, or plain decimal; at most `max`.
+std::optional<std::uint64_t> number(std::string_view text, std::uint64_t max);
+// An even number of hexadecimal digits, at least two.
+std::optional<std::string> hexBytes(std::string_view text);
+std::string toHex(std::string_view bytes);
+
+} // namespace nuvemu::text
