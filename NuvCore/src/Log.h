@@ -5,9 +5,11 @@
 #include <Poco/FileChannel.h>
 #include <Poco/Message.h>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nuvcore {
@@ -52,6 +54,9 @@ public:
 
     void setFilePath(const std::string& path);
     std::string filePath() const;
+    // File output is refused (stays off) when the file cannot be opened, or when
+    // its path names a symbolic link, a hard-linked file or anything but a
+    // regular file. Folders that the logger creates get the rights 0700.
     void setFileOutputEnabled(bool enabled);
     bool isFileOutputEnabled() const;
     Poco::AutoPtr<Poco::FileChannel> fileOutput() const;
@@ -60,6 +65,7 @@ public:
     void setDebugViewEnabled(bool enabled);
     bool isDebugViewEnabled() const;
 
+    // Never throws: an output that fails (disk full, file gone) loses the line.
     void log(Poco::Message::Priority priority, const char* file, int line, const std::string& text);
     void dump(Poco::Message::Priority priority, const char* file, int line, const char* text, const void* data,
               std::size_t length);
@@ -68,7 +74,14 @@ private:
     explicit Log(const std::string& name);
     friend class LogPrivate;
     std::unique_ptr<LogPrivate> d;
+    // Mirror of the level, read without a lock by every statement.
+    std::atomic<int> level_{Poco::Message::PRIO_INFORMATION};
 };
+
+inline bool Log::passes(Poco::Message::Priority priority) const
+{
+    return static_cast<int>(priority) <= level_.load(std::memory_order_relaxed);
+}
 
 struct LogContext
 {
@@ -107,6 +120,16 @@ public:
     LogStream& operator<<(const void* pointer);
 
 private:
+    // The slow paths, run only by a stream whose priority passes.
+    void appendBool(bool value);
+    void appendChar(char value);
+    void appendSigned(long long value);
+    void appendUnsigned(unsigned long long value);
+    void appendDouble(double value);
+    void appendText(const char* text);
+    void appendPointer(const void* pointer);
+    void write() noexcept;
+
     LogContext context_;
     bool active_ = false;
     std::string buffer_;
@@ -137,8 +160,172 @@ public:
     static std::string _format(const char* format, const std::vector<Arg>& args);
 
 private:
+    // The registered logger of that name (null: the root), created on first use; takes no lock once it exists.
+    static Log* find(const char* loggerName);
+
     LogContext context_;
 };
+
+// The level is tested once, when the stream is made; a filtered stream skips
+// every conversion and writes nothing.
+inline LogStream::LogStream(const LogContext& context)
+    : context_(context), active_(context.logger != nullptr && context.logger->passes(context.priority))
+{
+}
+
+inline LogStream::LogStream(LogStream&& other) noexcept
+    : context_(other.context_), active_(std::exchange(other.active_, false)), buffer_(std::move(other.buffer_))
+{
+}
+
+inline LogStream::~LogStream()
+{
+    if (active_) {
+        write();
+    }
+}
+
+inline LogStream& LogStream::operator<<(bool value)
+{
+    if (active_) {
+        appendBool(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(char value)
+{
+    if (active_) {
+        appendChar(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(short value)
+{
+    if (active_) {
+        appendSigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(unsigned short value)
+{
+    if (active_) {
+        appendSigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(int value)
+{
+    if (active_) {
+        appendSigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(unsigned int value)
+{
+    if (active_) {
+        appendUnsigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(long value)
+{
+    if (active_) {
+        appendSigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(unsigned long value)
+{
+    if (active_) {
+        appendUnsigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(long long value)
+{
+    if (active_) {
+        appendSigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(unsigned long long value)
+{
+    if (active_) {
+        appendUnsigned(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(float value)
+{
+    if (active_) {
+        appendDouble(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(double value)
+{
+    if (active_) {
+        appendDouble(value);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(const char* text)
+{
+    if (active_) {
+        appendText(text);
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(const std::string& text)
+{
+    if (active_) {
+        buffer_ += text;
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(const std::string* text)
+{
+    if (active_) {
+        if (text != nullptr) {
+            buffer_ += *text;
+        } else {
+            appendText(nullptr);
+        }
+    }
+    return *this;
+}
+
+inline LogStream& LogStream::operator<<(const void* pointer)
+{
+    if (active_) {
+        appendPointer(pointer);
+    }
+    return *this;
+}
+
+inline LogMessage::LogMessage(const char* loggerName, Poco::Message::Priority priority, const char* file, int line)
+    : context_{find(loggerName), priority, file, line}
+{
+}
+
+inline LogStream LogMessage::log() const
+{
+    return LogStream(context_);
+}
 
 } // namespace nuvcore
 

@@ -1,0 +1,229 @@
+#include "Log.h"
+
+#include "LogPrivate.h"
+#include "LogRegistry.h"
+
+#include <Poco/Format.h>
+
+#include <exception>
+
+namespace nuvcore {
+
+Log& Log::get(const std::string& name)
+{
+    return LogRegistry::instance().get(name);
+}
+
+Log::Log(const std::string& name)
+{
+    d = std::make_unique<LogPrivate>(*this, name);
+    d->initWithEnv();
+}
+
+Log::~Log() = default;
+
+Log& Log::root()
+{
+    return *d->rootLog;
+}
+
+bool Log::isRoot() const
+{
+    return d->root;
+}
+
+const std::string& Log::name() const
+{
+    return d->name;
+}
+
+void Log::setLevel(Poco::Message::Priority priority)
+{
+    d->applyLevel(priority);
+    // Only the root's setting reaches the loggers that share its chain; separate roots stay apart.
+    if (d->name.empty()) {
+        LogRegistry::instance().forEach([priority](Log& log) {
+            if (!log.isRoot()) {
+                log.d->applyLevel(priority);
+            }
+        });
+    }
+}
+
+Poco::Message::Priority Log::level() const
+{
+    return static_cast<Poco::Message::Priority>(level_.load(std::memory_order_relaxed));
+}
+
+void Log::setEnabled(bool enabled)
+{
+    setLevel(enabled ? Poco::Message::PRIO_DEBUG : Poco::Message::PRIO_FATAL);
+}
+
+bool Log::isEnabled() const
+{
+    return level() == Poco::Message::PRIO_DEBUG;
+}
+
+void Log::setPattern(const std::string& pattern)
+{
+    d->applyPattern(pattern);
+    if (d->name.empty()) {
+        LogRegistry::instance().forEach([&pattern](Log& log) {
+            if (!log.isRoot()) {
+                log.d->applyPattern(pattern);
+            }
+        });
+    }
+}
+
+std::string Log::pattern() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return d->chain->formatter->getProperty(Poco::PatternFormatter::PROP_PATTERN);
+}
+
+void Log::setPriorityNames(const std::string& names)
+{
+    d->applyPriorityNames(names);
+    if (d->name.empty()) {
+        LogRegistry::instance().forEach([&names](Log& log) {
+            if (!log.isRoot()) {
+                log.d->applyPriorityNames(names);
+            }
+        });
+    }
+}
+
+std::string Log::priorityNames() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return d->chain->formatter->getProperty(Poco::PatternFormatter::PROP_PRIORITY_NAMES);
+}
+
+void Log::setConsoleOutputEnabled(bool enabled)
+{
+    const bool on = d->envConsole.empty() ? enabled : LogPrivate::parseConsole(d->envConsole);
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    if (on && !d->consoleChannel) {
+        d->consoleChannel = new Poco::ConsoleChannel;
+        d->chain->splitter->addChannel(d->consoleChannel);
+    } else if (!on && d->consoleChannel) {
+        d->chain->splitter->removeChannel(d->consoleChannel);
+        d->consoleChannel.reset();
+    }
+}
+
+bool Log::isConsoleOutputEnabled() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return !d->consoleChannel.isNull();
+}
+
+void Log::setFilePath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    d->filePath = d->envFile.empty() ? path : d->envFile;
+    d->setFileOutputLocked(!d->filePath.empty());
+}
+
+std::string Log::filePath() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return d->filePathLocked();
+}
+
+void Log::setFileOutputEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    d->setFileOutputLocked(enabled);
+}
+
+bool Log::isFileOutputEnabled() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return !d->fileChannel.isNull();
+}
+
+Poco::AutoPtr<Poco::FileChannel> Log::fileOutput() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return d->fileChannel;
+}
+
+void Log::setCustomLogConfiguration(std::string purgeCount)
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    d->removeFileChannelLocked();
+    d->openFileChannelLocked("daily", purgeCount);
+}
+
+void Log::setDebugViewEnabled(bool /*enabled*/)
+{
+    // No debugger view output exists on this platform.
+}
+
+bool Log::isDebugViewEnabled() const
+{
+    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    return !d->debugView.isNull();
+}
+
+void Log::log(Poco::Message::Priority priority, const char* file, int line, const std::string& text)
+{
+    if (!passes(priority)) {
+        return;
+    }
+    try {
+        Poco::Message message(d->name, text, priority, LogPrivate::baseName(file), line);
+        message.set("logger", d->name);
+        std::lock_guard<std::mutex> lock(d->chain->mutex);
+        // Other code may have given the Poco logger of this name another channel.
+        d->logger->setChannel(d->chain->formatting);
+        d->logger->log(message);
+    } catch (...) {
+        // A statement must never throw (most run in a destructor); the failed output loses the line.
+    }
+}
+
+void Log::dump(Poco::Message::Priority priority, const char* file, int line, const char* text, const void* data,
+               std::size_t length)
+{
+    if (!passes(priority)) {
+        return;
+    }
+    try {
+        std::string message(text != nullptr ? text : "");
+        if (data != nullptr) {
+            Poco::Logger::formatDump(message, data, length);
+        }
+        log(priority, file, line, message);
+    } catch (...) {
+    }
+}
+
+Log* LogMessage::find(const char* loggerName)
+{
+    return &LogRegistry::instance().lookup(loggerName);
+}
+
+void LogMessage::dump(const char* text, const void* data, std::size_t length) const
+{
+    context_.logger->dump(context_.priority, context_.file, context_.line, text, data, length);
+}
+
+std::string LogMessage::_format(const char* format, const std::vector<Arg>& args)
+{
+    std::string result;
+    if (format == nullptr) {
+        return result;
+    }
+    try {
+        Poco::format(result, format, args);
+    } catch (const std::exception&) {
+        // Poco marks a mismatched argument in the text itself; anything else keeps what was formatted.
+    }
+    return result;
+}
+
+} // namespace nuvcore
