@@ -1,0 +1,267 @@
+#include "settings/FileKeyValueBuffer.h"
+
+#include "settings/ConfigFileAccess.h"
+#include "settings/NuvConfigurationFolder.h"
+
+#include "Log.h"
+
+#include <acl/libacl.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
+
+namespace nuvara {
+
+namespace {
+
+constexpr const char* kLogger = "LibNuvara";
+
+// A load within this many milliseconds of the last load or save trusts the
+// memory content.
+constexpr std::int64_t kReloadAfterMs = 1001;
+
+struct Registry
+{
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<FileKeyValueBuffer>> buffers;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+std::string parentFolder(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string baseName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+FileKeyValueBuffer::FileKeyValueBuffer(const std::string& path) : NuvaraKeyValueBuffer(false), path_(path)
+{
+    setSeparator('\n');
+    load(true);
+}
+
+FileKeyValueBuffer::~FileKeyValueBuffer() = default;
+
+const std::string& FileKeyValueBuffer::path() const
+{
+    return path_;
+}
+
+std::int64_t FileKeyValueBuffer::_currentMilliseconds() const
+{
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+}
+
+bool FileKeyValueBuffer::load()
+{
+    return load(false);
+}
+
+bool FileKeyValueBuffer::load(bool force)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::int64_t now = _currentMilliseconds();
+    if (!force && syncStamp_ != 0 && now - syncStamp_ < kReloadAfterMs) {
+        return true;
+    }
+
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
+            .log("Failed to open file %s for reading", path_);
+        return false;
+    }
+    std::string text;
+    std::vector<char> chunk(16384);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            // A folder at the path, an I/O error: keep what we have rather
+            // than replacing it by a part of the file.
+            const int error = errno;
+            ::close(fd);
+            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+                << "Failed to read file " << path_ << ": " << ConfigFileAccess::errorText(error);
+            return false;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    syncStamp_ = now;
+    setBuffer(text);
+    return true;
+}
+
+bool FileKeyValueBuffer::_failSave(const std::string& tempPath)
+{
+    if (!tempPath.empty()) {
+        ::unlink(tempPath.c_str());
+    }
+    syncStamp_ = 0;
+    return false;
+}
+
+bool FileKeyValueBuffer::save()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::string text = buffer();
+    const std::string folder = parentFolder(path_);
+
+    // Hidden and unique, in the same folder so that the rename stays on one
+    // file system and cannot be mistaken for a setting file.
+    std::string tempPath = folder + "/." + baseName(path_) + ".XXXXXX";
+    std::vector<char> pattern(tempPath.begin(), tempPath.end());
+    pattern.push_back('\0');
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
+            .log("Failed to open file %s for writing", path_);
+        return _failSave({});
+    }
+    tempPath = pattern.data();
+
+    // The new file takes the place of the old one: give it the same group,
+    // mode and access list, or those of a new file of the folder.
+    struct stat attributes;
+    const bool existed = ::stat(path_.c_str(), &attributes) == 0;
+    gid_t gid = 0;
+    mode_t mode = 0660;
+    if (existed) {
+        gid = attributes.st_gid;
+        mode = attributes.st_mode & 07777;
+    } else if (::stat(folder.c_str(), &attributes) == 0) {
+        gid = attributes.st_gid;
+    } else {
+        const int error = errno;
+        ::close(fd);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to get GID of parent folder for " << path_ << ": " << ConfigFileAccess::errorText(error);
+        return _failSave(tempPath);
+    }
+    if (::fchown(fd, static_cast<uid_t>(-1), gid) != 0 || ::fchmod(fd, mode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to set the group and rights of " << tempPath << ": " << ConfigFileAccess::errorText(error);
+        return _failSave(tempPath);
+    }
+    if (existed) {
+        acl_t acl = ::acl_get_file(path_.c_str(), ACL_TYPE_ACCESS);
+        if (acl != nullptr) {
+            if (::acl_set_fd(fd, acl) != 0) {
+                NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+                    << "Failed to set ACL for file " << tempPath << ":" << ConfigFileAccess::errorText(errno);
+            }
+            ::acl_free(acl);
+        }
+    }
+
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to write file " << path_ << ": " << ConfigFileAccess::errorText(error);
+        return _failSave(tempPath);
+    }
+    if (::close(fd) != 0) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to write file " << path_ << ": " << ConfigFileAccess::errorText(errno);
+        return _failSave(tempPath);
+    }
+    if (::rename(tempPath.c_str(), path_.c_str()) != 0) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to replace file " << path_ << ": " << ConfigFileAccess::errorText(errno);
+        return _failSave(tempPath);
+    }
+    syncStamp_ = _currentMilliseconds();
+    return true;
+}
+
+bool FileKeyValueBuffer::_ensureFileExists(const std::string& folder, const std::string& fileName)
+{
+    const std::string path = folder + "/" + fileName;
+    struct stat attributes;
+    if (::stat(folder.c_str(), &attributes) != 0) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to get GID of parent folder for " << path << ": " << ConfigFileAccess::errorText(errno);
+        return false;
+    }
+    return ConfigFileAccess::createEmptyFile(path, attributes.st_gid);
+}
+
+NuvaraKeyValueBuffer* FileKeyValueBuffer::get(const std::string& printerName, Brand brand, const std::string& fileName)
+{
+    if (!ConfigFileAccess::isPlainName(fileName)) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Refused key/value file name \"" << fileName
+                                                    << "\": it must be one plain entry of the printer folder";
+        return nullptr;
+    }
+    // One lock for the whole call: two threads preparing the same printer
+    // would otherwise race on creating its folders and files.
+    Registry& shared = registry();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+
+    const std::string folder = NuvConfigurationFolder::getPrinterFolder(printerName, brand);
+    if (folder.empty()) {
+        return nullptr;
+    }
+    if (!_ensureFileExists(folder, fileName)) {
+        return nullptr;
+    }
+    const std::string path = folder + "/" + fileName;
+    auto& slot = shared.buffers[path];
+    if (!slot) {
+        slot = std::make_unique<FileKeyValueBuffer>(path);
+    }
+    return slot.get();
+}
+
+} // namespace nuvara
