@@ -1,0 +1,14 @@
+#pragma once
+
+#include "com/StateEvaluator.h"
+
+namespace nuvara {
+
+// No card was presented in time for manual insertion.
+class NuvCardInsertionTimeoutStateEvaluator : public StateEvaluator
+{
+public:
+    MinorState evaluate(const DeviceState& state) const override;
+};
+
+} // namespace nuvara

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "com/StateEvaluator.h"
+
+namespace nuvara {
+
+// Errors and warnings of the lamination module.
+class NuvLamErrorWarningStateEvaluator : public StateEvaluator
+{
+public:
+    MinorState evaluate(const DeviceState& state) const override;
+};
+
+} // namespace nuvara

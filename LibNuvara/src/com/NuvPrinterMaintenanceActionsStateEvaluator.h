@@ -1,0 +1,14 @@
+#pragma once
+
+#include "com/StateEvaluator.h"
+
+namespace nuvara {
+
+// Printer maintenance: cleaning, firmware update, warranty reminders.
+class NuvPrinterMaintenanceActionsStateEvaluator : public StateEvaluator
+{
+public:
+    MinorState evaluate(const DeviceState& state) const override;
+};
+
+} // namespace nuvara

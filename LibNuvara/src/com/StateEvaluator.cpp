@@ -1,0 +1,7 @@
+#include "com/StateEvaluator.h"
+
+namespace nuvara {
+
+StateEvaluator::~StateEvaluator() = default;
+
+} // namespace nuvara
