@@ -1,0 +1,137 @@
+#include "utils/Timeout.h"
+
+#include "Log.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+using nuvara::Timeout;
+using namespace std::chrono_literals;
+
+TEST(TimeoutTest, ZeroMillisecondsMeansThirtySeconds)
+{
+    const Timeout timeout(0);
+    EXPECT_GT(timeout.remainingMs(), 29000);
+    EXPECT_LE(timeout.remainingMs(), 30000);
+    EXPECT_GT(*timeout, 29000);
+    EXPECT_LE(*timeout, 30000);
+    EXPECT_GE(timeout.elapsedMs(), 0);
+}
+
+TEST(TimeoutTest, ExactDurationsAndNegativeValues)
+{
+    const Timeout zero(std::chrono::milliseconds(0));
+    EXPECT_LE(zero.remainingMs(), 0);
+    EXPECT_LE(*zero, 0);
+
+    const Timeout negative(-5);
+    EXPECT_LE(negative.remainingMs(), -5);
+
+    const Timeout chronoNegative(-250ms);
+    EXPECT_LE(chronoNegative.remainingMs(), -250);
+
+    const Timeout hour(std::chrono::milliseconds(3600000));
+    EXPECT_GT(hour.remainingMs(), 3599000);
+}
+
+TEST(TimeoutTest, RemainingTimeShrinksAsTimePasses)
+{
+    const Timeout timeout(1000);
+    std::this_thread::sleep_for(60ms);
+    EXPECT_GE(timeout.elapsedMs(), 60);
+    EXPECT_LE(timeout.remainingMs(), 940);
+    EXPECT_GT(timeout.remainingMs(), 0);
+    // The two reads of the clock may fall on either side of a millisecond.
+    const std::int64_t sum = timeout.remainingMs() + timeout.elapsedMs();
+    EXPECT_GE(sum, 1000);
+    EXPECT_LE(sum, 1001);
+
+    // A copy is the same deadline, not a fresh one.
+    const Timeout copy = timeout;
+    EXPECT_GE(copy.elapsedMs(), 60);
+    EXPECT_LE(copy.remainingMs(), 940);
+}
+
+TEST(TimeoutTest, IntRemainingSaturatesInsteadOfWrapping)
+{
+    const Timeout far(std::chrono::milliseconds(std::int64_t{1} << 40));
+    EXPECT_GT(far.remainingMs(), std::int64_t{INT_MAX});
+    EXPECT_EQ(*far, INT_MAX);
+    EXPECT_EQ(far.remainingTimeOr(7), INT_MAX);
+
+    const Timeout past(std::chrono::milliseconds(-(std::int64_t{1} << 40)));
+    EXPECT_EQ(*past, INT_MIN);
+}
+
+class TimeoutLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The variables would override the file and level this test sets.
+        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
+            unsetenv(variable);
+        }
+        char folder[] = "/tmp/nuvtimeoutXXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        folder_ = folder;
+        logPath_ = folder_ + "/lib.log";
+        nuvcore::Log::get("").setFilePath(logPath_);
+    }
+    void TearDown() override
+    {
+        nuvcore::Log::get("").setFileOutputEnabled(false);
+        std::remove(logPath_.c_str());
+        rmdir(folder_.c_str());
+    }
+    std::string logText() const
+    {
+        std::ifstream in(logPath_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string folder_;
+    std::string logPath_;
+};
+
+TEST_F(TimeoutLogTest, ExpiredDeadlineGivesTheFallbackAndWarns)
+{
+    const char* warning =
+        "The timeout is already over, but is used in a context that needs a strictly positive value";
+
+    const Timeout live(5000);
+    const int remaining = live.remainingTimeOr(500);
+    EXPECT_GT(remaining, 4000);
+    EXPECT_LE(remaining, 5000);
+    EXPECT_EQ(logText().find(warning), std::string::npos);
+
+    const Timeout over(std::chrono::milliseconds(0));
+    EXPECT_EQ(over.remainingTimeOr(500), 500);
+    const std::string text = logText();
+    const auto at = text.find(warning);
+    ASSERT_NE(at, std::string::npos) << text;
+    // Written at warning priority, through the device library's logger.
+    const auto lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    EXPECT_EQ(text[lineStart], 'W') << text;
+    EXPECT_NE(text.find(">LibNuvara>", lineStart), std::string::npos) << text;
+
+    const Timeout negative(-1);
+    EXPECT_EQ(negative.remainingTimeOr(42), 42);
+}
+
+} // namespace
