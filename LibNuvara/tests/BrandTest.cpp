@@ -1,11 +1,10 @@
 #include "com/Brand.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/Concurrency.h>
 
-#include <latch>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -145,25 +144,17 @@ TEST(Brand, KeyOutsideTheTableAnswersLikeKey0)
 TEST(BrandConcurrency, FirstUseFromManyThreads)
 {
     constexpr int kThreads = 16;
-    std::latch start(kThreads);
     std::vector<int> wrong(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([t, &start, &wrong] {
-            start.arrive_and_wait();
-            for (int i = 0; i < 200; ++i) {
-                const Brand b = brand((t + i) % 3 + 1);
-                const std::string address = b.serviceDefaultAddress();
-                const bool ok = (b.name() == Brand::HLMS && address == "Trmx2ServerHOLMA01") ||
-                                (b.name() == Brand::JVRS && address == "Trmx2ServerJARVO01") ||
-                                (b.name() == Brand::KVD && address == "Trmx2Server00");
-                wrong[t] += ok ? 0 : 1;
-            }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    nuvtest::runConcurrently(kThreads, [&wrong](int t) {
+        for (int i = 0; i < 200; ++i) {
+            const Brand b = brand((t + i) % 3 + 1);
+            const std::string address = b.serviceDefaultAddress();
+            const bool ok = (b.name() == Brand::HLMS && address == "Trmx2ServerHOLMA01") ||
+                            (b.name() == Brand::JVRS && address == "Trmx2ServerJARVO01") ||
+                            (b.name() == Brand::KVD && address == "Trmx2Server00");
+            wrong[t] += ok ? 0 : 1;
+        }
+    });
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_EQ(wrong[t], 0) << "thread " << t;
     }

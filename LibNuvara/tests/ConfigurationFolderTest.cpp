@@ -5,6 +5,7 @@
 #include "Log.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/TestRoot.h>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -100,14 +102,11 @@ class ConfigurationFolderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        base_ = (fs::temp_directory_path() / "nuvcfg-XXXXXX").string();
-        ASSERT_NE(mkdtemp(base_.data()), nullptr);
-        root_ = base_ + "/root";
-        for (const char* folder : {"", "/etc", "/etc/printers", "/opt", "/opt/nuvara"}) {
-            ASSERT_EQ(mkdir((root_ + folder).c_str(), 0755), 0) << folder;
-        }
+        testRoot_ = std::make_unique<nuvtest::TestRoot>("nuvcfg", std::initializer_list<const char*>{
+                                                                 "/etc/printers", "/opt/nuvara"});
+        base_ = testRoot_->base();
+        root_ = testRoot_->root();
         ASSERT_EQ(chown((root_ + "/opt/nuvara").c_str(), static_cast<uid_t>(-1), kRootGroup), 0);
-        setenv("NUVARA_ROOT", root_.c_str(), 1);
         printers_ = root_ + "/opt/nuvara/printers/";
         real_ = root_ + "/etc/printers/";
 
@@ -122,9 +121,7 @@ protected:
     void TearDown() override
     {
         nuvcore::Log::get("").setFileOutputEnabled(false);
-        unsetenv("NUVARA_ROOT");
-        std::error_code ignored;
-        fs::remove_all(base_, ignored);
+        testRoot_.reset();
     }
 
     // The lines of information priority or above logged since the last call.
@@ -141,6 +138,7 @@ protected:
         return lines;
     }
 
+    std::unique_ptr<nuvtest::TestRoot> testRoot_;
     std::string base_;
     std::string root_;
     std::string printers_;

@@ -3,6 +3,7 @@
 #include "com/Device.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/Concurrency.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,12 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <latch>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -627,41 +626,33 @@ TEST(DeviceLookupTrace, MissIsTracedWithTheNameInQuotes)
 TEST(DeviceConcurrency, FirstUseFromManyThreads)
 {
     constexpr int kThreads = 16;
-    std::latch start(kThreads);
     std::vector<int> wrong(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([t, &start, &wrong] {
-            start.arrive_and_wait();
-            for (int i = 0; i < 200; ++i) {
-                bool ok = true;
-                switch ((t + i) % 6) {
-                case 0:
-                    ok = Device::findModel("Corvel 2", 15) == 36;
-                    break;
-                case 1:
-                    ok = Device::findModel("Corvel2", Device::kUsbVendorId, 0x0B20) == 35;
-                    break;
-                case 2:
-                    ok = Device::toString(NUVARA_MODEL_HOLMA100, true) == "Nuvara Holma100";
-                    break;
-                case 3:
-                    ok = Device::manufacturerName(Device::MANUFACTURER_NUVARA) == "Nuvara Card Printer";
-                    break;
-                case 4:
-                    ok = Device::findBrand(NUVARA_MODEL_CORVEL_2).serviceName() == "com.nuvara.nuvservice";
-                    break;
-                default:
-                    ok = Device::modelTable().size() == 53 && Device::findMark(std::string("jarvo")) == 3;
-                    break;
-                }
-                wrong[t] += ok ? 0 : 1;
+    nuvtest::runConcurrently(kThreads, [&wrong](int t) {
+        for (int i = 0; i < 200; ++i) {
+            bool ok = true;
+            switch ((t + i) % 6) {
+            case 0:
+                ok = Device::findModel("Corvel 2", 15) == 36;
+                break;
+            case 1:
+                ok = Device::findModel("Corvel2", Device::kUsbVendorId, 0x0B20) == 35;
+                break;
+            case 2:
+                ok = Device::toString(NUVARA_MODEL_HOLMA100, true) == "Nuvara Holma100";
+                break;
+            case 3:
+                ok = Device::manufacturerName(Device::MANUFACTURER_NUVARA) == "Nuvara Card Printer";
+                break;
+            case 4:
+                ok = Device::findBrand(NUVARA_MODEL_CORVEL_2).serviceName() == "com.nuvara.nuvservice";
+                break;
+            default:
+                ok = Device::modelTable().size() == 53 && Device::findMark(std::string("jarvo")) == 3;
+                break;
             }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+            wrong[t] += ok ? 0 : 1;
+        }
+    });
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_EQ(wrong[t], 0) << "thread " << t;
     }

@@ -6,6 +6,7 @@
 #include "Log.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/TestRoot.h>
 
 #include <sys/acl.h>
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -274,26 +276,18 @@ class KeyValueFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        base_ = (fs::temp_directory_path() / "nuvkv-XXXXXX").string();
-        ASSERT_NE(mkdtemp(base_.data()), nullptr);
-        root_ = base_ + "/root";
-        for (const char* folder : {"", "/etc", "/etc/printers", "/opt", "/opt/nuvara"}) {
-            ASSERT_EQ(mkdir((root_ + folder).c_str(), 0755), 0) << folder;
-        }
+        testRoot_ = std::make_unique<nuvtest::TestRoot>("nuvkv", std::initializer_list<const char*>{
+                                                                "/etc/printers", "/opt/nuvara"});
+        base_ = testRoot_->base();
+        root_ = testRoot_->root();
         ASSERT_EQ(chown((root_ + "/opt/nuvara").c_str(), static_cast<uid_t>(-1), kFolderGroup), 0);
-        setenv("NUVARA_ROOT", root_.c_str(), 1);
         // A fresh printer per test: the buffer registry lives as long as the
         // test program.
         printer_ = "Card " + fs::path(base_).filename().string();
         folder_ = root_ + "/opt/nuvara/printers/" + printer_;
     }
 
-    void TearDown() override
-    {
-        unsetenv("NUVARA_ROOT");
-        std::error_code ignored;
-        fs::remove_all(base_, ignored);
-    }
+    void TearDown() override { testRoot_.reset(); }
 
     std::vector<std::string> leftovers() const
     {
@@ -306,6 +300,7 @@ protected:
         return hidden;
     }
 
+    std::unique_ptr<nuvtest::TestRoot> testRoot_;
     std::string base_;
     std::string root_;
     std::string printer_;
