@@ -1,0 +1,7 @@
+#include "com/DeviceDesc.h"
+
+namespace nuvara {
+
+DeviceDesc::~DeviceDesc() = default;
+
+} // namespace nuvara

@@ -1,0 +1,7 @@
+#include "com/DeviceEnumerator.h"
+
+namespace nuvara {
+
+DeviceEnumerator::~DeviceEnumerator() = default;
+
+} // namespace nuvara

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "com/cups/CupsLib.h"
+
+#include <string>
+
+namespace nuvara {
+
+// Queries about the CUPS queues of the default server. Each call asks the
+// server afresh and blocks for its answer; none keeps state, so any thread
+// may call them. Without the CUPS library they find nothing.
+class CupsUtils
+{
+public:
+    // printer-state values (IPP), plus kOffline for a queue whose reasons
+    // report its printer offline.
+    static constexpr int kIdle = 3;
+    static constexpr int kProcessing = 4;
+    static constexpr int kStopped = 5;
+    static constexpr int kOffline = -1;
+
+    // The name of the first destination, in cupsGetDests order, whose
+    // device-uri equals `uri` byte for byte; empty when none.
+    static std::string findName(const std::string& uri, const CupsLib& cups = CupsLib::get());
+
+    // The queue's state into *state: its printer-state (0 when absent), then
+    // kOffline when that is not kIdle and printer-state-reasons contain
+    // "offline-report". True when the queue exists and reports a
+    // printer-state; false (and *state untouched) when it does not exist.
+    static bool getState(const std::string& name, int* state, const CupsLib& cups = CupsLib::get());
+
+    // True when getState succeeds with kProcessing.
+    static bool hasRunningJob(const std::string& name, const CupsLib& cups = CupsLib::get());
+
+    // The option's value in the destination, or an empty text when absent.
+    static std::string option(const CupsLib& cups, const cups_dest_s* dest, const char* name);
+};
+
+} // namespace nuvara

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _ipp_s;
+
+namespace nuvtest {
+
+class StalledPrinter;
+
+// A private CUPS scheduler for tests: a real cupsd with its own temporary
+// folder (configuration, spool, cache, state and logs), listening only on a
+// Unix-domain socket inside that folder. Nothing of the system's CUPS is read
+// or changed, and no network port is opened.
+//
+// start() points CUPS_SERVER (and CUPS_SERVERROOT) of this process at the
+// private scheduler and makes libcups of the calling thread forget the server
+// it had cached, so every libcups call of the process that uses the default
+// server, the device library's included, reaches it; stop() restores both
+// variables. Run one started scheduler per process at a time. Other threads
+// pick the server up on their first libcups call.
+//
+// As root, cupsd runs its back ends as "lp"; otherwise everything runs as
+// the current user, and back ends that only root may run (usb) are replaced
+// by stand-ins that find no device, so their URI schemes stay usable for
+// queues that never print.
+//
+// Every operation blocks until the scheduler has answered. Failures throw
+// std::runtime_error whose text ends with the scheduler's error log.
+class PrivateCupsd
+{
+public:
+    // IPP printer-state values.
+    static constexpr int kIdle = 3;
+    static constexpr int kProcessing = 4;
+    static constexpr int kStopped = 5;
+
+    PrivateCupsd();
+    // Stops the scheduler and removes its folder.
+    ~PrivateCupsd();
+    PrivateCupsd(const PrivateCupsd&) = delete;
+    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+    // Empty when a scheduler can be started on this machine, otherwise why it
+    // cannot (for GTEST_SKIP).
+    static std::string unavailableReason();
+
+    // Creates the folder, starts "cupsd -f" and waits until its socket takes
+    // connections, at most `timeout`. Throws when cupsd is missing, exits or
+    // does not answer in time (the scheduler is then stopped again). cupsd is
+    // sent SIGTERM when the calling thread ends, so a test program that dies
+    // leaves no scheduler behind: call it from the test's main thread.
+    void start(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // SIGTERM to the scheduler's process id, up to 5 s to exit, then SIGKILL;
+    // then the stalled printers are closed, the folder is removed and the
+    // environment is restored. Does nothing when not started.
+    void stop();
+
+    bool isRunning() const;
+    pid_t pid() const { return pid_; }
+    // The temporary folder, empty when not started.
+    const std::string& folder() const { return folder_; }
+    // The scheduler's socket (the value of CUPS_SERVER).
+    std::string socketPath() const;
+    // The scheduler's error log ("" when there is none).
+    std::string errorLog() const;
+
+    // Adds an enabled queue that accepts jobs, or changes an existing one.
+    // `makeAndModel` becomes the *NickName of the queue's PPD (a copy of
+    // testing/cups/ppd/nuvara-test.ppd), which CUPS reports as
+    // printer-make-and-model; an empty `makeAndModel` makes a raw queue
+    // without PPD (CUPS reports it as "Local Raw Printer"). An empty `info`
+    // lets CUPS take the queue name as printer-info.
+    void addQueue(const std::string& name, const std::string& deviceUri, const std::string& makeAndModel,
+                  const std::string& info = {});
+    void removeQueue(const std::string& name);
+    // Replaces the queue's printer-state-reasons ("none" when `reasons` is
+    // empty). CUPS keeps them until they are set again.
+    void setStateReasons(const std::string& name, const std::vector<std::string>& reasons);
+    // Pauses the queue: printer-state 5 (stopped), reason "paused".
+    void pauseQueue(const std::string& name);
+    // Sends a small raw job to the queue; returns the job id.
+    int submitJob(const std::string& name, const std::string& data = "nuvara test job\n");
+    // The queue's printer-state, or -1 when the scheduler knows no such queue.
+    int queueState(const std::string& name) const;
+    // Waits until queueState(name) == state; throws after `timeout`.
+    void waitForState(const std::string& name, int state,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+    // A queue whose device is a StalledPrinter owned by this scheduler, with a
+    // job sent to it; returns when the queue is "processing" (state 4). The
+    // job stays processing until stop().
+    void addProcessingQueue(const std::string& name, const std::string& makeAndModel,
+                            const std::string& info = {});
+
+private:
+    std::string fail(const std::string& what) const;
+    void adminRequest(_ipp_s* request, const char* file, const std::string& what) const;
+    void writeConfiguration() const;
+    std::string writePpd(const std::string& name, const std::string& makeAndModel) const;
+    void waitForSocket(std::chrono::milliseconds timeout);
+    void restoreEnvironment();
+
+    std::string folder_;
+    pid_t pid_ = -1;
+    std::vector<std::unique_ptr<StalledPrinter>> stalled_;
+    struct SavedVariable
+    {
+        std::string name;
+        bool wasSet = false;
+        std::string value;
+    };
+    std::vector<SavedVariable> saved_;
+};
+
+} // namespace nuvtest
