@@ -89,7 +89,12 @@ protected:
         ASSERT_NE(mkdtemp(folder), nullptr);
         folder_ = folder;
         logPath_ = folder_ + "/lib.log";
-        nuvcore::Log::get("").setFilePath(logPath_);
+        // Other tests of this program may have changed the root's level or
+        // pattern when they share the process.
+        nuvcore::Log& root = nuvcore::Log::get("");
+        root.setLevel(Poco::Message::PRIO_INFORMATION);
+        root.setPattern("%q>%[logger]> %t");
+        root.setFilePath(logPath_);
     }
     void TearDown() override
     {
