@@ -1,0 +1,38 @@
+#pragma once
+
+#include "com/platform/AdminRunner.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace nuvara::platform {
+
+// Test double of the administrator runner: records every argument vector it
+// is given. By default it grants the rights without asking anyone (elevate()
+// answers the vector unchanged, and run() really runs the program as the
+// current user); refuse() makes it answer like a system without a way to
+// get them; exitStatus() makes run() answer without running anything.
+class FakeAdminRunner : public AdminRunner
+{
+public:
+    std::vector<std::string> elevate(const std::vector<std::string>& argv, std::string* error) const override;
+    int run(const std::vector<std::string>& argv, std::string* error = nullptr) const override;
+
+    // elevate() and run() fail with this message from now on.
+    void refuse(const std::string& message);
+    // run() answers `status` without starting the program.
+    void exitStatus(int status);
+
+    // Every vector given to elevate() or run(), in order.
+    std::vector<std::vector<std::string>> calls() const;
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::vector<std::vector<std::string>> calls_;
+    std::string refusal_;
+    bool scripted_ = false;
+    int status_ = 0;
+};
+
+} // namespace nuvara::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "com/platform/ServiceLauncher.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace nuvara::platform {
+
+// Test double of the service launcher: starts and stops nothing, keeps the
+// set of labels it reports running and records every call as "start <label>"
+// or "stop <label>". setExitStatus() makes start or stop fail.
+class FakeServiceLauncher : public ServiceLauncher
+{
+public:
+    int start(const std::string& label) override;
+    int stop(const std::string& label) override;
+    bool isRunning(const std::string& label) const override;
+
+    // The answer of later start ("start") or stop ("stop") calls; a non-zero
+    // status leaves the running set unchanged.
+    void setExitStatus(const std::string& operation, int status);
+    void setRunning(const std::string& label, bool running);
+    std::vector<std::string> calls() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::set<std::string> running_;
+    std::map<std::string, int> status_;
+    std::vector<std::string> calls_;
+};
+
+} // namespace nuvara::platform

@@ -1,0 +1,27 @@
+#include "nuvtest/ArgvEcho.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace nuvtest {
+
+const std::string& argvEchoProgram()
+{
+    static const std::string path = NUVTEST_ARGV_ECHO;
+    return path;
+}
+
+std::vector<std::string> readEchoedArguments(const std::string& path)
+{
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    for (std::size_t end = bytes.find('\0'); end != std::string::npos; end = bytes.find('\0', start)) {
+        arguments.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
+
+} // namespace nuvtest

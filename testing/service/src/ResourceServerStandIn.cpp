@@ -1,0 +1,407 @@
+#include "nuvtest/ResourceServerStandIn.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace nuvtest {
+
+namespace {
+
+constexpr int kPollMs = 200;
+// A client that stops reading cannot hold a sender (and so stop()) for longer.
+constexpr int kSendTimeoutSeconds = 5;
+
+std::uint32_t get32(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+void put32(unsigned char* bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+// A NUL-padded field: the text up to the first NUL, or the whole field.
+std::string field(const unsigned char* bytes, std::size_t size)
+{
+    std::size_t length = 0;
+    while (length < size && bytes[length] != 0) {
+        ++length;
+    }
+    return std::string(reinterpret_cast<const char*>(bytes), length);
+}
+
+bool sendAll(int fd, const unsigned char* bytes, std::size_t count)
+{
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::send(fd, bytes + done, count - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false; // the client went away
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+struct ResourceServerStandIn::Worker
+{
+    std::thread thread;
+    std::atomic<bool> done{false};
+};
+
+ResourceServerStandIn::ResourceServerStandIn(std::string path) : path_(std::move(path))
+{
+    sockaddr_un address{};
+    if (path_.empty() || path_.size() >= sizeof address.sun_path) {
+        throw std::invalid_argument("ResourceServerStandIn: socket path must be 1 to " +
+                                    std::to_string(sizeof address.sun_path - 1) + " bytes: " + path_);
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
+
+    struct stat existing
+    {
+    };
+    if (::lstat(path_.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode)) {
+        ::unlink(path_.c_str());
+    }
+    int wake[2];
+    if (::pipe2(wake, O_CLOEXEC) != 0) {
+        throw std::system_error(errno, std::generic_category(), "ResourceServerStandIn: pipe");
+    }
+    wakeRead_ = wake[0];
+    wakeWrite_ = wake[1];
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listenFd_, 64) != 0) {
+        const int error = errno;
+        if (listenFd_ >= 0) {
+            ::close(listenFd_);
+        }
+        ::close(wakeRead_);
+        ::close(wakeWrite_);
+        throw std::system_error(error, std::generic_category(), "ResourceServerStandIn: listening on " + path_);
+    }
+    acceptThread_ = std::thread([this] { acceptLoop(); });
+}
+
+ResourceServerStandIn::~ResourceServerStandIn()
+{
+    stop();
+    ::close(wakeRead_);
+    ::close(wakeWrite_);
+}
+
+void ResourceServerStandIn::stop()
+{
+    if (stopping_.exchange(true)) {
+        return;
+    }
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeWrite_, &byte, 1);
+    if (acceptThread_.joinable()) {
+        acceptThread_.join();
+    }
+    reap(true);
+    ::close(listenFd_);
+    listenFd_ = -1;
+    ::unlink(path_.c_str());
+    changed_.notify_all();
+}
+
+void ResourceServerStandIn::addInstance(const std::string& instanceName)
+{
+    std::lock_guard lock(mutex_);
+    stores_[instanceName];
+}
+
+void ResourceServerStandIn::putRecord(const std::string& instanceName, const std::string& resourceId,
+                                      std::vector<unsigned char> record)
+{
+    std::lock_guard lock(mutex_);
+    stores_[instanceName][resourceId] = std::move(record);
+}
+
+std::optional<std::vector<unsigned char>> ResourceServerStandIn::record(const std::string& instanceName,
+                                                                        const std::string& resourceId) const
+{
+    std::lock_guard lock(mutex_);
+    const auto store = stores_.find(instanceName);
+    if (store == stores_.end()) {
+        return std::nullopt;
+    }
+    const auto found = store->second.find(resourceId);
+    if (found == store->second.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void ResourceServerStandIn::setFault(const Fault& fault)
+{
+    std::lock_guard lock(mutex_);
+    fault_ = fault;
+}
+
+std::vector<ResourceServerStandIn::Request> ResourceServerStandIn::requests() const
+{
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+bool ResourceServerStandIn::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
+}
+
+void ResourceServerStandIn::acceptLoop()
+{
+    while (!stopping_) {
+        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, kPollMs);
+        reap(false);
+        if (ready < 0 && errno != EINTR) {
+            return;
+        }
+        if (stopping_ || (fds[1].revents & POLLIN) != 0) {
+            return;
+        }
+        if ((fds[0].revents & POLLIN) == 0) {
+            continue;
+        }
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        timeval sendTimeout{kSendTimeoutSeconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+        auto worker = std::make_unique<Worker>();
+        Worker* raw = worker.get();
+        std::lock_guard lock(workersMutex_);
+        worker->thread = std::thread([this, fd, raw] {
+            serve(fd);
+            ::close(fd);
+            raw->done = true;
+        });
+        workers_.push_back(std::move(worker));
+    }
+}
+
+void ResourceServerStandIn::reap(bool all)
+{
+    std::lock_guard lock(workersMutex_);
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (all || (*it)->done) {
+            (*it)->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool ResourceServerStandIn::waitReadable(int fd) const
+{
+    while (!stopping_) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, kPollMs);
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+        if ((fds[1].revents & POLLIN) != 0) {
+            return false;
+        }
+        if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t ResourceServerStandIn::readFully(int fd, unsigned char* into, std::size_t count) const
+{
+    std::size_t done = 0;
+    while (done < count && waitReadable(fd)) {
+        const ssize_t n = ::recv(fd, into + done, count - done, 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+void ResourceServerStandIn::holdUntilClosed(int fd) const
+{
+    unsigned char sink[256];
+    while (waitReadable(fd)) {
+        const ssize_t n = ::recv(fd, sink, sizeof sink, 0);
+        if (n == 0 || (n < 0 && errno != EINTR)) {
+            return;
+        }
+    }
+}
+
+void ResourceServerStandIn::finish(Request request)
+{
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+    changed_.notify_all();
+}
+
+void ResourceServerStandIn::serve(int fd)
+{
+    Fault fault;
+    {
+        std::lock_guard lock(mutex_);
+        fault = fault_;
+    }
+
+    Request request;
+    request.record.resize(kRequestSize);
+    request.record.resize(readFully(fd, request.record.data(), kRequestSize));
+    if (request.record.size() < kRequestSize) {
+        finish(std::move(request));
+        return;
+    }
+    const unsigned char* record = request.record.data();
+    request.type = get32(record);
+    request.instanceName = field(record + 4, kNameSize);
+    request.resourceId = field(record + 224, kNameSize);
+    request.dataSize = get32(record + 444);
+
+    if (fault.kind == FaultKind::CloseAfterRecord) {
+        finish(std::move(request));
+        return;
+    }
+
+    bool dataReceived = true;
+    if (request.dataSize > kMaxDataSize) {
+        dataReceived = false;
+    } else if (request.dataSize != 0) {
+        request.data.resize(request.dataSize);
+        request.data.resize(readFully(fd, request.data.data(), request.dataSize));
+        dataReceived = request.data.size() == request.dataSize;
+    }
+    request.complete = dataReceived;
+    const Request recorded = request;
+    finish(std::move(request));
+
+    if (fault.kind == FaultKind::NeverAnswer) {
+        holdUntilClosed(fd);
+        return;
+    }
+
+    std::vector<unsigned char> data;
+    const std::uint32_t code = dataReceived ? answer(recorded, fault, &data) : DataNotReceived;
+
+    std::vector<unsigned char> reply(kReplySize, 0);
+    put32(reply.data(), code);
+    std::memcpy(reply.data() + 4, recorded.record.data() + 224, kNameSize);
+    put32(reply.data() + 224, fault.kind == FaultKind::LyingDataSize ? fault.dataSize
+                                                                      : static_cast<std::uint32_t>(data.size()));
+    reply.insert(reply.end(), data.begin(), data.end());
+    sendReply(fd, fault, std::move(reply));
+}
+
+void ResourceServerStandIn::sendReply(int fd, const Fault& fault, std::vector<unsigned char> reply) const
+{
+    switch (fault.kind) {
+    case FaultKind::CutReply:
+        sendAll(fd, reply.data(), std::min(fault.bytes, reply.size()));
+        return;
+    case FaultKind::SplitReply:
+        for (unsigned char byte : reply) {
+            if (stopping_ || !sendAll(fd, &byte, 1)) {
+                return;
+            }
+            std::this_thread::sleep_for(fault.pause);
+        }
+        return;
+    case FaultKind::LyingDataSize:
+        if (sendAll(fd, reply.data(), reply.size()) && !fault.closeAfterLie) {
+            holdUntilClosed(fd);
+        }
+        return;
+    default:
+        sendAll(fd, reply.data(), reply.size());
+        return;
+    }
+}
+
+std::uint32_t ResourceServerStandIn::answer(const Request& request, const Fault& fault,
+                                            std::vector<unsigned char>* data)
+{
+    std::lock_guard lock(mutex_);
+    const auto store = stores_.find(request.instanceName);
+    if (store == stores_.end()) {
+        return NoInstance;
+    }
+    Store& resources = store->second;
+    const auto found = resources.find(request.resourceId);
+
+    switch (request.type) {
+    case Read:
+        if (found == resources.end()) {
+            return NoResource;
+        }
+        if (found->second.size() <= 8) {
+            return DataNotReceived;
+        }
+        data->assign(found->second.begin() + 8, found->second.end());
+        return Ok;
+    case Exists:
+        return found == resources.end() ? NoResource : Ok;
+    case Delete:
+        if (found == resources.end()) {
+            return NoResource;
+        }
+        resources.erase(found);
+        return Ok;
+    case Create:
+    case Write: {
+        if (request.dataSize == 0) {
+            return NoData;
+        }
+        // One bundle record with a payload: u32 total (header included, at
+        // most the data sent), u32 type other than 18 (undefined).
+        const std::vector<unsigned char>& bytes = request.data;
+        const std::uint32_t total = bytes.size() >= 8 ? get32(bytes.data()) : 0;
+        if (bytes.size() < 9 || total < 9 || total > bytes.size() || get32(bytes.data() + 4) == 18) {
+            return InvalidBundle;
+        }
+        if (fault.kind == FaultKind::StoreFails) {
+            return StoreFailed;
+        }
+        resources[request.resourceId].assign(bytes.begin(), bytes.begin() + total);
+        return Ok;
+    }
+    default:
+        return NoResource;
+    }
+}
+
+} // namespace nuvtest
