@@ -5,6 +5,7 @@
 #include "Log.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>
 
 #include <acl/libacl.h>
@@ -31,18 +32,8 @@ namespace fs = std::filesystem;
 
 constexpr gid_t kRootGroup = 4242;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using nuvtest::readFile;
+using nuvtest::writeFile;
 
 struct stat attributesOf(const std::string& path)
 {

@@ -3,6 +3,7 @@
 #include "settings/NuvConfigurationFolder.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/Files.h>
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/TestRoot.h>
 
@@ -31,18 +32,8 @@ using nuvara::RetransferFilmInfo;
 using nuvara::RibbonInfo;
 namespace fs = std::filesystem;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using nuvtest::readFile;
+using nuvtest::writeFile;
 
 // Every field of a record as "name=value" lines, so that a mismatch shows
 // which field differs.

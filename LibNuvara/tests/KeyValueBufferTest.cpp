@@ -6,6 +6,7 @@
 #include "Log.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>
 
 #include <sys/acl.h>
@@ -61,18 +62,8 @@ NuvaraKeyValueBuffer lineBuffer(const std::string& text = {})
     return buffer;
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using nuvtest::readFile;
+using nuvtest::writeFile;
 
 // ---------------------------------------------------------------------------
 // The in-memory buffer and its serial text.
