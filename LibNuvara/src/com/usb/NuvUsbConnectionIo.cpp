@@ -1,0 +1,133 @@
+#include "com/usb/NuvUsbConnectionIo.h"
+
+#include "com/Device.h"
+#include "com/io/IoLog.h"
+#include "com/usb/NuvUsbConnectionIoPrivate.h"
+#include "com/usb/UsbTiming.h"
+#include "utils/Timeout.h"
+
+#include <thread>
+
+namespace nuvara {
+
+NuvUsbConnectionIo::NuvUsbConnectionIo(const std::string& uri) : NuvUsbConnectionIo(uri, nullptr, nullptr) {}
+
+NuvUsbConnectionIo::NuvUsbConnectionIo(const std::string& uri, std::shared_ptr<UsbBackend> backend,
+                                       std::shared_ptr<UsbPrintingSystem> printing)
+    : NuvConnectionIo(uri),
+      _private(std::make_unique<NuvUsbConnectionIoPrivate>(std::move(backend), std::move(printing)))
+{
+    NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG) << "new NuvUsbConnectionIo(" << _uri << ")";
+}
+
+NuvUsbConnectionIo::~NuvUsbConnectionIo() = default;
+
+std::string NuvUsbConnectionIo::name() const
+{
+    return _uri;
+}
+
+nuvara_link_e NuvUsbConnectionIo::linkType() const
+{
+    return NUVARA_LINK_USB;
+}
+
+bool NuvUsbConnectionIo::ioOpen()
+{
+    return _private->usbOpen(_uri, 0, 1);
+}
+
+bool NuvUsbConnectionIo::ioIsOpen() const
+{
+    return _private->usbIsOpen();
+}
+
+void NuvUsbConnectionIo::ioClose()
+{
+    _private->usbClose();
+}
+
+bool NuvUsbConnectionIo::ioIsForceClearPrinterUsbBufferOn() const
+{
+    return _forceClearPrinterUsbBuffer;
+}
+
+void NuvUsbConnectionIo::ioSetForceClearPrinterUsbBuffer(bool on)
+{
+    _forceClearPrinterUsbBuffer = on;
+}
+
+std::pair<bool, bool> NuvUsbConnectionIo::ioSupportedFeatures()
+{
+    return {false, true};
+}
+
+std::size_t NuvUsbConnectionIo::ioWritePacketSize(std::size_t remaining)
+{
+    if (_private->isBusy()) {
+        return remaining;
+    }
+    return NuvConnectionIo::ioWritePacketSize(remaining);
+}
+
+int NuvUsbConnectionIo::ioReadStatus(int timeoutMs)
+{
+    const Timeout timeout(timeoutMs);
+    int rc = NuvConnectionIo::ioReadStatus(usbStepTime(timeout));
+    if (rc >= 0) {
+        rc = NuvConnectionIo::ioReadStatus(usbStepTime(timeout));
+    }
+    if (rc < 0) {
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_WARNING) << "Failed to read status, rc=" << rc;
+    }
+    return rc;
+}
+
+bool NuvUsbConnectionIo::ioIsUsb() const
+{
+    return true;
+}
+
+int NuvUsbConnectionIo::ioGetSynchroMode()
+{
+    if (ioIsForceClearPrinterUsbBufferOn()) {
+        return 1;
+    }
+    return ioIsBrisca() ? 1 : 2;
+}
+
+int NuvUsbConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs)
+{
+    const Timeout timeout(timeoutMs);
+    int rc = 0;
+    for (;;) {
+        rc = _private->usbRead(buf, max, usbStepTime(timeout));
+        if (rc != 0) {
+            break;
+        }
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG) << "unexpected read of 0 bytes, retrying";
+        if (timeout.remainingMs() <= 0) {
+            break;
+        }
+        std::this_thread::sleep_for(kUsbPollDelay);
+    }
+    ioSetStatus(buf, rc);
+    return rc;
+}
+
+int NuvUsbConnectionIo::ioInternalWrite(const char* buf, std::size_t n, int timeoutMs)
+{
+    return _private->usbWrite(buf, n, timeoutMs);
+}
+
+void NuvUsbConnectionIo::ioInitService(const Device& device)
+{
+    _private->usbInitService(device);
+}
+
+UsbConnection& NuvUsbConnectionIo::connection()
+{
+    return *_private;
+}
+
+} // namespace nuvara

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "com/io/NuvConnectionIo.h"
+#include "com/usb/UsbBackend.h"
+#include "com/usb/UsbPrintingSystem.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace nuvara {
+
+class Device;
+class NuvUsbConnectionIoPrivate;
+class UsbConnection;
+
+// The text-protocol channel of a USB printer, named by its printing-system
+// device URI ("usb://Nuvara/Corvel%202?serial=K2A00123").
+//
+// Every exchange is one bulk transfer each way over the device context shared
+// by all connections to the URI (LibUsbContext); interface 0 is claimed only
+// around each transfer. A printer without a reply ready answers a read with
+// its status (an empty reply text), which the channel reads over: the reply
+// of the command comes with a later read. Brisca printers, and any printer
+// once the force-clear switch is on, get their reply buffer cleared before
+// each command; the others get 50 ms between a command and its reply.
+//
+// Inside the service, while the printing system prints on the printer, the
+// connection goes through the service's resource store (UsbConnection).
+// One caller at a time, as every channel.
+class NuvUsbConnectionIo : public NuvConnectionIo
+{
+public:
+    // Over the process's libusb and CUPS.
+    explicit NuvUsbConnectionIo(const std::string& uri);
+    // Over these (null: the process's), for tests and other buses.
+    NuvUsbConnectionIo(const std::string& uri, std::shared_ptr<UsbBackend> backend,
+                       std::shared_ptr<UsbPrintingSystem> printing = nullptr);
+    ~NuvUsbConnectionIo() override;
+
+    // The URI.
+    std::string name() const override;
+    nuvara_link_e linkType() const override;
+    // Takes the URI's device context: true when its device is open.
+    bool ioOpen() override;
+    bool ioIsOpen() const override;
+    // Gives the device context back.
+    void ioClose() override;
+    bool ioIsForceClearPrinterUsbBufferOn() const override;
+    void ioSetForceClearPrinterUsbBuffer(bool on) override;
+    std::pair<bool, bool> ioSupportedFeatures() override;
+    // The whole block while the printing system holds the printer (it goes
+    // to the resource store in one piece); otherwise at most 262144 bytes.
+    std::size_t ioWritePacketSize(std::size_t remaining) override;
+    // Two status reads, the second one's result: the first may only fetch a
+    // reply still waiting in the printer.
+    int ioReadStatus(int timeoutMs) override;
+    bool ioIsUsb() const override;
+    // 1 with force-clear on or for a Brisca printer, else 2.
+    int ioGetSynchroMode() override;
+    // Reads again every 10 ms while a transfer brings nothing, until the
+    // time-out; then hands the chunk (or the failure) to the status cache.
+    // The byte count, 0 when nothing came, or UsbConnection's codes.
+    int ioInternalRead(char* buf, std::size_t max, int timeoutMs) override;
+    int ioInternalWrite(const char* buf, std::size_t n, int timeoutMs) override;
+    // The resource fallback inside the service goes through the service that
+    // supervises this device.
+    virtual void ioInitService(const Device& device);
+
+    UsbConnection& connection();
+
+private:
+    std::unique_ptr<NuvUsbConnectionIoPrivate> _private;
+};
+
+} // namespace nuvara

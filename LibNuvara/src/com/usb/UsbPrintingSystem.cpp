@@ -1,0 +1,26 @@
+#include "com/usb/UsbPrintingSystem.h"
+
+#include "com/cups/CupsUtils.h"
+
+namespace nuvara {
+
+UsbPrintingSystem::~UsbPrintingSystem() = default;
+
+std::shared_ptr<UsbPrintingSystem> UsbPrintingSystem::system()
+{
+    static const auto* instance =
+        new std::shared_ptr<UsbPrintingSystem>(std::make_shared<UsbPrintingSystem>());
+    return *instance;
+}
+
+std::string UsbPrintingSystem::findName(const std::string& uri) const
+{
+    return CupsUtils::findName(uri);
+}
+
+bool UsbPrintingSystem::hasRunningJob(const std::string& name) const
+{
+    return CupsUtils::hasRunningJob(name);
+}
+
+} // namespace nuvara

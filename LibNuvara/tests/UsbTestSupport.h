@@ -1,0 +1,60 @@
+#pragma once
+
+// Helpers of the USB transport tests: an emulated bus with its printing
+// system, and the switch that makes the library believe it runs inside the
+// service.
+
+#include "com/usb/NuvServiceFlag.h"
+
+#include "UsbTestBackend.h"
+
+#include "nuvemu/UsbTestDevice.h"
+
+#include <memory>
+#include <string>
+
+namespace usbtest {
+
+// The URI that names the default test device ("Nuvara", "Corvel 2", serial
+// "K2A00123").
+inline const std::string kCorvelUri = "usb://Nuvara/Corvel%202?serial=K2A00123";
+inline const std::string kCorvelQueue = "Nuvara Corvel 2";
+
+// A bus with one printer on it (more can be plugged) and a printing system
+// that knows no queue until the test adds one.
+struct UsbBench
+{
+    std::shared_ptr<UsbTestBackend> bus = std::make_shared<UsbTestBackend>();
+    std::shared_ptr<UsbTestPrintingSystem> printing = std::make_shared<UsbTestPrintingSystem>();
+    std::shared_ptr<nuvemu::UsbTestDevice> device;
+
+    UsbBench() : UsbBench(nuvemu::UsbTestDevice::Identity()) {}
+    explicit UsbBench(const nuvemu::UsbTestDevice::Identity& identity)
+        : device(std::make_shared<nuvemu::UsbTestDevice>(identity))
+    {
+        bus->plug(device);
+    }
+    explicit UsbBench(nuvemu::Printer& printer) : device(std::make_shared<nuvemu::UsbTestDevice>(printer))
+    {
+        bus->plug(device);
+    }
+
+    std::shared_ptr<nuvemu::UsbTestDevice> plug(const nuvemu::UsbTestDevice::Identity& identity)
+    {
+        auto more = std::make_shared<nuvemu::UsbTestDevice>(identity);
+        bus->plug(more);
+        return more;
+    }
+};
+
+// The library runs inside the service for the object's lifetime.
+class InService
+{
+public:
+    InService() { _nuvara_is_running_in_nuvservice = true; }
+    ~InService() { _nuvara_is_running_in_nuvservice = false; }
+    InService(const InService&) = delete;
+    InService& operator=(const InService&) = delete;
+};
+
+} // namespace usbtest
