@@ -5,6 +5,9 @@
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
 #include "com/io/NuvConnectionIo.h"
+#include "com/io/NuvIpConnectionIo.h"
+#include "com/io/NuvModelConnectionIo.h"
+#include "com/usb/NuvUsbConnectionIo.h"
 
 #include "EmulatorIoSupport.h"
 
@@ -623,33 +626,38 @@ TEST_F(TextChannel, SynchronisationModesOfTransportsThatNeedThem)
     EXPECT_EQ(printer().exchangeCount(), 1u);
 }
 
-TEST(NuvConnectionIoBuild, OnlySocketUrisGiveAChannelForNow)
+TEST(NuvConnectionIoBuild, SchemeChoosesTheChannel)
 {
+    enum class Kind { None, Tcp, Usb, Model };
     const struct
     {
         const char* uri;
-        bool channel;
+        Kind kind;
     } cases[] = {
-        {"socket://127.0.0.1:9100", true},
-        {"socket://127.0.0.2?type=nuvara&modelId=35", true},
-        {"socket://127.0.0.1:99999", false}, // no such port
-        {"socket://[::1", false},            // does not parse
-        {"usb://Nuvara/Corvel%202", false},  // not in this build
-        {"model://Corvel 2", false},
-        {"secure://127.0.0.1", false},
-        {"xsocket://127.0.0.1", false},
-        {" socket://127.0.0.1", false},
-        {"SOCKET://127.0.0.1", false},
-        {"127.0.0.1", false},
-        {"", false},
+        {"socket://127.0.0.1:9100", Kind::Tcp},
+        {"socket://127.0.0.2?type=nuvara&modelId=35", Kind::Tcp},
+        {"socket://127.0.0.1:99999", Kind::None}, // no such port
+        {"socket://[::1", Kind::None},            // does not parse
+        {"usb://Nuvara/Corvel%202", Kind::Usb},
+        {"model://Corvel 2", Kind::Model},
+        {"secure://127.0.0.1", Kind::None},
+        {"xsocket://127.0.0.1", Kind::None},
+        {" socket://127.0.0.1", Kind::None},
+        {"SOCKET://127.0.0.1", Kind::None},
+        {"127.0.0.1", Kind::None},
+        {"", Kind::None},
     };
     for (const auto& c : cases) {
         std::unique_ptr<NuvConnectionIo> io;
         ASSERT_NO_THROW(io = NuvConnectionIo::build(c.uri)) << c.uri;
-        EXPECT_EQ(io != nullptr, c.channel) << c.uri;
-        if (io) {
-            EXPECT_NE(dynamic_cast<NuvIpConnectionIo*>(io.get()), nullptr);
-            EXPECT_EQ(io->uri(), c.uri);
+        EXPECT_EQ(io != nullptr, c.kind != Kind::None) << c.uri;
+        if (!io) {
+            continue;
         }
+        EXPECT_EQ(io->uri(), c.uri);
+        EXPECT_EQ(dynamic_cast<NuvIpConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Tcp) << c.uri;
+        EXPECT_EQ(dynamic_cast<nuvara::NuvUsbConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Usb) << c.uri;
+        EXPECT_EQ(dynamic_cast<nuvara::NuvModelConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Model)
+            << c.uri;
     }
 }

@@ -3,6 +3,8 @@
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
 #include "com/io/NuvIpConnectionIo.h"
+#include "com/io/NuvModelConnectionIo.h"
+#include "com/usb/NuvUsbConnectionIo.h"
 
 #include "Log.h"
 
@@ -55,10 +57,11 @@ std::unique_ptr<NuvConnectionIo> NuvConnectionIo::build(const std::string& uri)
         }
         return std::make_unique<NuvIpConnectionIo>(uri);
     }
-    if (startsWith(uri, kUsbScheme) || startsWith(uri, kModelScheme)) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "NuvConnectionIo::build: no channel for [" << uri << "]: this scheme is not available yet";
-        return nullptr;
+    if (startsWith(uri, kUsbScheme)) {
+        return std::make_unique<NuvUsbConnectionIo>(uri);
+    }
+    if (startsWith(uri, kModelScheme)) {
+        return std::make_unique<NuvModelConnectionIo>(uri);
     }
     return nullptr;
 }
