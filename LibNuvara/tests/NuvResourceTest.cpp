@@ -215,6 +215,7 @@ TEST_F(NuvResourceTest, StoredDataComesBackAndGoesAway)
 
     EXPECT_TRUE(store.remove("status", 2000));
     EXPECT_FALSE(store.exists("status", 2000));
+    EXPECT_EQ(store.existence("status", 2000), 0);
     EXPECT_EQ(store.read("status", whole.data(), 300, 2000), -1);
     EXPECT_FALSE(store.remove("status", 2000));
     EXPECT_NE(logText().find("E|LibNuvara|NuvResource#remove: error with returnCode=2"), std::string::npos)
@@ -346,6 +347,8 @@ TEST_F(NuvResourceTest, EveryOperationFailsOnABrokenReply)
         server_->setFault(fault);
         EXPECT_FALSE(store.create("new", data.data(), 4, 400));
         EXPECT_FALSE(store.exists("r", 400));
+        // No answer is not the service saying the resource is gone.
+        EXPECT_EQ(store.existence("r", 400), -1);
         EXPECT_FALSE(store.remove("r", 400));
         EXPECT_EQ(store.read("r", nullptr, 0, 400), -1);
     }
@@ -386,6 +389,7 @@ TEST_F(NuvResourceTest, NoServiceListening)
     const Bytes data = pattern(4);
     EXPECT_FALSE(store.create("r", data.data(), 4, 1000));
     EXPECT_FALSE(store.exists("r", 1000));
+    EXPECT_EQ(store.existence("r", 1000), -1);
     EXPECT_EQ(store.read("r", nullptr, 0, 1000), -1);
     EXPECT_FALSE(store.remove("r", 1000));
 }

@@ -82,10 +82,18 @@ bool NuvResource::create(const std::string& resourceId, const unsigned char* dat
 
 bool NuvResource::exists(const std::string& resourceId, int timeout)
 {
+    return existence(resourceId, timeout) == 1;
+}
+
+int NuvResource::existence(const std::string& resourceId, int timeout)
+{
     nuvcore::ResourceRequest request;
     nuvcore::ResourceReply reply;
     _initRequest(request, reply, nuvcore::RESOURCE_EXISTS, resourceId);
-    return _service.sendRequest(request, &reply, nullptr, nullptr, timeout) && reply.returnCode == 0;
+    if (!_service.sendRequest(request, &reply, nullptr, nullptr, timeout)) {
+        return -1;
+    }
+    return reply.returnCode == 0 ? 1 : 0;
 }
 
 int NuvResource::read(const std::string& resourceId, unsigned char* buffer, unsigned int size, int timeout)

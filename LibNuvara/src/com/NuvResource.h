@@ -45,6 +45,9 @@ public:
     // True when the service answers that the resource is there; a failed
     // request reads as a missing resource.
     bool exists(const std::string& resourceId, int timeout);
+    // The same question with the failed request told apart: 1 the resource
+    // is there, 0 the service answered that it is not, -1 no answer.
+    int existence(const std::string& resourceId, int timeout);
     // The stored data. With a null buffer: its size, nothing copied. With a
     // buffer: min(stored size, size) bytes copied (no NUL added) and that
     // count returned, so the result never exceeds the buffer. -1 on failure.

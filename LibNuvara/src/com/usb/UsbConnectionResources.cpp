@@ -67,8 +67,10 @@ int UsbConnection::writeToResources(const char* data, std::size_t size, int time
         if (timeout.remainingMs() <= 0) {
             break;
         }
-        if (!resource.exists(id, usbStepTime(timeout))) {
-            // Taken: the party that feeds the printer has sent it.
+        // Only the service's own answer that the data is gone means it was
+        // taken; a request that failed says nothing, and the data stays
+        // parked until the deadline.
+        if (resource.existence(id, usbStepTime(timeout)) == 0) {
             return static_cast<int>(size);
         }
         d->busy = d->printing->hasRunningJob(d->printer);
