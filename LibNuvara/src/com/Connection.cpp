@@ -1,15 +1,31 @@
 #include "com/Connection.h"
 
 #include "c/nuvara_rc.h"
+#include "com/Device.h"
+#include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
 #include "com/io/NuvConnectionIo.h"
+#include "utils/FileUtils.h"
+
+#if __has_include("com/DeviceFinder.h")
+#include "com/DeviceFinder.h"
+#define NUVARA_HAVE_DEVICE_FINDER 1
+#endif
+#if __has_include("com/io/NuvDriverConnectionIo.h")
+#include "com/io/NuvDriverConnectionIo.h"
+#define NUVARA_HAVE_DRIVER_IO 1
+#endif
 
 #include "Log.h"
+
+#include <Poco/Exception.h>
+#include <Poco/URI.h>
 
 #include <algorithm>
 #include <cstring>
 #include <regex>
 #include <stdexcept>
+#include <vector>
 
 namespace nuvara {
 
@@ -20,9 +36,72 @@ constexpr const char* kLogger = "LibNuvara";
 // A text-protocol command holds the printer for itself only this long.
 constexpr int kCommandSessionMs = 5000;
 
+// The first Montaro model of the model table.
+constexpr int kFirstMontaroModel = 44;
+
+constexpr int kProbeTimeoutMs = 30000;
+constexpr std::size_t kProbeReplySize = 128;
+
+// The Montaro identity request: 0x1C 'n' with an empty body.
+constexpr char kMontaroProbe[] = {'\x1C', '\x6E', '\x00', '\x00', '\x00', '\x00'};
+
 std::string textOf(const char* data, std::size_t length)
 {
     return data != nullptr ? std::string(data, length) : std::string();
+}
+
+// The family word of a URI query: the first of "type", "model" or "modelId"
+// decides ("model" and "modelId" only exist for the text family).
+std::string familyWordOf(const Poco::URI& uri)
+{
+    for (const auto& [key, value] : uri.getQueryParameters()) {
+        if (key == "type") {
+            return value;
+        }
+        if (key == Connection::URI_MODEL_NAME || key == Connection::URI_MODEL_ID) {
+            return "nuvara";
+        }
+    }
+    return std::string();
+}
+
+// Until the Montaro family has its channels, the Montaro probe goes as raw
+// bytes over the URI's own transport, so that a Montaro printer is told
+// apart (and refused with a clear message) instead of being taken for a
+// text printer that does not answer. True when the printer answered as a
+// Montaro printer.
+bool answersAsMontaro(const std::string& uri)
+{
+    std::unique_ptr<NuvConnectionIo> io = NuvConnectionIo::build(uri);
+    if (!io || !io->ioOpen()) {
+        return false;
+    }
+    bool montaro = false;
+    if (io->ioInternalWrite(kMontaroProbe, sizeof kMontaroProbe, kProbeTimeoutMs)
+        == static_cast<int>(sizeof kMontaroProbe)) {
+        char reply[kProbeReplySize] = {};
+        const int rc = io->ioInternalRead(reply, sizeof reply, kProbeTimeoutMs);
+        montaro = rc >= 6 && reply[0] == kMontaroProbe[0] && reply[1] == kMontaroProbe[1];
+    }
+    io->ioClose();
+    return montaro;
+}
+
+// A text-protocol connection over the URI's channel when the printer answers
+// "Rok" with "OK"; returned closed.
+std::unique_ptr<Connection> probeText(const std::string& uri)
+{
+    std::unique_ptr<NuvConnection> connection = NuvConnection::build(NuvConnectionIo::build(uri));
+    if (!connection || !connection->open()) {
+        return nullptr;
+    }
+    char reply[kProbeReplySize] = {};
+    const int rc = connection->sendCommand("Rok", reply, sizeof reply, kProbeTimeoutMs);
+    connection->close();
+    if (rc >= 2 && std::strncmp(reply, "OK", 2) == 0) {
+        return connection;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -35,6 +114,81 @@ bool Connection::nameIsUri(const std::string& name)
 {
     static const std::regex uri("^[a-z]+://.+");
     return std::regex_search(name, uri);
+}
+
+std::unique_ptr<Connection> Connection::build(const std::string& nameOrUri, nuvara_open_mode_e mode)
+{
+    if (!nameIsUri(nameOrUri)) {
+#ifdef NUVARA_HAVE_DEVICE_FINDER
+        const Device device = DeviceFinder::findOne(nameOrUri);
+        if (device.isEmpty()) {
+            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "no printer named " << nameOrUri;
+            return nullptr;
+        }
+        return build(device, mode);
+#else
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "opening a printer by name is not available in this build: " << nameOrUri;
+        return nullptr;
+#endif
+    }
+    if (mode == NUVARA_OPEN_MODE_SUPERVISED) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "open with uri and mode SUPERVISED is not supported";
+        return nullptr;
+    }
+    Poco::URI uri;
+    std::string family;
+    try {
+        uri = Poco::URI(nameOrUri);
+        family = familyWordOf(uri);
+    } catch (const Poco::Exception& e) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "invalid printer uri " << nameOrUri << ": " << e.displayText();
+        return nullptr;
+    }
+    const std::string& scheme = uri.getScheme();
+    if (scheme == "http" || scheme == "https") {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "HTTP connections are not supported in this version of the libnuvara";
+        return nullptr;
+    }
+    if (family == "nuvara" || scheme == "secure" || scheme == "model") {
+        return NuvConnection::build(NuvConnectionIo::build(nameOrUri));
+    }
+    if (family == "montaro") {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Montaro printers are not supported in this build: " << nameOrUri;
+        return nullptr;
+    }
+    if (answersAsMontaro(nameOrUri)) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Montaro printers are not supported in this build: " << nameOrUri;
+        return nullptr;
+    }
+    return probeText(nameOrUri);
+}
+
+std::unique_ptr<Connection> Connection::build(const Device& device, nuvara_open_mode_e mode)
+{
+    if (mode == NUVARA_OPEN_MODE_SUPERVISED && !device.isKvd2()) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "open with mode SUPERVISED is not supported for this printer model";
+        return nullptr;
+    }
+    if (static_cast<int>(device.model()) == kFirstMontaroModel) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Montaro printers are not supported in this build: " << device.name();
+        return nullptr;
+    }
+    if (device.model() == NUVARA_MODEL_INVALIDMODEL) {
+        return nullptr;
+    }
+#ifdef NUVARA_HAVE_DRIVER_IO
+    return NuvConnection::build(std::make_unique<NuvDriverConnectionIo>(device, mode));
+#else
+    NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+        << "opening a detected printer is not available in this build: " << device.name();
+    return nullptr;
+#endif
 }
 
 Connection::Connection(std::unique_ptr<ConnectionIo> io)
@@ -139,5 +293,89 @@ ConnectionIo* Connection::io() const
 {
     return _io.get();
 }
+
+int Connection::getRibbonType()
+{
+    return -1;
+}
+
+int Connection::firmwareUpdate(const std::string& path, int timeoutMs)
+{
+    std::vector<char> data;
+    if (!FileUtils::readFile(path, &data)) {
+        return NUVARA_RC_EUNDEFINED;
+    }
+    return firmwareUpdate(data.data(), data.size(), timeoutMs);
+}
+
+int Connection::getEvent(std::string*)
+{
+    NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "getEvent is not available for this connection";
+    return NUVARA_RC_EUNSUPPORTED;
+}
+
+int Connection::setEvent(const std::string&, nuvara_service_action_e)
+{
+    NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "setEvent is not available for this connection";
+    return NUVARA_RC_EUNSUPPORTED;
+}
+
+// Operations that a family cannot do.
+int Connection::setInputTray(nuvara_intray_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getInputTray(nuvara_intray_e*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setOutputTray(nuvara_outtray_e, bool, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getOutputTray(nuvara_outtray_e*, bool, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setCardPosition(nuvara_pos_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getMagCoercivity(nuvara_mag_coercivity_e*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setMagCoercivity(nuvara_mag_coercivity_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::writeMagTracks(nuvara_mag_tracks_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::readMagTracks(nuvara_mag_tracks_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::firmwareUpdate(const char*, std::size_t, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setBezelBehavior(int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getBezelBehavior(int*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setBezelDelay(int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getBezelDelay(int*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setBezelOffset(int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getBezelOffset(int*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setFeeder(int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getFeeder(int*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getTimeToAutoShutdown() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setTimeToAutoShutdown(unsigned short) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::shutdown() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getTimeToStandby() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setTimeToStandby(unsigned short) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::flipCard() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getUnlockTime() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setUnlockTime(unsigned short) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::unlockPrinter() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lockPrinter() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lockEnable() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lockDisable() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lockIsEnabled(bool*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lisquelEnable() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lisquelDisable() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lisquelSetPasses(unsigned char) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lisquelGetPasses() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::lisquelIsEnabled(bool*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::cleanSequence(nuvara_clean_sequence_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getPCSCList(nuvara_pcsc_encoder_s*, std::size_t, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getPCSCStatus(nuvara_pcsc_status_s*, std::size_t, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getPCSCEncoderStatus(unsigned short, nuvara_pcsc_status_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getPCSCAtr(unsigned short, char (*)[33], int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::waitCardPresent(unsigned short, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::waitCardAbsent(unsigned short, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::connectPCSC(unsigned short, nuvara_pcsc_protocol_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::sendPCSCApdu(unsigned short, char*, std::size_t, char*, std::size_t, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::disconnectPCSC(unsigned short, nuvara_pcsc_disposition_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getIndentOffset() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getIndentSpacing() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::execIndent(nuvara_indent_data_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::getParallelMode(bool*, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setParallelMode(bool, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::login(const char*, const char*) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::logout() { return NUVARA_RC_EUNSUPPORTED; }
 
 } // namespace nuvara

@@ -1,5 +1,7 @@
 #include "com/HardwareStatus.h"
 
+#include "com/Connection.h"
+
 #include "com/NuvHwStatus.h"
 
 #include "Log.h"
@@ -378,11 +380,7 @@ HardwareStatus* HardwareStatus::build(Connection* connection)
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "HardwareStatus::build: no connection";
         return nullptr;
     }
-    // The family comes from Connection::type(); until the connection classes
-    // exist no connection can be asked, so every connection is refused.
-    NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-        << "HardwareStatus::build: the connection's printer family cannot be read yet";
-    return nullptr;
+    return buildForType(connection->type());
 }
 
 HardwareStatus* HardwareStatus::buildForType(nuvara_type_e type)
@@ -412,11 +410,7 @@ bool HardwareStatus::updateWith(Connection* connection)
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "HardwareStatus::updateWith: no connection";
         return false;
     }
-    // The read is the connection's getStatus(this, mode 0, 30000 ms), true when
-    // it answers 0; the connection classes do not exist yet.
-    NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-        << "HardwareStatus::updateWith: reading a status through a connection is not available yet";
-    return false;
+    return connection->getStatus(this, Connection::STATUS_MODE_CACHED, 30000) == 0;
 }
 
 bool HardwareStatus::isOn(nuvara_flag_e flag) const

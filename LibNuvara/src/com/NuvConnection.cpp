@@ -1,10 +1,15 @@
 #include "com/NuvConnection.h"
 
 #include "c/nuvara_rc.h"
+#include "com/NuvHwStatus.h"
+#include "com/SessionLocker.h"
+#include "utils/Timeout.h"
 
 #include "Log.h"
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,15 +20,20 @@ namespace {
 
 constexpr const char* kLogger = "LibNuvara";
 constexpr std::size_t kErrorManagementReplySize = 16;
+constexpr int kCommandSessionMs = 5000;
+constexpr int kCommandTimeoutMs = 30000;
+// A printer may take minutes to restart after "Srs".
+constexpr int kResetDefaultMs = 240000;
+constexpr auto kResetPollPause = std::chrono::milliseconds(500);
 
 bool isOk(const char* reply)
 {
-    return std::strcmp(reply, "OK") == 0;
+    return nuvReplyIsOk(reply);
 }
 
 bool isErr(const char* reply)
 {
-    return std::strncmp(reply, "ERR", 3) == 0;
+    return nuvReplyIsErr(reply);
 }
 
 // The reply reads as a decimal number (an optional sign, then a digit).
@@ -37,6 +47,16 @@ bool startsAsNumber(const char* reply)
 }
 
 } // namespace
+
+bool nuvReplyIsOk(const char* reply)
+{
+    return reply != nullptr && std::strcmp(reply, "OK") == 0;
+}
+
+bool nuvReplyIsErr(const char* reply)
+{
+    return reply != nullptr && std::strncmp(reply, "ERR", 3) == 0;
+}
 
 std::unique_ptr<NuvConnection> NuvConnection::build(std::unique_ptr<NuvConnectionIo> io)
 {
@@ -67,6 +87,84 @@ nuvara_type_e NuvConnection::type() const
 NuvConnectionIo* NuvConnection::nuvIo() const
 {
     return static_cast<NuvConnectionIo*>(io());
+}
+
+nuvara_mark_e NuvConnection::mark()
+{
+    NuvConnectionIo* channel = nuvIo();
+    return channel != nullptr ? channel->mark() : NUVARA_MARK_INVALIDMARK;
+}
+
+nuvara_model_e NuvConnection::model()
+{
+    NuvConnectionIo* channel = nuvIo();
+    return channel != nullptr ? channel->model() : NUVARA_MODEL_INVALIDMODEL;
+}
+
+bool NuvConnection::clearPrinterErrors()
+{
+    char reply[8] = {};
+    return sendCommand("Scs", reply, sizeof reply, kCommandTimeoutMs) > 0 && isOk(reply);
+}
+
+bool NuvConnection::resetPrinter(bool skip, int timeoutMs, char* timedOut)
+{
+    const Timeout deadline(timeoutMs > 0 ? timeoutMs : kResetDefaultMs);
+    if (timedOut != nullptr) {
+        *timedOut = 0;
+    }
+    if (skip) {
+        return false;
+    }
+    char reply[3] = {};
+    if (sendCommand("Srs", reply, sizeof reply, kCommandTimeoutMs) != 2 || !isOk(reply)) {
+        return false;
+    }
+    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "reset command sent";
+    // The printer first stops answering while it restarts, then answers again.
+    int phase = 0;
+    while (phase != 2) {
+        if (deadline.remainingMs() <= 0) {
+            if (timedOut != nullptr) {
+                *timedOut = 1;
+            }
+            return false;
+        }
+        if (phase == 0) {
+            NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "wait for stop";
+            if (getStatus(nullptr, STATUS_MODE_FRESH, kCommandTimeoutMs) != 0) {
+                phase = 1;
+            }
+        } else {
+            NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "wait for printer ready";
+            if (open() && getStatus(nullptr, STATUS_MODE_FRESH, kCommandTimeoutMs) == 0) {
+                phase = 2;
+            } else {
+                close();
+            }
+        }
+        std::this_thread::sleep_for(kResetPollPause);
+    }
+    return true;
+}
+
+int NuvConnection::blockingWrite(const char* buf, std::size_t n, int timeoutMs)
+{
+    SessionLocker locker(*this, 0, kCommandSessionMs);
+    if (!locker.isReserved()) {
+        return locker.errorCode();
+    }
+    return nuvIo()->ioBlockingWrite(buf, n, timeoutMs);
+}
+
+int NuvConnection::sendCommands(const std::vector<std::string>& cmds, std::vector<std::string>* replies,
+                                int timeoutMs)
+{
+    SessionLocker locker(*this, 0, kCommandSessionMs);
+    if (!locker.isReserved()) {
+        return locker.errorCode();
+    }
+    return nuvIo()->ioSendCommands(cmds, replies, timeoutMs);
 }
 
 int NuvConnection::getErrorManagement(nuvara_error_management_e* mode, int timeoutMs)

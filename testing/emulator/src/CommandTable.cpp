@@ -103,6 +103,20 @@ void CommandTable::reset()
     entries_["Psid"] = reserve;
     entries_["Rem"] = decimalOf(&PrinterState::errorManagement);
     entries_["Pem"] = setErrorManagement;
+    entries_["Rrt;all"] = textOf(&PrinterState::ribbonInfo);
+    entries_["Rrt;progress"] = textOf(&PrinterState::ribbonProgress);
+    entries_["Rct;all"] = textOf(&PrinterState::filmInfo);
+    entries_["Rr;a"] = textOf(&PrinterState::kivraRibbon);
+    entries_["Rip"] = textOf(&PrinterState::ipAddress);
+    entries_["Renm"] = textOf(&PrinterState::subnetMask);
+    entries_["Regw"] = textOf(&PrinterState::gateway);
+    entries_["Rmip"] = textOf(&PrinterState::mip);
+    entries_["Rmac"] = textOf(&PrinterState::macAddress);
+    // "Srs" restarts the printer (counted only).
+    entries_["Srs"] = [](const std::string&, PrinterState& state) {
+        ++state.resets;
+        return std::string(kOk);
+    };
 }
 
 void CommandTable::set(const std::string& pattern, CommandHandler handler)

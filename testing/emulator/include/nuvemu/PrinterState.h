@@ -20,6 +20,32 @@ struct PrinterState
     std::string printHeadKit = "KH-4521";   // "Rkn"
     std::string zone = "EU";                // "Rzp"
 
+    // Ribbon and film summaries as "key: value" lines ("Rrt;all", "Rct;all"),
+    // the ribbon progress ("Rrt;progress") and the ribbon name a Kivra
+    // printer gives ("Rr;a").
+    std::string ribbonInfo = "type: 6\nqty: 500\ncount: 321\nprogress: 36\nzone: EU\nref: R5F008\n"
+                             "k7: 4711\ndate: 1700000000\nlabel: YMCKO\nnuvsn: RB12345\nm3: M3-9";
+    std::string filmInfo = "type: 40\nqty: 1000\ncount: 800\nprogress: 20\nlabel: Retransfer film";
+    std::string ribbonProgress = "36";
+    std::string kivraRibbon = "ymcko";
+
+    // Cleaning counters ("Rco;clean") and card counters ("Rco;card"), for
+    // tests that give the printer these commands (older firmware knows
+    // neither).
+    std::string cleanCounters = "advised: 1000\nmandatory: 5000\nrem_advised: 750\nlast_periodic: 124706\n"
+                                "periodic_global: 12\nadvanced_global: 3";
+    std::string cardCounters = "inserted_head: 123456";
+
+    // Network interface ("Rip", "Renm", "Regw", "Rmip", "Rmac").
+    std::string ipAddress = "192.168.1.50";
+    std::string subnetMask = "255.255.255.0";
+    std::string gateway = "192.168.1.1";
+    std::string mip = "0";
+    std::string macAddress = "00:1A:2B:3C:4D:5E";
+
+    // Resets the printer has been asked for ("Srs").
+    int resets = 0;
+
     StatusWords status{0x08520000u, 0, 0, 0, {0x80000000u, 0x80000000u, 0x80000000u, 0}, 4};
 
     // The session that holds the printer (0: free) and its time-out in
