@@ -76,13 +76,14 @@ bool markFromReply(const Poco::Any& result, std::vector<Device>& devices)
     if (printers.isNull()) {
         return false;
     }
-    for (const auto& [printerName, member] : *printers) {
-        const std::string major = majorOf(member);
+    for (const auto& entry : *printers) {
+        const std::string major = majorOf(entry.second);
         if (major.empty() || major == "OFF") {
             continue;
         }
+        const std::string& printerName = entry.first;
         const auto device = std::find_if(devices.begin(), devices.end(),
-                                         [&](const Device& d) { return d.name() == printerName; });
+                                         [&printerName](const Device& d) { return d.name() == printerName; });
         if (device != devices.end()) {
             device->setSupervised(true);
         }
