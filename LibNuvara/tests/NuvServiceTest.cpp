@@ -17,6 +17,7 @@
 #include <Poco/JSON/Object.h>
 
 #include <gtest/gtest.h>
+#include <nuvtest/LogCapture.h>
 
 #include <signal.h>
 
@@ -51,60 +52,11 @@ long long msSince(Clock::time_point start)
 class NuvServiceTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            unsetenv(variable);
-        }
-        logPath_ = root_.base() + "/capture.log";
-        nuvcore::Log& rootLog = nuvcore::Log::get("");
-        rootLog.setPattern("%q %t");
-        rootLog.setFilePath(logPath_);
-        rootLog.setFileOutputEnabled(true);
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
-    }
-    void TearDown() override
-    {
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_INFORMATION);
-        nuvcore::Log::get("").setFileOutputEnabled(false);
-    }
-
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(logPath_);
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    bool logged(const std::string& line) const
-    {
-        for (const std::string& written : logLines()) {
-            if (written == line) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool loggedContaining(const std::string& part) const
-    {
-        for (const std::string& written : logLines()) {
-            if (written.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::string logText() const
-    {
-        std::string text;
-        for (const std::string& line : logLines()) {
-            text += line + "\n";
-        }
-        return text;
-    }
-    void clearLog() const { std::ofstream(logPath_, std::ios::trunc).close(); }
+    std::vector<std::string> logLines() const { return log_.lines(); }
+    bool logged(const std::string& line) const { return log_.logged(line); }
+    bool loggedContaining(const std::string& part) const { return log_.loggedContaining(part); }
+    std::string logText() const { return log_.text(); }
+    void clearLog() const { log_.clear(); }
 
     // A reply {"id":"1","jsonrpc":"2.0","result":"xx..."} of exactly `size` bytes.
     static constexpr const char* kReplyHead = R"({"id":"1","jsonrpc":"2.0","result":")";
@@ -119,9 +71,9 @@ protected:
     }
 
     nuvtest::TestRoot root_;
+    nuvtest::LogCapture log_{root_.base() + "/capture.log", Poco::Message::PRIO_DEBUG};
     ServiceStandIn standIn_{root_};
     NuvService service_;
-    std::string logPath_;
 };
 
 // --- Addressing --------------------------------------------------------------

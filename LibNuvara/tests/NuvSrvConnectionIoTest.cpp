@@ -12,6 +12,7 @@
 #include <Poco/JSON/Object.h>
 
 #include <gtest/gtest.h>
+#include <nuvtest/LogCapture.h>
 
 #include <chrono>
 #include <cstdio>
@@ -65,38 +66,14 @@ class NuvSrvConnectionIoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            unsetenv(variable);
-        }
-        logPath_ = root_.base() + "/capture.log";
-        nuvcore::Log& rootLog = nuvcore::Log::get("");
-        rootLog.setPattern("%q %t");
-        rootLog.setFilePath(logPath_);
-        rootLog.setFileOutputEnabled(true);
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
-
         device_.setName(kPrinter);
         device_.setSrvAddress(kAddress);
         io_ = std::make_unique<NuvSrvConnectionIo>(device_);
     }
-    void TearDown() override
-    {
-        io_.reset();
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_INFORMATION);
-        nuvcore::Log::get("").setFileOutputEnabled(false);
-    }
+    void TearDown() override { io_.reset(); }
 
-    bool logged(const std::string& line) const
-    {
-        std::ifstream in(logPath_);
-        for (std::string written; std::getline(in, written);) {
-            if (written == line) {
-                return true;
-            }
-        }
-        return false;
-    }
-    void clearLog() const { std::ofstream(logPath_, std::ios::trunc).close(); }
+    bool logged(const std::string& line) const { return log_.logged(line); }
+    void clearLog() const { log_.clear(); }
 
     // A fresh channel (empty version cache, no session, nothing cached).
     void renew() { io_ = std::make_unique<NuvSrvConnectionIo>(device_); }
@@ -114,10 +91,10 @@ protected:
     }
 
     nuvtest::TestRoot root_;
+    nuvtest::LogCapture log_{root_.base() + "/capture.log"};
     ServiceStandIn service_{root_, kAddress};
     nuvara::Device device_;
     std::unique_ptr<NuvSrvConnectionIo> io_;
-    std::string logPath_;
 };
 
 // --- Identity ---------------------------------------------------------------
