@@ -199,23 +199,10 @@ TEST_F(ConnectionFactory, OperationsTheTextFamilyLeavesUnsupported)
     auto connection = connect();
     Connection& c = *connection;
     bool flag = false;
-    int value = 0;
     std::string event;
     char atr[1][33] = {};
     char apdu[4] = {};
-    nuvara_intray_e in{};
-    nuvara_outtray_e out{};
-    nuvara_mag_coercivity_e coercivity{};
     const int results[] = {
-        c.setInputTray(NUVARA_INTRAY_FEEDER, 0), c.getInputTray(&in, 0), c.setOutputTray(NUVARA_OUTTRAY_STANDARD, false, 0),
-        c.getOutputTray(&out, true, 0), c.setCardPosition(NUVARA_POS_EJECT, 0), c.getMagCoercivity(&coercivity, 0),
-        c.setMagCoercivity(NUVARA_MAG_COERCIVITY_AUTO, 0), c.writeMagTracks(nullptr, 0), c.readMagTracks(nullptr, 0),
-        c.firmwareUpdate("x", 1, 0), c.setBezelBehavior(0), c.getBezelBehavior(&value), c.setBezelDelay(1),
-        c.getBezelDelay(&value), c.setBezelOffset(1), c.getBezelOffset(&value), c.setFeeder(1), c.getFeeder(&value),
-        c.getTimeToAutoShutdown(), c.setTimeToAutoShutdown(1), c.shutdown(), c.getTimeToStandby(),
-        c.setTimeToStandby(1), c.flipCard(), c.getUnlockTime(), c.setUnlockTime(1), c.unlockPrinter(),
-        c.lockPrinter(), c.lockEnable(), c.lockDisable(), c.lockIsEnabled(&flag), c.lisquelEnable(),
-        c.lisquelDisable(), c.lisquelSetPasses(2), c.lisquelGetPasses(), c.lisquelIsEnabled(&flag),
         c.cleanSequence(static_cast<nuvara_clean_sequence_e>(0), 0), c.getPCSCList(nullptr, 0, 0),
         c.getPCSCStatus(nullptr, 0, 0), c.getPCSCEncoderStatus(1, nullptr, 0), c.getPCSCAtr(1, atr, 0),
         c.waitCardPresent(1, 0), c.waitCardAbsent(1, 0), c.connectPCSC(1, static_cast<nuvara_pcsc_protocol_e>(0), 0),

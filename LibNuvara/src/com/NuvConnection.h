@@ -79,6 +79,62 @@ public:
     // (the connection is reopened); at most timeoutMs, or 240000 ms for 0 or
     // less. False when skipped, refused or out of time (*timedOut = 1).
     bool resetPrinter(bool skip, int timeoutMs, char* timedOut) override;
+    using Connection::firmwareUpdate;
+    int firmwareUpdate(const char* data, std::size_t size, int timeoutMs) override;
+
+    // Trays ("Pcim", "Pcem", "Pcrm" and their "R" readers): 0, -5 for a tray
+    // the direction cannot take, -6 for a null pointer, -1 for an unknown or
+    // unreadable reply, the card-movement code of the printer's refusal.
+    int setInputTray(nuvara_intray_e tray, int timeoutMs) override;
+    int getInputTray(nuvara_intray_e* tray, int timeoutMs) override;
+    int setOutputTray(nuvara_outtray_e tray, bool reject, int timeoutMs) override;
+    int getOutputTray(nuvara_outtray_e* tray, bool reject, int timeoutMs) override;
+    // Moves the card under software error management; -5 above INDENTING.
+    int setCardPosition(nuvara_pos_e position, int timeoutMs) override;
+    // "Rmc;1" and "Pmc;<a|h|l>" (PRINTER sends nothing).
+    int getMagCoercivity(nuvara_mag_coercivity_e* coercivity, int timeoutMs) override;
+    int setMagCoercivity(nuvara_mag_coercivity_e coercivity, int timeoutMs) override;
+    // The whole encoding or reading while holding the printer; per-track
+    // results land in the record. Track text with ';', CR, LF or ESC, or not
+    // terminated within its track, is refused with NUVARA_RC_MAG_EDATA
+    // before anything is sent.
+    int writeMagTracks(nuvara_mag_tracks_s* tracks, int timeoutMs) override;
+    int readMagTracks(nuvara_mag_tracks_s* tracks, int timeoutMs) override;
+
+    // Bezel ("Pbc", "Rbc", "Pleb", "Rleb"), refused with -5 without the
+    // bezel; out-of-range values give NUVARA_RC_EPARAMS with nothing sent.
+    int setBezelBehavior(int behavior) override;
+    int getBezelBehavior(int* behavior) override;
+    int setBezelDelay(int delay) override;
+    int getBezelDelay(int* delay) override;
+    int setBezelOffset(int offset) override;
+    int getBezelOffset(int* offset) override;
+    // Feeder ("Lipi" for the feeders A to D, then "Pkc;M"; "Rkc;M").
+    int setFeeder(int feeder) override;
+    int getFeeder(int* feeder) override;
+    // Automatic shutdown ("Rsdc", "Psdc") and standby ("Rst", "Pst"), in
+    // seconds; the getters answer the time or a code of 0 or less.
+    int getTimeToAutoShutdown() override;
+    int setTimeToAutoShutdown(unsigned short seconds) override;
+    int shutdown() override;
+    int getTimeToStandby() override;
+    int setTimeToStandby(unsigned short seconds) override;
+    // "Ss" then "Sv"; -5 without the flip option.
+    int flipCard() override;
+    // Printer lock ("Clock;<name>[;<value>]"), -5 without the lock option.
+    int getUnlockTime() override;
+    int setUnlockTime(unsigned short seconds) override;
+    int unlockPrinter() override;
+    int lockPrinter() override;
+    int lockEnable() override;
+    int lockDisable() override;
+    int lockIsEnabled(bool* enabled) override;
+    // Lisquel printing ("Plisq", "Rlisq"), -5 without the option.
+    int lisquelEnable() override;
+    int lisquelDisable() override;
+    int lisquelSetPasses(unsigned char passes) override;
+    int lisquelGetPasses() override;
+    int lisquelIsEnabled(bool* enabled) override;
 
     // The channel's ioBlockingWrite and ioSendCommands, holding the printer
     // across the whole call; the reservation's code when it cannot.
@@ -95,6 +151,20 @@ protected:
     int _internalGetCleaningInfo(CleaningInfo* info);
     int _internalGetCleaningInfoFallback(CleaningInfo* info);
     int _internalGetNetworkInterfaceInfo(NetworkInterfaceInfo* info, nuvara_network_interface_type_e type);
+    int _setMagFormat(int index, nuvara_mag_format_e format, int timeoutMs);
+    int _readWriteMagTracks(nuvara_mag_tracks_s* readTracks, nuvara_mag_tracks_s* writeTracks, int timeoutMs);
+    // 0 with the bezel, -5 without, or the status read's code.
+    int _isBezelAvailable();
+    // A setting confirmed by "OK" (16-byte reply): -61 for any other reply.
+    int _sendSetting(const std::string& command);
+    // A decimal setting (16-byte reply) into *value; 0 or the command's code.
+    int _readDecimalSetting(const char* command, int* value);
+    // The lock command's reply is 8 bytes whatever the caller's buffer.
+    static constexpr std::size_t kLockReplySize = 8;
+    static constexpr std::size_t kLisquelReplySize = 16;
+    int _sendLockCommand(const char* name, const char* value, char* reply);
+    int _lockSetting(const char* name, const char* value);
+    int _lisquelCommand(const std::string& command, char* reply);
 
 private:
     template <typename Info>
@@ -112,5 +182,10 @@ bool parseKeyValueReply(const char* text, std::map<std::string, std::string>* ou
 // a reply that begins with "ERR".
 bool nuvReplyIsOk(const char* reply);
 bool nuvReplyIsErr(const char* reply);
+
+// The codes of the printer's card-movement and magnetic replies (the whole
+// reply is looked up); -1 for any other text.
+int cardMoveReplyCode(const char* reply);
+int magReplyCode(const char* reply);
 
 } // namespace nuvara

@@ -4,7 +4,9 @@
 
 #include "TextUtil.h"
 
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace nuvemu {
@@ -78,6 +80,98 @@ std::string setErrorManagement(const std::string& command, PrinterState& state)
     return CommandTable::kOk;
 }
 
+// "<command>;<letter>" stores the letter of a tray.
+CommandHandler setTray(char PrinterState::*field)
+{
+    return [field](const std::string& command, PrinterState& state) {
+        const std::vector<std::string_view> fields = text::split(command, ';');
+        if (fields.size() != 2 || fields[1].size() != 1) {
+            return std::string(CommandTable::kBadParameter);
+        }
+        state.*field = fields[1][0];
+        return std::string(CommandTable::kOk);
+    };
+}
+
+CommandHandler trayOf(char PrinterState::*field)
+{
+    return [field](const std::string&, PrinterState& state) { return std::string("(") + (state.*field) + ")"; };
+}
+
+CommandHandler cardMove()
+{
+    return [](const std::string& command, PrinterState& state) {
+        state.lastCardMove = command;
+        return std::string(CommandTable::kOk);
+    };
+}
+
+// The track number of "<command>;<track>...", 0 to 2, or -1.
+int trackIndex(std::string_view field)
+{
+    const auto track = text::decimal(field, 3);
+    return track && *track >= 1 ? static_cast<int>(*track) - 1 : -1;
+}
+
+std::string setCoercivity(const std::string& command, PrinterState& state)
+{
+    const std::vector<std::string_view> fields = text::split(command, ';');
+    if (fields.size() != 2 || (fields[1] != "a" && fields[1] != "h" && fields[1] != "l")) {
+        return CommandTable::kBadParameter;
+    }
+    state.coercivity = fields[1][0];
+    return CommandTable::kOk;
+}
+
+std::string setTrackFormat(const std::string& command, PrinterState& state)
+{
+    const std::vector<std::string_view> fields = text::split(command, ';');
+    const int index = fields.size() == 3 ? trackIndex(fields[1]) : -1;
+    const auto format = fields.size() == 3 ? text::decimal(fields[2], 7) : std::nullopt;
+    if (index < 0 || !format) {
+        return CommandTable::kBadParameter;
+    }
+    state.trackFormats[index] = static_cast<int>(*format);
+    return CommandTable::kOk;
+}
+
+// "Dm;<track>;<text>": the text is everything after the second separator.
+std::string writeTrack(const std::string& command, PrinterState& state)
+{
+    const std::size_t first = command.find(';');
+    const std::size_t second = first == std::string::npos ? first : command.find(';', first + 1);
+    const int index = second == std::string::npos ? -1
+                                                   : trackIndex(std::string_view(command).substr(first + 1, second - first - 1));
+    if (index < 0) {
+        return CommandTable::kBadParameter;
+    }
+    state.tracks[index] = command.substr(second + 1);
+    return CommandTable::kOk;
+}
+
+std::string readTrack(const std::string& command, PrinterState& state)
+{
+    const std::vector<std::string_view> fields = text::split(command, ';');
+    const int index = fields.size() == 2 ? trackIndex(fields[1]) : -1;
+    if (index < 0) {
+        return CommandTable::kBadParameter;
+    }
+    return state.tracks[index].empty() ? std::string("ERROR BLANK TRACK") : state.tracks[index];
+}
+
+// "<command>;...;<value>": stores the last field.
+CommandHandler storeLast(std::string PrinterState::*field)
+{
+    return [field](const std::string& command, PrinterState& state) {
+        const std::size_t cut = command.rfind(';');
+        if (cut == std::string::npos || cut + 1 == command.size()) {
+            return std::string(CommandTable::kBadParameter);
+        }
+        state.*field = command.substr(cut + 1);
+        return std::string(CommandTable::kOk);
+    };
+}
+
 } // namespace
 
 CommandTable::CommandTable()
@@ -117,6 +211,78 @@ void CommandTable::reset()
         ++state.resets;
         return std::string(kOk);
     };
+    entries_["Pcim"] = setTray(&PrinterState::inputTray);
+    entries_["Pcem"] = setTray(&PrinterState::ejectTray);
+    entries_["Pcrm"] = setTray(&PrinterState::rejectTray);
+    entries_["Rcim"] = trayOf(&PrinterState::inputTray);
+    entries_["Rcem"] = trayOf(&PrinterState::ejectTray);
+    entries_["Rcrm"] = trayOf(&PrinterState::rejectTray);
+    for (const char* move : {"Si", "Sib", "Sie", "Se", "Sce", "Ser", "Sis", "Sic", "Siscan", "Siind"}) {
+        entries_[move] = cardMove();
+    }
+    entries_["Ptr;e"] = constant(kOk);
+    entries_["Rmc;1"] = [](const std::string&, PrinterState& state) { return std::string(1, state.coercivity); };
+    entries_["Pmc"] = setCoercivity;
+    entries_["Pmt"] = setTrackFormat;
+    entries_["Ss"] = constant(kOk);
+    entries_["Smr"] = constant(kOk);
+    entries_["Smw"] = constant(kOk);
+    entries_["Dm"] = writeTrack;
+    entries_["Rmb"] = readTrack;
+    entries_["Pbc;A"] = storeLast(&PrinterState::bezelBehavior);
+    entries_["Rbc;A"] = textOf(&PrinterState::bezelBehavior);
+    entries_["Pbc;D"] = storeLast(&PrinterState::bezelDelay);
+    entries_["Rbc;D"] = textOf(&PrinterState::bezelDelay);
+    entries_["Pleb"] = storeLast(&PrinterState::bezelOffset);
+    entries_["Rleb"] = textOf(&PrinterState::bezelOffset);
+    entries_["Pkc;M"] = storeLast(&PrinterState::feeder);
+    entries_["Rkc;M"] = textOf(&PrinterState::feeder);
+    entries_["Lipi"] = constant(kOk);
+    entries_["Psdc;D"] = [](const std::string&, PrinterState& state) {
+        state.autoShutdown = "D";
+        return std::string(kOk);
+    };
+    entries_["Psdc;E"] = [](const std::string& command, PrinterState& state) {
+        state.autoShutdown = "E";
+        return storeLast(&PrinterState::autoShutdownSeconds)(command, state);
+    };
+    entries_["Psdc;Force"] = constant(kOk);
+    entries_["Rsdc;1"] = textOf(&PrinterState::autoShutdown);
+    entries_["Rsdc;2"] = textOf(&PrinterState::autoShutdownSeconds);
+    entries_["Pst"] = storeLast(&PrinterState::standbySeconds);
+    entries_["Rst"] = textOf(&PrinterState::standbySeconds);
+    entries_["Sv"] = [](const std::string&, PrinterState& state) {
+        ++state.flips;
+        return std::string(kOk);
+    };
+    // A lock or Lisquel field: read without a value, set with one.
+    const auto setting = [](std::string PrinterState::*field, std::size_t valueAt) {
+        return [field, valueAt](const std::string& command, PrinterState& state) {
+            const std::vector<std::string_view> fields = text::split(command, ';');
+            if (fields.size() == valueAt) {
+                return state.*field;
+            }
+            state.*field = std::string(fields.back());
+            return std::string(kOk);
+        };
+    };
+    entries_["Clock;UnlockTime"] = setting(&PrinterState::unlockTime, 2);
+    entries_["Clock;enable"] = setting(&PrinterState::lockEnabled, 2);
+    entries_["Clock;Unlock"] = [](const std::string& command, PrinterState& state) {
+        state.locked = command == "Clock;Unlock;0";
+        return std::string(kOk);
+    };
+    entries_["Plisq;E"] = [](const std::string&, PrinterState& state) {
+        state.lisquelMode = "E";
+        return std::string(kOk);
+    };
+    entries_["Plisq;D"] = [](const std::string&, PrinterState& state) {
+        state.lisquelMode = "D";
+        return std::string(kOk);
+    };
+    entries_["Plisq;P"] = storeLast(&PrinterState::lisquelPasses);
+    entries_["Rlisq;M"] = textOf(&PrinterState::lisquelMode);
+    entries_["Rlisq;P"] = textOf(&PrinterState::lisquelPasses);
 }
 
 void CommandTable::set(const std::string& pattern, CommandHandler handler)

@@ -62,6 +62,45 @@ struct PrinterState
     // The printer appends a status block to its replies ("Pps;1" / "Pps;0").
     bool statusEnabled = true;
 
+    // Card path: the tray letters set with "Pcim", "Pcem" and "Pcrm" and
+    // read back with "Rcim", "Rcem" and "Rcrm" (as "(<letter>)"), and the
+    // last card movement command ("Si", "Se", "Sce", ...).
+    char inputTray = 'F';
+    char ejectTray = 'D';
+    char rejectTray = 'R';
+    std::string lastCardMove;
+
+    // Magnetic encoder: coercivity letter ("Rmc;1", "Pmc"), the formats of
+    // tracks 1 to 3 ("Pmt;<track>;<format>") and the tracks on the card,
+    // written with "Dm;<track>;<text>" and read with "Rmb;<track>" (an empty
+    // track reads "ERROR BLANK TRACK").
+    char coercivity = 'a';
+    int trackFormats[3] = {1, 2, 3};
+    std::string tracks[3];
+
+    // Settings, each set by its "P" command and read back by its "R" one:
+    // bezel behaviour letter and delay ("Pbc;A", "Pbc;D"), bezel offset
+    // ("Pleb"), feeder code ("Pkc;M", "Lipi" accepted), automatic shutdown
+    // ("Psdc;D" or "Psdc;E;<seconds>"; "Rsdc;1" answers "D" or "E") and
+    // standby seconds ("Pst"); "Sv" flips the card.
+    std::string bezelBehavior = "R";
+    std::string bezelDelay = "10";
+    std::string bezelOffset = "30";
+    std::string feeder = "1";
+    std::string autoShutdown = "D";
+    std::string autoShutdownSeconds = "600";
+    std::string standbySeconds = "600";
+    int flips = 0;
+
+    // Lock ("Clock;UnlockTime[;<s>]", "Clock;enable[;0|1]", "Clock;Unlock"
+    // unlocks, "Clock;Unlock;0" locks) and Lisquel printing ("Plisq;E|D",
+    // "Plisq;P;<n>", "Rlisq;M" answers "E" or "D", "Rlisq;P").
+    std::string unlockTime = "60";
+    std::string lockEnabled = "0";
+    bool locked = false;
+    std::string lisquelMode = "D";
+    std::string lisquelPasses = "10";
+
     bool operator==(const PrinterState&) const = default;
 };
 
