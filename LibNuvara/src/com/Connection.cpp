@@ -1,4 +1,5 @@
 #include "com/Connection.h"
+#include "com/io/CardDataMask.h"
 
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
@@ -247,7 +248,7 @@ int Connection::sendCommand(const char* cmd, std::size_t cmdLen, char* reply, st
             }
         }
         NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
-            << "sendCommand(cmd=" << textOf(cmd, cmdLen) << ", timeout=" << timeoutMs << ") -> " << rc;
+            << "sendCommand(cmd=" << maskCardData(cmd, cmdLen) << ", timeout=" << timeoutMs << ") -> " << rc;
         NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
             << "  rep=" << (reply != nullptr && replyMax > 0 ? textOf(reply, strnlen(reply, replyMax)) : "");
         return rc;

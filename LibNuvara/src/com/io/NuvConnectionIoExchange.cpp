@@ -1,6 +1,7 @@
 // Framing, writing and reading of the text command protocol.
 
 #include "com/io/NuvConnectionIo.h"
+#include "com/io/CardDataMask.h"
 
 #include "c/nuvara_rc.h"
 #include "com/SessionLocker.h"
@@ -135,7 +136,11 @@ int NuvConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByt
 
     NUV_IO_LOG(PRIO_TRACE, "ioWrite") << "size=" << n << ", timeout="
                                       << "Timeout(" << *timeout << "ms)";
-    nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_TRACE, __FILE__, __LINE__).dump("ioWrite: data=", buf, n);
+    if (nuvcore::Log::get("LibNuvara").passes(Poco::Message::PRIO_TRACE)) {
+        const std::string shown = maskCardData(buf, n);
+        nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+            .dump("ioWrite: data=", shown.data(), shown.size());
+    }
 
     if (n == 0) {
         NUV_IO_LOG(PRIO_TRACE, "ioWrite") << "n=" << 0;
