@@ -1,5 +1,6 @@
-// nuvemu: the emulated text-protocol printer as a program, for tests of whole
-// programs.
+// nuvemu: the emulated printer as a program, for tests of whole programs. It
+// answers the text protocol, or the Montaro binary requests when its profile
+// says "family = montaro".
 //
 //   nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]
 //

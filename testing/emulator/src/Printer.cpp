@@ -1,5 +1,7 @@
 #include "nuvemu/Printer.h"
 
+#include "nuvemu/MontaroProtocol.h"
+
 #include <algorithm>
 
 namespace nuvemu {
@@ -23,6 +25,12 @@ void Printer::applyProfile(const PrinterProfile& profile)
         commands_.setReply(pattern, reply);
     }
     faults_ = profile.faults;
+    // The family decides which binary protocol stands in front of the text one;
+    // a fresh one, so that no restart of an earlier printer carries over.
+    std::erase_if(protocols_, [](const auto& protocol) { return protocol->name() == "montaro"; });
+    if (profile.family == PrinterProfile::kMontaroFamily) {
+        protocols_.insert(protocols_.begin(), std::make_unique<MontaroProtocol>());
+    }
     armSession(now());
 }
 
@@ -243,6 +251,17 @@ void Printer::addProtocol(std::unique_ptr<Protocol> protocol)
 {
     std::lock_guard lock(mutex_);
     protocols_.push_back(std::move(protocol));
+}
+
+std::string Printer::family() const
+{
+    std::lock_guard lock(mutex_);
+    for (const auto& protocol : protocols_) {
+        if (protocol->name() == "montaro") {
+            return PrinterProfile::kMontaroFamily;
+        }
+    }
+    return PrinterProfile::kTextFamily;
 }
 
 const Protocol& Printer::protocolFor(std::string_view request) const

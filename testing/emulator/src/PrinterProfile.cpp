@@ -121,6 +121,11 @@ void apply(PrinterProfile& profile, std::string_view key, std::string_view value
         s.errorManagement = mode;
     } else if (key == "status_enabled") {
         s.statusEnabled = boolean(key, value);
+    } else if (key == "family") {
+        if (value != PrinterProfile::kTextFamily && value != PrinterProfile::kMontaroFamily) {
+            throw LineError{"\"family\" must be text or montaro, got " + quoted(value)};
+        }
+        profile.family = std::string(value);
     } else if (key.substr(0, kReply.size()) == kReply) {
         const std::string_view command = key.substr(kReply.size());
         if (command.empty()) {

@@ -11,9 +11,30 @@ constexpr std::uint8_t kDirectionIn = 0x80;
 
 } // namespace
 
+UsbTestDevice::Identity UsbTestDevice::montaroIdentity()
+{
+    Identity identity;
+    identity.vendorId = 0x3F4D;
+    identity.productId = 0x0022;
+    identity.product = "Montaro";
+    identity.serial = "MT000042";
+    return identity;
+}
+
+UsbTestDevice::Identity UsbTestDevice::identityFor(const std::string& family)
+{
+    return family == PrinterProfile::kMontaroFamily ? montaroIdentity() : Identity();
+}
+
 UsbTestDevice::UsbTestDevice() : UsbTestDevice(Identity()) {}
 
-UsbTestDevice::UsbTestDevice(Printer& printer) : UsbTestDevice(printer, Identity()) {}
+UsbTestDevice::UsbTestDevice(Printer& printer) : UsbTestDevice(printer, identityFor(printer.family())) {}
+
+UsbTestDevice::UsbTestDevice(const PrinterProfile& profile)
+    : ownPrinter_(std::make_unique<Printer>(profile)), printer_(ownPrinter_.get()),
+      identity_(identityFor(profile.family))
+{
+}
 
 UsbTestDevice::UsbTestDevice(const Identity& identity)
     : ownPrinter_(std::make_unique<Printer>()), printer_(ownPrinter_.get()), identity_(identity)

@@ -35,7 +35,9 @@ public:
     Printer();
     explicit Printer(const PrinterProfile& profile);
 
-    // Replaces state, command table and faults with those of the profile.
+    // Replaces state, command table and faults with those of the profile; a
+    // Montaro profile puts the Montaro protocol in front of the text one, any
+    // other profile takes it away.
     void applyProfile(const PrinterProfile& profile);
 
     // --- State --------------------------------------------------------------
@@ -69,6 +71,9 @@ public:
     // --- Protocols ----------------------------------------------------------
     // Tried before the text protocol, in the order added.
     void addProtocol(std::unique_ptr<Protocol> protocol);
+    // PrinterProfile::kMontaroFamily once a Montaro protocol is added (by a
+    // Montaro profile or addProtocol), else PrinterProfile::kTextFamily.
+    std::string family() const;
 
     // --- Exchanges ----------------------------------------------------------
     // Carries out one exchange (`request` is everything the client sent

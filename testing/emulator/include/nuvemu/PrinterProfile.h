@@ -22,13 +22,18 @@ namespace nuvemu {
 //   session, session_timeout                a session holding the printer at start (seconds, 0 = no expiry)
 //   error_management                        0, 2 or 38
 //   status_enabled                          true/false (also 1/0, yes/no, on/off)
+//   family                                  text (the default) or montaro: the request family it answers
 //   reply.<command> = <text>                a fixed reply for that command pattern
 //   fault = <fault>                         a fault on every exchange (Fault::parse forms)
 //   fault.<command> = <fault>               a fault on every exchange that carries the command
 // A repeated key replaces the earlier value; "reply." and "fault" lines add up.
 struct PrinterProfile
 {
+    static constexpr const char* kTextFamily = "text";
+    static constexpr const char* kMontaroFamily = "montaro";
+
     std::string name = "default";
+    std::string family = kTextFamily;
     PrinterState state;
     std::vector<std::pair<std::string, std::string>> replies;
     std::vector<FaultRule> faults;

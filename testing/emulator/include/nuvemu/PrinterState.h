@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nuvemu/MontaroState.h"
 #include "nuvemu/StatusWords.h"
 
 #include <cstdint>
@@ -100,6 +101,9 @@ struct PrinterState
     bool locked = false;
     std::string lisquelMode = "D";
     std::string lisquelPasses = "10";
+
+    // Records and reservation of a Montaro printer (binary request family).
+    MontaroState montaro;
 
     bool operator==(const PrinterState&) const = default;
 };

@@ -126,11 +126,22 @@ public:
     // GET_PORT_STATUS of an idle printer: selected, no error.
     static constexpr std::uint8_t kPortStatusOk = 0x18;
 
+    // The Montaro retransfer printer of the model table: the maker's mark,
+    // vendor id 0x3F4D, product id 0x0022, product "Montaro".
+    static Identity montaroIdentity();
+    // The identity of a printer of that family (PrinterProfile::kTextFamily or
+    // kMontaroFamily): the default Identity or montaroIdentity().
+    static Identity identityFor(const std::string& family);
+
     // A device with its own printer.
     UsbTestDevice();
     explicit UsbTestDevice(const Identity& identity);
+    // A device with its own printer made from the profile, with the identity
+    // of the profile's family.
+    explicit UsbTestDevice(const PrinterProfile& profile);
     // A device over a printer that the caller keeps alive, for example the
-    // printer of an Emulator, so that the same printer answers over TCP too.
+    // printer of an Emulator, so that the same printer answers over TCP too;
+    // it takes the identity of the printer's family (Printer::family()).
     explicit UsbTestDevice(Printer& printer);
     UsbTestDevice(Printer& printer, const Identity& identity);
     ~UsbTestDevice();

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nuvemu {
+
+// The records of a printer of the Montaro retransfer family, byte for byte as
+// its binary requests read and write them, and what it has been asked to do.
+// The defaults are an idle printer, ready, with no error.
+struct MontaroState
+{
+    // The state bits of status[0], named as the printer names them: MRDY set
+    // with MBSY clear is a printer up after a restart, MERR an error, MPRT
+    // printing; ready to print takes MRDY and IRDY.
+    static constexpr std::uint8_t kMrdy = 0x01;
+    static constexpr std::uint8_t kMbsy = 0x02;
+    static constexpr std::uint8_t kMerr = 0x04;
+    static constexpr std::uint8_t kMprt = 0x08;
+    static constexpr std::uint8_t kIrdy = 0x10;
+    static constexpr std::uint8_t kIbsy = 0x20;
+    static constexpr std::uint8_t kIdle = kMrdy | kIrdy; // what the printer shows once it is up
+
+    // Where the system record carries its texts.
+    static constexpr std::size_t kFirmwareFirstAt = 34;  // 4 characters
+    static constexpr std::size_t kFirmwareSecondAt = 38; // 4 characters
+    static constexpr std::size_t kSerialAt = 42;         // 8 characters
+
+    static constexpr int kDefaultRestartMs = 300;
+
+    std::array<std::uint8_t, 60> status = defaultStatus();   // 'T'; a get for N <= 60 bytes sends the first N
+    std::array<std::uint8_t, 22> sense{};                    // 'S'
+    std::array<std::uint8_t, 52> system = defaultSystem();   // 'Y'
+    std::array<std::uint8_t, 10> service = defaultService(); // 'h' get / 'g' set
+    std::array<std::uint8_t, 11> ribbonFilmCard = defaultRibbonFilmCard(); // 'p' get / 'o' set
+    std::array<std::uint8_t, 24> user = defaultUser();                     // 'n' get / 'm' set
+
+    // Held by a client: '=' with 1 reserves, with 2 releases.
+    bool reserved = false;
+    // Every escape command carried by a 'P' request, without its ESC, in order.
+    std::vector<std::string> passThrough;
+    // Restarts asked for with "@2." or "@2,1.".
+    int resets = 0;
+    // How long a restart keeps the printer silent: every exchange meanwhile is
+    // closed without an answer; afterwards status[0] is kIdle.
+    int restartMs = kDefaultRestartMs;
+
+    // Writes `text` into `record` at `at`, cut to `size` characters and padded
+    // with NULs; returns false (and writes nothing) when it does not fit.
+    template <std::size_t N>
+    static bool putText(std::array<std::uint8_t, N>& record, std::size_t at, std::size_t size,
+                        std::string_view text)
+    {
+        if (at > N || size > N - at) {
+            return false;
+        }
+        for (std::size_t i = 0; i < size; ++i) {
+            record[at + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
+        }
+        return true;
+    }
+
+    static std::array<std::uint8_t, 60> defaultStatus()
+    {
+        std::array<std::uint8_t, 60> r{};
+        r[0] = kIdle;
+        return r;
+    }
+
+    static std::array<std::uint8_t, 52> defaultSystem()
+    {
+        std::array<std::uint8_t, 52> r{};
+        putText(r, kFirmwareFirstAt, 4, "1234");
+        putText(r, kFirmwareSecondAt, 4, "5678");
+        putText(r, kSerialAt, 8, "MT000042");
+        return r;
+    }
+
+    // Card feed from the feeder, standard output trays, errors handled by the printer.
+    static std::array<std::uint8_t, 10> defaultService()
+    {
+        std::array<std::uint8_t, 10> r{};
+        r[5] = 0; // feeder
+        r[6] = 1; // ejection: standard
+        r[7] = 3; // rejection: error tray
+        r[8] = 1; // error management by the printer
+        return r;
+    }
+
+    // Middle debowing on both faces, card side 0.
+    static std::array<std::uint8_t, 11> defaultRibbonFilmCard()
+    {
+        std::array<std::uint8_t, 11> r{};
+        r[5] = 5;
+        r[6] = 5;
+        return r;
+    }
+
+    // Power save mode 0 after 10 minutes.
+    static std::array<std::uint8_t, 24> defaultUser()
+    {
+        std::array<std::uint8_t, 24> r{};
+        r[10] = 10;
+        return r;
+    }
+
+    bool operator==(const MontaroState&) const = default;
+};
+
+} // namespace nuvemu
