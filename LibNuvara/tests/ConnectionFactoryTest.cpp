@@ -196,28 +196,22 @@ TEST_F(ConnectionFactory, BaseOperations)
 
 TEST_F(ConnectionFactory, OperationsTheTextFamilyLeavesUnsupported)
 {
+    // The smart-card slots keep the base's answer in the text family.
     auto connection = connect();
     Connection& c = *connection;
-    bool flag = false;
-    std::string event;
     char atr[1][33] = {};
     char apdu[4] = {};
     const int results[] = {
-        c.cleanSequence(static_cast<nuvara_clean_sequence_e>(0), 0), c.getPCSCList(nullptr, 0, 0),
-        c.getPCSCStatus(nullptr, 0, 0), c.getPCSCEncoderStatus(1, nullptr, 0), c.getPCSCAtr(1, atr, 0),
-        c.waitCardPresent(1, 0), c.waitCardAbsent(1, 0), c.connectPCSC(1, static_cast<nuvara_pcsc_protocol_e>(0), 0),
+        c.getPCSCList(nullptr, 0, 0), c.getPCSCStatus(nullptr, 0, 0), c.getPCSCEncoderStatus(1, nullptr, 0),
+        c.getPCSCAtr(1, atr, 0), c.waitCardPresent(1, 0), c.waitCardAbsent(1, 0),
+        c.connectPCSC(1, static_cast<nuvara_pcsc_protocol_e>(0), 0),
         c.sendPCSCApdu(1, apdu, sizeof apdu, apdu, sizeof apdu, 0),
-        c.disconnectPCSC(1, static_cast<nuvara_pcsc_disposition_e>(0), 0), c.getIndentOffset(),
-        c.getIndentSpacing(), c.execIndent(nullptr, 0), c.getParallelMode(&flag, 0), c.setParallelMode(true, 0),
-        c.login("u", "p"), c.logout(), c.getEvent(&event),
-        c.setEvent("e", static_cast<nuvara_service_action_e>(0)),
+        c.disconnectPCSC(1, static_cast<nuvara_pcsc_disposition_e>(0), 0),
     };
     for (std::size_t i = 0; i < std::size(results); ++i) {
         EXPECT_EQ(results[i], NUVARA_RC_EUNSUPPORTED) << "operation " << i;
     }
     EXPECT_TRUE(printer().exchanges().empty());
-    EXPECT_TRUE(logged("Warning|getEvent is not available for this connection")) << logText();
-    EXPECT_TRUE(logged("Warning|setEvent is not available for this connection")) << logText();
 }
 
 TEST_F(ConnectionFactory, DeviceRecordGivesATextConnectionOnTheChosenRoute)

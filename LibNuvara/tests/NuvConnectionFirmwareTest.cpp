@@ -1,4 +1,5 @@
 #include "ConnectionTestSupport.h"
+#include "ServicePrinterSupport.h"
 
 #include "c/nuvara_rc.h"
 #include "nuvemu/FirmwareDownload.h"
@@ -236,4 +237,130 @@ TEST_F(NuvConnectionFirmwareTest, BootLoaderEndsWithoutVersionCheck)
     EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), 0) << logText();
     const std::vector<std::string> commands = sent();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "Rfv"), 0);
+}
+
+// ------------------------------------------------ the update through the service
+
+namespace {
+
+// A laminator module firmware file: its check reply is the big-endian number
+// at offset 14 in four hexadecimal digits (0x01 0xAB: "01AB").
+Bytes laminatorFirmware()
+{
+    Bytes file(64, 'L');
+    const char tag[] = "L01;VEZ";
+    std::copy(tag, tag + 7, file.begin());
+    file[14] = 0x01;
+    file[15] = static_cast<char>(0xAB);
+    return file;
+}
+
+} // namespace
+
+class NuvConnectionFirmwareSrvTest : public statustest::LogCapture
+{
+protected:
+    nuvemu::FirmwareDownload& addDownload()
+    {
+        auto download = std::make_unique<nuvemu::FirmwareDownload>();
+        nuvemu::FirmwareDownload& ref = *download;
+        supervised_.printer().addProtocol(std::move(download));
+        return ref;
+    }
+    nuvemu::Printer& printer() { return supervised_.printer(); }
+    nuvtest::ServiceStandIn& service() { return supervised_.service(); }
+
+    nuvtest::TestRoot root_{"nuvfwsrv"};
+    srvtest::ServicePrinter supervised_{root_};
+};
+
+TEST_F(NuvConnectionFirmwareSrvTest, PrinterSeenOffBySendsNothing)
+{
+    nuvemu::FirmwareDownload& download = addDownload();
+    service().answer("SUPERVISION.GetState", srvtest::ServiceAnswer::result("OFF,PRINTER_OFFLINE"));
+    auto connection = supervised_.connect();
+    const Bytes file = printerFirmware(6, 1, 2);
+    EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), NUVARA_RC_PRINTER_ENOCOM);
+    // Only the channel's model identification reached the printer.
+    EXPECT_EQ(conntest::printerCommands(supervised_.commands()), std::vector<std::string>{});
+    EXPECT_EQ(download.downloads(), 0);
+}
+
+TEST_F(NuvConnectionFirmwareSrvTest, UpdateGoesThroughTheServiceAndChecksTheVersion)
+{
+    nuvemu::FirmwareDownload& download = addDownload();
+    auto connection = supervised_.connect();
+    const Bytes file = printerFirmware(6, 1, 2);
+    EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), 0) << logText();
+    EXPECT_EQ(download.downloads(), 1);
+    EXPECT_EQ(download.lastFile(), std::string(file.begin(), file.end()));
+    EXPECT_EQ(printer().state().firmwareVersion, "6.1.2");
+    EXPECT_EQ(supervised_.commands().back(), "Rfv"); // printer firmware: no laminator prefix
+    EXPECT_GE(service().requestCount("SUPERVISION.GetState"), 1u);
+}
+
+// The service may lose the write's reply because the printer already went
+// down to flash: the update goes on once the service sees it off.
+TEST_F(NuvConnectionFirmwareSrvTest, LostWriteOfAPrinterThatWentDownIsFollowed)
+{
+    nuvemu::FirmwareDownload& download = addDownload();
+    service().handle("CMD.SendCommand", [this](const srvtest::ServiceRequest& request) {
+        const bool isDownload = srvtest::ServicePrinter::commandOf(request).rfind("\x1b" "Df;", 0) == 0;
+        const srvtest::ServiceAnswer carried = supervised_.forward(request);
+        return isDownload ? srvtest::ServiceAnswer::error(1200, "printer not responding") : carried;
+    });
+    auto connection = supervised_.connect();
+    const Bytes file = printerFirmware(6, 1, 2);
+    EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), 0) << logText();
+    EXPECT_EQ(download.downloads(), 1);
+    EXPECT_EQ(printer().state().firmwareVersion, "6.1.2");
+    EXPECT_GE(service().requestCount("SUPERVISION.GetState"), 2u); // before the write and in the watch
+}
+
+// A failed write of a printer that stays up is the write's failure, once the
+// 2000 ms watch of the printer's state is over.
+TEST_F(NuvConnectionFirmwareSrvTest, FailedWriteOfAPrinterThatStaysUpIsReturned)
+{
+    nuvemu::FirmwareDownload& download = addDownload();
+    service().answer("CMD.SendCommand", srvtest::ServiceAnswer::error(1200, "printer not responding"));
+    auto connection = supervised_.connect();
+    const Bytes file = printerFirmware(6, 1, 2);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), -1);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 1900ms);
+    EXPECT_LT(took, 5s);
+    EXPECT_GE(service().requestCount("SUPERVISION.GetState"), 4u); // every 250 ms
+    EXPECT_EQ(download.downloads(), 0);
+}
+
+// Laminator firmware through the service is checked with the laminator's own
+// "Rck", unless the printer is the laminator alone (CFG word 4 with the
+// laminator flag).
+TEST_F(NuvConnectionFirmwareSrvTest, LaminatorFirmwareIsCheckedThroughTheLaminator)
+{
+    struct Case
+    {
+        bool laminatorOnly;
+        const char* check;
+    };
+    nuvemu::FirmwareDownload& download = addDownload();
+    int downloads = 0;
+    for (const Case& c : {Case{false, "Clam;1;Rck"}, Case{true, "Rck"}}) {
+        SCOPED_TRACE(c.check);
+        printer().clearRecord();
+        printer().update([&c](nuvemu::PrinterState& s) {
+            nuvara::NuvHwStatus status;
+            status.set(NUVARA_CFG_LAMINATOR, true);
+            s.status.cfg = c.laminatorOnly ? 4u : status.cfg() | 0x08520000u;
+            s.status.ex = {status.ex1() | 0x80000000u, 0x80000000u, 0x80000000u, 0};
+        });
+        printer().setReply("Clam;1;Rck", "01AB");
+        printer().setReply("Rck", "01AB");
+        auto connection = supervised_.connect();
+        const Bytes file = laminatorFirmware();
+        EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), 0) << logText();
+        EXPECT_EQ(download.downloads(), ++downloads);
+        EXPECT_EQ(supervised_.commands().back(), c.check);
+    }
 }

@@ -136,6 +136,34 @@ public:
     int lisquelGetPasses() override;
     int lisquelIsEnabled(bool* enabled) override;
 
+    // "Scp;<sequence>" once the printer is ready for cleaning: 0 on "OK",
+    // -8 (not ready), -5 (sequence the printer cannot run, or refused), -1
+    // for an unreadable status or an unknown sequence. FULL gets twice the
+    // time-out (0 counting as 30000 ms).
+    int cleanSequence(nuvara_clean_sequence_e sequence, int timeoutMs) override;
+    // The supervised printer's unexpected event and its answer, through the
+    // service; -5 (logged) on a connection that does not go through it.
+    int getEvent(std::string* event) override;
+    int setEvent(const std::string& event, nuvara_service_action_e action) override;
+
+    // Indenting ("Rindent", "Pindent", "Sindent"), -5 without the option.
+    // The getters answer the value or a code of 0 or less. execIndent moves
+    // the card to the indenting position first unless it is there already;
+    // a text that is not terminated within its array or holds ";", CR, LF or
+    // ESC is refused with NUVARA_RC_EPARAMS before anything is sent, as is a
+    // null record.
+    int getIndentOffset() override;
+    int getIndentSpacing() override;
+    int execIndent(nuvara_indent_data_s* data, int timeoutMs) override;
+    // "Rlpm" (on when it answers "a" or "A") and "Plpm;A" / "Plpm;S":
+    // 0, the command's code (0 or less), -1 for an unexpected reply,
+    // NUVARA_RC_EPARAMS for a null pointer.
+    int getParallelMode(bool* on, int timeoutMs) override;
+    int setParallelMode(bool on, int timeoutMs) override;
+    // Only HTTP connections authenticate: -5, logged.
+    int login(const char* user, const char* password) override;
+    int logout() override;
+
     // The channel's ioBlockingWrite and ioSendCommands, holding the printer
     // across the whole call; the reservation's code when it cannot.
     virtual int blockingWrite(const char* buf, std::size_t n, int timeoutMs);
@@ -182,6 +210,11 @@ bool parseKeyValueReply(const char* text, std::map<std::string, std::string>* ou
 // a reply that begins with "ERR".
 bool nuvReplyIsOk(const char* reply);
 bool nuvReplyIsErr(const char* reply);
+
+// Text that a caller puts into a printer command (track text, indent text):
+// terminated within its `size` bytes and free of the command separator ";",
+// CR, LF and ESC, so that it cannot end the command or start another one.
+bool nuvCommandTextIsSafe(const char* text, std::size_t size);
 
 // The codes of the printer's card-movement and magnetic replies (the whole
 // reply is looked up); -1 for any other text.

@@ -73,18 +73,6 @@ int trayReplyCode(int rc, const char* reply)
     return cardMoveReplyCode(reply);
 }
 
-// Text that goes into a printer command must not carry a command of its own:
-// the separator, a line end, an escape or a byte the printer cuts at.
-bool isSafeCommandText(const char* text)
-{
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c == ';' || *c == '\r' || *c == '\n' || *c == '\x1b') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Reads the status; false only when it was read and the option is off.
 bool optionPresent(NuvConnection& connection, nuvara_flag_e flag)
 {
@@ -96,6 +84,19 @@ bool optionPresent(NuvConnection& connection, nuvara_flag_e flag)
 }
 
 } // namespace
+
+bool nuvCommandTextIsSafe(const char* text, std::size_t size)
+{
+    if (text == nullptr || std::memchr(text, '\0', size) == nullptr) {
+        return false;
+    }
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == ';' || *c == '\r' || *c == '\n' || *c == '\x1b') {
+            return false;
+        }
+    }
+    return true;
+}
 
 int cardMoveReplyCode(const char* reply)
 {
@@ -337,7 +338,7 @@ int NuvConnection::_readWriteMagTracks(nuvara_mag_tracks_s* readTracks, nuvara_m
     // terminated within its track would run into the next one.
     if (writeTracks != nullptr) {
         for (const auto& text : writeTracks->data) {
-            if (std::memchr(text, '\0', sizeof text) == nullptr || !isSafeCommandText(text)) {
+            if (!nuvCommandTextIsSafe(text, sizeof text)) {
                 NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "magnetic track text refused";
                 return NUVARA_RC_MAG_EDATA;
             }

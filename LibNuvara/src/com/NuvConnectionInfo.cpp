@@ -10,6 +10,7 @@
 #include "com/info/NetworkInterfaceInfo.h"
 #include "com/info/PrinterInfo.h"
 #include "com/info/RetransferFilmInfo.h"
+#include "print/ScanSession.h"
 #include "utils/ribbons/Ribbons.h"
 
 #include "Log.h"
@@ -21,6 +22,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <regex>
 
 namespace nuvara {
@@ -281,8 +283,12 @@ int NuvConnection::_internalGetInfo(PrinterInfo* info)
             }
         }
     }
-    // The scanner's firmware version comes from a scan session, which this
-    // library does not open; scannerFwVersion stays empty.
+    // Asked even after a failed command: the scanner answers on its own.
+    if (info->hasScanner) {
+        if (const std::unique_ptr<ScanSession> scanner = ScanSession::build(this)) {
+            info->scannerFwVersion = scanner->firmwareVersion();
+        }
+    }
     fillTrayCaps(info);
     return rc < 0 ? rc : NUVARA_RC_OK;
 }

@@ -4,6 +4,7 @@
 
 #include "TextUtil.h"
 
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -14,6 +15,15 @@ namespace nuvemu {
 namespace {
 
 constexpr std::uint64_t kMaxSessionSeconds = std::numeric_limits<int>::max();
+
+// Status bits the cleaning and indenting commands change.
+constexpr std::uint32_t kInfCleaningMandatory = 0x00040000u;
+constexpr std::uint32_t kInfCleaningAdvised = 0x00020000u;
+constexpr std::uint32_t kInfCleanLastOutOfWarranty = 0x00004000u;
+constexpr std::uint32_t kInfCleaningAdvanced = 0x00000800u;
+constexpr std::uint32_t kInfCleaningRequired = 0x00000100u;
+constexpr std::uint32_t kEx1CleanReminder = 0x00010000u;
+constexpr std::uint32_t kEx3CardIndenting = 0x00000010u;
 
 CommandHandler constant(const char* reply)
 {
@@ -102,6 +112,12 @@ CommandHandler cardMove()
 {
     return [](const std::string& command, PrinterState& state) {
         state.lastCardMove = command;
+        // Only "Siind" leaves the card at the indenting position.
+        if (command == "Siind") {
+            state.status.ex[2] |= kEx3CardIndenting;
+        } else {
+            state.status.ex[2] &= ~kEx3CardIndenting;
+        }
         return std::string(CommandTable::kOk);
     };
 }
@@ -170,6 +186,98 @@ CommandHandler storeLast(std::string PrinterState::*field)
         state.*field = command.substr(cut + 1);
         return std::string(CommandTable::kOk);
     };
+}
+
+// The value of `key` in "key: value" lines, "" when absent.
+std::string counter(const std::string& lines, std::string_view key)
+{
+    for (std::string_view line : text::split(lines, '\n')) {
+        line = text::trim(line);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && text::trim(line.substr(0, colon)) == key) {
+            return std::string(text::trim(line.substr(colon + 1)));
+        }
+    }
+    return {};
+}
+
+long long counterValue(const std::string& lines, std::string_view key)
+{
+    return std::atoll(counter(lines, key).c_str());
+}
+
+// Replaces the value of `key`, or adds the line when it is absent.
+void setCounter(std::string& lines, std::string_view key, long long value)
+{
+    std::string out;
+    bool found = false;
+    for (std::string_view line : text::split(lines, '\n')) {
+        const std::size_t colon = line.find(':');
+        if (!found && colon != std::string_view::npos && text::trim(line.substr(0, colon)) == key) {
+            out += std::string(key) + ": " + std::to_string(value);
+            found = true;
+        } else {
+            out += line;
+        }
+        out += '\n';
+    }
+    if (!found) {
+        out += std::string(key) + ": " + std::to_string(value) + '\n';
+    }
+    out.pop_back();
+    lines = std::move(out);
+}
+
+CommandHandler counterOf(std::string PrinterState::*lines, const char* key)
+{
+    return [lines, key](const std::string&, PrinterState& state) { return counter(state.*lines, key); };
+}
+
+// "Scp;<sequence>": the printer runs the cleaning and counts it.
+std::string cleaning(const std::string& command, PrinterState& state)
+{
+    const std::string_view sequence = std::string_view(command).substr(command.find(';') + 1);
+    const bool full = sequence == "a";
+    const bool withCard = sequence == "T card" || sequence == "t card" || sequence == "Adhesive card" ||
+                          sequence == "a card";
+    if (!full && !withCard && sequence != "l" && sequence != "feeder") {
+        return CommandTable::kBadParameter;
+    }
+    if (full || withCard) {
+        std::string& clean = state.cleanCounters;
+        const char* count = full ? "advanced_global" : "periodic_global";
+        setCounter(clean, count, counterValue(clean, count) + 1);
+        const long long advised = counterValue(clean, "advised");
+        setCounter(clean, "last_periodic", counterValue(state.cardCounters, "inserted_head") + advised);
+        setCounter(clean, "rem_advised", advised);
+        state.status.inf &= ~(kInfCleaningMandatory | kInfCleaningAdvised | kInfCleanLastOutOfWarranty |
+                              kInfCleaningRequired | (full ? kInfCleaningAdvanced : 0u));
+        state.status.ex[0] &= ~kEx1CleanReminder;
+    }
+    state.lastCleaning = command;
+    ++state.cleanings;
+    return CommandTable::kOk;
+}
+
+// "Pindent;<text>[;<offset>][;<spacing>]" keeps the job for "Sindent".
+std::string setIndent(const std::string& command, PrinterState& state)
+{
+    const std::size_t cut = command.find(';');
+    if (cut == std::string::npos) {
+        return CommandTable::kBadParameter;
+    }
+    state.indentJob = command.substr(cut + 1);
+    return CommandTable::kOk;
+}
+
+std::string runIndent(const std::string&, PrinterState& state)
+{
+    if (state.indentJob.empty()) {
+        return CommandTable::kBadParameter;
+    }
+    state.indented.push_back(state.indentJob);
+    state.indentJob.clear();
+    return CommandTable::kOk;
 }
 
 } // namespace
@@ -283,6 +391,35 @@ void CommandTable::reset()
     entries_["Plisq;P"] = storeLast(&PrinterState::lisquelPasses);
     entries_["Rlisq;M"] = textOf(&PrinterState::lisquelMode);
     entries_["Rlisq;P"] = textOf(&PrinterState::lisquelPasses);
+    // "Scs" clears the errors the printer reports.
+    entries_["Scs"] = [](const std::string&, PrinterState& state) {
+        state.status.err = 0;
+        return std::string(kOk);
+    };
+    entries_["Rco;clean"] = textOf(&PrinterState::cleanCounters);
+    entries_["Rco;card"] = textOf(&PrinterState::cardCounters);
+    entries_["Rco;c"] = counterOf(&PrinterState::cardCounters, "inserted_head");
+    entries_["Rco;n"] = counterOf(&PrinterState::cleanCounters, "periodic_global");
+    entries_["Rco;clp"] = counterOf(&PrinterState::cleanCounters, "rem_advised");
+    entries_["Rco;s"] = [](const std::string&, PrinterState& state) {
+        return counter(state.cleanCounters, "advised") + " " + counter(state.cleanCounters, "mandatory");
+    };
+    entries_["Rco;r"] = counterOf(&PrinterState::cleanCounters, "last_periodic");
+    entries_["Rco;cnac"] = counterOf(&PrinterState::cleanCounters, "advanced_global");
+    entries_["Scp"] = cleaning;
+    entries_["Plpm;A"] = [](const std::string&, PrinterState& state) {
+        state.parallelMode = "A";
+        return std::string(kOk);
+    };
+    entries_["Plpm;S"] = [](const std::string&, PrinterState& state) {
+        state.parallelMode = "S";
+        return std::string(kOk);
+    };
+    entries_["Rlpm"] = textOf(&PrinterState::parallelMode);
+    entries_["Rindent;Offset"] = textOf(&PrinterState::indentOffset);
+    entries_["Rindent;Spacing"] = textOf(&PrinterState::indentSpacing);
+    entries_["Pindent"] = setIndent;
+    entries_["Sindent"] = runIndent;
 }
 
 void CommandTable::set(const std::string& pattern, CommandHandler handler)

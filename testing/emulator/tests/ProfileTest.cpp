@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using nuvemu::Fault;
 using nuvemu::FaultKind;
@@ -107,8 +110,11 @@ TEST(Profile, EdgeCaseProfilesCarryTheirCondition)
         {"old-firmware",
          [](const PrinterProfile& p) {
              EXPECT_EQ(p.state.status.extensionCount, 0);
-             ASSERT_EQ(p.replies.size(), 2u);
-             EXPECT_EQ(p.replies[0].first, "Rem");
+             using Reply = std::pair<std::string, std::string>;
+             EXPECT_EQ(p.replies, (std::vector<Reply>{{"Rem", "ERR UNKNOWN COMMAND"},
+                                                      {"Pem", "ERR UNKNOWN COMMAND"},
+                                                      {"Rco;clean", "ERR UNKNOWN COMMAND"},
+                                                      {"Rco;card", "ERR UNKNOWN COMMAND"}}));
          }},
     };
     for (const Case& c : cases) {

@@ -127,7 +127,22 @@ TEST(TextProtocol, DefaultPrinterAnswersItsCommands)
         {"Pps;1", "OK"},
         {"Rfv;x", "5.1.14"}, // answered by its first fields
         {"Rfvx", "ERR UNKNOWN COMMAND"},
-        {"Scs", "ERR UNKNOWN COMMAND"},
+        {"Scs", "OK"},
+        {"Rco;clean", "advised: 1000\nmandatory: 5000\nrem_advised: 750\nlast_periodic: 124706\n"
+                      "periodic_global: 12\nadvanced_global: 3"},
+        {"Rco;card", "inserted_head: 123456"},
+        {"Rco;c", "123456"},
+        {"Rco;n", "12"},
+        {"Rco;clp", "750"},
+        {"Rco;s;1", "1000 5000"},
+        {"Rco;r", "124706"},
+        {"Rco;cnac", "3"},
+        {"Rlpm", "S"},
+        {"Rindent;Offset;1", "12"},
+        {"Rindent;Spacing;1", "3"},
+        {"Sindent", "ERR BAD PARAMETER"}, // no job set
+        {"Scp;x", "ERR BAD PARAMETER"},
+        {"Zzz", "ERR UNKNOWN COMMAND"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -202,15 +217,15 @@ TEST(TextProtocol, TestsOverrideAndRestoreCommands)
     EXPECT_EQ(textOf(printer.exchange(frame("Rtp"))), "Talmo");
     EXPECT_EQ(textOf(printer.exchange(frame("Rtp;d"))), "35"); // its own entry stays
     EXPECT_EQ(textOf(printer.exchange(frame("Rco;clean"))), "advised: 1000");
-    EXPECT_EQ(textOf(printer.exchange(frame("Rco;card"))), "ERR UNKNOWN COMMAND");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;card"))), "inserted_head: 123456"); // its own entry stays
 
     // A handler sees the command and changes the state; the same answer's status shows the change.
-    printer.setHandler("Scs", [](const std::string& command, nuvemu::PrinterState& state) {
+    printer.setHandler("Xcl", [](const std::string& command, nuvemu::PrinterState& state) {
         state.status.err = 0;
-        return command == "Scs" ? std::string("OK") : std::string("ERR");
+        return command == "Xcl" ? std::string("OK") : std::string("ERR");
     });
     printer.update([](nuvemu::PrinterState& s) { s.status.err = 0x01000000u; });
-    const rawclient::Answer cleared = rawclient::split(printer.exchange(frame("Scs")).bytes);
+    const rawclient::Answer cleared = rawclient::split(printer.exchange(frame("Xcl")).bytes);
     EXPECT_EQ(cleared.text, "OK");
     EXPECT_EQ(rawclient::decodeStatus(cleared.block)->err, 0u);
 
@@ -219,7 +234,80 @@ TEST(TextProtocol, TestsOverrideAndRestoreCommands)
     printer.resetCommands();
     EXPECT_EQ(textOf(printer.exchange(frame("Rfv"))), "5.1.14");
     EXPECT_EQ(textOf(printer.exchange(frame("Rtp"))), "Corvel 2");
-    EXPECT_EQ(textOf(printer.exchange(frame("Scs"))), "ERR UNKNOWN COMMAND");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;clean"))).substr(0, 14), "advised: 1000\n");
+    EXPECT_EQ(textOf(printer.exchange(frame("Xcl"))), "ERR UNKNOWN COMMAND");
+}
+
+TEST(TextProtocol, ScsClearsTheErrorsOfTheSameAnswer)
+{
+    Printer printer;
+    printer.update([](nuvemu::PrinterState& s) { s.status.err = 0x01000000u; });
+    const rawclient::Answer cleared = rawclient::split(printer.exchange(frame("Scs")).bytes);
+    EXPECT_EQ(cleared.text, "OK");
+    EXPECT_EQ(rawclient::decodeStatus(cleared.block)->err, 0u);
+}
+
+// Each sequence is counted where the printer counts it; a cleaning-card or
+// full cleaning restarts the advised interval at the head's card count and
+// clears the cleaning-due flags.
+TEST(TextProtocol, CleaningSequencesCountAndClearTheDueFlags)
+{
+    struct Case
+    {
+        const char* command;
+        const char* periodic;
+        const char* advanced;
+        std::uint32_t inf; // after the cleaning, from 0x00047900 (due flags, advanced, ready, 2nd pass)
+        std::uint32_t ex1; // after the cleaning, from 0x80010000 (reminder)
+    };
+    const Case cases[] = {
+        {"Scp;T card", "13", "3", 0x00003800u, 0x80000000u},
+        {"Scp;t card", "13", "3", 0x00003800u, 0x80000000u},
+        {"Scp;Adhesive card", "13", "3", 0x00003800u, 0x80000000u},
+        {"Scp;a card", "13", "3", 0x00003800u, 0x80000000u},
+        {"Scp;a", "12", "4", 0x00003000u, 0x80000000u},
+        {"Scp;l", "12", "3", 0x00047900u, 0x80010000u},
+        {"Scp;feeder", "12", "3", 0x00047900u, 0x80010000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Printer printer;
+        printer.update([](nuvemu::PrinterState& s) {
+            s.status.inf = 0x00047900u;
+            s.status.ex[0] = 0x80010000u;
+        });
+        EXPECT_EQ(textOf(printer.exchange(frame(c.command))), "OK");
+        const bool counted = c.inf != 0x00047900u;
+        EXPECT_EQ(textOf(printer.exchange(frame("Rco;n"))), c.periodic);
+        EXPECT_EQ(textOf(printer.exchange(frame("Rco;cnac"))), c.advanced);
+        EXPECT_EQ(textOf(printer.exchange(frame("Rco;r"))), counted ? "124456" : "124706");
+        EXPECT_EQ(textOf(printer.exchange(frame("Rco;clp"))), counted ? "1000" : "750");
+        const nuvemu::PrinterState state = printer.state();
+        EXPECT_EQ(state.status.inf, c.inf);
+        EXPECT_EQ(state.status.ex[0], c.ex1);
+        EXPECT_EQ(state.lastCleaning, c.command);
+        EXPECT_EQ(state.cleanings, 1);
+    }
+}
+
+TEST(TextProtocol, ParallelModeAndIndentingKeepTheirState)
+{
+    Printer printer;
+    EXPECT_EQ(textOf(printer.exchange(frame("Plpm;A"))), "OK");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rlpm"))), "A");
+    EXPECT_EQ(textOf(printer.exchange(frame("Plpm;S"))), "OK");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rlpm"))), "S");
+
+    EXPECT_EQ(printer.state().status.ex[2] & 0x10u, 0u);
+    EXPECT_EQ(textOf(printer.exchange(frame("Siind"))), "OK");
+    EXPECT_EQ(printer.state().status.ex[2] & 0x10u, 0x10u);
+    EXPECT_EQ(textOf(printer.exchange(frame("Pindent;AB 12;;3"))), "OK");
+    EXPECT_EQ(printer.state().indentJob, "AB 12;;3");
+    EXPECT_EQ(textOf(printer.exchange(frame("Sindent"))), "OK");
+    EXPECT_EQ(textOf(printer.exchange(frame("Sindent"))), "ERR BAD PARAMETER"); // the job ran once
+    EXPECT_EQ(printer.state().indented, (std::vector<std::string>{"AB 12;;3"}));
+    EXPECT_EQ(textOf(printer.exchange(frame("Sce"))), "OK");
+    EXPECT_EQ(printer.state().status.ex[2] & 0x10u, 0u); // the card left the indenting position
 }
 
 TEST(TextProtocol, ProfileRepliesAndStateReachTheWire)
@@ -227,6 +315,10 @@ TEST(TextProtocol, ProfileRepliesAndStateReachTheWire)
     nuvemu::PrinterProfile profile = nuvemu::PrinterProfile::loadNamed("old-firmware");
     Printer printer(profile);
     EXPECT_EQ(textOf(printer.exchange(frame("Rem;1"))), "ERR UNKNOWN COMMAND");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;clean"))), "ERR UNKNOWN COMMAND");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;card"))), "ERR UNKNOWN COMMAND");
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;c"))), "123456"); // the single counters answer
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;s;1"))), "1000 5000");
     EXPECT_EQ(textOf(printer.exchange(frame("Rfv"))), "3.2.0");
     EXPECT_EQ(rawclient::split(printer.exchange("").bytes).block.size(), 20u);
 }

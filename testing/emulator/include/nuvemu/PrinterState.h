@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nuvemu {
 
@@ -30,12 +31,22 @@ struct PrinterState
     std::string ribbonProgress = "36";
     std::string kivraRibbon = "ymcko";
 
-    // Cleaning counters ("Rco;clean") and card counters ("Rco;card"), for
-    // tests that give the printer these commands (older firmware knows
-    // neither).
+    // Cleaning counters ("Rco;clean") and card counters ("Rco;card") as
+    // "key: value" lines. Older firmware answers the single counters from the
+    // same values: "Rco;c" inserted_head, "Rco;n" periodic_global, "Rco;clp"
+    // rem_advised, "Rco;s;1" "<advised> <mandatory>", "Rco;r" last_periodic,
+    // "Rco;cnac" advanced_global (the "old-firmware" profile refuses the two
+    // summaries). A cleaning sequence ("Scp;<sequence>") counts in them: a
+    // full one ("Scp;a") in advanced_global, the others with a cleaning card
+    // in periodic_global; either sets last_periodic to inserted_head +
+    // advised and rem_advised to advised, and clears the cleaning-due flags
+    // of INF and EX1 (see CommandTable). lastCleaning is the last sequence
+    // text ("Scp;T card", "Scp;l", ...), cleanings how many were run.
     std::string cleanCounters = "advised: 1000\nmandatory: 5000\nrem_advised: 750\nlast_periodic: 124706\n"
                                 "periodic_global: 12\nadvanced_global: 3";
     std::string cardCounters = "inserted_head: 123456";
+    std::string lastCleaning;
+    int cleanings = 0;
 
     // Network interface ("Rip", "Renm", "Regw", "Rmip", "Rmac").
     std::string ipAddress = "192.168.1.50";
@@ -101,6 +112,19 @@ struct PrinterState
     bool locked = false;
     std::string lisquelMode = "D";
     std::string lisquelPasses = "10";
+
+    // Parallel mode letter ("Plpm;A" or "Plpm;S", read back by "Rlpm").
+    std::string parallelMode = "S";
+
+    // Indenting: the printer's offset and spacing ("Rindent;Offset",
+    // "Rindent;Spacing"), the job set with "Pindent;<text>[;...]" (the
+    // fields after "Pindent;" as received) and the jobs "Sindent" ran, in
+    // order. "Siind" moves the card to the indenting position and raises
+    // the card-indenting flag of EX3; "Sindent" without a job is refused.
+    std::string indentOffset = "12";
+    std::string indentSpacing = "3";
+    std::string indentJob;
+    std::vector<std::string> indented;
 
     // Records and reservation of a Montaro printer (binary request family).
     MontaroState montaro;
