@@ -1,7 +1,6 @@
 // The Montaro retransfer printer of the emulator: its binary requests answered
 // from its records, reservation and pass-through, the restart, requests cut
-// short, faults on its exchanges, and the same printer over TCP, over USB and
-// as the nuvemu program.
+// short, faults on its exchanges, and the same printer over TCP and over USB.
 
 #include "RawClient.h"
 
@@ -12,16 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 using namespace std::chrono_literals;
 using nuvemu::Delivery;
@@ -598,107 +590,4 @@ TEST(MontaroOverUsb, RequestWrittenBeforeAReadIsOneExchangeAndTheReplyIsReadInPi
     }
     EXPECT_EQ(transports, (std::vector<std::string>{"usb", "usb", "usb", "usb", "tcp"}));
     EXPECT_EQ(emulator.printer().exchanges()[1].received, hdr('o', 11) + record);
-}
-
-// --- The program -------------------------------------------------------------
-
-namespace {
-
-// nuvemu started with its standard output on a pipe; killed at the end.
-class ServerProcess
-{
-public:
-    explicit ServerProcess(std::vector<std::string> args)
-    {
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        args.insert(args.begin(), NUVEMU_PROGRAM);
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, NUVEMU_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        out_ = out[0];
-    }
-    ~ServerProcess()
-    {
-        if (pid_ > 0 && !waited_) {
-            ::kill(pid_, SIGKILL);
-            stop();
-        }
-        ::close(out_);
-    }
-
-    // The port of its "port <n>" line, or 0.
-    std::uint16_t port()
-    {
-        std::string line;
-        char c;
-        while (true) {
-            pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, 10000) <= 0 || ::read(out_, &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            line.push_back(c);
-        }
-        return line.rfind("port ", 0) == 0 ? static_cast<std::uint16_t>(std::stoi(line.substr(5))) : 0;
-    }
-
-    // Sends SIGTERM (unless killed already) and gives the exit code, -1 when it did not exit.
-    int stop()
-    {
-        if (!waited_) {
-            ::kill(pid_, SIGTERM);
-        }
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    bool waited_ = false;
-};
-
-} // namespace
-
-TEST(MontaroProgram, ServesTheMontaroFamilyOverTcpWithItsProfile)
-{
-    rawclient::TempDir dir;
-    const std::string record = dir.file("record.jsonl");
-    ServerProcess program({"--profile", "montaro", "--record", record});
-    const std::uint16_t port = program.port();
-    ASSERT_NE(port, 0);
-
-    const std::string probe = bytesOf({0x1C, 0x6E, 0, 0, 0, 0});
-    const rawclient::Reply user = rawclient::tcp(port, probe);
-    EXPECT_TRUE(user.closed);
-    ASSERT_EQ(user.bytes.size(), 30u);
-    EXPECT_EQ(user.bytes.substr(0, 6), hdr('n', 24));
-    const std::string status = rawclient::tcp(port, hdr('T', 32)).bytes;
-    ASSERT_EQ(status.size(), 38u);
-    EXPECT_EQ(static_cast<std::uint8_t>(status[6]), 0x11);
-    EXPECT_EQ(rawclient::tcp(port, bytesOf({0x1C, 0x3D, 0, 0, 0, 1, 1})).bytes,
-              bytesOf({0x1C, 0x3D, 0, 0, 0, 1, 2}));
-    EXPECT_EQ(program.stop(), 0);
-
-    std::ifstream in(record);
-    std::string first;
-    std::getline(in, first);
-    EXPECT_NE(first.find("\"received\":\"1C6E00000000\""), std::string::npos) << first;
-    EXPECT_NE(first.find("\"text\":\"n\""), std::string::npos) << first;
-    EXPECT_NE(first.find("\"sent\":\"1C6E00000018"), std::string::npos) << first;
 }

@@ -187,3 +187,33 @@ TEST(Program, BadCommandLine)
         EXPECT_NE(program.readErrors().find("usage: nuvemu"), std::string::npos);
     }
 }
+
+TEST(Program, ServesTheMontaroFamilyWithItsProfile)
+{
+    using namespace std::string_literals;
+    rawclient::TempDir dir;
+    const std::string record = dir.file("record.jsonl");
+    Program program({"--profile", "montaro", "--record", record});
+    ASSERT_TRUE(program.started());
+    const std::uint16_t port = portFrom(program.readLine());
+    ASSERT_NE(port, 0);
+
+    // The factory's probe: the user settings, whole.
+    const rawclient::Reply user = rawclient::tcp(port, "\x1Cn\0\0\0\0"s);
+    EXPECT_TRUE(user.closed);
+    ASSERT_EQ(user.bytes.size(), 30u);
+    EXPECT_EQ(user.bytes.substr(0, 6), "\x1Cn\0\0\0\x18"s);
+    const std::string status = rawclient::tcp(port, "\x1CT\0\0\0\x20"s).bytes;
+    ASSERT_EQ(status.size(), 38u);
+    EXPECT_EQ(static_cast<std::uint8_t>(status[6]), 0x11);
+    EXPECT_EQ(rawclient::tcp(port, "\x1C=\0\0\0\x01\x01"s).bytes, "\x1C=\0\0\0\x01\x02"s);
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait(), 0);
+
+    std::ifstream in(record);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_NE(first.find("\"received\":\"1C6E00000000\""), std::string::npos) << first;
+    EXPECT_NE(first.find("\"text\":\"n\""), std::string::npos) << first;
+    EXPECT_NE(first.find("\"sent\":\"1C6E00000018"), std::string::npos) << first;
+}
