@@ -5,8 +5,13 @@
 #include "c/nuvara_rc.h"
 #include "com/Connection.h"
 #include "com/Device.h"
+#include "com/MtarConnection.h"
+#include "com/io/MtarIpConnectionIo.h"
+#include "com/usb/MtarUsbConnectionIo.h"
+#include "com/usb/UsbConnection.h"
 
 #include "ConnectionTestSupport.h"
+#include "MtarTestSupport.h"
 #include "nuvtest/ServiceStandIn.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include <stdexcept>
 
 using nuvara::Connection;
+using nuvara::MtarConnection;
 using nuvara::NuvConnection;
 using Strings = std::vector<std::string>;
 
@@ -63,6 +69,53 @@ TEST_F(ConnectionFactory, UriWithoutFamilyProbesMontaroFirstThenText)
     EXPECT_EQ(conntest::printerCommands(printer().commands()), (Strings{"Rok"}));
 }
 
+TEST_F(ConnectionFactory, AMontaroAnswerToTheProbeSelectsTheMontaroFamily)
+{
+    mtartest::makeMontaro(emu);
+    std::unique_ptr<Connection> connection = Connection::build(uri(), NUVARA_OPEN_MODE_AUTOMATIC);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->type(), NUVARA_TYPE_MONTARO);
+    auto* montaro = dynamic_cast<MtarConnection*>(connection.get());
+    ASSERT_NE(montaro, nullptr);
+    EXPECT_NE(dynamic_cast<nuvara::MtarIpConnectionIo*>(montaro->mtarIo()), nullptr);
+    EXPECT_FALSE(connection->isOpen());
+
+    // The probe alone, answered with the whole user record.
+    const auto exchanges = printer().exchanges();
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0].received, kMontaroProbe);
+    EXPECT_EQ(exchanges[0].sent.substr(0, 6), mtartest::header('n', 24));
+
+    // Opened by the caller, it talks to the printer.
+    ASSERT_TRUE(connection->open());
+    nuvara::MtarStatusInfo status{};
+    EXPECT_TRUE(montaro->getPrinterStatusInfo(&status));
+    EXPECT_EQ(status.state, 0x11);
+}
+
+TEST_F(ConnectionFactory, AnotherAnswerToTheMontaroProbeMovesOnToTheTextFamily)
+{
+    // A printer that answers both families; its answer to the probe is not
+    // one of a Montaro printer.
+    mtartest::makeMontaro(emu);
+    const nuvemu::Fault faults[] = {
+        nuvemu::Fault::garbageReply(mtartest::header('P', 0)),
+        nuvemu::Fault::cutReply(4),
+    };
+    for (const nuvemu::Fault& fault : faults) {
+        SCOPED_TRACE(fault.toString());
+        printer().clearRecord();
+        printer().faultOn("n", fault);
+        std::unique_ptr<Connection> connection = Connection::build(uri(), NUVARA_OPEN_MODE_AUTOMATIC);
+        ASSERT_NE(connection, nullptr);
+        EXPECT_EQ(connection->type(), NUVARA_TYPE_NUVARA);
+        const auto exchanges = printer().exchanges();
+        ASSERT_GE(exchanges.size(), 2u);
+        EXPECT_EQ(exchanges[0].received, kMontaroProbe);
+        EXPECT_EQ(conntest::printerCommands(printer().commands()), (Strings{"n", "Rok"}));
+    }
+}
+
 TEST_F(ConnectionFactory, ProbeThatNobodyAnswersGivesNull)
 {
     printer().setReply("Rok", "ERR UNKNOWN COMMAND");
@@ -90,14 +143,13 @@ TEST_F(ConnectionFactory, FamilyFromTheQueryBuildsWithoutExchange)
     };
     for (const Case& c : cases) {
         std::unique_ptr<Connection> connection = Connection::build(uri(c.query), NUVARA_OPEN_MODE_DIRECT);
+        ASSERT_NE(connection, nullptr) << c.query;
+        EXPECT_FALSE(connection->isOpen());
         if (c.text) {
-            ASSERT_NE(connection, nullptr) << c.query;
             EXPECT_EQ(connection->type(), NUVARA_TYPE_NUVARA) << c.query;
-            EXPECT_FALSE(connection->isOpen());
         } else {
-            // The Montaro family is not part of this build.
-            EXPECT_EQ(connection, nullptr) << c.query;
-            EXPECT_NE(logText().find("Montaro printers are not supported in this build"), std::string::npos);
+            EXPECT_EQ(connection->type(), NUVARA_TYPE_MONTARO) << c.query;
+            EXPECT_NE(dynamic_cast<MtarConnection*>(connection.get()), nullptr) << c.query;
         }
         EXPECT_TRUE(printer().exchanges().empty()) << c.query;
     }
@@ -130,15 +182,24 @@ TEST_F(ConnectionFactory, CapitalSchemeIsAPrinterName)
 
 TEST_F(ConnectionFactory, MontaroTypeOnUsbBuildsWithoutTouchingTheBus)
 {
-    // The Montaro family is not part of this build: refused with its reason,
-    // before any channel exists.
-    EXPECT_EQ(Connection::build("usb://Nuvara/Printer?serial=1&type=montaro", NUVARA_OPEN_MODE_AUTOMATIC), nullptr);
-    EXPECT_TRUE(logged("Error|Montaro printers are not supported in this build: "
-                       "usb://Nuvara/Printer?serial=1&type=montaro"))
-        << logText();
+    const std::string text = "usb://Nuvara/Printer?serial=1&type=montaro";
+    std::unique_ptr<Connection> connection = Connection::build(text, NUVARA_OPEN_MODE_AUTOMATIC);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->type(), NUVARA_TYPE_MONTARO);
+    auto* montaro = dynamic_cast<MtarConnection*>(connection.get());
+    ASSERT_NE(montaro, nullptr);
+    auto* usb = dynamic_cast<nuvara::MtarUsbConnectionIo*>(montaro->mtarIo());
+    ASSERT_NE(usb, nullptr);
+    EXPECT_EQ(usb->uri(), text);
+    // No device context was taken: the bus was not looked at.
+    EXPECT_EQ(usb->connection().context(), nullptr);
+    EXPECT_FALSE(connection->isOpen());
+
+    // A Montaro type on a scheme the Montaro channels do not know.
+    EXPECT_EQ(Connection::build("lpd://h/q?type=montaro", NUVARA_OPEN_MODE_AUTOMATIC), nullptr);
 }
 
-TEST(ConnectionFromDevice, RefusalsAndTheMontaroModel)
+TEST(ConnectionFromDevice, Refusals)
 {
     struct Case
     {
@@ -148,14 +209,51 @@ TEST(ConnectionFromDevice, RefusalsAndTheMontaroModel)
     const Case cases[] = {
         {7, NUVARA_OPEN_MODE_SUPERVISED},  // Corvel: not served by the service
         {0, NUVARA_OPEN_MODE_DIRECT},
-        {44, NUVARA_OPEN_MODE_AUTOMATIC},  // the first Montaro model
-        {44, NUVARA_OPEN_MODE_SUPERVISED},
+        {44, NUVARA_OPEN_MODE_SUPERVISED}, // the first Montaro model: no service either
     };
     for (const Case& c : cases) {
         nuvara::Device device;
         device.setModel(static_cast<nuvara_model_e>(c.model));
         device.setName("Card Printer 1");
         EXPECT_EQ(Connection::build(device, c.mode), nullptr) << c.model;
+    }
+}
+
+TEST(ConnectionFromDevice, TheFirstMontaroModelGetsAMontaroChannelOnItsUri)
+{
+    struct Case
+    {
+        const char* uri;
+        nuvara_open_mode_e mode;
+        bool usb;
+        const char* channelUri;
+    };
+    const Case cases[] = {
+        {"usb://Nuvara/Montaro?serial=MT000042", NUVARA_OPEN_MODE_AUTOMATIC, true,
+         "usb://Nuvara/Montaro?serial=MT000042"},
+        {"usb://Nuvara/Montaro?serial=MT000042", NUVARA_OPEN_MODE_DIRECT, true,
+         "usb://Nuvara/Montaro?serial=MT000042"},
+        {"socket://127.0.0.1:9100", NUVARA_OPEN_MODE_AUTOMATIC, false, "socket://127.0.0.1:9100"},
+        {"", NUVARA_OPEN_MODE_DIRECT, true, "Nuvara Montaro"}, // no URI: the name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uri);
+        nuvara::Device device;
+        device.setModel(NUVARA_MODEL_MONTARO);
+        device.setName("Nuvara Montaro");
+        device.setUri(c.uri);
+        std::unique_ptr<Connection> connection = Connection::build(device, c.mode);
+        ASSERT_NE(connection, nullptr);
+        EXPECT_EQ(connection->type(), NUVARA_TYPE_MONTARO);
+        auto* montaro = dynamic_cast<MtarConnection*>(connection.get());
+        ASSERT_NE(montaro, nullptr);
+        if (c.usb) {
+            EXPECT_NE(dynamic_cast<nuvara::MtarUsbConnectionIo*>(montaro->mtarIo()), nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<nuvara::MtarIpConnectionIo*>(montaro->mtarIo()), nullptr);
+        }
+        EXPECT_EQ(montaro->mtarIo()->uri(), c.channelUri);
+        EXPECT_FALSE(connection->isOpen());
     }
 }
 

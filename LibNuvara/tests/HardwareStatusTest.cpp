@@ -1,4 +1,5 @@
 #include "com/HardwareStatus.h"
+#include "com/MtarHwStatus.h"
 #include "com/NuvHwStatus.h"
 
 #include "StatusTestSupport.h"
@@ -302,8 +303,13 @@ TEST(HardwareStatusTest, BuildAnswersAZeroedStatusOfTheFamilyOrNull)
     ASSERT_NE(dynamic_cast<NuvHwStatus*>(text.get()), nullptr);
     EXPECT_EQ(*dynamic_cast<NuvHwStatus*>(text.get()), NuvHwStatus());
 
-    // The Montaro status object is not there yet; other values are no family.
-    for (int type : {static_cast<int>(NUVARA_TYPE_MONTARO), 0, 3, -1}) {
+    const std::unique_ptr<HardwareStatus> montaro(HardwareStatus::buildForType(NUVARA_TYPE_MONTARO));
+    ASSERT_NE(montaro, nullptr);
+    EXPECT_EQ(montaro->type(), NUVARA_TYPE_MONTARO);
+    EXPECT_NE(dynamic_cast<nuvara::MtarHwStatus*>(montaro.get()), nullptr);
+
+    // Other values are no family.
+    for (int type : {0, 3, -1}) {
         EXPECT_EQ(HardwareStatus::buildForType(static_cast<nuvara_type_e>(type)), nullptr) << type;
     }
 }

@@ -3,9 +3,12 @@
 
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
+#include "com/MtarConnection.h"
 #include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
+#include "com/io/MtarConnectionIo.h"
 #include "com/io/NuvConnectionIo.h"
+#include "com/usb/MtarUsbConnectionIo.h"
 #include "utils/FileUtils.h"
 
 #if __has_include("com/DeviceFinder.h")
@@ -66,26 +69,36 @@ std::string familyWordOf(const Poco::URI& uri)
     return std::string();
 }
 
-// Until the Montaro family has its channels, the Montaro probe goes as raw
-// bytes over the URI's own transport, so that a Montaro printer is told
-// apart (and refused with a clear message) instead of being taken for a
-// text printer that does not answer. True when the printer answered as a
-// Montaro printer.
-bool answersAsMontaro(const std::string& uri)
+// A Montaro connection over the URI's channel when the printer answers the
+// user-settings get with length 0 as a Montaro printer (at least a header
+// beginning 1C 'n'); returned closed. A text printer closes without
+// answering.
+std::unique_ptr<Connection> probeMontaro(const std::string& uri)
 {
-    std::unique_ptr<NuvConnectionIo> io = NuvConnectionIo::build(uri);
-    if (!io || !io->ioOpen()) {
-        return false;
+    std::unique_ptr<MtarConnection> connection = MtarConnection::build(MtarConnectionIo::build(uri));
+    if (!connection || !connection->open()) {
+        return nullptr;
     }
-    bool montaro = false;
-    if (io->ioInternalWrite(kMontaroProbe, sizeof kMontaroProbe, kProbeTimeoutMs)
-        == static_cast<int>(sizeof kMontaroProbe)) {
-        char reply[kProbeReplySize] = {};
-        const int rc = io->ioInternalRead(reply, sizeof reply, kProbeTimeoutMs);
-        montaro = rc >= 6 && reply[0] == kMontaroProbe[0] && reply[1] == kMontaroProbe[1];
+    char reply[kProbeReplySize] = {};
+    const int rc =
+        connection->sendCommand(kMontaroProbe, sizeof kMontaroProbe, reply, sizeof reply, kProbeTimeoutMs);
+    connection->close();
+    if (rc >= 6 && reply[0] == kMontaroProbe[0] && reply[1] == kMontaroProbe[1]) {
+        return connection;
     }
-    io->ioClose();
-    return montaro;
+    return nullptr;
+}
+
+// The channel of a detected Montaro printer: its printing-system device URI
+// names the printer (a USB URI, or a socket URI for a network queue); only a
+// record without a URI falls back on its name.
+std::unique_ptr<MtarConnectionIo> montaroIoFor(const Device& device)
+{
+    const std::string& uri = device.uri();
+    if (uri.rfind("socket://", 0) == 0) {
+        return MtarConnectionIo::build(uri);
+    }
+    return std::make_unique<MtarUsbConnectionIo>(uri.empty() ? device.name() : uri);
 }
 
 // A text-protocol connection over the URI's channel when the printer answers
@@ -156,14 +169,10 @@ std::unique_ptr<Connection> Connection::build(const std::string& nameOrUri, nuva
         return NuvConnection::build(NuvConnectionIo::build(nameOrUri));
     }
     if (family == "montaro") {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Montaro printers are not supported in this build: " << nameOrUri;
-        return nullptr;
+        return MtarConnection::build(MtarConnectionIo::build(nameOrUri));
     }
-    if (answersAsMontaro(nameOrUri)) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Montaro printers are not supported in this build: " << nameOrUri;
-        return nullptr;
+    if (std::unique_ptr<Connection> montaro = probeMontaro(nameOrUri)) {
+        return montaro;
     }
     return probeText(nameOrUri);
 }
@@ -176,9 +185,7 @@ std::unique_ptr<Connection> Connection::build(const Device& device, nuvara_open_
         return nullptr;
     }
     if (static_cast<int>(device.model()) == kFirstMontaroModel) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Montaro printers are not supported in this build: " << device.name();
-        return nullptr;
+        return MtarConnection::build(montaroIoFor(device));
     }
     if (device.model() == NUVARA_MODEL_INVALIDMODEL) {
         return nullptr;

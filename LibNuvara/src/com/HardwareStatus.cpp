@@ -2,6 +2,7 @@
 
 #include "com/Connection.h"
 
+#include "com/MtarHwStatus.h"
 #include "com/NuvHwStatus.h"
 
 #include "Log.h"
@@ -389,9 +390,7 @@ HardwareStatus* HardwareStatus::buildForType(nuvara_type_e type)
     case NUVARA_TYPE_NUVARA:
         return new NuvHwStatus();
     case NUVARA_TYPE_MONTARO:
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "HardwareStatus::build: no status object for the Montaro family yet";
-        return nullptr;
+        return new MtarHwStatus();
     default:
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
             << "HardwareStatus::build: unknown printer family " << static_cast<int>(type);

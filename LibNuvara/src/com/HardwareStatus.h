@@ -48,10 +48,10 @@ class HardwareStatus
 public:
     // A new, zeroed status object of the connection's family, owned by the
     // caller; null without a connection or for a family without a status
-    // object (the reason is logged). For now every connection gives null: its
-    // family can be asked once the connection classes exist.
+    // object (the reason is logged).
     static HardwareStatus* build(Connection* connection);
-    // The family choice of build(): a NuvHwStatus for type 1, null otherwise.
+    // The family choice of build(): a NuvHwStatus for type 1, an MtarHwStatus
+    // for type 2, null otherwise.
     static HardwareStatus* buildForType(nuvara_type_e type);
 
     virtual ~HardwareStatus();
@@ -59,9 +59,7 @@ public:
     // The printer family, fixed at construction.
     virtual nuvara_type_e type() const;
     // Reads a fresh status from the printer into this object (blocks up to 30 s).
-    // True on success; false without a connection or when the read fails. For
-    // now every call answers false: reading through a connection comes with
-    // the connection classes.
+    // True on success; false without a connection or when the read fails.
     virtual bool updateWith(Connection* connection);
     virtual bool isReadyToPrint() const = 0;
     virtual bool isInErrorState() const = 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "com/io/MtarConnectionIo.h"
+#include "com/usb/UsbBackend.h"
+#include "com/usb/UsbPrintingSystem.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace nuvara {
+
+class MtarUsbConnectionIoPrivate;
+class UsbConnection;
+
+// The Montaro channel of a USB printer, named by its printing-system device
+// URI. Each read and each write is one bulk transfer over the device context
+// that every connection to the URI shares; a request is what is written
+// before the next read, and its reply may be read in several pieces (the
+// header, then the data). Reserving and releasing send nothing. The
+// connection never gets a service client, so it has no resource fallback.
+class MtarUsbConnectionIo : public MtarConnectionIo
+{
+public:
+    // Over the process's libusb and CUPS.
+    explicit MtarUsbConnectionIo(const std::string& uri);
+    // Over these (null: the process's), for tests and other buses.
+    MtarUsbConnectionIo(const std::string& uri, std::shared_ptr<UsbBackend> backend,
+                        std::shared_ptr<UsbPrintingSystem> printing = nullptr);
+    ~MtarUsbConnectionIo() override;
+
+    // The URI.
+    std::string name() const override;
+    nuvara_link_e linkType() const override;
+    // Takes the URI's device context: true when its device is open.
+    bool ioOpen() override;
+    bool ioIsOpen() const override;
+    // Gives the device context back.
+    void ioClose() override;
+    // One transfer: the bytes moved (at most the size), 0, or UsbConnection's
+    // negative codes.
+    int ioRead(char* buf, std::size_t max, int timeoutMs) override;
+    int ioWrite(const char* buf, std::size_t n, int timeoutMs) override;
+
+    UsbConnection& connection();
+
+private:
+    std::unique_ptr<MtarUsbConnectionIoPrivate> _private;
+};
+
+} // namespace nuvara
