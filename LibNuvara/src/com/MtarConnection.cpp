@@ -3,6 +3,7 @@
 #include "c/nuvara_rc.h"
 #include "com/MtarHwStatus.h"
 #include "com/info/PrinterInfo.h"
+#include "com/info/PrinterOptions.h"
 
 #include "Log.h"
 
@@ -318,18 +319,7 @@ int MtarConnection::getInfo(PrinterInfo* info, nuvara_cache_e)
     MtarHwStatus status;
     const bool statusRead = getStatus(&status, STATUS_MODE_CACHED, kExchangeTimeoutMs) == NUVARA_RC_OK;
     if (statusRead) {
-        info->hasFlip = status.isOn(NUVARA_CFG_FLIP);
-        info->hasRewrite = status.isOn(NUVARA_CFG_REWRITE);
-        info->hasEthernet = status.isOn(NUVARA_CFG_ETHERNET);
-        info->hasWifi = status.isOn(NUVARA_CFG_WIFI);
-        info->hasLaminator = status.isOn(NUVARA_CFG_LAMINATOR);
-        info->hasLaminator2 = status.isOn(NUVARA_CFG_LAMINATION_MODULE_2);
-        info->hasMagEnc = status.isOn(NUVARA_CFG_MAGNETIC) || status.isOn(NUVARA_CFG_JIS_MAG_HEAD);
-        info->hasContactEnc = status.isOn(NUVARA_CFG_SMART);
-        info->hasContactLessEnc = status.isOn(NUVARA_CFG_CONTACTLESS);
-        info->hasLcd = status.isOn(NUVARA_CFG_LCD);
-        info->hasLock = status.isOn(NUVARA_CFG_LOCK);
-        info->hasLisquel = status.isOn(NUVARA_CFG_LISQ);
+        setOptionsFromStatus(*info, status);
     }
 
     info->insertionCaps = NUVARA_INTRAY_FEEDER | NUVARA_INTRAY_MANUALANDCMD;

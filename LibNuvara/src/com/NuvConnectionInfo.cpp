@@ -9,6 +9,7 @@
 #include "com/info/ColorRibbonInfo.h"
 #include "com/info/NetworkInterfaceInfo.h"
 #include "com/info/PrinterInfo.h"
+#include "com/info/PrinterOptions.h"
 #include "com/info/RetransferFilmInfo.h"
 #include "print/ScanSession.h"
 #include "utils/ribbons/Ribbons.h"
@@ -227,21 +228,10 @@ int NuvConnection::_internalGetInfo(PrinterInfo* info)
         fillTrayCaps(info);
         return NUVARA_RC_EUNDEFINED;
     }
-    info->hasFlip = status.isOn(NUVARA_CFG_FLIP);
-    info->hasRewrite = status.isOn(NUVARA_CFG_REWRITE);
-    info->hasEthernet = status.isOn(NUVARA_CFG_ETHERNET);
-    info->hasWifi = status.isOn(NUVARA_CFG_WIFI);
-    info->hasLaminator = status.isOn(NUVARA_CFG_LAMINATOR);
-    info->hasLaminator2 = status.isOn(NUVARA_CFG_LAMINATION_MODULE_2);
-    info->hasMagEnc = status.isOn(NUVARA_CFG_MAGNETIC) || status.isOn(NUVARA_CFG_JIS_MAG_HEAD);
+    setOptionsFromStatus(*info, status);
     info->hasJisMagEnc = status.isOn(NUVARA_CFG_JIS_MAG_HEAD);
-    info->hasContactEnc = status.isOn(NUVARA_CFG_SMART);
-    info->hasContactLessEnc = status.isOn(NUVARA_CFG_CONTACTLESS);
-    info->hasLcd = status.isOn(NUVARA_CFG_LCD);
-    info->hasLock = status.isOn(NUVARA_CFG_LOCK);
     info->hasScanner = status.isOn(NUVARA_CFG_SCANNER);
     info->isRetransfer = status.isOn(NUVARA_CFG_R02);
-    info->hasLisquel = status.isOn(NUVARA_CFG_LISQ);
 
     info->mark = nuvIo()->mark();
     info->model = nuvIo()->model();
