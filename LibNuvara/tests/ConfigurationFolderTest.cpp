@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nuvtest/Files.h>
+#include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>
 
 #include <acl/libacl.h>
@@ -19,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -101,17 +103,13 @@ protected:
         printers_ = root_ + "/opt/nuvara/printers/";
         real_ = root_ + "/etc/printers/";
 
-        logPath_ = base_ + "/capture.log";
-        nuvcore::Log& log = nuvcore::Log::get("");
-        log.setPattern("%l|%t");
-        log.setLevel(Poco::Message::PRIO_TRACE);
-        log.setFilePath(logPath_);
-        ASSERT_TRUE(log.isFileOutputEnabled());
+        log_.emplace(base_ + "/capture.log", Poco::Message::PRIO_TRACE, "%l|%t", Poco::Message::PRIO_TRACE);
+        ASSERT_TRUE(nuvcore::Log::get("").isFileOutputEnabled());
     }
 
     void TearDown() override
     {
-        nuvcore::Log::get("").setFileOutputEnabled(false);
+        log_.reset();
         testRoot_.reset();
     }
 
@@ -119,7 +117,7 @@ protected:
     std::vector<std::string> takeLog()
     {
         std::vector<std::string> lines;
-        std::istringstream text(readFile(logPath_).substr(logRead_));
+        std::istringstream text(readFile(log_->path()).substr(logRead_));
         logRead_ += text.str().size();
         for (std::string line; std::getline(text, line);) {
             if (line.size() > 1 && line[0] >= '1' && line[0] <= '6' && line[1] == '|') {
@@ -134,7 +132,7 @@ protected:
     std::string root_;
     std::string printers_;
     std::string real_;
-    std::string logPath_;
+    std::optional<nuvtest::LogCapture> log_;
     std::size_t logRead_ = 0;
 };
 

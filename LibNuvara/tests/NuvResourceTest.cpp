@@ -3,6 +3,7 @@
 #include "com/NuvService.h"
 
 #include <nuvtest/Concurrency.h>
+#include <nuvtest/LogCapture.h>
 #include <nuvtest/ResourceServerStandIn.h>
 #include <nuvtest/TestRoot.h>
 
@@ -16,9 +17,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,40 +94,27 @@ class NuvResourceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            unsetenv(variable);
-        }
         root_ = std::make_unique<nuvtest::TestRoot>("nuvres");
         server_ = std::make_unique<ResourceServerStandIn>(root_->real(kResourceSocket));
         server_->addInstance(kPrinter);
         service_.setUrl(kRequestSocket);
-
-        logPath_ = root_->base() + "/lib.log";
-        nuvcore::Log& log = nuvcore::Log::get("");
-        log.setLevel(Poco::Message::PRIO_INFORMATION);
-        log.setPattern("%q|%[logger]|%t");
-        log.setFilePath(logPath_);
-        log.setFileOutputEnabled(true);
+        // Every logger down to information, as "<priority letter>|<logger>|<text>".
+        log_.emplace(root_->base() + "/lib.log", Poco::Message::PRIO_INFORMATION, "%q|%[logger]|%t",
+                     Poco::Message::PRIO_INFORMATION);
     }
     void TearDown() override
     {
-        nuvcore::Log::get("").setFileOutputEnabled(false);
+        log_.reset();
         server_.reset();
         root_.reset();
     }
-    std::string logText() const
-    {
-        std::ifstream in(logPath_);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string logText() const { return log_ ? log_->text() : std::string(); }
     NuvResource resource(const std::string& instance = kPrinter) const { return NuvResource(service_, instance); }
 
     std::unique_ptr<nuvtest::TestRoot> root_;
     std::unique_ptr<ResourceServerStandIn> server_;
     NuvService service_;
-    std::string logPath_;
+    std::optional<nuvtest::LogCapture> log_;
 };
 
 TEST_F(NuvResourceTest, ResourceSocketIsTheRequestSocketWithServerResources)

@@ -13,13 +13,12 @@
 
 #include "Log.h"
 #include "nuvemu/Emulator.h"
+#include "nuvtest/LogCapture.h"
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,30 +44,9 @@ const char* const kSupervised = "I using SUPERVISED mode";
 class RouteSelection : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            ::unsetenv(variable);
-        }
-        logPath_ = root_.base() + "/route.log";
-        nuvcore::Log& rootLog = nuvcore::Log::get("");
-        rootLog.setPattern("%q %t");
-        rootLog.setFilePath(logPath_);
-        rootLog.setFileOutputEnabled(true);
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_INFORMATION);
-        emu_.printer().setReply("Rfv", "6.0.1");
-    }
-    void TearDown() override { nuvcore::Log::get("").setFileOutputEnabled(false); }
+    void SetUp() override { emu_.printer().setReply("Rfv", "6.0.1"); }
 
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(logPath_);
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> logLines() const { return log_.lines(); }
     // The route lines logged so far, in order.
     std::vector<std::string> routeLines() const
     {
@@ -82,7 +60,7 @@ protected:
         }
         return lines;
     }
-    void clearLog() const { std::ofstream(logPath_, std::ios::trunc).close(); }
+    void clearLog() const { log_.clear(); }
 
     Device networkDevice(nuvara_model_e model, bool managed) const
     {
@@ -128,7 +106,7 @@ protected:
     nuvtest::TestRoot root_;
     iotest::NoCupsServer noCups_;
     nuvemu::Emulator emu_;
-    std::string logPath_;
+    nuvtest::LogCapture log_{root_.base() + "/route.log", Poco::Message::PRIO_INFORMATION};
 };
 
 } // namespace

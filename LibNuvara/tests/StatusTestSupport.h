@@ -8,12 +8,15 @@
 #include "Log.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/TestRoot.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -54,46 +57,24 @@ inline nuvara::NuvHwStatus fromText(const std::string& text)
 }
 
 // Sends the lines of the device library's logger, down to trace, into a file
-// of a fresh temporary folder, one bare message per line.
+// of a fresh temporary folder, one "<priority>|<message>" line per statement.
 class LogCapture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/nuvstatusXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        path_ = folder_ + "/lib.log";
-        nuvcore::Log& root = nuvcore::Log::get("");
-        nuvcore::Log& lib = nuvcore::Log::get("LibNuvara");
-        rootLevel_ = root.level();
-        libLevel_ = lib.level();
-        rootPattern_ = root.pattern();
-        root.setLevel(Poco::Message::PRIO_TRACE);
-        lib.setLevel(Poco::Message::PRIO_TRACE);
-        root.setPattern("%p|%t");
-        root.setFilePath(path_);
-        ASSERT_TRUE(root.isFileOutputEnabled());
+        folder_.emplace("nuvstatus");
+        capture_.emplace(*folder_ / "lib.log", Poco::Message::PRIO_TRACE, "%p|%t", Poco::Message::PRIO_TRACE);
+        ASSERT_TRUE(nuvcore::Log::get("").isFileOutputEnabled());
     }
 
     void TearDown() override
     {
-        nuvcore::Log& root = nuvcore::Log::get("");
-        root.setFileOutputEnabled(false);
-        root.setPattern(rootPattern_);
-        root.setLevel(rootLevel_);
-        nuvcore::Log::get("LibNuvara").setLevel(libLevel_);
-        std::remove(path_.c_str());
-        rmdir(folder_.c_str());
+        capture_.reset();
+        folder_.reset();
     }
 
-    std::string logText() const
-    {
-        std::ifstream in(path_);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string logText() const { return capture_ ? capture_->text() : std::string(); }
 
     // True when the log holds exactly this line ("<priority>|<message>").
     bool logged(const std::string& line) const
@@ -103,11 +84,8 @@ protected:
     }
 
 private:
-    std::string folder_;
-    std::string path_;
-    std::string rootPattern_;
-    Poco::Message::Priority rootLevel_ = Poco::Message::PRIO_INFORMATION;
-    Poco::Message::Priority libLevel_ = Poco::Message::PRIO_INFORMATION;
+    std::optional<nuvtest::TempDir> folder_;
+    std::optional<nuvtest::LogCapture> capture_;
 };
 
 } // namespace statustest

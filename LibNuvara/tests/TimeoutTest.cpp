@@ -3,18 +3,14 @@
 #include "Log.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/TestRoot.h>
 
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 namespace {
 
@@ -76,42 +72,17 @@ TEST(TimeoutTest, IntRemainingSaturatesInsteadOfWrapping)
     EXPECT_EQ(*past, INT_MIN);
 }
 
+// The device library's lines down to information, captured as
+// "<priority letter>><logger>> <text>". Other tests of this program may have
+// changed the root's level or pattern when they share the process.
 class TimeoutLogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // The variables would override the file and level this test sets.
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            unsetenv(variable);
-        }
-        char folder[] = "/tmp/nuvtimeoutXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        logPath_ = folder_ + "/lib.log";
-        // Other tests of this program may have changed the root's level or
-        // pattern when they share the process.
-        nuvcore::Log& root = nuvcore::Log::get("");
-        root.setLevel(Poco::Message::PRIO_INFORMATION);
-        root.setPattern("%q>%[logger]> %t");
-        root.setFilePath(logPath_);
-    }
-    void TearDown() override
-    {
-        nuvcore::Log::get("").setFileOutputEnabled(false);
-        std::remove(logPath_.c_str());
-        rmdir(folder_.c_str());
-    }
-    std::string logText() const
-    {
-        std::ifstream in(logPath_);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string logText() const { return log_.text(); }
 
-    std::string folder_;
-    std::string logPath_;
+    nuvtest::TempDir folder_{"nuvtimeout"};
+    nuvtest::LogCapture log_{folder_ / "lib.log", Poco::Message::PRIO_INFORMATION, "%q>%[logger]> %t",
+                             Poco::Message::PRIO_INFORMATION};
 };
 
 TEST_F(TimeoutLogTest, ExpiredDeadlineGivesTheFallbackAndWarns)

@@ -4,6 +4,8 @@
 #include "bundle/Bundle.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/TestRoot.h>
 
 #include <cinttypes>
 #include <climits>
@@ -11,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -325,46 +325,8 @@ TEST(BundleTest, CopiesOfAnUndefinedBundle)
 class BundleLogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            unsetenv(variable);
-        }
-        char folder[] = "/tmp/nuvbundleXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        logPath_ = folder_ + "/core.log";
-        nuvcore::Log& root = nuvcore::Log::get("");
-        root.setLevel(Poco::Message::PRIO_TRACE);
-        root.setPattern("%q|%t");
-        root.setFilePath(logPath_);
-        root.setFileOutputEnabled(true);
-    }
-    void TearDown() override
-    {
-        nuvcore::Log& root = nuvcore::Log::get("");
-        root.setFileOutputEnabled(false);
-        root.setLevel(Poco::Message::PRIO_INFORMATION);
-        std::filesystem::remove_all(folder_);
-    }
-    std::vector<std::string> lines() const
-    {
-        std::ifstream in(logPath_);
-        std::vector<std::string> result;
-        for (std::string line; std::getline(in, line);) {
-            result.push_back(line);
-        }
-        return result;
-    }
-    bool logged(const std::string& line) const
-    {
-        for (const std::string& l : lines()) {
-            if (l == line) {
-                return true;
-            }
-        }
-        return false;
-    }
+    std::vector<std::string> lines() const { return log_.lines(); }
+    bool logged(const std::string& line) const { return log_.logged(line); }
     static std::string hex(const void* address)
     {
         char text[32];
@@ -373,8 +335,8 @@ protected:
     }
     static std::string freed(const void* block) { return "T|~~~ [MEM] [FREE unsigned char* PTR: " + hex(block) + "]"; }
 
-    std::string folder_;
-    std::string logPath_;
+    nuvtest::TempDir folder_{"nuvbundle"};
+    nuvtest::LogCapture log_{folder_ / "core.log", Poco::Message::PRIO_TRACE, "%q|%t", Poco::Message::PRIO_TRACE};
 };
 
 TEST_F(BundleLogTest, LifeLinesAndMemoryLinesOfOneBundle)

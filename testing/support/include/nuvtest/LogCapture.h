@@ -4,38 +4,75 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nuvtest {
 
-// Captures what the loggers write, one "<priority letter> <text>" line per
-// statement, into a file of the test's own, with "LibNuvara" at the given
-// level; the level goes back to information and file output off when the
-// object goes. The logging variables are cleared, since they would win over
-// what the capture sets.
+// Captures what the loggers write into a file of the test's own, one line per
+// statement in the given pattern ("<priority letter> <text>" unless told),
+// with "LibNuvara" at the given level and, when one is given, the root (and so
+// every logger that shares its chain) at rootLevel first. The logging
+// variables are cleared, since they would win over what the capture sets.
+// When the object goes, the pattern, the levels it set, the root's file output
+// and the variables are as they were before.
 class LogCapture
 {
 public:
-    explicit LogCapture(std::string path, Poco::Message::Priority level = Poco::Message::PRIO_TRACE)
+    explicit LogCapture(std::string path, Poco::Message::Priority level = Poco::Message::PRIO_TRACE,
+                        std::string pattern = "%q %t",
+                        std::optional<Poco::Message::Priority> rootLevel = std::nullopt)
         : path_(std::move(path))
     {
-        for (const char* variable : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            unsetenv(variable);
+        for (Variable& variable : variables_) {
+            if (const char* value = std::getenv(variable.name)) {
+                variable.value = value;
+                unsetenv(variable.name);
+            }
         }
         nuvcore::Log& root = nuvcore::Log::get("");
-        root.setPattern("%q %t");
+        nuvcore::Log& lib = nuvcore::Log::get("LibNuvara");
+        previousPattern_ = root.pattern();
+        previousLibLevel_ = lib.level();
+        if (root.isFileOutputEnabled()) {
+            previousFile_ = root.filePath();
+        }
+        // The root's level reaches every logger of its chain, so it goes first
+        // and the device library's own level last.
+        if (rootLevel) {
+            previousRootLevel_ = root.level();
+            root.setLevel(*rootLevel);
+        }
+        root.setPattern(pattern);
         root.setFilePath(path_);
         root.setFileOutputEnabled(true);
-        nuvcore::Log::get("LibNuvara").setLevel(level);
+        lib.setLevel(level);
     }
     ~LogCapture()
     {
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_INFORMATION);
-        nuvcore::Log::get("").setFileOutputEnabled(false);
+        nuvcore::Log& root = nuvcore::Log::get("");
+        if (previousFile_) {
+            root.setFilePath(*previousFile_);
+        } else {
+            root.setFileOutputEnabled(false);
+        }
+        root.setPattern(previousPattern_);
+        if (previousRootLevel_) {
+            root.setLevel(*previousRootLevel_);
+        }
+        nuvcore::Log::get("LibNuvara").setLevel(previousLibLevel_);
+        for (const Variable& variable : variables_) {
+            if (variable.value) {
+                setenv(variable.name, variable.value->c_str(), 1);
+            }
+        }
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::string& path() const { return path_; }
 
     std::vector<std::string> lines() const
     {
@@ -75,7 +112,18 @@ public:
     void clear() const { std::ofstream(path_, std::ios::trunc).close(); }
 
 private:
+    struct Variable
+    {
+        const char* name;
+        std::optional<std::string> value;
+    };
+
     std::string path_;
+    Variable variables_[3] = {{"NUVARA_LOG_FILE", {}}, {"NUVARA_LOG_LEVEL", {}}, {"NUVARA_LOG_PATTERN", {}}};
+    std::string previousPattern_;
+    Poco::Message::Priority previousLibLevel_ = Poco::Message::PRIO_INFORMATION;
+    std::optional<Poco::Message::Priority> previousRootLevel_;
+    std::optional<std::string> previousFile_;
 };
 
 } // namespace nuvtest
