@@ -1,6 +1,8 @@
 #include "Utils.h"
 
-#include "c/nuvara_rc.h"
+#include "utils/ReturnCodes.h"
+
+#include <Poco/Ascii.h>
 
 #include <cerrno>
 #include <cstring>
@@ -165,11 +167,6 @@ constexpr MinorRow kMinorStates[] = {
 
 static_assert(std::size(kMinorStates) == 121);
 
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isSeparator(char c)
 {
     return c == '_' || c == ' ';
@@ -185,7 +182,7 @@ bool nameMatches(const char* text, const char* name)
         if (isSeparator(*text)) {
             if (!isSeparator(*name))
                 return false;
-        } else if (asciiLower(*text) != asciiLower(*name)) {
+        } else if (Poco::Ascii::toLower(*text) != Poco::Ascii::toLower(*name)) {
             return false;
         }
     }
@@ -216,91 +213,22 @@ const MinorRow* findMinor(MinorState state)
 
 std::string Utils::rcCodeToString(int code)
 {
-#define NUVARA_RC_CASE(name)                                                                                 \
-    case NUVARA_RC_##name:                                                                                   \
-        return "NUVARA_RC_" #name
-    switch (code) {
-        NUVARA_RC_CASE(OK);
-        NUVARA_RC_CASE(EUNDEFINED);
-        NUVARA_RC_CASE(EINTERNAL);
-        NUVARA_RC_CASE(ECANCELLED);
-        NUVARA_RC_CASE(EDISABLED);
-        NUVARA_RC_CASE(EUNSUPPORTED);
-        NUVARA_RC_CASE(EPARAMS);
-        NUVARA_RC_CASE(ETIMEOUT);
-        NUVARA_RC_CASE(ENEEDACTION);
-        NUVARA_RC_CASE(SESSION_ETIMEOUT);
-        NUVARA_RC_CASE(SESSION_EBUSY);
-        NUVARA_RC_CASE(SESSION_DISABLED);
-        NUVARA_RC_CASE(SESSION_FAILED);
-        NUVARA_RC_CASE(SESSION_ENABLED);
-        NUVARA_RC_CASE(PRINT_EDATA);
-        NUVARA_RC_CASE(PRINT_NEEDACTION);
-        NUVARA_RC_CASE(PRINT_EMECHANICAL);
-        NUVARA_RC_CASE(PRINT_WAITCARDINSERT);
-        NUVARA_RC_CASE(PRINT_WAITCARDEJECT);
-        NUVARA_RC_CASE(PRINT_EUNKNOWNRIBBON);
-        NUVARA_RC_CASE(PRINT_ENOIMAGE);
-        NUVARA_RC_CASE(PRINT_WSETTING);
-        NUVARA_RC_CASE(PRINT_EJOB);
-        NUVARA_RC_CASE(PRINT_ESESSION);
-        NUVARA_RC_CASE(LAM_ENOCOM);
-        NUVARA_RC_CASE(LAM_EDEVICE);
-        NUVARA_RC_CASE(LAM_ERROR);
-        NUVARA_RC_CASE(LAM_EVALUE);
-        NUVARA_RC_CASE(MAG_ERROR);
-        NUVARA_RC_CASE(MAG_EDATA);
-        NUVARA_RC_CASE(MAG_EBLANK);
-        NUVARA_RC_CASE(PRINTER_ENOCOM);
-        NUVARA_RC_CASE(PRINTER_EREPLY);
-        NUVARA_RC_CASE(PRINTER_EOTHER);
-        NUVARA_RC_CASE(PRINTER_EBUSY);
-        NUVARA_RC_CASE(PRINTER_NOSTATUS);
-        NUVARA_RC_CASE(PRINTER_EMODEL);
-        NUVARA_RC_CASE(PRINTER_NETWORK_ERROR);
-        NUVARA_RC_CASE(PRINTER_NETWORK_ECERT);
-        NUVARA_RC_CASE(CARD_ERROR);
-        NUVARA_RC_CASE(CARD_EINSERTION);
-        NUVARA_RC_CASE(SMART_ERROR);
-        NUVARA_RC_CASE(SMART_ENOCOM);
-        NUVARA_RC_CASE(SMART_ENOCARD);
-        NUVARA_RC_CASE(SMART_EBUSY);
-        NUVARA_RC_CASE(SYSTEM_ERROR);
-        NUVARA_RC_CASE(SYSTEM_EBUSY);
-        NUVARA_RC_CASE(SYSTEM_EFILE);
-        NUVARA_RC_CASE(SYSTEM_ENETWORK);
-        NUVARA_RC_CASE(SYSTEM_EUNAUTHORIZED_PRINTER);
-        NUVARA_RC_CASE(USER_ERROR);
-        NUVARA_RC_CASE(USER_EUNIDENTIFIED);
-        NUVARA_RC_CASE(USER_EUNAUTHORIZED);
-        NUVARA_RC_CASE(USER_ETIMEOUT);
-        NUVARA_RC_CASE(USER_EINVALID);
-        NUVARA_RC_CASE(USER_EPASSCHANGEREQUIRED);
-        NUVARA_RC_CASE(SANDBOX_ERROR);
-        NUVARA_RC_CASE(SANDBOX_EBUSY);
-        NUVARA_RC_CASE(SVC_ENOCOM);
-        NUVARA_RC_CASE(SVC_EREPLY);
-        NUVARA_RC_CASE(SVC_ERROR);
-        NUVARA_RC_CASE(SVC_EDATA);
-        NUVARA_RC_CASE(SVC_NO_EVENT);
-        NUVARA_RC_CASE(SVC_EEVENT);
-        NUVARA_RC_CASE(SVC_EACTION);
-        NUVARA_RC_CASE(HTTP_REPLY_NOT_OK);
-        NUVARA_RC_CASE(HTTP_EREQUEST_ERROR);
-        NUVARA_RC_CASE(HTTP_EREPLY_FORMAT);
-        NUVARA_RC_CASE(HTTP_ECERTIFICATE);
-        NUVARA_RC_CASE(HTTP_ERROR);
-    default:
-        return "NUVARA_RC_EUDEFINED(" + std::to_string(code) + ")";
+    if (const char* name = ReturnCodes::name(code)) {
+        return name;
     }
-#undef NUVARA_RC_CASE
+    return "NUVARA_RC_EUDEFINED(" + std::to_string(code) + ")";
+}
+
+std::string Utils::errorText(int error)
+{
+    char buffer[256] = {};
+    return strerrorText(strerror_r(error, buffer, sizeof buffer), buffer);
 }
 
 std::string Utils::stderror()
 {
     const int saved = errno;
-    char buffer[256] = {};
-    std::string text = strerrorText(strerror_r(saved, buffer, sizeof buffer), buffer);
+    std::string text = errorText(saved);
     errno = saved;
     return text;
 }

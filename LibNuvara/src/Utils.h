@@ -18,6 +18,8 @@ public:
     // is not a return code, "NUVARA_RC_EUDEFINED(<value>)".
     static std::string rcCodeToString(int code);
 
+    // The system's text for the error number `error` ("Connection refused").
+    static std::string errorText(int error);
     // The system's text for the current errno; errno is left as it was.
     static std::string stderror();
 

@@ -40,14 +40,7 @@ const std::string& Log::name() const
 void Log::setLevel(Poco::Message::Priority priority)
 {
     d->applyLevel(priority);
-    // Only the root's setting reaches the loggers that share its chain; separate roots stay apart.
-    if (d->name.empty()) {
-        LogRegistry::instance().forEach([priority](Log& log) {
-            if (!log.isRoot()) {
-                log.d->applyLevel(priority);
-            }
-        });
-    }
+    d->forEachFollower([priority](LogPrivate& follower) { follower.applyLevel(priority); });
 }
 
 Poco::Message::Priority Log::level() const
@@ -68,13 +61,7 @@ bool Log::isEnabled() const
 void Log::setPattern(const std::string& pattern)
 {
     d->applyPattern(pattern);
-    if (d->name.empty()) {
-        LogRegistry::instance().forEach([&pattern](Log& log) {
-            if (!log.isRoot()) {
-                log.d->applyPattern(pattern);
-            }
-        });
-    }
+    d->forEachFollower([&pattern](LogPrivate& follower) { follower.applyPattern(pattern); });
 }
 
 std::string Log::pattern() const
@@ -86,13 +73,7 @@ std::string Log::pattern() const
 void Log::setPriorityNames(const std::string& names)
 {
     d->applyPriorityNames(names);
-    if (d->name.empty()) {
-        LogRegistry::instance().forEach([&names](Log& log) {
-            if (!log.isRoot()) {
-                log.d->applyPriorityNames(names);
-            }
-        });
-    }
+    d->forEachFollower([&names](LogPrivate& follower) { follower.applyPriorityNames(names); });
 }
 
 std::string Log::priorityNames() const
@@ -165,8 +146,7 @@ void Log::setDebugViewEnabled(bool /*enabled*/)
 
 bool Log::isDebugViewEnabled() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
-    return !d->debugView.isNull();
+    return false;
 }
 
 void Log::log(Poco::Message::Priority priority, const char* file, int line, const std::string& text)

@@ -6,6 +6,7 @@
 
 #include <Poco/Exception.h>
 #include <Poco/NumberParser.h>
+#include <Poco/String.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -21,16 +22,6 @@ std::string environment(const char* variable)
     return value != nullptr ? std::string(value) : std::string();
 }
 
-std::string asciiLower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 std::unique_ptr<Log> LogPrivate::create(const std::string& name)
@@ -40,7 +31,7 @@ std::unique_ptr<Log> LogPrivate::create(const std::string& name)
 
 Poco::Message::Priority LogPrivate::parseLevel(const std::string& text)
 {
-    const std::string lower = asciiLower(text);
+    const std::string lower = Poco::toLower(text);
     if (!lower.empty()) {
         switch (lower.front()) {
         case 'd':
@@ -67,7 +58,7 @@ Poco::Message::Priority LogPrivate::parseLevel(const std::string& text)
 
 bool LogPrivate::parseConsole(const std::string& text)
 {
-    const std::string lower = asciiLower(text);
+    const std::string lower = Poco::toLower(text);
     return !lower.empty() && (lower.front() == 't' || lower.front() == '1');
 }
 
@@ -123,6 +114,19 @@ void LogPrivate::initWithEnv()
     }
 }
 
+void LogPrivate::forEachFollower(const std::function<void(LogPrivate&)>& apply) const
+{
+    // Only the root's setting reaches the loggers that share its chain; separate roots stay apart.
+    if (!name.empty()) {
+        return;
+    }
+    LogRegistry::instance().forEach([&apply](Log& log) {
+        if (!log.isRoot()) {
+            apply(*log.d);
+        }
+    });
+}
+
 void LogPrivate::applyLevel(Poco::Message::Priority priority)
 {
     const Poco::Message::Priority level = envLevel.empty() ? priority : parseLevel(envLevel);
@@ -164,7 +168,7 @@ std::string LogPrivate::filePathLocked() const
     if (base.empty()) {
         base = kDefaultBaseName;
     }
-    return SystemPaths::resolve(kDefaultFolder, base + ".log");
+    return SystemPaths::resolve(SystemPaths::kTmpLogs, base + ".log");
 }
 
 void LogPrivate::removeFileChannelLocked()

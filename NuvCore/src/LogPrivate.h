@@ -3,11 +3,11 @@
 #include "Log.h"
 #include "LogChain.h"
 
-#include <Poco/Channel.h>
 #include <Poco/ConsoleChannel.h>
 #include <Poco/FileChannel.h>
 #include <Poco/Logger.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +18,6 @@ namespace nuvcore {
 class LogPrivate
 {
 public:
-    static constexpr const char* kDefaultFolder = "/tmp/nuvara/";
     static constexpr const char* kDefaultBaseName = "app";
 
     static constexpr const char* kLevelVariable = "NUVARA_LOG_LEVEL";
@@ -39,6 +38,11 @@ public:
     LogPrivate(Log& owner, const std::string& loggerName);
     void initWithEnv();
 
+    // Calls `apply` on every logger that writes through this logger's chain
+    // when this is the root (the logger with the empty name); does nothing
+    // for any other logger.
+    void forEachFollower(const std::function<void(LogPrivate&)>& apply) const;
+
     // The setters for this logger alone, with its environment precedence applied.
     void applyLevel(Poco::Message::Priority priority);
     void applyPattern(const std::string& pattern);
@@ -57,7 +61,6 @@ public:
 
     Poco::AutoPtr<Poco::Logger> logger;
     std::shared_ptr<LogChain> chain;
-    Poco::AutoPtr<Poco::Channel> debugView;
     Poco::AutoPtr<Poco::FileChannel> fileChannel;
     std::string filePath;
     Poco::AutoPtr<Poco::ConsoleChannel> consoleChannel;

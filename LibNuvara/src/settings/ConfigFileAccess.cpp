@@ -1,5 +1,7 @@
 #include "settings/ConfigFileAccess.h"
 
+#include "Utils.h"
+
 #include "Log.h"
 
 #include <acl/libacl.h>
@@ -171,10 +173,7 @@ bool applyGroupAcl(const std::string& path, const std::string& groupName, gid_t 
 
 std::string ConfigFileAccess::errorText(int error)
 {
-    char text[256] = {};
-    // GNU strerror_r may answer a static text instead of filling the buffer.
-    const char* answer = ::strerror_r(error, text, sizeof text);
-    return answer != nullptr ? std::string(answer) : std::string(text);
+    return Utils::errorText(error);
 }
 
 bool ConfigFileAccess::isPlainName(const std::string& name)

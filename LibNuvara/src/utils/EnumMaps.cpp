@@ -1,5 +1,7 @@
 #include "utils/EnumMaps.h"
 
+#include "utils/ReturnCodes.h"
+
 namespace nuvara {
 
 namespace {
@@ -85,80 +87,9 @@ const std::map<nuvara_clean_sequence_e, std::string>& cleanSequences()
 const std::map<std::string, nuvara_rc_e>& EnumMaps::getRCEnumFromStr()
 {
 // clang-format off
-#define RC_ENTRY(name) {#name, NUVARA_RC_##name}
+#define RC_ENTRY(name) {#name, NUVARA_RC_##name},
     // clang-format on
-    static const std::map<std::string, nuvara_rc_e> map = {
-        RC_ENTRY(OK),
-        RC_ENTRY(EUNDEFINED),
-        RC_ENTRY(EINTERNAL),
-        RC_ENTRY(ECANCELLED),
-        RC_ENTRY(EDISABLED),
-        RC_ENTRY(EUNSUPPORTED),
-        RC_ENTRY(EPARAMS),
-        RC_ENTRY(ETIMEOUT),
-        RC_ENTRY(ENEEDACTION),
-        RC_ENTRY(SESSION_ETIMEOUT),
-        RC_ENTRY(SESSION_EBUSY),
-        RC_ENTRY(SESSION_DISABLED),
-        RC_ENTRY(SESSION_FAILED),
-        RC_ENTRY(SESSION_ENABLED),
-        RC_ENTRY(PRINT_EDATA),
-        RC_ENTRY(PRINT_NEEDACTION),
-        RC_ENTRY(PRINT_EMECHANICAL),
-        RC_ENTRY(PRINT_WAITCARDINSERT),
-        RC_ENTRY(PRINT_WAITCARDEJECT),
-        RC_ENTRY(PRINT_EUNKNOWNRIBBON),
-        RC_ENTRY(PRINT_ENOIMAGE),
-        RC_ENTRY(PRINT_WSETTING),
-        RC_ENTRY(PRINT_EJOB),
-        RC_ENTRY(PRINT_ESESSION),
-        RC_ENTRY(LAM_ENOCOM),
-        RC_ENTRY(LAM_EDEVICE),
-        RC_ENTRY(LAM_ERROR),
-        RC_ENTRY(LAM_EVALUE),
-        RC_ENTRY(MAG_ERROR),
-        RC_ENTRY(MAG_EDATA),
-        RC_ENTRY(MAG_EBLANK),
-        RC_ENTRY(PRINTER_ENOCOM),
-        RC_ENTRY(PRINTER_EREPLY),
-        RC_ENTRY(PRINTER_EOTHER),
-        RC_ENTRY(PRINTER_EBUSY),
-        RC_ENTRY(PRINTER_NOSTATUS),
-        RC_ENTRY(PRINTER_EMODEL),
-        RC_ENTRY(PRINTER_NETWORK_ERROR),
-        RC_ENTRY(PRINTER_NETWORK_ECERT),
-        RC_ENTRY(CARD_ERROR),
-        RC_ENTRY(CARD_EINSERTION),
-        RC_ENTRY(SMART_ERROR),
-        RC_ENTRY(SMART_ENOCOM),
-        RC_ENTRY(SMART_ENOCARD),
-        RC_ENTRY(SMART_EBUSY),
-        RC_ENTRY(SYSTEM_ERROR),
-        RC_ENTRY(SYSTEM_EBUSY),
-        RC_ENTRY(SYSTEM_EFILE),
-        RC_ENTRY(SYSTEM_ENETWORK),
-        RC_ENTRY(SYSTEM_EUNAUTHORIZED_PRINTER),
-        RC_ENTRY(USER_ERROR),
-        RC_ENTRY(USER_EUNIDENTIFIED),
-        RC_ENTRY(USER_EUNAUTHORIZED),
-        RC_ENTRY(USER_ETIMEOUT),
-        RC_ENTRY(USER_EINVALID),
-        RC_ENTRY(USER_EPASSCHANGEREQUIRED),
-        RC_ENTRY(SANDBOX_ERROR),
-        RC_ENTRY(SANDBOX_EBUSY),
-        RC_ENTRY(SVC_ENOCOM),
-        RC_ENTRY(SVC_EREPLY),
-        RC_ENTRY(SVC_ERROR),
-        RC_ENTRY(SVC_EDATA),
-        RC_ENTRY(SVC_NO_EVENT),
-        RC_ENTRY(SVC_EEVENT),
-        RC_ENTRY(SVC_EACTION),
-        RC_ENTRY(HTTP_REPLY_NOT_OK),
-        RC_ENTRY(HTTP_EREQUEST_ERROR),
-        RC_ENTRY(HTTP_EREPLY_FORMAT),
-        RC_ENTRY(HTTP_ECERTIFICATE),
-        RC_ENTRY(HTTP_ERROR),
-    };
+    static const std::map<std::string, nuvara_rc_e> map = {NUVARA_RC_LIST(RC_ENTRY)};
 #undef RC_ENTRY
     return map;
 }

@@ -1,6 +1,7 @@
 #include "utils/IpUtils.h"
 
 #include "Log.h"
+#include "Utils.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -17,16 +18,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 
 namespace nuvara {
 
 namespace {
-
-std::string errorText(int error)
-{
-    return std::system_category().message(error);
-}
 
 // Restores errno when it goes out of scope, so that clean-up calls (close,
 // fcntl, logging) do not hide the error of the call that failed.
@@ -57,7 +52,7 @@ int makeSocket(int domain)
     if (fd < 0) {
         const int error = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "IpUtils::open: socket() failed errno=" << error << ":" << errorText(error);
+            << "IpUtils::open: socket() failed errno=" << error << ":" << Utils::errorText(error);
         errno = error;
         return -1;
     }
@@ -87,9 +82,43 @@ int pollUntil(int socket, short events, short* revents, std::chrono::steady_cloc
     }
 }
 
+// Waits for a connect in progress to finish within kConnectTimeoutSeconds;
+// true when it succeeded. The error of a connect that fails later is the
+// pending error that the socket holds once it is writable.
+bool awaitConnect(int socket)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
+    short revents = 0;
+    const int ready = pollUntil(socket, POLLOUT, &revents, deadline);
+    if (ready == 0) {
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
+            << "IpUtils::_open: no answer within " << IpUtils::kConnectTimeoutSeconds << " s";
+        errno = ETIMEDOUT;
+        return false;
+    }
+    if (ready < 0) {
+        const int pollError = errno;
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
+            << "IpUtils::_open: poll() failed errno=" << pollError << ":" << Utils::errorText(pollError);
+        errno = pollError;
+        return false;
+    }
+    int pending = 0;
+    socklen_t size = sizeof pending;
+    if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &pending, &size) != 0) {
+        pending = errno;
+    }
+    if (pending != 0) {
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
+            << "IpUtils::_open: connection failed errno=" << pending << ":" << Utils::errorText(pending);
+        errno = pending;
+        return false;
+    }
+    return true;
+}
+
 // Connects with a bound of kConnectTimeoutSeconds and leaves the socket
-// blocking. A connect that the peer refuses or that fails later (the pending
-// error that the socket holds once it is writable) is a failure.
+// blocking. A connect that the peer refuses or that fails later is a failure.
 bool boundedConnect(int socket, const sockaddr* address, socklen_t length)
 {
     if (!IpUtils::setNonBlocking(socket, true)) {
@@ -99,36 +128,10 @@ bool boundedConnect(int socket, const sockaddr* address, socklen_t length)
     if (!connected) {
         const int error = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
-            << "IpUtils::_open: connect() returned -1 errno=" << error << ":" << errorText(error);
+            << "IpUtils::_open: connect() returned -1 errno=" << error << ":" << Utils::errorText(error);
         errno = error;
         if (error == EINPROGRESS || error == EINTR) {
-            const auto deadline =
-                std::chrono::steady_clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
-            short revents = 0;
-            const int ready = pollUntil(socket, POLLOUT, &revents, deadline);
-            if (ready > 0) {
-                int pending = 0;
-                socklen_t size = sizeof pending;
-                if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &pending, &size) != 0) {
-                    pending = errno;
-                }
-                if (pending == 0) {
-                    connected = true;
-                } else {
-                    NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
-                        << "IpUtils::_open: connection failed errno=" << pending << ":" << errorText(pending);
-                    errno = pending;
-                }
-            } else if (ready == 0) {
-                NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
-                    << "IpUtils::_open: no answer within " << IpUtils::kConnectTimeoutSeconds << " s";
-                errno = ETIMEDOUT;
-            } else {
-                const int pollError = errno;
-                NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
-                    << "IpUtils::_open: poll() failed errno=" << pollError << ":" << errorText(pollError);
-                errno = pollError;
-            }
+            connected = awaitConnect(socket);
         }
     }
     ErrnoKeeper keep;
@@ -141,11 +144,20 @@ bool boundedConnect(int socket, const sockaddr* address, socklen_t length)
     return connected;
 }
 
-int closeKeepingErrno(int socket)
+// A new socket of `domain` connected to `address`, or -1 with errno telling
+// why and no descriptor left open.
+int openConnected(int domain, const sockaddr* address, socklen_t length)
 {
-    ErrnoKeeper keep;
-    ::close(socket);
-    return -1;
+    const int fd = makeSocket(domain);
+    if (fd < 0) {
+        return -1;
+    }
+    if (!boundedConnect(fd, address, length)) {
+        ErrnoKeeper keep;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool setTimeoutOption(int socket, int option, int ms, const char* what)
@@ -216,15 +228,7 @@ int IpUtils::open(const std::string& ipv4, int port)
         return -1;
     }
     address.sin_port = htons(static_cast<uint16_t>(port));
-
-    const int fd = makeSocket(AF_INET);
-    if (fd < 0) {
-        return -1;
-    }
-    if (!boundedConnect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)) {
-        return closeKeepingErrno(fd);
-    }
-    return fd;
+    return openConnected(AF_INET, reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
 std::size_t IpUtils::maxUnixPathLength()
@@ -245,15 +249,7 @@ int IpUtils::open(const std::string& path)
         return -1;
     }
     std::memcpy(address.sun_path, path.data(), path.size());
-
-    const int fd = makeSocket(AF_UNIX);
-    if (fd < 0) {
-        return -1;
-    }
-    if (!boundedConnect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)) {
-        return closeKeepingErrno(fd);
-    }
-    return fd;
+    return openConnected(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
 int IpUtils::close(int socket)

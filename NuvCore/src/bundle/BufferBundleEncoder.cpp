@@ -144,9 +144,7 @@ bool BufferBundleEncoder::digest(DeclarationType type, std::stringstream* stream
     if (static_cast<unsigned long long>(stream->gcount()) != length) {
         // The record was never handed out: drop it whoever would have owned it.
         stream->clear();
-        Allocator::dealloc(buffer);
-        buffer = nullptr;
-        size = 0;
+        release();
         LogMessage("", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
             .log("[BufferBundleEncoder::digest] [fail] [stream read short]");
         return false;

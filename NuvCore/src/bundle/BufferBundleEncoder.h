@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bundle/Bundle.h"
+
 #include <cstdint>
 #include <sstream>
 
@@ -17,21 +19,12 @@ namespace nuvcore {
 class BufferBundleEncoder
 {
 public:
-    // The numbering of the bundle stream, as nuvcore::Bundle::Type.
-    enum DeclarationType : std::uint32_t {
-        OPTIONS           = 2,
-        MAGNETIC_TRACK    = 4,
-        PASSTHROUGH       = 5,
-        BITMAP            = 7,
-        OVERLAY           = 8,
-        BLACK             = 9,
-        COLOR_PROFILE     = 12,
-        PERIODICAL_EVENTS = 15,
-        RESOURCE_DATA     = 16,
-        UNDEFINED         = 18,
-    };
+    // The numbering of the bundle stream: nuvcore::Bundle::Type, whose
+    // enumerators are reachable here too (BufferBundleEncoder::OPTIONS).
+    using DeclarationType = Bundle::Type;
+    using enum Bundle::Type;
 
-    static constexpr unsigned int kHeaderSize = 8;
+    static constexpr unsigned int kHeaderSize = Bundle::kHeaderSize;
     // The largest payload a record can hold: its total length is a u32.
     static constexpr unsigned int kMaxDataSize = UINT32_MAX - kHeaderSize;
 

@@ -13,11 +13,12 @@ namespace {
 
 void write(const char* format, const std::type_info& type, const void* object)
 {
-    const LogMessage message("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__);
+    // Checked here, before the class name is demangled for a line that would not be written.
     if (!Log::get("").passes(Poco::Message::PRIO_TRACE)) {
         return;
     }
-    message.log(format, LifeLine::typeName(type), reinterpret_cast<std::uintptr_t>(object));
+    LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+        .log(format, LifeLine::typeName(type), reinterpret_cast<std::uintptr_t>(object));
 }
 
 } // namespace

@@ -35,7 +35,8 @@ const Ribbon& referenceOrEmpty(Ribbons::Catalogue::const_iterator it)
 
 Ribbons::Catalogue::const_iterator Ribbons::itByType(Ribbon::Type type)
 {
-    return findFirst([type](const Ribbon& ribbon) { return ribbon.type == type; });
+    // The catalogue is keyed by the ribbons' own types.
+    return allRibbons().find(type);
 }
 
 Ribbons::Catalogue::const_iterator Ribbons::itByGpdCode(const std::string& code)
