@@ -16,9 +16,6 @@ namespace {
 
 constexpr const char* kLogger = "LibNuvara";
 
-// The print-job reservations; a CUPS job on the queue does not stop them.
-constexpr unsigned short kPrintJobSession = 2;
-
 } // namespace
 
 ConnectionIo::ConnectionIo(const std::string& uri)

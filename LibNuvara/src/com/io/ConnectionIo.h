@@ -24,6 +24,9 @@ class ConnectionIo
 public:
     // What a reservation asks the printer for when nobody set another value.
     static constexpr int kDefaultSessionTimeoutSeconds = 45;
+    // The session id of print-job reservations; a CUPS job on the queue does
+    // not stop them.
+    static constexpr unsigned short kPrintJobSession = 2;
 
     explicit ConnectionIo(const std::string& uri);
     virtual ~ConnectionIo();

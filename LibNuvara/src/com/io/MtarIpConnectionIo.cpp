@@ -1,7 +1,10 @@
 #include "com/io/MtarIpConnectionIo.h"
 
+#include "Utils.h"
+
 #include "c/nuvara_rc.h"
 #include "com/MtarConnection.h"
+#include "com/io/ReceiveUntil.h"
 #include "utils/IpUtils.h"
 #include "utils/Timeout.h"
 
@@ -32,7 +35,7 @@ int clampToInt(std::size_t size)
 
 } // namespace
 
-MtarIpConnectionIo::MtarIpConnectionIo(const std::string& uri) : MtarConnectionIo(uri), _name(uri)
+MtarIpConnectionIo::MtarIpConnectionIo(const std::string& uri) : MtarConnectionIo(uri)
 {
     try {
         const Poco::URI parsed(uri);
@@ -55,7 +58,7 @@ MtarIpConnectionIo::~MtarIpConnectionIo()
 
 std::string MtarIpConnectionIo::name() const
 {
-    return _name;
+    return _uri;
 }
 
 nuvara_link_e MtarIpConnectionIo::linkType() const
@@ -70,7 +73,7 @@ bool MtarIpConnectionIo::connectSocket()
     if (_socket < 0) {
         const int error = errno;
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Error opening device " << _name << ". errno=" << error << ":" << std::strerror(error);
+            << "Error opening device " << _uri << ". errno=" << error << ":" << Utils::errorText(error);
         return false;
     }
     return true;
@@ -118,34 +121,20 @@ int MtarIpConnectionIo::ioRead(char* buf, std::size_t max, int timeoutMs)
 
     const Timeout timeout(timeoutMs);
     const std::size_t limit = std::min(max, static_cast<std::size_t>(INT_MAX));
-    std::size_t got = 0;
-    while (got < limit) {
-        const int left = *timeout;
-        if (left <= 0) {
-            errno = EAGAIN;
-            break;
-        }
-        IpUtils::setRecvTimeout(_socket, left);
-        const ssize_t n = ::recv(_socket, buf + got, limit - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n == 0) {
-            return static_cast<int>(got);
-        }
-        if (errno == EINTR) {
-            continue;
-        }
-        break;
+    const auto receive = [this](char* at, int size) {
+        return ::recv(_socket, at, static_cast<std::size_t>(size), 0);
+    };
+    const ReceiveOutcome reply = receiveUntil(_socket, buf, limit, timeout, receive);
+    if (reply.peerClosed || reply.count == limit) {
+        return static_cast<int>(reply.count);
     }
-    if (got == limit) {
-        return static_cast<int>(got);
+    if (reply.deadlineOver) {
+        errno = EAGAIN;
     }
 
     const int error = errno;
     NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-        << "read: recv() error errno=" << error << ":" << std::strerror(error);
+        << "read: recv() error errno=" << error << ":" << Utils::errorText(error);
     closeSocket();
     return NUVARA_RC_PRINTER_ENOCOM;
 }
@@ -159,7 +148,7 @@ int MtarIpConnectionIo::ioWrite(const char* buf, std::size_t n, int timeoutMs)
         // The previous exchange is over on this connection; the printer
         // expects the next request on a new one.
         NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
-            << "write: new connection for the next request to " << _name;
+            << "write: new connection for the next request to " << _uri;
         closeSocket();
         if (!connectSocket()) {
             return NUVARA_RC_EUNDEFINED;

@@ -59,7 +59,6 @@ private:
     // and its byte, which must be `expected`.
     int reservationExchange(const char* request, char expected, const char* logText);
 
-    std::string _name;
     std::string _host;
     int _port = kDefaultPort;
     int _socket = -1;

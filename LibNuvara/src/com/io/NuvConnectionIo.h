@@ -67,7 +67,6 @@ public:
     int ioSendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax,
                       int timeoutMs) override;
 
-    int ioReservePrinter(unsigned short sessionId, int timeoutMs, bool force) override;
     // 0, or NUVARA_RC_SESSION_DISABLED, NUVARA_RC_PRINTER_ENOCOM (no status),
     // NUVARA_RC_SESSION_ETIMEOUT (the printer no longer holds the session), or
     // the failed release command's code (-1 at least).

@@ -2,6 +2,7 @@
 
 #include "com/io/NuvConnectionIo.h"
 #include "com/io/CardDataMask.h"
+#include "com/io/StepTime.h"
 
 #include "c/nuvara_rc.h"
 #include "com/SessionLocker.h"
@@ -27,14 +28,6 @@ constexpr std::size_t kCommandsReplySize = 1024;
 constexpr std::size_t kAcknowledgeSize = 128;
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 constexpr auto kSynchroDelay = std::chrono::milliseconds(50);
-
-// What is left of the deadline for the next step. Once it is over the step
-// gets 1 ms rather than 0, which every step would read as 30000 ms.
-int stepTime(const Timeout& timeout)
-{
-    const int left = *timeout;
-    return left > 0 ? left : 1;
-}
 
 bool isBlank(char c)
 {

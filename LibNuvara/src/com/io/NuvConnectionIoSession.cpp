@@ -26,14 +26,8 @@ constexpr int kCommandMs = 5000;
 constexpr std::size_t kCommandSize = 48;
 constexpr std::size_t kReplySize = 48;
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-constexpr unsigned short kPrintJobSession = 2;
 
 } // namespace
-
-int NuvConnectionIo::ioReservePrinter(unsigned short sessionId, int timeoutMs, bool force)
-{
-    return ConnectionIo::ioReservePrinter(sessionId, timeoutMs, force);
-}
 
 bool NuvConnectionIo::ioUseSessionManagement() const
 {

@@ -5,6 +5,7 @@
 #include "utils/Timeout.h"
 
 #include "com/io/IoLog.h"
+#include "com/io/ReceiveUntil.h"
 
 #include <Poco/Exception.h>
 #include <Poco/URI.h>
@@ -155,30 +156,12 @@ int NuvIpConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs)
     // The end of the request tells the printer that the command is complete.
     ::shutdown(_socket, SHUT_WR);
 
-    // The deadline covers the whole reply, not each recv: a printer that
-    // trickles bytes must not stretch the exchange past the time-out.
     const std::size_t limit = std::min(max, static_cast<std::size_t>(INT_MAX));
-    std::size_t got = 0;
-    bool peerClosed = false;
-    bool timedOut = false;
-    while (got < limit) {
-        const int left = *timeout;
-        if (left <= 0) {
-            timedOut = true;
-            break;
-        }
-        IpUtils::setRecvTimeout(_socket, left);
-        const int n = ioInternalReceive(buf + got, clampToInt(limit - got));
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n == 0) {
-            peerClosed = true;
-            break;
-        } else if (errno != EINTR) {
-            timedOut = IpUtils::lastErrorIsTimeout();
-            break;
-        }
-    }
+    const auto receive = [this](char* at, int size) { return ioInternalReceive(at, size); };
+    const ReceiveOutcome reply = receiveUntil(_socket, buf, limit, timeout, receive);
+    const std::size_t got = reply.count;
+    const bool peerClosed = reply.peerClosed;
+    const bool timedOut = reply.deadlineOver || (reply.failed && IpUtils::lastErrorIsTimeout());
 
     int rc = 0;
     if (got == limit && !peerClosed) {
@@ -188,15 +171,9 @@ int NuvIpConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs)
         std::size_t dropped = 0;
         char scratch[kDrainChunk];
         for (;;) {
-            const int left = *timeout;
-            if (left <= 0) {
-                break;
-            }
-            IpUtils::setRecvTimeout(_socket, left);
-            const int n = ioInternalReceive(scratch, static_cast<int>(sizeof scratch));
-            if (n > 0) {
-                dropped += static_cast<std::size_t>(n);
-            } else if (n == 0 || errno != EINTR) {
+            const std::size_t n = receiveUntil(_socket, scratch, sizeof scratch, timeout, receive).count;
+            dropped += n;
+            if (n < sizeof scratch) {
                 break;
             }
         }

@@ -1,5 +1,7 @@
 #include "com/platform/ChildProcess.h"
 
+#include "Utils.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 extern char** environ;
@@ -16,27 +19,6 @@ extern char** environ;
 namespace nuvara::platform {
 
 namespace {
-
-std::string errorText(int error)
-{
-    return std::system_category().message(error);
-}
-
-// State letter of /proc/<pid>/stat ("R", "S", "Z", ...), or 0 when unknown.
-char procState(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!in || !std::getline(in, line)) {
-        return 0;
-    }
-    // The command name is in parentheses and may itself hold ") ".
-    const auto close = line.rfind(')');
-    if (close == std::string::npos || close + 2 >= line.size()) {
-        return 0;
-    }
-    return line[close + 2];
-}
 
 } // namespace
 
@@ -84,7 +66,7 @@ pid_t ChildProcess::spawn(const std::vector<std::string>& argv, bool detached, s
     posix_spawnattr_destroy(&attributes);
     if (rc != 0) {
         if (error != nullptr) {
-            *error = "cannot start " + argv.front() + ": " + errorText(rc);
+            *error = "cannot start " + argv.front() + ": " + Utils::errorText(rc);
         }
         return -1;
     }
@@ -135,7 +117,28 @@ bool ChildProcess::isAlive(pid_t pid)
     if (::kill(pid, 0) != 0 && errno != EPERM) {
         return false;
     }
-    return procState(pid) != 'Z';
+    const std::vector<std::string> fields = procStatFields(pid);
+    return fields.empty() || fields.front().front() != 'Z';
+}
+
+std::vector<std::string> ChildProcess::procStatFields(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!in || !std::getline(in, line)) {
+        return {};
+    }
+    // The command name is in parentheses and may itself hold ") ".
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) {
+        return {};
+    }
+    std::istringstream text(line.substr(close + 1));
+    std::vector<std::string> fields;
+    for (std::string field; text >> field;) {
+        fields.push_back(field);
+    }
+    return fields;
 }
 
 std::string ChildProcess::describe(const std::vector<std::string>& argv)

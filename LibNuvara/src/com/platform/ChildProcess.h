@@ -31,6 +31,10 @@ public:
     // that ended is reaped here; a zombie of another parent counts as ended.
     static bool isAlive(pid_t pid);
 
+    // The fields of /proc/<pid>/stat that follow the command name, the state
+    // (field 3) first; empty when the file cannot be read.
+    static std::vector<std::string> procStatFields(pid_t pid);
+
     // The argument vector as one line for log messages, each argument quoted.
     static std::string describe(const std::vector<std::string>& argv);
 };

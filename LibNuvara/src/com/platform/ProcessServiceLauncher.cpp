@@ -1,5 +1,7 @@
 #include "com/platform/ProcessServiceLauncher.h"
 
+#include "Utils.h"
+
 #include "com/platform/ChildProcess.h"
 
 #include "Log.h"
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -23,33 +24,14 @@ namespace nuvara::platform {
 
 namespace {
 
-std::string errorText(int error)
-{
-    return std::system_category().message(error);
-}
-
 // Field 22 of /proc/<pid>/stat (clock ticks after boot at which the process
 // started), or "" when it cannot be read.
 std::string procStartTime(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!in || !std::getline(in, line)) {
-        return {};
-    }
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) {
-        return {};
-    }
-    std::istringstream fields(line.substr(close + 1));
-    std::string field;
     // The fields after the command name start at field 3 (the state).
-    for (int index = 3; index <= 22; ++index) {
-        if (!(fields >> field)) {
-            return {};
-        }
-    }
-    return field;
+    constexpr std::size_t kStartTimeIndex = 22 - 3;
+    const std::vector<std::string> fields = ChildProcess::procStatFields(pid);
+    return fields.size() > kStartTimeIndex ? fields[kStartTimeIndex] : std::string();
 }
 
 bool readJob(const std::string& path, std::vector<std::string>* argv)
@@ -142,7 +124,7 @@ bool ProcessServiceLauncher::registerJob(const std::string& label, const std::ve
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         removeFile(temp);
-        return fail("cannot write " + path + ": " + errorText(saved));
+        return fail("cannot write " + path + ": " + Utils::errorText(saved));
     }
     return true;
 }
@@ -221,7 +203,7 @@ int ProcessServiceLauncher::start(const std::string& label)
     if (fd < 0) {
         const int saved = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "launcher: cannot start " << label << ": cannot write " << temp << ": " << errorText(saved);
+            << "launcher: cannot start " << label << ": cannot write " << temp << ": " << Utils::errorText(saved);
         return kExitFailure;
     }
     const pid_t pid = ChildProcess::spawn(command, true, &why);
@@ -245,7 +227,7 @@ int ProcessServiceLauncher::start(const std::string& label)
         ChildProcess::wait(pid);
         removeFile(temp);
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "launcher: cannot start " << label << ": cannot write " << pidFile << ": " << errorText(saved);
+            << "launcher: cannot start " << label << ": cannot write " << pidFile << ": " << Utils::errorText(saved);
         return kExitFailure;
     }
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION)
@@ -307,7 +289,7 @@ int ProcessServiceLauncher::stop(const std::string& label)
         const int saved = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
             << "launcher: cannot stop " << label << " (pid " << static_cast<long>(pid)
-            << "): " << errorText(saved);
+            << "): " << Utils::errorText(saved);
         return kExitFailure;
     }
     if (!waitGone(pid, stopGraceMs_)) {

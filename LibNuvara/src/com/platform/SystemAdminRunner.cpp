@@ -1,5 +1,7 @@
 #include "com/platform/SystemAdminRunner.h"
 
+#include "StringUtils.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,13 +20,7 @@ std::string SystemAdminRunner::findPkexec() const
         const char* value = std::getenv("PATH");
         path = value != nullptr ? value : "";
     }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(':', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        const std::string folder = path.substr(start, end - start);
+    for (const std::string& folder : nuvcore::StringUtils::split(path, ':')) {
         // An empty or relative entry would name a pkexec in whatever folder the
         // program happens to run in.
         if (!folder.empty() && folder.front() == '/') {
@@ -35,7 +31,6 @@ std::string SystemAdminRunner::findPkexec() const
                 return candidate;
             }
         }
-        start = end + 1;
     }
     return {};
 }

@@ -301,9 +301,6 @@ int LibUsbContext::_readOrWrite(char* readBuffer, const char* writeData, std::si
         _close();
         return rc;
     }
-    if (rc > 0) {
-        return rc;
-    }
 
     const bool reading = readBuffer != nullptr;
     const int length = clampToInt(size);

@@ -2,6 +2,7 @@
 
 #include "com/Device.h"
 #include "com/io/IoLog.h"
+#include "com/io/StepTime.h"
 #include "com/usb/NuvUsbConnectionIoPrivate.h"
 #include "com/usb/UsbTiming.h"
 #include "utils/Timeout.h"
@@ -73,9 +74,9 @@ std::size_t NuvUsbConnectionIo::ioWritePacketSize(std::size_t remaining)
 int NuvUsbConnectionIo::ioReadStatus(int timeoutMs)
 {
     const Timeout timeout(timeoutMs);
-    int rc = NuvConnectionIo::ioReadStatus(usbStepTime(timeout));
+    int rc = NuvConnectionIo::ioReadStatus(stepTime(timeout));
     if (rc >= 0) {
-        rc = NuvConnectionIo::ioReadStatus(usbStepTime(timeout));
+        rc = NuvConnectionIo::ioReadStatus(stepTime(timeout));
     }
     if (rc < 0) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_WARNING) << "Failed to read status, rc=" << rc;
@@ -101,7 +102,7 @@ int NuvUsbConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs
     const Timeout timeout(timeoutMs);
     int rc = 0;
     for (;;) {
-        rc = _private->usbRead(buf, max, usbStepTime(timeout));
+        rc = _private->usbRead(buf, max, stepTime(timeout));
         if (rc != 0) {
             break;
         }

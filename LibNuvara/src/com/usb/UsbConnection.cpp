@@ -2,6 +2,7 @@
 
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
+#include "com/io/StepTime.h"
 #include "com/usb/LibUsbContext.h"
 #include "com/usb/NuvServiceFlag.h"
 #include "com/usb/UsbConnectionPrivate.h"
@@ -10,11 +11,112 @@
 
 #include "Log.h"
 
+#include <climits>
 #include <thread>
 
 #define USB_LOG(priority) NUV_LOG("LibNuvara", Poco::Message::priority)
 
 namespace nuvara {
+
+namespace {
+
+// The log lines of one direction of a transfer.
+struct TransferTexts
+{
+    const char* direction;
+    const char* toUsb;
+    const char* usbBusy;
+    const char* toStore;
+    const char* storeFailed;
+};
+
+// What a read from the resource store answers when the other party stored an
+// empty status.
+constexpr int kEmptyStatus = INT_MIN;
+
+// One read or write: over USB outside the service; inside it, the printing
+// system may take the printer at any moment: while it prints, the bytes go
+// through the resource store (the party that feeds the printer takes parked
+// data and leaves its status), and over USB again once the job is over.
+// `usbStep(ms)` and `storeStep(ms)` make one attempt each way.
+template <typename UsbStep, typename StoreStep>
+int transfer(UsbConnectionPrivate& d, const TransferTexts& texts, bool reading, int timeoutMs,
+             UsbStep usbStep, StoreStep storeStep)
+{
+    const Timeout timeout(timeoutMs);
+    if (d.context == nullptr) {
+        USB_LOG(PRIO_ERROR) << "--> Invalid context. " << texts.direction << ": FAILED";
+        return NUVARA_RC_PRINTER_ENOCOM;
+    }
+
+    int result = NUVARA_RC_PRINTER_ENOCOM;
+    if (!_nuvara_is_running_in_nuvservice) {
+        USB_LOG(PRIO_TRACE) << texts.toUsb;
+        result = usbStep(stepTime(timeout));
+        if (result > 0) {
+            return result;
+        }
+    } else {
+        if (reading) {
+            d.busy = d.printing->hasRunningJob(d.printer);
+        }
+        while (timeout.remainingMs() > 0) {
+            bool viaStore = d.busy;
+            if (!viaStore) {
+                USB_LOG(PRIO_TRACE) << texts.toUsb;
+                result = usbStep(stepTime(timeout));
+                if (result == NUVARA_RC_PRINTER_EBUSY) {
+                    USB_LOG(PRIO_TRACE) << texts.usbBusy;
+                    std::this_thread::sleep_for(kUsbBusyDelay);
+                    d.busy = d.printing->hasRunningJob(d.printer);
+                } else if (result == NUVARA_RC_PRINTER_ENOCOM) {
+                    break;
+                }
+                viaStore = d.busy;
+                if (!viaStore) {
+                    if (result > 0) {
+                        return result;
+                    }
+                    if (result == 0) {
+                        break;
+                    }
+                    continue;
+                }
+            }
+
+            USB_LOG(PRIO_TRACE) << texts.toStore;
+            result = storeStep(stepTime(timeout));
+            if (result == kEmptyStatus) {
+                USB_LOG(PRIO_TRACE) << "----> READ: Empty status";
+                result = NUVARA_RC_PRINTER_ENOCOM;
+                break;
+            }
+            if (result > 0) {
+                return result;
+            }
+            if (result == 0) {
+                break;
+            }
+            USB_LOG(PRIO_TRACE) << texts.storeFailed;
+            std::this_thread::sleep_for(kUsbBusyDelay);
+            d.busy = d.printing->hasRunningJob(d.printer);
+        }
+    }
+
+    // A read that ended without the printer (the store held an empty status)
+    // answers so, busy queue or not.
+    if (d.busy && timeout.remainingMs() <= 0 && !(reading && result == NUVARA_RC_PRINTER_ENOCOM)) {
+        USB_LOG(PRIO_ERROR) << "--> " << texts.direction << ": FAILED (timeout). Printer is currently busy";
+        return NUVARA_RC_PRINTER_EBUSY;
+    }
+    if (result < 0) {
+        USB_LOG(PRIO_ERROR) << "--> " << texts.direction << ": FAILED n=" << result;
+        return result;
+    }
+    return 0;
+}
+
+} // namespace
 
 UsbConnectionPrivate::UsbConnectionPrivate(std::shared_ptr<UsbBackend> backend_,
                                            std::shared_ptr<UsbPrintingSystem> printing_)
@@ -89,146 +191,28 @@ LibUsbContext* UsbConnection::context() const
 
 int UsbConnection::usbWrite(const char* data, std::size_t size, int timeoutMs)
 {
-    const Timeout timeout(timeoutMs);
-    if (d->context == nullptr) {
-        USB_LOG(PRIO_ERROR) << "--> Invalid context. WRITE: FAILED";
-        return NUVARA_RC_PRINTER_ENOCOM;
-    }
-
-    int result = NUVARA_RC_PRINTER_ENOCOM;
-    if (!_nuvara_is_running_in_nuvservice) {
-        USB_LOG(PRIO_TRACE) << "--> WRITE: Write to USB";
-        result = d->context->write(data, size, usbStepTime(timeout));
-        if (result > 0) {
-            return result;
-        }
-    } else {
-        // The printing system may take the printer at any moment: while it
-        // prints, the data goes to the resource store for the party that
-        // feeds the printer, and back to USB once the job is over.
-        while (timeout.remainingMs() > 0) {
-            bool toResources = d->busy;
-            if (!toResources) {
-                USB_LOG(PRIO_TRACE) << "--> WRITE: Write to USB";
-                result = d->context->write(data, size, usbStepTime(timeout));
-                if (result == NUVARA_RC_PRINTER_EBUSY) {
-                    USB_LOG(PRIO_TRACE) << "--> WRITE: Write from usb failed: Printer busy";
-                    std::this_thread::sleep_for(kUsbBusyDelay);
-                    d->busy = d->printing->hasRunningJob(d->printer);
-                    toResources = d->busy;
-                } else if (result == NUVARA_RC_PRINTER_ENOCOM) {
-                    break;
-                } else {
-                    toResources = d->busy;
-                }
-                if (!toResources) {
-                    if (result > 0) {
-                        return result;
-                    }
-                    if (result == 0) {
-                        break;
-                    }
-                    continue;
-                }
-            }
-
-            USB_LOG(PRIO_TRACE) << "--> WRITE: Print job in progress, write to RESOURCES STORE";
-            result = writeToResources(data, size, usbStepTime(timeout));
-            if (result > 0) {
-                return result;
-            }
-            if (result == 0) {
-                break;
-            }
-            USB_LOG(PRIO_TRACE) << "--> WRITE: Write to RESOURCES STORE FAILED";
-            std::this_thread::sleep_for(kUsbBusyDelay);
-            d->busy = d->printing->hasRunningJob(d->printer);
-        }
-    }
-
-    if (d->busy && timeout.remainingMs() <= 0) {
-        USB_LOG(PRIO_ERROR) << "--> WRITE: FAILED (timeout). Printer is currently busy";
-        return NUVARA_RC_PRINTER_EBUSY;
-    }
-    if (result < 0) {
-        USB_LOG(PRIO_ERROR) << "--> WRITE: FAILED n=" << result;
-        return result;
-    }
-    return 0;
+    static const TransferTexts texts{"WRITE", "--> WRITE: Write to USB",
+                                     "--> WRITE: Write from usb failed: Printer busy",
+                                     "--> WRITE: Print job in progress, write to RESOURCES STORE",
+                                     "--> WRITE: Write to RESOURCES STORE FAILED"};
+    return transfer(
+        *d, texts, false, timeoutMs, [&](int ms) { return d->context->write(data, size, ms); },
+        [&](int ms) { return writeToResources(data, size, ms); });
 }
 
 int UsbConnection::usbRead(char* buffer, std::size_t size, int timeoutMs)
 {
-    const Timeout timeout(timeoutMs);
-    if (d->context == nullptr) {
-        USB_LOG(PRIO_ERROR) << "--> Invalid context. READ: FAILED";
-        return NUVARA_RC_PRINTER_ENOCOM;
-    }
-
-    int result = NUVARA_RC_PRINTER_ENOCOM;
-    if (!_nuvara_is_running_in_nuvservice) {
-        USB_LOG(PRIO_TRACE) << "--> READ: Read from USB";
-        result = d->context->read(buffer, size, usbStepTime(timeout));
-        if (result > 0) {
-            return result;
-        }
-    } else {
-        d->busy = d->printing->hasRunningJob(d->printer);
-        while (timeout.remainingMs() > 0) {
-            bool fromResources = d->busy;
-            if (!fromResources) {
-                USB_LOG(PRIO_TRACE) << "--> READ: Read from USB";
-                result = d->context->read(buffer, size, usbStepTime(timeout));
-                if (result == NUVARA_RC_PRINTER_EBUSY) {
-                    USB_LOG(PRIO_TRACE) << "--> READ: Read from usb failed: Printer busy";
-                    std::this_thread::sleep_for(kUsbBusyDelay);
-                    d->busy = d->printing->hasRunningJob(d->printer);
-                    fromResources = d->busy;
-                } else if (result == NUVARA_RC_PRINTER_ENOCOM) {
-                    break;
-                } else {
-                    fromResources = d->busy;
-                }
-                if (!fromResources) {
-                    if (result > 0) {
-                        return result;
-                    }
-                    if (result == 0) {
-                        break;
-                    }
-                    continue;
-                }
-            }
-
-            USB_LOG(PRIO_TRACE) << "--> READ: Read from Nuvservice";
-            result = readFromResources(buffer, size, usbStepTime(timeout));
-            if (result == 1 && buffer[0] == '\0') {
-                // The other party found nothing to read either.
-                USB_LOG(PRIO_TRACE) << "----> READ: Empty status";
-                result = NUVARA_RC_PRINTER_ENOCOM;
-                break;
-            }
-            if (result > 0) {
-                return result;
-            }
-            if (result == 0) {
-                break;
-            }
-            USB_LOG(PRIO_TRACE) << "--> READ: Read from Nuvservice: FAIl";
-            std::this_thread::sleep_for(kUsbBusyDelay);
-            d->busy = d->printing->hasRunningJob(d->printer);
-        }
-    }
-
-    if (d->busy && timeout.remainingMs() <= 0 && result != NUVARA_RC_PRINTER_ENOCOM) {
-        USB_LOG(PRIO_ERROR) << "--> READ: FAILED (timeout). Printer is currently busy";
-        return NUVARA_RC_PRINTER_EBUSY;
-    }
-    if (result < 0) {
-        USB_LOG(PRIO_ERROR) << "--> READ: FAILED n=" << result;
-        return result;
-    }
-    return 0;
+    static const TransferTexts texts{"READ", "--> READ: Read from USB",
+                                     "--> READ: Read from usb failed: Printer busy",
+                                     "--> READ: Read from Nuvservice",
+                                     "--> READ: Read from Nuvservice: FAIl"};
+    return transfer(
+        *d, texts, true, timeoutMs, [&](int ms) { return d->context->read(buffer, size, ms); },
+        [&](int ms) {
+            const int result = readFromResources(buffer, size, ms);
+            // The other party found nothing to read either.
+            return result == 1 && buffer[0] == '\0' ? kEmptyStatus : result;
+        });
 }
 
 } // namespace nuvara

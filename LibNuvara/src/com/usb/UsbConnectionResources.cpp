@@ -7,6 +7,7 @@
 
 #include "c/nuvara_rc.h"
 #include "com/NuvResource.h"
+#include "com/io/StepTime.h"
 #include "com/usb/UsbConnectionPrivate.h"
 #include "com/usb/UsbTiming.h"
 #include "utils/Timeout.h"
@@ -60,7 +61,7 @@ int UsbConnection::writeToResources(const char* data, std::size_t size, int time
     const std::string id = d->printer + kPrintDataSuffix;
     NuvResource resource(*d->service, d->printer);
     if (!resource.create(id, reinterpret_cast<const unsigned char*>(data), static_cast<unsigned int>(size),
-                         usbStepTime(timeout))) {
+                         stepTime(timeout))) {
         return NUVARA_RC_EUNDEFINED;
     }
     while (d->busy) {
@@ -70,7 +71,7 @@ int UsbConnection::writeToResources(const char* data, std::size_t size, int time
         // Only the service's own answer that the data is gone means it was
         // taken; a request that failed says nothing, and the data stays
         // parked until the deadline.
-        if (resource.existence(id, usbStepTime(timeout)) == 0) {
+        if (resource.existence(id, stepTime(timeout)) == 0) {
             return static_cast<int>(size);
         }
         d->busy = d->printing->hasRunningJob(d->printer);
