@@ -3,22 +3,15 @@
 
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
+#include "com/DeviceFinder.h"
 #include "com/MtarConnection.h"
 #include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
 #include "com/io/MtarConnectionIo.h"
 #include "com/io/NuvConnectionIo.h"
+#include "com/io/NuvDriverConnectionIo.h"
 #include "com/usb/MtarUsbConnectionIo.h"
 #include "utils/FileUtils.h"
-
-#if __has_include("com/DeviceFinder.h")
-#include "com/DeviceFinder.h"
-#define NUVARA_HAVE_DEVICE_FINDER 1
-#endif
-#if __has_include("com/io/NuvDriverConnectionIo.h")
-#include "com/io/NuvDriverConnectionIo.h"
-#define NUVARA_HAVE_DRIVER_IO 1
-#endif
 
 #include "Log.h"
 
@@ -133,18 +126,12 @@ bool Connection::nameIsUri(const std::string& name)
 std::unique_ptr<Connection> Connection::build(const std::string& nameOrUri, nuvara_open_mode_e mode)
 {
     if (!nameIsUri(nameOrUri)) {
-#ifdef NUVARA_HAVE_DEVICE_FINDER
         const Device device = DeviceFinder::findOne(nameOrUri);
         if (device.isEmpty()) {
             NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "no printer named " << nameOrUri;
             return nullptr;
         }
         return build(device, mode);
-#else
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "opening a printer by name is not available in this build: " << nameOrUri;
-        return nullptr;
-#endif
     }
     if (mode == NUVARA_OPEN_MODE_SUPERVISED) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "open with uri and mode SUPERVISED is not supported";
@@ -190,13 +177,7 @@ std::unique_ptr<Connection> Connection::build(const Device& device, nuvara_open_
     if (device.model() == NUVARA_MODEL_INVALIDMODEL) {
         return nullptr;
     }
-#ifdef NUVARA_HAVE_DRIVER_IO
     return NuvConnection::build(std::make_unique<NuvDriverConnectionIo>(device, mode));
-#else
-    NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-        << "opening a detected printer is not available in this build: " << device.name();
-    return nullptr;
-#endif
 }
 
 Connection::Connection(std::unique_ptr<ConnectionIo> io)

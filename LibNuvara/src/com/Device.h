@@ -158,7 +158,7 @@ public:
     const std::string& manufacturerAltName() const { return manufacturerAltName(manufacturer()); }
     // "InvalidMark" when the model has no row.
     const std::string& markName() const;
-    nuvara_mark_e mark() const { return findMark(markName()); }
+    nuvara_mark_e mark() const { return findMark(model_); }
     // The full name ("Nuvara Corvel 2"); "InvalidModel" when the model has no row.
     const std::string& modelName() const { return toString(model_, true); }
     Brand::Name getBrandName() const { return findBrand(model_).name(); }

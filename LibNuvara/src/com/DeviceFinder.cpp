@@ -9,6 +9,7 @@
 #include <Poco/Any.h>
 #include <Poco/Dynamic/Var.h>
 #include <Poco/JSON/Object.h>
+#include <Poco/String.h>
 
 #include <algorithm>
 #include <exception>
@@ -18,19 +19,6 @@ namespace nuvara {
 namespace {
 
 constexpr const char* kLogger = "LibNuvara";
-
-// The blanks a queue name may be reported with: the C locale's isspace set.
-constexpr const char* kWhiteSpace = " \t\n\v\f\r";
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
-}
 
 // The model of a description: its driver name first, then its USB product
 // with the USB ids; 0 when the table knows neither.
@@ -213,7 +201,9 @@ Device DeviceFinder::findOne(const std::string& name, const DeviceEnumerator& en
         if (!desc) {
             continue;
         }
-        const std::string descName = trimmed(desc->name);
+        // A queue name may be reported with blanks around it (the C locale's
+        // isspace set, which Poco::trim drops).
+        const std::string descName = Poco::trim(desc->name);
         NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
             << "findOne: found device vid=" << desc->vid << " pid=" << desc->pid
             << " driverName=" << desc->driverName << " name=" << descName;

@@ -411,21 +411,6 @@ int MtarConnection::setMagCoercivity(nuvara_mag_coercivity_e, int)
     return NUVARA_RC_EUNDEFINED;
 }
 
-int MtarConnection::writeMagTracks(nuvara_mag_tracks_s*, int)
-{
-    return NUVARA_RC_EUNSUPPORTED;
-}
-
-int MtarConnection::readMagTracks(nuvara_mag_tracks_s*, int)
-{
-    return NUVARA_RC_EUNSUPPORTED;
-}
-
-int MtarConnection::firmwareUpdate(const char*, std::size_t, int)
-{
-    return NUVARA_RC_EUNSUPPORTED;
-}
-
 int MtarConnection::resetWaitLimitSeconds() const
 {
     return kResetWaitLimitSeconds;

@@ -179,12 +179,9 @@ public:
     // INSERT and EJECT press the set button, REJECT clears the errors; other
     // positions NUVARA_RC_EUNSUPPORTED. 0 or -1.
     int setCardPosition(nuvara_pos_e position, int timeoutMs) override;
+    // -1 (logged): the family's magnetic coercivity is not handled.
     int getMagCoercivity(nuvara_mag_coercivity_e* coercivity, int timeoutMs) override;
     int setMagCoercivity(nuvara_mag_coercivity_e coercivity, int timeoutMs) override;
-    int writeMagTracks(nuvara_mag_tracks_s* tracks, int timeoutMs) override;
-    int readMagTracks(nuvara_mag_tracks_s* tracks, int timeoutMs) override;
-    using Connection::firmwareUpdate;
-    int firmwareUpdate(const char* data, std::size_t size, int timeoutMs) override;
 
 protected:
     // The limit of resetPrinter's wait without a time limit, in seconds.

@@ -3,6 +3,7 @@
 #include "com/MtarConnection.h"
 
 #include "c/nuvara_rc.h"
+#include "utils/Timeout.h"
 
 #include "Log.h"
 
@@ -327,7 +328,10 @@ bool MtarConnection::notifyIcEncoder(bool second)
 
 bool MtarConnection::resetPrinter(bool first, int timeoutSeconds, char* timedOut)
 {
-    const auto start = std::chrono::steady_clock::now();
+    // Without a limit the wait still ends: a printer that never comes back
+    // must not hold its caller for ever.
+    const int limitSeconds = timeoutSeconds > 0 ? timeoutSeconds : resetWaitLimitSeconds();
+    const Timeout limit{std::chrono::seconds(limitSeconds)};
     if (timedOut != nullptr) {
         *timedOut = 0;
     }
@@ -340,9 +344,6 @@ bool MtarConnection::resetPrinter(bool first, int timeoutSeconds, char* timedOut
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "reset command sent";
     close();
 
-    // Without a limit the wait still ends: a printer that never comes back
-    // must not hold its caller for ever.
-    const int limitSeconds = timeoutSeconds > 0 ? timeoutSeconds : resetWaitLimitSeconds();
     enum class Step
     {
         WaitForStop,
@@ -377,8 +378,7 @@ bool MtarConnection::resetPrinter(bool first, int timeoutSeconds, char* timedOut
             }
             break;
         }
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed >= std::chrono::seconds(limitSeconds)) {
+        if (limit.remainingMs() <= 0) {
             if (timedOut != nullptr) {
                 *timedOut = 1;
             }

@@ -26,16 +26,6 @@ constexpr int kCommandTimeoutMs = 30000;
 constexpr int kResetDefaultMs = 240000;
 constexpr auto kResetPollPause = std::chrono::milliseconds(500);
 
-bool isOk(const char* reply)
-{
-    return nuvReplyIsOk(reply);
-}
-
-bool isErr(const char* reply)
-{
-    return nuvReplyIsErr(reply);
-}
-
 // The reply reads as a decimal number (an optional sign, then a digit).
 bool startsAsNumber(const char* reply)
 {
@@ -101,10 +91,19 @@ nuvara_model_e NuvConnection::model()
     return channel != nullptr ? channel->model() : NUVARA_MODEL_INVALIDMODEL;
 }
 
+bool NuvConnection::_isOptionPresent(nuvara_flag_e flag)
+{
+    NuvHwStatus status;
+    if (getStatus(&status, STATUS_MODE_CACHED, kCommandTimeoutMs) != 0) {
+        return true;
+    }
+    return status.isOn(flag);
+}
+
 bool NuvConnection::clearPrinterErrors()
 {
     char reply[8] = {};
-    return sendCommand("Scs", reply, sizeof reply, kCommandTimeoutMs) > 0 && isOk(reply);
+    return sendCommand("Scs", reply, sizeof reply, kCommandTimeoutMs) > 0 && nuvReplyIsOk(reply);
 }
 
 bool NuvConnection::resetPrinter(bool skip, int timeoutMs, char* timedOut)
@@ -117,7 +116,7 @@ bool NuvConnection::resetPrinter(bool skip, int timeoutMs, char* timedOut)
         return false;
     }
     char reply[3] = {};
-    if (sendCommand("Srs", reply, sizeof reply, kCommandTimeoutMs) != 2 || !isOk(reply)) {
+    if (sendCommand("Srs", reply, sizeof reply, kCommandTimeoutMs) != 2 || !nuvReplyIsOk(reply)) {
         return false;
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "reset command sent";
@@ -180,7 +179,7 @@ int NuvConnection::getErrorManagement(nuvara_error_management_e* mode, int timeo
         // An empty reply carries no value: it must not read as success.
         return rc < 0 ? rc : NUVARA_RC_EUNDEFINED;
     }
-    if (isErr(reply)) {
+    if (nuvReplyIsErr(reply)) {
         // The printer does not know the command: its refusal, not mode 0.
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "unknown error management value: " << reply;
         return NUVARA_RC_PRINTER_EREPLY;
@@ -208,10 +207,10 @@ int NuvConnection::setErrorManagement(nuvara_error_management_e mode, int timeou
     if (rc < 0) {
         return rc;
     }
-    if (isOk(reply)) {
+    if (nuvReplyIsOk(reply)) {
         return NUVARA_RC_OK;
     }
-    if (isErr(reply)) {
+    if (nuvReplyIsErr(reply)) {
         return NUVARA_RC_PRINTER_EREPLY;
     }
     return NUVARA_RC_EUNDEFINED;

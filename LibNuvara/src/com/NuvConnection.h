@@ -1,5 +1,6 @@
 #pragma once
 
+#include "c/nuvara_flags.h"
 #include "com/Connection.h"
 #include "com/io/NuvConnectionIo.h"
 #include "com/info/RibbonInfo.h"
@@ -181,6 +182,9 @@ protected:
     int _internalGetNetworkInterfaceInfo(NetworkInterfaceInfo* info, nuvara_network_interface_type_e type);
     int _setMagFormat(int index, nuvara_mag_format_e format, int timeoutMs);
     int _readWriteMagTracks(nuvara_mag_tracks_s* readTracks, nuvara_mag_tracks_s* writeTracks, int timeoutMs);
+    // Reads the status; false only when it was read and the option is off
+    // (an unreadable status leaves the command to the printer).
+    bool _isOptionPresent(nuvara_flag_e flag);
     // 0 with the bezel, -5 without, or the status read's code.
     int _isBezelAvailable();
     // A setting confirmed by "OK" (16-byte reply): -61 for any other reply.

@@ -3,7 +3,6 @@
 #include "c/nuvara_mag.h"
 #include "c/nuvara_rc.h"
 #include "com/ErrorManagementLocker.h"
-#include "com/NuvHwStatus.h"
 #include "com/SessionLocker.h"
 #include "utils/Timeout.h"
 
@@ -19,7 +18,6 @@ namespace nuvara {
 namespace {
 
 constexpr const char* kLogger = "LibNuvara";
-constexpr int kStatusReadMs = 30000;
 constexpr int kSessionMs = 5000;
 constexpr char kNoLetter = '-';
 
@@ -71,16 +69,6 @@ int trayReplyCode(int rc, const char* reply)
         return NUVARA_RC_EUNDEFINED;
     }
     return cardMoveReplyCode(reply);
-}
-
-// Reads the status; false only when it was read and the option is off.
-bool optionPresent(NuvConnection& connection, nuvara_flag_e flag)
-{
-    NuvHwStatus status;
-    if (connection.getStatus(&status, Connection::STATUS_MODE_CACHED, kStatusReadMs) != 0) {
-        return true;
-    }
-    return status.isOn(flag);
 }
 
 } // namespace
@@ -325,7 +313,7 @@ int NuvConnection::writeMagTracks(nuvara_mag_tracks_s* tracks, int timeoutMs)
 int NuvConnection::_readWriteMagTracks(nuvara_mag_tracks_s* readTracks, nuvara_mag_tracks_s* writeTracks,
                                        int timeoutMs)
 {
-    if (!optionPresent(*this, NUVARA_CFG_MAGNETIC)) {
+    if (!_isOptionPresent(NUVARA_CFG_MAGNETIC)) {
         return NUVARA_RC_EUNSUPPORTED;
     }
     const Timeout timeout(timeoutMs);

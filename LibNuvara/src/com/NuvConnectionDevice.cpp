@@ -32,6 +32,20 @@ bool readStatus(NuvConnection& connection, NuvHwStatus* status)
     return connection.getStatus(status, Connection::STATUS_MODE_CACHED, kStatusReadMs) == 0;
 }
 
+// The service behind a supervised connection, with its channel in *srv;
+// null (logged for `operation`) on a connection that does not go through it.
+NuvService* supervisingService(const Connection& connection, const char* operation, NuvSrvConnectionIo** srv)
+{
+    ConnectionIo* io = connection.io();
+    *srv = io->isSrvIo() ? io->asSrvIo() : nullptr;
+    NuvService* service = *srv != nullptr ? (*srv)->ioGetService() : nullptr;
+    if (service == nullptr) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+            << operation << " events are only available for supervised connections";
+    }
+    return service;
+}
+
 // A full cleaning runs several passes: it gets twice the caller's time.
 int doubled(int timeoutMs)
 {
@@ -124,11 +138,9 @@ int NuvConnection::setParallelMode(bool on, int timeoutMs)
 
 int NuvConnection::getEvent(std::string* event)
 {
-    NuvSrvConnectionIo* srv = io()->isSrvIo() ? io()->asSrvIo() : nullptr;
-    NuvService* service = srv != nullptr ? srv->ioGetService() : nullptr;
+    NuvSrvConnectionIo* srv = nullptr;
+    NuvService* service = supervisingService(*this, "getEvent", &srv);
     if (service == nullptr) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
-            << "getEvent" << " events are only available for supervised connections";
         return NUVARA_RC_EUNSUPPORTED;
     }
     if (event == nullptr) {
@@ -139,11 +151,9 @@ int NuvConnection::getEvent(std::string* event)
 
 int NuvConnection::setEvent(const std::string& event, nuvara_service_action_e action)
 {
-    NuvSrvConnectionIo* srv = io()->isSrvIo() ? io()->asSrvIo() : nullptr;
-    NuvService* service = srv != nullptr ? srv->ioGetService() : nullptr;
+    NuvSrvConnectionIo* srv = nullptr;
+    NuvService* service = supervisingService(*this, "setEvent", &srv);
     if (service == nullptr) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
-            << "setEvent" << " events are only available for supervised connections";
         return NUVARA_RC_EUNSUPPORTED;
     }
     return service->setPrinterEvent(srv->name(), event, action);
@@ -151,8 +161,7 @@ int NuvConnection::setEvent(const std::string& event, nuvara_service_action_e ac
 
 int NuvConnection::getIndentOffset()
 {
-    NuvHwStatus status;
-    if (readStatus(*this, &status) && !status.isOn(NUVARA_CFG_INDENTING)) {
+    if (!_isOptionPresent(NUVARA_CFG_INDENTING)) {
         return NUVARA_RC_EUNSUPPORTED;
     }
     char reply[kIndentReplySize] = {};
@@ -162,8 +171,7 @@ int NuvConnection::getIndentOffset()
 
 int NuvConnection::getIndentSpacing()
 {
-    NuvHwStatus status;
-    if (readStatus(*this, &status) && !status.isOn(NUVARA_CFG_INDENTING)) {
+    if (!_isOptionPresent(NUVARA_CFG_INDENTING)) {
         return NUVARA_RC_EUNSUPPORTED;
     }
     char reply[kIndentReplySize] = {};

@@ -574,9 +574,6 @@ int NuvConnection::_internalGetNetworkInterfaceInfo(NetworkInterfaceInfo* info,
             }
         }
     }
-    info->reserved1.clear();
-    info->reserved2.clear();
-    info->reserved3.clear();
     if (rc < 0) {
         return rc;
     }

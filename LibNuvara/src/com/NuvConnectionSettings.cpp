@@ -32,16 +32,6 @@ int okReplyCode(int rc, const char* reply)
     return nuvReplyIsOk(reply) ? NUVARA_RC_OK : NUVARA_RC_PRINTER_EREPLY;
 }
 
-// Reads the status; false only when it was read and the option is off.
-bool optionPresent(NuvConnection& connection, nuvara_flag_e flag)
-{
-    NuvHwStatus status;
-    if (connection.getStatus(&status, Connection::STATUS_MODE_CACHED, kStatusReadMs) != 0) {
-        return true;
-    }
-    return status.isOn(flag);
-}
-
 } // namespace
 
 int NuvConnection::_isBezelAvailable()
@@ -263,7 +253,7 @@ int NuvConnection::setTimeToStandby(unsigned short seconds)
 
 int NuvConnection::flipCard()
 {
-    if (!optionPresent(*this, NUVARA_CFG_FLIP)) {
+    if (!_isOptionPresent(NUVARA_CFG_FLIP)) {
         return NUVARA_RC_EUNSUPPORTED;
     }
     char reply[32] = {};
@@ -279,13 +269,9 @@ int NuvConnection::flipCard()
     return std::strcmp(reply, "OPTION NOT AVAILABLE") == 0 ? NUVARA_RC_EUNSUPPORTED : NUVARA_RC_OK;
 }
 
-} // namespace nuvara
-
-namespace nuvara {
-
 int NuvConnection::_sendLockCommand(const char* name, const char* value, char* reply)
 {
-    if (!optionPresent(*this, NUVARA_CFG_LOCK)) {
+    if (!_isOptionPresent(NUVARA_CFG_LOCK)) {
         return NUVARA_RC_EUNSUPPORTED;
     }
     if (name == nullptr || name[0] == '\0') {
@@ -311,9 +297,7 @@ int NuvConnection::setUnlockTime(unsigned short seconds)
     if (seconds < 1 || seconds > 4094) {
         return NUVARA_RC_EPARAMS;
     }
-    char reply[kLockReplySize] = {};
-    const int rc = _sendLockCommand("UnlockTime", std::to_string(seconds).c_str(), reply);
-    return rc != 0 ? rc : (nuvReplyIsOk(reply) ? 0 : NUVARA_RC_PRINTER_EREPLY);
+    return _lockSetting("UnlockTime", std::to_string(seconds).c_str());
 }
 
 int NuvConnection::_lockSetting(const char* name, const char* value)
@@ -342,7 +326,7 @@ int NuvConnection::lockIsEnabled(bool* enabled)
 
 int NuvConnection::_lisquelCommand(const std::string& command, char* reply)
 {
-    if (!optionPresent(*this, NUVARA_CFG_LISQ)) {
+    if (!_isOptionPresent(NUVARA_CFG_LISQ)) {
         return NUVARA_RC_EUNSUPPORTED;
     }
     return sendCommand(command.c_str(), reply, kLisquelReplySize, kCommandMs);

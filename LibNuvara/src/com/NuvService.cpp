@@ -8,6 +8,8 @@
 #include "Log.h"
 #include "StringUtils.h"
 
+#include <Poco/String.h>
+
 #include <cstdint>
 
 extern "C" {
@@ -20,6 +22,11 @@ namespace {
 
 const char* const kRunFolder = "/var/run/";
 const char* const kSocketExtension = ".sock";
+
+platform::ServiceLauncher& launcherOr(platform::ServiceLauncher* chosen)
+{
+    return chosen != nullptr ? *chosen : platform::ServiceLauncher::system();
+}
 
 } // namespace
 
@@ -133,21 +140,7 @@ std::string NuvService::urlFromSrvAddress(const std::string& address)
 
 std::string NuvService::resourcesUrl() const
 {
-    static const std::string from = "Server";
-    static const std::string to = "ServerResources";
-    std::string result;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t found = _url.find(from, at);
-        if (found == std::string::npos) {
-            result.append(_url, at, std::string::npos);
-            break;
-        }
-        result.append(_url, at, found - at);
-        result += to;
-        at = found + from.size();
-    }
-    return result;
+    return Poco::replace(_url, std::string("Server"), std::string("ServerResources"));
 }
 
 bool NuvService::isRunning() const
@@ -158,9 +151,7 @@ bool NuvService::isRunning() const
 
 bool NuvService::start() const
 {
-    platform::ServiceLauncher& launcher =
-        _launcher != nullptr ? *_launcher : platform::ServiceLauncher::system();
-    const int status = launcher.start(_name);
+    const int status = launcherOr(_launcher).start(_name);
     if (status != 0) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
             << "start: [" << _name << "] the service launcher ended with status " << status;
@@ -170,9 +161,7 @@ bool NuvService::start() const
 
 bool NuvService::stop() const
 {
-    platform::ServiceLauncher& launcher =
-        _launcher != nullptr ? *_launcher : platform::ServiceLauncher::system();
-    const int status = launcher.stop(_name);
+    const int status = launcherOr(_launcher).stop(_name);
     if (status != 0) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
             << "stop: [" << _name << "] the service launcher ended with status " << status;

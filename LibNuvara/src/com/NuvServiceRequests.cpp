@@ -1,5 +1,7 @@
 #include "com/NuvService.h"
 
+#include "Utils.h"
+
 #include "c/nuvara_rc.h"
 #include "com/NuvServiceReplyFramer.h"
 #include "utils/FileUtils.h"
@@ -15,9 +17,9 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -36,11 +38,6 @@ const std::string kHiddenRequestId = "2";
 
 std::atomic<std::uint16_t> dumpCounter{0};
 
-std::string errorText(int error)
-{
-    return std::system_category().message(error);
-}
-
 nuvcore::Log& libraryLog()
 {
     static nuvcore::Log& log = nuvcore::Log::get("LibNuvara");
@@ -51,11 +48,16 @@ nuvcore::Log& libraryLog()
 // and poll need; 0 when the deadline is over.
 int msLeft(const Timeout& deadline)
 {
-    const std::int64_t left = deadline.remainingMs();
-    if (left <= 0) {
-        return 0;
+    return std::max(0, *deadline);
+}
+
+// A reply text that is no JSON object; the text itself only at trace level.
+void logParseError(const std::string& text)
+{
+    NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR) << "NuvService#parse: JSON parse error";
+    if (libraryLog().passes(Poco::Message::PRIO_TRACE)) {
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "NuvService#parse: json=" << text;
     }
-    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
 // Closes the connection on every way out of the exchange.
@@ -343,7 +345,7 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
     if (socket.get() < 0) {
         const int error = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "sendRawRequest: [" << _name << "] socket() => " << errorText(error);
+            << "sendRawRequest: [" << _name << "] socket() => " << Utils::errorText(error);
         return NUVARA_RC_SVC_ENOCOM;
     }
     if (libraryLog().passes(Poco::Message::PRIO_DEBUG)) {
@@ -354,12 +356,12 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
 
     auto ioError = [this](int error) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "sendRawRequest: [" << _name << "] I/O error => " << errorText(error);
+            << "sendRawRequest: [" << _name << "] I/O error => " << Utils::errorText(error);
         return NUVARA_RC_SVC_ENOCOM;
     };
     auto timedOut = [this, timeout](const char* step, std::size_t bytes) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "sendRawRequest: [" << _name << "] I/O error => " << errorText(ETIMEDOUT) << " (" << step
+            << "sendRawRequest: [" << _name << "] I/O error => " << Utils::errorText(ETIMEDOUT) << " (" << step
             << ", " << static_cast<unsigned long>(bytes) << " bytes, time-out " << timeout << " ms)";
         return NUVARA_RC_ETIMEOUT;
     };
@@ -432,10 +434,7 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
         framer.feed(text.data() + before, static_cast<std::size_t>(n));
     }
     if (framer.state() == NuvServiceReplyFramer::State::Malformed) {
-        NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR) << "NuvService#parse: JSON parse error";
-        if (libraryLog().passes(Poco::Message::PRIO_TRACE)) {
-            NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "NuvService#parse: json=" << text;
-        }
+        logParseError(text);
         return NUVARA_RC_SVC_EREPLY;
     }
     // Anything after the object belongs to no request of this connection.
@@ -459,10 +458,7 @@ bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply) const
         object = nullptr;
     }
     if (object.isNull()) {
-        NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR) << "NuvService#parse: JSON parse error";
-        if (libraryLog().passes(Poco::Message::PRIO_TRACE)) {
-            NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "NuvService#parse: json=" << text;
-        }
+        logParseError(text);
         return false;
     }
     if (reply != nullptr) {

@@ -1,5 +1,7 @@
 #include "com/NuvService.h"
 
+#include "Utils.h"
+
 #include "bundle/ResourceReply.h"
 #include "bundle/ResourceRequest.h"
 #include "utils/IpUtils.h"
@@ -11,8 +13,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -20,11 +22,6 @@
 namespace nuvara {
 
 namespace {
-
-std::string errorText(int error)
-{
-    return std::system_category().message(error);
-}
 
 std::string fieldText(const char* field, std::size_t size)
 {
@@ -37,11 +34,7 @@ std::string fieldText(const char* field, std::size_t size)
 
 int msLeft(const Timeout& deadline)
 {
-    const std::int64_t left = deadline.remainingMs();
-    if (left <= 0) {
-        return 0;
-    }
-    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+    return std::max(0, *deadline);
 }
 
 // Writes all bytes before the deadline; false with errno set otherwise.
@@ -127,7 +120,7 @@ bool NuvService::sendRequest(const nuvcore::ResourceRequest& request, nuvcore::R
     if (fd < 0) {
         const int error = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "sendRequest: [" << _name << "] socket() => " << errorText(error);
+            << "sendRequest: [" << _name << "] socket() => " << Utils::errorText(error);
     } else {
         int error = 0;
         const char* why = nullptr;
@@ -159,7 +152,7 @@ bool NuvService::sendRequest(const nuvcore::ResourceRequest& request, nuvcore::R
                     << " (dataSize=" << (reply->dataSize) << ")";
             } else {
                 NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-                    << "sendRequest: [" << _name << "] I/O error => " << errorText(error);
+                    << "sendRequest: [" << _name << "] I/O error => " << Utils::errorText(error);
             }
         }
         IpUtils::close(fd);

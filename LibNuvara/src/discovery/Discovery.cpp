@@ -2,6 +2,7 @@
 
 #include "discovery/DiscoveryConnection.h"
 #include "discovery/DiscoveryConnectionFactory.h"
+#include "utils/Timeout.h"
 
 #include "Log.h"
 
@@ -77,9 +78,8 @@ void Discovery::stop()
     // stop() returned. A callback that stops the discovery itself cannot be
     // waited for.
     if (!DiscoveryConnection::isServingThread()) {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::milliseconds(DiscoveryConnection::kReceiveTimeoutMs + 1000);
-        while (server->currentThreads() > 0 && std::chrono::steady_clock::now() < deadline) {
+        const Timeout wait{std::chrono::milliseconds(DiscoveryConnection::kReceiveTimeoutMs + 1000)};
+        while (server->currentThreads() > 0 && wait.remainingMs() > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }

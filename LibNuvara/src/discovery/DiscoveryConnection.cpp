@@ -124,13 +124,12 @@ std::size_t DiscoveryConnection::parseOneByteInt(const unsigned char* buffer, st
 std::size_t DiscoveryConnection::parseBool(const unsigned char* buffer, std::size_t count, std::size_t position,
                                            bool& value)
 {
-    std::size_t length = 0;
-    const std::size_t start = itemStart(count, buffer, position, kOneByteItem, length);
-    if (start == 0) {
-        return 0;
+    std::uint32_t byte = 0;
+    const std::size_t next = parseOneByteInt(buffer, count, position, byte);
+    if (next != 0) {
+        value = byte == 1;
     }
-    value = buffer[start] == 1;
-    return start + length;
+    return next;
 }
 
 std::size_t DiscoveryConnection::parseString(const unsigned char* buffer, std::size_t count, std::size_t position,
