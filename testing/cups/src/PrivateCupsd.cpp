@@ -1,5 +1,6 @@
 #include "nuvtest/PrivateCupsd.h"
 
+#include "nuvtest/Files.h"
 #include "nuvtest/StalledPrinter.h"
 
 #include <cups/cups.h>
@@ -116,14 +117,6 @@ std::string makeUserServerBin(const std::string& folder)
         fs::permissions(target, fs::perms(0755));
     }
     return own.string();
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string printerUri(const std::string& name)

@@ -1,5 +1,7 @@
 #include "RecordWriter.h"
 
+#include "TextUtil.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -29,14 +31,7 @@ std::string jsonString(const std::string& text)
 
 std::string hex(const std::string& bytes)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.push_back(kDigits[b >> 4]);
-        out.push_back(kDigits[b & 0x0F]);
-    }
-    return out + "\"";
+    return "\"" + text::toHex(bytes) + "\"";
 }
 
 const char* deliveryName(Delivery delivery)

@@ -40,6 +40,15 @@ CommandHandler decimalOf(int PrinterState::*field)
     return [field](const std::string&, PrinterState& state) { return std::to_string(state.*field); };
 }
 
+// A command that puts one fixed value into a setting.
+CommandHandler assign(std::string PrinterState::*field, const char* value)
+{
+    return [field, value](const std::string&, PrinterState& state) {
+        state.*field = value;
+        return std::string(CommandTable::kOk);
+    };
+}
+
 // "Psid;<id>;<seconds>": a non-zero id reserves the printer for that id, 0
 // gives it back. The printer cannot tell its clients apart, so a release is
 // taken from anyone and only a reservation for another id is refused.
@@ -346,10 +355,7 @@ void CommandTable::reset()
     entries_["Pkc;M"] = storeLast(&PrinterState::feeder);
     entries_["Rkc;M"] = textOf(&PrinterState::feeder);
     entries_["Lipi"] = constant(kOk);
-    entries_["Psdc;D"] = [](const std::string&, PrinterState& state) {
-        state.autoShutdown = "D";
-        return std::string(kOk);
-    };
+    entries_["Psdc;D"] = assign(&PrinterState::autoShutdown, "D");
     entries_["Psdc;E"] = [](const std::string& command, PrinterState& state) {
         state.autoShutdown = "E";
         return storeLast(&PrinterState::autoShutdownSeconds)(command, state);
@@ -380,14 +386,8 @@ void CommandTable::reset()
         state.locked = command == "Clock;Unlock;0";
         return std::string(kOk);
     };
-    entries_["Plisq;E"] = [](const std::string&, PrinterState& state) {
-        state.lisquelMode = "E";
-        return std::string(kOk);
-    };
-    entries_["Plisq;D"] = [](const std::string&, PrinterState& state) {
-        state.lisquelMode = "D";
-        return std::string(kOk);
-    };
+    entries_["Plisq;E"] = assign(&PrinterState::lisquelMode, "E");
+    entries_["Plisq;D"] = assign(&PrinterState::lisquelMode, "D");
     entries_["Plisq;P"] = storeLast(&PrinterState::lisquelPasses);
     entries_["Rlisq;M"] = textOf(&PrinterState::lisquelMode);
     entries_["Rlisq;P"] = textOf(&PrinterState::lisquelPasses);
@@ -407,14 +407,8 @@ void CommandTable::reset()
     entries_["Rco;r"] = counterOf(&PrinterState::cleanCounters, "last_periodic");
     entries_["Rco;cnac"] = counterOf(&PrinterState::cleanCounters, "advanced_global");
     entries_["Scp"] = cleaning;
-    entries_["Plpm;A"] = [](const std::string&, PrinterState& state) {
-        state.parallelMode = "A";
-        return std::string(kOk);
-    };
-    entries_["Plpm;S"] = [](const std::string&, PrinterState& state) {
-        state.parallelMode = "S";
-        return std::string(kOk);
-    };
+    entries_["Plpm;A"] = assign(&PrinterState::parallelMode, "A");
+    entries_["Plpm;S"] = assign(&PrinterState::parallelMode, "S");
     entries_["Rlpm"] = textOf(&PrinterState::parallelMode);
     entries_["Rindent;Offset"] = textOf(&PrinterState::indentOffset);
     entries_["Rindent;Spacing"] = textOf(&PrinterState::indentSpacing);

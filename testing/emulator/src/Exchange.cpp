@@ -2,26 +2,29 @@
 
 namespace nuvemu {
 
-std::vector<std::string> Exchange::commands() const
+namespace {
+
+std::vector<std::string> bytesOf(const std::vector<Frame>& frames, Frame::Kind kind)
 {
     std::vector<std::string> out;
     for (const Frame& frame : frames) {
-        if (frame.kind == Frame::Kind::Command) {
+        if (frame.kind == kind) {
             out.push_back(frame.bytes);
         }
     }
     return out;
 }
 
+} // namespace
+
+std::vector<std::string> Exchange::commands() const
+{
+    return bytesOf(frames, Frame::Kind::Command);
+}
+
 std::vector<std::string> Exchange::data() const
 {
-    std::vector<std::string> out;
-    for (const Frame& frame : frames) {
-        if (frame.kind == Frame::Kind::Data) {
-            out.push_back(frame.bytes);
-        }
-    }
-    return out;
+    return bytesOf(frames, Frame::Kind::Data);
 }
 
 } // namespace nuvemu

@@ -2,8 +2,6 @@
 
 #include "nuvemu/CommandTable.h"
 
-#include <cstdio>
-
 namespace nuvemu {
 
 namespace {
@@ -99,18 +97,7 @@ std::string FirmwareDownload::respond(Exchange& exchange, ExchangeContext& conte
     if (!parse(exchange.received, &file)) {
         ++refused_;
         lock.unlock();
-        // The refusal rides on an answer the text protocol shapes.
-        Exchange refusal = exchange;
-        refusal.frames = {Frame{Frame::Kind::Command, "Df", true, {}}};
-        CommandTable table;
-        table.setReply("Df", CommandTable::kBadParameter);
-        ExchangeContext refusalContext{context.state, table, context.fault};
-        std::string answer = text_.respond(refusal, refusalContext);
-        exchange.replyText = refusal.replyText;
-        exchange.statusAppended = refusal.statusAppended;
-        exchange.statusWords = refusal.statusWords;
-        exchange.statusSession = refusal.statusSession;
-        return answer;
+        return answerDownload(exchange, context, CommandTable::kBadParameter);
     }
     ++downloads_;
     lastFile_ = file;
@@ -132,6 +119,14 @@ std::string FirmwareDownload::respond(Exchange& exchange, ExchangeContext& conte
     if (reply.empty()) {
         return text_.respond(exchange, context);
     }
+    return answerDownload(exchange, context, reply);
+}
+
+std::string FirmwareDownload::answerDownload(Exchange& exchange, ExchangeContext& context,
+                                             const std::string& reply) const
+{
+    // The answer rides on one the text protocol shapes, as if "Df" were a
+    // command with this reply.
     Exchange answered = exchange;
     answered.frames = {Frame{Frame::Kind::Command, "Df", true, {}}};
     CommandTable table;

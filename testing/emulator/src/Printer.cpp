@@ -190,13 +190,10 @@ void Printer::clearFaults()
 std::optional<Fault> Printer::takeFault(const std::vector<Frame>& frames)
 {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        bool applies = it->command.empty();
-        for (const Frame& frame : frames) {
-            if (applies) {
-                break;
-            }
-            applies = frame.kind == Frame::Kind::Command && CommandTable::matches(frame.bytes, it->command);
-        }
+        const bool applies =
+            it->command.empty() || std::any_of(frames.begin(), frames.end(), [&](const Frame& frame) {
+                return frame.kind == Frame::Kind::Command && CommandTable::matches(frame.bytes, it->command);
+            });
         if (!applies) {
             continue;
         }
@@ -346,11 +343,8 @@ std::vector<std::string> Printer::commands() const
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (const Exchange& exchange : record_) {
-        for (const Frame& frame : exchange.frames) {
-            if (frame.kind == Frame::Kind::Command) {
-                out.push_back(frame.bytes);
-            }
-        }
+        const std::vector<std::string> commands = exchange.commands();
+        out.insert(out.end(), commands.begin(), commands.end());
     }
     return out;
 }

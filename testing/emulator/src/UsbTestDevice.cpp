@@ -102,15 +102,28 @@ UsbTestDevice::OpenHandle* UsbTestDevice::liveHandle(Handle handle)
     return &it->second;
 }
 
-bool UsbTestDevice::take(FaultCount& fault)
+bool UsbTestDevice::take(int& remaining)
 {
-    if (fault.remaining == 0) {
+    if (remaining == 0) {
         return false;
     }
-    if (fault.remaining > 0) {
-        --fault.remaining;
+    if (remaining > 0) {
+        --remaining;
     }
     return true;
+}
+
+UsbTestDevice::Status UsbTestDevice::bulkEndpoint(Handle handle, std::uint8_t endpoint, bool in)
+{
+    const OpenHandle* h = liveHandle(handle);
+    if (h == nullptr) {
+        return Status::NoDevice;
+    }
+    if (((endpoint & kDirectionIn) != 0) != in ||
+        std::find(identity_.endpoints.begin(), identity_.endpoints.end(), endpoint) == identity_.endpoints.end()) {
+        return Status::NotFound;
+    }
+    return h->claimed ? Status::Ok : Status::Io;
 }
 
 void UsbTestDevice::dropQueues()
@@ -168,7 +181,7 @@ UsbTestDevice::Status UsbTestDevice::open(std::uint8_t address, Handle* out)
     if (!attached_ || address != address_) {
         return Status::NoDevice;
     }
-    if (take(openFault_)) {
+    if (take(openFault_.remaining)) {
         return openFault_.status;
     }
     const Handle id = nextHandle_++;
@@ -240,7 +253,7 @@ UsbTestDevice::Status UsbTestDevice::claim(Handle handle, int interfaceNumber)
     if (interfaceNumber != 0) {
         return Status::NotFound;
     }
-    if (take(claimFault_)) {
+    if (take(claimFault_.remaining)) {
         return claimFault_.status;
     }
     if (h->claimed) {
@@ -333,31 +346,18 @@ UsbTestDevice::Transfer UsbTestDevice::bulkOut(Handle handle, std::uint8_t endpo
                                                std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
-    OpenHandle* h = liveHandle(handle);
-    if (h == nullptr) {
-        return {Status::NoDevice, 0};
+    if (const Status status = bulkEndpoint(handle, endpoint, false); status != Status::Ok) {
+        return {status, 0};
     }
-    if ((endpoint & kDirectionIn) != 0 || std::find(identity_.endpoints.begin(), identity_.endpoints.end(),
-                                                    endpoint) == identity_.endpoints.end()) {
-        return {Status::NotFound, 0};
-    }
-    if (!h->claimed) {
-        return {Status::Io, 0};
-    }
+    const bool timesOut = take(outTimeouts_);
+    const std::size_t taken = timesOut ? std::min(outAccepted_, length) : length;
     const char* bytes = reinterpret_cast<const char*>(data);
-    if (outTimeouts_ == 0) {
-        pendingOut_.append(bytes, length);
-        received_.append(bytes, length);
-        changed_.notify_all();
-        return {Status::Ok, length};
-    }
-    if (outTimeouts_ > 0) {
-        --outTimeouts_;
-    }
-    const std::size_t taken = std::min(outAccepted_, length);
     pendingOut_.append(bytes, taken);
     received_.append(bytes, taken);
     changed_.notify_all();
+    if (!timesOut) {
+        return {Status::Ok, length};
+    }
     // The device takes no more: the transfer ends when the host gives up.
     const std::uint8_t plug = address_;
     auto gone = [&] { return !attached_ || address_ != plug; };
@@ -413,16 +413,8 @@ UsbTestDevice::Transfer UsbTestDevice::bulkIn(Handle handle, std::uint8_t endpoi
                                               std::size_t length, std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
-    OpenHandle* h = liveHandle(handle);
-    if (h == nullptr) {
-        return {Status::NoDevice, 0};
-    }
-    if ((endpoint & kDirectionIn) == 0 || std::find(identity_.endpoints.begin(), identity_.endpoints.end(),
-                                                    endpoint) == identity_.endpoints.end()) {
-        return {Status::NotFound, 0};
-    }
-    if (!h->claimed) {
-        return {Status::Io, 0};
+    if (const Status status = bulkEndpoint(handle, endpoint, true); status != Status::Ok) {
+        return {status, 0};
     }
     inTimeouts_.push_back(timeout);
     if (unplugOnIn_) {
@@ -466,10 +458,7 @@ UsbTestDevice::Transfer UsbTestDevice::bulkIn(Handle handle, std::uint8_t endpoi
                     return {Status::Pipe, 0};
                 }
                 std::size_t count = std::min(length, chunk.bytes.size() - chunk.offset);
-                if (inLimited_ != 0) {
-                    if (inLimited_ > 0) {
-                        --inLimited_;
-                    }
+                if (take(inLimited_)) {
                     count = std::min(count, inLimit_);
                 }
                 if (count != 0) {

@@ -1,7 +1,6 @@
 #include "nuvtest/ArgvEcho.h"
 
-#include <fstream>
-#include <iterator>
+#include "nuvtest/Files.h"
 
 namespace nuvtest {
 
@@ -13,8 +12,7 @@ const std::string& argvEchoProgram()
 
 std::vector<std::string> readEchoedArguments(const std::string& path)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = readFile(path);
     std::vector<std::string> arguments;
     std::size_t start = 0;
     for (std::size_t end = bytes.find('\0'); end != std::string::npos; end = bytes.find('\0', start)) {

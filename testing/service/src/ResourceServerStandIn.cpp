@@ -1,5 +1,7 @@
 #include "nuvtest/ResourceServerStandIn.h"
 
+#include "nuvtest/SocketServing.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -44,40 +46,15 @@ std::string field(const unsigned char* bytes, std::size_t size)
     return std::string(reinterpret_cast<const char*>(bytes), length);
 }
 
-bool sendAll(int fd, const unsigned char* bytes, std::size_t count)
-{
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::send(fd, bytes + done, count - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false; // the client went away
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
-
-struct ResourceServerStandIn::Worker
-{
-    std::thread thread;
-    std::atomic<bool> done{false};
-};
 
 ResourceServerStandIn::ResourceServerStandIn(std::string path) : path_(std::move(path))
 {
-    sockaddr_un address{};
-    if (path_.empty() || path_.size() >= sizeof address.sun_path) {
-        throw std::invalid_argument("ResourceServerStandIn: socket path must be 1 to " +
-                                    std::to_string(sizeof address.sun_path - 1) + " bytes: " + path_);
+    constexpr std::size_t kMaxPath = sizeof(sockaddr_un::sun_path) - 1;
+    if (path_.empty() || path_.size() > kMaxPath) {
+        throw std::invalid_argument("ResourceServerStandIn: socket path must be 1 to " + std::to_string(kMaxPath) +
+                                    " bytes: " + path_);
     }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
-
     struct stat existing
     {
     };
@@ -90,13 +67,9 @@ ResourceServerStandIn::ResourceServerStandIn(std::string path) : path_(std::move
     }
     wakeRead_ = wake[0];
     wakeWrite_ = wake[1];
-    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listenFd_, 64) != 0) {
+    listenFd_ = listenUnix(path_, 64);
+    if (listenFd_ < 0) {
         const int error = errno;
-        if (listenFd_ >= 0) {
-            ::close(listenFd_);
-        }
         ::close(wakeRead_);
         ::close(wakeWrite_);
         throw std::system_error(error, std::generic_category(), "ResourceServerStandIn: listening on " + path_);
@@ -121,7 +94,7 @@ void ResourceServerStandIn::stop()
     if (acceptThread_.joinable()) {
         acceptThread_.join();
     }
-    reap(true);
+    connectionThreads_.joinAll();
     ::close(listenFd_);
     listenFd_ = -1;
     ::unlink(path_.c_str());
@@ -179,7 +152,7 @@ void ResourceServerStandIn::acceptLoop()
     while (!stopping_) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
         const int ready = ::poll(fds, 2, kPollMs);
-        reap(false);
+        connectionThreads_.joinFinished();
         if (ready < 0 && errno != EINTR) {
             return;
         }
@@ -195,28 +168,10 @@ void ResourceServerStandIn::acceptLoop()
         }
         timeval sendTimeout{kSendTimeoutSeconds, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
-        auto worker = std::make_unique<Worker>();
-        Worker* raw = worker.get();
-        std::lock_guard lock(workersMutex_);
-        worker->thread = std::thread([this, fd, raw] {
+        connectionThreads_.start([this, fd] {
             serve(fd);
             ::close(fd);
-            raw->done = true;
         });
-        workers_.push_back(std::move(worker));
-    }
-}
-
-void ResourceServerStandIn::reap(bool all)
-{
-    std::lock_guard lock(workersMutex_);
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if (all || (*it)->done) {
-            (*it)->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "nuvtest/ServiceStandIn.h"
 
+#include "nuvtest/SocketServing.h"
 #include "nuvtest/TestRoot.h"
 
 #include <Poco/JSON/Parser.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -45,20 +45,16 @@ std::string varText(const Poco::Dynamic::Var& value)
     }
 }
 
-bool sendAll(int fd, const char* data, std::size_t size)
+// The same answer to every request.
+ServiceStandIn::Handler always(const ServiceAnswer& answer)
 {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return [answer](const ServiceRequest&) { return answer; };
+}
+
+// What the service answers a method it does not know.
+ServiceAnswer methodNotFound()
+{
+    return ServiceAnswer::error(-32601, "(E) Method not found");
 }
 
 } // namespace
@@ -228,12 +224,9 @@ ServiceStandIn::ServiceStandIn(const std::string& runFolder, const std::string& 
 
 void ServiceStandIn::start()
 {
-    sockaddr_un local{};
-    local.sun_family = AF_UNIX;
-    if (socketPath_.size() >= sizeof local.sun_path) {
+    if (socketPath_.size() >= sizeof(sockaddr_un::sun_path)) {
         throw std::runtime_error("service stand-in: socket path too long: " + socketPath_);
     }
-    std::memcpy(local.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
     int pipeFds[2] = {-1, -1};
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         throw std::runtime_error("service stand-in: pipe failed");
@@ -241,18 +234,14 @@ void ServiceStandIn::start()
     wakeRead_ = pipeFds[0];
     wakeWrite_ = pipeFds[1];
     ::unlink(socketPath_.c_str());
-    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::listen(listenFd_, 128) != 0) {
+    listenFd_ = listenUnix(socketPath_, 128);
+    if (listenFd_ < 0) {
         const std::string why = std::system_category().message(errno);
-        if (listenFd_ >= 0) {
-            ::close(listenFd_);
-        }
         ::close(wakeRead_);
         ::close(wakeWrite_);
         throw std::runtime_error("service stand-in: cannot listen at " + socketPath_ + ": " + why);
     }
-    answerOthers(ServiceAnswer::error(-32601, "(E) Method not found"));
+    answerOthers(methodNotFound());
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
 
@@ -263,13 +252,7 @@ ServiceStandIn::~ServiceStandIn()
     while (::write(wakeWrite_, &byte, 1) < 0 && errno == EINTR) {
     }
     acceptThread_.join();
-    {
-        std::lock_guard<std::mutex> lock(workersMutex_);
-        for (auto& worker : workers_) {
-            worker->thread.join();
-        }
-        workers_.clear();
-    }
+    connectionThreads_.joinAll();
     ::close(listenFd_);
     ::close(wakeRead_);
     ::close(wakeWrite_);
@@ -278,13 +261,13 @@ ServiceStandIn::~ServiceStandIn()
 
 void ServiceStandIn::answer(const std::string& method, const ServiceAnswer& answer)
 {
-    handle(method, [answer](const ServiceRequest&) { return answer; });
+    handle(method, always(answer));
 }
 
 void ServiceStandIn::answerOnce(const std::string& method, const ServiceAnswer& answer)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    scripts_[method].once.push_back([answer](const ServiceRequest&) { return answer; });
+    scripts_[method].once.push_back(always(answer));
 }
 
 void ServiceStandIn::handle(const std::string& method, Handler handler)
@@ -296,14 +279,14 @@ void ServiceStandIn::handle(const std::string& method, Handler handler)
 void ServiceStandIn::answerOthers(const ServiceAnswer& answer)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    others_ = [answer](const ServiceRequest&) { return answer; };
+    others_ = always(answer);
 }
 
 void ServiceStandIn::clearScripts()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     scripts_.clear();
-    others_ = [](const ServiceRequest&) { return ServiceAnswer::error(-32601, "(E) Method not found"); };
+    others_ = always(methodNotFound());
 }
 
 ServiceStandIn::Handler ServiceStandIn::pick(const std::string& method)
@@ -395,19 +378,6 @@ bool ServiceStandIn::waitStop(std::chrono::milliseconds duration) const
     return rc > 0 || stopping_;
 }
 
-void ServiceStandIn::reapWorkers()
-{
-    std::lock_guard<std::mutex> lock(workersMutex_);
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if ((*it)->done) {
-            (*it)->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void ServiceStandIn::acceptLoop()
 {
     while (!stopping_) {
@@ -434,12 +404,8 @@ void ServiceStandIn::acceptLoop()
             number = ++connections_;
             ++openConnections_;
         }
-        reapWorkers();
-        auto worker = std::make_unique<Worker>();
-        Worker* raw = worker.get();
-        std::lock_guard<std::mutex> lock(workersMutex_);
-        workers_.push_back(std::move(worker));
-        raw->thread = std::thread([this, fd, number, raw] {
+        connectionThreads_.joinFinished();
+        connectionThreads_.start([this, fd, number] {
             serve(fd, number);
             ::close(fd);
             {
@@ -447,7 +413,6 @@ void ServiceStandIn::acceptLoop()
                 --openConnections_;
             }
             changed_.notify_all();
-            raw->done = true;
         });
     }
 }
@@ -572,9 +537,7 @@ void ServiceStandIn::serve(int fd, int number)
         if (request.parsed) {
             handler = pick(request.method);
         } else {
-            handler = [](const ServiceRequest&) {
-                return ServiceAnswer::supervisorError(-32603, "(E) Internal error");
-            };
+            handler = always(ServiceAnswer::supervisorError(-32603, "(E) Internal error"));
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -56,6 +56,9 @@ public:
     static bool parse(std::string_view request, std::string* file);
 
 private:
+    // The download's answer: `reply` as the text protocol answers a command.
+    std::string answerDownload(Exchange& exchange, ExchangeContext& context, const std::string& reply) const;
+
     Options options_;
     TextProtocol text_;
     mutable std::mutex mutex_;

@@ -49,7 +49,6 @@ private:
 
     void acceptLoop();
     void serve(int fd);
-    void deliver(int fd, const Outcome& outcome);
     bool waitUntilStopped(std::chrono::milliseconds wait) const; // true when stopped
     void reapWorkers(bool all);
 

@@ -272,7 +272,12 @@ private:
 
     // The handle's state when it belongs to the current plug; null otherwise.
     OpenHandle* liveHandle(Handle handle);
-    static bool take(FaultCount& fault);
+    // Counts one use of a fault armed for `remaining` uses (negative: no end);
+    // false when it is spent.
+    static bool take(int& remaining);
+    // Ok when `handle` may move data on `endpoint` (an IN endpoint when
+    // `in`), else why not.
+    Status bulkEndpoint(Handle handle, std::uint8_t endpoint, bool in);
     std::string makeDeviceId() const;
     // Runs one exchange with `request` outside the lock and queues its answer
     // (at the front for a status answer, ready at once).

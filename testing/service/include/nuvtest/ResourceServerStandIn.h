@@ -1,13 +1,13 @@
 #pragma once
 
+#include "nuvtest/SocketServing.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -122,7 +122,6 @@ public:
     void stop();
 
 private:
-    struct Worker;
     using Store = std::map<std::string, std::vector<unsigned char>>;
 
     void acceptLoop();
@@ -134,7 +133,6 @@ private:
     void holdUntilClosed(int fd) const;
     std::uint32_t answer(const Request& request, const Fault& fault, std::vector<unsigned char>* data);
     void finish(Request request);
-    void reap(bool all);
 
     std::string path_;
     int listenFd_ = -1;
@@ -148,8 +146,7 @@ private:
     std::vector<Request> requests_;
     Fault fault_;
 
-    std::mutex workersMutex_;
-    std::list<std::unique_ptr<Worker>> workers_;
+    ConnectionThreads connectionThreads_;
     std::thread acceptThread_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nuvtest/SocketServing.h"
+
 #include <Poco/Dynamic/Var.h>
 #include <Poco/JSON/Object.h>
 
@@ -9,9 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <list>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -166,11 +166,6 @@ private:
         std::deque<Handler> once;
         Handler lasting;
     };
-    struct Worker
-    {
-        std::thread thread;
-        std::atomic<bool> done{false};
-    };
 
     void start();
     void acceptLoop();
@@ -178,7 +173,6 @@ private:
     Handler pick(const std::string& method);
     bool waitStop(std::chrono::milliseconds duration) const; // true when stopping
     bool deliver(int fd, const ServiceAnswer& answer, const std::string& text) const;
-    void reapWorkers();
 
     std::string address_;
     std::string socketPath_;
@@ -198,8 +192,7 @@ private:
     std::chrono::milliseconds receiveTimeout_{5000};
     std::size_t closeAfterReceiving_ = 0;
 
-    std::mutex workersMutex_;
-    std::list<std::unique_ptr<Worker>> workers_;
+    ConnectionThreads connectionThreads_;
 };
 
 } // namespace nuvtest
