@@ -14,28 +14,16 @@
 
 #include "nuvemu/Emulator.h"
 
+#include "BenchCups.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-// Each reservation asks CUPS whether a job runs on the printer's queue; the
-// benchmark must not depend on (nor disturb) a scheduler of the system, so
-// CUPS is pointed at a socket that does not exist.
-void detachFromCups()
-{
-    static const bool done = [] {
-        char folder[] = "/tmp/nuvbench-XXXXXX";
-        const char* made = ::mkdtemp(folder);
-        const std::string socket = std::string(made != nullptr ? made : "/tmp") + "/no-cupsd.sock";
-        ::setenv("CUPS_SERVER", socket.c_str(), 1);
-        return true;
-    }();
-    (void)done;
-}
+using benchsupport::detachFromCups;
 
 void BM_CommandWithoutSessions(benchmark::State& state)
 {

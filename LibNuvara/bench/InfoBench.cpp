@@ -16,27 +16,16 @@
 
 #include "nuvemu/Emulator.h"
 
+#include "BenchCups.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The reservations ask CUPS whether a job runs; point CUPS at a socket that
-// does not exist so that no scheduler of the system is asked.
-void detachFromCups()
-{
-    static const bool done = [] {
-        char folder[] = "/tmp/nuvinfobench-XXXXXX";
-        const char* made = ::mkdtemp(folder);
-        const std::string socket = std::string(made != nullptr ? made : "/tmp") + "/no-cupsd.sock";
-        ::setenv("CUPS_SERVER", socket.c_str(), 1);
-        return true;
-    }();
-    (void)done;
-}
+using benchsupport::detachFromCups;
 
 std::unique_ptr<nuvara::NuvConnection> connectTo(const nuvemu::Emulator& emu)
 {

@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using nuvara::Connection;
 using nuvara::MtarConnection;
 using nuvara::NuvConnection;
@@ -266,16 +264,9 @@ TEST_F(ConnectionFactory, DeviceRefusalsAreLogged)
     EXPECT_TRUE(logged("Error|open with mode SUPERVISED is not supported for this printer model")) << logText();
 }
 
+// A null channel is refused by ConnectionBase.RefusesANullChannel.
 TEST_F(ConnectionFactory, BaseOperations)
 {
-    EXPECT_THROW(NuvConnection(std::unique_ptr<nuvara::NuvConnectionIo>()), std::invalid_argument);
-    try {
-        NuvConnection connection{std::unique_ptr<nuvara::NuvConnectionIo>()};
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "_io can't be NULL");
-    }
-    EXPECT_EQ(NuvConnection::build(nullptr), nullptr);
-
     auto connection = connect();
     nuvara_open_mode_e mode = NUVARA_OPEN_MODE_AUTOMATIC;
     EXPECT_EQ(connection->getOpenMode(&mode), 0);

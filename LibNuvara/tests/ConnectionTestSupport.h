@@ -10,6 +10,8 @@
 #include "EmulatorIoSupport.h"
 #include "StatusTestSupport.h"
 
+#include <nuvtest/Files.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -99,10 +101,7 @@ protected:
 
     std::string cacheFile(const std::string& file) const
     {
-        std::ifstream in(root_.real("/etc/printers/") + kPrinter + "/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return nuvtest::readFile(root_.real("/etc/printers/") + kPrinter + "/" + file);
     }
 
     nuvtest::TestRoot root_{"nuvconn"};

@@ -12,6 +12,7 @@
 
 #include "SystemPaths.h"
 #include "nuvtest/PrivateCupsd.h"
+#include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -70,16 +71,12 @@ protected:
             startError_ = e.what();
             return;
         }
-        std::string pattern = (fs::temp_directory_path() / "nuvcupstest-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            startError_ = "mkdtemp failed for NUVARA_ROOT";
+        try {
+            root_.emplace("nuvcupstest");
+        } catch (const std::exception& e) {
+            startError_ = e.what();
             return;
         }
-        root_ = pattern;
-        if (const char* old = std::getenv(nuvcore::SystemPaths::kRootVariable)) {
-            oldRoot_ = old;
-        }
-        ::setenv(nuvcore::SystemPaths::kRootVariable, root_.c_str(), 1);
         // The maker's brand root and the real printer folders must exist.
         fs::create_directories(nuvcore::SystemPaths::resolve(nuvara::Brand(nuvara::Brand::KVD).brandRoot()));
         fs::create_directories(nuvcore::SystemPaths::resolve(nuvcore::SystemPaths::kPrinters));
@@ -89,16 +86,7 @@ protected:
     {
         delete cupsd_;
         cupsd_ = nullptr;
-        if (!root_.empty()) {
-            std::error_code ignored;
-            fs::remove_all(root_, ignored);
-            root_.clear();
-            if (oldRoot_) {
-                ::setenv(nuvcore::SystemPaths::kRootVariable, oldRoot_->c_str(), 1);
-            } else {
-                ::unsetenv(nuvcore::SystemPaths::kRootVariable);
-            }
-        }
+        root_.reset();
     }
 
     void SetUp() override
@@ -142,8 +130,7 @@ private:
     static inline PrivateCupsd* cupsd_ = nullptr;
     static inline std::string skipReason_;
     static inline std::string startError_;
-    static inline std::string root_;
-    static inline std::optional<std::string> oldRoot_;
+    static inline std::optional<nuvtest::TestRoot> root_;
 };
 
 } // namespace

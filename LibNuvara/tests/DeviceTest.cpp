@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <nuvtest/Concurrency.h>
+#include <nuvtest/LogCapture.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -571,25 +570,10 @@ void inFreshProcess(const std::function<int(const std::string& folder)>& body)
     EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
-std::vector<std::string> readLines(const std::string& path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST(DeviceLookupTrace, MissIsTracedWithTheNameInQuotes)
 {
     inFreshProcess([](const std::string& folder) {
-        nuvcore::Log& root = nuvcore::Log::get("");
-        const std::string path = folder + "/capture.log";
-        root.setPattern("%t");
-        root.setFilePath(path);
-        root.setFileOutputEnabled(true);
-        nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
+        const nuvtest::LogCapture capture(folder + "/capture.log", Poco::Message::PRIO_TRACE, "%t");
 
         int failures = 0;
         auto check = [&failures](bool ok, const std::string& what) {
@@ -598,7 +582,7 @@ TEST(DeviceLookupTrace, MissIsTracedWithTheNameInQuotes)
                 std::cerr << "FAILED: " << what << '\n';
             }
         };
-        check(root.isFileOutputEnabled(), "file output on");
+        check(nuvcore::Log::get("").isFileOutputEnabled(), "file output on");
 
         check(Device::findModel("Corvel 2", 99) == 0, "Corvel 2 code 99 gives 0");
         check(Device::findModel("", -1) == 0, "empty name gives 0");
@@ -610,7 +594,7 @@ TEST(DeviceLookupTrace, MissIsTracedWithTheNameInQuotes)
             "Could not find model ID matching \"Corvel 2\"",
             "Could not find model ID matching \"\"",
         };
-        const std::vector<std::string> lines = readLines(path);
+        const std::vector<std::string> lines = capture.lines();
         check(lines == expected, "trace lines");
         for (const std::string& line : lines) {
             std::cerr << "line: [" << line << "]\n";

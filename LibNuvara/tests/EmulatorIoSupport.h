@@ -9,13 +9,9 @@
 #include "nuvemu/Emulator.h"
 #include "nuvtest/TestRoot.h"
 
-#include <cups/cups.h>
+#include "LoopbackSocket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <cups/cups.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -64,69 +60,6 @@ public:
 private:
     nuvtest::TempDir dir_;
     std::optional<std::string> previous_;
-};
-
-// A TCP socket on an ephemeral port of 127.0.0.1: bound only (a connect is
-// refused at once), or listening with a full accept queue (a connect gets no
-// answer at all, as from a switched-off printer).
-class DeadPort
-{
-public:
-    enum class Kind
-    {
-        Refusing,
-        Silent,
-    };
-
-    explicit DeadPort(Kind kind)
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            return;
-        }
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        if (kind == Kind::Silent) {
-            if (::listen(fd_, 0) != 0) {
-                return;
-            }
-            // With a backlog of 0 the queue is full once a connection or two
-            // wait in it; the listener then drops every further SYN.
-            for (int i = 0; i < 16 && !silent_; ++i) {
-                const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-                fillers_.push_back(filler);
-                if (::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                    continue;
-                }
-                pollfd entry{filler, POLLOUT, 0};
-                silent_ = ::poll(&entry, 1, 500) == 0;
-            }
-        }
-        port_ = ntohs(address.sin_port);
-    }
-    ~DeadPort()
-    {
-        for (int filler : fillers_) {
-            ::close(filler);
-        }
-        ::close(fd_);
-    }
-    DeadPort(const DeadPort&) = delete;
-    DeadPort& operator=(const DeadPort&) = delete;
-
-    int port() const { return port_; }
-    // For Kind::Silent: the accept queue really is full.
-    bool silent() const { return silent_; }
-    std::string uri() const { return "socket://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-    bool silent_ = false;
-    std::vector<int> fillers_;
 };
 
 // The moment each exchange reached the emulator.

@@ -1,8 +1,8 @@
 #include "utils/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/TestRoot.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,17 +17,9 @@ namespace fs = std::filesystem;
 class FileUtilsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/nuvfileXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::string path(const std::string& name) const { return folder_ / name; }
 
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
-
-    std::string folder_;
+    nuvtest::TempDir folder_{"nuvfile"};
 };
 
 std::string allBytes()

@@ -1,6 +1,9 @@
 #include "utils/IpUtils.h"
 
+#include "LoopbackSocket.h"
+
 #include <gtest/gtest.h>
+#include <nuvtest/TestRoot.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -13,13 +16,14 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
+using iotest::DeadPort;
+using iotest::LoopbackSocket;
 using nuvara::IpUtils;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -37,40 +41,6 @@ double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// A TCP socket bound to an ephemeral port of 127.0.0.1, listening when asked.
-struct LoopbackSocket {
-    explicit LoopbackSocket(bool listening, int backlog = 8)
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            (listening && ::listen(fd, backlog) != 0)) {
-            return;
-        }
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~LoopbackSocket() { ::close(fd); }
-
-    int fd = -1;
-    int port = 0;
-};
-
-struct TempFolder {
-    TempFolder()
-    {
-        char name[] = "/tmp/nuvipXXXXXX";
-        if (mkdtemp(name) != nullptr) {
-            path = name;
-        }
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string path;
-};
 
 // A Unix-domain stream socket listening at `path`; -1 when it cannot be bound.
 int listenUnix(const std::string& path)
@@ -128,44 +98,21 @@ TEST(IpUtilsTest, RefusedConnectFailsAtOnceAndClosesTheSocket)
 
 TEST(IpUtilsTest, UnansweredConnectGivesUpAfterFiveSeconds)
 {
-    // With a backlog of 0 the accept queue is full once a connection or two
-    // wait in it unaccepted; from then on the listener drops every SYN, so a
-    // connect gets no answer at all, as from a switched-off printer.
-    LoopbackSocket server(true, 0);
-    ASSERT_GT(server.port, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(server.port));
-
-    std::vector<int> fillers;
-    bool queueFull = false;
-    for (int i = 0; i < 16 && !queueFull; ++i) {
-        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ASSERT_GE(filler, 0);
-        fillers.push_back(filler);
-        if (::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            continue;
-        }
-        ASSERT_EQ(errno, EINPROGRESS);
-        pollfd entry{filler, POLLOUT, 0};
-        queueFull = ::poll(&entry, 1, 500) == 0;
-    }
-    ASSERT_TRUE(queueFull) << "the loopback listener kept accepting connections";
+    // A listener with a full accept queue drops every SYN: a connect gets no
+    // answer at all, as from a switched-off printer.
+    DeadPort server(DeadPort::Kind::Silent);
+    ASSERT_GT(server.port(), 0);
+    ASSERT_TRUE(server.silent()) << "the loopback listener kept accepting connections";
 
     const std::size_t before = openDescriptorCount();
     const auto start = Clock::now();
-    EXPECT_EQ(IpUtils::open("127.0.0.1", server.port), -1);
+    EXPECT_EQ(IpUtils::open("127.0.0.1", server.port()), -1);
     const int error = errno;
     const double elapsed = secondsSince(start);
     EXPECT_GE(elapsed, 4.0);
     EXPECT_LE(elapsed, 8.0);
     EXPECT_EQ(error, ETIMEDOUT);
     EXPECT_EQ(openDescriptorCount(), before);
-
-    for (int filler : fillers) {
-        ::close(filler);
-    }
 }
 
 TEST(IpUtilsTest, RefusesAddressesAndPortsItCannotUse)
@@ -192,10 +139,9 @@ TEST(IpUtilsTest, RefusesAddressesAndPortsItCannotUse)
 
 TEST(IpUtilsTest, OpensUnixSocketsAndRefusesWhatDoesNotFit)
 {
-    TempFolder folder;
-    ASSERT_FALSE(folder.path.empty());
+    nuvtest::TempDir folder("nuvip");
 
-    const std::string path = folder.path + "/Trmx2Server00.sock";
+    const std::string path = folder.path() + "/Trmx2Server00.sock";
     const int server = listenUnix(path);
     ASSERT_GE(server, 0);
     const int client = IpUtils::open(path);
@@ -204,7 +150,7 @@ TEST(IpUtilsTest, OpensUnixSocketsAndRefusesWhatDoesNotFit)
     IpUtils::close(client);
 
     const std::size_t before = openDescriptorCount();
-    EXPECT_EQ(IpUtils::open(folder.path + "/missing.sock"), -1);
+    EXPECT_EQ(IpUtils::open(folder.path() + "/missing.sock"), -1);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(IpUtils::open(std::string()), -1);
     EXPECT_EQ(openDescriptorCount(), before);
@@ -214,7 +160,7 @@ TEST(IpUtilsTest, OpensUnixSocketsAndRefusesWhatDoesNotFit)
     // its first bytes name a listening socket, so nothing was cut.
     const std::size_t limit = IpUtils::maxUnixPathLength();
     EXPECT_EQ(limit, sizeof(sockaddr_un::sun_path) - 1);
-    std::string longest = folder.path + "/";
+    std::string longest = folder.path() + "/";
     longest.append(limit - longest.size(), 's');
     ASSERT_EQ(longest.size(), limit);
     const int longServer = listenUnix(longest);

@@ -11,11 +11,7 @@
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "LoopbackSocket.h"
 
 #include <atomic>
 #include <chrono>
@@ -71,17 +67,6 @@ public:
 
     explicit ScriptedPrinter(std::vector<Answer> script) : script_(std::move(script))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int on = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        ::listen(listener_, 8);
         thread_ = std::thread([this] { run(); });
     }
 
@@ -89,13 +74,12 @@ public:
     {
         stop_ = true;
         thread_.join();
-        ::close(listener_);
     }
 
     ScriptedPrinter(const ScriptedPrinter&) = delete;
     ScriptedPrinter& operator=(const ScriptedPrinter&) = delete;
 
-    std::string uri() const { return "socket://127.0.0.1:" + std::to_string(port_); }
+    std::string uri() const { return listener_.uri(); }
 
     // What each connection brought, in the order of the connections.
     std::vector<std::string> requests() const
@@ -125,11 +109,11 @@ private:
     {
         std::size_t next = 0;
         while (!stop_) {
-            pollfd entry{listener_, POLLIN, 0};
+            pollfd entry{listener_.fd, POLLIN, 0};
             if (::poll(&entry, 1, 20) <= 0) {
                 continue;
             }
-            const int fd = ::accept(listener_, nullptr, nullptr);
+            const int fd = ::accept(listener_.fd, nullptr, nullptr);
             if (fd < 0) {
                 continue;
             }
@@ -195,8 +179,7 @@ private:
     }
 
     std::vector<Answer> script_;
-    int listener_ = -1;
-    std::uint16_t port_ = 0;
+    iotest::LoopbackSocket listener_{true};
     std::atomic<bool> stop_{false};
     std::thread thread_;
     mutable std::mutex mutex_;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ostream>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -187,6 +188,12 @@ struct DisplayCase {
     const char* reply;
     int rc;
 };
+
+// Names the case by its contents rather than by the bytes of its pointers.
+void PrintTo(const DisplayCase& c, std::ostream* out)
+{
+    *out << '"' << c.tag << "\" replying \"" << c.reply << '"';
+}
 
 class NuvConnectionFirmwareDisplayTest : public NuvConnectionFirmwareTest,
                                          public ::testing::WithParamInterface<DisplayCase>

@@ -3,8 +3,8 @@
 #include "StatusTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/Files.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -59,19 +59,13 @@ TEST_F(NuvFirmwareTest, NoDataOrUnreadableFileStaysEmpty)
 
 TEST_F(NuvFirmwareTest, ReadsFromPath)
 {
-    char folder[] = "/tmp/nuvfwXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/fw.bin";
+    const nuvtest::TempDir folder("nuvfw");
+    const std::string path = folder / "fw.bin";
     Bytes b = withTag("lcd;VEZ", 20);
     b[14] = 0x12;
     b[15] = 0x34;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
+    nuvtest::writeFile(path, std::string(b.begin(), b.end()));
     NuvFirmware fw(path);
-    std::remove(path.c_str());
-    rmdir(folder);
     EXPECT_EQ(fw.type(), 3);
     EXPECT_TRUE(fw.isCheckReplyOk("1234", false));
 }

@@ -35,27 +35,17 @@ public:
     explicit RawPeer(Serve serve)
         : serve_(std::move(serve))
     {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listen_, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { run(); });
     }
     ~RawPeer()
     {
         stop_ = true;
         thread_.join();
-        ::close(listen_);
     }
     RawPeer(const RawPeer&) = delete;
     RawPeer& operator=(const RawPeer&) = delete;
 
-    std::string uri() const { return "socket://127.0.0.1:" + std::to_string(port_); }
+    std::string uri() const { return listener_.uri(); }
     int accepted() const { return accepted_; }
     bool stopping() const { return stop_; }
 
@@ -70,11 +60,11 @@ private:
     void run()
     {
         while (!stop_) {
-            pollfd entry{listen_, POLLIN, 0};
+            pollfd entry{listener_.fd, POLLIN, 0};
             if (::poll(&entry, 1, 50) <= 0) {
                 continue;
             }
-            const int fd = ::accept(listen_, nullptr, nullptr);
+            const int fd = ::accept(listener_.fd, nullptr, nullptr);
             if (fd < 0) {
                 continue;
             }
@@ -83,8 +73,7 @@ private:
     }
 
     Serve serve_;
-    int listen_ = -1;
-    int port_ = 0;
+    iotest::LoopbackSocket listener_{true};
     std::atomic<int> accepted_{0};
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -10,6 +10,7 @@
 #include "bundle/ResourceRequest.h"
 
 #include "nuvtest/Concurrency.h"
+#include "nuvtest/Files.h"
 #include "nuvtest/ResourceServerStandIn.h"
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"
@@ -27,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -737,15 +737,10 @@ TEST_F(NuvServiceTest, DebugFolderReceivesEveryRequestAndReply)
     EXPECT_EQ(query[3], "query");
     EXPECT_EQ(reply[3], "reply");
     EXPECT_EQ(std::stoi(reply[2]), (std::stoi(query[2]) + 1) % 65536);
-    auto read = [&](const std::string& name) {
-        std::ifstream in(folder + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
-    EXPECT_EQ(read(names[0]),
+    EXPECT_EQ(nuvtest::readFile(folder + "/" + names[0]),
               R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":"Are you running ?"}})");
-    EXPECT_EQ(read(names[1]), R"({"id":"1","jsonrpc":"2.0","result":"Are you running ?"})");
+    EXPECT_EQ(nuvtest::readFile(folder + "/" + names[1]),
+              R"({"id":"1","jsonrpc":"2.0","result":"Are you running ?"})");
 }
 
 // --- Version ---------------------------------------------------------------------

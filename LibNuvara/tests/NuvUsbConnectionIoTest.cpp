@@ -195,14 +195,8 @@ TEST(NuvUsbConnectionIo, SameCommandSameReplyOverUsbAndTcp)
 
 TEST(NuvUsbConnectionIo, BothCupsUriFormsOfTheDeviceWork)
 {
-    UsbTestDevice::Identity acme;
-    acme.vendorId = 0x1234;
-    acme.productId = 0x5678;
-    acme.manufacturer = "Acme";
-    acme.product = "Card  Printer ";
-    acme.serial = "123";
     for (const char* uri : {"usb://Acme/Card%20Printer?serial=123", "usb:///ACME/card%20printer"}) {
-        UsbBench bench(acme);
+        UsbBench bench(usbtest::acmeIdentity());
         NuvUsbConnectionIo io(uri, bench.bus, bench.printing);
         EXPECT_TRUE(io.ioOpen()) << uri;
         io.ioSetSessionManagementOn(false, false);

@@ -13,13 +13,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace statustest {
 
@@ -77,11 +72,7 @@ protected:
     std::string logText() const { return capture_ ? capture_->text() : std::string(); }
 
     // True when the log holds exactly this line ("<priority>|<message>").
-    bool logged(const std::string& line) const
-    {
-        const std::string text = "\n" + logText();
-        return text.find("\n" + line + "\n") != std::string::npos;
-    }
+    bool logged(const std::string& line) const { return capture_ && capture_->logged(line); }
 
 private:
     std::optional<nuvtest::TempDir> folder_;

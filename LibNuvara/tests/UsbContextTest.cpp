@@ -32,6 +32,7 @@ using nuvara::UsbConnection;
 using nuvara::UsbContextRegistry;
 using nuvemu::Fault;
 using nuvemu::UsbTestDevice;
+using usbtest::acmeIdentity;
 using usbtest::kCorvelUri;
 using usbtest::Status;
 using usbtest::UsbBench;
@@ -46,19 +47,6 @@ public:
     using LibUsbContext::_release;
     using LibUsbContext::LibUsbContext;
 };
-
-UsbTestDevice::Identity acmeIdentity()
-{
-    UsbTestDevice::Identity identity;
-    identity.vendorId = 0x1234;
-    identity.productId = 0x5678;
-    identity.manufacturer = "Acme";
-    identity.product = "Card  Printer ";
-    identity.serial = "123";
-    identity.bus = 0x14;
-    identity.ports = {2};
-    return identity;
-}
 
 const std::string kCommandFrame = std::string("\x1bRfv\r", 5) + std::string(1, '\0');
 

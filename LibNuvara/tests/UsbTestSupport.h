@@ -20,6 +20,21 @@ namespace usbtest {
 inline const std::string kCorvelUri = "usb://Nuvara/Corvel%202?serial=K2A00123";
 inline const std::string kCorvelQueue = "Nuvara Corvel 2";
 
+// A printer of another maker (0x1234:0x5678), "Acme" "Card  Printer " with
+// serial "123", at port 2 of bus 0x14: its URI drops the product's spaces.
+inline nuvemu::UsbTestDevice::Identity acmeIdentity()
+{
+    nuvemu::UsbTestDevice::Identity identity;
+    identity.vendorId = 0x1234;
+    identity.productId = 0x5678;
+    identity.manufacturer = "Acme";
+    identity.product = "Card  Printer ";
+    identity.serial = "123";
+    identity.bus = 0x14;
+    identity.ports = {2};
+    return identity;
+}
+
 // A bus with one printer on it (more can be plugged) and a printing system
 // that knows no queue until the test adds one.
 struct UsbBench

@@ -4,6 +4,7 @@
 #include "LogTestSupport.h"
 
 #include <Poco/FileChannel.h>
+#include <nuvtest/Files.h>
 
 #include <csignal>
 #include <cstdio>
@@ -20,9 +21,9 @@ namespace {
 
 using logtest::Child;
 using logtest::inFreshProcess;
-using logtest::readAll;
 using logtest::readLines;
 using nuvcore::Log;
+using nuvtest::readFile;
 using Poco::Message;
 
 // The permission bits in octal ("0700"), or "missing".
@@ -77,7 +78,7 @@ TEST(LogFileTest, RefusesFilesPlantedInTheFolder)
         const std::string path = folder + "/app.log";
         const std::string victim = child.root + "/victim";
         const std::string elsewhere = child.root + "/created-elsewhere";
-        logtest::writeFile(victim, "secret\n");
+        nuvtest::writeFile(victim, "secret\n");
 
         struct Case {
             const char* name;
@@ -104,7 +105,8 @@ TEST(LogFileTest, RefusesFilesPlantedInTheFolder)
             child.check(!root.isFileOutputEnabled(), std::string("file output refused: ") + c.name);
             child.check(root.fileOutput().isNull(), std::string("no file channel: ") + c.name);
             NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "must not land";
-            child.equal(readAll(victim), std::string("secret\n"), std::string("victim untouched: ") + c.name);
+            child.equal(readFile(victim), std::string("secret\n"),
+                        std::string("victim untouched: ") + c.name);
             child.check(!std::filesystem::exists(elsewhere), std::string("nothing created: ") + c.name);
             if (fifoReader >= 0) {
                 char taken[64];
@@ -125,7 +127,7 @@ TEST(LogFileTest, RefusesFilesPlantedInTheFolder)
         child.check(root.isFileOutputEnabled(), "a plain file is accepted once the link is gone");
         NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "landed";
         child.equal(readLines(path), std::vector<std::string>{"landed"}, "default file");
-        child.equal(readAll(victim), std::string("secret\n"), "victim untouched at the end");
+        child.equal(readFile(victim), std::string("secret\n"), "victim untouched at the end");
     });
 }
 

@@ -138,19 +138,6 @@ inline std::vector<std::string> readLines(const std::string& path)
     return lines;
 }
 
-inline std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // Sends std::clog, where Poco's console channel writes, into a string.
 class ClogCapture
 {
