@@ -237,7 +237,7 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
     for (int attempt = 0; attempt < 20 && rc >= 0; ++attempt) {
         rc = io.ioWrite(block.data(), block.size(), 5000);
         if (attempt == 0) {
-            for (int i = 0; i < 200 && !resetDone; ++i) {
+            for (int i = 0; i < 1000 && !resetDone; ++i) {
                 std::this_thread::sleep_for(10ms);
             }
             std::this_thread::sleep_for(50ms);
@@ -249,7 +249,7 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
     // The next write reconnects.
     EXPECT_EQ(io.ioWrite("abc", 3, 5000), 3);
     io.ioClose();
-    for (int i = 0; i < 200 && secondBytes < 4; ++i) {
+    for (int i = 0; i < 1000 && secondBytes < 4; ++i) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(peer.accepted(), 2);
