@@ -80,7 +80,8 @@ TEST(BrandTable, GivenRowsMatchFieldByField)
 TEST(BrandTable, OemBrandsAreCompleteAndDistinct)
 {
     std::set<std::string> codes = {"HLMS", "JVRS", "KVD", "KVDSP", "KVD_DEV"};
-    std::set<std::string> services = {"com.holma.nuvservice", "com.jarvo.nuvservice", "com.nuvara.nuvservice"};
+    std::set<std::string> services = {"com.holma.nuvservice", "com.jarvo.nuvservice",
+                                      "com.nuvara.nuvservice"};
     std::set<std::string> addresses = {"Trmx2ServerHOLMA01", "Trmx2ServerJARVO01", "Trmx2Server00"};
     std::set<std::string> groups = {"_holma", "_jarvo", "_nuvara"};
     std::set<std::string> roots = {"/opt/holma", "/opt/jarvo", "/opt/nuvara"};

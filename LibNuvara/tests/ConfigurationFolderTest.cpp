@@ -14,13 +14,13 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <grp.h>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <sstream>
+#include <grp.h>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -95,8 +95,8 @@ class ConfigurationFolderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testRoot_ = std::make_unique<nuvtest::TestRoot>("nuvcfg", std::initializer_list<const char*>{
-                                                                 "/etc/printers", "/opt/nuvara"});
+        testRoot_ = std::make_unique<nuvtest::TestRoot>(
+            "nuvcfg", std::initializer_list<const char*>{"/etc/printers", "/opt/nuvara"});
         base_ = testRoot_->base();
         root_ = testRoot_->root();
         ASSERT_EQ(chown((root_ + "/opt/nuvara").c_str(), static_cast<uid_t>(-1), kRootGroup), 0);
@@ -180,7 +180,8 @@ TEST_F(ConfigurationFolderTest, OneFileSettingsAreSharedWithTheFolderUnderEtcPri
     EXPECT_EQ(readFile(real_ + "Managed/srvAddress"), "Trmx2Server00");
 
     // Key/value files land in the same real folder.
-    nuvara::NuvaraKeyValueBuffer* settings = nuvara::FileKeyValueBuffer::get("Managed", Brand::KVD, "Settings.nuvopt");
+    nuvara::NuvaraKeyValueBuffer* settings =
+        nuvara::FileKeyValueBuffer::get("Managed", Brand::KVD, "Settings.nuvopt");
     ASSERT_NE(settings, nullptr);
     settings->setValue("UIRibbonMode", "AUTO");
     ASSERT_TRUE(settings->save());
@@ -200,10 +201,11 @@ TEST_F(ConfigurationFolderTest, UriNamesHaveNoFolder)
     NuvConfigurationFolder::_buildBrandRootPath(Brand::KVD);
     const auto before = tree(root_);
     takeLog();
-    for (const char* uri : {"usb://Nuvara/Printer?serial=1", "socket://127.0.0.1:9100?type=nuvara", "x://", "://",
-                            "Printer ://suffix"}) {
+    for (const char* uri : {"usb://Nuvara/Printer?serial=1", "socket://127.0.0.1:9100?type=nuvara", "x://",
+                            "://", "Printer ://suffix"}) {
         EXPECT_EQ(NuvConfigurationFolder::getPrinterFolder(uri, Brand::KVD), "") << uri;
-        EXPECT_EQ(takeLog(), std::vector<std::string>{"6|URI connections do not support driver configurations."})
+        EXPECT_EQ(takeLog(),
+                  std::vector<std::string>{"6|URI connections do not support driver configurations."})
             << uri;
     }
     EXPECT_EQ(tree(root_), before);
@@ -247,10 +249,11 @@ TEST_F(ConfigurationFolderTest, SomethingElseAtTheLinkPathIsRefused)
         const auto lines = takeLog();
         ASSERT_EQ(lines.size(), 3u) << name;
         EXPECT_EQ(lines[0].rfind("3|readlink() error: ", 0), 0u) << lines[0];
-        EXPECT_EQ(lines[1], std::string("3|The link \"") + printers_ + name + "\" exists but the target is not \"" +
-                                real_ + name + "\"");
+        EXPECT_EQ(lines[1], std::string("3|The link \"") + printers_ + name +
+                                "\" exists but the target is not \"" + real_ + name + "\"");
         EXPECT_EQ(lines[2], std::string("6|\"") + printers_ + name +
-                                "\" may be removed to return to a working configuration, but previous settings might be lost");
+                                "\" may be removed to return to a working configuration, but previous "
+                                "settings might be lost");
     }
     // Nothing was replaced.
     EXPECT_TRUE(S_ISDIR(attributesOf(printers_ + "Folder").st_mode));
@@ -263,18 +266,21 @@ TEST_F(ConfigurationFolderTest, MissingBrandRoot)
     ASSERT_EQ(rmdir((root_ + "/opt/nuvara").c_str()), 0);
     takeLog();
     EXPECT_EQ(NuvConfigurationFolder::getPrinterFolder("P", Brand::KVD), "");
-    EXPECT_EQ(takeLog(), (std::vector<std::string>{
-                             "3|The root folder " + root_ +
-                                 "/opt/nuvara does not exist. It should be created and owned by the group '_nuvara'",
-                             "3|The configuration folder  does not exist. It should be created and owned by the group "
-                             "'_nuvara'",
-                         }));
+    EXPECT_EQ(takeLog(),
+              (std::vector<std::string>{
+                  "3|The root folder " + root_ +
+                      "/opt/nuvara does not exist. It should be created and owned by the group '_nuvara'",
+                  "3|The configuration folder  does not exist. It should be created and owned by the group "
+                  "'_nuvara'",
+              }));
 
     // No brand: no root at all, only the second message.
     EXPECT_EQ(NuvConfigurationFolder::getPrinterFolder("P", Brand()), "");
-    EXPECT_EQ(takeLog(), (std::vector<std::string>{
-                             "3|The configuration folder  does not exist. It should be created and owned by the group ''",
-                         }));
+    EXPECT_EQ(
+        takeLog(),
+        (std::vector<std::string>{
+            "3|The configuration folder  does not exist. It should be created and owned by the group ''",
+        }));
     EXPECT_EQ(tree(root_ + "/etc"), (std::set<std::string>{"/printers 40755 0 0"}));
     EXPECT_FALSE(fs::exists(root_ + "/opt/nuvara"));
 }
@@ -288,7 +294,16 @@ TEST_F(ConfigurationFolderTest, NamesThatAreNotOneFolderEntryAreRefused)
     takeLog();
 
     const std::string names[] = {
-        "", ".", "..", "../x", "../../../escape", "a/b", "/abs", "P/", std::string("a\0b", 3), std::string("\0", 1),
+        "",
+        ".",
+        "..",
+        "../x",
+        "../../../escape",
+        "a/b",
+        "/abs",
+        "P/",
+        std::string("a\0b", 3),
+        std::string("\0", 1),
     };
     for (const std::string& name : names) {
         EXPECT_EQ(NuvConfigurationFolder::getPrinterFolder(name, Brand::KVD), "") << name;

@@ -41,9 +41,15 @@ TEST(ConnectionNames, OnlyLowerCaseSchemesMakeAUri)
         bool uri;
     };
     const Case cases[] = {
-        {"socket://127.0.0.1:9100", true}, {"usb://Nuvara/Corvel", true}, {"model://x", true},
-        {"SOCKET://127.0.0.1", false},     {"Socket://h", false},        {"socket://", false},
-        {"Card Printer 1", false},         {"socket:/h", false},          {"1a://h", false},
+        {"socket://127.0.0.1:9100", true},
+        {"usb://Nuvara/Corvel", true},
+        {"model://x", true},
+        {"SOCKET://127.0.0.1", false},
+        {"Socket://h", false},
+        {"socket://", false},
+        {"Card Printer 1", false},
+        {"socket:/h", false},
+        {"1a://h", false},
         {"", false},
     };
     for (const Case& c : cases) {
@@ -132,12 +138,9 @@ TEST_F(ConnectionFactory, FamilyFromTheQueryBuildsWithoutExchange)
         bool text;
     };
     const Case cases[] = {
-        {"?type=nuvara", true},
-        {"?model=Corvel%202&type=montaro", true},
-        {"?modelId=35", true},
-        {"?disableStatus=1&modelId=35&type=montaro", true},
-        {"?type=montaro", false},
-        {"?type=montaro&model=Corvel%202", false},
+        {"?type=nuvara", true},   {"?model=Corvel%202&type=montaro", true},
+        {"?modelId=35", true},    {"?disableStatus=1&modelId=35&type=montaro", true},
+        {"?type=montaro", false}, {"?type=montaro&model=Corvel%202", false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Connection> connection = Connection::build(uri(c.query), NUVARA_OPEN_MODE_DIRECT);
@@ -158,7 +161,8 @@ TEST_F(ConnectionFactory, RefusedUris)
     for (const char* text : {"http://h", "https://h/x"}) {
         EXPECT_EQ(Connection::build(text, NUVARA_OPEN_MODE_AUTOMATIC), nullptr) << text;
     }
-    EXPECT_TRUE(logged("Error|HTTP connections are not supported in this version of the libnuvara")) << logText();
+    EXPECT_TRUE(logged("Error|HTTP connections are not supported in this version of the libnuvara"))
+        << logText();
     const std::size_t before = logText().size();
     EXPECT_EQ(Connection::build("secure://127.0.0.1", NUVARA_OPEN_MODE_AUTOMATIC), nullptr);
     EXPECT_EQ(logText().find("HTTP connections", before), std::string::npos);
@@ -205,7 +209,7 @@ TEST(ConnectionFromDevice, Refusals)
         nuvara_open_mode_e mode;
     };
     const Case cases[] = {
-        {7, NUVARA_OPEN_MODE_SUPERVISED},  // Corvel: not served by the service
+        {7, NUVARA_OPEN_MODE_SUPERVISED}, // Corvel: not served by the service
         {0, NUVARA_OPEN_MODE_DIRECT},
         {44, NUVARA_OPEN_MODE_SUPERVISED}, // the first Montaro model: no service either
     };
@@ -261,7 +265,8 @@ TEST_F(ConnectionFactory, DeviceRefusalsAreLogged)
     corvel.setModel(static_cast<nuvara_model_e>(7));
     ASSERT_FALSE(corvel.isKvd2());
     EXPECT_EQ(Connection::build(corvel, NUVARA_OPEN_MODE_SUPERVISED), nullptr);
-    EXPECT_TRUE(logged("Error|open with mode SUPERVISED is not supported for this printer model")) << logText();
+    EXPECT_TRUE(logged("Error|open with mode SUPERVISED is not supported for this printer model"))
+        << logText();
 }
 
 // A null channel is refused by ConnectionBase.RefusesANullChannel.
@@ -291,8 +296,12 @@ TEST_F(ConnectionFactory, OperationsTheTextFamilyLeavesUnsupported)
     char atr[1][33] = {};
     char apdu[4] = {};
     const int results[] = {
-        c.getPCSCList(nullptr, 0, 0), c.getPCSCStatus(nullptr, 0, 0), c.getPCSCEncoderStatus(1, nullptr, 0),
-        c.getPCSCAtr(1, atr, 0), c.waitCardPresent(1, 0), c.waitCardAbsent(1, 0),
+        c.getPCSCList(nullptr, 0, 0),
+        c.getPCSCStatus(nullptr, 0, 0),
+        c.getPCSCEncoderStatus(1, nullptr, 0),
+        c.getPCSCAtr(1, atr, 0),
+        c.waitCardPresent(1, 0),
+        c.waitCardAbsent(1, 0),
         c.connectPCSC(1, static_cast<nuvara_pcsc_protocol_e>(0), 0),
         c.sendPCSCApdu(1, apdu, sizeof apdu, apdu, sizeof apdu, 0),
         c.disconnectPCSC(1, static_cast<nuvara_pcsc_disposition_e>(0), 0),

@@ -1,9 +1,9 @@
 // The channel base (defaults, switches, the reservation retry loop) and the
 // connection around a channel.
 
+#include "com/io/ConnectionIo.h"
 #include "c/nuvara_rc.h"
 #include "com/NuvConnection.h"
-#include "com/io/ConnectionIo.h"
 
 #include "EmulatorIoSupport.h"
 
@@ -32,8 +32,7 @@ public:
     };
 
     explicit ScriptedIo(std::function<int(int attempt, unsigned short id)> script)
-        : ConnectionIo("scripted://printer")
-        , script_(std::move(script))
+        : ConnectionIo("scripted://printer"), script_(std::move(script))
     {
     }
 
@@ -140,13 +139,14 @@ TEST(ConnectionIoBase, BusyPrinterIsRetriedAtRandomIntervalsUntilTheTimeout)
     EXPECT_GE(elapsed, 1500.0);
     EXPECT_LT(elapsed, 2200.0);
 
-    ASSERT_GE(io.attempts.size(), 5u); // at most 300 ms apart
+    ASSERT_GE(io.attempts.size(), 5u);  // at most 300 ms apart
     EXPECT_LE(io.attempts.size(), 12u); // at least 150 ms apart
     EXPECT_FALSE(io.attempts[0].retry);
     for (std::size_t i = 1; i < io.attempts.size(); ++i) {
         EXPECT_TRUE(io.attempts[i].retry) << "attempt " << i;
         EXPECT_EQ(io.attempts[i].id, 77);
-        const double gap = std::chrono::duration<double, std::milli>(io.attempts[i].at - io.attempts[i - 1].at).count();
+        const double gap =
+            std::chrono::duration<double, std::milli>(io.attempts[i].at - io.attempts[i - 1].at).count();
         EXPECT_GE(gap, 150.0) << "attempt " << i;
         EXPECT_LE(gap, 400.0) << "attempt " << i;
     }

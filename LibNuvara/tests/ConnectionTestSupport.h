@@ -24,10 +24,7 @@ namespace conntest {
 class NamedIpIo : public nuvara::NuvIpConnectionIo
 {
 public:
-    NamedIpIo(const std::string& uri, std::string name)
-        : NuvIpConnectionIo(uri), name_(std::move(name))
-    {
-    }
+    NamedIpIo(const std::string& uri, std::string name) : NuvIpConnectionIo(uri), name_(std::move(name)) {}
     std::string name() const override { return name_; }
     nuvara::Brand::Name brand() override { return nuvara::Brand::KVD; }
 
@@ -52,8 +49,12 @@ inline nuvemu::StatusWords statusWith(std::initializer_list<nuvara_flag_e> flags
     for (nuvara_flag_e flag : flags) {
         status.set(flag, true);
     }
-    return nuvemu::StatusWords{status.cfg(), status.inf(), status.war(), status.err(),
-                               {status.ex1(), status.ex2(), status.ex3(), status.ex4()}, 4};
+    return nuvemu::StatusWords{status.cfg(),
+                               status.inf(),
+                               status.war(),
+                               status.err(),
+                               {status.ex1(), status.ex2(), status.ex3(), status.ex4()},
+                               4};
 }
 
 // The commands of a record without the reservations around them and the
@@ -79,8 +80,10 @@ protected:
     void SetUp() override
     {
         LogCapture::SetUp();
-        printer().setHandler("Rco;clean", [](const std::string&, nuvemu::PrinterState& s) { return s.cleanCounters; });
-        printer().setHandler("Rco;card", [](const std::string&, nuvemu::PrinterState& s) { return s.cardCounters; });
+        printer().setHandler("Rco;clean",
+                             [](const std::string&, nuvemu::PrinterState& s) { return s.cleanCounters; });
+        printer().setHandler("Rco;card",
+                             [](const std::string&, nuvemu::PrinterState& s) { return s.cardCounters; });
         printer().setHandler("Scs", [](const std::string&, nuvemu::PrinterState& s) {
             s.status.err = 0;
             return std::string("OK");

@@ -1,8 +1,8 @@
 // The device finder: over descriptions made in the test, and over the queues
 // of a private cupsd with the supervision service's stand-in.
 
-#include "com/Device.h"
 #include "com/DeviceFinder.h"
+#include "com/Device.h"
 #include "com/cups/CupsDeviceEnumerator.h"
 #include "com/cups/CupsLib.h"
 #include "settings/NuvConfigurationFolder.h"
@@ -34,8 +34,7 @@ namespace {
 class FakeDesc : public nuvara::DeviceDesc
 {
 public:
-    FakeDesc(std::string name, std::string driver, std::string tag = {})
-        : tag_(std::move(tag))
+    FakeDesc(std::string name, std::string driver, std::string tag = {}) : tag_(std::move(tag))
     {
         this->name = std::move(name);
         driverName = std::move(driver);
@@ -59,8 +58,7 @@ private:
 class FakeEnumerator : public nuvara::DeviceEnumerator
 {
 public:
-    explicit FakeEnumerator(std::vector<std::shared_ptr<nuvara::DeviceDesc>> descs)
-        : descs_(std::move(descs))
+    explicit FakeEnumerator(std::vector<std::shared_ptr<nuvara::DeviceDesc>> descs) : descs_(std::move(descs))
     {
     }
     std::vector<std::shared_ptr<nuvara::DeviceDesc>> enumerate() const override { return descs_; }
@@ -99,15 +97,16 @@ std::vector<std::string> supervisedOf(const std::vector<Device>& devices)
 
 TEST(DeviceFinderDescriptions, NamesAreTrimmedOnTheSourceSideOnlyAndCompareExactly)
 {
-    const FakeEnumerator source({desc(" \tPadded\r\n\v\f", "Nuvara Corvel 2"), desc("Corvel2", "Nuvara Corvel 2")});
+    const FakeEnumerator source(
+        {desc(" \tPadded\r\n\v\f", "Nuvara Corvel 2"), desc("Corvel2", "Nuvara Corvel 2")});
     struct Case
     {
         const char* asked;
         bool found;
     };
-    for (const Case& c : {Case{"Padded", true}, Case{" Padded", false}, Case{"Padded\n", false},
-                          Case{"Corvel2", true}, Case{"corvel2", false}, Case{"CORVEL2", false},
-                          Case{"Corvel", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"Padded", true}, Case{" Padded", false}, Case{"Padded\n", false}, Case{"Corvel2", true},
+          Case{"corvel2", false}, Case{"CORVEL2", false}, Case{"Corvel", false}, Case{"", false}}) {
         SCOPED_TRACE(std::string("'") + c.asked + "'");
         const Device device = DeviceFinder::findOne(c.asked, source);
         EXPECT_EQ(device.isEmpty(), !c.found);
@@ -145,9 +144,9 @@ TEST(DeviceFinderDescriptions, ModelFromDriverNameThenFromUsbProduct)
 
 TEST(DeviceFinderDescriptions, UnknownModelUnderTheAskedNameIsPassedOver)
 {
-    const FakeEnumerator source(
-        {desc("Twin", "Maker Model", "first"), desc("Twin", "Nuvara Corvel 2", "second"),
-         desc("Twin", "Nuvara Talmo 2 Classic", "third")});
+    const FakeEnumerator source({desc("Twin", "Maker Model", "first"),
+                                 desc("Twin", "Nuvara Corvel 2", "second"),
+                                 desc("Twin", "Nuvara Talmo 2 Classic", "third")});
     const Device device = DeviceFinder::findOne("Twin", source);
     EXPECT_EQ(device.id(), "second");
     EXPECT_EQ(device.model(), NUVARA_MODEL_CORVEL_2);
@@ -162,9 +161,11 @@ TEST(DeviceFinderDescriptions, EnumeratorsAreAskedInListOrder)
             desc("A", "Nuvara Corvel 2", "a1"), desc("Lost", "Maker Model")}),
         std::make_shared<FakeEnumerator>(std::vector<std::shared_ptr<nuvara::DeviceDesc>>{}),
         std::make_shared<FakeEnumerator>(std::vector<std::shared_ptr<nuvara::DeviceDesc>>{
-            desc("B", "Nuvara Talmo 2 Classic"), desc("A", "Nuvara Corvel 2", "a2"), desc("Lost", "Nuvara Corvel 2")}),
+            desc("B", "Nuvara Talmo 2 Classic"), desc("A", "Nuvara Corvel 2", "a2"),
+            desc("Lost", "Nuvara Corvel 2")}),
     };
-    EXPECT_EQ(namesOf(DeviceFinder::findAll(list, {}, false)), (std::vector<std::string>{"A", "B", "A", "Lost"}));
+    EXPECT_EQ(namesOf(DeviceFinder::findAll(list, {}, false)),
+              (std::vector<std::string>{"A", "B", "A", "Lost"}));
     EXPECT_EQ(namesOf(DeviceFinder::findAll(list, {NUVARA_MODEL_TALMO_2_CLASSIC}, false)),
               std::vector<std::string>{"B"});
     EXPECT_EQ(namesOf(DeviceFinder::findAll(list, {NUVARA_MODEL_KIVRA2, NUVARA_MODEL_CORVEL_2}, false)),
@@ -301,7 +302,8 @@ TEST_F(DeviceFinderQueues, ListsTheQueuesOfKnownModels)
     addQueue("LsRaw", "");
 
     const std::vector<Device> all = DeviceFinder::findAll();
-    ASSERT_EQ(namesOf(all), (std::vector<std::string>{"LsCorvel", "LsTalmo"})) << "in the order CUPS lists them";
+    ASSERT_EQ(namesOf(all), (std::vector<std::string>{"LsCorvel", "LsTalmo"}))
+        << "in the order CUPS lists them";
     EXPECT_EQ(all[0].model(), NUVARA_MODEL_CORVEL_2);
     EXPECT_EQ(all[0].driverName(), kCorvel);
     EXPECT_EQ(all[0].driverVersion(), "1.4.0");
@@ -315,10 +317,10 @@ TEST_F(DeviceFinderQueues, ListsTheQueuesOfKnownModels)
         std::vector<nuvara_model_e> models;
         std::vector<std::string> names;
     };
-    for (const Case& c : {Case{{NUVARA_MODEL_CORVEL_2}, {"LsCorvel"}},
-                          Case{{}, {"LsCorvel", "LsTalmo"}},
-                          Case{{NUVARA_MODEL_TALMO_2_CLASSIC, NUVARA_MODEL_CORVEL_2}, {"LsCorvel", "LsTalmo"}},
-                          Case{{NUVARA_MODEL_KIVRA2}, {}}}) {
+    for (const Case& c :
+         {Case{{NUVARA_MODEL_CORVEL_2}, {"LsCorvel"}}, Case{{}, {"LsCorvel", "LsTalmo"}},
+          Case{{NUVARA_MODEL_TALMO_2_CLASSIC, NUVARA_MODEL_CORVEL_2}, {"LsCorvel", "LsTalmo"}},
+          Case{{NUVARA_MODEL_KIVRA2}, {}}}) {
         SCOPED_TRACE(c.models.size());
         EXPECT_EQ(namesOf(DeviceFinder::findAll(c.models, false)), c.names);
     }
@@ -390,9 +392,9 @@ TEST_F(DeviceFinderQueues, ManagedPrintersStayUnsupervisedWhenTheServiceIsDown)
 
 TEST_F(DeviceFinderQueues, ServiceDecidesByNameAndMajorState)
 {
-    addQueue("SvAlpha", kCorvel);       // managed
-    addQueue("SvBeta", kTalmo, "0");    // not managed
-    addQueue("SvGamma", kCorvel);       // managed
+    addQueue("SvAlpha", kCorvel);    // managed
+    addQueue("SvBeta", kTalmo, "0"); // not managed
+    addQueue("SvGamma", kCorvel);    // managed
 
     struct Case
     {
@@ -413,13 +415,21 @@ TEST_F(DeviceFinderQueues, ServiceDecidesByNameAndMajorState)
     }
     const std::vector<Case> cases = {
         {"OFF leaves unsupervised, READY supervises even an unmanaged printer",
-         infos({{"SvAlpha", "OFF"}, {"SvBeta", "READY"}}), {"SvBeta"}, 2},
+         infos({{"SvAlpha", "OFF"}, {"SvBeta", "READY"}}),
+         {"SvBeta"},
+         2},
         {"every major other than OFF",
          infos({{"SvAlpha", "WARNING"}, {"SvBeta", "ERROR"}, {"SvGamma", "READY"}}),
-         {"SvAlpha", "SvBeta", "SvGamma"}, 1},
-        {"names compare exactly", infos({{"svalpha", "READY"}, {"SVGAMMA", "READY"}, {"SvGamma ", "READY"}}), {}, 3},
-        {"printers the finder did not list are ignored", infos({{"SvGhost", "READY"}, {"SvGamma", "READY"}}),
-         {"SvGamma"}, 2},
+         {"SvAlpha", "SvBeta", "SvGamma"},
+         1},
+        {"names compare exactly",
+         infos({{"svalpha", "READY"}, {"SVGAMMA", "READY"}, {"SvGamma ", "READY"}}),
+         {},
+         3},
+        {"printers the finder did not list are ignored",
+         infos({{"SvGhost", "READY"}, {"SvGamma", "READY"}}),
+         {"SvGamma"},
+         2},
         {"members without a usable major", odd, {}, 3},
         {"no printer", infos({}), {}, 3},
     };

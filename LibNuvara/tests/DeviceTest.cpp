@@ -1,6 +1,6 @@
+#include "com/Device.h"
 #include "Log.h"
 #include "com/Brand.h"
-#include "com/Device.h"
 
 #include <gtest/gtest.h>
 #include <nuvtest/Concurrency.h>
@@ -109,9 +109,10 @@ const GoldenRow kGoldenRows[] = {
 };
 // clang-format on
 
-const std::set<int> kOemIds = {10, 11, 12, 13, 14, 16, 18, 19, 21, 22, 28, 29, 33, 37, 38, 39, 40, 41, 42, 46};
+const std::set<int> kOemIds = {10, 11, 12, 13, 14, 16, 18, 19, 21, 22,
+                               28, 29, 33, 37, 38, 39, 40, 41, 42, 46};
 const std::set<std::uint32_t> kOemBaseProductIds = {0x0B00, 0x0B02, 0x0B20, 0x0B91, 0x0D00,
-                                                     0x0A00, 0x0721, 0x0720, 0x0711, 0x1001};
+                                                    0x0A00, 0x0721, 0x0720, 0x0711, 0x1001};
 
 std::string withoutBlanks(const std::string& text)
 {
@@ -210,7 +211,8 @@ TEST(DeviceModelTable, OemRowsKeepTheirBaseModelsIdsAndAttributes)
             EXPECT_NE(row.markName, "InvalidMark");
             EXPECT_FALSE(row.markName.empty());
         }
-        if (row.manufacturer == Device::MANUFACTURER_ORVANTA || row.manufacturer == Device::MANUFACTURER_QUELLIN) {
+        if (row.manufacturer == Device::MANUFACTURER_ORVANTA ||
+            row.manufacturer == Device::MANUFACTURER_QUELLIN) {
             ++oemManufacturers;
         } else {
             EXPECT_EQ(row.manufacturer, Device::MANUFACTURER_NUVARA);
@@ -300,7 +302,13 @@ TEST(DeviceLookup, FindMarkByName)
         int mark;
     };
     const Case cases[] = {
-        {"Nuvara", 1}, {"nuvara", 1}, {"JARVO", 3}, {"Jarvo", 3}, {"", 0}, {"Unknown", 0}, {"Nuvara ", 0},
+        {"Nuvara", 1},
+        {"nuvara", 1},
+        {"JARVO", 3},
+        {"Jarvo", 3},
+        {"", 0},
+        {"Unknown", 0},
+        {"Nuvara ", 0},
         // Row 0's mark name names mark 0.
         {"InvalidMark", 0},
     };
@@ -358,12 +366,14 @@ TEST(DeviceLookup, EmptyAlternativeManufacturerNameLeavesTheLeadingBlank)
 {
     // A manufacturer with an empty alternative name compares " " + full name.
     for (const Device::ModelRow& row : Device::modelTable()) {
-        if (row.manufacturer != Device::MANUFACTURER_ORVANTA && row.manufacturer != Device::MANUFACTURER_QUELLIN) {
+        if (row.manufacturer != Device::MANUFACTURER_ORVANTA &&
+            row.manufacturer != Device::MANUFACTURER_QUELLIN) {
             continue;
         }
         SCOPED_TRACE("model " + std::to_string(row.model));
         EXPECT_EQ(Device::findModel(" " + row.fullName, -1), row.model);
-        EXPECT_EQ(Device::findModel(Device::manufacturerName(row.manufacturer) + " " + row.fullName, 42), row.model);
+        EXPECT_EQ(Device::findModel(Device::manufacturerName(row.manufacturer) + " " + row.fullName, 42),
+                  row.model);
     }
 }
 
@@ -412,9 +422,16 @@ TEST(DeviceLookup, AttributeMaskHoldsEveryTestedBit)
         bool on;
     };
     const Case cases[] = {
-        {45, device::BRISCA, true}, {45, 5, false},  {45, 0, true},  {99, 0, false},
-        {47, device::BRISCA, true}, {48, device::KIVRA, true}, {20, device::BADGE, true},
-        {35, device::CORVEL2, true}, {49, device::TALMO2, true}, {35, device::TALMO2, false},
+        {45, device::BRISCA, true},
+        {45, 5, false},
+        {45, 0, true},
+        {99, 0, false},
+        {47, device::BRISCA, true},
+        {48, device::KIVRA, true},
+        {20, device::BADGE, true},
+        {35, device::CORVEL2, true},
+        {49, device::TALMO2, true},
+        {35, device::TALMO2, false},
         {7, device::BADGE, false},
     };
     for (const Case& c : cases) {
@@ -553,7 +570,8 @@ void inFreshProcess(const std::function<int(const std::string& folder)>& body)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto child = [&body] {
-        for (const char* v : {"NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN", "NUVARA_LOG_CONSOLE", "NUVARA_LOG_FILE"}) {
+        for (const char* v :
+             {"NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN", "NUVARA_LOG_CONSOLE", "NUVARA_LOG_FILE"}) {
             unsetenv(v);
         }
         std::string folder = (std::filesystem::temp_directory_path() / "nuvdev-XXXXXX").string();

@@ -106,7 +106,8 @@ TEST_F(DiscoveryConnectionTest, WholeAnswerReachesTheCallback)
 TEST_F(DiscoveryConnectionTest, AnswerInPiecesIsReadWhole)
 {
     const std::string answer = answerV1();
-    send({answer.substr(0, 1), answer.substr(1, 10), answer.substr(11)}, true, std::chrono::milliseconds(150));
+    send({answer.substr(0, 1), answer.substr(1, 10), answer.substr(11)}, true,
+         std::chrono::milliseconds(150));
     ASSERT_TRUE(collector_.waitFor(1, std::chrono::seconds(5)));
     EXPECT_EQ(collector_.devices().front().infoVersion, 1u);
     EXPECT_STREQ(collector_.devices().front().ipAddress, "192.168.1.20");

@@ -60,13 +60,17 @@ const std::string kMaxModel(255, 'M');
 std::vector<DecodeCase> decodeCases()
 {
     const std::string v1Head = word(1) + word(5);
-    const std::string v2Tail = text("K2A00123") + text("corvel-lab") + address(192, 168, 1, 20) + byte(1) + byte(7);
+    const std::string v2Tail =
+        text("K2A00123") + text("corvel-lab") + address(192, 168, 1, 20) + byte(1) + byte(7);
     return {
-        {"WholeVersion2", answerV2(),
+        {"WholeVersion2",
+         answerV2(),
          {true, 2, 0x1234, "Corvel 2", "K2A00123", "corvel-lab", "192.168.1.20", true, 7}},
-        {"WholeVersion1HasNoOemCode", answerV1(),
+        {"WholeVersion1HasNoOemCode",
+         answerV1(),
          {true, 1, 0x1234, "Corvel 2", "K2A00123", "corvel-lab", "192.168.1.20", true, 0}},
-        {"BytesAfterTheItemsAreIgnored", answerV2() + "garbage",
+        {"BytesAfterTheItemsAreIgnored",
+         answerV2() + "garbage",
          {true, 2, 0x1234, "Corvel 2", "K2A00123", "corvel-lab", "192.168.1.20", true, 7}},
         {"HighestValues",
          word(2) + word(0xFFFF) + text("A") + text("B") + text("C") + address(255, 255, 255, 255) + byte(1) +
@@ -77,39 +81,50 @@ std::vector<DecodeCase> decodeCases()
          {true, 1, 0, "A", "B", "C", "0.0.0.0", false, 0}},
         // Texts: the first zero byte ends them, the item's end ends a text
         // without one, and the field's size cuts a long one.
-        {"TextWithoutZeroByte", word(2) + word(1) + item("Corvel 2") + v2Tail,
+        {"TextWithoutZeroByte",
+         word(2) + word(1) + item("Corvel 2") + v2Tail,
          {true, 2, 1, "Corvel 2", "K2A00123", "corvel-lab", "192.168.1.20", true, 7}},
-        {"TextEndsAtItsFirstZeroByte", word(2) + word(1) + item(std::string("AB\0CD", 5)) + v2Tail,
+        {"TextEndsAtItsFirstZeroByte",
+         word(2) + word(1) + item(std::string("AB\0CD", 5)) + v2Tail,
          {true, 2, 1, "AB", "K2A00123", "corvel-lab", "192.168.1.20", true, 7}},
         {"HostNameLongerThanItsField",
          word(2) + word(1) + text("Corvel 2") + text("K2A00123") + text(kLongHost) + address(10, 0, 0, 9) +
              byte(0) + byte(1),
          {true, 2, 1, "Corvel 2", "K2A00123", kLongHost.substr(0, 31), "10.0.0.9", false, 1}},
         {"LongestTextWithoutZeroByte",
-         word(2) + word(1) + item(kMaxModel) + item(kMaxModel) + item(kMaxModel) + address(1, 2, 3, 4) + byte(1) +
-             byte(3),
-         {true, 2, 1, kMaxModel.substr(0, 127), kMaxModel.substr(0, 127), kMaxModel.substr(0, 31), "1.2.3.4", true,
-          3}},
+         word(2) + word(1) + item(kMaxModel) + item(kMaxModel) + item(kMaxModel) + address(1, 2, 3, 4) +
+             byte(1) + byte(3),
+         {true, 2, 1, kMaxModel.substr(0, 127), kMaxModel.substr(0, 127), kMaxModel.substr(0, 31), "1.2.3.4",
+          true, 3}},
         // Answers cut short or malformed are rejected; the items read before
         // the failing one stay in the record.
         {"VersionAndNumberOnly", v1Head, {false, 1, 5, "", "", "", "", false, 0}},
-        {"ThirdItemLongerThanReceived", v1Head + std::string("\x09" "Cor", 4), {false, 1, 5, "", "", "", "", false, 0}},
-        {"Version2WithoutOemCode", answerV1().replace(0, 3, word(2)),
+        {"ThirdItemLongerThanReceived",
+         v1Head + std::string("\x09"
+                              "Cor",
+                              4),
+         {false, 1, 5, "", "", "", "", false, 0}},
+        {"Version2WithoutOemCode",
+         answerV1().replace(0, 3, word(2)),
          {false, 2, 0x1234, "Corvel 2", "K2A00123", "corvel-lab", "192.168.1.20", true, 0}},
         {"EmptyTextItem", word(1) + word(5) + item(""), {false, 1, 5, "", "", "", "", false, 0}},
         {"AddressOfFiveBytes",
          word(1) + word(5) + text("A") + text("B") + text("C") + item("\x01\x02\x03\x04\x05") + byte(1),
          {false, 1, 5, "A", "B", "C", "", false, 0}},
-        {"NumberOfThreeBytes", word(1) + item(std::string("\x00\x00\x05", 3)) + text("A"), {false, 1, 0, "", "", "", "", false, 0}},
+        {"NumberOfThreeBytes",
+         word(1) + item(std::string("\x00\x00\x05", 3)) + text("A"),
+         {false, 1, 0, "", "", "", "", false, 0}},
         {"FlagOfTwoBytes",
          word(1) + word(5) + text("A") + text("B") + text("C") + address(1, 2, 3, 4) + item("\x01\x01"),
          {false, 1, 5, "A", "B", "C", "1.2.3.4", false, 0}},
-        {"OemCodeOfTwoBytes", answerV1().replace(0, 3, word(2)) + item(std::string("\x00\x07", 2)),
+        {"OemCodeOfTwoBytes",
+         answerV1().replace(0, 3, word(2)) + item(std::string("\x00\x07", 2)),
          {false, 2, 0x1234, "Corvel 2", "K2A00123", "corvel-lab", "192.168.1.20", true, 0}},
         // Versions other than 1 and 2 are rejected, whatever follows.
         {"Version0", answerV1().replace(0, 3, word(0)), {false, 0, 0, "", "", "", "", false, 0}},
         {"Version3", answerV2().replace(0, 3, word(3)), {false, 3, 0, "", "", "", "", false, 0}},
-        {"FirstByteNotTwo", std::string("\x03\x00\x01\x00", 4) + answerV1().substr(3),
+        {"FirstByteNotTwo",
+         std::string("\x03\x00\x01\x00", 4) + answerV1().substr(3),
          {false, 0, 0, "", "", "", "", false, 0}},
         {"TwoBytes", std::string("\x02\x00", 2), {false, 0, 0, "", "", "", "", false, 0}},
         {"Nothing", "", {false, 0, 0, "", "", "", "", false, 0}},
@@ -148,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Discovery, DiscoveryDecodeTest, ::testing::ValuesIn(dec
 TEST(DiscoveryItemParserTest, AnswerThePositionAfterTheItemOrZero)
 {
     const std::string bytes = std::string("\x02\x01\x02", 3) + std::string("\x01\x07", 2) +
-                              std::string("\x04\xC0\xA8\x01\x14", 5) + std::string("\x03" "ab", 3);
+                              std::string("\x04\xC0\xA8\x01\x14", 5) +
+                              std::string("\x03"
+                                          "ab",
+                                          3);
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     std::uint32_t value = 0;
     bool flag = false;

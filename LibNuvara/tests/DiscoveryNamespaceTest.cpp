@@ -63,7 +63,8 @@ public:
             ip_mreq membership{};
             membership.imr_multiaddr = address.sin_addr;
             ::inet_pton(AF_INET, interface.c_str(), &membership.imr_interface);
-            ok_ = ok_ && ::setsockopt(fd_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0;
+            ok_ =
+                ok_ && ::setsockopt(fd_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0;
         }
     }
     ~GroupListener() { ::close(fd_); }
@@ -75,7 +76,8 @@ public:
         std::vector<Datagram> received;
         const auto deadline = Clock::now() + timeout;
         while (received.size() < count) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             pollfd waiting{fd_, POLLIN, 0};
             if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0) {
                 break;
@@ -179,7 +181,7 @@ TEST(DiscoveryNamespaceTest, RequestOfEachMode)
             listener.receive(c.sent ? 2 : 1, std::chrono::milliseconds(c.sent ? 2000 : 300));
         ASSERT_EQ(received.size(), c.sent ? 2u : 0u);
         EXPECT_EQ(sources(received), c.sent ? (std::vector<std::string>{kSecondSource, "127.0.0.1:9100"})
-                                             : std::vector<std::string>{});
+                                            : std::vector<std::string>{});
         for (const Datagram& datagram : received) {
             EXPECT_EQ(datagram.payload, c.payload);
             EXPECT_EQ(datagram.ttl, 32);
@@ -275,8 +277,9 @@ TEST(DiscoveryNamespaceTest, OddAnswersOfThePrinter)
     const std::string longText(300, 'x');
     const AnswerCase cases[] = {
         // Texts without zero byte and longer than their fields arrive cut.
-        {"texts cut", word(2) + word(1) + item(std::string(255, 'M')) + item("SN-NO-ZERO") + text(longText.substr(0, 60)) +
-                          address(192, 168, 1, 20) + byte(0) + byte(9),
+        {"texts cut",
+         word(2) + word(1) + item(std::string(255, 'M')) + item("SN-NO-ZERO") + text(longText.substr(0, 60)) +
+             address(192, 168, 1, 20) + byte(0) + byte(9),
          true},
         {"version 0", answerV2().replace(0, 3, word(0)), false},
         {"version 3", answerV2().replace(0, 3, word(3)), false},
@@ -336,7 +339,8 @@ TEST(DiscoveryNamespaceTest, StartFailsWhileThePortIsTaken)
     ASSERT_TRUE(listener.ok());
     Collector collector;
     EXPECT_FALSE(Discovery::get()->start(&Collector::callback, &collector));
-    EXPECT_TRUE(log.loggedContaining("E ERROR Discovery::start() : cannot listen on TCP port 9100 --> ")) << log.text();
+    EXPECT_TRUE(log.loggedContaining("E ERROR Discovery::start() : cannot listen on TCP port 9100 --> "))
+        << log.text();
     EXPECT_TRUE(listener.receive(1, std::chrono::milliseconds(300)).empty());
     Discovery::get()->stop();
 

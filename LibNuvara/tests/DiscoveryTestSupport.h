@@ -31,7 +31,8 @@ inline std::string byte(unsigned value)
 
 inline std::string address(unsigned a, unsigned b, unsigned c, unsigned d)
 {
-    return item(std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)});
+    return item(
+        std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)});
 }
 
 // A whole version-1 answer: Corvel 2, K2A00123, corvel-lab, 192.168.1.20, DHCP.

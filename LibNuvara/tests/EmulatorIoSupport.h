@@ -36,8 +36,7 @@ inline double msSince(Clock::time_point start)
 class NoCupsServer
 {
 public:
-    NoCupsServer()
-        : dir_("nuvio-nocups")
+    NoCupsServer() : dir_("nuvio-nocups")
     {
         if (const char* previous = std::getenv("CUPS_SERVER")) {
             previous_ = previous;
@@ -66,8 +65,7 @@ private:
 class ExchangeClock
 {
 public:
-    explicit ExchangeClock(nuvemu::Printer& printer)
-        : printer_(printer)
+    explicit ExchangeClock(nuvemu::Printer& printer) : printer_(printer)
     {
         printer_.setObserver([this](const nuvemu::Exchange& exchange, const nuvemu::PrinterState&) {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -3,8 +3,8 @@
 #include "settings/NuvConfigurationFolder.h"
 
 #include <gtest/gtest.h>
-#include <nuvtest/Files.h>
 #include <nuvtest/Concurrency.h>
+#include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>
 
 #include <sys/wait.h>
@@ -41,27 +41,28 @@ std::string describe(const PrinterInfo& i)
 {
     std::ostringstream o;
     o << "name=" << i.name << "\ntype=" << i.type << "\nmark=" << i.mark << "\nmodel=" << i.model
-      << "\nmodelId=" << i.modelId << "\nfirmwareVersion=" << i.firmwareVersion << "\nserialNumber=" << i.serialNumber
-      << "\nprintHeadKitNumber=" << i.printHeadKitNumber << "\nhasFlip=" << i.hasFlip
-      << "\nhasEthernet=" << i.hasEthernet << "\nhasWifi=" << i.hasWifi << "\nhasLaminator=" << i.hasLaminator
-      << "\nhasLaminator2=" << i.hasLaminator2 << "\nhasMagEnc=" << i.hasMagEnc << "\nhasJisMagEnc=" << i.hasJisMagEnc
+      << "\nmodelId=" << i.modelId << "\nfirmwareVersion=" << i.firmwareVersion
+      << "\nserialNumber=" << i.serialNumber << "\nprintHeadKitNumber=" << i.printHeadKitNumber
+      << "\nhasFlip=" << i.hasFlip << "\nhasEthernet=" << i.hasEthernet << "\nhasWifi=" << i.hasWifi
+      << "\nhasLaminator=" << i.hasLaminator << "\nhasLaminator2=" << i.hasLaminator2
+      << "\nhasMagEnc=" << i.hasMagEnc << "\nhasJisMagEnc=" << i.hasJisMagEnc
       << "\nhasContactEnc=" << i.hasContactEnc << "\nhasContactLessEnc=" << i.hasContactLessEnc
       << "\nhasLcd=" << i.hasLcd << "\nhasLisquel=" << i.hasLisquel << "\nhasLock=" << i.hasLock
       << "\nhasScanner=" << i.hasScanner << "\nisRetransfer=" << i.isRetransfer
       << "\ninsertionCaps=" << i.insertionCaps << "\nejectionCaps=" << i.ejectionCaps
       << "\nrejectionCaps=" << i.rejectionCaps << "\nlcdFwVersion=" << i.lcdFwVersion
-      << "\nlcdGraphVersion=" << i.lcdGraphVersion << "\nzone=" << i.zone << "\nscannerFwVersion=" << i.scannerFwVersion
-      << "\nhasRewrite=" << i.hasRewrite << "\n";
+      << "\nlcdGraphVersion=" << i.lcdGraphVersion << "\nzone=" << i.zone
+      << "\nscannerFwVersion=" << i.scannerFwVersion << "\nhasRewrite=" << i.hasRewrite << "\n";
     return o.str();
 }
 
 std::string describe(const RibbonInfo& r)
 {
     std::ostringstream o;
-    o << "description=" << r.description << "\nzone=" << r.zone << "\ntype=" << r.type << "\ncapacity=" << r.capacity
-      << "\nremaining=" << r.remaining << "\nprogress=" << r.progress << "\nproductCode=" << r.productCode
-      << "\nbatchNumber=" << r.batchNumber << "\nbuildAt=" << r.buildAt << "\nserialNumber=" << r.serialNumber
-      << "\ninternalCode=" << r.internalCode << "\n";
+    o << "description=" << r.description << "\nzone=" << r.zone << "\ntype=" << r.type
+      << "\ncapacity=" << r.capacity << "\nremaining=" << r.remaining << "\nprogress=" << r.progress
+      << "\nproductCode=" << r.productCode << "\nbatchNumber=" << r.batchNumber << "\nbuildAt=" << r.buildAt
+      << "\nserialNumber=" << r.serialNumber << "\ninternalCode=" << r.internalCode << "\n";
     return o.str();
 }
 
@@ -71,9 +72,12 @@ std::string describe(const CleaningInfo& c)
     o << "totalCardCount=" << c.totalCardCount << "\ncardCount=" << c.cardCount
       << "\ncardCountBeforeWarning=" << c.cardCountBeforeWarning
       << "\ncardCountBeforeWarrantyLost=" << c.cardCountBeforeWarrantyLost
-      << "\ncardCountAtLastCleaning=" << c.cardCountAtLastCleaning << "\nregularCleaningCount=" << c.regularCleaningCount
-      << "\nadvancedCleaningCount=" << c.advancedCleaningCount << "\nprintHeadUnderWarranty=" << c.printHeadUnderWarranty
-      << "\nwarningThreshold=" << c.warningThreshold << "\nwarrantyLostThreshold=" << c.warrantyLostThreshold << "\n";
+      << "\ncardCountAtLastCleaning=" << c.cardCountAtLastCleaning
+      << "\nregularCleaningCount=" << c.regularCleaningCount
+      << "\nadvancedCleaningCount=" << c.advancedCleaningCount
+      << "\nprintHeadUnderWarranty=" << c.printHeadUnderWarranty
+      << "\nwarningThreshold=" << c.warningThreshold << "\nwarrantyLostThreshold=" << c.warrantyLostThreshold
+      << "\n";
     return o.str();
 }
 
@@ -329,7 +333,8 @@ TEST_F(InfoCacheTest, OnlyTheTextOneIsTrue)
         bool expected;
     };
     const Case cases[] = {
-        {"1", true}, {"0", false}, {"true", false}, {"01", false}, {"1 ", false}, {"2", false}, {"yes", false},
+        {"1", true},   {"0", false}, {"true", false}, {"01", false},
+        {"1 ", false}, {"2", false}, {"yes", false},
     };
     int n = 0;
     for (const Case& c : cases) {

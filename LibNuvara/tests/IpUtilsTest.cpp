@@ -119,7 +119,8 @@ TEST(IpUtilsTest, RefusesAddressesAndPortsItCannotUse)
 {
     LoopbackSocket server(true);
     ASSERT_GT(server.port, 0);
-    struct Case {
+    struct Case
+    {
         const char* address;
         int port;
     };
@@ -187,13 +188,15 @@ timeval readTimeout(int fd, int option)
 
 TEST(IpUtilsTest, SendAndReceiveTimeoutsInMilliseconds)
 {
-    struct Case {
+    struct Case
+    {
         int ms;
         long seconds;
         long microseconds;
     };
     const Case cases[] = {{0, 30, 0}, {1500, 1, 500000}, {2000, 2, 0}, {60000, 60, 0}};
-    struct Setter {
+    struct Setter
+    {
         bool (*set)(int, int);
         int option;
         const char* name;
@@ -261,7 +264,8 @@ TEST(IpUtilsTest, HostNamesResolveToDottedAddresses)
     // A label past 63 bytes cannot be put in a DNS query, so the lookup ends
     // on this machine; the name is under the reserved .invalid domain anyway.
     const std::string unresolvable = std::string(64, 'n') + ".nuvara.invalid";
-    struct Case {
+    struct Case
+    {
         std::string host;
         std::string address;
     };

@@ -22,8 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -70,7 +70,8 @@ using nuvtest::writeFile;
 
 TEST(KeyValueBufferTest, ParsesTheSerialText)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string text;
         Pairs expected;
@@ -148,7 +149,8 @@ TEST(KeyValueBufferTest, SetValueAndRemove)
 
 TEST(KeyValueBufferTest, SeparatorInsideKeyOrValueIsRefused)
 {
-    struct Case {
+    struct Case
+    {
         char separator;
         std::string key;
         std::string value;
@@ -178,7 +180,8 @@ TEST(KeyValueBufferTest, SeparatorInsideKeyOrValueIsRefused)
 
 TEST(KeyValueBufferTest, ValueToInt)
 {
-    struct Case {
+    struct Case
+    {
         const char* value; // nullptr: key absent
         bool ok;
         int number;
@@ -267,8 +270,8 @@ class KeyValueFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testRoot_ = std::make_unique<nuvtest::TestRoot>("nuvkv", std::initializer_list<const char*>{
-                                                                "/etc/printers", "/opt/nuvara"});
+        testRoot_ = std::make_unique<nuvtest::TestRoot>(
+            "nuvkv", std::initializer_list<const char*>{"/etc/printers", "/opt/nuvara"});
         base_ = testRoot_->base();
         root_ = testRoot_->root();
         ASSERT_EQ(chown((root_ + "/opt/nuvara").c_str(), static_cast<uid_t>(-1), kFolderGroup), 0);
@@ -351,12 +354,13 @@ TEST_F(KeyValueFileTest, GetSharesOneBufferPerFile)
 
 TEST_F(KeyValueFileTest, GetRefusesWhatHasNoFolderOrNoPlainName)
 {
-    EXPECT_EQ(FileKeyValueBuffer::get("socket://127.0.0.1:9100?type=nuvara", Brand::KVD, "Settings.nuvopt"), nullptr);
+    EXPECT_EQ(FileKeyValueBuffer::get("socket://127.0.0.1:9100?type=nuvara", Brand::KVD, "Settings.nuvopt"),
+              nullptr);
     EXPECT_EQ(FileKeyValueBuffer::get("usb://Nuvara/X", Brand::KVD, "Settings.nuvopt"), nullptr);
     EXPECT_EQ(FileKeyValueBuffer::get(printer_, Brand(), "Settings.nuvopt"), nullptr);
     EXPECT_EQ(FileKeyValueBuffer::get(printer_, Brand::HLMS, "Settings.nuvopt"), nullptr); // no /opt/holma
-    for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("../escape"),
-                                    std::string("a/b"), std::string("x\0y", 3)}) {
+    for (const std::string& name : {std::string(), std::string("."), std::string(".."),
+                                    std::string("../escape"), std::string("a/b"), std::string("x\0y", 3)}) {
         EXPECT_EQ(FileKeyValueBuffer::get(printer_, Brand::KVD, name), nullptr) << name;
     }
     EXPECT_FALSE(fs::exists(root_ + "/etc/escape"));
@@ -443,20 +447,17 @@ TEST_F(KeyValueFileTest, ReloadWindowCountsSixtyFourBitMilliseconds)
     ClockedBuffer buffer(path);
 
     constexpr std::int64_t kDay = 24LL * 3600 * 1000;
-    struct Case {
+    struct Case
+    {
         std::int64_t start;   // clock at the last load
         std::int64_t elapsed; // milliseconds until the next load()
         bool reads;
     };
     const Case cases[] = {
-        {5000, 0, false},
-        {5000, 1000, false},
-        {5000, 1001, true},
-        {25 * kDay, 1000, false}, // past 2^31 ms
-        {25 * kDay, 1001, true},
-        {50 * kDay, 500, false},  // past 2^32 ms
-        {50 * kDay, 1001, true},
-        {50 * kDay, 40 * kDay, true},
+        {5000, 0, false},        {5000, 1000, false},
+        {5000, 1001, true},      {25 * kDay, 1000, false}, // past 2^31 ms
+        {25 * kDay, 1001, true}, {50 * kDay, 500, false},  // past 2^32 ms
+        {50 * kDay, 1001, true}, {50 * kDay, 40 * kDay, true},
     };
     int round = 0;
     for (const Case& c : cases) {
@@ -564,7 +565,8 @@ TEST_F(KeyValueFileTest, RegistryAndBufferUsedByManyThreads)
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 50; ++i) {
-                NuvaraKeyValueBuffer* buffer = FileKeyValueBuffer::get(printer_, Brand::KVD, "Settings.nuvopt");
+                NuvaraKeyValueBuffer* buffer =
+                    FileKeyValueBuffer::get(printer_, Brand::KVD, "Settings.nuvopt");
                 if (buffer == nullptr) {
                     continue;
                 }

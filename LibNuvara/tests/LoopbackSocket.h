@@ -65,8 +65,7 @@ public:
         Silent,
     };
 
-    explicit DeadPort(Kind kind)
-        : socket_(kind == Kind::Silent, 0)
+    explicit DeadPort(Kind kind) : socket_(kind == Kind::Silent, 0)
     {
         if (kind != Kind::Silent || socket_.port == 0) {
             return;

@@ -38,11 +38,20 @@ namespace nuvtest {
 class NetNamespace
 {
 public:
-    enum Interfaces { kLoopbackOnly, kTwoInterfaces };
+    enum Interfaces
+    {
+        kLoopbackOnly,
+        kTwoInterfaces
+    };
     static constexpr const char* kSecondAddress = "10.231.0.1";
     static constexpr const char* kSecondInterface = "nuvt0";
 
-    enum class Result { Passed, Failed, Unavailable };
+    enum class Result
+    {
+        Passed,
+        Failed,
+        Unavailable
+    };
     struct Outcome
     {
         Result result = Result::Failed;
@@ -61,7 +70,8 @@ public:
     {
         Outcome outcome;
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+        const std::string filter =
+            std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
         const std::string ip = findIp();
         if (ip.empty()) {
             outcome.result = Result::Unavailable;
@@ -184,8 +194,7 @@ private:
     class Commands
     {
     public:
-        explicit Commands(std::vector<std::vector<std::string>>& commands)
-            : commands_(commands)
+        explicit Commands(std::vector<std::vector<std::string>>& commands) : commands_(commands)
         {
             for (std::vector<std::string>& command : commands_) {
                 std::vector<char*> argv;
@@ -220,7 +229,10 @@ private:
         std::vector<std::vector<char*>> argvs_;
     };
 
-    static void say(const char* text) { [[maybe_unused]] ssize_t ignored = ::write(STDOUT_FILENO, text, std::strlen(text)); }
+    static void say(const char* text)
+    {
+        [[maybe_unused]] ssize_t ignored = ::write(STDOUT_FILENO, text, std::strlen(text));
+    }
 
     static std::string findIp()
     {
@@ -247,17 +259,17 @@ private:
 } // namespace nuvtest
 
 // Runs the rest of the test body inside a network namespace (see above).
-#define NUVTEST_IN_NET_NAMESPACE(interfaces)                                                                          \
-    do {                                                                                                              \
-        if (!::nuvtest::NetNamespace::inside()) {                                                                     \
-            const ::nuvtest::NetNamespace::Outcome netnsOutcome_ =                                                    \
-                ::nuvtest::NetNamespace::runCurrentTest(interfaces);                                                  \
-            if (netnsOutcome_.result == ::nuvtest::NetNamespace::Result::Unavailable) {                               \
-                GTEST_SKIP() << "no network namespace for this test: " << netnsOutcome_.output;                       \
-            }                                                                                                         \
-            EXPECT_EQ(netnsOutcome_.result, ::nuvtest::NetNamespace::Result::Passed)                                  \
-                << "inside the network namespace:\n"                                                                  \
-                << netnsOutcome_.output;                                                                              \
-            return;                                                                                                   \
-        }                                                                                                             \
+#define NUVTEST_IN_NET_NAMESPACE(interfaces)                                                                 \
+    do {                                                                                                     \
+        if (!::nuvtest::NetNamespace::inside()) {                                                            \
+            const ::nuvtest::NetNamespace::Outcome netnsOutcome_ =                                           \
+                ::nuvtest::NetNamespace::runCurrentTest(interfaces);                                         \
+            if (netnsOutcome_.result == ::nuvtest::NetNamespace::Result::Unavailable) {                      \
+                GTEST_SKIP() << "no network namespace for this test: " << netnsOutcome_.output;              \
+            }                                                                                                \
+            EXPECT_EQ(netnsOutcome_.result, ::nuvtest::NetNamespace::Result::Passed)                         \
+                << "inside the network namespace:\n"                                                         \
+                << netnsOutcome_.output;                                                                     \
+            return;                                                                                          \
+        }                                                                                                    \
     } while (false)

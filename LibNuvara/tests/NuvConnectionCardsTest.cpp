@@ -57,16 +57,29 @@ protected:
 TEST(CardReplyTables, CardMovementAndMagneticReplies)
 {
     const std::vector<std::pair<const char*, int>> cardMove{
-        {"OK", 0}, {"ERROR CARD", -201}, {"ERROR FEEDER", -201}, {"ERROR TIME OUT", -200}, {"ERROR MECA", -200},
-        {"ERROR", -1}, {"", -1}, {"OK ", -1},
+        {"OK", 0},
+        {"ERROR CARD", -201},
+        {"ERROR FEEDER", -201},
+        {"ERROR TIME OUT", -200},
+        {"ERROR MECA", -200},
+        {"ERROR", -1},
+        {"", -1},
+        {"OK ", -1},
     };
     for (const auto& [reply, code] : cardMove) {
         EXPECT_EQ(nuvara::cardMoveReplyCode(reply), code) << reply;
     }
     const std::vector<std::pair<const char*, int>> mag{
-        {"ERROR MAGN", -50},      {"ERROR MAGN CHEKSUM", -50}, {"ERROR MAGN DATA", -51}, {"ERROR CDE", -51},
-        {"ERROR BLANK TRACK", -52}, {"ERROR PARAMETRES", -6},  {"ERROR FEEDER", -201},   {"ERROR MECHANICAL", -200},
-        {"ERROR", -1},            {"OK", -1},
+        {"ERROR MAGN", -50},
+        {"ERROR MAGN CHEKSUM", -50},
+        {"ERROR MAGN DATA", -51},
+        {"ERROR CDE", -51},
+        {"ERROR BLANK TRACK", -52},
+        {"ERROR PARAMETRES", -6},
+        {"ERROR FEEDER", -201},
+        {"ERROR MECHANICAL", -200},
+        {"ERROR", -1},
+        {"OK", -1},
     };
     for (const auto& [reply, code] : mag) {
         EXPECT_EQ(nuvara::magReplyCode(reply), code) << reply;
@@ -113,10 +126,11 @@ TEST_F(NuvConnectionCards, OutputTrayLettersPerDirection)
         char reject;
     };
     const std::vector<Case> cases{
-        {NUVARA_OUTTRAY_STANDARD, 'D', 'R'},  {NUVARA_OUTTRAY_STANDARDSTANDBY, 0, 0}, {NUVARA_OUTTRAY_MANUAL, 'M', 'M'},
-        {NUVARA_OUTTRAY_ERROR, 'R', 'D'},     {NUVARA_OUTTRAY_ERRORSTANDBY, 0, 0},    {NUVARA_OUTTRAY_EJECT, 'N', 0},
-        {NUVARA_OUTTRAY_BEZEL, 'I', 'I'},     {NUVARA_OUTTRAY_ERRORSLOT, 'K', 'K'},   {NUVARA_OUTTRAY_LOCKED, 'L', 'L'},
-        {NUVARA_OUTTRAY_INDENTING, 'O', 'O'},
+        {NUVARA_OUTTRAY_STANDARD, 'D', 'R'}, {NUVARA_OUTTRAY_STANDARDSTANDBY, 0, 0},
+        {NUVARA_OUTTRAY_MANUAL, 'M', 'M'},   {NUVARA_OUTTRAY_ERROR, 'R', 'D'},
+        {NUVARA_OUTTRAY_ERRORSTANDBY, 0, 0}, {NUVARA_OUTTRAY_EJECT, 'N', 0},
+        {NUVARA_OUTTRAY_BEZEL, 'I', 'I'},    {NUVARA_OUTTRAY_ERRORSLOT, 'K', 'K'},
+        {NUVARA_OUTTRAY_LOCKED, 'L', 'L'},   {NUVARA_OUTTRAY_INDENTING, 'O', 'O'},
     };
     for (const Case& c : cases) {
         for (const bool reject : {false, true}) {
@@ -208,9 +222,9 @@ TEST_F(NuvConnectionCards, CardPositionCommands)
 {
     auto connection = connect();
     const std::vector<std::pair<nuvara_pos_e, const char*>> commands{
-        {NUVARA_POS_INSERT, "Si"},   {NUVARA_POS_INSERTBACK, "Sib"}, {NUVARA_POS_INSERTEJECT, "Sie"},
-        {NUVARA_POS_REJECT, "Ser"},  {NUVARA_POS_CONTACT, "Sis"},    {NUVARA_POS_CONTACTLESS, "Sic"},
-        {NUVARA_POS_SCAN, "Siscan"}, {NUVARA_POS_MAG, "Si"},         {NUVARA_POS_PRINT, "Si"},
+        {NUVARA_POS_INSERT, "Si"},       {NUVARA_POS_INSERTBACK, "Sib"}, {NUVARA_POS_INSERTEJECT, "Sie"},
+        {NUVARA_POS_REJECT, "Ser"},      {NUVARA_POS_CONTACT, "Sis"},    {NUVARA_POS_CONTACTLESS, "Sic"},
+        {NUVARA_POS_SCAN, "Siscan"},     {NUVARA_POS_MAG, "Si"},         {NUVARA_POS_PRINT, "Si"},
         {NUVARA_POS_INDENTING, "Siind"},
     };
     for (const auto& [position, command] : commands) {

@@ -32,8 +32,12 @@ protected:
             status.set(flag, true);
         }
         printer().update([&status](nuvemu::PrinterState& s) {
-            s.status = nuvemu::StatusWords{status.cfg(), status.inf(), status.war(), status.err(),
-                                           {status.ex1(), status.ex2(), status.ex3(), status.ex4()}, 4};
+            s.status = nuvemu::StatusWords{status.cfg(),
+                                           status.inf(),
+                                           status.war(),
+                                           status.err(),
+                                           {status.ex1(), status.ex2(), status.ex3(), status.ex4()},
+                                           4};
         });
         if (connection != nullptr) {
             ASSERT_EQ(connection->getStatus(nullptr, nuvara::Connection::STATUS_MODE_FRESH, 30000), 0);
@@ -290,11 +294,7 @@ TEST_F(NuvConnectionDevice, ExecIndentCommandForms)
         const char* job;
     };
     const Case cases[] = {
-        {0, 0, "K 12"},
-        {5, 0, "K 12;5"},
-        {0, 3, "K 12;;3"},
-        {5, 3, "K 12;5;3"},
-        {-2, -1, "K 12"},
+        {0, 0, "K 12"}, {5, 0, "K 12;5"}, {0, 3, "K 12;;3"}, {5, 3, "K 12;5;3"}, {-2, -1, "K 12"},
     };
     withFlags({NUVARA_CFG_INDENTING});
     auto connection = connect();
@@ -305,9 +305,8 @@ TEST_F(NuvConnectionDevice, ExecIndentCommandForms)
         ASSERT_EQ(connection->execIndent(&data, 30000), 0);
         // The card is brought to the indenting position first; then it is there.
         const bool moved = &c == &cases[0];
-        EXPECT_EQ(commandsBut(),
-                  moved ? (Strings{"Siind", "Pindent;" + std::string(c.job), "Sindent"})
-                        : (Strings{"Pindent;" + std::string(c.job), "Sindent"}));
+        EXPECT_EQ(commandsBut(), moved ? (Strings{"Siind", "Pindent;" + std::string(c.job), "Sindent"})
+                                       : (Strings{"Pindent;" + std::string(c.job), "Sindent"}));
         EXPECT_EQ(printer().state().indented.back(), c.job);
     }
     EXPECT_EQ(printer().state().indented.size(), 5u);

@@ -157,20 +157,41 @@ TEST_F(NuvConnectionFirmwareTest, BusyPrinterIsWaitedFor)
 // The emulator takes only a sound download: size, separators, checksum, CR.
 TEST(FirmwareDownloadFraming, EmulatorChecksTheFrame)
 {
-    const std::string good = std::string("\x1b" "Df;3;ABC;") + '\x40' + "\r";
-    struct Case {
+    const std::string good = std::string("\x1b"
+                                         "Df;3;ABC;") +
+                             '\x40' + "\r";
+    struct Case
+    {
         std::string request;
         bool sound;
     };
     const Case cases[] = {
         {good, true},
         {good + std::string(1, '\0'), true},
-        {std::string("\x1b" "Df;3;ABC;") + '\x41' + "\r", false}, // checksum
-        {std::string("\x1b" "Df;3;ABC;") + '\x40', false},         // no CR
-        {std::string("\x1b" "Df;3;ABC,") + '\x40' + "\r", false}, // separator
-        {std::string("\x1b" "Df;4;ABC;") + '\x40' + "\r", false}, // size too large
-        {std::string("\x1b" "Df;2;ABC;") + '\x40' + "\r", false}, // size too small
-        {std::string("\x1b" "Df;;ABC;") + '\x40' + "\r", false},  // no size
+        {std::string("\x1b"
+                     "Df;3;ABC;") +
+             '\x41' + "\r",
+         false}, // checksum
+        {std::string("\x1b"
+                     "Df;3;ABC;") +
+             '\x40',
+         false}, // no CR
+        {std::string("\x1b"
+                     "Df;3;ABC,") +
+             '\x40' + "\r",
+         false}, // separator
+        {std::string("\x1b"
+                     "Df;4;ABC;") +
+             '\x40' + "\r",
+         false}, // size too large
+        {std::string("\x1b"
+                     "Df;2;ABC;") +
+             '\x40' + "\r",
+         false}, // size too small
+        {std::string("\x1b"
+                     "Df;;ABC;") +
+             '\x40' + "\r",
+         false}, // no size
     };
     for (const Case& c : cases) {
         std::string file;
@@ -183,7 +204,8 @@ TEST(FirmwareDownloadFraming, EmulatorChecksTheFrame)
 
 // Display firmware and packages: the download's reply, the restart, then
 // "Clcd;Rck" against the file's expected values.
-struct DisplayCase {
+struct DisplayCase
+{
     const char* tag;
     const char* reply;
     int rc;
@@ -312,7 +334,9 @@ TEST_F(NuvConnectionFirmwareSrvTest, LostWriteOfAPrinterThatWentDownIsFollowed)
 {
     nuvemu::FirmwareDownload& download = addDownload();
     service().handle("CMD.SendCommand", [this](const srvtest::ServiceRequest& request) {
-        const bool isDownload = srvtest::ServicePrinter::commandOf(request).rfind("\x1b" "Df;", 0) == 0;
+        const bool isDownload = srvtest::ServicePrinter::commandOf(request).rfind("\x1b"
+                                                                                  "Df;",
+                                                                                  0) == 0;
         const srvtest::ServiceAnswer carried = supervised_.forward(request);
         return isDownload ? srvtest::ServiceAnswer::error(1200, "printer not responding") : carried;
     });

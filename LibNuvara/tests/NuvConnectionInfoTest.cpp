@@ -36,7 +36,8 @@ nuvara_model_e firstModelWith(nuvara::device::Attribute attribute, std::initiali
 {
     for (const auto& row : nuvara::Device::modelTable()) {
         const int model = static_cast<int>(row.model);
-        if (model != 0 && (row.attributes & attribute) != 0 && std::find(except.begin(), except.end(), model) == except.end()) {
+        if (model != 0 && (row.attributes & attribute) != 0 &&
+            std::find(except.begin(), except.end(), model) == except.end()) {
             return row.model;
         }
     }
@@ -161,7 +162,8 @@ TEST_F(NuvConnectionInfo, OptionFlagsComeFromTheConfigurationWord)
         EXPECT_EQ(on, 1) << c.flag;
     }
     // The JIS head is a magnetic encoder too.
-    printer().update([&](nuvemu::PrinterState& s) { s.status = conntest::statusWith({NUVARA_CFG_JIS_MAG_HEAD}); });
+    printer().update(
+        [&](nuvemu::PrinterState& s) { s.status = conntest::statusWith({NUVARA_CFG_JIS_MAG_HEAD}); });
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     PrinterInfo info;
     ASSERT_EQ(connection->getInfo(&info, NUVARA_CACHE_WRITE), 0);
@@ -270,9 +272,10 @@ TEST_F(NuvConnectionInfo, TrayCapabilitiesByModel)
         std::uint32_t insertion, ejection, rejection;
     };
     const Case cases[] = {
-        {3, 37, 137, 137}, {4, 61, 137, 137}, {7, 39, 9, 9},   {35, 39, 9, 9},
-        {15, 38, 9, 9},    {17, 55, 45, 13},  {49, 55, 45, 13}, {50, 55, 45, 13},
-        {static_cast<int>(brisca), 87, 13, 13}, {1, 0, 0, 0},
+        {3, 37, 137, 137}, {4, 61, 137, 137}, {7, 39, 9, 9},
+        {35, 39, 9, 9},    {15, 38, 9, 9},    {17, 55, 45, 13},
+        {49, 55, 45, 13},  {50, 55, 45, 13},  {static_cast<int>(brisca), 87, 13, 13},
+        {1, 0, 0, 0},
     };
     auto connection = connect();
     for (const Case& c : cases) {
@@ -392,13 +395,14 @@ TEST_F(NuvConnectionInfo, RibbonFieldValuesThatAreNotTaken)
         {"qty: 12a\ncount: -3\nk7: 0x10\ndate:", 0, 0, 0, ""},
         {"qty:\ncount: 4\ndate: 17000a", 0, 4, 0, ""},
         {"date: 99999999999999999999\nqty: 99999999999", INT_MAX, 0, 0, ""},
-        {"date: 253402300800", 0, 0, 0, ""},          // past the year 9999
+        {"date: 253402300800", 0, 0, 0, ""}, // past the year 9999
         {"date: 0\nk7: 4294967295", 0, 0, static_cast<std::uint32_t>(INT_MAX), "1970-01-01T00:00:00 GMT"},
         {"date: 1700000000", 0, 0, 0, "2023-11-14T22:13:20 GMT"},
     };
     auto connection = connect();
     for (const Case& c : cases) {
-        printer().update([&](nuvemu::PrinterState& s) { s.ribbonInfo = std::string(c.summary) + "\nprogress: 1"; });
+        printer().update(
+            [&](nuvemu::PrinterState& s) { s.ribbonInfo = std::string(c.summary) + "\nprogress: 1"; });
         ColorRibbonInfo ribbon;
         ASSERT_EQ(connection->getRibbonInfo(&ribbon, NUVARA_CACHE_WRITE), 0) << c.summary;
         EXPECT_EQ(ribbon.capacity, c.capacity) << c.summary;
@@ -416,7 +420,8 @@ TEST_F(NuvConnectionInfo, UnknownCutAndOversizedRibbonReplies)
     printer().update([](nuvemu::PrinterState& s) { s.ribbonInfo = ":\n  \n: x"; });
     EXPECT_EQ(connection->getRibbonInfo(&ribbon, NUVARA_CACHE_WRITE), NUVARA_RC_PRINTER_EREPLY);
     // Larger than the reply buffer.
-    printer().update([](nuvemu::PrinterState& s) { s.ribbonInfo = "label: " + std::string(5000, 'L') + "\nqty: 5"; });
+    printer().update(
+        [](nuvemu::PrinterState& s) { s.ribbonInfo = "label: " + std::string(5000, 'L') + "\nqty: 5"; });
     const int oversized = connection->getRibbonInfo(&ribbon, NUVARA_CACHE_WRITE);
     EXPECT_TRUE(oversized == 0 || oversized < 0) << oversized;
     EXPECT_LT(ribbon.description.size(), 2048u);
@@ -508,7 +513,8 @@ TEST_F(NuvConnectionInfo, UnreadableCleaningRepliesAreNotAReadRecord)
             s.cardCounters = c.card;
         });
         CleaningInfo info;
-        EXPECT_EQ(connection->getCleaningInfo(&info, NUVARA_CACHE_WRITE), NUVARA_RC_PRINTER_EREPLY) << c.clean;
+        EXPECT_EQ(connection->getCleaningInfo(&info, NUVARA_CACHE_WRITE), NUVARA_RC_PRINTER_EREPLY)
+            << c.clean;
         EXPECT_EQ(cacheFile("CleaningInfos"), "") << c.clean;
         EXPECT_EQ(connection->getCleaningInfo(&info, NUVARA_CACHE_FALLBACK), NUVARA_RC_PRINTER_EREPLY);
     }
@@ -580,7 +586,8 @@ TEST_F(NuvConnectionInfo, OlderFirmwareUnexpectedRepliesAndBadgePrinters)
     auto connection = connect();
     CleaningInfo info;
     ASSERT_EQ(connection->getCleaningInfo(&info, NUVARA_CACHE_WRITE), 0);
-    EXPECT_TRUE(logText().find("Error while processing cleaning info. 1000;5000") != std::string::npos) << logText();
+    EXPECT_TRUE(logText().find("Error while processing cleaning info. 1000;5000") != std::string::npos)
+        << logText();
     EXPECT_EQ(info.warningThreshold, 0);
     EXPECT_EQ(info.advancedCleaningCount, 2);
 
@@ -652,8 +659,9 @@ TEST_F(NuvConnectionInfo, InterfaceChecks)
         printer().clearRecord();
         NetworkInterfaceInfo info;
         info.ipAddress = "old";
-        EXPECT_EQ(connection->getNetworkInterfaceInfo(&info, static_cast<nuvara_network_interface_type_e>(c.type)),
-                  c.expected)
+        EXPECT_EQ(
+            connection->getNetworkInterfaceInfo(&info, static_cast<nuvara_network_interface_type_e>(c.type)),
+            c.expected)
             << c.cfg << " " << c.type;
         if (c.expected != 0) {
             EXPECT_TRUE(sent().empty());

@@ -2,9 +2,9 @@
 // emulator): framing, reply trimming, the status cache, the write's session
 // check, several commands, model identification and the URI's query keys.
 
+#include "com/io/NuvConnectionIo.h"
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
-#include "com/io/NuvConnectionIo.h"
 #include "com/io/NuvIpConnectionIo.h"
 #include "com/io/NuvModelConnectionIo.h"
 #include "com/usb/NuvUsbConnectionIo.h"
@@ -29,7 +29,8 @@ namespace {
 
 std::string be32(std::uint32_t v)
 {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
 }
 
 // A status block as the printer writes it: 16, CFG, INF, WAR, ERR, 2, the
@@ -111,10 +112,8 @@ TEST_F(TextChannel, FramingAddsOnlyWhatTheCommandLacks)
         std::string command;
         std::string wire;
     } cases[] = {
-        {"Rfv", std::string("\x1bRfv\r\0", 6)},
-        {"\x1bRfv\r", std::string("\x1bRfv\r\0", 6)},
-        {"\x1bRfv", std::string("\x1bRfv\r\0", 6)},
-        {"Rfv\r", std::string("\x1bRfv\r\0", 6)},
+        {"Rfv", std::string("\x1bRfv\r\0", 6)},     {"\x1bRfv\r", std::string("\x1bRfv\r\0", 6)},
+        {"\x1bRfv", std::string("\x1bRfv\r\0", 6)}, {"Rfv\r", std::string("\x1bRfv\r\0", 6)},
         {"Pps;1", std::string("\x1bPps;1\r\0", 8)},
     };
     for (const auto& c : cases) {
@@ -157,8 +156,8 @@ TEST_F(TextChannel, RepliesAreCutToTheBufferThenTrimmed)
         {"\tOK\t", 64, "OK"},
         {" \t\r\n", 64, "\n"}, // only white space: its last character
         {" ", 64, " "},
-        {"abcdef", 4, "abc"},   // cut before trimming
-        {"ab  cdef", 4, "ab"},  // the cut leaves a blank at the end
+        {"abcdef", 4, "abc"},  // cut before trimming
+        {"ab  cdef", 4, "ab"}, // the cut leaves a blank at the end
         {"  abcdef", 4, "a"},
         {"x", 1, ""},
         {"caf\xc3\xa9 \xff", 64, "caf\xc3\xa9 \xff"}, // bytes above 127 are not white space
@@ -221,7 +220,7 @@ TEST_F(TextChannel, WriteAfterThePrinterDroppedTheSessionTimesTheSessionOut)
 {
     ASSERT_GT(io->ioReservePrinter(555, 2000, false), 0);
     EXPECT_EQ(io->ioCurrentSession(), 555);
-    printer().releaseSession(); // the session's time-out passed in the printer
+    printer().releaseSession();         // the session's time-out passed in the printer
     std::this_thread::sleep_for(250ms); // past the cache's freshness
     EXPECT_EQ(io->ioSendCommand("Rfv", reply, sizeof reply, 5000), NUVARA_RC_SESSION_ETIMEOUT);
     EXPECT_FALSE(io->ioIsReserved());
@@ -600,11 +599,7 @@ TEST_F(TextChannel, SynchronisationModesOfTransportsThatNeedThem)
     // waits 50 ms between a command and its reply.
     struct SynchroIo : NuvIpConnectionIo
     {
-        SynchroIo(const std::string& uri, int mode)
-            : NuvIpConnectionIo(uri)
-            , mode(mode)
-        {
-        }
+        SynchroIo(const std::string& uri, int mode) : NuvIpConnectionIo(uri), mode(mode) {}
         int ioGetSynchroMode() override { return mode; }
         int mode;
     };
@@ -628,7 +623,13 @@ TEST_F(TextChannel, SynchronisationModesOfTransportsThatNeedThem)
 
 TEST(NuvConnectionIoBuild, SchemeChoosesTheChannel)
 {
-    enum class Kind { None, Tcp, Usb, Model };
+    enum class Kind
+    {
+        None,
+        Tcp,
+        Usb,
+        Model
+    };
     const struct
     {
         const char* uri;
@@ -656,7 +657,8 @@ TEST(NuvConnectionIoBuild, SchemeChoosesTheChannel)
         }
         EXPECT_EQ(io->uri(), c.uri);
         EXPECT_EQ(dynamic_cast<NuvIpConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Tcp) << c.uri;
-        EXPECT_EQ(dynamic_cast<nuvara::NuvUsbConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Usb) << c.uri;
+        EXPECT_EQ(dynamic_cast<nuvara::NuvUsbConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Usb)
+            << c.uri;
         EXPECT_EQ(dynamic_cast<nuvara::NuvModelConnectionIo*>(io.get()) != nullptr, c.kind == Kind::Model)
             << c.uri;
     }

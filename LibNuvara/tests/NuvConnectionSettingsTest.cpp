@@ -59,9 +59,9 @@ TEST_F(NuvConnectionSettings, BezelRangesAndCommands)
     EXPECT_EQ(value, 0);
     printer().setReply("Pleb", "ERR BAD PARAMETER");
     EXPECT_EQ(connection->setBezelOffset(20), NUVARA_RC_PRINTER_EREPLY);
-    for (int (nuvara::NuvConnection::*getter)(int*) : {&nuvara::NuvConnection::getBezelBehavior,
-                                                       &nuvara::NuvConnection::getBezelDelay,
-                                                       &nuvara::NuvConnection::getBezelOffset}) {
+    for (int (nuvara::NuvConnection::*getter)(int*) :
+         {&nuvara::NuvConnection::getBezelBehavior, &nuvara::NuvConnection::getBezelDelay,
+          &nuvara::NuvConnection::getBezelOffset}) {
         EXPECT_EQ(((*connection).*getter)(nullptr), NUVARA_RC_EPARAMS);
     }
 }
@@ -185,8 +185,9 @@ TEST_F(NuvConnectionSettings, Lock)
     ASSERT_EQ(connection->lockIsEnabled(&enabled), 0);
     EXPECT_TRUE(enabled);
     ASSERT_EQ(connection->lockDisable(), 0);
-    EXPECT_EQ(commands(), (Strings{"Clock;UnlockTime;4094", "Clock;UnlockTime", "Clock;Unlock;0", "Clock;Unlock",
-                                   "Clock;enable", "Clock;enable;1", "Clock;enable", "Clock;enable;0"}));
+    EXPECT_EQ(commands(),
+              (Strings{"Clock;UnlockTime;4094", "Clock;UnlockTime", "Clock;Unlock;0", "Clock;Unlock",
+                       "Clock;enable", "Clock;enable;1", "Clock;enable", "Clock;enable;0"}));
     printer().setReply("Clock;enable", "NO");
     EXPECT_EQ(connection->lockEnable(), NUVARA_RC_PRINTER_EREPLY);
     EXPECT_EQ(connection->lockIsEnabled(nullptr), NUVARA_RC_EPARAMS);

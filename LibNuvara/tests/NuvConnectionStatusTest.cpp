@@ -68,7 +68,8 @@ TEST_F(NuvConnectionStatus, WithoutStatusReads)
     auto connection = connect();
     io_->ioSetReadStatusEnabled(false);
     NuvHwStatus status;
-    EXPECT_EQ(connection->getStatus(&status, NuvConnection::STATUS_MODE_READ, 30000), NUVARA_RC_PRINTER_NOSTATUS);
+    EXPECT_EQ(connection->getStatus(&status, NuvConnection::STATUS_MODE_READ, 30000),
+              NUVARA_RC_PRINTER_NOSTATUS);
     EXPECT_EQ(exchangeCount(), 0u);
     EXPECT_FALSE(connection->isReadStatusEnabled());
     ASSERT_EQ(connection->getStatus(&status, NuvConnection::STATUS_MODE_FRESH, 30000), 0);

@@ -74,7 +74,8 @@ TEST_F(NuvFirmwareTest, ReadsFromPath)
 // firmware file format.
 TEST_F(NuvFirmwareTest, HeaderKinds)
 {
-    struct Case {
+    struct Case
+    {
         const char* tag;
         std::size_t size;
         int type;
@@ -134,8 +135,9 @@ TEST_F(NuvFirmwareTest, NewHeaderVersionIsThreeLittleEndianNumbers)
     EXPECT_TRUE(fw.hasNewHeader());
     EXPECT_EQ(fw.checkCommand(), "Rfv");
     EXPECT_TRUE(fw.isCheckReplyOk("1.2.3", false));
-    EXPECT_TRUE(logged("Debug|[FwUpdate] NuvFirmware init finished: _type=1, _hasNewHeader=1, _checkCommand=Rfv, "
-                       "_checkReply=1.2.3, _checkReply2="))
+    EXPECT_TRUE(
+        logged("Debug|[FwUpdate] NuvFirmware init finished: _type=1, _hasNewHeader=1, _checkCommand=Rfv, "
+               "_checkReply=1.2.3, _checkReply2="))
         << logText();
 
     const unsigned char big[] = {0xFF, 0xFF, 0x34, 0x12, 0x00, 0x01};
@@ -184,14 +186,15 @@ TEST_F(NuvFirmwareTest, DownloadCommandFraming)
 // its kind: refused as too small, nothing read past the end.
 TEST_F(NuvFirmwareTest, TruncatedHeadersAreRefused)
 {
-    struct Case {
+    struct Case
+    {
         const char* tag;
         std::size_t full;    // a valid size
         std::size_t minimum; // the smallest size the kind accepts
     };
     const Case cases[] = {
-        {"PRINTERFIRMWARE", 24, 21}, {"L01;VEZ", 24, 20},     {"lcd;VEZ", 24, 20}, {"XYZ;VEZ", 24, 20},
-        {"pkg;lcd;VEZ", 60, 35},     {"img;VEZ", 50, 45},     {"acc;", 24, 20},
+        {"PRINTERFIRMWARE", 24, 21}, {"L01;VEZ", 24, 20}, {"lcd;VEZ", 24, 20}, {"XYZ;VEZ", 24, 20},
+        {"pkg;lcd;VEZ", 60, 35},     {"img;VEZ", 50, 45}, {"acc;", 24, 20},
     };
     for (const Case& c : cases) {
         const Bytes full = withTag(c.tag, c.full);
@@ -210,7 +213,8 @@ TEST_F(NuvFirmwareTest, TruncatedHeadersAreRefused)
 
 TEST_F(NuvFirmwareTest, ResolveTimeout)
 {
-    struct Case {
+    struct Case
+    {
         const char* tag;
         std::size_t size;
         bool laminator;
@@ -218,12 +222,12 @@ TEST_F(NuvFirmwareTest, ResolveTimeout)
         int expectedMs;
     };
     const Case cases[] = {
-        {"img;VEZ", 45, true, 0, 1500000},     {"img;VEZ", 45, false, 0, 480000},
-        {"pkg;lcd;VEZ", 40, true, 0, 600000},  {"pkg;lcd;VEZ", 40, false, 0, 240000},
-        {"lcd;VEZ", 20, true, 0, 480000},      {"lcd;VEZ", 20, false, 0, 240000},
-        {"L01;VEZ", 20, true, 0, 240000},      {"L01;VEZ", 20, false, 0, 240000},
-        {"acc;", 20, true, 0, 240000},         {"PRINTERFIRMWARE", 21, true, 0, 240000},
-        {"img;VEZ", 45, true, 60000, 60000},   {"PRINTERFIRMWARE", 21, false, 1234, 1234},
+        {"img;VEZ", 45, true, 0, 1500000},    {"img;VEZ", 45, false, 0, 480000},
+        {"pkg;lcd;VEZ", 40, true, 0, 600000}, {"pkg;lcd;VEZ", 40, false, 0, 240000},
+        {"lcd;VEZ", 20, true, 0, 480000},     {"lcd;VEZ", 20, false, 0, 240000},
+        {"L01;VEZ", 20, true, 0, 240000},     {"L01;VEZ", 20, false, 0, 240000},
+        {"acc;", 20, true, 0, 240000},        {"PRINTERFIRMWARE", 21, true, 0, 240000},
+        {"img;VEZ", 45, true, 60000, 60000},  {"PRINTERFIRMWARE", 21, false, 1234, 1234},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.timeout));

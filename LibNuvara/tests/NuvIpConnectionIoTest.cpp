@@ -2,8 +2,8 @@
 // exchange, the half-close, the reply read until the printer closes, and what
 // unreachable, silent, resetting and over-talkative printers give.
 
-#include "c/nuvara_rc.h"
 #include "com/io/NuvIpConnectionIo.h"
+#include "c/nuvara_rc.h"
 
 #include "EmulatorIoSupport.h"
 
@@ -32,8 +32,7 @@ class RawPeer
 public:
     using Serve = std::function<void(int fd, int index)>;
 
-    explicit RawPeer(Serve serve)
-        : serve_(std::move(serve))
+    explicit RawPeer(Serve serve) : serve_(std::move(serve))
     {
         thread_ = std::thread([this] { run(); });
     }
@@ -224,8 +223,12 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
     });
 
     // A peer that has gone must not kill the process with SIGPIPE.
-    struct sigaction previous{};
-    struct sigaction deflt{};
+    struct sigaction previous
+    {
+    };
+    struct sigaction deflt
+    {
+    };
     deflt.sa_handler = SIG_DFL;
     ::sigaction(SIGPIPE, &deflt, &previous);
 

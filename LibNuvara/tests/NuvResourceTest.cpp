@@ -1,5 +1,5 @@
-#include "Log.h"
 #include "com/NuvResource.h"
+#include "Log.h"
 #include "com/NuvService.h"
 
 #include <nuvtest/Concurrency.h>
@@ -52,7 +52,8 @@ Bytes textField(const std::string& text)
 
 // The request record as the resource socket expects it, built from the
 // protocol's layout: u32 type, instance name, resource id, u32 data size.
-Bytes requestRecord(std::uint32_t type, const std::string& instance, const std::string& id, std::uint32_t dataSize)
+Bytes requestRecord(std::uint32_t type, const std::string& instance, const std::string& id,
+                    std::uint32_t dataSize)
 {
     Bytes record;
     put32(record, type);
@@ -109,7 +110,10 @@ protected:
         root_.reset();
     }
     std::string logText() const { return log_ ? log_->text() : std::string(); }
-    NuvResource resource(const std::string& instance = kPrinter) const { return NuvResource(service_, instance); }
+    NuvResource resource(const std::string& instance = kPrinter) const
+    {
+        return NuvResource(service_, instance);
+    }
 
     std::unique_ptr<nuvtest::TestRoot> root_;
     std::unique_ptr<ResourceServerStandIn> server_;
@@ -119,7 +123,8 @@ protected:
 
 TEST_F(NuvResourceTest, ResourceSocketIsTheRequestSocketWithServerResources)
 {
-    struct Case {
+    struct Case
+    {
         const char* url;
         const char* resources;
     };
@@ -253,7 +258,8 @@ TEST_F(NuvResourceTest, ServiceRefusalsFailTheOperation)
 
 TEST_F(NuvResourceTest, NamesFillTheirFieldAndLongerOnesAreCut)
 {
-    struct Case {
+    struct Case
+    {
         std::size_t instanceLength;
         std::size_t idLength;
     };
@@ -264,12 +270,14 @@ TEST_F(NuvResourceTest, NamesFillTheirFieldAndLongerOnesAreCut)
         // The store knows the printer by the name it receives.
         server_->addInstance(instance.substr(0, 220));
         const Bytes data = pattern(2);
-        EXPECT_TRUE(resource(instance).create(id, data.data(), 2, 2000)) << c.instanceLength << "/" << c.idLength;
+        EXPECT_TRUE(resource(instance).create(id, data.data(), 2, 2000))
+            << c.instanceLength << "/" << c.idLength;
 
         const auto requests = server_->requests();
         ASSERT_FALSE(requests.empty());
         const auto& request = requests.back();
-        EXPECT_EQ(request.record, requestRecord(1, instance, id, 10)) << c.instanceLength << "/" << c.idLength;
+        EXPECT_EQ(request.record, requestRecord(1, instance, id, 10))
+            << c.instanceLength << "/" << c.idLength;
         EXPECT_EQ(request.instanceName, instance.substr(0, 220));
         EXPECT_EQ(request.resourceId, id.substr(0, 220));
         // A field that is filled has no terminating NUL.
@@ -281,7 +289,8 @@ TEST_F(NuvResourceTest, NamesFillTheirFieldAndLongerOnesAreCut)
 
 TEST_F(NuvResourceTest, BrokenRepliesFailWithinTheTimeout)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         ResourceServerStandIn::Fault fault;
         // The client can tell at once (the stand-in closed, or the announced
@@ -330,7 +339,8 @@ TEST_F(NuvResourceTest, EveryOperationFailsOnABrokenReply)
     NuvResource store = resource();
     const Bytes data = pattern(4);
     for (const ResourceServerStandIn::Fault& fault :
-         {ResourceServerStandIn::Fault{FaultKind::CutReply, 0, true, 227}, ResourceServerStandIn::Fault{FaultKind::NeverAnswer}}) {
+         {ResourceServerStandIn::Fault{FaultKind::CutReply, 0, true, 227},
+          ResourceServerStandIn::Fault{FaultKind::NeverAnswer}}) {
         server_->setFault(fault);
         EXPECT_FALSE(store.create("new", data.data(), 4, 400));
         EXPECT_FALSE(store.exists("r", 400));
@@ -425,7 +435,8 @@ protected:
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, server_->path().c_str(), sizeof address.sun_path - 1);
         EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+        EXPECT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
         // The stand-in sees the end of a request cut short.
         ::shutdown(fd, SHUT_WR);
         Bytes reply;
@@ -463,7 +474,8 @@ TEST_F(ResourceStandInTest, AnswersEachRequestWithTheProtocolsCodes)
     const Bytes bundle = rawBundle(pattern(6));
     Bytes tooLong = bundle;
     tooLong[0] = 30;
-    struct Case {
+    struct Case
+    {
         const char* what;
         Bytes request;
         Bytes reply;
@@ -475,12 +487,13 @@ TEST_F(ResourceStandInTest, AnswersEachRequestWithTheProtocolsCodes)
         {"create without data", requestRecord(1, kPrinter, "r", 0), replyRecord(4, "r", {})},
         {"create of a header-only bundle", withData(requestRecord(1, kPrinter, "r", 8), rawBundle({})),
          replyRecord(5, "r", {})},
-        {"create of a bundle whose total exceeds the data", withData(requestRecord(1, kPrinter, "r", 14), tooLong),
-         replyRecord(5, "r", {})},
+        {"create of a bundle whose total exceeds the data",
+         withData(requestRecord(1, kPrinter, "r", 14), tooLong), replyRecord(5, "r", {})},
         {"create", withData(requestRecord(1, kPrinter, "r", 14), bundle), replyRecord(0, "r", {})},
         {"read back", requestRecord(0, kPrinter, "r", 0), replyRecord(0, "r", pattern(6))},
         {"exists", requestRecord(4, kPrinter, "r", 0), replyRecord(0, "r", {})},
-        {"write replaces", withData(requestRecord(2, kPrinter, "r", 9), rawBundle({0x42})), replyRecord(0, "r", {})},
+        {"write replaces", withData(requestRecord(2, kPrinter, "r", 9), rawBundle({0x42})),
+         replyRecord(0, "r", {})},
         {"read the written", requestRecord(0, kPrinter, "r", 0), replyRecord(0, "r", {0x42})},
         {"delete", requestRecord(3, kPrinter, "r", 0), replyRecord(0, "r", {})},
         {"unknown printer", requestRecord(4, "Other", "r", 0), replyRecord(1, "r", {})},

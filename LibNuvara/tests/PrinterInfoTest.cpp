@@ -1,9 +1,9 @@
+#include "com/info/PrinterInfo.h"
 #include "c/nuvara_info.h"
 #include "com/info/Cache.h"
 #include "com/info/CleaningInfo.h"
 #include "com/info/ColorRibbonInfo.h"
 #include "com/info/NetworkInterfaceInfo.h"
-#include "com/info/PrinterInfo.h"
 #include "com/info/RetransferFilmInfo.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +28,23 @@ TEST(PrinterInfoTest, FreshRecordsHoldNothing)
     EXPECT_EQ(info.firmwareVersion + info.serialNumber + info.printHeadKitNumber + info.lcdFwVersion +
                   info.lcdGraphVersion + info.zone + info.scannerFwVersion,
               "");
-    const std::vector<bool> flags = {info.hasFlip,      info.hasEthernet,       info.hasWifi,    info.hasLaminator,
-                                     info.hasLaminator2, info.hasMagEnc,        info.hasJisMagEnc, info.hasContactEnc,
-                                     info.hasContactLessEnc, info.hasLcd,       info.hasLisquel, info.hasLock,
-                                     info.hasScanner,   info.isRetransfer,      info.hasRewrite};
+    const std::vector<bool> flags = {
+        info.hasFlip,    info.hasEthernet,  info.hasWifi,       info.hasLaminator,      info.hasLaminator2,
+        info.hasMagEnc,  info.hasJisMagEnc, info.hasContactEnc, info.hasContactLessEnc, info.hasLcd,
+        info.hasLisquel, info.hasLock,      info.hasScanner,    info.isRetransfer,      info.hasRewrite};
     EXPECT_EQ(flags, std::vector<bool>(15, false));
     EXPECT_EQ(info.insertionCaps | info.ejectionCaps | info.rejectionCaps, 0u);
 
     // -1 is "no known ribbon" for the ribbon catalogue; 0 would be a real type.
     const nuvara::ColorRibbonInfo ribbon;
     const nuvara::RetransferFilmInfo film;
-    for (const nuvara::RibbonInfo* r : {static_cast<const nuvara::RibbonInfo*>(&ribbon),
-                                        static_cast<const nuvara::RibbonInfo*>(&film)}) {
+    for (const nuvara::RibbonInfo* r :
+         {static_cast<const nuvara::RibbonInfo*>(&ribbon), static_cast<const nuvara::RibbonInfo*>(&film)}) {
         EXPECT_EQ(r->type, -1);
         EXPECT_EQ(r->capacity | r->remaining | r->progress, 0);
         EXPECT_EQ(r->batchNumber, 0u);
-        EXPECT_EQ(r->description + r->zone + r->productCode + r->buildAt + r->serialNumber + r->internalCode, "");
+        EXPECT_EQ(r->description + r->zone + r->productCode + r->buildAt + r->serialNumber + r->internalCode,
+                  "");
     }
 
     const nuvara::CleaningInfo cleaning;
@@ -98,7 +99,11 @@ struct Field
     std::size_t width; // as the record's table gives it
 };
 
-#define NUV_FIELD(record, field, width) Field{#field, offsetof(record, field), sizeof(record::field), width}
+#define NUV_FIELD(record, field, width)                                                                      \
+    Field                                                                                                    \
+    {                                                                                                        \
+#field, offsetof(record, field), sizeof(record::field), width                                        \
+    }
 
 // Each table lists the fields in record order with their widths in bytes;
 // the offsets must grow in that order, so the order is checked too.

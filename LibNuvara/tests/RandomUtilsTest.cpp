@@ -28,7 +28,8 @@ TEST(RandomUtilsTest, SessionIdentifiersStayInElevenTo65535)
 
 TEST(RandomUtilsTest, RangesIncludeBothEnds)
 {
-    struct Case {
+    struct Case
+    {
         int low;
         int high;
         int expectLow;
@@ -50,7 +51,8 @@ TEST(RandomUtilsTest, RangesIncludeBothEnds)
             ASSERT_LE(value, c.expectHigh) << c.low << ".." << c.high;
             seen.insert(value);
         }
-        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.expectHigh - c.expectLow + 1)) << c.low << ".." << c.high;
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.expectHigh - c.expectLow + 1))
+            << c.low << ".." << c.high;
     }
 
     std::set<int> wide;

@@ -28,7 +28,8 @@ std::string takeOver(const std::string& command, nuvemu::PrinterState& state)
 {
     const std::size_t first = command.find(';');
     const std::size_t second = command.find(';', first + 1);
-    state.session = static_cast<std::uint16_t>(std::atoi(command.substr(first + 1, second - first - 1).c_str()));
+    state.session =
+        static_cast<std::uint16_t>(std::atoi(command.substr(first + 1, second - first - 1).c_str()));
     state.sessionTimeoutSeconds = 0;
     return "OK";
 }

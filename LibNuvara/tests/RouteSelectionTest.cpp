@@ -52,7 +52,8 @@ protected:
     {
         std::vector<std::string> lines;
         for (const std::string& line : logLines()) {
-            for (const char* route : {kDirectNotRunning, kDirectNotManaged, kDirectNoSupervision, kSupervised}) {
+            for (const char* route :
+                 {kDirectNotRunning, kDirectNotManaged, kDirectNoSupervision, kSupervised}) {
                 if (line == route) {
                     lines.push_back(line);
                 }
@@ -194,7 +195,8 @@ TEST_F(RouteSelection, DirectAndUnknownModesReachThePrinterOverItsLink)
     for (int mode : {1, 3, -1}) {
         SCOPED_TRACE(mode);
         emu_.printer().clearRecord();
-        NuvDriverConnectionIo io(networkDevice(NUVARA_MODEL_CORVEL_2, true), static_cast<nuvara_open_mode_e>(mode));
+        NuvDriverConnectionIo io(networkDevice(NUVARA_MODEL_CORVEL_2, true),
+                                 static_cast<nuvara_open_mode_e>(mode));
         EXPECT_NE(dynamic_cast<nuvara::NuvIpConnectionIo*>(io.innerIo()), nullptr);
         EXPECT_FALSE(io.isSrvIo());
         EXPECT_EQ(io.uri(), emu_.uri());
@@ -226,7 +228,8 @@ TEST_F(RouteSelection, KivraModelIsAKivraChannelOnEveryRoute)
     std::unique_ptr<ServiceStandIn> service = startService();
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        NuvDriverConnectionIo io(networkDevice(NUVARA_MODEL_KIVRA2, true), static_cast<nuvara_open_mode_e>(mode));
+        NuvDriverConnectionIo io(networkDevice(NUVARA_MODEL_KIVRA2, true),
+                                 static_cast<nuvara_open_mode_e>(mode));
         ASSERT_NE(io.innerIo(), nullptr);
         EXPECT_EQ(io.isSrvIo(), mode == 2);
         EXPECT_TRUE(io.ioIsKivra());

@@ -2,10 +2,10 @@
 // information, on a directly attached printer (the emulator) and on a
 // supervised one (the service stand-in in front of the emulator).
 
+#include "print/ScanSession.h"
 #include "c/nuvara_rc.h"
 #include "com/info/PrinterInfo.h"
 #include "print/PelidorScanSession.h"
-#include "print/ScanSession.h"
 #include "print/SrvScanSession.h"
 
 #include "ConnectionTestSupport.h"
@@ -16,10 +16,10 @@
 #include <chrono>
 #include <thread>
 
-using nuvemu::Fault;
 using nuvara::PelidorScanSession;
 using nuvara::ScanSession;
 using nuvara::SrvScanSession;
+using nuvemu::Fault;
 using srvtest::ServiceAnswer;
 
 namespace {

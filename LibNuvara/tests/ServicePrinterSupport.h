@@ -39,8 +39,7 @@ public:
     static constexpr const char* kPrinter = "Supervised Printer 1";
     static constexpr const char* kAddress = "Trmx2ServerH4";
 
-    explicit ServicePrinter(nuvtest::TestRoot& root)
-        : service_(root, kAddress)
+    explicit ServicePrinter(nuvtest::TestRoot& root) : service_(root, kAddress)
     {
         service_.handle("CMD.SendCommand", [this](const ServiceRequest& r) { return forward(r); });
         service_.handle("CMD.GetStatus", [this](const ServiceRequest&) { return status(); });

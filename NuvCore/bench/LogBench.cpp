@@ -59,8 +59,8 @@ void BM_FilteredTrace(benchmark::State& state)
     const std::string command = "Rok";
     int reply = 0;
     for (auto _ : state) {
-        NUV_LOG("LibNuvara", Message::PRIO_TRACE) << "command " << command << " reply " << reply << " in " << 1.5
-                                                  << " ms";
+        NUV_LOG("LibNuvara", Message::PRIO_TRACE)
+            << "command " << command << " reply " << reply << " in " << 1.5 << " ms";
         benchmark::DoNotOptimize(++reply);
     }
 }
@@ -91,8 +91,8 @@ void BM_WrittenToFile(benchmark::State& state)
     const std::string command = "Rok";
     int reply = 0;
     for (auto _ : state) {
-        NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "command " << command << " reply " << reply << " in "
-                                                        << 1.5 << " ms";
+        NUV_LOG("LibNuvara", Message::PRIO_INFORMATION)
+            << "command " << command << " reply " << reply << " in " << 1.5 << " ms";
         ++reply;
     }
     root.setFileOutputEnabled(false);

@@ -3,8 +3,8 @@
 // copied and re-encoded. Any read past the input, or a record accepted with a
 // payload that does not lie inside the input, fails.
 
-#include "bundle/BufferBundleEncoder.h"
 #include "bundle/Bundle.h"
+#include "bundle/BufferBundleEncoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +35,8 @@ void exercise(unsigned char* record, unsigned int length)
 {
     nuvcore::Bundle bundle(record, length, nuvcore::Bundle::Destructibility::Borrowed);
     if (bundle.getBuffer() == nullptr) {
-        require(bundle.isUndefined() && bundle.getSize() == 0 && bundle.getType() == nuvcore::Bundle::UNDEFINED);
+        require(bundle.isUndefined() && bundle.getSize() == 0 &&
+                bundle.getType() == nuvcore::Bundle::UNDEFINED);
         require(bundle.clone() == nullptr);
         std::unique_ptr<nuvcore::Bundle> view(bundle.shallowCopy());
         require(view->isUndefined());

@@ -49,7 +49,8 @@ std::string Base64Utils::encode(const unsigned char* data, std::size_t length, b
     char* out = text.data();
     std::size_t i = 0;
     for (; i + 3 <= length; i += 3) {
-        const std::uint32_t group = (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
+        const std::uint32_t group =
+            (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
         *out++ = alphabet[(group >> 18) & 0x3F];
         *out++ = alphabet[(group >> 12) & 0x3F];
         *out++ = alphabet[(group >> 6) & 0x3F];
@@ -85,8 +86,8 @@ std::vector<unsigned char> Base64Utils::decode(const std::string& text)
 
     std::size_t i = 0;
     for (; i + 4 <= accepted; i += 4) {
-        const std::uint32_t group =
-            (sextet(text, i) << 18) | (sextet(text, i + 1) << 12) | (sextet(text, i + 2) << 6) | sextet(text, i + 3);
+        const std::uint32_t group = (sextet(text, i) << 18) | (sextet(text, i + 1) << 12) |
+                                    (sextet(text, i + 2) << 6) | sextet(text, i + 3);
         *out++ = static_cast<unsigned char>(group >> 16);
         *out++ = static_cast<unsigned char>(group >> 8);
         *out++ = static_cast<unsigned char>(group);

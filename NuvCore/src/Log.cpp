@@ -166,8 +166,8 @@ void Log::log(Poco::Message::Priority priority, const char* file, int line, cons
     }
 }
 
-void Log::dump(Poco::Message::Priority priority, const char* file, int line, const char* text, const void* data,
-               std::size_t length)
+void Log::dump(Poco::Message::Priority priority, const char* file, int line, const char* text,
+               const void* data, std::size_t length)
 {
     if (!passes(priority)) {
         return;

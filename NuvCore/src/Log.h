@@ -67,8 +67,8 @@ public:
 
     // Never throws: an output that fails (disk full, file gone) loses the line.
     void log(Poco::Message::Priority priority, const char* file, int line, const std::string& text);
-    void dump(Poco::Message::Priority priority, const char* file, int line, const char* text, const void* data,
-              std::size_t length);
+    void dump(Poco::Message::Priority priority, const char* file, int line, const char* text,
+              const void* data, std::size_t length);
 
 private:
     explicit Log(const std::string& name);
@@ -160,7 +160,8 @@ public:
     static std::string _format(const char* format, const std::vector<Arg>& args);
 
 private:
-    // The registered logger of that name (null: the root), created on first use; takes no lock once it exists.
+    // The registered logger of that name (null: the root), created on first use; takes no lock once it
+    // exists.
     static Log* find(const char* loggerName);
 
     LogContext context_;
@@ -174,7 +175,8 @@ inline LogStream::LogStream(const LogContext& context)
 }
 
 inline LogStream::LogStream(LogStream&& other) noexcept
-    : context_(other.context_), active_(std::exchange(other.active_, false)), buffer_(std::move(other.buffer_))
+    : context_(other.context_), active_(std::exchange(other.active_, false)),
+      buffer_(std::move(other.buffer_))
 {
 }
 
@@ -317,7 +319,8 @@ inline LogStream& LogStream::operator<<(const void* pointer)
     return *this;
 }
 
-inline LogMessage::LogMessage(const char* loggerName, Poco::Message::Priority priority, const char* file, int line)
+inline LogMessage::LogMessage(const char* loggerName, Poco::Message::Priority priority, const char* file,
+                              int line)
     : context_{find(loggerName), priority, file, line}
 {
 }

@@ -14,7 +14,9 @@ namespace {
 
 void makeFolders(const std::string& folder)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (folder.empty() || ::stat(folder.c_str(), &info) == 0) {
         return;
     }
@@ -45,7 +47,9 @@ LogFileGuard::LogFileGuard(const std::string& path) : path_(path)
     if (fd < 0) {
         return;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
         ::close(fd);
         return;
@@ -64,7 +68,9 @@ LogFileGuard::~LogFileGuard()
 
 bool LogFileGuard::stillSame() const
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (fd_ < 0 || ::lstat(path_.c_str(), &info) != 0) {
         return false;
     }

@@ -19,8 +19,9 @@ Log* LogRegistry::find(std::string_view name) const noexcept
     if (snapshot == nullptr) {
         return nullptr;
     }
-    const auto it = std::lower_bound(snapshot->begin(), snapshot->end(), name,
-                                     [](const Entry& entry, std::string_view key) { return entry.name < key; });
+    const auto it =
+        std::lower_bound(snapshot->begin(), snapshot->end(), name,
+                         [](const Entry& entry, std::string_view key) { return entry.name < key; });
     if (it == snapshot->end() || it->name != name) {
         return nullptr;
     }

@@ -48,7 +48,8 @@ std::string StringUtils::toString(const std::wstring& text)
     std::string narrow;
     narrow.reserve(text.size());
     for (wchar_t c : text) {
-        narrow.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<unsigned long>(c) & 0xFFu)));
+        narrow.push_back(
+            static_cast<char>(static_cast<unsigned char>(static_cast<unsigned long>(c) & 0xFFu)));
     }
     return narrow;
 }

@@ -12,7 +12,8 @@ using nuvcore::Base64Utils;
 
 std::string encodeText(const std::string& bytes, bool secondAlphabet = false)
 {
-    return Base64Utils::encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), secondAlphabet);
+    return Base64Utils::encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                               secondAlphabet);
 }
 
 std::string decodeText(const std::string& text)
@@ -37,7 +38,8 @@ std::string sextetRamp()
     return bytes;
 }
 
-struct Vector {
+struct Vector
+{
     std::string bytes;
     std::string text;
 };
@@ -87,7 +89,7 @@ TEST(Base64UtilsTest, DecodingStopsAtTheFirstCharacterOutsideTheAlphabet)
         {"a", "YQ=YWJj"},
         {"", "=YWJj"},
         {"", "!YWJj"},
-        {"", "-_-_"},       // the URL-safe alphabet is not read
+        {"", "-_-_"},          // the URL-safe alphabet is not read
         {"a", "YW\xC3\xA9Jj"}, // nor any byte past ASCII
         {"abc", std::string("YWJj\0YWJj", 9)},
     };
@@ -99,12 +101,8 @@ TEST(Base64UtilsTest, DecodingStopsAtTheFirstCharacterOutsideTheAlphabet)
 TEST(Base64UtilsTest, UnpaddedTailsGiveTheirBytes)
 {
     const Vector cases[] = {
-        {"a", "YQ"},
-        {"ab", "YWI"},
-        {"", "Y"},        // one leftover character adds nothing
-        {"abc", "YWJjZ"},
-        {"abcd", "YWJjZA"},
-        {"abcde", "YWJjZGU"},
+        {"a", "YQ"},      {"ab", "YWI"},      {"", "Y"}, // one leftover character adds nothing
+        {"abc", "YWJjZ"}, {"abcd", "YWJjZA"}, {"abcde", "YWJjZGU"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decodeText(c.text), c.bytes) << c.text;

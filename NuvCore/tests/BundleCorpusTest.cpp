@@ -68,8 +68,9 @@ TEST(BundleCorpusTest, EveryCorpusInputDecodesWithinItsBytes)
                 EXPECT_EQ(Bytes(copy->getBuffer(), copy->getBuffer() + copy->getSize()), payload);
 
                 nuvcore::BufferBundleEncoder encoder(true);
-                ASSERT_TRUE(encoder.digest(static_cast<nuvcore::BufferBundleEncoder::DeclarationType>(bundle.getType()),
-                                           bundle.getBuffer(), bundle.getSize()));
+                ASSERT_TRUE(encoder.digest(
+                    static_cast<nuvcore::BufferBundleEncoder::DeclarationType>(bundle.getType()),
+                    bundle.getBuffer(), bundle.getSize()));
                 EXPECT_EQ(Bytes(encoder.buffer, encoder.buffer + encoder.size),
                           Bytes(record, record + bundle.getSize() + 8));
             }

@@ -1,7 +1,7 @@
+#include "bundle/Bundle.h"
 #include "Log.h"
 #include "bundle/Allocator.h"
 #include "bundle/BufferBundleEncoder.h"
-#include "bundle/Bundle.h"
 
 #include <gtest/gtest.h>
 #include <nuvtest/LogCapture.h>
@@ -86,30 +86,42 @@ TEST(BundleEncoderTest, EachDigestWritesTheBundleStreamBytes)
     std::stringstream profile;
     profile << "ICC-profile";
 
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<bool(BufferBundleEncoder&)> digest;
         Bytes expected;
     };
     const Case cases[] = {
-        {"raw data", [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, options.data(), 4); },
+        {"raw data",
+         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, options.data(), 4); },
          concat(header(12, 2), options)},
-        {"stream", [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::COLOR_PROFILE, &profile); },
+        {"stream",
+         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::COLOR_PROFILE, &profile); },
          concat(header(19, 12), Bytes{'I', 'C', 'C', '-', 'p', 'r', 'o', 'f', 'i', 'l', 'e'})},
         // 100 raster bytes: header 8, three words 12, raster 100.
         {"bitmap",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::BITMAP, raster.data(), 100, 10, 5, 16); },
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::BITMAP, raster.data(), 100, 10, 5, 16);
+         },
          concat(concat(header(120, 7), words({10, 5, 16})), raster)},
         {"image with negative bits per pixel",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::BLACK, raster.data(), 1, 1, 1, -1); },
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::BLACK, raster.data(), 1, 1, 1, -1);
+         },
          concat(header(21, 9), Bytes{1, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1})},
         // 10 track bytes: header 8, track byte 1, data 10.
         {"magnetic track",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 2, track.data(), 10); },
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 2, track.data(), 10);
+         },
          concat(concat(header(19, 4), Bytes{2}), track)},
         {"five values",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::RESOURCE_DATA, 1, -2, 0x01020304, 0, INT_MIN); },
-         concat(header(28, 16), Bytes{1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0x80})},
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::RESOURCE_DATA, 1, -2, 0x01020304, 0, INT_MIN);
+         },
+         concat(header(28, 16),
+                Bytes{1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0x80})},
     };
     for (const Case& c : cases) {
         BufferBundleEncoder encoder(true);
@@ -128,37 +140,51 @@ TEST(BundleEncoderTest, StreamIsReadFromItsStartWhateverItsReadPosition)
 
     BufferBundleEncoder encoder(true);
     ASSERT_TRUE(encoder.digest(BufferBundleEncoder::PASSTHROUGH, &stream));
-    EXPECT_EQ(recordOf(encoder), concat(header(18, 5), Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+    EXPECT_EQ(recordOf(encoder),
+              concat(header(18, 5), Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
 }
 
 TEST(BundleEncoderTest, NoPayloadIsAFailureThatBuildsNothing)
 {
     unsigned char data[4] = {1, 2, 3, 4};
     std::stringstream empty;
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<bool(BufferBundleEncoder&)> digest;
     };
     const Case cases[] = {
-        {"raw length 0", [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, data, 0); }},
-        {"empty stream", [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::COLOR_PROFILE, &empty); }},
-        {"null stream", [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::COLOR_PROFILE, nullptr); }},
+        {"raw length 0",
+         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, data, 0); }},
+        {"empty stream",
+         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::COLOR_PROFILE, &empty); }},
+        {"null stream",
+         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::COLOR_PROFILE, nullptr); }},
         {"image length 0",
          [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::BITMAP, data, 0, 10, 10, 24); }},
         {"track length 0",
          [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 1, data, 0); }},
-        {"raw null data", [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, nullptr, 4); }},
+        {"raw null data",
+         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, nullptr, 4); }},
         {"image null data",
          [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::BITMAP, nullptr, 4, 1, 1, 8); }},
         {"track null data",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 1, nullptr, 4); }},
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 1, nullptr, 4);
+         }},
         // Would wrap the u32 total length; refused before anything is allocated or read.
         {"raw too large",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::OPTIONS, data, UINT32_MAX - 7); }},
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::OPTIONS, data, UINT32_MAX - 7);
+         }},
         {"image too large",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::BITMAP, data, UINT32_MAX - 19, 1, 1, 8); }},
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::BITMAP, data, UINT32_MAX - 19, 1, 1, 8);
+         }},
         {"track too large",
-         [&](BufferBundleEncoder& e) { return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 1, data, UINT32_MAX - 8); }},
+         [&](BufferBundleEncoder& e) {
+             return e.digest(BufferBundleEncoder::MAGNETIC_TRACK, 1, data, UINT32_MAX - 8);
+         }},
     };
     for (const Case& c : cases) {
         BufferBundleEncoder encoder(false);
@@ -211,7 +237,8 @@ TEST(BundleEncoderTest, EncodedRecordWrapsAsTheSameBundle)
 
 TEST(BundleTest, HeaderIsCheckedAgainstTheBytesAtHand)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         Bytes bytes;
         unsigned int length; // what the caller says it holds (never more than bytes.size())
@@ -276,7 +303,8 @@ TEST(BundleTest, DecodeRereadsTheHeader)
     Bundle bundle(bytes.data(), 30, Power::Borrowed);
     ASSERT_EQ(bundle.getSize(), 12u);
 
-    struct Case {
+    struct Case
+    {
         unsigned int length;
         std::uint32_t total; // written into the header before decoding
         int result;
@@ -287,10 +315,7 @@ TEST(BundleTest, DecodeRereadsTheHeader)
         {8, 20, 1, 12, 16},  // 8 bytes or less never hold a payload
         {19, 20, 1, 12, 16}, // shorter than the header's total
         {30, 7, 1, 12, 16},  // a total below the header's size
-        {30, 0, 1, 12, 16},
-        {30, 14, 0, 6, 9},
-        {14, 14, 0, 6, 9},
-        {30, 30, 0, 22, 9},
+        {30, 0, 1, 12, 16},  {30, 14, 0, 6, 9}, {14, 14, 0, 6, 9}, {30, 30, 0, 22, 9},
     };
     for (const Case& c : cases) {
         std::memcpy(bytes.data(), header(c.total, 9).data(), 8);
@@ -333,10 +358,14 @@ protected:
         std::snprintf(text, sizeof text, "0x%" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
         return text;
     }
-    static std::string freed(const void* block) { return "T|~~~ [MEM] [FREE unsigned char* PTR: " + hex(block) + "]"; }
+    static std::string freed(const void* block)
+    {
+        return "T|~~~ [MEM] [FREE unsigned char* PTR: " + hex(block) + "]";
+    }
 
     nuvtest::TempDir folder_{"nuvbundle"};
-    nuvtest::LogCapture log_{folder_ / "core.log", Poco::Message::PRIO_TRACE, "%q|%t", Poco::Message::PRIO_TRACE};
+    nuvtest::LogCapture log_{folder_ / "core.log", Poco::Message::PRIO_TRACE, "%q|%t",
+                             Poco::Message::PRIO_TRACE};
 };
 
 TEST_F(BundleLogTest, LifeLinesAndMemoryLinesOfOneBundle)
@@ -353,7 +382,8 @@ TEST_F(BundleLogTest, LifeLinesAndMemoryLinesOfOneBundle)
 
     const std::vector<std::string> expected = {
         "T|~~~ [Object LifeLine] [CONSTRUCT +nuvcore::BufferBundleEncoder " + encoderAt + "]",
-        "T|[BufferBundleEncoder::declareSize] [preparing a buffer of size(size header): (4) + size(header fnct): (4) "
+        "T|[BufferBundleEncoder::declareSize] [preparing a buffer of size(size header): (4) + size(header "
+        "fnct): (4) "
         "+ size(data): 3]",
         "T|~~~ [MEM] [ALLOC unsigned char* PTR: " + hex(block) + "]",
         "T|~~~ [Object LifeLine] [DESTRUCT -nuvcore::BufferBundleEncoder PTR: " + encoderAt + "]",

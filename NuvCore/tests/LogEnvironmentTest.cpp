@@ -15,23 +15,18 @@ using Poco::Message;
 
 TEST(LogEnvironmentTest, LevelTextBindsEveryLogger)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         Message::Priority level;
     };
     const Case cases[] = {
-        {"Warning", Message::PRIO_WARNING},
-        {"3", Message::PRIO_ERROR},
-        {"notice", Message::PRIO_FATAL},
-        {"0", Message::PRIO_FATAL},
-        {"9", Message::PRIO_FATAL},
-        {"-2", Message::PRIO_FATAL},
-        {"debug", Message::PRIO_DEBUG},
-        {"ERROR", Message::PRIO_ERROR},
-        {"info", Message::PRIO_INFORMATION},
-        {"Trace", Message::PRIO_TRACE},
-        {"8", Message::PRIO_TRACE},
-        {"1", Message::PRIO_FATAL},
+        {"Warning", Message::PRIO_WARNING},  {"3", Message::PRIO_ERROR},
+        {"notice", Message::PRIO_FATAL},     {"0", Message::PRIO_FATAL},
+        {"9", Message::PRIO_FATAL},          {"-2", Message::PRIO_FATAL},
+        {"debug", Message::PRIO_DEBUG},      {"ERROR", Message::PRIO_ERROR},
+        {"info", Message::PRIO_INFORMATION}, {"Trace", Message::PRIO_TRACE},
+        {"8", Message::PRIO_TRACE},          {"1", Message::PRIO_FATAL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -61,7 +56,8 @@ TEST(LogEnvironmentTest, EmptyLevelTextChangesNothing)
         child.equal(root.level(), Message::PRIO_INFORMATION, "root starts at information");
         root.setLevel(Message::PRIO_TRACE);
         child.equal(root.level(), Message::PRIO_TRACE, "root follows setLevel");
-        child.equal(Log::get("LibNuvara").level(), Message::PRIO_TRACE, "new logger starts at the root's level");
+        child.equal(Log::get("LibNuvara").level(), Message::PRIO_TRACE,
+                    "new logger starts at the root's level");
     });
 }
 
@@ -93,7 +89,8 @@ TEST(LogEnvironmentTest, SetEnabledFollowsLevelUnlessVariableSet)
 
 TEST(LogEnvironmentTest, ConsoleTextBindsTheRoots)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool on;
     };
@@ -134,7 +131,8 @@ TEST(LogEnvironmentTest, FileBindsRootAndSeparateRootsToOnePath)
         Log& requests = Log::get("/RequestLogger");
         child.equal(root.filePath(), forced, "root path");
         child.equal(requests.filePath(), forced, "separate root path");
-        child.check(root.isFileOutputEnabled() && requests.isFileOutputEnabled(), "file output on from the start");
+        child.check(root.isFileOutputEnabled() && requests.isFileOutputEnabled(),
+                    "file output on from the start");
 
         root.setFilePath(other);
         requests.setFilePath("");
@@ -146,9 +144,10 @@ TEST(LogEnvironmentTest, FileBindsRootAndSeparateRootsToOnePath)
         requests.setPattern("%[logger]|%t");
         NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "from the library";
         NUV_LOG("/RequestLogger", Message::PRIO_INFORMATION) << "from the requests";
-        child.equal(logtest::readLines(forced),
-                    std::vector<std::string>{"LibNuvara|from the library", "/RequestLogger|from the requests"},
-                    "both hierarchies in the forced file");
+        child.equal(
+            logtest::readLines(forced),
+            std::vector<std::string>{"LibNuvara|from the library", "/RequestLogger|from the requests"},
+            "both hierarchies in the forced file");
         child.check(!std::filesystem::exists(other), "no file at the program's path");
 
         child.equal(Log::get("LibNuvara").filePath(), child.root + "/tmp/nuvara/LibNuvara.log",

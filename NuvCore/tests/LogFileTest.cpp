@@ -29,7 +29,9 @@ using Poco::Message;
 // The permission bits in octal ("0700"), or "missing".
 std::string modeOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0) {
         return "missing";
     }
@@ -49,7 +51,8 @@ TEST(LogFileTest, FoldersTheLoggerMakesAreOwnerOnly)
         child.equal(modeOf(child.root + "/tmp"), std::string("0700"), "missing parent made 0700");
         child.equal(modeOf(child.root + "/tmp/nuvara"), std::string("0700"), "default folder made 0700");
         NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "kept";
-        child.equal(readLines(child.root + "/tmp/nuvara/app.log"), std::vector<std::string>{"kept"}, "default file");
+        child.equal(readLines(child.root + "/tmp/nuvara/app.log"), std::vector<std::string>{"kept"},
+                    "default file");
 
         // A folder that already exists keeps its rights.
         const std::string existing = child.root + "/existing";
@@ -80,7 +83,8 @@ TEST(LogFileTest, RefusesFilesPlantedInTheFolder)
         const std::string elsewhere = child.root + "/created-elsewhere";
         nuvtest::writeFile(victim, "secret\n");
 
-        struct Case {
+        struct Case
+        {
             const char* name;
             std::function<void()> plant;
         };
@@ -136,7 +140,8 @@ TEST(LogFileTest, FileChannelProperties)
     inFreshProcess([](Child& child) {
         Log& root = Log::get("");
         const std::string path = child.root + "/tmp/nuvara/app.log";
-        struct Property {
+        struct Property
+        {
             const char* name;
             std::string value;
         };
@@ -195,7 +200,8 @@ TEST(LogFileTest, FailingWritesDoNotEscapeTheStatement)
             root.log(Message::PRIO_INFORMATION, __FILE__, __LINE__, text);
             nuvcore::LogMessage("LibNuvara", Message::PRIO_ERROR, __FILE__, __LINE__).log("%s", text);
         }
-        child.check(std::filesystem::file_size(child.root + "/small.log") <= 2048, "file stopped at the limit");
+        child.check(std::filesystem::file_size(child.root + "/small.log") <= 2048,
+                    "file stopped at the limit");
     });
 }
 

@@ -30,7 +30,8 @@ TEST(LogTest, DefaultFilePaths)
         child.equal(Log::get("/Service/Resource").filePath(), std::string("/tmp/nuvara/ServiceResource.log"),
                     "every slash removed");
         setenv("NUVARA_ROOT", child.root.c_str(), 1);
-        child.equal(Log::get("").filePath(), child.root + "/tmp/nuvara/app.log", "root default under NUVARA_ROOT");
+        child.equal(Log::get("").filePath(), child.root + "/tmp/nuvara/app.log",
+                    "root default under NUVARA_ROOT");
         child.check(!Log::get("").isFileOutputEnabled(), "file output starts off");
     });
 }
@@ -42,7 +43,8 @@ TEST(LogTest, RootsAndSeparateRootsOwnTheirOutputs)
         Log& library = Log::get("LibNuvara");
         Log& requests = Log::get("/RequestLogger");
         child.check(root.isRoot() && requests.isRoot() && !library.isRoot(), "isRoot");
-        child.check(&library.root() == &root && &requests.root() == &requests && &root.root() == &root, "root()");
+        child.check(&library.root() == &root && &requests.root() == &requests && &root.root() == &root,
+                    "root()");
         child.check(&Log::get("LibNuvara") == &library, "one logger per name");
 
         root.setPattern("%[logger]|%t");
@@ -51,8 +53,8 @@ TEST(LogTest, RootsAndSeparateRootsOwnTheirOutputs)
         requests.setFileOutputEnabled(true);
         NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "library";
         NUV_LOG("/RequestLogger", Message::PRIO_INFORMATION) << "request";
-        child.equal(readLines(child.root + "/tmp/nuvara/app.log"), std::vector<std::string>{"LibNuvara|library"},
-                    "root file");
+        child.equal(readLines(child.root + "/tmp/nuvara/app.log"),
+                    std::vector<std::string>{"LibNuvara|library"}, "root file");
         child.equal(readLines(child.root + "/tmp/nuvara/RequestLogger.log"),
                     std::vector<std::string>{"/RequestLogger|request"}, "separate root file");
     });
@@ -75,7 +77,8 @@ TEST(LogTest, LevelPropagatesFromTheRootOnly)
         child.equal(library.level(), Message::PRIO_TRACE, "root reaches LibNuvara");
         child.equal(service.level(), Message::PRIO_TRACE, "root reaches NuvService");
         child.equal(requests.level(), Message::PRIO_INFORMATION, "root does not reach a separate root");
-        child.equal(Log::get("NuvManager").level(), Message::PRIO_TRACE, "a later logger starts at the root's level");
+        child.equal(Log::get("NuvManager").level(), Message::PRIO_TRACE,
+                    "a later logger starts at the root's level");
 
         requests.setLevel(Message::PRIO_WARNING);
         child.equal(root.level(), Message::PRIO_TRACE, "separate root does not reach the root");
@@ -94,7 +97,8 @@ TEST(LogTest, OnlyStatementsThatPassAreWritten)
         NUV_LOG("LibNuvara", Message::PRIO_WARNING) << "warning " << 3;
         NUV_LOG("LibNuvara", Message::PRIO_ERROR) << "error " << 4;
         LogMessage("LibNuvara", Message::PRIO_DEBUG, __FILE__, __LINE__).log("debug %d", 5);
-        LogMessage("LibNuvara", Message::PRIO_WARNING, __FILE__, __LINE__).log("%s=%d, %?d", std::string("k"), 6, 7u);
+        LogMessage("LibNuvara", Message::PRIO_WARNING, __FILE__, __LINE__)
+            .log("%s=%d, %?d", std::string("k"), 6, 7u);
         LogMessage("LibNuvara", Message::PRIO_DEBUG, __FILE__, __LINE__).dump("hidden", bytes, 2);
         LogMessage("LibNuvara", Message::PRIO_ERROR, __FILE__, __LINE__).dump("bytes", bytes, 2);
         LogMessage("LibNuvara", Message::PRIO_ERROR, __FILE__, __LINE__).dump("no data", nullptr, 4);
@@ -131,7 +135,8 @@ TEST(LogTest, SourceFileReducedToItsName)
 {
     inFreshProcess([](Child& child) {
         const std::string path = logtest::captureRootInFile(child, "%t (%U:%u)");
-        struct Case {
+        struct Case
+        {
             const char* file;
             const char* expected;
         };
@@ -166,12 +171,13 @@ TEST(LogTest, DefaultPatternLine)
         NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "text";
         const std::time_t after = std::time(nullptr);
 
-        const struct {
+        const struct
+        {
             Message::Priority priority;
             char letter;
         } letters[] = {
-            {Message::PRIO_FATAL, 'F'},   {Message::PRIO_CRITICAL, 'C'},    {Message::PRIO_ERROR, 'E'},
-            {Message::PRIO_WARNING, 'W'}, {Message::PRIO_NOTICE, 'N'},      {Message::PRIO_INFORMATION, 'I'},
+            {Message::PRIO_FATAL, 'F'},   {Message::PRIO_CRITICAL, 'C'}, {Message::PRIO_ERROR, 'E'},
+            {Message::PRIO_WARNING, 'W'}, {Message::PRIO_NOTICE, 'N'},   {Message::PRIO_INFORMATION, 'I'},
             {Message::PRIO_DEBUG, 'D'},   {Message::PRIO_TRACE, 'T'},
         };
         for (const auto& l : letters) {
@@ -195,8 +201,9 @@ TEST(LogTest, DefaultPatternLine)
                 const std::time_t shifted = t + 5 * 3600 + 30 * 60;
                 std::tm utc{};
                 gmtime_r(&shifted, &utc);
-                matched = matched || (field(2) == utc.tm_mday && field(5) == utc.tm_mon + 1 && field(8) == utc.tm_hour &&
-                                      field(11) == utc.tm_min && field(14) == utc.tm_sec);
+                matched = matched ||
+                          (field(2) == utc.tm_mday && field(5) == utc.tm_mon + 1 && field(8) == utc.tm_hour &&
+                           field(11) == utc.tm_min && field(14) == utc.tm_sec);
             }
             child.check(matched, "local time (UTC+05:30) in [" + first + "]");
         }
@@ -216,7 +223,8 @@ TEST(LogTest, StreamConversions)
         const std::string withNul("before\0after", 12);
         const void* pointer = reinterpret_cast<const void*>(std::uintptr_t{0xABCDEF});
 
-        struct Case {
+        struct Case
+        {
             std::function<void(nuvcore::LogStream&)> stream;
             std::string expected;
         };
@@ -224,12 +232,18 @@ TEST(LogTest, StreamConversions)
             {[](auto& s) { s << true << ' ' << false; }, "true false"},
             {[](auto& s) { s << 'A' << char(7) << char(0) << static_cast<char>(0xE9); }, "A..."},
             {[](auto& s) { s << short(-5) << ' ' << static_cast<unsigned short>(65535); }, "-5 65535"},
-            {[](auto& s) { s << std::numeric_limits<int>::min() << ' ' << std::numeric_limits<unsigned>::max(); },
+            {[](auto& s) {
+                 s << std::numeric_limits<int>::min() << ' ' << std::numeric_limits<unsigned>::max();
+             },
              "-2147483648 4294967295"},
-            {[](auto& s) { s << std::numeric_limits<long>::min() << ' ' << std::numeric_limits<unsigned long>::max(); },
+            {[](auto& s) {
+                 s << std::numeric_limits<long>::min() << ' ' << std::numeric_limits<unsigned long>::max();
+             },
              "-9223372036854775808 18446744073709551615"},
             {[](auto& s) { s << -7LL << ' ' << 7ULL; }, "-7 7"},
-            {[](auto& s) { s << 1.5 << ' ' << 0.25f << ' ' << -2.0 << ' ' << 1e-9 << ' ' << 123456.789 << ' ' << 0.1; },
+            {[](auto& s) {
+                 s << 1.5 << ' ' << 0.25f << ' ' << -2.0 << ' ' << 1e-9 << ' ' << 123456.789 << ' ' << 0.1;
+             },
              "1.500000 0.250000 -2.000000 0.000000 123456.789000 0.100000"},
             {[&](auto& s) { s << nullText << ' ' << nullString << ' ' << &someString << ' ' << someString; },
              "(NULL) (NULL) held held"},
@@ -240,7 +254,8 @@ TEST(LogTest, StreamConversions)
         };
         std::vector<std::string> expected;
         for (const Case& c : cases) {
-            nuvcore::LogStream stream = LogMessage("LibNuvara", Message::PRIO_INFORMATION, __FILE__, __LINE__).log();
+            nuvcore::LogStream stream =
+                LogMessage("LibNuvara", Message::PRIO_INFORMATION, __FILE__, __LINE__).log();
             c.stream(stream);
             expected.push_back(c.expected);
         }
@@ -269,8 +284,9 @@ TEST(LogTest, PatternAndOutputChangesNeverSplitALine)
         for (int i = 0; finished.load() < kWriters; ++i) {
             root.setPattern(i % 2 == 0 ? "B|%t|%[logger]|%q" : "A|%t");
             root.setConsoleOutputEnabled(i % 3 == 0);
-            root.setPriorityNames(i % 2 == 0 ? "f,c,e,w,n,i,d,t" : "Fatal,Critical,Error,Warning,Notice,Information,"
-                                                                   "Debug,Trace");
+            root.setPriorityNames(i % 2 == 0 ? "f,c,e,w,n,i,d,t"
+                                             : "Fatal,Critical,Error,Warning,Notice,Information,"
+                                               "Debug,Trace");
         }
         for (std::thread& writer : writers) {
             writer.join();

@@ -74,7 +74,8 @@ private:
 
 [[noreturn]] inline void runChild(const std::function<void(Child&)>& body)
 {
-    for (const char* variable : {"NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN", "NUVARA_LOG_CONSOLE", "NUVARA_LOG_FILE"}) {
+    for (const char* variable :
+         {"NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN", "NUVARA_LOG_CONSOLE", "NUVARA_LOG_FILE"}) {
         unsetenv(variable);
     }
     std::string folder = (std::filesystem::temp_directory_path() / "nuvlog-XXXXXX").string();
@@ -108,7 +109,9 @@ inline void inFreshProcess(const std::function<void(Child&)>& body,
 // or more digits, every other character for itself.
 inline bool fitsShape(std::string_view text, std::string_view shape)
 {
-    const auto digit = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const auto digit = [&text](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
     std::size_t at = 0;
     for (const char s : shape) {
         if (s == '#' || s == '*') {

@@ -11,7 +11,8 @@ using nuvcore::StringUtils;
 
 TEST(StringUtilsTest, SplitKeepsEveryPiece)
 {
-    struct Case {
+    struct Case
+    {
         std::string text;
         char separator;
         std::vector<std::string> pieces;
@@ -35,7 +36,8 @@ TEST(StringUtilsTest, SplitKeepsEveryPiece)
 
 TEST(StringUtilsTest, WideConversionSignExtendsEachByte)
 {
-    struct Case {
+    struct Case
+    {
         unsigned char byte;
         long wide;
     };
@@ -69,7 +71,8 @@ TEST(StringUtilsTest, ByteStringsSurviveTheRoundTrip)
 
 TEST(StringUtilsTest, NarrowingKeepsTheLowEightBits)
 {
-    const std::wstring wide{L'A', static_cast<wchar_t>(0x1234), static_cast<wchar_t>(-1), static_cast<wchar_t>(0x100)};
+    const std::wstring wide{L'A', static_cast<wchar_t>(0x1234), static_cast<wchar_t>(-1),
+                            static_cast<wchar_t>(0x100)};
     EXPECT_EQ(StringUtils::toString(wide), std::string("A\x34\xFF\0", 4));
     EXPECT_EQ(StringUtils::toString(L""), "");
 }

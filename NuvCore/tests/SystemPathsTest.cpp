@@ -26,7 +26,8 @@ TEST_F(SystemPathsTest, RealPathsHoldWithoutRoot)
 TEST_F(SystemPathsTest, RootPrefixesEveryFixedPath)
 {
     setenv("NUVARA_ROOT", "/tmp/sandbox//", 1);
-    struct Case {
+    struct Case
+    {
         const char* in;
         const char* out;
     };

@@ -10,7 +10,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-typedef struct nuvara_netdevice_s {
+typedef struct nuvara_netdevice_s
+{
     uint32_t infoVersion;   /* format version of the answer: 1 or 2 */
     uint32_t infoNumber;    /* second item of the answer, a 16-bit number */
     char model[128];        /* printer model name */

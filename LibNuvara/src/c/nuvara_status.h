@@ -10,7 +10,8 @@
 
 #include <stdint.h>
 
-typedef struct nuvara_status_s {
+typedef struct nuvara_status_s
+{
     uint32_t cfg; /* configuration word */
     uint32_t inf; /* information word */
     uint32_t war; /* warning word */

@@ -18,36 +18,37 @@ class Brand
 {
 public:
     // Key of the brand table; the enumerators are named after the brand codes.
-    enum Name : int {
-        NONE    = 0, // no brand: the model is not served by any service
-        HLMS    = 1,
-        JVRS    = 2,
-        KVD     = 3, // the maker's own brand
-        KVDSP   = 4, // service-provider variant of KVD
+    enum Name : int
+    {
+        NONE = 0, // no brand: the model is not served by any service
+        HLMS = 1,
+        JVRS = 2,
+        KVD = 3,     // the maker's own brand
+        KVDSP = 4,   // service-provider variant of KVD
         KVD_DEV = 5, // development variant of KVD
-        ARDS    = 6, // 6 to 15: OEM brand variants
-        BLCS    = 7,
-        CLVS    = 8,
-        DRMS    = 9,
-        RKLS    = 10,
-        FNRS    = 11,
-        GVSS    = 12,
-        HLBS    = 13,
-        ISTS    = 14,
-        TRVS    = 15,
+        ARDS = 6,    // 6 to 15: OEM brand variants
+        BLCS = 7,
+        CLVS = 8,
+        DRMS = 9,
+        RKLS = 10,
+        FNRS = 11,
+        GVSS = 12,
+        HLBS = 13,
+        ISTS = 14,
+        TRVS = 15,
     };
 
     // One row of the brand table.
     struct Record
     {
-        std::string brandCode;      // written into the printers' configuration folders
-        std::string displayName;    // the brand as shown to people
-        std::string groupName;      // system group owning the brand's folders
-        std::string lowerCaseName;  // brand word of the service's launchd label
-        std::string serviceNumber;  // suffix of the service's default address
-        int alternateLabel = 0;     // 0 in every row
+        std::string brandCode;     // written into the printers' configuration folders
+        std::string displayName;   // the brand as shown to people
+        std::string groupName;     // system group owning the brand's folders
+        std::string lowerCaseName; // brand word of the service's launchd label
+        std::string serviceNumber; // suffix of the service's default address
+        int alternateLabel = 0;    // 0 in every row
         std::string alternateCompany;
-        std::string rootFolder;     // root of the brand's installation
+        std::string rootFolder; // root of the brand's installation
     };
 
     constexpr Brand() = default;

@@ -143,7 +143,8 @@ std::unique_ptr<Connection> Connection::build(const std::string& nameOrUri, nuva
         uri = Poco::URI(nameOrUri);
         family = familyWordOf(uri);
     } catch (const Poco::Exception& e) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "invalid printer uri " << nameOrUri << ": " << e.displayText();
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "invalid printer uri " << nameOrUri << ": " << e.displayText();
         return nullptr;
     }
     const std::string& scheme = uri.getScheme();
@@ -180,8 +181,7 @@ std::unique_ptr<Connection> Connection::build(const Device& device, nuvara_open_
     return NuvConnection::build(std::make_unique<NuvDriverConnectionIo>(device, mode));
 }
 
-Connection::Connection(std::unique_ptr<ConnectionIo> io)
-    : _io(std::move(io))
+Connection::Connection(std::unique_ptr<ConnectionIo> io) : _io(std::move(io))
 {
     if (!_io) {
         throw std::invalid_argument("_io can't be NULL");
@@ -221,7 +221,8 @@ bool Connection::isOpen() const
     return _io->ioIsOpen();
 }
 
-int Connection::sendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax, int timeoutMs)
+int Connection::sendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax,
+                            int timeoutMs)
 {
     auto* nuvIo = type() == NUVARA_TYPE_NUVARA ? dynamic_cast<NuvConnectionIo*>(_io.get()) : nullptr;
     if (nuvIo != nullptr) {
@@ -245,11 +246,13 @@ int Connection::sendCommand(const char* cmd, std::size_t cmdLen, char* reply, st
     const int rc = _io->ioSendCommand(cmd, cmdLen, reply, replyMax, timeoutMs);
     NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << "sendCommand(timeout=" << timeoutMs << ") -> " << rc;
     if (cmd != nullptr && cmdLen != 0) {
-        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__).dump("  cmd=", cmd, cmdLen);
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+            .dump("  cmd=", cmd, cmdLen);
     }
     if (rc > 0 && reply != nullptr) {
         const std::size_t shown = std::min(static_cast<std::size_t>(rc), replyMax);
-        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__).dump("  rep=", reply, shown);
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+            .dump("  rep=", reply, shown);
     }
     return rc;
 }
@@ -310,61 +313,217 @@ int Connection::setEvent(const std::string&, nuvara_service_action_e)
 }
 
 // Operations that a family cannot do.
-int Connection::setInputTray(nuvara_intray_e, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getInputTray(nuvara_intray_e*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setOutputTray(nuvara_outtray_e, bool, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getOutputTray(nuvara_outtray_e*, bool, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setCardPosition(nuvara_pos_e, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getMagCoercivity(nuvara_mag_coercivity_e*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setMagCoercivity(nuvara_mag_coercivity_e, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::writeMagTracks(nuvara_mag_tracks_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::readMagTracks(nuvara_mag_tracks_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::firmwareUpdate(const char*, std::size_t, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setBezelBehavior(int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getBezelBehavior(int*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setBezelDelay(int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getBezelDelay(int*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setBezelOffset(int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getBezelOffset(int*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setFeeder(int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getFeeder(int*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getTimeToAutoShutdown() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setTimeToAutoShutdown(unsigned short) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::shutdown() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getTimeToStandby() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setTimeToStandby(unsigned short) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::flipCard() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getUnlockTime() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setUnlockTime(unsigned short) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::unlockPrinter() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lockPrinter() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lockEnable() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lockDisable() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lockIsEnabled(bool*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lisquelEnable() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lisquelDisable() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lisquelSetPasses(unsigned char) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lisquelGetPasses() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::lisquelIsEnabled(bool*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::cleanSequence(nuvara_clean_sequence_e, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getPCSCList(nuvara_pcsc_encoder_s*, std::size_t, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getPCSCStatus(nuvara_pcsc_status_s*, std::size_t, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getPCSCEncoderStatus(unsigned short, nuvara_pcsc_status_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getPCSCAtr(unsigned short, char (*)[33], int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::waitCardPresent(unsigned short, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::waitCardAbsent(unsigned short, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::connectPCSC(unsigned short, nuvara_pcsc_protocol_e, int) { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::setInputTray(nuvara_intray_e, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getInputTray(nuvara_intray_e*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setOutputTray(nuvara_outtray_e, bool, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getOutputTray(nuvara_outtray_e*, bool, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setCardPosition(nuvara_pos_e, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getMagCoercivity(nuvara_mag_coercivity_e*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setMagCoercivity(nuvara_mag_coercivity_e, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::writeMagTracks(nuvara_mag_tracks_s*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::readMagTracks(nuvara_mag_tracks_s*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::firmwareUpdate(const char*, std::size_t, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setBezelBehavior(int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getBezelBehavior(int*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setBezelDelay(int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getBezelDelay(int*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setBezelOffset(int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getBezelOffset(int*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setFeeder(int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getFeeder(int*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getTimeToAutoShutdown()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setTimeToAutoShutdown(unsigned short)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::shutdown()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getTimeToStandby()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setTimeToStandby(unsigned short)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::flipCard()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getUnlockTime()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setUnlockTime(unsigned short)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::unlockPrinter()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lockPrinter()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lockEnable()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lockDisable()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lockIsEnabled(bool*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lisquelEnable()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lisquelDisable()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lisquelSetPasses(unsigned char)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lisquelGetPasses()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::lisquelIsEnabled(bool*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::cleanSequence(nuvara_clean_sequence_e, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getPCSCList(nuvara_pcsc_encoder_s*, std::size_t, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getPCSCStatus(nuvara_pcsc_status_s*, std::size_t, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getPCSCEncoderStatus(unsigned short, nuvara_pcsc_status_s*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getPCSCAtr(unsigned short, char (*)[33], int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::waitCardPresent(unsigned short, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::waitCardAbsent(unsigned short, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::connectPCSC(unsigned short, nuvara_pcsc_protocol_e, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
 int Connection::sendPCSCApdu(unsigned short, char*, std::size_t, char*, std::size_t, int)
 {
     return NUVARA_RC_EUNSUPPORTED;
 }
-int Connection::disconnectPCSC(unsigned short, nuvara_pcsc_disposition_e, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getIndentOffset() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getIndentSpacing() { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::execIndent(nuvara_indent_data_s*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::getParallelMode(bool*, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::setParallelMode(bool, int) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::login(const char*, const char*) { return NUVARA_RC_EUNSUPPORTED; }
-int Connection::logout() { return NUVARA_RC_EUNSUPPORTED; }
+int Connection::disconnectPCSC(unsigned short, nuvara_pcsc_disposition_e, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getIndentOffset()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getIndentSpacing()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::execIndent(nuvara_indent_data_s*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::getParallelMode(bool*, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::setParallelMode(bool, int)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::login(const char*, const char*)
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
+int Connection::logout()
+{
+    return NUVARA_RC_EUNSUPPORTED;
+}
 
 } // namespace nuvara

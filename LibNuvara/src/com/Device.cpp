@@ -33,12 +33,18 @@ struct MarkName
 
 // Display name of each mark the model table uses.
 constexpr MarkName kMarkNames[] = {
-    {NUVARA_MARK_INVALIDMARK, "InvalidMark"}, {NUVARA_MARK_NUVARA, "Nuvara"},
-    {NUVARA_MARK_JARVO, "Jarvo"},             {NUVARA_MARK_ARDWYN, "Ardwyn"},
-    {NUVARA_MARK_BELCRESTA, "Belcresta"},     {NUVARA_MARK_CALVORO, "Calvoro"},
-    {NUVARA_MARK_DRUMLET, "Drumlet"},         {NUVARA_MARK_ESKOVA, "Eskova"},
-    {NUVARA_MARK_FINNROW, "Finnrow"},         {NUVARA_MARK_GAVISTO, "Gavisto"},
-    {NUVARA_MARK_HOLLENBY, "Hollenby"},       {NUVARA_MARK_ISTRAVA, "Istrava"},
+    {NUVARA_MARK_INVALIDMARK, "InvalidMark"},
+    {NUVARA_MARK_NUVARA, "Nuvara"},
+    {NUVARA_MARK_JARVO, "Jarvo"},
+    {NUVARA_MARK_ARDWYN, "Ardwyn"},
+    {NUVARA_MARK_BELCRESTA, "Belcresta"},
+    {NUVARA_MARK_CALVORO, "Calvoro"},
+    {NUVARA_MARK_DRUMLET, "Drumlet"},
+    {NUVARA_MARK_ESKOVA, "Eskova"},
+    {NUVARA_MARK_FINNROW, "Finnrow"},
+    {NUVARA_MARK_GAVISTO, "Gavisto"},
+    {NUVARA_MARK_HOLLENBY, "Hollenby"},
+    {NUVARA_MARK_ISTRAVA, "Istrava"},
 };
 
 struct RowSource
@@ -141,9 +147,8 @@ char asciiLower(char c)
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 // Compares `text` with prefix + ' ' + rest without building that text.
@@ -284,7 +289,8 @@ nuvara_model_e Device::findModel(const std::string& product, std::uint32_t vendo
         if (row.usbVendorId != vendorId || row.usbProductId != productId) {
             continue;
         }
-        if (equalsIgnoreCase(compact, row.compactModelName) || equalsIgnoreCase(compact, row.compactFullName)) {
+        if (equalsIgnoreCase(compact, row.compactModelName) ||
+            equalsIgnoreCase(compact, row.compactFullName)) {
             return row.model;
         }
     }
@@ -348,9 +354,9 @@ bool Device::isModelAttributeOn(nuvara_model_e model, device::Attribute attribut
 
 bool Device::isEmpty() const
 {
-    return id_.empty() && name_.empty() && displayName_.empty() && driverName_.empty() && driverVersion_.empty() &&
-           model_ == NUVARA_MODEL_INVALIDMODEL && !supervised_ && srvAddress_.empty() && !online_ &&
-           link_ == NUVARA_LINK_NONE && uri_.empty();
+    return id_.empty() && name_.empty() && displayName_.empty() && driverName_.empty() &&
+           driverVersion_.empty() && model_ == NUVARA_MODEL_INVALIDMODEL && !supervised_ &&
+           srvAddress_.empty() && !online_ && link_ == NUVARA_LINK_NONE && uri_.empty();
 }
 
 const std::string& Device::markName() const

@@ -13,12 +13,13 @@ namespace device {
 
 // Bits of a model's attribute mask in the model table. A model may carry
 // several; a value tested against a mask is on when the mask holds all its bits.
-enum Attribute : std::uint32_t {
-    BADGE   = 1,  // badge printers: no cleaning counters
-    KIVRA   = 2,  // Kivra family: no status reading, no session management
-    BRISCA  = 4,  // Brisca family
-    CORVEL2 = 8,  // Corvel 2 family
-    TALMO2  = 16, // Talmo 2 family
+enum Attribute : std::uint32_t
+{
+    BADGE = 1,   // badge printers: no cleaning counters
+    KIVRA = 2,   // Kivra family: no status reading, no session management
+    BRISCA = 4,  // Brisca family
+    CORVEL2 = 8, // Corvel 2 family
+    TALMO2 = 16, // Talmo 2 family
 };
 
 } // namespace device
@@ -36,9 +37,10 @@ enum Attribute : std::uint32_t {
 class Device
 {
 public:
-    enum Manufacturer : std::int32_t {
+    enum Manufacturer : std::int32_t
+    {
         MANUFACTURER_INVALID = 0,
-        MANUFACTURER_NUVARA  = 1,
+        MANUFACTURER_NUVARA = 1,
         MANUFACTURER_ORVANTA = 2, // OEM manufacturers
         MANUFACTURER_QUELLIN = 3,
     };
@@ -52,15 +54,15 @@ public:
         nuvara_model_e model;
         std::string markName;
         std::string modelName;
-        std::string fullName;           // mark name, a blank, model name
-        std::string compactModelName;   // model name without blanks
-        std::string compactFullName;    // full name without blanks
+        std::string fullName;         // mark name, a blank, model name
+        std::string compactModelName; // model name without blanks
+        std::string compactFullName;  // full name without blanks
         std::uint32_t usbVendorId;
         std::uint32_t usbProductId;
-        std::int32_t oemCode;           // 0 for the maker's own printers
-        std::string typeName;           // the model name the printer reports
+        std::int32_t oemCode; // 0 for the maker's own printers
+        std::string typeName; // the model name the printer reports
         Brand::Name brand;
-        std::uint32_t attributes;       // device::Attribute bits
+        std::uint32_t attributes; // device::Attribute bits
     };
 
     // USB vendor id of the maker's printers, and the one of the Montaro model.
@@ -95,7 +97,8 @@ public:
     // Model of a USB product string: the first row with these USB ids whose
     // compact model name or compact full name equals the string with its
     // blanks removed. 0 when none; nothing is logged.
-    static nuvara_model_e findModel(const std::string& product, std::uint32_t vendorId, std::uint32_t productId);
+    static nuvara_model_e findModel(const std::string& product, std::uint32_t vendorId,
+                                    std::uint32_t productId);
 
     // Model of a make-and-model text, a model name or a printer's reported type
     // name. Per row the name is compared with the full name, the manufacturer's

@@ -127,8 +127,8 @@ std::vector<Device> DeviceFinder::findAll(const std::vector<nuvara_model_e>& mod
     return findAll(enumerators(), models, complete);
 }
 
-std::vector<Device> DeviceFinder::findAll(const EnumeratorList& list, const std::vector<nuvara_model_e>& models,
-                                          bool complete)
+std::vector<Device> DeviceFinder::findAll(const EnumeratorList& list,
+                                          const std::vector<nuvara_model_e>& models, bool complete)
 {
     std::vector<Device> devices;
     for (const std::shared_ptr<DeviceEnumerator>& enumerator : list) {
@@ -136,12 +136,14 @@ std::vector<Device> DeviceFinder::findAll(const EnumeratorList& list, const std:
             continue;
         }
         std::vector<Device> found = findAll(*enumerator);
-        devices.insert(devices.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        devices.insert(devices.end(), std::make_move_iterator(found.begin()),
+                       std::make_move_iterator(found.end()));
     }
     if (!models.empty()) {
         devices.erase(std::remove_if(devices.begin(), devices.end(),
                                      [&](const Device& d) {
-                                         return std::find(models.begin(), models.end(), d.model()) == models.end();
+                                         return std::find(models.begin(), models.end(), d.model()) ==
+                                                models.end();
                                      }),
                       devices.end());
     }

@@ -47,8 +47,8 @@ public:
     // none at all when no found printer is marked as managed).
     static std::vector<Device> findAll(const std::vector<nuvara_model_e>& models, bool complete);
     // The same over a given list of enumerators.
-    static std::vector<Device> findAll(const EnumeratorList& enumerators, const std::vector<nuvara_model_e>& models,
-                                       bool complete);
+    static std::vector<Device> findAll(const EnumeratorList& enumerators,
+                                       const std::vector<nuvara_model_e>& models, bool complete);
 
     // The first device whose name, trimmed of surrounding white space, equals
     // `name` exactly (the asked name is not trimmed); an empty Device when

@@ -15,8 +15,7 @@ constexpr const char* kLogger = "LibNuvara";
 
 } // namespace
 
-ErrorManagementLocker::ErrorManagementLocker(Connection& connection, int timeoutMs)
-    : _connection(connection)
+ErrorManagementLocker::ErrorManagementLocker(Connection& connection, int timeoutMs) : _connection(connection)
 {
     const Timeout timeout(timeoutMs);
     nuvara_error_management_e mode = static_cast<nuvara_error_management_e>(-1);

@@ -9,10 +9,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace nuvara {
 
@@ -56,10 +56,7 @@ std::unique_ptr<NuvConnection> NuvConnection::build(std::unique_ptr<NuvConnectio
     return std::make_unique<NuvConnection>(std::move(io));
 }
 
-NuvConnection::NuvConnection(std::unique_ptr<NuvConnectionIo> io)
-    : Connection(std::move(io))
-{
-}
+NuvConnection::NuvConnection(std::unique_ptr<NuvConnectionIo> io) : Connection(std::move(io)) {}
 
 NuvConnection::~NuvConnection()
 {

@@ -2,8 +2,8 @@
 
 #include "c/nuvara_flags.h"
 #include "com/Connection.h"
-#include "com/io/NuvConnectionIo.h"
 #include "com/info/RibbonInfo.h"
+#include "com/io/NuvConnectionIo.h"
 
 #include <map>
 #include <memory>

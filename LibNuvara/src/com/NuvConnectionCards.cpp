@@ -31,8 +31,8 @@ struct OutLetters
 const std::map<int, char>& inTrayLetters()
 {
     static const std::map<int, char> letters{
-        {NUVARA_INTRAY_FEEDER, 'F'},       {NUVARA_INTRAY_MANUAL, 'M'}, {NUVARA_INTRAY_MANUALANDCMD, 'C'},
-        {NUVARA_INTRAY_BEZEL, 'I'},        {NUVARA_INTRAY_BOTH, 'B'},   {NUVARA_INTRAY_NOFEEDER, 'N'},
+        {NUVARA_INTRAY_FEEDER, 'F'}, {NUVARA_INTRAY_MANUAL, 'M'}, {NUVARA_INTRAY_MANUALANDCMD, 'C'},
+        {NUVARA_INTRAY_BEZEL, 'I'},  {NUVARA_INTRAY_BOTH, 'B'},   {NUVARA_INTRAY_NOFEEDER, 'N'},
         {NUVARA_INTRAY_REAR, 'R'},
     };
     return letters;
@@ -41,11 +41,11 @@ const std::map<int, char>& inTrayLetters()
 const std::map<int, OutLetters>& outTrayLetters()
 {
     static const std::map<int, OutLetters> letters{
-        {NUVARA_OUTTRAY_STANDARD, {'D', 'R'}},  {NUVARA_OUTTRAY_STANDARDSTANDBY, {0, 0}},
-        {NUVARA_OUTTRAY_MANUAL, {'M', 'M'}},    {NUVARA_OUTTRAY_ERROR, {'R', 'D'}},
-        {NUVARA_OUTTRAY_ERRORSTANDBY, {0, 0}},  {NUVARA_OUTTRAY_EJECT, {'N', 0}},
-        {NUVARA_OUTTRAY_BEZEL, {'I', 'I'}},     {NUVARA_OUTTRAY_ERRORSLOT, {'K', 'K'}},
-        {NUVARA_OUTTRAY_LOCKED, {'L', 'L'}},    {NUVARA_OUTTRAY_INDENTING, {'O', 'O'}},
+        {NUVARA_OUTTRAY_STANDARD, {'D', 'R'}}, {NUVARA_OUTTRAY_STANDARDSTANDBY, {0, 0}},
+        {NUVARA_OUTTRAY_MANUAL, {'M', 'M'}},   {NUVARA_OUTTRAY_ERROR, {'R', 'D'}},
+        {NUVARA_OUTTRAY_ERRORSTANDBY, {0, 0}}, {NUVARA_OUTTRAY_EJECT, {'N', 0}},
+        {NUVARA_OUTTRAY_BEZEL, {'I', 'I'}},    {NUVARA_OUTTRAY_ERRORSLOT, {'K', 'K'}},
+        {NUVARA_OUTTRAY_LOCKED, {'L', 'L'}},   {NUVARA_OUTTRAY_INDENTING, {'O', 'O'}},
     };
     return letters;
 }
@@ -102,14 +102,10 @@ int cardMoveReplyCode(const char* reply)
 int magReplyCode(const char* reply)
 {
     static const std::map<std::string, int> codes{
-        {"ERROR MAGN", NUVARA_RC_MAG_ERROR},
-        {"ERROR MAGN CHEKSUM", NUVARA_RC_MAG_ERROR},
-        {"ERROR MAGN DATA", NUVARA_RC_MAG_EDATA},
-        {"ERROR CDE", NUVARA_RC_MAG_EDATA},
-        {"ERROR BLANK TRACK", NUVARA_RC_MAG_EBLANK},
-        {"ERROR PARAMETRES", NUVARA_RC_EPARAMS},
-        {"ERROR FEEDER", NUVARA_RC_CARD_EINSERTION},
-        {"ERROR MECHANICAL", NUVARA_RC_CARD_ERROR},
+        {"ERROR MAGN", NUVARA_RC_MAG_ERROR},         {"ERROR MAGN CHEKSUM", NUVARA_RC_MAG_ERROR},
+        {"ERROR MAGN DATA", NUVARA_RC_MAG_EDATA},    {"ERROR CDE", NUVARA_RC_MAG_EDATA},
+        {"ERROR BLANK TRACK", NUVARA_RC_MAG_EBLANK}, {"ERROR PARAMETRES", NUVARA_RC_EPARAMS},
+        {"ERROR FEEDER", NUVARA_RC_CARD_EINSERTION}, {"ERROR MECHANICAL", NUVARA_RC_CARD_ERROR},
     };
     const auto it = codes.find(reply == nullptr ? "" : reply);
     return it == codes.end() ? NUVARA_RC_EUNDEFINED : it->second;
@@ -119,7 +115,8 @@ int NuvConnection::setInputTray(nuvara_intray_e tray, int timeoutMs)
 {
     const auto it = inTrayLetters().find(tray);
     if (it == inTrayLetters().end()) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "unsupported input tray '" << static_cast<int>(tray) << "'";
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "unsupported input tray '" << static_cast<int>(tray) << "'";
         return NUVARA_RC_EUNSUPPORTED;
     }
     const std::string command = std::string("Pcim;") + it->second;
@@ -211,15 +208,33 @@ int NuvConnection::setCardPosition(nuvara_pos_e position, int timeoutMs)
     switch (position) {
     case NUVARA_POS_INSERT:
     case NUVARA_POS_MAG:
-    case NUVARA_POS_PRINT: command = "Si"; break;
-    case NUVARA_POS_INSERTBACK: command = "Sib"; break;
-    case NUVARA_POS_INSERTEJECT: command = "Sie"; break;
-    case NUVARA_POS_EJECT: command = nuvIo()->ioIsKivra() ? "Se" : "Sce"; break;
-    case NUVARA_POS_REJECT: command = "Ser"; break;
-    case NUVARA_POS_CONTACT: command = "Sis"; break;
-    case NUVARA_POS_CONTACTLESS: command = "Sic"; break;
-    case NUVARA_POS_SCAN: command = "Siscan"; break;
-    case NUVARA_POS_INDENTING: command = "Siind"; break;
+    case NUVARA_POS_PRINT:
+        command = "Si";
+        break;
+    case NUVARA_POS_INSERTBACK:
+        command = "Sib";
+        break;
+    case NUVARA_POS_INSERTEJECT:
+        command = "Sie";
+        break;
+    case NUVARA_POS_EJECT:
+        command = nuvIo()->ioIsKivra() ? "Se" : "Sce";
+        break;
+    case NUVARA_POS_REJECT:
+        command = "Ser";
+        break;
+    case NUVARA_POS_CONTACT:
+        command = "Sis";
+        break;
+    case NUVARA_POS_CONTACTLESS:
+        command = "Sic";
+        break;
+    case NUVARA_POS_SCAN:
+        command = "Siscan";
+        break;
+    case NUVARA_POS_INDENTING:
+        command = "Siind";
+        break;
     }
     if (command == nullptr) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
@@ -232,7 +247,8 @@ int NuvConnection::setCardPosition(nuvara_pos_e position, int timeoutMs)
         return rc;
     }
     rc = cardMoveReplyCode(reply);
-    if (rc == 0 && (position == NUVARA_POS_CONTACT || position == NUVARA_POS_CONTACTLESS) && nuvIo()->ioIsBrisca()) {
+    if (rc == 0 && (position == NUVARA_POS_CONTACT || position == NUVARA_POS_CONTACTLESS) &&
+        nuvIo()->ioIsBrisca()) {
         char heating[32] = {};
         const int heatRc = sendCommand("Ptr;e", heating, sizeof heating, *timeout);
         if (heatRc < 0) {
@@ -253,10 +269,17 @@ int NuvConnection::getMagCoercivity(nuvara_mag_coercivity_e* coercivity, int tim
         return rc;
     }
     switch (reply[0]) {
-    case 'a': *coercivity = NUVARA_MAG_COERCIVITY_AUTO; return NUVARA_RC_OK;
-    case 'h': *coercivity = NUVARA_MAG_COERCIVITY_HICO; return NUVARA_RC_OK;
-    case 'l': *coercivity = NUVARA_MAG_COERCIVITY_LOCO; return NUVARA_RC_OK;
-    default: break;
+    case 'a':
+        *coercivity = NUVARA_MAG_COERCIVITY_AUTO;
+        return NUVARA_RC_OK;
+    case 'h':
+        *coercivity = NUVARA_MAG_COERCIVITY_HICO;
+        return NUVARA_RC_OK;
+    case 'l':
+        *coercivity = NUVARA_MAG_COERCIVITY_LOCO;
+        return NUVARA_RC_OK;
+    default:
+        break;
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "unknown coercivity value received by the printer";
     NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "  Rmc;1=" << reply;
@@ -267,10 +290,17 @@ int NuvConnection::setMagCoercivity(nuvara_mag_coercivity_e coercivity, int time
 {
     char letter = kNoLetter;
     switch (coercivity) {
-    case NUVARA_MAG_COERCIVITY_PRINTER: return NUVARA_RC_OK;
-    case NUVARA_MAG_COERCIVITY_AUTO: letter = 'a'; break;
-    case NUVARA_MAG_COERCIVITY_HICO: letter = 'h'; break;
-    case NUVARA_MAG_COERCIVITY_LOCO: letter = 'l'; break;
+    case NUVARA_MAG_COERCIVITY_PRINTER:
+        return NUVARA_RC_OK;
+    case NUVARA_MAG_COERCIVITY_AUTO:
+        letter = 'a';
+        break;
+    case NUVARA_MAG_COERCIVITY_HICO:
+        letter = 'h';
+        break;
+    case NUVARA_MAG_COERCIVITY_LOCO:
+        letter = 'l';
+        break;
     }
     const std::string command = std::string("Pmc;") + letter;
     char reply[8] = {};

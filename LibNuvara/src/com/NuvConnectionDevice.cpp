@@ -75,8 +75,12 @@ int NuvConnection::cleanSequence(nuvara_clean_sequence_e sequence, int timeoutMs
         command = "Scp;a";
         timeout = doubled(timeoutMs);
         break;
-    case NUVARA_CLEAN_SEQUENCE_TCARD: command = brisca ? "Scp;t card" : "Scp;T card"; break;
-    case NUVARA_CLEAN_SEQUENCE_ADHESIVE: command = brisca ? "Scp;a card" : "Scp;Adhesive card"; break;
+    case NUVARA_CLEAN_SEQUENCE_TCARD:
+        command = brisca ? "Scp;t card" : "Scp;T card";
+        break;
+    case NUVARA_CLEAN_SEQUENCE_ADHESIVE:
+        command = brisca ? "Scp;a card" : "Scp;Adhesive card";
+        break;
     case NUVARA_CLEAN_SEQUENCE_LAMINATOR:
         if (!laminator) {
             return NUVARA_RC_EUNSUPPORTED;
@@ -132,7 +136,8 @@ int NuvConnection::setParallelMode(bool on, int timeoutMs)
     if (nuvReplyIsOk(reply)) {
         return NUVARA_RC_OK;
     }
-    NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Unexpected reply when trying to set parallel mode: " << reply;
+    NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+        << "Unexpected reply when trying to set parallel mode: " << reply;
     return NUVARA_RC_EUNDEFINED;
 }
 
@@ -232,14 +237,16 @@ int NuvConnection::execIndent(nuvara_indent_data_s* data, int timeoutMs)
 int NuvConnection::login(const char*, const char*)
 {
     NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
-        << "login" << " authentication is only supported with HTTP connections";
+        << "login"
+        << " authentication is only supported with HTTP connections";
     return NUVARA_RC_EUNSUPPORTED;
 }
 
 int NuvConnection::logout()
 {
     NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
-        << "logout" << " authentication is only supported with HTTP connections";
+        << "logout"
+        << " authentication is only supported with HTTP connections";
     return NUVARA_RC_EUNSUPPORTED;
 }
 

@@ -35,7 +35,10 @@ std::string remaining(const Timeout& t)
     return "Timeout(" + std::to_string(t.remainingMs()) + "ms)";
 }
 
-bool expired(const Timeout& t) { return t.remainingMs() <= 0; }
+bool expired(const Timeout& t)
+{
+    return t.remainingMs() <= 0;
+}
 
 // The display kinds: one command under a held session, then the display's
 // restart is followed until its version check passes.
@@ -77,7 +80,8 @@ int lcdFirmwareUpdate(NuvConnection& connection, const NuvFirmware& firmware, in
                 phase = 1;
             }
         } else if (phase == 1) {
-            if (connection.reopen() && connection.getStatus(&s, Connection::STATUS_MODE_CACHED, kStatusMs) == 0 &&
+            if (connection.reopen() &&
+                connection.getStatus(&s, Connection::STATUS_MODE_CACHED, kStatusMs) == 0 &&
                 !s.isOn(NUVARA_INF_UPDATING_FIRMWARE)) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(laminator ? 5000 : 2000));
                 phase = 2;
@@ -179,8 +183,9 @@ int NuvConnection::firmwareUpdate(const char* data, std::size_t size, int timeou
     bool useClamPrefix = false;
     int phase = 0;
     while (phase != 3 && !expired(deadline)) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "[FwUpdate] state=" << phase << " timeout="
-                                                    << remaining(deadline) << ", useClamPrefix=" << (useClamPrefix ? 1 : 0);
+        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
+            << "[FwUpdate] state=" << phase << " timeout=" << remaining(deadline)
+            << ", useClamPrefix=" << (useClamPrefix ? 1 : 0);
         if (phase == 0) {
             NuvHwStatus s;
             if (getStatus(&s, STATUS_MODE_CACHED, kStatusMs) != 0 || s.isOn(NUVARA_INF_UPDATING_FIRMWARE) ||
@@ -195,8 +200,8 @@ int NuvConnection::firmwareUpdate(const char* data, std::size_t size, int timeou
                 NuvHwStatus s;
                 if (reopen() && getStatus(&s, STATUS_MODE_CACHED, kStatusMs) == 0 &&
                     !s.isOn(NUVARA_INF_UPDATING_FIRMWARE)) {
-                    useClamPrefix =
-                        firmware.type() == 2 && !(s.cfg() == kCfgLaminatorOnly && s.isOn(NUVARA_CFG_LAMINATOR));
+                    useClamPrefix = firmware.type() == 2 &&
+                                    !(s.cfg() == kCfgLaminatorOnly && s.isOn(NUVARA_CFG_LAMINATOR));
                     phase = 2;
                 }
             }

@@ -128,8 +128,8 @@ void setDate(const std::map<std::string, std::string>& map, std::string* field)
     if (seconds > kLatestRibbonDate) {
         return;
     }
-    *field = Poco::DateTimeFormatter::format(Poco::Timestamp::fromEpochTime(static_cast<std::time_t>(seconds)),
-                                             "%Y-%m-%dT%H:%M:%S %Z");
+    *field = Poco::DateTimeFormatter::format(
+        Poco::Timestamp::fromEpochTime(static_cast<std::time_t>(seconds)), "%Y-%m-%dT%H:%M:%S %Z");
 }
 
 struct TrayCaps
@@ -441,7 +441,8 @@ int NuvConnection::_internalGetCleaningInfo(CleaningInfo* info)
     info->warningThreshold = clampToInt(advised);
     info->warrantyLostThreshold = clampToInt(mandatory);
     info->cardCountAtLastCleaning = clampToInt(valueOf(clean, "last_periodic") - advised);
-    info->cardCount = clampToInt(static_cast<long long>(info->totalCardCount) - info->cardCountAtLastCleaning);
+    info->cardCount =
+        clampToInt(static_cast<long long>(info->totalCardCount) - info->cardCountAtLastCleaning);
     info->cardCountBeforeWarrantyLost = clampToInt(mandatory + remAdvised - advised);
     info->regularCleaningCount = valueOf(clean, "periodic_global");
     info->advancedCleaningCount = valueOf(clean, "advanced_global");
@@ -466,8 +467,8 @@ int NuvConnection::_internalGetCleaningInfoFallback(CleaningInfo* info)
         }
     }
     PrinterInfo printer;
-    if (_internalGetInfo(&printer) != NUVARA_RC_OK || Device::isModelAttributeOn(printer.model, device::BADGE)
-        || e <= 0) {
+    if (_internalGetInfo(&printer) != NUVARA_RC_OK ||
+        Device::isModelAttributeOn(printer.model, device::BADGE) || e <= 0) {
         return e < 0 ? e : NUVARA_RC_OK;
     }
     e = sendCommand("Rco;clp", reply, sizeof reply, kCommandTimeoutMs);
@@ -489,9 +490,11 @@ int NuvConnection::_internalGetCleaningInfoFallback(CleaningInfo* info)
         if (e > 0 && std::regex_match(reply, match, count)) {
             const long long n = atoiRule(match[1].str());
             info->cardCountAtLastCleaning = clampToInt(n - info->warningThreshold);
-            info->cardCountBeforeWarrantyLost = clampToInt(static_cast<long long>(info->warrantyLostThreshold)
-                                                           + info->cardCountBeforeWarning - info->warningThreshold);
-            info->cardCount = clampToInt(static_cast<long long>(info->totalCardCount) - info->cardCountAtLastCleaning);
+            info->cardCountBeforeWarrantyLost =
+                clampToInt(static_cast<long long>(info->warrantyLostThreshold) +
+                           info->cardCountBeforeWarning - info->warningThreshold);
+            info->cardCount =
+                clampToInt(static_cast<long long>(info->totalCardCount) - info->cardCountAtLastCleaning);
         } else {
             NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
                 << "Error while getting processing card count info. " << reply;

@@ -307,10 +307,22 @@ int NuvConnection::_lockSetting(const char* name, const char* value)
     return rc != 0 ? rc : (nuvReplyIsOk(reply) ? 0 : NUVARA_RC_PRINTER_EREPLY);
 }
 
-int NuvConnection::unlockPrinter() { return _lockSetting("Unlock", nullptr); }
-int NuvConnection::lockPrinter() { return _lockSetting("Unlock", "0"); }
-int NuvConnection::lockEnable() { return _lockSetting("enable", "1"); }
-int NuvConnection::lockDisable() { return _lockSetting("enable", "0"); }
+int NuvConnection::unlockPrinter()
+{
+    return _lockSetting("Unlock", nullptr);
+}
+int NuvConnection::lockPrinter()
+{
+    return _lockSetting("Unlock", "0");
+}
+int NuvConnection::lockEnable()
+{
+    return _lockSetting("enable", "1");
+}
+int NuvConnection::lockDisable()
+{
+    return _lockSetting("enable", "0");
+}
 
 int NuvConnection::lockIsEnabled(bool* enabled)
 {

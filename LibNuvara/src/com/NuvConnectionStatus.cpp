@@ -76,7 +76,8 @@ int NuvConnection::getState(MajorState* major, MinorState* minor)
     const int rc = nuvIo()->ioReadState(major, minor, kStateReadMs);
     if (major != nullptr && minor != nullptr && (*major != _major || *minor != _minor)) {
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-            << "Current printer state: " << Utils::majorToString(*major) << ":" << Utils::minorToString(*minor);
+            << "Current printer state: " << Utils::majorToString(*major) << ":"
+            << Utils::minorToString(*minor);
         _major = *major;
         _minor = *minor;
     }

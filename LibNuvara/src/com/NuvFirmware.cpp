@@ -124,7 +124,9 @@ void NuvFirmware::_init(const unsigned char* data, std::size_t size)
         return;
     }
 
-    const std::string head = "\x1b" "Df;" + std::to_string(size) + ";";
+    const std::string head = "\x1b"
+                             "Df;" +
+                             std::to_string(size) + ";";
     unsigned char checksum = 0;
     for (std::size_t i = 0; i < size; ++i) {
         checksum ^= data[i];
@@ -137,8 +139,10 @@ void NuvFirmware::_init(const unsigned char* data, std::size_t size)
     _dfCommand.push_back('\r');
 
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-        << "[FwUpdate] NuvFirmware init finished: " << "_type=" << _type << ", _hasNewHeader=" << (_hasNewHeader ? 1 : 0)
-        << ", _checkCommand=" << _checkCommand << ", _checkReply=" << _checkReply << ", _checkReply2=" << _checkReply2;
+        << "[FwUpdate] NuvFirmware init finished: "
+        << "_type=" << _type << ", _hasNewHeader=" << (_hasNewHeader ? 1 : 0)
+        << ", _checkCommand=" << _checkCommand << ", _checkReply=" << _checkReply
+        << ", _checkReply2=" << _checkReply2;
 }
 
 bool NuvFirmware::isCheckReplyOk(const std::string& reply, bool second) const
@@ -154,9 +158,15 @@ bool NuvFirmware::isCheckReplyOk(const std::string& reply, bool second) const
     return false;
 }
 
-bool NuvFirmware::isLcd() const { return _type >= 3 && _type <= 6; }
+bool NuvFirmware::isLcd() const
+{
+    return _type >= 3 && _type <= 6;
+}
 
-bool NuvFirmware::isCfg() const { return _type == 7; }
+bool NuvFirmware::isCfg() const
+{
+    return _type == 7;
+}
 
 Timeout NuvFirmware::resolveTimeout(bool hasLaminator, int timeoutMs) const
 {

@@ -45,7 +45,8 @@ void NuvResource::_initRequest(nuvcore::ResourceRequest& request, nuvcore::Resou
     copyText(request.resourceId, sizeof request.resourceId, resourceId);
 }
 
-void NuvResource::_makeBundle(std::vector<unsigned char>& bundle, const unsigned char* data, std::uint32_t length)
+void NuvResource::_makeBundle(std::vector<unsigned char>& bundle, const unsigned char* data,
+                              std::uint32_t length)
 {
     bundle.resize(static_cast<std::size_t>(length) + 8);
     put32(bundle.data(), length + 8);
@@ -55,7 +56,8 @@ void NuvResource::_makeBundle(std::vector<unsigned char>& bundle, const unsigned
     }
 }
 
-bool NuvResource::create(const std::string& resourceId, const unsigned char* data, unsigned int length, int timeout)
+bool NuvResource::create(const std::string& resourceId, const unsigned char* data, unsigned int length,
+                         int timeout)
 {
     if (length > kMaxCreateLength || (data == nullptr && length != 0)) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)

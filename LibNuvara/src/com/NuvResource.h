@@ -60,7 +60,8 @@ public:
                       nuvcore::ResourceRequestType type, const std::string& resourceId) const;
     // `bundle` becomes length + 8 bytes: u32 length + 8, u32 16, the data.
     // `length` must not exceed kMaxCreateLength.
-    static void _makeBundle(std::vector<unsigned char>& bundle, const unsigned char* data, std::uint32_t length);
+    static void _makeBundle(std::vector<unsigned char>& bundle, const unsigned char* data,
+                            std::uint32_t length);
 
 private:
     const NuvService& _service;

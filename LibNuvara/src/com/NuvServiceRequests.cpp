@@ -361,8 +361,8 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
     };
     auto timedOut = [this, timeout](const char* step, std::size_t bytes) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "sendRawRequest: [" << _name << "] I/O error => " << Utils::errorText(ETIMEDOUT) << " (" << step
-            << ", " << static_cast<unsigned long>(bytes) << " bytes, time-out " << timeout << " ms)";
+            << "sendRawRequest: [" << _name << "] I/O error => " << Utils::errorText(ETIMEDOUT) << " ("
+            << step << ", " << static_cast<unsigned long>(bytes) << " bytes, time-out " << timeout << " ms)";
         return NUVARA_RC_ETIMEOUT;
     };
 

@@ -19,22 +19,21 @@ SessionLocker::SessionLocker(NuvConnection& connection, int sessionId, int timeo
 {
 }
 
-SessionLocker::SessionLocker(NuvConnectionIo& io, int sessionId, int timeoutMs)
-    : _io(io)
+SessionLocker::SessionLocker(NuvConnectionIo& io, int sessionId, int timeoutMs) : _io(io)
 {
     if (!_io.ioUseSessionManagement() || _io.ioIsReserved()) {
         return;
     }
     const int rc = _io.ioReservePrinter(static_cast<unsigned short>(sessionId), timeoutMs, false);
     if (rc <= 0) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-            << "SessionLocker/" << _io.name() << ": " << "Session reservation failed. rc=" << rc;
+        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "SessionLocker/" << _io.name() << ": "
+                                                    << "Session reservation failed. rc=" << rc;
         // A failure must never read as success to the locker's owner.
         _errorCode = rc < 0 ? rc : NUVARA_RC_SESSION_FAILED;
         return;
     }
-    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-        << "SessionLocker/" << _io.name() << ": " << "Reserved sessionId=" << _io.ioCurrentSession();
+    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "SessionLocker/" << _io.name() << ": "
+                                                << "Reserved sessionId=" << _io.ioCurrentSession();
     _reserved = true;
 }
 
@@ -45,8 +44,8 @@ SessionLocker::~SessionLocker()
     }
     const unsigned short id = _io.ioCurrentSession();
     const int rc = _io.ioReleasePrinter(false);
-    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-        << "SessionLocker/" << _io.name() << ": " << "Session release. sessionId=" << id << ", rc=" << rc;
+    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "SessionLocker/" << _io.name() << ": "
+                                                << "Session release. sessionId=" << id << ", rc=" << rc;
 }
 
 bool SessionLocker::isReserved() const

@@ -87,7 +87,8 @@ void Discovery::stop()
 
 bool Discovery::sendMultiCast(Mode mode, const std::string& target)
 {
-    NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG) << "--- start sending multicast mode=" << static_cast<int>(mode);
+    NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG)
+        << "--- start sending multicast mode=" << static_cast<int>(mode);
     bool sent = false;
     for (const std::string& address : findNetworkInterfacesAdresses()) {
         if (sendMultiCast(address, mode, target)) {
@@ -102,7 +103,8 @@ bool Discovery::sendMultiCast(const std::string& interfaceAddress, Mode mode, co
 {
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION) << "--- call Discovery::sendMultiCast()";
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION) << "--- Target          : " << target;
-    NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION) << "--- Mode            : " << static_cast<int>(mode);
+    NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION)
+        << "--- Mode            : " << static_cast<int>(mode);
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION) << "--- Interface       : " << interfaceAddress;
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION) << "--- MultiCast Group : " << kMulticastGroup;
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION) << "--- MultiCast Port  : " << kMulticastPort;
@@ -131,11 +133,13 @@ bool Discovery::sendMultiCast(const std::string& interfaceAddress, Mode mode, co
         // Bound to the interface's own address, so that the kernel sends the
         // datagram out of that interface and printers answer to an address
         // they can reach from their network.
-        Poco::Net::DatagramSocket socket(Poco::Net::SocketAddress(interfaceAddress, kMulticastPort), false, false);
+        Poco::Net::DatagramSocket socket(Poco::Net::SocketAddress(interfaceAddress, kMulticastPort), false,
+                                         false);
         socket.setOption(IPPROTO_IP, IP_MULTICAST_TTL, kMulticastTtl);
         NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG) << "sending MultiCast socket";
-        const int sent = socket.sendTo(payload.data(), static_cast<int>(payload.size()),
-                                       Poco::Net::SocketAddress(kMulticastGroup, kMulticastPort), MSG_NOSIGNAL);
+        const int sent =
+            socket.sendTo(payload.data(), static_cast<int>(payload.size()),
+                          Poco::Net::SocketAddress(kMulticastGroup, kMulticastPort), MSG_NOSIGNAL);
         if (sent == static_cast<int>(payload.size())) {
             return true;
         }

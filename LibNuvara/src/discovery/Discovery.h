@@ -21,7 +21,8 @@ class Discovery
 {
 public:
     // The form of the request.
-    enum Mode : int {
+    enum Mode : int
+    {
         // 0x00, the target text, 0x00.
         MODE_TARGET = 0,
         // 0x01 and the answer port in big-endian order: every printer answers.

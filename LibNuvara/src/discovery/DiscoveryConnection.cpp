@@ -23,8 +23,8 @@ constexpr std::size_t kAddressItem = 4;
 // Where the n bytes of the item at `position` start, or 0 when the item is
 // not whole inside the buffer or does not have `expected` bytes (0: any
 // length from 1 up).
-std::size_t itemStart(std::size_t count, const unsigned char* buffer, std::size_t position, std::size_t expected,
-                      std::size_t& length)
+std::size_t itemStart(std::size_t count, const unsigned char* buffer, std::size_t position,
+                      std::size_t expected, std::size_t& length)
 {
     if (buffer == nullptr || position >= count) {
         return 0;
@@ -75,7 +75,8 @@ std::size_t readVersion1Items(const unsigned char* buffer, std::size_t count, nu
 
 thread_local bool tServing = false;
 
-struct ServingMark {
+struct ServingMark
+{
     ServingMark() { tServing = true; }
     ~ServingMark() { tServing = false; }
 };
@@ -89,16 +90,14 @@ bool DiscoveryConnection::isServingThread()
 
 DiscoveryConnection::DiscoveryConnection(const Poco::Net::StreamSocket& socket, nuvara_discovery_cb callback,
                                          void* data)
-    : Poco::Net::TCPServerConnection(socket)
-    , callback_(callback)
-    , data_(data)
+    : Poco::Net::TCPServerConnection(socket), callback_(callback), data_(data)
 {
 }
 
 DiscoveryConnection::~DiscoveryConnection() = default;
 
-std::size_t DiscoveryConnection::parseTwoByteInt(const unsigned char* buffer, std::size_t count, std::size_t position,
-                                                 std::uint32_t& value)
+std::size_t DiscoveryConnection::parseTwoByteInt(const unsigned char* buffer, std::size_t count,
+                                                 std::size_t position, std::uint32_t& value)
 {
     std::size_t length = 0;
     const std::size_t start = itemStart(count, buffer, position, kTwoByteItem, length);
@@ -109,8 +108,8 @@ std::size_t DiscoveryConnection::parseTwoByteInt(const unsigned char* buffer, st
     return start + length;
 }
 
-std::size_t DiscoveryConnection::parseOneByteInt(const unsigned char* buffer, std::size_t count, std::size_t position,
-                                                 std::uint32_t& value)
+std::size_t DiscoveryConnection::parseOneByteInt(const unsigned char* buffer, std::size_t count,
+                                                 std::size_t position, std::uint32_t& value)
 {
     std::size_t length = 0;
     const std::size_t start = itemStart(count, buffer, position, kOneByteItem, length);
@@ -121,8 +120,8 @@ std::size_t DiscoveryConnection::parseOneByteInt(const unsigned char* buffer, st
     return start + length;
 }
 
-std::size_t DiscoveryConnection::parseBool(const unsigned char* buffer, std::size_t count, std::size_t position,
-                                           bool& value)
+std::size_t DiscoveryConnection::parseBool(const unsigned char* buffer, std::size_t count,
+                                           std::size_t position, bool& value)
 {
     std::uint32_t byte = 0;
     const std::size_t next = parseOneByteInt(buffer, count, position, byte);
@@ -132,8 +131,8 @@ std::size_t DiscoveryConnection::parseBool(const unsigned char* buffer, std::siz
     return next;
 }
 
-std::size_t DiscoveryConnection::parseString(const unsigned char* buffer, std::size_t count, std::size_t position,
-                                             char* field, std::size_t fieldSize)
+std::size_t DiscoveryConnection::parseString(const unsigned char* buffer, std::size_t count,
+                                             std::size_t position, char* field, std::size_t fieldSize)
 {
     std::size_t length = 0;
     const std::size_t start = itemStart(count, buffer, position, 0, length);
@@ -148,8 +147,8 @@ std::size_t DiscoveryConnection::parseString(const unsigned char* buffer, std::s
     return start + length;
 }
 
-std::size_t DiscoveryConnection::parseIPAddress(const unsigned char* buffer, std::size_t count, std::size_t position,
-                                                char* field, std::size_t fieldSize)
+std::size_t DiscoveryConnection::parseIPAddress(const unsigned char* buffer, std::size_t count,
+                                                std::size_t position, char* field, std::size_t fieldSize)
 {
     std::size_t length = 0;
     const std::size_t start = itemStart(count, buffer, position, kAddressItem, length);
@@ -176,7 +175,8 @@ bool DiscoveryConnection::decodeDeviceInfoV2(const unsigned char* buffer, std::s
     return position != 0 && parseOneByteInt(buffer, count, position, device.oemCode) != 0;
 }
 
-bool DiscoveryConnection::decodeBuffer(const unsigned char* buffer, std::size_t count, nuvara_netdevice_s& device)
+bool DiscoveryConnection::decodeBuffer(const unsigned char* buffer, std::size_t count,
+                                       nuvara_netdevice_s& device)
 {
     std::memset(&device, 0, sizeof device);
     std::uint32_t version = 0;
@@ -213,10 +213,12 @@ void DiscoveryConnection::run()
             const auto left =
                 std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
             if (left <= 0) {
-                throw Poco::TimeoutException("no whole answer within " + std::to_string(kReceiveTimeoutMs) + " ms");
+                throw Poco::TimeoutException("no whole answer within " + std::to_string(kReceiveTimeoutMs) +
+                                             " ms");
             }
             socket().setReceiveTimeout(Poco::Timespan(left));
-            const int received = socket().receiveBytes(buffer + count, static_cast<int>(kMaxAnswerSize - count));
+            const int received =
+                socket().receiveBytes(buffer + count, static_cast<int>(kMaxAnswerSize - count));
             if (received <= 0) {
                 break;
             }

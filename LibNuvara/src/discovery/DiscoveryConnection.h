@@ -48,20 +48,23 @@ public:
     static std::size_t parseOneByteInt(const unsigned char* buffer, std::size_t count, std::size_t position,
                                        std::uint32_t& value);
     // True when the byte of a 1-byte item is 1.
-    static std::size_t parseBool(const unsigned char* buffer, std::size_t count, std::size_t position, bool& value);
+    static std::size_t parseBool(const unsigned char* buffer, std::size_t count, std::size_t position,
+                                 bool& value);
     // A text item of 1 to 255 bytes, ended by its first zero byte or by the
     // item's end, stored cut to fieldSize - 1 bytes and zero-terminated.
-    static std::size_t parseString(const unsigned char* buffer, std::size_t count, std::size_t position, char* field,
-                                   std::size_t fieldSize);
+    static std::size_t parseString(const unsigned char* buffer, std::size_t count, std::size_t position,
+                                   char* field, std::size_t fieldSize);
     // A 4-byte IPv4 address item, most significant byte first, stored as
     // dotted decimal text (cut to fieldSize - 1 bytes, zero-terminated).
-    static std::size_t parseIPAddress(const unsigned char* buffer, std::size_t count, std::size_t position, char* field,
-                                      std::size_t fieldSize);
+    static std::size_t parseIPAddress(const unsigned char* buffer, std::size_t count, std::size_t position,
+                                      char* field, std::size_t fieldSize);
 
     // Read the items of their version in order into `device`; true when every
     // item was read. Items read before the first failing one stay filled.
-    static bool decodeDeviceInfoV1(const unsigned char* buffer, std::size_t count, nuvara_netdevice_s& device);
-    static bool decodeDeviceInfoV2(const unsigned char* buffer, std::size_t count, nuvara_netdevice_s& device);
+    static bool decodeDeviceInfoV1(const unsigned char* buffer, std::size_t count,
+                                   nuvara_netdevice_s& device);
+    static bool decodeDeviceInfoV2(const unsigned char* buffer, std::size_t count,
+                                   nuvara_netdevice_s& device);
     // Clears `device`, checks the version item and decodes the answer by its
     // version. True only for version 1 or 2 with every item of that version
     // read; false for any other version and for an answer cut short.

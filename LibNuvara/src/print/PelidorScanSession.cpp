@@ -14,10 +14,7 @@ const std::string& modulePath()
 
 } // namespace
 
-PelidorScanSession::PelidorScanSession(Connection& connection)
-    : ScanSession(connection)
-{
-}
+PelidorScanSession::PelidorScanSession(Connection& connection) : ScanSession(connection) {}
 
 PelidorScanSession::~PelidorScanSession() = default;
 
@@ -31,9 +28,7 @@ bool PelidorScanSession::open()
     return false;
 }
 
-void PelidorScanSession::close()
-{
-}
+void PelidorScanSession::close() {}
 
 const std::string& PelidorScanSession::libraryPath()
 {

@@ -29,10 +29,7 @@ std::unique_ptr<ScanSession> ScanSession::build(Connection* connection)
     return std::make_unique<PelidorScanSession>(*connection);
 }
 
-ScanSession::ScanSession(Connection& connection)
-    : _connection(connection)
-{
-}
+ScanSession::ScanSession(Connection& connection) : _connection(connection) {}
 
 ScanSession::~ScanSession() = default;
 

@@ -6,8 +6,7 @@
 
 namespace nuvara {
 
-SrvScanSession::SrvScanSession(Connection& connection)
-    : ScanSession(connection)
+SrvScanSession::SrvScanSession(Connection& connection) : ScanSession(connection)
 {
     NuvSrvConnectionIo* srv = connection.io()->isSrvIo() ? connection.io()->asSrvIo() : nullptr;
     if (srv != nullptr) {

@@ -32,7 +32,12 @@ struct SavedErrno
     void restore() const { errno = value; }
 };
 
-enum class GroupLookup { Found, Missing, Failed };
+enum class GroupLookup
+{
+    Found,
+    Missing,
+    Failed
+};
 
 GroupLookup lookUpGroup(const std::string& name, gid_t& gid, int& error)
 {
@@ -96,8 +101,8 @@ bool applyGroupAcl(const std::string& path, const std::string& groupName, gid_t 
     if (acl.get() == nullptr) {
         SavedErrno saved;
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-            << "acl_get_file() did not succeed for file " << path << ": " << ConfigFileAccess::errorText(saved.value)
-            << " => The ACL will be initialized";
+            << "acl_get_file() did not succeed for file " << path << ": "
+            << ConfigFileAccess::errorText(saved.value) << " => The ACL will be initialized";
         // A valid access list always carries the owner, group and other
         // entries, so start from the mode rather than from nothing.
         acl.get() = ::acl_from_mode(attributes.st_mode);
@@ -117,7 +122,8 @@ bool applyGroupAcl(const std::string& path, const std::string& groupName, gid_t 
         }
         auto* qualifier = static_cast<gid_t*>(::acl_get_qualifier(entry));
         if (qualifier == nullptr) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "Failed to get qualifier for ACL Entry " << index;
+            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+                << "Failed to get qualifier for ACL Entry " << index;
             continue;
         }
         const bool same = *qualifier == gid;
@@ -130,7 +136,8 @@ bool applyGroupAcl(const std::string& path, const std::string& groupName, gid_t 
     }
     if (!matched) {
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-            << "Could not obtain " << groupName << " ACL entry for file " << path << " => A new entry will be created";
+            << "Could not obtain " << groupName << " ACL entry for file " << path
+            << " => A new entry will be created";
         if (::acl_create_entry(&acl.get(), &entry) != 0) {
             return failStep("acl_create_entry() failed: ", Poco::Message::PRIO_ERROR);
         }
@@ -228,7 +235,8 @@ bool ConfigFileAccess::createFolder(const std::string& path, gid_t gid)
     struct stat attributes;
     if (::stat(path.c_str(), &attributes) != 0) {
         if (::mkdir(path.c_str(), 0770) != 0) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Could not create folder " << path << ": " << errorText(errno);
+            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+                << "Could not create folder " << path << ": " << errorText(errno);
             return false;
         }
         if (::chown(path.c_str(), static_cast<uid_t>(-1), gid) != 0) {
@@ -244,7 +252,8 @@ bool ConfigFileAccess::createFolder(const std::string& path, gid_t gid)
         }
     }
     if (!setFileAcls(path)) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to set ACL for folder " << path << ":" << errorText(errno);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to set ACL for folder " << path << ":" << errorText(errno);
         return false;
     }
     return true;
@@ -256,12 +265,14 @@ bool ConfigFileAccess::createEmptyFile(const std::string& path, gid_t gid)
     if (::stat(path.c_str(), &attributes) != 0) {
         int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0660);
         if (fd < 0) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to create " << path << ": " << errorText(errno);
+            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+                << "Failed to create " << path << ": " << errorText(errno);
             return false;
         }
         ::close(fd);
         if (::chown(path.c_str(), static_cast<uid_t>(-1), gid) != 0) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to set GID of file " << path << ": " << errorText(errno);
+            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+                << "Failed to set GID of file " << path << ": " << errorText(errno);
             return false;
         }
         if (::chmod(path.c_str(), 0660) != 0) {
@@ -273,7 +284,8 @@ bool ConfigFileAccess::createEmptyFile(const std::string& path, gid_t gid)
     // A file without the entry still serves this process and the programs of
     // its group.
     if (!setFileAcls(path)) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "Failed to set ACL for file " << path << ":" << errorText(errno);
+        NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+            << "Failed to set ACL for file " << path << ":" << errorText(errno);
     }
     return true;
 }
@@ -285,8 +297,9 @@ bool ConfigFileAccess::createLink(const std::string& target, const std::string& 
         if (::symlink(target.c_str(), link.c_str()) == 0 && ::chmod(target.c_str(), 0770) == 0) {
             return true;
         }
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to create link \"" << link << "\" with target \"" << target
-                                                    << ": " << errorText(errno);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Failed to create link \"" << link << "\" with target \"" << target << ": "
+            << errorText(errno);
         return false;
     }
 
@@ -302,12 +315,14 @@ bool ConfigFileAccess::createLink(const std::string& target, const std::string& 
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "readlink() error: " << errorText(error);
     } else {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "readlink() error: the link points to \"" << std::string(buffer, static_cast<std::size_t>(length)) << "\"";
+            << "readlink() error: the link points to \""
+            << std::string(buffer, static_cast<std::size_t>(length)) << "\"";
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
         << "The link \"" << link << "\" exists but the target is not \"" << target << "\"";
     NUV_LOG(kLogger, Poco::Message::PRIO_INFORMATION)
-        << "\"" << link << "\" may be removed to return to a working configuration, but previous settings might be lost";
+        << "\"" << link
+        << "\" may be removed to return to a working configuration, but previous settings might be lost";
     return false;
 }
 

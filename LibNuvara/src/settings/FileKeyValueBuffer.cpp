@@ -182,15 +182,15 @@ bool FileKeyValueBuffer::save()
     } else {
         const int error = errno;
         ::close(fd);
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Failed to get GID of parent folder for " << path_ << ": " << ConfigFileAccess::errorText(error);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to get GID of parent folder for " << path_
+                                                    << ": " << ConfigFileAccess::errorText(error);
         return _failSave(tempPath);
     }
     if (::fchown(fd, static_cast<uid_t>(-1), gid) != 0 || ::fchmod(fd, mode) != 0) {
         const int error = errno;
         ::close(fd);
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Failed to set the group and rights of " << tempPath << ": " << ConfigFileAccess::errorText(error);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to set the group and rights of " << tempPath
+                                                    << ": " << ConfigFileAccess::errorText(error);
         return _failSave(tempPath);
     }
     if (existed) {
@@ -230,14 +230,15 @@ bool FileKeyValueBuffer::_ensureFileExists(const std::string& folder, const std:
     const std::string path = folder + "/" + fileName;
     struct stat attributes;
     if (::stat(folder.c_str(), &attributes) != 0) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
-            << "Failed to get GID of parent folder for " << path << ": " << ConfigFileAccess::errorText(errno);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to get GID of parent folder for " << path
+                                                    << ": " << ConfigFileAccess::errorText(errno);
         return false;
     }
     return ConfigFileAccess::createEmptyFile(path, attributes.st_gid);
 }
 
-NuvaraKeyValueBuffer* FileKeyValueBuffer::get(const std::string& printerName, Brand brand, const std::string& fileName)
+NuvaraKeyValueBuffer* FileKeyValueBuffer::get(const std::string& printerName, Brand brand,
+                                              const std::string& fileName)
 {
     if (!ConfigFileAccess::isPlainName(fileName)) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Refused key/value file name \"" << fileName

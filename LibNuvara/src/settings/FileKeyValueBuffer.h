@@ -49,7 +49,8 @@ public:
     // printer named by URI, a missing brand root, a name that is not a plain
     // folder entry). The same file always gives the same buffer; it lives
     // until the process ends and callers never free it. Thread-safe.
-    static NuvaraKeyValueBuffer* get(const std::string& printerName, Brand brand, const std::string& fileName);
+    static NuvaraKeyValueBuffer* get(const std::string& printerName, Brand brand,
+                                     const std::string& fileName);
 
 protected:
     // The monotonic clock in milliseconds.

@@ -40,7 +40,8 @@ std::string NuvConfigurationFolder::_buildBrandRootPath(Brand brand)
     return _buildBrandRootPath(std::string(brand.brandRoot()), std::string(brand.groupName()));
 }
 
-std::string NuvConfigurationFolder::_buildBrandRootPath(const std::string& brandRoot, const std::string& groupName)
+std::string NuvConfigurationFolder::_buildBrandRootPath(const std::string& brandRoot,
+                                                        const std::string& groupName)
 {
     if (brandRoot.empty()) {
         return {};
@@ -54,9 +55,9 @@ std::string NuvConfigurationFolder::_buildBrandRootPath(const std::string& brand
 
     struct stat attributes;
     if (::stat(root.c_str(), &attributes) != 0) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "The root folder " << root << " does not exist. "
-                                                    << "It should be created and owned by the group '" << groupName
-                                                    << "'";
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "The root folder " << root << " does not exist. "
+            << "It should be created and owned by the group '" << groupName << "'";
         return {};
     }
     if (!ConfigFileAccess::createFolder(path, attributes.st_gid)) {
@@ -112,7 +113,8 @@ std::string NuvConfigurationFolder::getPrinterFolder(const std::string& printerN
     const std::string rootPath = _buildBrandRootPath(brand);
 
     if (printerName.find("://") != std::string::npos) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_INFORMATION) << "URI connections do not support driver configurations.";
+        NUV_LOG(kLogger, Poco::Message::PRIO_INFORMATION)
+            << "URI connections do not support driver configurations.";
         return {};
     }
     // The name becomes one entry of the printers folders, unescaped; anything
@@ -136,7 +138,8 @@ std::string NuvConfigurationFolder::getPrinterFolder(const std::string& printerN
     const std::string link = rootPath + printerName;
 
     struct stat realAttributes;
-    if (::stat(real.c_str(), &realAttributes) != 0 && !ConfigFileAccess::createFolder(real, attributes.st_gid)) {
+    if (::stat(real.c_str(), &realAttributes) != 0 &&
+        !ConfigFileAccess::createFolder(real, attributes.st_gid)) {
         return {};
     }
     _buildBrandInfoFile(real, brand);

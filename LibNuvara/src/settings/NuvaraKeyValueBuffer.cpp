@@ -17,7 +17,8 @@ NuvaraKeyValueBuffer::NuvaraKeyValueBuffer(const std::string& text)
     setBuffer(text);
 }
 
-NuvaraKeyValueBuffer::NuvaraKeyValueBuffer(const char* text) : NuvaraKeyValueBuffer(std::string(text ? text : ""))
+NuvaraKeyValueBuffer::NuvaraKeyValueBuffer(const char* text)
+    : NuvaraKeyValueBuffer(std::string(text ? text : ""))
 {
 }
 

@@ -90,8 +90,8 @@ bool FileUtils::readFile(const std::string& path, char** out, unsigned long* len
 bool FileUtils::writeFile(const std::string& path, const char* data, unsigned long length)
 {
     if (data == nullptr && length > 0) {
-        NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR) << "FileUtils::writeFile: no data for " << length
-                                                        << " bytes, " << path << " left as it was";
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
+            << "FileUtils::writeFile: no data for " << length << " bytes, " << path << " left as it was";
         return false;
     }
     return writeAll(path, data, length);

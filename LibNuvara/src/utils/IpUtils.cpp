@@ -28,10 +28,7 @@ namespace {
 class ErrnoKeeper
 {
 public:
-    ErrnoKeeper()
-        : saved_(errno)
-    {
-    }
+    ErrnoKeeper() : saved_(errno) {}
     ~ErrnoKeeper() { errno = saved_; }
     void set(int error) { saved_ = error; }
 
@@ -71,7 +68,8 @@ int pollUntil(int socket, short events, short* revents, std::chrono::steady_cloc
     pollfd entry{socket, events, 0};
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         const int waitMs = left <= 0 ? 0 : (left > INT_MAX ? INT_MAX : static_cast<int>(left));
         const int rc = ::poll(&entry, 1, waitMs);
         if (rc < 0 && errno == EINTR) {
@@ -87,7 +85,8 @@ int pollUntil(int socket, short events, short* revents, std::chrono::steady_cloc
 // pending error that the socket holds once it is writable.
 bool awaitConnect(int socket)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
     short revents = 0;
     const int ready = pollUntil(socket, POLLOUT, &revents, deadline);
     if (ready == 0) {
@@ -243,8 +242,8 @@ int IpUtils::open(const std::string& path)
     if (path.empty() || path.size() > maxUnixPathLength() || path.find('\0') != std::string::npos) {
         // A cut path would name another socket.
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "IpUtils::open: socket path refused (" << path.size() << " bytes, at most " << maxUnixPathLength()
-            << "): " << path;
+            << "IpUtils::open: socket path refused (" << path.size() << " bytes, at most "
+            << maxUnixPathLength() << "): " << path;
         errno = path.empty() ? ENOENT : ENAMETOOLONG;
         return -1;
     }

@@ -26,7 +26,8 @@ std::mt19937::result_type systemSeed()
     }
 }
 
-struct SharedGenerator {
+struct SharedGenerator
+{
     std::mutex lock;
     std::mt19937 engine{systemSeed()};
 };

@@ -6,15 +6,10 @@
 
 namespace nuvara {
 
-Timeout::Timeout(int ms)
-    : start_(nowMs())
-    , duration_(ms == 0 ? kDefaultMs : ms)
-{
-}
+Timeout::Timeout(int ms) : start_(nowMs()), duration_(ms == 0 ? kDefaultMs : ms) {}
 
 Timeout::Timeout(const std::chrono::milliseconds& duration)
-    : start_(nowMs())
-    , duration_(static_cast<std::int64_t>(duration.count()))
+    : start_(nowMs()), duration_(static_cast<std::int64_t>(duration.count()))
 {
 }
 

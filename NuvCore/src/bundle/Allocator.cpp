@@ -25,9 +25,7 @@ bool Allocator::create()
     return true;
 }
 
-void Allocator::destroy(bool)
-{
-}
+void Allocator::destroy(bool) {}
 
 unsigned char* Allocator::alloc(unsigned int size)
 {
@@ -38,16 +36,14 @@ unsigned char* Allocator::alloc(unsigned int size)
         return nullptr;
     }
     LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .log("~~~ [MEM] [ALLOC %s PTR: 0x%?X]", pointerTypeName(),
-             reinterpret_cast<std::uintptr_t>(block));
+        .log("~~~ [MEM] [ALLOC %s PTR: 0x%?X]", pointerTypeName(), reinterpret_cast<std::uintptr_t>(block));
     return block;
 }
 
 void Allocator::dealloc(unsigned char* block)
 {
     LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .log("~~~ [MEM] [FREE %s PTR: 0x%?X]", pointerTypeName(),
-             reinterpret_cast<std::uintptr_t>(block));
+        .log("~~~ [MEM] [FREE %s PTR: 0x%?X]", pointerTypeName(), reinterpret_cast<std::uintptr_t>(block));
     std::free(block);
 }
 

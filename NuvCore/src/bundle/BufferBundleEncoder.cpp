@@ -69,9 +69,10 @@ void BufferBundleEncoder::release()
 unsigned int BufferBundleEncoder::declareSize(unsigned int dataSize)
 {
     LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .log("[BufferBundleEncoder::declareSize] [preparing a buffer of size(size header): (%z) + size(header "
-             "fnct): (%?u) + size(data): %?u]",
-             std::size_t{4}, 4u, dataSize);
+        .log(
+            "[BufferBundleEncoder::declareSize] [preparing a buffer of size(size header): (%z) + size(header "
+            "fnct): (%?u) + size(data): %?u]",
+            std::size_t{4}, 4u, dataSize);
     // An owning encoder's earlier record would otherwise be lost; a record
     // handed over (not owned) is its taker's.
     if (ownsBuffer_) {
@@ -80,13 +81,15 @@ unsigned int BufferBundleEncoder::declareSize(unsigned int dataSize)
     buffer = nullptr;
     if (dataSize > kMaxDataSize) {
         size = 0;
-        LogMessage("", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log("[BufferBundleEncoder::declareSize] [fail]");
+        LogMessage("", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
+            .log("[BufferBundleEncoder::declareSize] [fail]");
         return 0;
     }
     size = dataSize + kHeaderSize;
     buffer = Allocator::alloc(size);
     if (buffer == nullptr) {
-        LogMessage("", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log("[BufferBundleEncoder::declareSize] [fail]");
+        LogMessage("", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
+            .log("[BufferBundleEncoder::declareSize] [fail]");
         return 0;
     }
     writeLittleEndian32(buffer, size);
@@ -152,8 +155,8 @@ bool BufferBundleEncoder::digest(DeclarationType type, std::stringstream* stream
     return true;
 }
 
-bool BufferBundleEncoder::digest(DeclarationType type, unsigned char* data, unsigned int length, unsigned int width,
-                                 unsigned int height, int bitsPerPixel)
+bool BufferBundleEncoder::digest(DeclarationType type, unsigned char* data, unsigned int length,
+                                 unsigned int width, unsigned int height, int bitsPerPixel)
 {
     if (!hasPayload(data, length) || !begin(type, length, 12)) {
         return false;
@@ -165,7 +168,8 @@ bool BufferBundleEncoder::digest(DeclarationType type, unsigned char* data, unsi
     return true;
 }
 
-bool BufferBundleEncoder::digest(DeclarationType type, unsigned char track, unsigned char* data, unsigned int length)
+bool BufferBundleEncoder::digest(DeclarationType type, unsigned char track, unsigned char* data,
+                                 unsigned int length)
 {
     if (!hasPayload(data, length) || !begin(type, length, 1)) {
         return false;
@@ -175,7 +179,8 @@ bool BufferBundleEncoder::digest(DeclarationType type, unsigned char track, unsi
     return true;
 }
 
-bool BufferBundleEncoder::digest(DeclarationType type, int first, int second, int third, int fourth, int fifth)
+bool BufferBundleEncoder::digest(DeclarationType type, int first, int second, int third, int fourth,
+                                 int fifth)
 {
     if (!begin(type, 20, 0)) {
         return false;

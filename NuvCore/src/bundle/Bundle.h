@@ -18,22 +18,24 @@ class Bundle
 {
 public:
     // The type numbers of the bundle stream that the service meets.
-    enum Type : std::uint32_t {
-        OPTIONS           = 2,  // option buffer of a print job
-        MAGNETIC_TRACK    = 4,  // track number byte, then the track data
-        PASSTHROUGH       = 5,  // pass-through printer data
-        BITMAP            = 7,  // width, height, bits per pixel (u32 each), then the raster
-        OVERLAY           = 8,  // same payload as BITMAP
-        BLACK             = 9,  // same payload as BITMAP
-        COLOR_PROFILE     = 12,
+    enum Type : std::uint32_t
+    {
+        OPTIONS = 2,        // option buffer of a print job
+        MAGNETIC_TRACK = 4, // track number byte, then the track data
+        PASSTHROUGH = 5,    // pass-through printer data
+        BITMAP = 7,         // width, height, bits per pixel (u32 each), then the raster
+        OVERLAY = 8,        // same payload as BITMAP
+        BLACK = 9,          // same payload as BITMAP
+        COLOR_PROFILE = 12,
         PERIODICAL_EVENTS = 15, // per-printer record of periodical unexpected events (key=value; text)
-        RESOURCE_DATA     = 16, // raw resource data
-        UNDEFINED         = 18, // never written: the type of an undefined bundle
+        RESOURCE_DATA = 16,     // raw resource data
+        UNDEFINED = 18,         // never written: the type of an undefined bundle
     };
 
-    enum class Destructibility : std::int32_t {
-        Owned     = 0, // the bundle frees the buffer with the allocator
-        Borrowed  = 1, // the buffer belongs to someone else and outlives the bundle
+    enum class Destructibility : std::int32_t
+    {
+        Owned = 0,     // the bundle frees the buffer with the allocator
+        Borrowed = 1,  // the buffer belongs to someone else and outlives the bundle
         Undefined = 2, // undefined bundle: no buffer
     };
 

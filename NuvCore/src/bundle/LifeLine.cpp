@@ -26,8 +26,8 @@ void write(const char* format, const std::type_info& type, const void* object)
 std::string LifeLine::typeName(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && readable) ? readable.get() : type.name();
     for (const char* prefix : {"class ", "struct "}) {
         if (name.rfind(prefix, 0) == 0) {

@@ -18,13 +18,14 @@ struct ResourceReply
     // parked print block.
     static constexpr std::uint32_t kMaxDataSize = 64u * 1024u * 1024u;
 
-    enum Code : std::uint32_t {
-        OK                = 0,
-        NO_INSTANCE       = 1, // no printer for the instance name
-        NO_RESOURCE       = 2, // read or delete failed: no such resource
-        NO_DATA           = 4, // no data sent
-        INVALID_BUNDLE    = 5,
-        STORE_FAILED      = 6,
+    enum Code : std::uint32_t
+    {
+        OK = 0,
+        NO_INSTANCE = 1, // no printer for the instance name
+        NO_RESOURCE = 2, // read or delete failed: no such resource
+        NO_DATA = 4,     // no data sent
+        INVALID_BUNDLE = 5,
+        STORE_FAILED = 6,
         DATA_NOT_RECEIVED = 7, // data not received, or a stored resource without data
     };
 

@@ -7,10 +7,11 @@
 namespace nuvcore {
 
 // Kinds of request on the service's resource socket.
-enum ResourceRequestType : std::uint32_t {
-    RESOURCE_READ   = 0, // reply data: the stored bundle's payload
+enum ResourceRequestType : std::uint32_t
+{
+    RESOURCE_READ = 0,   // reply data: the stored bundle's payload
     RESOURCE_CREATE = 1, // data: one bundle record, stored under resourceId
-    RESOURCE_WRITE  = 2, // as create
+    RESOURCE_WRITE = 2,  // as create
     RESOURCE_DELETE = 3,
     RESOURCE_EXISTS = 4, // code only, no data
 };
@@ -22,10 +23,10 @@ struct ResourceRequest
 {
     static constexpr std::size_t kTextSize = 220;
 
-    std::uint32_t requestType;       // a ResourceRequestType
-    char instanceName[kTextSize];    // the store instance: the printer's name
+    std::uint32_t requestType;    // a ResourceRequestType
+    char instanceName[kTextSize]; // the store instance: the printer's name
     char resourceId[kTextSize];
-    std::uint32_t dataSize;          // data bytes that follow the record
+    std::uint32_t dataSize; // data bytes that follow the record
 };
 
 static_assert(sizeof(ResourceRequest) == 448, "the resource request record is 448 bytes on the wire");

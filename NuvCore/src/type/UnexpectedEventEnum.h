@@ -9,7 +9,8 @@ namespace nuvcore::type {
 // informational printer states are reported only while their event is raised.
 // The numbers travel between the service's parts and never change. The
 // events missing from the numbering are ones that no device state tests.
-enum class UnexpectedEventEnum : std::int32_t {
+enum class UnexpectedEventEnum : std::int32_t
+{
     PRINTER_OFFLINE = 1,
     PRINTER_SUPERVISION_UNINITIALIZED = 2,
     BUSY = 6,

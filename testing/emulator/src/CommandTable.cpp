@@ -114,7 +114,8 @@ CommandHandler setTray(char PrinterState::*field)
 
 CommandHandler trayOf(char PrinterState::*field)
 {
-    return [field](const std::string&, PrinterState& state) { return std::string("(") + (state.*field) + ")"; };
+    return
+        [field](const std::string&, PrinterState& state) { return std::string("(") + (state.*field) + ")"; };
 }
 
 CommandHandler cardMove()
@@ -165,8 +166,9 @@ std::string writeTrack(const std::string& command, PrinterState& state)
 {
     const std::size_t first = command.find(';');
     const std::size_t second = first == std::string::npos ? first : command.find(';', first + 1);
-    const int index = second == std::string::npos ? -1
-                                                   : trackIndex(std::string_view(command).substr(first + 1, second - first - 1));
+    const int index = second == std::string::npos
+                          ? -1
+                          : trackIndex(std::string_view(command).substr(first + 1, second - first - 1));
     if (index < 0) {
         return CommandTable::kBadParameter;
     }
@@ -247,8 +249,8 @@ std::string cleaning(const std::string& command, PrinterState& state)
 {
     const std::string_view sequence = std::string_view(command).substr(command.find(';') + 1);
     const bool full = sequence == "a";
-    const bool withCard = sequence == "T card" || sequence == "t card" || sequence == "Adhesive card" ||
-                          sequence == "a card";
+    const bool withCard =
+        sequence == "T card" || sequence == "t card" || sequence == "Adhesive card" || sequence == "a card";
     if (!full && !withCard && sequence != "l" && sequence != "feeder") {
         return CommandTable::kBadParameter;
     }
@@ -338,7 +340,9 @@ void CommandTable::reset()
         entries_[move] = cardMove();
     }
     entries_["Ptr;e"] = constant(kOk);
-    entries_["Rmc;1"] = [](const std::string&, PrinterState& state) { return std::string(1, state.coercivity); };
+    entries_["Rmc;1"] = [](const std::string&, PrinterState& state) {
+        return std::string(1, state.coercivity);
+    };
     entries_["Pmc"] = setCoercivity;
     entries_["Pmt"] = setTrackFormat;
     entries_["Ss"] = constant(kOk);

@@ -50,8 +50,7 @@ in_addr parseAddress(const std::string& text, const char* what)
 } // namespace
 
 DiscoveryResponder::DiscoveryResponder(Printer& printer, Options options)
-    : printer_(printer)
-    , options_(std::move(options))
+    : printer_(printer), options_(std::move(options))
 {
     const in_addr listen = parseAddress(options_.listenAddress, "listen address");
     const in_addr interface = parseAddress(options_.interfaceAddress, "interface address");

@@ -6,7 +6,8 @@ namespace nuvemu {
 
 namespace {
 
-constexpr std::string_view kHead = "\x1b" "Df;";
+constexpr std::string_view kHead = "\x1b"
+                                   "Df;";
 
 } // namespace
 

@@ -120,7 +120,8 @@ UsbTestDevice::Status UsbTestDevice::bulkEndpoint(Handle handle, std::uint8_t en
         return Status::NoDevice;
     }
     if (((endpoint & kDirectionIn) != 0) != in ||
-        std::find(identity_.endpoints.begin(), identity_.endpoints.end(), endpoint) == identity_.endpoints.end()) {
+        std::find(identity_.endpoints.begin(), identity_.endpoints.end(), endpoint) ==
+            identity_.endpoints.end()) {
         return Status::NotFound;
     }
     return h->claimed ? Status::Ok : Status::Io;

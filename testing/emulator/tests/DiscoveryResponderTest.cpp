@@ -65,7 +65,8 @@ public:
     void send(std::uint16_t responderPort, const std::string& payload)
     {
         const sockaddr_in target = loopback(responderPort);
-        ::sendto(udp_, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        ::sendto(udp_, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                 sizeof target);
     }
     std::string modeOne() const
     {
@@ -120,14 +121,25 @@ DiscoveryResponder::Options unicastOptions()
 // The default printer (Corvel 2, K2A00123, 192.168.1.50) with OEM code 7,
 // item by item.
 const std::string kGoldenAnswer = std::string("\x02\x00\x02", 3) + std::string("\x02\x12\x34", 3) +
-                                  std::string("\x09" "Corvel 2\0", 10) + std::string("\x09" "K2A00123\0", 10) +
-                                  std::string("\x0B" "corvel-lab\0", 12) + std::string("\x04\xC0\xA8\x01\x32", 5) +
-                                  std::string("\x01\x01", 2) + std::string("\x01\x07", 2);
+                                  std::string("\x09"
+                                              "Corvel 2\0",
+                                              10) +
+                                  std::string("\x09"
+                                              "K2A00123\0",
+                                              10) +
+                                  std::string("\x0B"
+                                              "corvel-lab\0",
+                                              12) +
+                                  std::string("\x04\xC0\xA8\x01\x32", 5) + std::string("\x01\x01", 2) +
+                                  std::string("\x01\x07", 2);
 
 class DiscoveryResponderTest : public ::testing::Test
 {
 protected:
-    DiscoveryResponderTest() { printer_.update([](nuvemu::PrinterState& state) { state.oemCode = 7; }); }
+    DiscoveryResponderTest()
+    {
+        printer_.update([](nuvemu::PrinterState& state) { state.oemCode = 7; });
+    }
 
     nuvemu::Printer printer_;
     DiscoveryResponder responder_{printer_, unicastOptions()};
@@ -151,7 +163,10 @@ TEST_F(DiscoveryResponderTest, AnswersAModeOneRequestWithThePrinterState)
     requester_.send(responder_.port(), requester_.modeOne());
     const std::optional<std::string> second = requester_.answer();
     ASSERT_TRUE(second);
-    EXPECT_NE(second->find(std::string("\x06" "K2B99\0", 7)), std::string::npos);
+    EXPECT_NE(second->find(std::string("\x06"
+                                       "K2B99\0",
+                                       7)),
+              std::string::npos);
 }
 
 TEST_F(DiscoveryResponderTest, RawAnswerIsSentAsItIs)

@@ -52,8 +52,8 @@ ResourceServerStandIn::ResourceServerStandIn(std::string path) : path_(std::move
 {
     constexpr std::size_t kMaxPath = sizeof(sockaddr_un::sun_path) - 1;
     if (path_.empty() || path_.size() > kMaxPath) {
-        throw std::invalid_argument("ResourceServerStandIn: socket path must be 1 to " + std::to_string(kMaxPath) +
-                                    " bytes: " + path_);
+        throw std::invalid_argument("ResourceServerStandIn: socket path must be 1 to " +
+                                    std::to_string(kMaxPath) + " bytes: " + path_);
     }
     struct stat existing
     {
@@ -72,7 +72,8 @@ ResourceServerStandIn::ResourceServerStandIn(std::string path) : path_(std::move
         const int error = errno;
         ::close(wakeRead_);
         ::close(wakeWrite_);
-        throw std::system_error(error, std::generic_category(), "ResourceServerStandIn: listening on " + path_);
+        throw std::system_error(error, std::generic_category(),
+                                "ResourceServerStandIn: listening on " + path_);
     }
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
@@ -276,8 +277,8 @@ void ResourceServerStandIn::serve(int fd)
     std::vector<unsigned char> reply(kReplySize, 0);
     put32(reply.data(), code);
     std::memcpy(reply.data() + 4, recorded.record.data() + 224, kNameSize);
-    put32(reply.data() + 224, fault.kind == FaultKind::LyingDataSize ? fault.dataSize
-                                                                      : static_cast<std::uint32_t>(data.size()));
+    put32(reply.data() + 224,
+          fault.kind == FaultKind::LyingDataSize ? fault.dataSize : static_cast<std::uint32_t>(data.size()));
     reply.insert(reply.end(), data.begin(), data.end());
     sendReply(fd, fault, std::move(reply));
 }

@@ -189,7 +189,8 @@ bool store(const std::string& printerName, Brand brand, const char* fileName, Fi
 
 // get: a snapshot of the file's pairs, or nothing when there is no file, it
 // cannot be read or it is empty.
-std::optional<NuvaraKeyValueBuffer> snapshot(const std::string& printerName, Brand brand, const char* fileName)
+std::optional<NuvaraKeyValueBuffer> snapshot(const std::string& printerName, Brand brand,
+                                             const char* fileName)
 {
     NuvaraKeyValueBuffer* buffer = Cache::_getBuffer(printerName, brand, fileName);
     if (buffer == nullptr) {
@@ -227,7 +228,8 @@ Cache::Cache() = default;
 
 Cache::Cache(const std::string& printerName, Brand brand) : printerName_(printerName), brand_(brand) {}
 
-NuvaraKeyValueBuffer* Cache::_getBuffer(const std::string& printerName, Brand brand, const std::string& fileName)
+NuvaraKeyValueBuffer* Cache::_getBuffer(const std::string& printerName, Brand brand,
+                                        const std::string& fileName)
 {
     return FileKeyValueBuffer::get(printerName, brand, fileName);
 }
@@ -239,17 +241,20 @@ bool Cache::set(const PrinterInfo& info)
 
 bool Cache::set(const ColorRibbonInfo& info)
 {
-    return store(printerName_, brand_, COLOR_RIBBON_INFO, [&](Writer& writer) { visitRibbonInfo(info, writer); });
+    return store(printerName_, brand_, COLOR_RIBBON_INFO,
+                 [&](Writer& writer) { visitRibbonInfo(info, writer); });
 }
 
 bool Cache::set(const RetransferFilmInfo& info)
 {
-    return store(printerName_, brand_, CLEAR_RIBBON_INFO, [&](Writer& writer) { visitRibbonInfo(info, writer); });
+    return store(printerName_, brand_, CLEAR_RIBBON_INFO,
+                 [&](Writer& writer) { visitRibbonInfo(info, writer); });
 }
 
 bool Cache::set(const CleaningInfo& info)
 {
-    return store(printerName_, brand_, CLEANING_INFO, [&](Writer& writer) { visitCleaningInfo(info, writer); });
+    return store(printerName_, brand_, CLEANING_INFO,
+                 [&](Writer& writer) { visitCleaningInfo(info, writer); });
 }
 
 bool Cache::get(PrinterInfo* info) const

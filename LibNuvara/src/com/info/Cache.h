@@ -69,7 +69,8 @@ public:
 
     // The process-wide buffer of fileName in the printer's configuration
     // folder (created empty when missing), or null.
-    static NuvaraKeyValueBuffer* _getBuffer(const std::string& printerName, Brand brand, const std::string& fileName);
+    static NuvaraKeyValueBuffer* _getBuffer(const std::string& printerName, Brand brand,
+                                            const std::string& fileName);
 
 private:
     std::string printerName_;

@@ -14,8 +14,8 @@ struct CleaningInfo
     int regularCleaningCount = 0;
     int advancedCleaningCount = 0;
     bool printHeadUnderWarranty = false;
-    int warningThreshold = 0;            // cards at which cleaning is advised
-    int warrantyLostThreshold = 0;       // cards at which the warranty is lost
+    int warningThreshold = 0;      // cards at which cleaning is advised
+    int warrantyLostThreshold = 0; // cards at which the warranty is lost
 };
 
 } // namespace nuvara

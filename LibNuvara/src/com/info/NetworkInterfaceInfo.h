@@ -15,8 +15,8 @@ struct NetworkInterfaceInfo
     std::string ipAddress;
     std::string subnetMask;
     std::string gateway;
-    std::string mip;                     // the printer's Rmip answer, unparsed
-    std::string reserved1;               // always left empty by the connections
+    std::string mip;       // the printer's Rmip answer, unparsed
+    std::string reserved1; // always left empty by the connections
     std::string reserved2;
     std::string reserved3;
     std::string macAddress;

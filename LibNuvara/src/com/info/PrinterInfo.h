@@ -12,11 +12,11 @@ namespace nuvara {
 // mark and hasRewrite is kept in the printer's information cache (Cache).
 struct PrinterInfo
 {
-    std::string name;                    // printer name or URI the connection was opened on
-    int type = 0;                        // connection family: 1 text protocol, 2 Montaro
+    std::string name; // printer name or URI the connection was opened on
+    int type = 0;     // connection family: 1 text protocol, 2 Montaro
     nuvara_mark_e mark = NUVARA_MARK_INVALIDMARK;
     nuvara_model_e model = NUVARA_MODEL_INVALIDMODEL;
-    std::uint32_t modelId = 0;           // numeric model identifier the printer reports; 0 when none
+    std::uint32_t modelId = 0; // numeric model identifier the printer reports; 0 when none
     std::string firmwareVersion;
     std::string serialNumber;
     std::string printHeadKitNumber;
@@ -25,7 +25,7 @@ struct PrinterInfo
     bool hasWifi = false;
     bool hasLaminator = false;
     bool hasLaminator2 = false;
-    bool hasMagEnc = false;              // ISO or JIS magnetic head
+    bool hasMagEnc = false; // ISO or JIS magnetic head
     bool hasJisMagEnc = false;
     bool hasContactEnc = false;
     bool hasContactLessEnc = false;
@@ -34,14 +34,14 @@ struct PrinterInfo
     bool hasLock = false;
     bool hasScanner = false;
     bool isRetransfer = false;
-    std::uint32_t insertionCaps = 0;     // nuvara_intray_e bits the printer accepts
-    std::uint32_t ejectionCaps = 0;      // nuvara_outtray_e bits usable for ejecting
-    std::uint32_t rejectionCaps = 0;     // nuvara_outtray_e bits usable for rejecting a faulty card
+    std::uint32_t insertionCaps = 0; // nuvara_intray_e bits the printer accepts
+    std::uint32_t ejectionCaps = 0;  // nuvara_outtray_e bits usable for ejecting
+    std::uint32_t rejectionCaps = 0; // nuvara_outtray_e bits usable for rejecting a faulty card
     std::string lcdFwVersion;
     std::string lcdGraphVersion;
-    std::string zone;                    // zone text as the printer reports it
+    std::string zone; // zone text as the printer reports it
     std::string scannerFwVersion;
-    bool hasRewrite = false;             // from the configuration flags; never cached
+    bool hasRewrite = false; // from the configuration flags; never cached
 };
 
 } // namespace nuvara

@@ -18,10 +18,7 @@ constexpr const char* kLogger = "LibNuvara";
 
 } // namespace
 
-ConnectionIo::ConnectionIo(const std::string& uri)
-    : _uri(uri)
-{
-}
+ConnectionIo::ConnectionIo(const std::string& uri) : _uri(uri) {}
 
 ConnectionIo::~ConnectionIo() = default;
 
@@ -92,8 +89,8 @@ int ConnectionIo::ioReservePrinter(unsigned short sessionId, int timeoutMs, bool
         NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
             << "ioReservePrinter: session " << id << " reserved in " << timeout.elapsedMs() << "ms";
     } else {
-        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "ioReservePrinter: failed to reserve session " << id << " in "
-                                                    << timeout.elapsedMs() << "ms, rc=" << rc;
+        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "ioReservePrinter: failed to reserve session " << id
+                                                    << " in " << timeout.elapsedMs() << "ms, rc=" << rc;
     }
     return rc;
 }

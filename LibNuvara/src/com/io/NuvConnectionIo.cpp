@@ -67,8 +67,7 @@ std::unique_ptr<NuvConnectionIo> NuvConnectionIo::build(const std::string& uri)
 }
 
 NuvConnectionIo::NuvConnectionIo(const std::string& uri)
-    : ConnectionIo(uri)
-    , _statusRc(NUVARA_RC_PRINTER_ENOCOM)
+    : ConnectionIo(uri), _statusRc(NUVARA_RC_PRINTER_ENOCOM)
 {
     readUriQuery();
 }

@@ -1,7 +1,7 @@
 // Framing, writing and reading of the text command protocol.
 
-#include "com/io/NuvConnectionIo.h"
 #include "com/io/CardDataMask.h"
+#include "com/io/NuvConnectionIo.h"
 #include "com/io/StepTime.h"
 
 #include "c/nuvara_rc.h"
@@ -43,8 +43,8 @@ int NuvConnectionIo::ioRead(char* buf, std::size_t max, int timeoutMs)
         return NUVARA_RC_ETIMEOUT;
     }
     if (buf == nullptr || max == 0) {
-        NUV_IO_LOG(PRIO_ERROR, "ioRead") << "bad arguments: buf=" << static_cast<const void*>(buf)
-                                         << " maxSize=" << max;
+        NUV_IO_LOG(PRIO_ERROR, "ioRead")
+            << "bad arguments: buf=" << static_cast<const void*>(buf) << " maxSize=" << max;
         return NUVARA_RC_EPARAMS;
     }
     NUV_IO_LOG(PRIO_TRACE, "ioRead") << "maxSize=" << max << ", timeout="
@@ -79,7 +79,8 @@ int NuvConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByt
         return NUVARA_RC_ETIMEOUT;
     }
     if ((buf == nullptr && n != 0) || n > static_cast<std::size_t>(INT_MAX)) {
-        NUV_IO_LOG(PRIO_ERROR, "ioWrite") << "bad arguments: buf=" << static_cast<const void*>(buf) << " size=" << n;
+        NUV_IO_LOG(PRIO_ERROR, "ioWrite")
+            << "bad arguments: buf=" << static_cast<const void*>(buf) << " size=" << n;
         return NUVARA_RC_EPARAMS;
     }
 
@@ -96,11 +97,13 @@ int NuvConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByt
         if (st != _session && (_pendingSession == 0 || st != _pendingSession)) {
             if (_session == 0) {
                 NUV_IO_LOG(PRIO_DEBUG, "ioWrite")
-                    << "Current session is free but printer is busy by another session _status.session=" << st;
+                    << "Current session is free but printer is busy by another session _status.session="
+                    << st;
                 return NUVARA_RC_SESSION_EBUSY;
             }
             if (st != 0) {
-                NUV_IO_LOG(PRIO_TRACE, "ioWrite") << "Printer is busy by another session _status.session=" << st;
+                NUV_IO_LOG(PRIO_TRACE, "ioWrite")
+                    << "Printer is busy by another session _status.session=" << st;
                 _session = 0;
                 _pendingSession = 0;
                 return NUVARA_RC_SESSION_EBUSY;
@@ -122,7 +125,8 @@ int NuvConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByt
         if (!supervised) {
             _supervisedWarned = false;
         } else if (!_supervisedWarned) {
-            NUV_IO_LOG(PRIO_ERROR, "ioWrite") << "DIRECT communication mode in use, but the printer is currently supervised";
+            NUV_IO_LOG(PRIO_ERROR, "ioWrite")
+                << "DIRECT communication mode in use, but the printer is currently supervised";
             _supervisedWarned = true;
         }
     }

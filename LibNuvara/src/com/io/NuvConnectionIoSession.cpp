@@ -87,7 +87,8 @@ int NuvConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool for
     }
     if (!sessionFree && before != _pendingSession) {
         if (!force) {
-            NUV_IO_LOG(PRIO_TRACE, "ioInternalReservePrinter") << "printer already busy by session " << before;
+            NUV_IO_LOG(PRIO_TRACE, "ioInternalReservePrinter")
+                << "printer already busy by session " << before;
             return NUVARA_RC_SESSION_EBUSY;
         }
         NUV_IO_LOG(PRIO_DEBUG, "ioInternalReservePrinter")
@@ -184,8 +185,9 @@ int NuvConnectionIo::ioReleasePrinter(bool force)
 
     const int readRc = ioReadStatus(kReleaseStatusReadMs);
     if (readRc < 0) {
-        NUV_IO_LOG(PRIO_ERROR, "ioReleasePrinter") << "failed to release session sessionToRelease=" << toRelease
-                                                   << ", readStatus failed with rc=" << readRc;
+        NUV_IO_LOG(PRIO_ERROR, "ioReleasePrinter")
+            << "failed to release session sessionToRelease=" << toRelease
+            << ", readStatus failed with rc=" << readRc;
         if (_session != 0) {
             _pendingSession = _session;
         }
@@ -206,9 +208,9 @@ int NuvConnectionIo::ioReleasePrinter(bool force)
         return 0;
     }
     if (!force && printerSession != toRelease) {
-        NUV_IO_LOG(PRIO_ERROR, "ioReleasePrinter") << "failed to release session sessionToRelease=" << toRelease
-                                                   << ", another session is reserved _status.session="
-                                                   << printerSession;
+        NUV_IO_LOG(PRIO_ERROR, "ioReleasePrinter")
+            << "failed to release session sessionToRelease=" << toRelease
+            << ", another session is reserved _status.session=" << printerSession;
         _session = 0;
         _pendingSession = 0;
         return NUVARA_RC_SESSION_ETIMEOUT;
@@ -231,8 +233,8 @@ int NuvConnectionIo::ioReleasePrinter(bool force)
         ioReadStatus(kReleaseStatusReadMs);
         return 0;
     }
-    NUV_IO_LOG(PRIO_ERROR, "ioReleasePrinter") << "failed to release session sessionToRelease=" << toRelease
-                                               << ", send command failed rc=" << rc;
+    NUV_IO_LOG(PRIO_ERROR, "ioReleasePrinter")
+        << "failed to release session sessionToRelease=" << toRelease << ", send command failed rc=" << rc;
     if (_session != 0) {
         _pendingSession = _session;
     }

@@ -57,7 +57,8 @@ int NuvConnectionIo::ioSetStatus(const char* data, long long size)
     const auto chunk = static_cast<std::size_t>(size);
     const std::size_t length = strnlen(data, chunk);
     if (length == chunk) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "ioSetStatus: invalid data, str end not found, size=" << size;
+        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
+            << "ioSetStatus: invalid data, str end not found, size=" << size;
         nuvcore::LogMessage(kLogger, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
             .dump("ioSetStatus: invalid data, str end not found, data=", data, chunk);
     }

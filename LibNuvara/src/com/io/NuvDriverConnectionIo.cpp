@@ -155,8 +155,8 @@ int NuvDriverConnectionIo::ioSendCommand(const char* cmd, char* reply, std::size
     return _io ? _io->ioSendCommand(cmd, reply, replyMax, timeoutMs) : -1;
 }
 
-int NuvDriverConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax,
-                                         int timeoutMs)
+int NuvDriverConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char* reply,
+                                         std::size_t replyMax, int timeoutMs)
 {
     return _io ? _io->ioSendCommand(cmd, cmdLen, reply, replyMax, timeoutMs) : -1;
 }
@@ -200,8 +200,8 @@ std::pair<bool, bool> NuvDriverConnectionIo::ioSupportedFeatures()
     return _io ? _io->ioSupportedFeatures() : std::pair<bool, bool>(false, false);
 }
 
-int NuvDriverConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByte, bool allowNullByteFailure,
-                                      int timeoutMs)
+int NuvDriverConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByte,
+                                      bool allowNullByteFailure, int timeoutMs)
 {
     return _io ? _io->ioWriteExt(buf, n, sendNullByte, allowNullByteFailure, timeoutMs) : -1;
 }

@@ -29,8 +29,7 @@ int clampToInt(std::size_t size)
 
 } // namespace
 
-NuvIpConnectionIo::NuvIpConnectionIo(const std::string& uri)
-    : NuvConnectionIo(uri)
+NuvIpConnectionIo::NuvIpConnectionIo(const std::string& uri) : NuvConnectionIo(uri)
 {
     IpUtils::init();
     try {

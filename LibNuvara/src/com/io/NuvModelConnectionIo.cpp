@@ -14,8 +14,7 @@ constexpr nuvara_link_e kModelOnlyLink = static_cast<nuvara_link_e>(4);
 
 } // namespace
 
-NuvModelConnectionIo::NuvModelConnectionIo(const std::string& uri)
-    : NuvConnectionIo(uri)
+NuvModelConnectionIo::NuvModelConnectionIo(const std::string& uri) : NuvConnectionIo(uri)
 {
     // The name after the scheme decides, whatever the query keys set.
     const std::string modelName = uri.size() > kSchemeLength ? uri.substr(kSchemeLength) : std::string();

@@ -203,7 +203,8 @@ int ProcessServiceLauncher::start(const std::string& label)
     if (fd < 0) {
         const int saved = errno;
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "launcher: cannot start " << label << ": cannot write " << temp << ": " << Utils::errorText(saved);
+            << "launcher: cannot start " << label << ": cannot write " << temp << ": "
+            << Utils::errorText(saved);
         return kExitFailure;
     }
     const pid_t pid = ChildProcess::spawn(command, true, &why);
@@ -227,7 +228,8 @@ int ProcessServiceLauncher::start(const std::string& label)
         ChildProcess::wait(pid);
         removeFile(temp);
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
-            << "launcher: cannot start " << label << ": cannot write " << pidFile << ": " << Utils::errorText(saved);
+            << "launcher: cannot start " << label << ": cannot write " << pidFile << ": "
+            << Utils::errorText(saved);
         return kExitFailure;
     }
     NUV_LOG("LibNuvara", Poco::Message::PRIO_INFORMATION)

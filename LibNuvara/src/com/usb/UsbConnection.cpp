@@ -202,10 +202,9 @@ int UsbConnection::usbWrite(const char* data, std::size_t size, int timeoutMs)
 
 int UsbConnection::usbRead(char* buffer, std::size_t size, int timeoutMs)
 {
-    static const TransferTexts texts{"READ", "--> READ: Read from USB",
-                                     "--> READ: Read from usb failed: Printer busy",
-                                     "--> READ: Read from Nuvservice",
-                                     "--> READ: Read from Nuvservice: FAIl"};
+    static const TransferTexts texts{
+        "READ", "--> READ: Read from USB", "--> READ: Read from usb failed: Printer busy",
+        "--> READ: Read from Nuvservice", "--> READ: Read from Nuvservice: FAIl"};
     return transfer(
         *d, texts, true, timeoutMs, [&](int ms) { return d->context->read(buffer, size, ms); },
         [&](int ms) {

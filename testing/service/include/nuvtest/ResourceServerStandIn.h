@@ -41,21 +41,23 @@ public:
     // reading it.
     static constexpr std::uint32_t kMaxDataSize = 16u << 20;
 
-    enum RequestType : std::uint32_t {
-        Read   = 0, // reply data: the stored record's payload
+    enum RequestType : std::uint32_t
+    {
+        Read = 0,   // reply data: the stored record's payload
         Create = 1, // data: one bundle record, stored under resourceId
-        Write  = 2, // as Create
+        Write = 2,  // as Create
         Delete = 3,
         Exists = 4, // code only
     };
 
-    enum ReturnCode : std::uint32_t {
-        Ok              = 0,
-        NoInstance      = 1, // no printer (store instance) of that name
-        NoResource      = 2, // read, exists or delete of an id not stored (also any unknown request type)
-        NoData          = 4, // create or write without data
-        InvalidBundle   = 5, // the data is not one bundle record with a payload
-        StoreFailed     = 6,
+    enum ReturnCode : std::uint32_t
+    {
+        Ok = 0,
+        NoInstance = 1,    // no printer (store instance) of that name
+        NoResource = 2,    // read, exists or delete of an id not stored (also any unknown request type)
+        NoData = 4,        // create or write without data
+        InvalidBundle = 5, // the data is not one bundle record with a payload
+        StoreFailed = 6,
         DataNotReceived = 7, // data cut short, too large, or a stored record without payload
     };
 
@@ -71,14 +73,15 @@ public:
         bool complete = false;           // the whole record and all announced data arrived
     };
 
-    enum class FaultKind {
+    enum class FaultKind
+    {
         None,
-        LyingDataSize,     // the reply record announces `dataSize`, then the true data is sent
-        CutReply,          // only the first `bytes` bytes of the reply (record, then data), then close
-        SplitReply,        // the whole reply, one byte per send, `pause` between bytes
-        NeverAnswer,       // read the request, then hold the connection without a word
-        CloseAfterRecord,  // read the request record only, then close (data unread, no reply)
-        StoreFails,        // create and write answer StoreFailed and store nothing
+        LyingDataSize,    // the reply record announces `dataSize`, then the true data is sent
+        CutReply,         // only the first `bytes` bytes of the reply (record, then data), then close
+        SplitReply,       // the whole reply, one byte per send, `pause` between bytes
+        NeverAnswer,      // read the request, then hold the connection without a word
+        CloseAfterRecord, // read the request record only, then close (data unread, no reply)
+        StoreFails,       // create and write answer StoreFailed and store nothing
     };
 
     struct Fault

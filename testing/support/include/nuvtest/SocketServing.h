@@ -51,7 +51,8 @@ inline int listenUnix(const std::string& path, int backlog)
     if (fd < 0) {
         return -1;
     }
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, backlog) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, backlog) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;

@@ -47,8 +47,8 @@ class TestRoot
 {
 public:
     explicit TestRoot(const std::string& prefix = "nuvroot",
-                      std::initializer_list<const char*> folders = {"/etc/printers", "/opt/nuvara", "/var/run",
-                                                                    "/tmp"})
+                      std::initializer_list<const char*> folders = {"/etc/printers", "/opt/nuvara",
+                                                                    "/var/run", "/tmp"})
         : dir_(prefix), root_(dir_.path() + "/root")
     {
         if (const char* previous = std::getenv("NUVARA_ROOT")) {
