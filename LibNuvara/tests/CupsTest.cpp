@@ -12,6 +12,7 @@
 
 #include "SystemPaths.h"
 #include "nuvtest/PrivateCupsd.h"
+#include "nuvtest/Skip.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ protected:
     void SetUp() override
     {
         if (!skipReason_.empty()) {
-            GTEST_SKIP() << "no private cupsd: " << skipReason_;
+            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
         }
         ASSERT_TRUE(startError_.empty()) << startError_;
         ASSERT_TRUE(CupsLib::get().isAvailable());

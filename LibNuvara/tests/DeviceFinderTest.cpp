@@ -9,6 +9,7 @@
 
 #include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/ServiceStandIn.h"
+#include "nuvtest/Skip.h"
 #include "nuvtest/TestRoot.h"
 
 #include <Poco/JSON/Object.h>
@@ -237,7 +238,7 @@ protected:
     void SetUp() override
     {
         if (!skipReason_.empty()) {
-            GTEST_SKIP() << "no private cupsd: " << skipReason_;
+            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
         }
         ASSERT_TRUE(startError_.empty()) << startError_;
     }

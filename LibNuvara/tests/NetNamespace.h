@@ -16,6 +16,8 @@
 // passes or fails with the child's result and output. The test is skipped
 // only when the namespace or its interfaces cannot be made.
 
+#include "nuvtest/Skip.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -265,7 +267,7 @@ private:
             const ::nuvtest::NetNamespace::Outcome netnsOutcome_ =                                           \
                 ::nuvtest::NetNamespace::runCurrentTest(interfaces);                                         \
             if (netnsOutcome_.result == ::nuvtest::NetNamespace::Result::Unavailable) {                      \
-                GTEST_SKIP() << "no network namespace for this test: " << netnsOutcome_.output;              \
+                NUVTEST_SKIP_UNLESS_CI("no network namespace for this test: " + netnsOutcome_.output);       \
             }                                                                                                \
             EXPECT_EQ(netnsOutcome_.result, ::nuvtest::NetNamespace::Result::Passed)                         \
                 << "inside the network namespace:\n"                                                         \

@@ -8,6 +8,7 @@
 
 #include "EmulatorIoSupport.h"
 #include "nuvtest/PrivateCupsd.h"
+#include "nuvtest/Skip.h"
 
 #include <gtest/gtest.h>
 
@@ -285,7 +286,7 @@ protected:
     {
         const std::string reason = nuvtest::PrivateCupsd::unavailableReason();
         if (!reason.empty()) {
-            GTEST_SKIP() << reason;
+            NUVTEST_SKIP_UNLESS_CI(reason);
         }
         cupsd.start();
         cupsd.addQueue(queue, emu.uri(), "");
