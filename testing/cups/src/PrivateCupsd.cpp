@@ -89,32 +89,42 @@ std::string findDataDir()
     return {};
 }
 
-// Without root rights cupsd runs every helper as ourselves, and a back end
-// that only root may run (usb is 0744) makes its URI scheme unknown. This
-// folder links the real helpers and stands in for such back ends with a
-// script that finds no device and fails every job.
-std::string makeUserServerBin(const std::string& folder)
+// The scheduler's own helper folder: the real helpers linked one by one, so a
+// test can add a filter or a back end of ours beside them (installFilter,
+// installBackend). Without root rights cupsd runs every helper as ourselves,
+// and a back end that only root may run (usb is 0744) would make its URI
+// scheme unknown: such back ends are replaced by a script that finds no
+// device and fails every job.
+std::string makeServerBin(const std::string& folder, bool asRoot)
 {
     const fs::path real = findServerBin();
     const fs::path own = fs::path(folder) / "serverbin";
-    fs::create_directories(own / "backend");
+    fs::create_directories(own);
     for (const fs::directory_entry& entry : fs::directory_iterator(real)) {
-        if (entry.path().filename() != "backend") {
-            fs::create_directory_symlink(entry.path(), own / entry.path().filename());
+        const std::string name = entry.path().filename().string();
+        if (name != "backend" && name != "filter") {
+            fs::create_directory_symlink(entry.path(), own / name);
         }
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(real / "backend")) {
-        const fs::path target = own / "backend" / entry.path().filename();
-        if (::access(entry.path().c_str(), X_OK) == 0) {
-            fs::create_symlink(entry.path(), target);
+    for (const char* sub : {"backend", "filter"}) {
+        fs::create_directories(own / sub);
+        ::chmod((own / sub).c_str(), 0755);
+        if (!fs::is_directory(real / sub)) {
             continue;
         }
-        std::ofstream(target) << "#!/bin/sh\n"
-                                 "# Stand-in of a back end that only root may run.\n"
-                                 "[ $# -eq 0 ] && exit 0\n"
-                                 "echo \"ERROR: no such device in the private cupsd\" >&2\n"
-                                 "exit 1\n";
-        fs::permissions(target, fs::perms(0755));
+        for (const fs::directory_entry& entry : fs::directory_iterator(real / sub)) {
+            const fs::path target = own / sub / entry.path().filename();
+            if (asRoot || ::access(entry.path().c_str(), X_OK) == 0) {
+                fs::create_symlink(entry.path(), target);
+                continue;
+            }
+            std::ofstream(target) << "#!/bin/sh\n"
+                                     "# Stand-in of a back end that only root may run.\n"
+                                     "[ $# -eq 0 ] && exit 0\n"
+                                     "echo \"ERROR: no such device in the private cupsd\" >&2\n"
+                                     "exit 1\n";
+            fs::permissions(target, fs::perms(0755));
+        }
     }
     return own.string();
 }
@@ -210,9 +220,9 @@ void PrivateCupsd::writeConfiguration() const
     std::string userName = "lp";
     std::string groupName = "lp";
     std::string systemGroup = "root";
-    std::string serverBin = findServerBin();
-    if (::geteuid() != 0) {
-        serverBin = makeUserServerBin(folder_);
+    const bool asRoot = ::geteuid() == 0;
+    const std::string serverBin = makeServerBin(folder_, asRoot);
+    if (!asRoot) {
         const passwd* pw = ::getpwuid(::geteuid());
         const group* gr = ::getgrgid(::getegid());
         if (pw == nullptr || gr == nullptr) {
@@ -435,11 +445,18 @@ void PrivateCupsd::restoreEnvironment()
     cupsSetServer(nullptr);
 }
 
-std::string PrivateCupsd::writePpd(const std::string& name, const std::string& makeAndModel) const
+std::string PrivateCupsd::writePpd(const std::string& name, const std::string& makeAndModel,
+                                   const std::vector<std::string>& cupsFilters) const
 {
     if (makeAndModel.find_first_of("\"\r\n") != std::string::npos) {
         throw std::invalid_argument("PrivateCupsd: a PPD *NickName cannot hold quotes or line ends: " +
                                     makeAndModel);
+    }
+    for (const std::string& filter : cupsFilters) {
+        if (filter.find_first_of("\"\r\n") != std::string::npos) {
+            throw std::invalid_argument("PrivateCupsd: a *cupsFilter line cannot hold quotes or line ends: " +
+                                        filter);
+        }
     }
     std::ifstream in(NUVTEST_CUPS_PPD);
     if (!in) {
@@ -453,6 +470,11 @@ std::string PrivateCupsd::writePpd(const std::string& name, const std::string& m
         if (line.rfind("*NickName:", 0) == 0) {
             line = "*NickName: \"" + makeAndModel + "\"";
             replaced = true;
+        } else if (line.rfind("*cupsFilter:", 0) == 0 && !cupsFilters.empty()) {
+            line.clear();
+            for (const std::string& filter : cupsFilters) {
+                line += (line.empty() ? "" : "\n") + std::string("*cupsFilter: \"") + filter + "\"";
+            }
         }
         out << line << "\n";
     }
@@ -477,10 +499,42 @@ void PrivateCupsd::adminRequest(ipp_t* request, const char* file, const std::str
     }
 }
 
-void PrivateCupsd::addQueue(const std::string& name, const std::string& deviceUri,
-                            const std::string& makeAndModel, const std::string& info)
+void PrivateCupsd::installFilter(const std::string& name, const std::string& program)
 {
-    const std::string ppd = makeAndModel.empty() ? std::string() : writePpd(name, makeAndModel);
+    installHelper("filter", name, program);
+}
+
+void PrivateCupsd::installBackend(const std::string& name, const std::string& program)
+{
+    installHelper("backend", name, program);
+}
+
+void PrivateCupsd::installHelper(const char* folder, const std::string& name,
+                                 const std::string& program) const
+{
+    if (!isRunning()) {
+        throw std::logic_error("PrivateCupsd: install a helper after start()");
+    }
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        throw std::invalid_argument("PrivateCupsd: not a plain program name: " + name);
+    }
+    const fs::path target = fs::path(folder_) / "serverbin" / folder / name;
+    std::error_code error;
+    fs::remove(target, error);
+    if (!fs::copy_file(program, target, error) || ::chmod(target.c_str(), 0755) != 0) {
+        throw std::runtime_error("PrivateCupsd: cannot install " + program + " as " + target.string() + ": " +
+                                 (error ? error.message() : std::string(std::strerror(errno))));
+    }
+}
+
+void PrivateCupsd::addQueue(const std::string& name, const std::string& deviceUri,
+                            const std::string& makeAndModel, const std::string& info,
+                            const std::vector<std::string>& cupsFilters)
+{
+    if (makeAndModel.empty() && !cupsFilters.empty()) {
+        throw std::invalid_argument("PrivateCupsd: a raw queue has no PPD to name filters in");
+    }
+    const std::string ppd = makeAndModel.empty() ? std::string() : writePpd(name, makeAndModel, cupsFilters);
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, deviceUri.c_str());
@@ -527,7 +581,7 @@ void PrivateCupsd::pauseQueue(const std::string& name)
     adminRequest(request, nullptr, "pause queue " + name);
 }
 
-int PrivateCupsd::submitJob(const std::string& name, const std::string& data)
+int PrivateCupsd::submitJob(const std::string& name, const std::string& data, const std::string& format)
 {
     Connection http(socketPath());
     if (!http.get()) {
@@ -537,7 +591,7 @@ int PrivateCupsd::submitJob(const std::string& name, const std::string& data)
     if (job <= 0) {
         throw std::runtime_error(fail("create job on " + name + ": " + cupsLastErrorString()));
     }
-    if (cupsStartDocument(http.get(), name.c_str(), job, "job", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE ||
+    if (cupsStartDocument(http.get(), name.c_str(), job, "job", format.c_str(), 1) != HTTP_STATUS_CONTINUE ||
         cupsWriteRequestData(http.get(), data.data(), data.size()) != HTTP_STATUS_CONTINUE ||
         cupsFinishDocument(http.get(), name.c_str()) >= IPP_STATUS_ERROR_BAD_REQUEST) {
         throw std::runtime_error(
@@ -579,6 +633,43 @@ void PrivateCupsd::waitForState(const std::string& name, int state, std::chrono:
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         now = queueState(name);
+    }
+}
+
+void PrivateCupsd::waitForJobCompleted(int job, std::chrono::milliseconds timeout) const
+{
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        Connection http(socketPath());
+        if (!http.get()) {
+            throw std::runtime_error(fail("job state: cannot connect to " + socketPath()));
+        }
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "job-state");
+        ipp_t* response = cupsDoRequest(http.get(), request, "/");
+        int state = -1;
+        if (response != nullptr && cupsLastError() < IPP_STATUS_ERROR_BAD_REQUEST) {
+            if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+                state = ippGetInteger(attr, 0);
+            }
+        }
+        ippDelete(response);
+        if (state == IPP_JSTATE_COMPLETED) {
+            return;
+        }
+        if (state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+            throw std::runtime_error(
+                fail("job " + std::to_string(job) + " ended in state " + std::to_string(state)));
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw std::runtime_error(fail("job " + std::to_string(job) + " is in state " +
+                                          std::to_string(state) + " after " +
+                                          std::to_string(timeout.count()) + " ms"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

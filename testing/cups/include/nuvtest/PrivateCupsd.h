@@ -70,22 +70,37 @@ public:
     // The scheduler's error log ("" when there is none).
     std::string errorLog() const;
 
+    // Copies `program` into the scheduler's own filter or back-end folder
+    // under `name` (mode 0755), beside the system's helpers, so that a PPD's
+    // *cupsFilter line or a device URI scheme can name it. Call after start()
+    // and before the queue that uses it is added. Throws when not started, when
+    // `name` is not a plain file name or when the copy fails.
+    void installFilter(const std::string& name, const std::string& program);
+    void installBackend(const std::string& name, const std::string& program);
+
     // Adds an enabled queue that accepts jobs, or changes an existing one.
     // `makeAndModel` becomes the *NickName of the queue's PPD (a copy of
     // testing/cups/ppd/nuvara-test.ppd), which CUPS reports as
     // printer-make-and-model; an empty `makeAndModel` makes a raw queue
     // without PPD (CUPS reports it as "Local Raw Printer"). An empty `info`
-    // lets CUPS take the queue name as printer-info.
+    // lets CUPS take the queue name as printer-info. Non-empty `cupsFilters`
+    // replace the PPD's *cupsFilter line, one line each
+    // ("<source type> <cost> <program>", the program found in the filter folder).
     void addQueue(const std::string& name, const std::string& deviceUri, const std::string& makeAndModel,
-                  const std::string& info = {});
+                  const std::string& info = {}, const std::vector<std::string>& cupsFilters = {});
     void removeQueue(const std::string& name);
     // Replaces the queue's printer-state-reasons ("none" when `reasons` is
     // empty). CUPS keeps them until they are set again.
     void setStateReasons(const std::string& name, const std::vector<std::string>& reasons);
     // Pauses the queue: printer-state 5 (stopped), reason "paused".
     void pauseQueue(const std::string& name);
-    // Sends a small raw job to the queue; returns the job id.
-    int submitJob(const std::string& name, const std::string& data = "nuvara test job\n");
+    // Sends a small job to the queue, raw unless `format` names a MIME type
+    // for the queue's filters; returns the job id.
+    int submitJob(const std::string& name, const std::string& data = "nuvara test job\n",
+                  const std::string& format = "application/vnd.cups-raw");
+    // Waits until the job is completed (IPP job-state 9); throws when it ends
+    // otherwise (stopped, canceled, aborted) or after `timeout`.
+    void waitForJobCompleted(int job, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     // The queue's printer-state, or -1 when the scheduler knows no such queue.
     int queueState(const std::string& name) const;
     // Waits until queueState(name) == state; throws after `timeout`.
@@ -101,7 +116,9 @@ private:
     std::string fail(const std::string& what) const;
     void adminRequest(_ipp_s* request, const char* file, const std::string& what) const;
     void writeConfiguration() const;
-    std::string writePpd(const std::string& name, const std::string& makeAndModel) const;
+    std::string writePpd(const std::string& name, const std::string& makeAndModel,
+                         const std::vector<std::string>& cupsFilters) const;
+    void installHelper(const char* folder, const std::string& name, const std::string& program) const;
     void waitForSocket(std::chrono::milliseconds timeout);
     void restoreEnvironment();
 
