@@ -2,13 +2,20 @@
 # registered test by test with CTest and labelled with the component name,
 # and one benchmark program per component.
 
-# nuvara_add_tests(<component> LIBS <libs...>)
+# Seconds a test may run before CTest stops it and fails it, so that a hung
+# test fails in minutes. A component whose tests need longer passes TIMEOUT.
+set(NUVARA_TEST_TIMEOUT 120 CACHE STRING "Default CTest time-out of one test, in seconds")
+
+# nuvara_add_tests(<component> LIBS <libs...> [TIMEOUT <seconds>])
 #   Builds every tests/*.cpp of the calling folder into <component>_tests.
 function(nuvara_add_tests component)
     if(NOT NUVARA_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${NUVARA_TEST_TIMEOUT})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(NOT sources)
         return()
@@ -18,7 +25,7 @@ function(nuvara_add_tests component)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     gtest_discover_tests(${target}
-        PROPERTIES LABELS ${component}
+        PROPERTIES LABELS ${component} TIMEOUT ${ARG_TIMEOUT}
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
