@@ -72,18 +72,24 @@ ProbeRun runProbe(bool byModel)
     return run;
 }
 
-// From the spawn of a program that links the device library to its main: the
-// settings unit must add nothing to it, since no table is built before main.
-void BM_ProcessStartToMain(benchmark::State& state)
+// Times one probe run per iteration with what the probe measured itself.
+void timeProbe(benchmark::State& state, bool byModel, long long ProbeRun::*measured)
 {
     for (auto _ : state) {
-        const ProbeRun run = runProbe(false);
+        const ProbeRun run = runProbe(byModel);
         if (!run.ok) {
             state.SkipWithError("the start-up probe did not run");
             break;
         }
-        state.SetIterationTime(static_cast<double>(run.toMainNs) / 1e9);
+        state.SetIterationTime(static_cast<double>(run.*measured) / 1e9);
     }
+}
+
+// From the spawn of a program that links the device library to its main: the
+// settings unit must add nothing to it, since no table is built before main.
+void BM_ProcessStartToMain(benchmark::State& state)
+{
+    timeProbe(state, false, &ProbeRun::toMainNs);
 }
 BENCHMARK(BM_ProcessStartToMain)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -91,14 +97,7 @@ BENCHMARK(BM_ProcessStartToMain)->UseManualTime()->Unit(benchmark::kMicrosecond)
 // table, then every model's copy is taken.
 void BM_FirstByModelCall(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const ProbeRun run = runProbe(true);
-        if (!run.ok) {
-            state.SkipWithError("the start-up probe did not run");
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(run.firstByModelNs) / 1e9);
-    }
+    timeProbe(state, true, &ProbeRun::firstByModelNs);
 }
 BENCHMARK(BM_FirstByModelCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
