@@ -171,7 +171,8 @@ TEST(ValueFormattor, BuildPicksTheFormatterOfOneStore)
         for (const bool direction : {true, false}) {
             const std::unique_ptr<ValueFormattor> formattor =
                 ValueFormattor::Build(static_cast<nuvsettings_connector_e>(c.connector), direction);
-            EXPECT_EQ(typeid(*formattor), c.type) << c.connector;
+            const ValueFormattor& built = *formattor;
+            EXPECT_EQ(typeid(built), c.type) << c.connector;
             EXPECT_EQ(formattor->IsRead(), direction);
         }
     }
