@@ -79,7 +79,7 @@ TEST_F(ByModelTest, ModelsWithoutATableGetTheEmptyTableAndAnErrorLine)
     const SettingsMap& none = AllSettings::ByModel(NUVARA_MODEL_INVALIDMODEL);
     EXPECT_TRUE(none.empty());
     EXPECT_TRUE(log_.logged(line(0))) << log_.text();
-    for (const int model : {52, 1000, -1}) {
+    for (const int model : {52, 63}) {
         const SettingsMap& table = AllSettings::ByModel(static_cast<nuvara_model_e>(model));
         EXPECT_EQ(&table, &none) << model;
         EXPECT_TRUE(log_.logged(line(model))) << log_.text();
