@@ -57,8 +57,6 @@ protected:
     virtual std::int64_t _currentMilliseconds() const;
 
 private:
-    bool _failSave(const std::string& tempPath);
-
     const std::string path_;
     // Clock reading of the last successful load or save; 0 when there was
     // none since construction or the last save failed.

@@ -1,5 +1,6 @@
 #include "nuvemu/CommandTable.h"
 
+#include "nuvemu/SettingCommands.h"
 #include "nuvemu/StatusBlock.h"
 
 #include "TextUtil.h"
@@ -418,6 +419,7 @@ void CommandTable::reset()
     entries_["Rindent;Spacing"] = textOf(&PrinterState::indentSpacing);
     entries_["Pindent"] = setIndent;
     entries_["Sindent"] = runIndent;
+    addSettingCommands(*this);
 }
 
 void CommandTable::set(const std::string& pattern, CommandHandler handler)

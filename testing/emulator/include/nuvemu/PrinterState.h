@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuvemu/MontaroState.h"
+#include "nuvemu/SettingValues.h"
 #include "nuvemu/StatusWords.h"
 
 #include <cstdint>
@@ -128,6 +129,9 @@ struct PrinterState
 
     // Records and reservation of a Montaro printer (binary request family).
     MontaroState montaro;
+
+    // The settings only the settings commands reach.
+    SettingValues settings;
 
     bool operator==(const PrinterState&) const = default;
 };

@@ -1,0 +1,7 @@
+#include "settings/SettingIo/SettingReader.h"
+
+namespace nuvara {
+
+SettingReader::~SettingReader() = default;
+
+} // namespace nuvara

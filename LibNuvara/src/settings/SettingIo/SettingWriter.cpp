@@ -1,0 +1,7 @@
+#include "settings/SettingIo/SettingWriter.h"
+
+namespace nuvara {
+
+SettingWriter::~SettingWriter() = default;
+
+} // namespace nuvara

@@ -1,0 +1,20 @@
+#include "settings/SettingIo/unix/ConfFileBuffers.h"
+
+#include "settings/FileKeyValueBuffer.h"
+#include "settings/Setting.h"
+
+namespace nuvara {
+
+ConfFileBuffers::ConfFileBuffers(const std::string& printer, Brand brand)
+    : _settings(FileKeyValueBuffer::get(printer, brand, kSettingsFile)),
+      _printSettings(FileKeyValueBuffer::get(printer, brand, kPrintSettingsFile))
+{
+}
+
+NuvaraKeyValueBuffer* ConfFileBuffers::LoadedFor(const Setting& setting) const
+{
+    NuvaraKeyValueBuffer* buffer = setting.IsPrnOption() ? _printSettings : _settings;
+    return buffer != nullptr && buffer->load() ? buffer : nullptr;
+}
+
+} // namespace nuvara

@@ -1,0 +1,23 @@
+#include "settings/SettingIo/unix/SoloFileFolder.h"
+
+#include "settings/NuvConfigurationFolder.h"
+#include "settings/Setting.h"
+#include "settings/SettingIo/ValueFormattor.h"
+
+namespace nuvara {
+
+SoloFileFolder::SoloFileFolder(const std::string& printer, Brand brand)
+    : _folder(NuvConfigurationFolder::getPrinterFolder(printer, brand))
+{
+}
+
+std::string SoloFileFolder::PathOf(const Setting& setting, const ValueFormattor& formattor) const
+{
+    const char* name = setting.GetKeyName();
+    if (_folder.empty() || name == nullptr) {
+        return {};
+    }
+    return _folder + "/" + formattor.FormatKey(name);
+}
+
+} // namespace nuvara

@@ -1,0 +1,33 @@
+#include "settings/SettingIo/unix/Writers/ConfFileSettingWriter.h"
+
+#include "settings/NuvaraKeyValueBuffer.h"
+#include "settings/Setting.h"
+
+namespace nuvara {
+
+ConfFileSettingWriter::ConfFileSettingWriter(const std::string& printer, Brand brand)
+    : SettingWriter(NUVSETTINGS_CONNECTOR_CONF), _buffers(printer, brand)
+{
+}
+
+ConfFileSettingWriter::~ConfFileSettingWriter() = default;
+
+bool ConfFileSettingWriter::Set(Setting* setting)
+{
+    if (!IsCompatible(setting) || setting->GetKeyName() == nullptr) {
+        return false;
+    }
+    NuvaraKeyValueBuffer* buffer = _buffers.LoadedFor(*setting);
+    if (buffer == nullptr) {
+        return false;
+    }
+    const std::string key = setting->GetKeyName();
+    if (setting->GetSaveBehavior() == SaveBehavior::RemoveIfDefault && setting->IsDefaultValue()) {
+        buffer->remove(key);
+    } else if (!buffer->setValue(key, setting->GetValue())) {
+        return false;
+    }
+    return buffer->save();
+}
+
+} // namespace nuvara

@@ -1,0 +1,151 @@
+#include "settings/SettingIo/unix/Writers/CupsSettingWriter.h"
+
+#include "com/cups/CupsDestHolder.h"
+#include "com/cups/CupsUtils.h"
+#include "settings/Setting.h"
+#include "settings/SettingIo/unix/CupsPpd.h"
+
+#include "Log.h"
+
+#include <unistd.h>
+
+namespace nuvara {
+
+namespace {
+
+constexpr const char* kLogger = "LibNuvara";
+constexpr std::size_t kTempNameSize = 256;
+constexpr std::size_t kUriSize = 1024;
+constexpr int kPrinterTypeClass = 1;
+
+void logError(const char* format, const std::string& a, const std::string& b = {}, const std::string& c = {})
+{
+    nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log(format, a, b, c);
+}
+
+} // namespace
+
+CupsSettingWriter::CupsSettingWriter(const std::string& destinationName)
+    : SettingWriter(NUVSETTINGS_CONNECTOR_CUPS), _destinationName(destinationName),
+      _formattor(ValueFormattor::Build(NUVSETTINGS_CONNECTOR_CUPS, false))
+{
+}
+
+CupsSettingWriter::~CupsSettingWriter() = default;
+
+bool CupsSettingWriter::Set(Setting* setting)
+{
+    const CupsLib& cups = CupsLib::get();
+    if (!IsCompatible(setting) || setting->GetKeyName() == nullptr || !CupsPpd::IsUsable(cups)) {
+        return false;
+    }
+    CupsDestHolder holder(_destinationName);
+    if (CupsUtils::hasRunningJob(_destinationName)) {
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
+            .log("Set: can't set setting on %s while printing", _destinationName);
+        return false;
+    }
+    cups_dest_s* dest = holder.getDest();
+    if (dest == nullptr) {
+        logError("Set: error while opening %s", _destinationName);
+        return false;
+    }
+    if (!_writeToPpdFile(setting, dest)) {
+        return false;
+    }
+    cups.cupsSetDests(1, dest);
+    return true;
+}
+
+bool CupsSettingWriter::_writeToPpdFile(Setting* setting, cups_dest_s* dest)
+{
+    const CupsLib& cups = CupsLib::get();
+    const std::string keyName = setting->GetKeyName();
+    const std::string option = _formattor->FormatKey(keyName);
+    const CupsPpd copy(cups, _destinationName);
+    std::string text;
+    if (copy.Path().empty() || !copy.Read(&text)) {
+        logError("Set: could not obtain settings file for %s", _destinationName);
+        return false;
+    }
+    const std::string choice = _formattor->Format(*setting, setting->GetValue());
+    if (!CupsPpd::IsValidChoice(choice)) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "Set: value of setting " << keyName << " is no PPD choice for " << _destinationName;
+        return false;
+    }
+
+    char tempName[kTempNameSize] = {};
+    cups_file_t* temp = cups.cupsTempFile2(tempName, sizeof(tempName));
+    if (temp == nullptr) {
+        return false;
+    }
+    // The whole keyword and its colon: "*DefaultFGamma" must not rewrite the
+    // line of "*DefaultFGammaFactor".
+    const std::string prefix = "*Default" + option;
+    const std::string linePrefix = prefix + ":";
+    bool found = false;
+    bool written = true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.compare(0, linePrefix.size(), linePrefix) == 0) {
+            written = cups.cupsFilePrintf(temp, "%s: %s\n", prefix.c_str(), choice.c_str()) >= 0 && written;
+            dest->num_options = cups.cupsRemoveOption(option.c_str(), dest->num_options, &dest->options);
+            found = true;
+        } else {
+            written = cups.cupsFilePrintf(temp, "%s\n", line.c_str()) >= 0 && written;
+        }
+    }
+    written = cups.cupsFileClose(temp) == 0 && written;
+
+    bool installed = false;
+    if (!found) {
+        logError("Set: setting %s (formatted: %s) was not found in configuration for %s", keyName, option,
+                 _destinationName);
+    } else if (!written) {
+        logError("Set: could not write the settings file of %s for setting %s", _destinationName, keyName);
+    } else {
+        installed = _install(*setting, dest, tempName, option);
+    }
+    ::unlink(tempName);
+    return installed;
+}
+
+bool CupsSettingWriter::_install(const Setting& setting, cups_dest_s* dest, const std::string& ppdPath,
+                                 const std::string& option) const
+{
+    const CupsLib& cups = CupsLib::get();
+    char uri[kUriSize] = {};
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/printers/%s", _destinationName.c_str());
+    const bool isClass = (cups.cupsGetIntegerOption("printer-type", dest->num_options, dest->options) &
+                          kPrinterTypeClass) != 0;
+    ipp_t* request =
+        cups.ippNewRequest(isClass ? IPP_OP_CUPS_ADD_MODIFY_CLASS : IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    cups.cupsEncodeOptions(request, dest->num_options, dest->options);
+    cups.ippDelete(cups.cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/", ppdPath.c_str()));
+    // Every successful-ok status (with or without ignored attributes) means
+    // the server took the PPD.
+    const ipp_status_t status = cups.cupsLastError();
+    if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
+        const char* why = cups.cupsLastErrorString();
+        logError("Set: an error occured while writing the setting %s (formatted: %s): %s",
+                 std::string(setting.GetKeyName()), option, why != nullptr ? why : "");
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "This may be a Cups configuration issue. "
+            << "Make sure that the current user has modify-printer ipp request rights";
+        return false;
+    }
+    return true;
+}
+
+} // namespace nuvara

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "settings/SettingIo/SettingWriter.h"
+#include "settings/SettingIo/ValueFormattor.h"
+
+#include <memory>
+#include <string>
+
+struct cups_dest_s;
+
+namespace nuvara {
+
+// Writes the settings a printer's CUPS queue carries (connector CUPS): the
+// setting's "*Default<keyword>:" line of a copy of the queue's PPD is
+// rewritten and the copy installed on the default CUPS server with
+// CUPS-Add-Modify-Printer (or -Class); the option saved for the queue is
+// dropped so that the new default is what reads find. Blocks for the server.
+class CupsSettingWriter : public SettingWriter
+{
+public:
+    explicit CupsSettingWriter(const std::string& destinationName);
+    ~CupsSettingWriter() override;
+
+    // True once the server took the new PPD. False, with the queue left as it
+    // was, for a setting without CUPS, no CUPS library, a queue that prints
+    // (a warning) or does not exist, a PPD that cannot be had or read, a PPD
+    // without the setting's line, a value that is no PPD choice word and a
+    // refusal by the server (errors).
+    bool Set(Setting* setting) override;
+
+    bool _writeToPpdFile(Setting* setting, cups_dest_s* dest);
+
+private:
+    bool _install(const Setting& setting, cups_dest_s* dest, const std::string& ppdPath,
+                  const std::string& option) const;
+
+    std::string _destinationName;
+    std::unique_ptr<ValueFormattor> _formattor;
+};
+
+} // namespace nuvara
