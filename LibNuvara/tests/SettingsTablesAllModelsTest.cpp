@@ -76,6 +76,7 @@ TEST(AllModelTables, EveryEntryIsAKnownKeyWithAnAllowedDefault)
 
 TEST(AllModelTables, NoModelIsGivenTheCommonBase)
 {
+    nuvara::initModelSettingsTables();
     const Table& base = nuvara::commonBaseSettings;
     ASSERT_EQ(base.size(), 50u);
     for (int model = kFirstModel; model <= kLastModel; ++model) {

@@ -407,12 +407,14 @@ INSTANTIATE_TEST_SUITE_P(Families, MergedTables, testing::ValuesIn(kMergedFamili
 // The encoder base serves no model of its own; it is checked as it stands.
 TEST(EncoderBaseTable, HoldsItsTenRows)
 {
+    nuvara::initModelSettingsTables();
     settingstablecheck::expectTable(nuvara::encoderBaseSettings, kEncoderBaseRows, 10);
 }
 
 // Building a merged table leaves its inputs as they were.
 TEST(MergedTables, InputsStayUnchanged)
 {
+    nuvara::initModelSettingsTables();
     settingstablecheck::expectTable(nuvara::commonBaseSettings, kCommonBaseRows, 50);
     settingstablecheck::expectTable(nuvara::talmo2ClassicSettings, kTalmo2ClassicRows, 79);
 }

@@ -33,61 +33,10 @@ void buildLaminationModuleSettings() {}
 // Pending table: Kivra2Settings.cpp
 void buildKivra2Settings() {}
 
-// Pending table: MontaroSettings.cpp
-void buildMontaroSettings() {}
-
 // Pending table: CommonBaseSettings.cpp
 void buildCommonBaseSettings() {}
 
-// Pending table: EncoderBaseSettings.cpp
-void buildEncoderBaseSettings() {}
-
 // Pending table: BriscaSettings.cpp
 void buildBriscaSettings() {}
-
-// Pending table: MolviSettings.cpp
-void buildMolviSettings() {}
-
-// Pending table: HolmaSettings.cpp
-void buildHolmaSettings() {}
-
-// Pending table: CorvelSettings.cpp
-void buildCorvelSettings() {}
-
-// Pending table: TalmoSettings.cpp
-void buildTalmoSettings() {}
-
-// Pending table: FenwaSettings.cpp
-void buildFenwaSettings() {}
-
-// Pending table: JarvoAccessSettings.cpp
-void buildJarvoAccessSettings() {}
-
-// Pending table: JarvoDuplexSettings.cpp
-void buildJarvoDuplexSettings() {}
-
-// Pending table: JarvoFlexSettings.cpp
-void buildJarvoFlexSettings() {}
-
-// Pending table: CorvelLikeSettings.cpp
-void buildCorvelLikeSettings() {}
-
-// Pending table: Corvel2Settings.cpp
-void buildCorvel2Settings() {}
-
-// Pending table: RuklaSettings.cpp
-void buildRuklaSettings() {}
-
-// Pending table: Qtx300Settings.cpp
-void buildQtx300Settings() {}
-
-// Pending table: Talmo2ClassicSettings.cpp
-void buildTalmo2ClassicSettings() {}
-
-// Pending table: Talmo2ExpertSettings.cpp
-void buildTalmo2ExpertSettings() {}
-
-// Pending table: Qtx200Settings.cpp
-void buildQtx200Settings() {}
 
 } // namespace nuvara
