@@ -74,17 +74,23 @@ TEST(AllModelTables, EveryEntryIsAKnownKeyWithAnAllowedDefault)
     }
 }
 
-TEST(AllModelTables, NoModelIsGivenTheCommonBase)
+bool sameKeys(const Table& a, const Table& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const auto& x, const auto& y) { return x.first == y.first; });
+}
+
+// The two base tables exist only to be merged into others.
+TEST(AllModelTables, NoModelIsGivenABaseTable)
 {
     nuvara::initModelSettingsTables();
-    const Table& base = nuvara::commonBaseSettings;
-    ASSERT_EQ(base.size(), 50u);
+    ASSERT_EQ(nuvara::commonBaseSettings.size(), 50u);
+    ASSERT_EQ(nuvara::encoderBaseSettings.size(), 10u);
     for (int model = kFirstModel; model <= kLastModel; ++model) {
         const Table& table = tableOfModel(model);
-        const bool sameKeys = table.size() == base.size() &&
-                              std::equal(table.begin(), table.end(), base.begin(),
-                                         [](const auto& a, const auto& b) { return a.first == b.first; });
-        EXPECT_FALSE(sameKeys) << "model " << model;
+        EXPECT_FALSE(sameKeys(table, nuvara::commonBaseSettings)) << "model " << model;
+        EXPECT_FALSE(sameKeys(table, nuvara::encoderBaseSettings)) << "model " << model;
     }
 }
 
