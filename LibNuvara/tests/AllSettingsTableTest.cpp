@@ -1,6 +1,8 @@
 #include "settings/AllSettings.h"
 #include "settings/SettingsUtils.h"
 
+#include "StringUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -380,16 +382,8 @@ int maskOf(const std::string& names)
         {"REG", 256}, {"REG2", 512}, {"CUPS", 2048}, {"CONF", 4096}, {"SOLO", 8192},
     };
     int mask = 0;
-    std::string::size_type start = 0;
-    while (start <= names.size()) {
-        const auto end = names.find(';', start);
-        const std::string name =
-            names.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (const std::string& name : nuvcore::StringUtils::split(names, ';')) {
         mask |= bits.at(name);
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
     }
     return mask;
 }
@@ -398,19 +392,6 @@ int typeOf(const std::string& name)
 {
     static const std::map<std::string, int> types = {{"BLOB", 1}, {"LIST", 2}, {"INT", 3}, {"TEXT", 4}};
     return types.at(name);
-}
-
-std::vector<std::string> splitAtComma(const std::string& text)
-{
-    std::vector<std::string> pieces(1);
-    for (const char c : text) {
-        if (c == ',') {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += c;
-        }
-    }
-    return pieces;
 }
 
 TEST(AllSettingsTable, EveryDefinitionAsListed)
@@ -432,7 +413,7 @@ TEST(AllSettingsTable, EveryDefinitionAsListed)
         EXPECT_EQ(setting.GetDefaultStringValue(), row.defaultValue);
         EXPECT_STREQ(setting.GetDefaultConstCharValue(), row.defaultValue);
         EXPECT_EQ(setting.GetAllowedValuesString(), row.allowed);
-        EXPECT_EQ(setting.GetAllowedValues(), splitAtComma(row.allowed));
+        EXPECT_EQ(setting.GetAllowedValues(), nuvcore::StringUtils::split(row.allowed, ','));
         EXPECT_EQ(setting.GetValue(), "");
         ++it;
     }

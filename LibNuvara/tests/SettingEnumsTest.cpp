@@ -1,6 +1,8 @@
 #include "settings/AllSettings.h"
 #include "settings/Setting.h"
 
+#include "SettingsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -19,16 +21,8 @@ template <typename T>
 void expectNames(const std::string& pairs)
 {
     std::vector<std::pair<int, std::string>> expected;
-    std::string::size_type start = 0;
-    while (start < pairs.size()) {
-        auto end = pairs.find(',', start);
-        if (end == std::string::npos) {
-            end = pairs.size();
-        }
-        const std::string pair = pairs.substr(start, end - start);
-        const auto colon = pair.find(':');
-        expected.emplace_back(std::stoi(pair.substr(0, colon)), pair.substr(colon + 1));
-        start = end + 1;
+    for (const auto& [number, name] : settingstest::pairsOf(pairs, ',', ':')) {
+        expected.emplace_back(std::stoi(number), name);
     }
     std::size_t next = 0;
     for (int number = -1; number <= expected.back().first + 1; ++number) {

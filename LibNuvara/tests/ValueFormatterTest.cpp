@@ -8,6 +8,8 @@
 #include "settings/SettingIo/ValueFormattor.h"
 #include "settings/SettingsUtils.h"
 
+#include "SettingsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,6 +23,7 @@ namespace {
 
 using nuvara::Setting;
 using nuvara::ValueFormattor;
+using settingstest::pairsOf;
 
 Setting global(nuvsettings_key_e key)
 {
@@ -73,23 +76,6 @@ const PrnRow kPrnRows[] = {
     {"IG10milCardThickness", "Rct", "Pct;%s", "ON=1,OFF=0,OFF=CR80 30mil,ON=CR80 10mil"},
 };
 // clang-format on
-
-std::vector<std::pair<std::string, std::string>> pairsOf(const std::string& text)
-{
-    std::vector<std::pair<std::string, std::string>> pairs;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        auto end = text.find(',', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::string pair = text.substr(start, end - start);
-        const auto equals = pair.find('=');
-        pairs.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
-        start = end + 1;
-    }
-    return pairs;
-}
 
 TEST(SettingCommandTables, PrinterCommandsAsListed)
 {
@@ -185,7 +171,8 @@ TEST(ValueFormattor, BuildPicksTheFormatterOfOneStore)
         for (const bool direction : {true, false}) {
             const std::unique_ptr<ValueFormattor> formattor =
                 ValueFormattor::Build(static_cast<nuvsettings_connector_e>(c.connector), direction);
-            EXPECT_EQ(typeid(*formattor), c.type) << c.connector;
+            const ValueFormattor& built = *formattor;
+            EXPECT_EQ(typeid(built), c.type) << c.connector;
             EXPECT_EQ(formattor->IsRead(), direction);
         }
     }
@@ -202,6 +189,18 @@ struct PrnCase
     const char* value;
     const char* expected;
 };
+
+template <std::size_t N>
+void expectPrn(bool readDirection, const PrnCase (&cases)[N])
+{
+    for (const PrnCase& c : cases) {
+        const Setting setting = global(c.key);
+        EXPECT_EQ(readDirection ? read(NUVSETTINGS_CONNECTOR_PRN, setting, c.value)
+                                : write(NUVSETTINGS_CONNECTOR_PRN, setting, c.value),
+                  c.expected)
+            << nuvara::SettingsUtils::keyToString(c.key) << " " << c.value;
+    }
+}
 
 TEST(PrnValueFormattor, WritesTheWholeCommand)
 {
@@ -233,10 +232,7 @@ TEST(PrnValueFormattor, WritesTheWholeCommand)
         {NUVSETTINGS_KEY_GRibbonType, "X;t\rPr;5", ""},
         {NUVSETTINGS_KEY_IGMonochromeSpeed, "1\rRst", ""},
     };
-    for (const PrnCase& c : cases) {
-        EXPECT_EQ(write(NUVSETTINGS_CONNECTOR_PRN, global(c.key), c.value), c.expected)
-            << nuvara::SettingsUtils::keyToString(c.key) << " " << c.value;
-    }
+    expectPrn(false, cases);
 }
 
 TEST(PrnValueFormattor, ReadsTheAnswer)
@@ -257,10 +253,7 @@ TEST(PrnValueFormattor, ReadsTheAnswer)
         {NUVSETTINGS_KEY_GInputTray, "", ""},
         {NUVSETTINGS_KEY_BUvBrightness, "5", "5"},
     };
-    for (const PrnCase& c : cases) {
-        EXPECT_EQ(read(NUVSETTINGS_CONNECTOR_PRN, global(c.key), c.value), c.expected)
-            << nuvara::SettingsUtils::keyToString(c.key) << " " << c.value;
-    }
+    expectPrn(true, cases);
 }
 
 TEST(PrnValueFormattor, KeysGiveTheReadCommandOnlyWhenThereIsOne)

@@ -1,4 +1,5 @@
 #include "settings/AllSettings.h"
+#include "settings/SettingEnumList.h"
 
 #include <map>
 
@@ -489,45 +490,7 @@ const NameTable<GRibbonType>& nameTable<GRibbonType>()
         return valueOf(name, value);                                                                         \
     }
 
-#define X(T) NUVARA_NAMED_ENUM(T)
-X(Ribbon::Duplex)
-X(BlackManagement)
-X(ColorProfileMode)
-X(ColorProfileModeLegacy)
-X(ColorProfileName)
-X(Halftoning)
-X(MagEncoding)
-X(OnOff)
-X(OverlayManagement)
-X(RegionOrientation)
-X(RegionPrintingMode)
-X(RwManagement)
-X(Smoothing)
-X(UvManagement)
-X(Duplex)
-X(GFeederCfg)
-X(GFeederPos)
-X(GInputTray)
-X(GMagCoercivity)
-X(GOutputTray)
-X(GPipeDetection)
-X(GRejectBox)
-X(GRwCard)
-X(GPrintingMode)
-X(GShortPanelManagement)
-X(IGMonoReaderType)
-X(Orientation)
-X(Resolution)
-X(GColorProfileRendering)
-X(PLScanImageDepth)
-X(PLScanImageResolution)
-X(PLScanImageFileFormat)
-X(PLScanCardSides)
-X(PaperSize)
-X(FSilverManagement)
-X(BSilverManagement)
-X(GRibbonType)
-#undef X
+NUVARA_SETTING_ENUMS(NUVARA_NAMED_ENUM)
 #undef NUVARA_NAMED_ENUM
 
 } // namespace nuvara

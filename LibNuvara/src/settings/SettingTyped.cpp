@@ -1,6 +1,7 @@
 #include "settings/Setting.h"
 
 #include "settings/AllSettings.h"
+#include "settings/SettingEnumList.h"
 
 namespace nuvara {
 
@@ -26,45 +27,7 @@ std::string Setting::_JoinNames(const std::list<T>& values)
         SetAllowedValues(_JoinNames(allowed));                                                               \
     }
 
-#define X(T) NUVARA_TYPED_SETTING(T)
-X(Ribbon::Duplex)
-X(BlackManagement)
-X(ColorProfileMode)
-X(ColorProfileModeLegacy)
-X(ColorProfileName)
-X(Halftoning)
-X(MagEncoding)
-X(OnOff)
-X(OverlayManagement)
-X(RegionOrientation)
-X(RegionPrintingMode)
-X(RwManagement)
-X(Smoothing)
-X(UvManagement)
-X(Duplex)
-X(GFeederCfg)
-X(GFeederPos)
-X(GInputTray)
-X(GMagCoercivity)
-X(GOutputTray)
-X(GPipeDetection)
-X(GRejectBox)
-X(GRwCard)
-X(GPrintingMode)
-X(GShortPanelManagement)
-X(IGMonoReaderType)
-X(Orientation)
-X(Resolution)
-X(GColorProfileRendering)
-X(PLScanImageDepth)
-X(PLScanImageResolution)
-X(PLScanImageFileFormat)
-X(PLScanCardSides)
-X(PaperSize)
-X(FSilverManagement)
-X(BSilverManagement)
-X(GRibbonType)
-#undef X
+NUVARA_SETTING_ENUMS(NUVARA_TYPED_SETTING)
 #undef NUVARA_TYPED_SETTING
 
 } // namespace nuvara

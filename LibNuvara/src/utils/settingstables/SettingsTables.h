@@ -26,7 +26,8 @@
 //                  Setting(NUVSETTINGS_KEY_IOverlayCustomContentMag, defaultMag1016x648B64(), ""),
 //              });
 //          }
-//      A table joined from others copies them through merge, the later table
+//      A table joined from others copies them through merge, which takes the
+//      tables as one list (there is no separate mergeMaps), the later table
 //      winning whole on a shared key:
 //          briscaSettings = merge({commonBaseSettings, encoderBaseSettings, toMap({...})});
 //   3. Delete the builder's pending body, marked with the file's name, from
