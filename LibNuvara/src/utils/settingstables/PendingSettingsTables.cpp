@@ -6,21 +6,6 @@
 
 namespace nuvara {
 
-// Pending table: TavikEssentialSettings.cpp
-void buildTavikEssentialSettings() {}
-
-// Pending table: TavikPrimeSettings.cpp
-void buildTavikPrimeSettings() {}
-
-// Pending table: TavikMaxSettings.cpp
-void buildTavikMaxSettings() {}
-
-// Pending table: Tavik100Settings.cpp
-void buildTavik100Settings() {}
-
-// Pending table: Tavik200Settings.cpp
-void buildTavik200Settings() {}
-
 // Pending table: Kestro2000Settings.cpp
 void buildKestro2000Settings() {}
 
