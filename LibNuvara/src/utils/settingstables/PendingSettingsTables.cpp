@@ -6,18 +6,6 @@
 
 namespace nuvara {
 
-// Pending table: Kestro2000Settings.cpp
-void buildKestro2000Settings() {}
-
-// Pending table: Kestro500Settings.cpp
-void buildKestro500Settings() {}
-
-// Pending table: LaminationModuleSettings.cpp
-void buildLaminationModuleSettings() {}
-
-// Pending table: Kivra2Settings.cpp
-void buildKivra2Settings() {}
-
 // Pending table: MontaroSettings.cpp
 void buildMontaroSettings() {}
 
