@@ -9,14 +9,8 @@ namespace nuvara {
 // Pending table: MontaroSettings.cpp
 void buildMontaroSettings() {}
 
-// Pending table: CommonBaseSettings.cpp
-void buildCommonBaseSettings() {}
-
 // Pending table: EncoderBaseSettings.cpp
 void buildEncoderBaseSettings() {}
-
-// Pending table: BriscaSettings.cpp
-void buildBriscaSettings() {}
 
 // Pending table: MolviSettings.cpp
 void buildMolviSettings() {}
