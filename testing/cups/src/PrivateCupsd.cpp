@@ -446,7 +446,8 @@ void PrivateCupsd::restoreEnvironment()
 }
 
 std::string PrivateCupsd::writePpd(const std::string& name, const std::string& makeAndModel,
-                                   const std::vector<std::string>& cupsFilters) const
+                                   const std::vector<std::string>& cupsFilters,
+                                   const std::string& ppdTemplate) const
 {
     if (makeAndModel.find_first_of("\"\r\n") != std::string::npos) {
         throw std::invalid_argument("PrivateCupsd: a PPD *NickName cannot hold quotes or line ends: " +
@@ -458,9 +459,9 @@ std::string PrivateCupsd::writePpd(const std::string& name, const std::string& m
                                         filter);
         }
     }
-    std::ifstream in(NUVTEST_CUPS_PPD);
+    std::ifstream in(ppdTemplate);
     if (!in) {
-        throw std::runtime_error(std::string("PrivateCupsd: cannot read ") + NUVTEST_CUPS_PPD);
+        throw std::runtime_error("PrivateCupsd: cannot read " + ppdTemplate);
     }
     const std::string path = folder_ + "/ppd/" + name + ".ppd";
     std::ofstream out(path);
@@ -534,7 +535,8 @@ void PrivateCupsd::addQueue(const std::string& name, const std::string& deviceUr
     if (makeAndModel.empty() && !cupsFilters.empty()) {
         throw std::invalid_argument("PrivateCupsd: a raw queue has no PPD to name filters in");
     }
-    const std::string ppd = makeAndModel.empty() ? std::string() : writePpd(name, makeAndModel, cupsFilters);
+    const std::string ppd =
+        makeAndModel.empty() ? std::string() : writePpd(name, makeAndModel, cupsFilters, NUVTEST_CUPS_PPD);
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, deviceUri.c_str());
@@ -547,6 +549,25 @@ void PrivateCupsd::addQueue(const std::string& name, const std::string& deviceUr
     ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
     ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
     adminRequest(request, ppd.empty() ? nullptr : ppd.c_str(), "add queue " + name);
+}
+
+void PrivateCupsd::addQueueFromPpd(const std::string& name, const std::string& deviceUri,
+                                   const std::string& ppdTemplate, const std::string& makeAndModel,
+                                   const std::string& info)
+{
+    if (makeAndModel.empty()) {
+        throw std::invalid_argument("PrivateCupsd: a queue made from a PPD needs a make and model");
+    }
+    const std::string ppd = writePpd(name, makeAndModel, {}, ppdTemplate);
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, deviceUri.c_str());
+    if (!info.empty()) {
+        ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, info.c_str());
+    }
+    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+    ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+    adminRequest(request, ppd.c_str(), "add queue " + name);
 }
 
 void PrivateCupsd::removeQueue(const std::string& name)

@@ -88,6 +88,12 @@ public:
     // ("<source type> <cost> <program>", the program found in the filter folder).
     void addQueue(const std::string& name, const std::string& deviceUri, const std::string& makeAndModel,
                   const std::string& info = {}, const std::vector<std::string>& cupsFilters = {});
+    // The same with the PPD made from `ppdTemplate` (a PPD of testing/cups/ppd/,
+    // NUVTEST_CUPS_PPD_DIR) instead of nuvara-test.ppd; `makeAndModel` must
+    // not be empty.
+    void addQueueFromPpd(const std::string& name, const std::string& deviceUri,
+                         const std::string& ppdTemplate, const std::string& makeAndModel,
+                         const std::string& info = {});
     void removeQueue(const std::string& name);
     // Replaces the queue's printer-state-reasons ("none" when `reasons` is
     // empty). CUPS keeps them until they are set again.
@@ -117,7 +123,7 @@ private:
     void adminRequest(_ipp_s* request, const char* file, const std::string& what) const;
     void writeConfiguration() const;
     std::string writePpd(const std::string& name, const std::string& makeAndModel,
-                         const std::vector<std::string>& cupsFilters) const;
+                         const std::vector<std::string>& cupsFilters, const std::string& ppdTemplate) const;
     void installHelper(const char* folder, const std::string& name, const std::string& program) const;
     void waitForSocket(std::chrono::milliseconds timeout);
     void restoreEnvironment();
