@@ -1,0 +1,270 @@
+// The CUPS setting store, and a settings manager of a printer with a CUPS
+// queue, against a private cupsd whose queues use a PPD of our own.
+
+#include "SystemPaths.h"
+#include "com/cups/CupsLib.h"
+#include "settings/AllSettings.h"
+#include "settings/Setting.h"
+#include "settings/SettingIo/unix/Readers/CupsSettingReader.h"
+#include "settings/SettingIo/unix/Writers/CupsSettingWriter.h"
+#include "settings/SettingsManager.h"
+
+#include "nuvtest/LogCapture.h"
+#include "nuvtest/PrivateCupsd.h"
+#include "nuvtest/Skip.h"
+#include "nuvtest/TestRoot.h"
+
+#include <gtest/gtest.h>
+#include <nuvtest/Files.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using nuvara::Setting;
+using nuvtest::PrivateCupsd;
+namespace fs = std::filesystem;
+
+const std::string kSettingsPpd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd";
+
+Setting global(nuvsettings_key_e key)
+{
+    Setting setting = nuvara::AllSettings::GetGlobalSetting(key);
+    setting.ResetToDefault();
+    return setting;
+}
+
+// One private scheduler and one NUVARA_ROOT for the whole test program;
+// every test uses queue names of its own.
+class CupsSettingStore : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        skipReason_ = PrivateCupsd::unavailableReason();
+        if (!skipReason_.empty()) {
+            return;
+        }
+        // The store saves the queue's options as the user's defaults
+        // (~/.cups/lpoptions): a home of the tests' own, set before libcups
+        // reads it on its first call.
+        home_.emplace("nuvcupshome");
+        if (const char* home = std::getenv("HOME")) {
+            previousHome_ = home;
+        }
+        ::setenv("HOME", home_->path().c_str(), 1);
+        cupsd_ = new PrivateCupsd();
+        try {
+            cupsd_->start();
+            root_.emplace("nuvcupsstore");
+        } catch (const std::exception& e) {
+            startError_ = e.what();
+            return;
+        }
+        fs::create_directories(nuvcore::SystemPaths::resolve(nuvara::Brand(nuvara::Brand::KVD).brandRoot()));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete cupsd_;
+        cupsd_ = nullptr;
+        root_.reset();
+        if (previousHome_) {
+            ::setenv("HOME", previousHome_->c_str(), 1);
+        }
+        home_.reset();
+    }
+
+    void SetUp() override
+    {
+        if (!skipReason_.empty()) {
+            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
+        }
+        ASSERT_TRUE(startError_.empty()) << startError_;
+        log_.emplace(root_->base() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                         ".log",
+                     Poco::Message::PRIO_TRACE, "%p|%t");
+    }
+
+    void TearDown() override { log_.reset(); }
+
+    static void addQueue(const std::string& name, const std::string& makeAndModel = "Nuvara Brisca CUPS v1.0")
+    {
+        cupsd_->addQueueFromPpd(name, "socket://127.0.0.1:9", kSettingsPpd, makeAndModel);
+    }
+
+    // The queue's PPD as the server now has it.
+    static std::string installedPpd(const std::string& queue)
+    {
+        const char* path = nuvara::CupsLib::get().cupsGetPPD(queue.c_str());
+        if (path == nullptr) {
+            return {};
+        }
+        const std::string text = nuvtest::readFile(path);
+        ::unlink(path);
+        return text;
+    }
+
+    static bool hasLine(const std::string& text, const std::string& line)
+    {
+        return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+    }
+
+    // Saves options of the queue as the user's defaults (lpoptions).
+    static void saveOptions(const std::string& queue, const std::string& options)
+    {
+        fs::create_directories(home_->path() + "/.cups");
+        std::ofstream(home_->path() + "/.cups/lpoptions", std::ios::app)
+            << "Dest " << queue << " " << options << "\n";
+    }
+
+    bool logged(const std::string& line) const { return log_ && log_->logged(line); }
+    std::string logText() const { return log_ ? log_->text() : std::string(); }
+
+    static PrivateCupsd& cupsd() { return *cupsd_; }
+
+private:
+    std::optional<nuvtest::LogCapture> log_;
+    static inline PrivateCupsd* cupsd_ = nullptr;
+    static inline std::string skipReason_;
+    static inline std::string startError_;
+    static inline std::optional<nuvtest::TestRoot> root_;
+    static inline std::optional<nuvtest::TempDir> home_;
+    static inline std::optional<std::string> previousHome_;
+};
+
+TEST_F(CupsSettingStore, ReadsTheSavedOptionFirstThenThePpdDefault)
+{
+    addQueue("read-queue");
+    nuvara::CupsSettingReader reader("read-queue");
+    Setting smoothing = global(NUVSETTINGS_KEY_GSmoothing);
+    ASSERT_TRUE(smoothing.SetValue(std::string("STDSMOOTH")));
+    ASSERT_TRUE(reader.Get(&smoothing));
+    EXPECT_EQ(smoothing.GetValue(), "ADVSMOOTH");
+
+    // A saved option wins over the PPD; one the setting refuses does not.
+    saveOptions("read-queue", "GSmoothing=NOSMOOTH BHalftoning=NOSUCHVALUE");
+    ASSERT_TRUE(reader.Get(&smoothing));
+    EXPECT_EQ(smoothing.GetValue(), "NOSMOOTH");
+    Setting halftoning = global(NUVSETTINGS_KEY_BHalftoning);
+    ASSERT_TRUE(halftoning.SetValue(std::string("FLOYD")));
+    ASSERT_TRUE(reader.Get(&halftoning));
+    EXPECT_EQ(halftoning.GetValue(), "THRESHOLD");
+
+    // PaperSize is the PPD's PageSize; Duplex and the marked numbers convert.
+    Setting paper = global(NUVSETTINGS_KEY_PaperSize);
+    ASSERT_TRUE(paper.SetValue(std::string("ISOCR80")));
+    ASSERT_TRUE(reader.Get(&paper));
+    EXPECT_EQ(paper.GetValue(), "CR80");
+    Setting brightness = global(NUVSETTINGS_KEY_BColorBrightness);
+    ASSERT_TRUE(brightness.SetValue(std::string("3")));
+    ASSERT_TRUE(reader.Get(&brightness));
+    EXPECT_EQ(brightness.GetValue(), "10");
+}
+
+TEST_F(CupsSettingStore, WritingDuplexInstallsThePpdWithTheNewDefault)
+{
+    addQueue("duplex-queue");
+    saveOptions("duplex-queue", "Duplex=None");
+    nuvara::CupsSettingWriter writer("duplex-queue");
+    Setting duplex = global(NUVSETTINGS_KEY_Duplex);
+    ASSERT_TRUE(duplex.SetValue(std::string("HORIZONTAL")));
+    ASSERT_TRUE(writer.Set(&duplex)) << logText();
+    const std::string ppd = installedPpd("duplex-queue");
+    EXPECT_TRUE(hasLine(ppd, "*DefaultDuplex: DuplexNoTumble")) << ppd;
+    // The saved option that would hide the new default is gone.
+    Setting back = global(NUVSETTINGS_KEY_Duplex);
+    ASSERT_TRUE(nuvara::CupsSettingReader("duplex-queue").Get(&back));
+    EXPECT_EQ(back.GetValue(), "HORIZONTAL");
+}
+
+TEST_F(CupsSettingStore, WriteRewritesOnlyTheWholeKeywordsLine)
+{
+    addQueue("gamma-queue");
+    nuvara::CupsSettingWriter writer("gamma-queue");
+    Setting gamma = global(NUVSETTINGS_KEY_FGamma);
+    ASSERT_TRUE(gamma.SetValue(std::string("ON")));
+    ASSERT_TRUE(writer.Set(&gamma));
+    Setting brightness = global(NUVSETTINGS_KEY_BColorBrightness);
+    ASSERT_TRUE(brightness.SetValue(std::string("12")));
+    ASSERT_TRUE(writer.Set(&brightness));
+    const std::string ppd = installedPpd("gamma-queue");
+    EXPECT_TRUE(hasLine(ppd, "*DefaultFGamma: ON")) << ppd;
+    EXPECT_TRUE(hasLine(ppd, "*DefaultFGammaFactor: 10")) << ppd;
+    EXPECT_TRUE(hasLine(ppd, "*DefaultBGamma: OFF")) << ppd;
+    EXPECT_TRUE(hasLine(ppd, "*DefaultBColorBrightness: VAL12")) << ppd;
+    Setting back = global(NUVSETTINGS_KEY_BColorBrightness);
+    ASSERT_TRUE(nuvara::CupsSettingReader("gamma-queue").Get(&back));
+    EXPECT_EQ(back.GetValue(), "12");
+}
+
+TEST_F(CupsSettingStore, SettingMissingFromThePpdIsAFailure)
+{
+    // The fixture's plain PPD carries no setting options.
+    cupsd().addQueue("plain-queue", "socket://127.0.0.1:9", "Nuvara Brisca CUPS v1.0");
+    const std::string before = installedPpd("plain-queue");
+    Setting smoothing = global(NUVSETTINGS_KEY_GSmoothing);
+    EXPECT_FALSE(nuvara::CupsSettingReader("plain-queue").Get(&smoothing));
+    EXPECT_FALSE(nuvara::CupsSettingWriter("plain-queue").Set(&smoothing));
+    EXPECT_TRUE(
+        logged("Error|Set: setting GSmoothing (formatted: GSmoothing) was not found in configuration for "
+               "plain-queue"))
+        << logText();
+    EXPECT_EQ(installedPpd("plain-queue"), before);
+}
+
+TEST_F(CupsSettingStore, BusyOrMissingQueueRefusesTheWrite)
+{
+    cupsd().addProcessingQueue("busy-queue", "Nuvara Brisca CUPS v1.0");
+    const std::string before = installedPpd("busy-queue");
+    Setting gamma = global(NUVSETTINGS_KEY_FGamma);
+    EXPECT_FALSE(nuvara::CupsSettingWriter("busy-queue").Set(&gamma));
+    EXPECT_TRUE(logged("Warning|Set: can't set setting on busy-queue while printing")) << logText();
+    EXPECT_EQ(installedPpd("busy-queue"), before);
+
+    EXPECT_FALSE(nuvara::CupsSettingWriter("no-such-queue").Set(&gamma));
+    EXPECT_TRUE(logged("Error|Set: error while opening no-such-queue")) << logText();
+    EXPECT_FALSE(nuvara::CupsSettingReader("no-such-queue").Get(&gamma));
+    // Not a CUPS setting at all.
+    Setting preset = global(NUVSETTINGS_KEY_IGDuplexPreset);
+    EXPECT_FALSE(nuvara::CupsSettingReader("busy-queue").Get(&preset));
+}
+
+// A manager of a printer that has a queue: its CUPS, configuration-file and
+// one-file stores hold every setting of the model between a push and a pull.
+TEST_F(CupsSettingStore, ManagerPushesAndPullsEverySettingOfTheModel)
+{
+    addQueue("BriscaQueue");
+    nuvara::SettingsManager manager;
+    ASSERT_TRUE(manager.Initialize(std::string("BriscaQueue"))) << logText();
+    ASSERT_EQ(manager.GetModel(), static_cast<nuvara_model_e>(45));
+    EXPECT_FALSE(manager.Initialize(std::string("BriscaQueue")));
+    EXPECT_TRUE(logged("Error|Trying to initialize a second time: initialization will fail"));
+    // Records start empty: every store gets the defaults first.
+    ASSERT_TRUE(manager.ResetToDefault()) << logText();
+    ASSERT_TRUE(manager.WriteSetting(NUVSETTINGS_KEY_GSmoothing, "NOSMOOTH")) << logText();
+    ASSERT_TRUE(manager.WriteSetting(NUVSETTINGS_KEY_IGDuplexPreset, "79"));
+    ASSERT_TRUE(manager.WriteSetting(NUVSETTINGS_KEY_srvAddress, "Trmx2Server05"));
+    ASSERT_TRUE(manager.Push()) << logText();
+
+    nuvara::SettingsManager other;
+    ASSERT_TRUE(other.Initialize(std::string("BriscaQueue")));
+    ASSERT_TRUE(other.Pull()) << logText();
+    for (std::size_t i = 0; i < manager.GetCollectionSize(); ++i) {
+        const nuvsettings_key_e key = manager.GetKey(i);
+        if (manager.IsReadable(key)) {
+            EXPECT_EQ(other.GetSetting(key)->GetValue(), manager.GetSetting(key)->GetValue())
+                << manager.GetSetting(key)->GetKeyName();
+        }
+    }
+    EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_GSmoothing)->GetValue(), "NOSMOOTH");
+    EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_srvAddress)->GetValue(), "Trmx2Server05");
+    EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_IGDuplexPreset)->GetValue(), "79");
+}
+
+} // namespace
