@@ -8,7 +8,7 @@
 #include "settings/SettingIo/Readers/PrinterSettingReader.h"
 #include "settings/SettingIo/Writers/PrinterSettingWriter.h"
 
-#include "ConnectionTestSupport.h"
+#include "SettingCommandsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +48,7 @@ protected:
         printer().clearRecord();
     }
 
-    // The setting commands sent, without the reservation and error-management
-    // traffic around them.
-    Strings settingCommands()
-    {
-        Strings out;
-        for (const std::string& c : sent()) {
-            if (c != "Rpst" && c.rfind("Rem", 0) != 0 && c.rfind("Pem", 0) != 0) {
-                out.push_back(c);
-            }
-        }
-        return out;
-    }
+    Strings settingCommands() { return settingstest::settingCommands(printer()); }
 
     std::unique_ptr<nuvara::NuvConnection> connection_;
 };
