@@ -2,11 +2,16 @@
 
 #include "nuvemu/StatusBlock.h"
 
+#include "JobModel.h"
+#include "PrintStream.h"
+
 #include <algorithm>
 
 namespace nuvemu {
 
 namespace {
+
+constexpr std::uint32_t kCfgRetransfer = 0x20000000u; // CFG_R02
 
 bool isLetter(char c)
 {
@@ -41,6 +46,12 @@ std::size_t TextProtocol::commandFrameAt(std::string_view request, std::size_t p
 std::vector<Frame> TextProtocol::decode(std::string_view request) const
 {
     std::vector<Frame> frames;
+    if (PrintStream::isPrintStream(request)) {
+        for (PrintStream::Item& item : PrintStream::decode(request)) {
+            frames.push_back(std::move(item.frame));
+        }
+        return frames;
+    }
     constexpr std::size_t kNone = std::string_view::npos;
     std::size_t dataStart = kNone;
 
@@ -100,8 +111,65 @@ std::string TextProtocol::execute(const std::string& command, ExchangeContext& c
     return (*handler)(command, context.state);
 }
 
+std::size_t TextProtocol::runStream(std::string_view stream, ExchangeContext& context, std::vector<Frame>* record)
+{
+    PrinterState& state = context.state;
+    const bool retransfer = (state.status.cfg & kCfgRetransfer) != 0;
+    std::vector<PrintStream::Item> items = PrintStream::decode(stream);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const PrintStream::Item& item = items[i];
+        if (item.frame.kind == Frame::Kind::Data) {
+            if (item.binary) {
+                JobModel::addPanels(state, PrintStream::panels(item.frame.bytes));
+            }
+            continue;
+        }
+        const std::string& command = item.frame.bytes;
+        // "Ss" takes a card in, "Sv" turns it to the back, "Se" prints and ejects it.
+        if (command == "Ss" && !JobModel::feedCard(state)) {
+            return item.offset;
+        }
+        if (command == "Sv") {
+            JobModel::turnCard(state);
+        } else if (command == "Se") {
+            JobModel::finishCard(state, retransfer);
+        }
+        std::string reply = execute(command, context);
+        if (record && i < record->size()) {
+            (*record)[i].reply = std::move(reply);
+        }
+    }
+    return std::string_view::npos;
+}
+
+void TextProtocol::resume(ExchangeContext& context)
+{
+    JobState& job = context.state.job;
+    if (job.pending.empty() || JobModel::stopped(context.state)) {
+        return;
+    }
+    const std::string pending = std::move(job.pending);
+    job.pending.clear();
+    const std::size_t stop = runStream(pending, context, nullptr);
+    if (stop != std::string_view::npos) {
+        job.pending = pending.substr(stop);
+    }
+}
+
 std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) const
 {
+    if (PrintStream::isPrintStream(exchange.received)) {
+        // What comes while a card waits is read behind it.
+        resume(context);
+        JobState& job = context.state.job;
+        if (!job.pending.empty()) {
+            job.pending += exchange.received;
+        } else if (const std::size_t stop = runStream(exchange.received, context, &exchange.frames);
+                   stop != std::string_view::npos) {
+            job.pending = exchange.received.substr(stop);
+        }
+        return answer(exchange, context, {});
+    }
     std::string text;
     bool first = true;
     for (Frame& frame : exchange.frames) {
@@ -115,6 +183,11 @@ std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) 
         text += frame.reply;
         first = false;
     }
+    return answer(exchange, context, text);
+}
+
+std::string TextProtocol::answer(Exchange& exchange, ExchangeContext& context, const std::string& text)
+{
     exchange.replyText = text;
 
     const Fault* fault = context.fault;

@@ -647,10 +647,4 @@ int UsbTestDevice::detachCount() const
     return detaches_;
 }
 
-bool UsbTestDevice::waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const
-{
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
-}
-
 } // namespace nuvemu

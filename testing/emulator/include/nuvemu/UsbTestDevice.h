@@ -241,9 +241,6 @@ public:
     bool claimed() const;
     bool kernelDriverActive() const;
     int detachCount() const; // detaches made by auto-detach
-    // Blocks until the OUT endpoint has accepted `count` bytes, or the
-    // time-out passes.
-    bool waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     using Clock = std::chrono::steady_clock;
