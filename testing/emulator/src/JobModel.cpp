@@ -140,14 +140,21 @@ void JobModel::useUp(std::string& summary, std::string* progressText)
     }
 }
 
-void JobModel::updateRibbonFlags(PrinterState& state)
+void JobModel::updateRibbonFlags(PrinterState& state, bool newRibbon)
 {
     const long long left = ribbonCount(state);
     if (left < 0) {
         return;
     }
-    setFlag(state, StatusFlags::kRibbonLow, left <= state.job.ribbonLowAt);
-    setFlag(state, StatusFlags::kRibbonEnded, left == 0);
+    // Printing only raises them; a new ribbon takes them away.
+    const bool low = left <= state.job.ribbonLowAt;
+    const bool ended = left == 0;
+    if (low || newRibbon) {
+        setFlag(state, StatusFlags::kRibbonLow, low);
+    }
+    if (ended || newRibbon) {
+        setFlag(state, StatusFlags::kRibbonEnded, ended);
+    }
 }
 
 void JobModel::finishCard(PrinterState& state, bool retransfer)
@@ -187,7 +194,7 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
             useUp(state.filmInfo, nullptr);
         }
     }
-    updateRibbonFlags(state);
+    updateRibbonFlags(state, false);
     card.outcome = spoiled ? JobState::kSpoiled : JobState::kDelivered;
     ++(spoiled ? job.cardsSpoiled : job.cardsDelivered);
 }
@@ -225,7 +232,7 @@ void JobModel::changeRibbon(PrinterState& state, int remaining)
         text::setCounter(state.ribbonInfo, "progress", progress);
         state.ribbonProgress = std::to_string(progress);
     }
-    updateRibbonFlags(state);
+    updateRibbonFlags(state, true);
 }
 
 void JobModel::montaroCommand(PrinterState& state, std::string_view command)

@@ -49,7 +49,7 @@ public:
 private:
     static void apply(PrinterState& state, const Condition& condition);
     static void useUp(std::string& summary, std::string* progressText);
-    static void updateRibbonFlags(PrinterState& state);
+    static void updateRibbonFlags(PrinterState& state, bool newRibbon);
 };
 
 } // namespace nuvemu
