@@ -71,7 +71,8 @@ std::string RecordWriter::toJson(const Exchange& original, const PrinterState& s
     exchange.digestAbove(digestAbove);
     auto block = [&](std::size_t index, const std::string& bytes) {
         const BlockDigest* digest = exchange.digestOf(index);
-        return digest ? "{\"length\":" + std::to_string(digest->length) + ",\"sha256\":\"" + digest->sha256 + "\"}"
+        return digest ? "{\"length\":" + std::to_string(digest->length) + ",\"sha256\":\"" + digest->sha256 +
+                            "\"}"
                       : hex(bytes);
     };
     std::string out = "{\"number\":" + std::to_string(exchange.number);

@@ -23,7 +23,8 @@ public:
 
     void write(const Exchange& exchange, const PrinterState& state);
 
-    static std::string toJson(const Exchange& exchange, const PrinterState& state, std::size_t digestAbove = 0);
+    static std::string toJson(const Exchange& exchange, const PrinterState& state,
+                              std::size_t digestAbove = 0);
 
 private:
     const std::size_t digestAbove_;

@@ -70,7 +70,8 @@ int main(int argc, char** argv)
             controlPath = argv[++i];
         } else if (arg == "--digest") {
             const std::string value = argv[++i];
-            if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos) {
+            if (value.empty() || value.size() > 9 ||
+                value.find_first_not_of("0123456789") != std::string::npos) {
                 return usage();
             }
             digestAbove = std::stoul(value);

@@ -220,7 +220,8 @@ std::string cleaning(const std::string& command, PrinterState& state)
         const char* count = full ? "advanced_global" : "periodic_global";
         text::setCounter(clean, count, text::counterValue(clean, count) + 1);
         const long long advised = text::counterValue(clean, "advised");
-        text::setCounter(clean, "last_periodic", text::counterValue(state.cardCounters, "inserted_head") + advised);
+        text::setCounter(clean, "last_periodic",
+                         text::counterValue(state.cardCounters, "inserted_head") + advised);
         text::setCounter(clean, "rem_advised", advised);
         state.status.inf &= ~(kInfCleaningMandatory | kInfCleaningAdvised | kInfCleanLastOutOfWarranty |
                               kInfCleaningRequired | (full ? kInfCleaningAdvanced : 0u));
@@ -308,12 +309,14 @@ void CommandTable::reset()
         if (fields.size() != 2 || (fields[1] != "0" && fields[1] != "1")) {
             return std::string(kBadParameter);
         }
-        state.status.inf = fields[1] == "1" ? (state.status.inf | kInfClaim) : (state.status.inf & ~kInfClaim);
+        state.status.inf =
+            fields[1] == "1" ? (state.status.inf | kInfClaim) : (state.status.inf & ~kInfClaim);
         return std::string(kOk);
     };
     // The settings and markers of a print stream, taken as they come.
-    for (const char* setting : {"Psync", "Psmgr", "Ppws", "Ppmode", "Pr", "Prw", "Pwres", "Psk", "Piqla", "Peoic",
-                                "Mr", "Sr", "Sret", "Pc", "Pl", "Ps", "Pneab", "Wcb", "Wcm", "Winh"}) {
+    for (const char* setting :
+         {"Psync", "Psmgr", "Ppws", "Ppmode", "Pr", "Prw", "Pwres", "Psk", "Piqla", "Peoic",
+          "Mr",    "Sr",    "Sret", "Pc",     "Pl", "Ps",  "Pneab", "Wcb", "Wcm",   "Winh"}) {
         entries_[setting] = constant(kOk);
     }
     entries_["Rmc;1"] = [](const std::string&, PrinterState& state) {
@@ -382,7 +385,8 @@ void CommandTable::reset()
     entries_["Rco;n"] = counterOf(&PrinterState::cleanCounters, "periodic_global");
     entries_["Rco;clp"] = counterOf(&PrinterState::cleanCounters, "rem_advised");
     entries_["Rco;s"] = [](const std::string&, PrinterState& state) {
-        return text::counter(state.cleanCounters, "advised") + " " + text::counter(state.cleanCounters, "mandatory");
+        return text::counter(state.cleanCounters, "advised") + " " +
+               text::counter(state.cleanCounters, "mandatory");
     };
     entries_["Rco;r"] = counterOf(&PrinterState::cleanCounters, "last_periodic");
     entries_["Rco;cnac"] = counterOf(&PrinterState::cleanCounters, "advanced_global");

@@ -54,8 +54,9 @@ std::optional<Condition> Condition::parse(std::string_view description, std::str
         c.when = When::AfterStatusReads;
         n = count(w[3]);
     } else {
-        return fail("condition \"" + std::string(description) +
-                    "\" needs \"before card <n>\", \"on card <n> [held|spoiled]\" or \"after <k> status reads\"");
+        return fail(
+            "condition \"" + std::string(description) +
+            "\" needs \"before card <n>\", \"on card <n> [held|spoiled]\" or \"after <k> status reads\"");
     }
     if (!n) {
         return fail("condition \"" + std::string(description) + "\" needs a count from 1 to " +

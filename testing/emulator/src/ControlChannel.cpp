@@ -45,9 +45,12 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
     line = text::trim(line);
     const std::size_t space = line.find(' ');
     const std::string_view verb = line.substr(0, space);
-    const std::string_view rest = space == std::string_view::npos ? std::string_view() : text::trim(line.substr(space));
+    const std::string_view rest =
+        space == std::string_view::npos ? std::string_view() : text::trim(line.substr(space));
     const std::vector<std::string_view> args = text::words(rest);
-    auto number = [&](std::size_t i, std::uint64_t max) { return i < args.size() ? text::decimal(args[i], max) : std::nullopt; };
+    auto number = [&](std::size_t i, std::uint64_t max) {
+        return i < args.size() ? text::decimal(args[i], max) : std::nullopt;
+    };
 
     if ((verb == "raise" || verb == "clear") && args.size() == 1) {
         const std::string name(args[0]);
@@ -119,7 +122,8 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
         const std::vector<CardRecord> ledger = printer.state().job.ledger;
         std::string out = "ok " + std::to_string(ledger.size());
         for (const CardRecord& c : ledger) {
-            out += " " + std::to_string(c.number) + ":" + c.source + ":" + c.front + ":" + c.back + ":" + c.outcome;
+            out += " " + std::to_string(c.number) + ":" + c.source + ":" + c.front + ":" + c.back + ":" +
+                   c.outcome;
         }
         return out;
     }
@@ -138,7 +142,8 @@ ControlChannel::ControlChannel(Printer& printer, std::string path) : printer_(pr
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path_.empty() || path_.size() >= sizeof address.sun_path) {
-        throw std::system_error(ENAMETOOLONG, std::generic_category(), "nuvemu: control socket path " + path_);
+        throw std::system_error(ENAMETOOLONG, std::generic_category(),
+                                "nuvemu: control socket path " + path_);
     }
     path_.copy(address.sun_path, path_.size());
     listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -150,7 +155,8 @@ ControlChannel::ControlChannel(Printer& printer, std::string path) : printer_(pr
         throw std::system_error(error, std::generic_category(), "nuvemu: control socket");
     }
     ::unlink(path_.c_str());
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 4) != 0) {
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listenFd_, 4) != 0) {
         const int error = errno;
         ::close(listenFd_);
         ::close(wake_[0]);

@@ -19,10 +19,14 @@ struct KindName
 };
 
 constexpr KindName kKindNames[] = {
-    {FaultKind::NoAnswer, "no-answer"},   {FaultKind::Delay, "delay"},
-    {FaultKind::CutReply, "cut-reply"},   {FaultKind::Reset, "reset"},
-    {FaultKind::Garbage, "garbage"},      {FaultKind::Busy, "busy"},
-    {FaultKind::CutStatus, "cut-status"}, {FaultKind::NoStatus, "no-status"},
+    {FaultKind::NoAnswer, "no-answer"},
+    {FaultKind::Delay, "delay"},
+    {FaultKind::CutReply, "cut-reply"},
+    {FaultKind::Reset, "reset"},
+    {FaultKind::Garbage, "garbage"},
+    {FaultKind::Busy, "busy"},
+    {FaultKind::CutStatus, "cut-status"},
+    {FaultKind::NoStatus, "no-status"},
     {FaultKind::DropWhileWriting, "drop-while-writing"},
 };
 

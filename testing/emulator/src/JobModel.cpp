@@ -249,7 +249,8 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
         if (command == "@1.") {
             job.montaroSkipping = !feedCard(state);
             if (job.montaroSkipping) {
-                state.montaro.status[0] = static_cast<std::uint8_t>(state.montaro.status[0] | MontaroState::kMerr);
+                state.montaro.status[0] =
+                    static_cast<std::uint8_t>(state.montaro.status[0] | MontaroState::kMerr);
             }
         }
         break;

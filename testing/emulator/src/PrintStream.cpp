@@ -113,6 +113,35 @@ bool PrintStream::isPrintStream(std::string_view request)
     return false;
 }
 
+std::vector<std::string_view> PrintStream::blocks(std::string_view request)
+{
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    std::size_t pos = 0;
+    while (pos < request.size()) {
+        if (request[pos] == '\0') {
+            out.push_back(request.substr(start, pos + 1 - start));
+            start = ++pos;
+        } else if (const std::size_t n = commandLength(request, pos)) {
+            pos += n;
+        } else if (const std::size_t t = tagLength(request, pos)) {
+            const std::string_view tag = request.substr(pos, t);
+            pos += t;
+            if (tag.starts_with(kBinary)) {
+                const auto size = text::decimal(tag.substr(kBinary.size(), t - kBinary.size() - 1),
+                                                std::numeric_limits<std::uint32_t>::max());
+                pos += size ? std::min<std::size_t>(*size, request.size() - pos) : request.size() - pos;
+            }
+        } else {
+            ++pos;
+        }
+    }
+    if (start < request.size()) {
+        out.push_back(request.substr(start));
+    }
+    return out;
+}
+
 std::vector<PrintStream::Item> PrintStream::decode(std::string_view stream)
 {
     std::vector<Item> items;
@@ -124,7 +153,8 @@ std::vector<PrintStream::Item> PrintStream::decode(std::string_view stream)
             continue;
         }
         if (const std::size_t n = commandLength(stream, pos)) {
-            Item item{Frame{Frame::Kind::Command, std::string(stream.substr(pos + 1, n - 2)), true, {}}, start};
+            Item item{Frame{Frame::Kind::Command, std::string(stream.substr(pos + 1, n - 2)), true, {}},
+                      start};
             pos += n;
             items.push_back(std::move(item));
             continue;
@@ -142,8 +172,8 @@ std::vector<PrintStream::Item> PrintStream::decode(std::string_view stream)
                 const std::size_t left = stream.size() - pos;
                 const std::size_t take = size ? std::min<std::size_t>(*size, left) : left;
                 const bool whole = size && *size <= left;
-                items.push_back(Item{Frame{Frame::Kind::Data, std::string(stream.substr(pos, take)), whole, {}},
-                                     start, true});
+                items.push_back(Item{
+                    Frame{Frame::Kind::Data, std::string(stream.substr(pos, take)), whole, {}}, start, true});
                 pos += take;
                 continue;
             }
@@ -155,8 +185,8 @@ std::vector<PrintStream::Item> PrintStream::decode(std::string_view stream)
         while (pos < stream.size() && stream[pos] != kEsc && stream[pos] != '<' && !skippable(stream[pos])) {
             ++pos;
         }
-        items.push_back(Item{Frame{Frame::Kind::Data, std::string(stream.substr(start, pos - start)), false, {}},
-                             start});
+        items.push_back(
+            Item{Frame{Frame::Kind::Data, std::string(stream.substr(start, pos - start)), false, {}}, start});
     }
     return items;
 }

@@ -30,6 +30,9 @@ public:
     // print stream rather than a block of commands.
     static bool isPrintStream(std::string_view request);
     static std::vector<Item> decode(std::string_view stream);
+    // The request cut after each NUL that lies outside a binary section: the
+    // blocks as the client wrote them, each with its NUL.
+    static std::vector<std::string_view> blocks(std::string_view request);
     // The panel letters of a binary section, in order. Each panel is ESC and a
     // "Db;", "Dbx;" or "Dbxs;" header, its data (as long as the header's card
     // size, resolution and levels make it) and CR; a panel whose length cannot
@@ -37,7 +40,7 @@ public:
     static std::string panels(std::string_view section);
 
 private:
-    static std::size_t tagLength(std::string_view stream, std::size_t pos); // '<' to '>' inclusive, or 0
+    static std::size_t tagLength(std::string_view stream, std::size_t pos);     // '<' to '>' inclusive, or 0
     static std::size_t commandLength(std::string_view stream, std::size_t pos); // ESC to CR inclusive, or 0
 };
 

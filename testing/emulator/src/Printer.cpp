@@ -359,10 +359,10 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
             armSession(at);
         }
         const bool statusRead =
-            request.empty() || (exchange.protocol == "montaro" &&
-                                std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const Frame& f) {
-                                    return f.kind == Frame::Kind::Command && f.bytes == "T";
-                                }));
+            request.empty() ||
+            (exchange.protocol == "montaro" &&
+             std::any_of(exchange.frames.begin(), exchange.frames.end(),
+                         [](const Frame& f) { return f.kind == Frame::Kind::Command && f.bytes == "T"; }));
         if (statusRead) {
             JobModel::statusRead(state_);
         }
@@ -396,7 +396,8 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
         std::vector<Frame> frames;
         const Protocol& protocol = protocolFor(partial);
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-            if (it->fault.kind != FaultKind::DropWhileWriting || partial.size() < std::max<std::size_t>(it->fault.bytes, 1)) {
+            if (it->fault.kind != FaultKind::DropWhileWriting ||
+                partial.size() < std::max<std::size_t>(it->fault.bytes, 1)) {
                 continue;
             }
             if (!it->command.empty()) {
@@ -404,7 +405,8 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
                     frames = protocol.decode(partial);
                 }
                 const bool carries = std::any_of(frames.begin(), frames.end(), [&](const Frame& frame) {
-                    return frame.kind == Frame::Kind::Command && CommandTable::matches(frame.bytes, it->command);
+                    return frame.kind == Frame::Kind::Command &&
+                           CommandTable::matches(frame.bytes, it->command);
                 });
                 if (!carries) {
                     continue;

@@ -23,8 +23,8 @@ std::string sync(int number, int state)
 std::string panel(char letter)
 {
     const bool mono = letter == 'k' || letter == 'o' || letter == 'l';
-    const std::string header = std::string("\x1b") + "Dbxs;" + letter + ";" + (mono ? "2" : "256") + ";300;300;" +
-                               std::to_string(kWidth) + ";" + std::to_string(kHeight) + ";";
+    const std::string header = std::string("\x1b") + "Dbxs;" + letter + ";" + (mono ? "2" : "256") +
+                               ";300;300;" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ";";
     return header + std::string(mono ? kPixels / 8 : kPixels, static_cast<char>(0xA5)) + "\r";
 }
 
@@ -65,8 +65,9 @@ void montaroFace(std::vector<std::string>& out, const std::string& letters)
         if (letter == 'm' || letter == 'c') {
             continue; // the colour planes go as one panel
         }
-        out.push_back(pass(letter == 'y' ? "I0,0,2048,1300,7987200."
-                                         : (letter == 'f' ? "C0,0,2048,1300,2662400,1." : "C0,0,2048,1300,2662400.")));
+        out.push_back(pass(letter == 'y'
+                               ? "I0,0,2048,1300,7987200."
+                               : (letter == 'f' ? "C0,0,2048,1300,2662400,1." : "C0,0,2048,1300,2662400.")));
         out.push_back(pass("J" + std::string(24, '\0') + std::string(kPixels, static_cast<char>(0x5A))));
     }
 }
@@ -76,9 +77,9 @@ void montaroFace(std::vector<std::string>& out, const std::string& letters)
 std::string TestPrintFile::standard(const std::vector<Card>& cards)
 {
     std::string out = sync(1, 0) + "<HEADER>" + esc("Psmgr;1") + esc("Ppws;1700000000") + esc("Pcla;1") +
-                      esc("Ppmode;0") + esc("Pr;0;t") + esc("Pwres;300;300;0") + esc("Psync;2") + "</HEADER>" +
-                      esc("Psync;12;1") + "<OPTION Dpi=300x300>" + esc("Psync;13;0") + "</OPTION>" + sync(3, 1) +
-                      "<DOC Duplex=0>" + sync(3, 0);
+                      esc("Ppmode;0") + esc("Pr;0;t") + esc("Pwres;300;300;0") + esc("Psync;2") +
+                      "</HEADER>" + esc("Psync;12;1") + "<OPTION Dpi=300x300>" + esc("Psync;13;0") +
+                      "</OPTION>" + sync(3, 1) + "<DOC Duplex=0>" + sync(3, 0);
     for (const Card& card : cards) {
         out += sync(5, 1) + "<CARD>" + sync(5, 0) + esc("Ss") + esc("Mr;s");
         out += face(card.front, false);

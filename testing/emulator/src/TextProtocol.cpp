@@ -45,13 +45,27 @@ std::size_t TextProtocol::commandFrameAt(std::string_view request, std::size_t p
 
 std::vector<Frame> TextProtocol::decode(std::string_view request) const
 {
-    std::vector<Frame> frames;
-    if (PrintStream::isPrintStream(request)) {
-        for (PrintStream::Item& item : PrintStream::decode(request)) {
-            frames.push_back(std::move(item.frame));
-        }
-        return frames;
+    if (!PrintStream::isPrintStream(request)) {
+        return decodeBlock(request);
     }
+    std::vector<Frame> frames;
+    for (const std::string_view block : PrintStream::blocks(request)) {
+        if (PrintStream::isPrintStream(block)) {
+            for (PrintStream::Item& item : PrintStream::decode(block)) {
+                frames.push_back(std::move(item.frame));
+            }
+        } else {
+            for (Frame& frame : decodeBlock(block)) {
+                frames.push_back(std::move(frame));
+            }
+        }
+    }
+    return frames;
+}
+
+std::vector<Frame> TextProtocol::decodeBlock(std::string_view request)
+{
+    std::vector<Frame> frames;
     constexpr std::size_t kNone = std::string_view::npos;
     std::size_t dataStart = kNone;
 
@@ -111,7 +125,7 @@ std::string TextProtocol::execute(const std::string& command, ExchangeContext& c
     return (*handler)(command, context.state);
 }
 
-std::size_t TextProtocol::runStream(std::string_view stream, ExchangeContext& context, std::vector<Frame>* record)
+std::size_t TextProtocol::runStream(std::string_view stream, ExchangeContext& context, Frame* record)
 {
     PrinterState& state = context.state;
     const bool retransfer = (state.status.cfg & kCfgRetransfer) != 0;
@@ -135,8 +149,8 @@ std::size_t TextProtocol::runStream(std::string_view stream, ExchangeContext& co
             JobModel::finishCard(state, retransfer);
         }
         std::string reply = execute(command, context);
-        if (record && i < record->size()) {
-            (*record)[i].reply = std::move(reply);
+        if (record) {
+            record[i].reply = std::move(reply);
         }
     }
     return std::string_view::npos;
@@ -158,30 +172,47 @@ void TextProtocol::resume(ExchangeContext& context)
 
 std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) const
 {
-    if (PrintStream::isPrintStream(exchange.received)) {
+    std::string text;
+    bool first = true;
+    auto carryOut = [&](Frame* frames, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Frame& frame = frames[i];
+            if (frame.kind != Frame::Kind::Command) {
+                continue;
+            }
+            frame.reply = execute(frame.bytes, context);
+            if (!first) {
+                text += kReplySeparator;
+            }
+            text += frame.reply;
+            first = false;
+        }
+    };
+    if (!PrintStream::isPrintStream(exchange.received)) {
+        carryOut(exchange.frames.data(), exchange.frames.size());
+        return answer(exchange, context, text);
+    }
+    // Blocks of a print stream drive the job model and answer nothing; the
+    // commands of the blocks between them are answered as usual.
+    std::size_t at = 0;
+    for (const std::string_view block : PrintStream::blocks(exchange.received)) {
+        Frame* frames = exchange.frames.data() + at;
+        if (!PrintStream::isPrintStream(block)) {
+            const std::size_t count = decodeBlock(block).size();
+            carryOut(frames, count);
+            at += count;
+            continue;
+        }
+        at += PrintStream::decode(block).size();
         // What comes while a card waits is read behind it.
         resume(context);
         JobState& job = context.state.job;
         if (!job.pending.empty()) {
-            job.pending += exchange.received;
-        } else if (const std::size_t stop = runStream(exchange.received, context, &exchange.frames);
+            job.pending += block;
+        } else if (const std::size_t stop = runStream(block, context, frames);
                    stop != std::string_view::npos) {
-            job.pending = exchange.received.substr(stop);
+            job.pending = std::string(block.substr(stop));
         }
-        return answer(exchange, context, {});
-    }
-    std::string text;
-    bool first = true;
-    for (Frame& frame : exchange.frames) {
-        if (frame.kind != Frame::Kind::Command) {
-            continue;
-        }
-        frame.reply = execute(frame.bytes, context);
-        if (!first) {
-            text += kReplySeparator;
-        }
-        text += frame.reply;
-        first = false;
     }
     return answer(exchange, context, text);
 }

@@ -175,5 +175,4 @@ void setCounter(std::string& lines, std::string_view key, long long value)
     lines = std::move(out);
 }
 
-
 } // namespace nuvemu::text

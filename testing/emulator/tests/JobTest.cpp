@@ -124,7 +124,10 @@ TEST(Job, ScheduledConditions)
          {"1 spoiled", "2 delivered", "3 delivered"},
          "INF_RIBBON_LOW",
          {"1 spoiled", "2 delivered", "3 delivered"}},
-        {"raise WAR_FEEDER_EMPTY before card 1", {}, "WAR_FEEDER_EMPTY", {"1 delivered", "2 delivered", "3 delivered"}},
+        {"raise WAR_FEEDER_EMPTY before card 1",
+         {},
+         "WAR_FEEDER_EMPTY",
+         {"1 delivered", "2 delivered", "3 delivered"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
@@ -151,7 +154,9 @@ TEST(Job, ConditionAfterStatusReads)
 {
     Printer printer;
     printer.schedule(*Condition::parse("raise WAR_COVER_OPEN after 2 status reads", nullptr));
-    const auto war = [&] { return rawclient::decodeStatus(rawclient::split(printer.exchange("").bytes).block)->war; };
+    const auto war = [&] {
+        return rawclient::decodeStatus(rawclient::split(printer.exchange("").bytes).block)->war;
+    };
     EXPECT_EQ(war(), 0u);
     EXPECT_EQ(war(), 0u); // the second read is answered, then the cover opens
     EXPECT_EQ(war(), 0x00020000u);
@@ -242,9 +247,10 @@ TEST(Record, TimestampsDigestsAndBound)
     EXPECT_EQ(record[1].at, 1500ms);
     ASSERT_NE(record[0].digestOf(0), nullptr);
     EXPECT_EQ(record[0].digestOf(0)->length, 3u);
-    EXPECT_EQ(record[0].digestOf(0)->sha256, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(record[0].digestOf(0)->sha256,
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(record[0].frames[0].bytes, "");
-    EXPECT_EQ(record[0].received, ""); // the raw request too
+    EXPECT_EQ(record[0].received, "");                                // the raw request too
     EXPECT_EQ(record[1].commands(), std::vector<std::string>{"Rfv"}); // commands stay as they are
 
     for (int i = 0; i < 3; ++i) {
@@ -262,7 +268,8 @@ TEST(Clock, WaitsOfThePrinterEndWhenItsClockIsAdvanced)
     nuvemu::Emulator emulator;
     Printer& printer = emulator.printer();
     printer.faultNext(Fault::delay(60s));
-    auto reply = std::async(std::launch::async, [&] { return rawclient::tcp(emulator.port(), frame("Rok"), 30000); });
+    auto reply =
+        std::async(std::launch::async, [&] { return rawclient::tcp(emulator.port(), frame("Rok"), 30000); });
     ASSERT_TRUE(printer.waitForExchanges(1, 10s));
     printer.advanceClock(60s);
     EXPECT_EQ(rawclient::split(reply.get().bytes).text, "OK");
@@ -300,4 +307,16 @@ TEST(Fault, DropWhileWritingResetsTheConnectionBeforeTheRequestIsIn)
     printer.faultOn("Rfv", Fault::dropWhileWriting());
     EXPECT_EQ(rawclient::split(rawclient::tcp(emulator.port(), frame("Rok")).bytes).text, "OK");
     EXPECT_TRUE(rawclient::tcp(emulator.port(), frame("Rfv")).reset);
+}
+
+TEST(Job, CommandAfterThePrintStreamInTheSameExchangeIsAnswered)
+{
+    Printer printer;
+    const std::string file = TestPrintFile::standard(2);
+    const nuvemu::Outcome outcome = printer.exchange(file + std::string(1, '\0') + frame("Rfv"));
+    EXPECT_EQ(rawclient::split(outcome.bytes).text, "5.1.14");
+    EXPECT_EQ(printer.state().job.cardsDelivered, 2);
+    const nuvemu::Exchange last = *printer.lastExchange();
+    EXPECT_EQ(last.commands().back(), "Rfv");
+    EXPECT_EQ(last.frames.back().reply, "5.1.14");
 }

@@ -119,8 +119,8 @@ TEST(Profile, EdgeCaseProfilesCarryTheirCondition)
          }},
         {"cover-opened-mid-job",
          [](const PrinterProfile& p) {
-             EXPECT_EQ(p.state.job.conditions,
-                       std::vector<Condition>{*Condition::parse("raise WAR_COVER_OPEN before card 3", nullptr)});
+             EXPECT_EQ(p.state.job.conditions, std::vector<Condition>{*Condition::parse(
+                                                   "raise WAR_COVER_OPEN before card 3", nullptr)});
          }},
         {"jam-mid-job",
          [](const PrinterProfile& p) {
@@ -245,8 +245,9 @@ TEST(Profile, UnreadableFileNamesThePath)
 
 TEST(Profile, ConditionTextsRoundTripAndBadOnesAreNamed)
 {
-    for (const char* text : {"raise WAR_COVER_OPEN before card 3", "clear INF_RIBBON_LOW on card 1 held",
-                             "raise ERR_MECHANICAL on card 2 spoiled", "raise WAR_FEEDER_EMPTY after 4 status reads"}) {
+    for (const char* text :
+         {"raise WAR_COVER_OPEN before card 3", "clear INF_RIBBON_LOW on card 1 held",
+          "raise ERR_MECHANICAL on card 2 spoiled", "raise WAR_FEEDER_EMPTY after 4 status reads"}) {
         SCOPED_TRACE(text);
         std::string error;
         const auto parsed = Condition::parse(text, &error);

@@ -232,7 +232,8 @@ public:
     std::string say(const std::string& line)
     {
         const std::string out = line + "\n";
-        if (fd_ < 0 || ::send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size())) {
+        if (fd_ < 0 ||
+            ::send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size())) {
             return "";
         }
         std::string reply;
@@ -269,8 +270,9 @@ TEST(Program, ControlChannelDrivesThePrinter)
     EXPECT_EQ(client.say("flags"), "ok CFG_EXTENSION_1 CFG_ETHERNET CFG_FLIP CFG_MAGNETIC CFG_EXTENSION_2 "
                                    "CFG_EXTENSION_3 CFG_EXTENSION_4 INF_CLAIM WAR_COVER_OPEN");
     EXPECT_EQ(client.say("cover close"), "ok");
-    EXPECT_EQ(client.say("counters"), "ok fed=3 delivered=3 spoiled=0 held=0 faces=3 feeder=97 hopper=50 ribbon=318 "
-                                      "film=800 panels=c:3,k:3,m:3,o:3,y:3");
+    EXPECT_EQ(client.say("counters"),
+              "ok fed=3 delivered=3 spoiled=0 held=0 faces=3 feeder=97 hopper=50 ribbon=318 "
+              "film=800 panels=c:3,k:3,m:3,o:3,y:3");
 
     EXPECT_EQ(client.say("raise ERR_MECHANICAL"), "ok");
     EXPECT_EQ(client.say("clear ERR_MECHANICAL"), "error ERR_MECHANICAL latches until the clear command");

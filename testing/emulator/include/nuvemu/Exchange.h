@@ -54,13 +54,13 @@ struct BlockDigest
 // what it sent back.
 struct Exchange
 {
-    std::uint64_t number = 0;  // 1 for the first exchange of the printer
+    std::uint64_t number = 0;        // 1 for the first exchange of the printer
     std::chrono::milliseconds at{0}; // on the emulator clock, since it started
-    std::string transport;     // "tcp", "unix" or "direct"
-    std::string received;      // the raw request bytes
-    std::string protocol;      // the protocol that answered ("text")
-    std::vector<Frame> frames; // in the order received
-    std::string replyText;     // the reply text, before its NUL
+    std::string transport;           // "tcp", "unix" or "direct"
+    std::string received;            // the raw request bytes
+    std::string protocol;            // the protocol that answered ("text")
+    std::vector<Frame> frames;       // in the order received
+    std::string replyText;           // the reply text, before its NUL
     bool statusAppended = false;
     std::uint16_t statusSession = 0; // the session the status showed
     StatusWords statusWords;         // the words the status showed

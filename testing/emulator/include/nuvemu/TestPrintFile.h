@@ -20,7 +20,10 @@ public:
     // A whole print-file stream of the text family: document head (with
     // "Pcla;1"), the cards, document tail (with "Pcla;0").
     static std::string standard(const std::vector<Card>& cards);
-    static std::string standard(int cards) { return standard(std::vector<Card>(static_cast<std::size_t>(cards))); }
+    static std::string standard(int cards)
+    {
+        return standard(std::vector<Card>(static_cast<std::size_t>(cards)));
+    }
     // Where the tail's claim release begins (the library sends the file in two
     // parts around it).
     static std::size_t claimReleaseAt(const std::string& file);
