@@ -22,6 +22,16 @@ constexpr std::uint64_t kDpi = 300;
 constexpr std::uint64_t kMaxDots = 9999;
 constexpr std::uint64_t kMaxDpi = 1200;
 
+// How many bytes of a binary section after its tag are taken: the announced
+// size, as far as the bytes go; all that is left when the size is unreadable.
+std::size_t sectionBytes(std::string_view tag, std::size_t left, bool* whole)
+{
+    const auto size = text::decimal(tag.substr(kBinary.size(), tag.size() - kBinary.size() - 1),
+                                    std::numeric_limits<std::uint32_t>::max());
+    *whole = size && *size <= left;
+    return size ? std::min<std::size_t>(*size, left) : left;
+}
+
 bool skippable(char c)
 {
     return c == '\0' || c == kCr || c == '\n';
@@ -128,9 +138,8 @@ std::vector<std::string_view> PrintStream::blocks(std::string_view request)
             const std::string_view tag = request.substr(pos, t);
             pos += t;
             if (tag.starts_with(kBinary)) {
-                const auto size = text::decimal(tag.substr(kBinary.size(), t - kBinary.size() - 1),
-                                                std::numeric_limits<std::uint32_t>::max());
-                pos += size ? std::min<std::size_t>(*size, request.size() - pos) : request.size() - pos;
+                bool whole = false;
+                pos += sectionBytes(tag, request.size() - pos, &whole);
             }
         } else {
             ++pos;
@@ -166,12 +175,8 @@ std::vector<PrintStream::Item> PrintStream::decode(std::string_view stream)
                 continue;
             }
             if (tag.starts_with(kBinary)) {
-                // The announced size is taken only as far as the bytes go.
-                const auto size = text::decimal(tag.substr(kBinary.size(), n - kBinary.size() - 1),
-                                                std::numeric_limits<std::uint32_t>::max());
-                const std::size_t left = stream.size() - pos;
-                const std::size_t take = size ? std::min<std::size_t>(*size, left) : left;
-                const bool whole = size && *size <= left;
+                bool whole = false;
+                const std::size_t take = sectionBytes(tag, stream.size() - pos, &whole);
                 items.push_back(Item{
                     Frame{Frame::Kind::Data, std::string(stream.substr(pos, take)), whole, {}}, start, true});
                 pos += take;

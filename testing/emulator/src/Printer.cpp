@@ -334,9 +334,7 @@ const Protocol& Printer::protocolFor(std::string_view request) const
 Outcome Printer::exchange(std::string_view request, std::string_view transport)
 {
     Outcome outcome;
-    Exchange recorded;
-    PrinterState after;
-    Observer observer;
+    std::optional<Published> published;
     {
         std::lock_guard lock(mutex_);
         const auto at = now();
@@ -371,25 +369,15 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         outcome = shape(std::move(answer), exchange.fault);
         exchange.delivery = outcome.delivery;
         exchange.sent = outcome.bytes;
-        if (observer_) {
-            observer = observer_;
-            recorded = exchange;
-            after = state_;
-        }
-        keep(std::move(exchange));
+        published = keep(std::move(exchange));
     }
-    recorded_.notify_all();
-    if (observer) {
-        observer(recorded, after);
-    }
+    publish(std::move(published));
     return outcome;
 }
 
 bool Printer::interruptsRequest(std::string_view partial, std::string_view transport)
 {
-    Exchange recorded;
-    PrinterState after;
-    Observer observer;
+    std::optional<Published> published;
     {
         std::lock_guard lock(mutex_);
         auto rule = faults_.end();
@@ -430,26 +418,36 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
         if (rule->remaining > 0 && --rule->remaining == 0) {
             faults_.erase(rule);
         }
-        if (observer_) {
-            observer = observer_;
-            recorded = exchange;
-            after = state_;
-        }
-        keep(std::move(exchange));
+        published = keep(std::move(exchange));
     }
-    recorded_.notify_all();
-    if (observer) {
-        observer(recorded, after);
-    }
+    publish(std::move(published));
     return true;
 }
 
 // --- Record ------------------------------------------------------------------
 
-void Printer::keep(Exchange exchange)
+std::optional<Printer::Published> Printer::keep(Exchange exchange)
 {
+    std::optional<Published> published;
+    if (observer_) {
+        published = Published{observer_, exchange, state_};
+    }
     exchange.digestAbove(limits_.digestAbove);
     record_.push_back(std::move(exchange));
+    trimRecord();
+    return published;
+}
+
+void Printer::publish(std::optional<Published> published)
+{
+    recorded_.notify_all();
+    if (published) {
+        published->observer(published->exchange, published->state);
+    }
+}
+
+void Printer::trimRecord()
+{
     while (record_.size() > std::max<std::size_t>(limits_.maxExchanges, 1)) {
         record_.pop_front();
         ++dropped_;
@@ -460,10 +458,7 @@ void Printer::setRecordLimits(const RecordLimits& limits)
 {
     std::lock_guard lock(mutex_);
     limits_ = limits;
-    while (record_.size() > std::max<std::size_t>(limits_.maxExchanges, 1)) {
-        record_.pop_front();
-        ++dropped_;
-    }
+    trimRecord();
 }
 
 Printer::RecordLimits Printer::recordLimits() const

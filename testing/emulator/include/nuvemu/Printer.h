@@ -137,8 +137,18 @@ public:
 
 private:
     Clock::time_point now() const;
-    void afterChange(); // resumes a waiting print stream
-    void keep(Exchange exchange);
+    // What an observer is called with, outside the lock.
+    struct Published
+    {
+        Observer observer;
+        Exchange exchange;
+        PrinterState state;
+    };
+
+    void afterChange();                               // resumes a waiting print stream
+    std::optional<Published> keep(Exchange exchange); // into the record, within its limits
+    void publish(std::optional<Published> published);
+    void trimRecord();
     void expireSession(Clock::time_point at);
     void armSession(Clock::time_point at);
     std::optional<Fault> takeFault(const std::vector<Frame>& frames);
