@@ -380,6 +380,12 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
     std::optional<Published> published;
     {
         std::lock_guard lock(mutex_);
+        const bool any = std::any_of(faults_.begin(), faults_.end(), [](const FaultRule& r) {
+            return r.fault.kind == FaultKind::DropWhileWriting;
+        });
+        if (!any) {
+            return false;
+        }
         auto rule = faults_.end();
         std::vector<Frame> frames;
         const Protocol& protocol = protocolFor(partial);
