@@ -367,6 +367,7 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         afterChange();
 
         outcome = shape(std::move(answer), exchange.fault);
+        outcome.waitEnd = clock_.after(outcome.delivery == Delivery::Silence ? outcome.hold : outcome.delay);
         exchange.delivery = outcome.delivery;
         exchange.sent = outcome.bytes;
         published = keep(std::move(exchange));

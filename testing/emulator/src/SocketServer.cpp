@@ -170,10 +170,9 @@ void SocketServer::reapWorkers(bool all)
     }
 }
 
-bool SocketServer::waitUntilStopped(std::chrono::milliseconds wait) const
+bool SocketServer::waitUntilStopped(const EmulatorClock::Deadline& end) const
 {
-    const EmulatorClock& clock = printer_.clock();
-    return clock.waitUntil(clock.after(wait), stopping_);
+    return printer_.clock().waitUntil(end, stopping_);
 }
 
 void SocketServer::serve(int fd)
@@ -217,7 +216,7 @@ void SocketServer::serve(int fd)
             }
         }
         const Outcome outcome = printer_.exchange(request, transport_);
-        if (outcome.delay.count() > 0 && waitUntilStopped(outcome.delay)) {
+        if (outcome.delay.count() > 0 && waitUntilStopped(outcome.waitEnd)) {
             return;
         }
         switch (outcome.delivery) {
@@ -227,7 +226,7 @@ void SocketServer::serve(int fd)
         case Delivery::Silence:
             // A client that gives up cannot be seen from here once it has
             // half-closed, so the connection is kept for the whole hold.
-            waitUntilStopped(outcome.hold);
+            waitUntilStopped(outcome.waitEnd);
             break;
         case Delivery::Reset:
             connection.reset();
