@@ -341,12 +341,7 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         expireSession(at);
 
         const Protocol& protocol = protocolFor(request);
-        Exchange exchange;
-        exchange.number = ++exchangeNumber_;
-        exchange.at = clock_.sinceStart();
-        exchange.transport = std::string(transport);
-        exchange.received = std::string(request);
-        exchange.protocol = protocol.name();
+        Exchange exchange = begin(request, transport, protocol);
         exchange.frames = protocol.decode(request);
         exchange.fault = takeFault(exchange.frames);
 
@@ -413,12 +408,7 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
         if (rule == faults_.end()) {
             return false;
         }
-        Exchange exchange;
-        exchange.number = ++exchangeNumber_;
-        exchange.at = clock_.sinceStart();
-        exchange.transport = std::string(transport);
-        exchange.received = std::string(partial);
-        exchange.protocol = protocol.name();
+        Exchange exchange = begin(partial, transport, protocol);
         exchange.frames = frames.empty() ? protocol.decode(partial) : std::move(frames);
         exchange.fault = rule->fault;
         exchange.delivery = Delivery::Reset;
@@ -432,6 +422,17 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
 }
 
 // --- Record ------------------------------------------------------------------
+
+Exchange Printer::begin(std::string_view request, std::string_view transport, const Protocol& protocol)
+{
+    Exchange exchange;
+    exchange.number = ++exchangeNumber_;
+    exchange.at = clock_.sinceStart();
+    exchange.transport = std::string(transport);
+    exchange.received = std::string(request);
+    exchange.protocol = protocol.name();
+    return exchange;
+}
 
 std::optional<Printer::Published> Printer::keep(Exchange exchange)
 {

@@ -145,7 +145,9 @@ private:
         PrinterState state;
     };
 
-    void afterChange();                               // resumes a waiting print stream
+    void afterChange(); // resumes a waiting print stream
+    // A new record entry: number, time, transport, bytes and protocol.
+    Exchange begin(std::string_view request, std::string_view transport, const Protocol& protocol);
     std::optional<Published> keep(Exchange exchange); // into the record, within its limits
     void publish(std::optional<Published> published);
     void trimRecord();
