@@ -16,16 +16,18 @@ using S = ColorConfigSetting;
 constexpr int kWriteFailed = -1;
 constexpr int kNotOffered = -5;
 
-struct PresetText
+// Key, name and description of each preset, and of any other value.
+enum Text : std::size_t
 {
-    const char* key;
-    const char* name;
-    const char* description;
+    KEY = 0,
+    NAME = 1,
+    DESCRIPTION = 2,
 };
+using Texts = std::array<std::string, 3>;
 
-const std::map<nuvara_color_config_e, PresetText>& presetTexts()
+const std::string& presetText(nuvara_color_config_e preset, Text which)
 {
-    static const std::map<nuvara_color_config_e, PresetText> texts = {
+    static const std::map<nuvara_color_config_e, Texts> texts = {
         {NUVARA_COLOR_CONFIG_STANDARD, {"STANDARD", "Standard", "Default configuration"}},
         {NUVARA_COLOR_CONFIG_INTENSE_COLORS,
          {"INTENSE_COLORS", "Intense colors",
@@ -46,7 +48,9 @@ const std::map<nuvara_color_config_e, PresetText>& presetTexts()
          {"ID_PICTURE_ADOBE", "ID picture (Adobe)",
           "Configuration suitable for printing portraits, based on the Adobe 1998 profile"}},
     };
-    return texts;
+    static const Texts invalid = {"UNKNOWN", "Invalid color_cfg", "Invalid color configuration"};
+    const auto found = texts.find(preset);
+    return (found != texts.end() ? found->second : invalid)[which];
 }
 
 const std::set<nuvara_model_e>& offeringModels()
@@ -202,44 +206,17 @@ bool ColorConfig::isCompatibleWith(nuvara_color_config_e preset, nuvara_model_e 
 
 const std::string& ColorConfig::nameOf(nuvara_color_config_e preset)
 {
-    static const std::map<nuvara_color_config_e, std::string> names = [] {
-        std::map<nuvara_color_config_e, std::string> made;
-        for (const auto& [value, text] : presetTexts()) {
-            made[value] = text.name;
-        }
-        return made;
-    }();
-    static const std::string invalid = "Invalid color_cfg";
-    const auto found = names.find(preset);
-    return found != names.end() ? found->second : invalid;
+    return presetText(preset, NAME);
 }
 
 const std::string& ColorConfig::keyOf(nuvara_color_config_e preset)
 {
-    static const std::map<nuvara_color_config_e, std::string> keys = [] {
-        std::map<nuvara_color_config_e, std::string> made;
-        for (const auto& [value, text] : presetTexts()) {
-            made[value] = text.key;
-        }
-        return made;
-    }();
-    static const std::string invalid = "UNKNOWN";
-    const auto found = keys.find(preset);
-    return found != keys.end() ? found->second : invalid;
+    return presetText(preset, KEY);
 }
 
 const std::string& ColorConfig::description(nuvara_color_config_e preset)
 {
-    static const std::map<nuvara_color_config_e, std::string> descriptions = [] {
-        std::map<nuvara_color_config_e, std::string> made;
-        for (const auto& [value, text] : presetTexts()) {
-            made[value] = text.description;
-        }
-        return made;
-    }();
-    static const std::string invalid = "Invalid color configuration";
-    const auto found = descriptions.find(preset);
-    return found != descriptions.end() ? found->second : invalid;
+    return presetText(preset, DESCRIPTION);
 }
 
 int ColorConfig::apply(SettingsHandler& handler, nuvara_color_config_e preset, nuvara_face_e face)

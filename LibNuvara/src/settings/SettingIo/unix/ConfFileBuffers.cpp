@@ -2,6 +2,7 @@
 
 #include "settings/FileKeyValueBuffer.h"
 #include "settings/Setting.h"
+#include "settings/SettingIo/SettingIo.h"
 
 namespace nuvara {
 
@@ -15,6 +16,14 @@ NuvaraKeyValueBuffer* ConfFileBuffers::LoadedFor(const Setting& setting) const
 {
     NuvaraKeyValueBuffer* buffer = setting.IsPrnOption() ? _printSettings : _settings;
     return buffer != nullptr && buffer->load() ? buffer : nullptr;
+}
+
+NuvaraKeyValueBuffer* ConfFileBuffers::LoadedFor(const SettingIo& store, const Setting* setting) const
+{
+    if (!store.IsCompatible(setting) || setting->GetKeyName() == nullptr) {
+        return nullptr;
+    }
+    return LoadedFor(*setting);
 }
 
 } // namespace nuvara

@@ -8,6 +8,7 @@ namespace nuvara {
 
 class NuvaraKeyValueBuffer;
 class Setting;
+class SettingIo;
 
 // The two key/value files of the configuration-file store in a printer's
 // configuration folder: plain settings and print options. The buffers are
@@ -25,6 +26,9 @@ public:
     // loaded (re-read when the last load or save is over a second old); null
     // when that buffer is missing or its file cannot be read.
     NuvaraKeyValueBuffer* LoadedFor(const Setting& setting) const;
+    // LoadedFor, when the store is compatible with the setting and the
+    // setting has a key name; null otherwise.
+    NuvaraKeyValueBuffer* LoadedFor(const SettingIo& store, const Setting* setting) const;
 
 private:
     NuvaraKeyValueBuffer* _settings;

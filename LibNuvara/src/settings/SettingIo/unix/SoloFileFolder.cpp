@@ -2,6 +2,7 @@
 
 #include "settings/NuvConfigurationFolder.h"
 #include "settings/Setting.h"
+#include "settings/SettingIo/SettingIo.h"
 #include "settings/SettingIo/ValueFormattor.h"
 
 namespace nuvara {
@@ -18,6 +19,12 @@ std::string SoloFileFolder::PathOf(const Setting& setting, const ValueFormattor&
         return {};
     }
     return _folder + "/" + formattor.FormatKey(name);
+}
+
+std::string SoloFileFolder::PathOf(const SettingIo& store, const Setting* setting,
+                                   const ValueFormattor& formattor) const
+{
+    return store.IsCompatible(setting) ? PathOf(*setting, formattor) : std::string();
 }
 
 } // namespace nuvara

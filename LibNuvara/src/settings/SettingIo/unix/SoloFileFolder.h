@@ -8,6 +8,7 @@
 namespace nuvara {
 
 class Setting;
+class SettingIo;
 class ValueFormattor;
 
 // Where the one-file-per-setting store keeps a setting: a file named by the
@@ -25,6 +26,8 @@ public:
     // folder + "/" + the formatter's file name of the key; empty when the
     // folder is empty or the setting has no key name.
     std::string PathOf(const Setting& setting, const ValueFormattor& formattor) const;
+    // PathOf, when the store is compatible with the setting; empty otherwise.
+    std::string PathOf(const SettingIo& store, const Setting* setting, const ValueFormattor& formattor) const;
 
     const std::string& Folder() const { return _folder; }
 

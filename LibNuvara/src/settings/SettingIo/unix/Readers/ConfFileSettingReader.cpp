@@ -14,10 +14,7 @@ ConfFileSettingReader::~ConfFileSettingReader() = default;
 
 bool ConfFileSettingReader::Get(Setting* setting)
 {
-    if (!IsCompatible(setting) || setting->GetKeyName() == nullptr) {
-        return false;
-    }
-    NuvaraKeyValueBuffer* buffer = _buffers.LoadedFor(*setting);
+    NuvaraKeyValueBuffer* buffer = _buffers.LoadedFor(*this, setting);
     if (buffer == nullptr) {
         return false;
     }

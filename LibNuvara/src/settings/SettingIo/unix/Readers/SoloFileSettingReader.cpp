@@ -27,10 +27,7 @@ SoloFileSettingReader::~SoloFileSettingReader() = default;
 
 bool SoloFileSettingReader::Get(Setting* setting)
 {
-    if (!IsCompatible(setting)) {
-        return false;
-    }
-    const std::string path = _folder.PathOf(*setting, *_formattor);
+    const std::string path = _folder.PathOf(*this, setting, *_formattor);
     if (path.empty()) {
         return false;
     }

@@ -14,10 +14,7 @@ ConfFileSettingWriter::~ConfFileSettingWriter() = default;
 
 bool ConfFileSettingWriter::Set(Setting* setting)
 {
-    if (!IsCompatible(setting) || setting->GetKeyName() == nullptr) {
-        return false;
-    }
-    NuvaraKeyValueBuffer* buffer = _buffers.LoadedFor(*setting);
+    NuvaraKeyValueBuffer* buffer = _buffers.LoadedFor(*this, setting);
     if (buffer == nullptr) {
         return false;
     }

@@ -22,10 +22,7 @@ SoloFileSettingWriter::~SoloFileSettingWriter() = default;
 
 bool SoloFileSettingWriter::Set(Setting* setting)
 {
-    if (!IsCompatible(setting)) {
-        return false;
-    }
-    const std::string path = _folder.PathOf(*setting, *_formattor);
+    const std::string path = _folder.PathOf(*this, setting, *_formattor);
     if (path.empty()) {
         return false;
     }
