@@ -263,6 +263,20 @@ TEST_F(CupsSettingStore, ManagerPushesAndPullsEverySettingOfTheModel)
         }
     }
     EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_GSmoothing)->GetValue(), "NOSMOOTH");
+
+    // A data setting that cannot be read falls back to its default; the pull
+    // still succeeds. Any other setting that cannot be read fails it.
+    const std::string folder =
+        nuvcore::SystemPaths::resolve(nuvcore::SystemPaths::kPrinters) + "/BriscaQueue/";
+    ASSERT_TRUE(other.GetSetting(NUVSETTINGS_KEY_IBColorProfileContent)->SetValue(std::string("AAAA")));
+    ASSERT_TRUE(fs::remove(folder + "custom_backColorProfile"));
+    EXPECT_TRUE(other.Pull()) << logText();
+    EXPECT_TRUE(
+        logged("Warning|Couldn't obtain data setting IBColorProfileContent, using default value instead"));
+    EXPECT_TRUE(other.GetSetting(NUVSETTINGS_KEY_IBColorProfileContent)->IsDefaultValue());
+    ASSERT_TRUE(fs::remove(folder + "srvAddress"));
+    EXPECT_FALSE(other.Pull());
+    EXPECT_TRUE(logged("Error|Pull: error pulling key srvAddress")) << logText();
     EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_srvAddress)->GetValue(), "Trmx2Server05");
     EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_IGDuplexPreset)->GetValue(), "79");
 }
