@@ -49,7 +49,8 @@ const char* deliveryName(Delivery delivery)
 
 } // namespace
 
-RecordWriter::RecordWriter(const std::string& path) : out_(path, std::ios::app)
+RecordWriter::RecordWriter(const std::string& path, std::size_t digestAbove)
+    : digestAbove_(digestAbove), out_(path, std::ios::app)
 {
     if (!out_) {
         throw std::runtime_error("cannot open the record file " + path);
@@ -58,17 +59,26 @@ RecordWriter::RecordWriter(const std::string& path) : out_(path, std::ios::app)
 
 void RecordWriter::write(const Exchange& exchange, const PrinterState& state)
 {
-    const std::string line = toJson(exchange, state);
+    const std::string line = toJson(exchange, state, digestAbove_);
     std::lock_guard lock(mutex_);
     out_ << line << '\n';
     out_.flush();
 }
 
-std::string RecordWriter::toJson(const Exchange& exchange, const PrinterState& state)
+std::string RecordWriter::toJson(const Exchange& original, const PrinterState& state, std::size_t digestAbove)
 {
+    Exchange exchange = original;
+    exchange.digestAbove(digestAbove);
+    auto block = [&](std::size_t index, const std::string& bytes) {
+        const BlockDigest* digest = exchange.digestOf(index);
+        return digest ? "{\"length\":" + std::to_string(digest->length) + ",\"sha256\":\"" + digest->sha256 +
+                            "\"}"
+                      : hex(bytes);
+    };
     std::string out = "{\"number\":" + std::to_string(exchange.number);
+    out += ",\"at\":" + std::to_string(exchange.at.count());
     out += ",\"transport\":" + jsonString(exchange.transport);
-    out += ",\"received\":" + hex(exchange.received);
+    out += ",\"received\":" + block(BlockDigest::kReceived, exchange.received);
     out += ",\"commands\":[";
     bool first = true;
     for (const Frame& frame : exchange.frames) {
@@ -82,12 +92,12 @@ std::string RecordWriter::toJson(const Exchange& exchange, const PrinterState& s
     }
     out += "],\"data\":[";
     first = true;
-    for (const Frame& frame : exchange.frames) {
-        if (frame.kind != Frame::Kind::Data) {
+    for (std::size_t i = 0; i < exchange.frames.size(); ++i) {
+        if (exchange.frames[i].kind != Frame::Kind::Data) {
             continue;
         }
         out += first ? "" : ",";
-        out += hex(frame.bytes);
+        out += block(i, exchange.frames[i].bytes);
         first = false;
     }
     out += "],\"reply\":" + jsonString(exchange.replyText);

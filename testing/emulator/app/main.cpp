@@ -3,15 +3,20 @@
 // says "family = montaro".
 //
 //   nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]
+//          [--digest <bytes>] [--control <socket path>]
 //
 // Prints "port <n>" (and "unix <path>" with --unix) on standard output once it
 // listens, then serves until SIGTERM or SIGINT and exits 0. A profile given by
 // name is read from the emulator's profile folder. With --record every
-// exchange is appended to the file as one JSON line. Exits 1 when the profile
+// exchange is appended to the file as one JSON line (with --digest, blocks
+// longer than that as length and SHA-256). With --control the printer takes
+// the control channel's commands on that socket (see ControlChannel). Its
+// clock is the steady clock. Exits 1 when the profile
 // or a listener cannot be set up, 2 on a bad command line.
 
 #include "RecordWriter.h"
 
+#include "nuvemu/ControlChannel.h"
 #include "nuvemu/Printer.h"
 #include "nuvemu/PrinterProfile.h"
 #include "nuvemu/TcpServer.h"
@@ -29,7 +34,8 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]\n";
+    std::cerr << "usage: nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]"
+                 " [--digest <bytes>] [--control <socket path>]\n";
     return 2;
 }
 
@@ -47,6 +53,8 @@ int main(int argc, char** argv)
     std::string profileArg;
     std::string unixPath;
     std::string recordPath;
+    std::string controlPath;
+    std::size_t digestAbove = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -58,6 +66,15 @@ int main(int argc, char** argv)
             unixPath = argv[++i];
         } else if (arg == "--record") {
             recordPath = argv[++i];
+        } else if (arg == "--control") {
+            controlPath = argv[++i];
+        } else if (arg == "--digest") {
+            const std::string value = argv[++i];
+            if (value.empty() || value.size() > 9 ||
+                value.find_first_not_of("0123456789") != std::string::npos) {
+                return usage();
+            }
+            digestAbove = std::stoul(value);
         } else {
             return usage();
         }
@@ -77,10 +94,10 @@ int main(int argc, char** argv)
         if (!profileArg.empty()) {
             profile = loadProfile(profileArg);
         }
-        nuvemu::Printer printer(profile);
+        nuvemu::Printer printer(profile, nuvemu::EmulatorClock::Mode::Steady);
         std::unique_ptr<nuvemu::RecordWriter> record;
         if (!recordPath.empty()) {
-            record = std::make_unique<nuvemu::RecordWriter>(recordPath);
+            record = std::make_unique<nuvemu::RecordWriter>(recordPath, digestAbove);
             printer.setObserver(
                 [&record](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
                     record->write(exchange, state);
@@ -95,10 +112,18 @@ int main(int argc, char** argv)
         if (local) {
             std::cout << "unix " << local->path() << std::endl;
         }
+        std::unique_ptr<nuvemu::ControlChannel> control;
+        if (!controlPath.empty()) {
+            control = std::make_unique<nuvemu::ControlChannel>(printer, controlPath);
+            std::cout << "control " << control->path() << std::endl;
+        }
 
         int signal = 0;
         sigwait(&stopSignals, &signal);
 
+        if (control) {
+            control->stop();
+        }
         if (local) {
             local->stop();
         }

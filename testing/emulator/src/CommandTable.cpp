@@ -24,6 +24,7 @@ constexpr std::uint32_t kInfCleaningAdvanced = 0x00000800u;
 constexpr std::uint32_t kInfCleaningRequired = 0x00000100u;
 constexpr std::uint32_t kEx1CleanReminder = 0x00010000u;
 constexpr std::uint32_t kEx3CardIndenting = 0x00000010u;
+constexpr std::uint32_t kInfClaim = 0x80000000u;
 
 CommandHandler constant(const char* reply)
 {
@@ -199,49 +200,9 @@ CommandHandler storeLast(std::string PrinterState::*field)
     };
 }
 
-// The value of `key` in "key: value" lines, "" when absent.
-std::string counter(const std::string& lines, std::string_view key)
-{
-    for (std::string_view line : text::split(lines, '\n')) {
-        line = text::trim(line);
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos && text::trim(line.substr(0, colon)) == key) {
-            return std::string(text::trim(line.substr(colon + 1)));
-        }
-    }
-    return {};
-}
-
-long long counterValue(const std::string& lines, std::string_view key)
-{
-    return std::atoll(counter(lines, key).c_str());
-}
-
-// Replaces the value of `key`, or adds the line when it is absent.
-void setCounter(std::string& lines, std::string_view key, long long value)
-{
-    std::string out;
-    bool found = false;
-    for (std::string_view line : text::split(lines, '\n')) {
-        const std::size_t colon = line.find(':');
-        if (!found && colon != std::string_view::npos && text::trim(line.substr(0, colon)) == key) {
-            out += std::string(key) + ": " + std::to_string(value);
-            found = true;
-        } else {
-            out += line;
-        }
-        out += '\n';
-    }
-    if (!found) {
-        out += std::string(key) + ": " + std::to_string(value) + '\n';
-    }
-    out.pop_back();
-    lines = std::move(out);
-}
-
 CommandHandler counterOf(std::string PrinterState::*lines, const char* key)
 {
-    return [lines, key](const std::string&, PrinterState& state) { return counter(state.*lines, key); };
+    return [lines, key](const std::string&, PrinterState& state) { return text::counter(state.*lines, key); };
 }
 
 // "Scp;<sequence>": the printer runs the cleaning and counts it.
@@ -257,10 +218,11 @@ std::string cleaning(const std::string& command, PrinterState& state)
     if (full || withCard) {
         std::string& clean = state.cleanCounters;
         const char* count = full ? "advanced_global" : "periodic_global";
-        setCounter(clean, count, counterValue(clean, count) + 1);
-        const long long advised = counterValue(clean, "advised");
-        setCounter(clean, "last_periodic", counterValue(state.cardCounters, "inserted_head") + advised);
-        setCounter(clean, "rem_advised", advised);
+        text::setCounter(clean, count, text::counterValue(clean, count) + 1);
+        const long long advised = text::counterValue(clean, "advised");
+        text::setCounter(clean, "last_periodic",
+                         text::counterValue(state.cardCounters, "inserted_head") + advised);
+        text::setCounter(clean, "rem_advised", advised);
         state.status.inf &= ~(kInfCleaningMandatory | kInfCleaningAdvised | kInfCleanLastOutOfWarranty |
                               kInfCleaningRequired | (full ? kInfCleaningAdvanced : 0u));
         state.status.ex[0] &= ~kEx1CleanReminder;
@@ -340,6 +302,23 @@ void CommandTable::reset()
         entries_[move] = cardMove();
     }
     entries_["Ptr;e"] = constant(kOk);
+    // "Pcla;1" in a print stream's header claims the printer for the job,
+    // "Pcla;0" in its tail gives it back (INF claim).
+    entries_["Pcla"] = [](const std::string& command, PrinterState& state) {
+        const std::vector<std::string_view> fields = text::split(command, ';');
+        if (fields.size() != 2 || (fields[1] != "0" && fields[1] != "1")) {
+            return std::string(kBadParameter);
+        }
+        state.status.inf =
+            fields[1] == "1" ? (state.status.inf | kInfClaim) : (state.status.inf & ~kInfClaim);
+        return std::string(kOk);
+    };
+    // The settings and markers of a print stream, taken as they come.
+    for (const char* setting :
+         {"Psync", "Psmgr", "Ppws", "Ppmode", "Pr", "Prw", "Pwres", "Psk", "Piqla", "Peoic",
+          "Mr",    "Sr",    "Sret", "Pc",     "Pl", "Ps",  "Pneab", "Wcb", "Wcm",   "Winh"}) {
+        entries_[setting] = constant(kOk);
+    }
     entries_["Rmc;1"] = [](const std::string&, PrinterState& state) {
         return std::string(1, state.coercivity);
     };
@@ -406,7 +385,8 @@ void CommandTable::reset()
     entries_["Rco;n"] = counterOf(&PrinterState::cleanCounters, "periodic_global");
     entries_["Rco;clp"] = counterOf(&PrinterState::cleanCounters, "rem_advised");
     entries_["Rco;s"] = [](const std::string&, PrinterState& state) {
-        return counter(state.cleanCounters, "advised") + " " + counter(state.cleanCounters, "mandatory");
+        return text::counter(state.cleanCounters, "advised") + " " +
+               text::counter(state.cleanCounters, "mandatory");
     };
     entries_["Rco;r"] = counterOf(&PrinterState::cleanCounters, "last_periodic");
     entries_["Rco;cnac"] = counterOf(&PrinterState::cleanCounters, "advanced_global");

@@ -19,10 +19,15 @@ struct KindName
 };
 
 constexpr KindName kKindNames[] = {
-    {FaultKind::NoAnswer, "no-answer"},   {FaultKind::Delay, "delay"},
-    {FaultKind::CutReply, "cut-reply"},   {FaultKind::Reset, "reset"},
-    {FaultKind::Garbage, "garbage"},      {FaultKind::Busy, "busy"},
-    {FaultKind::CutStatus, "cut-status"}, {FaultKind::NoStatus, "no-status"},
+    {FaultKind::NoAnswer, "no-answer"},
+    {FaultKind::Delay, "delay"},
+    {FaultKind::CutReply, "cut-reply"},
+    {FaultKind::Reset, "reset"},
+    {FaultKind::Garbage, "garbage"},
+    {FaultKind::Busy, "busy"},
+    {FaultKind::CutStatus, "cut-status"},
+    {FaultKind::NoStatus, "no-status"},
+    {FaultKind::DropWhileWriting, "drop-while-writing"},
 };
 
 const char* nameOf(FaultKind kind)
@@ -99,6 +104,14 @@ Fault Fault::noStatus()
     return f;
 }
 
+Fault Fault::dropWhileWriting(std::size_t after)
+{
+    Fault f;
+    f.kind = FaultKind::DropWhileWriting;
+    f.bytes = after;
+    return f;
+}
+
 std::string Fault::defaultGarbage()
 {
     std::string out;
@@ -162,6 +175,13 @@ std::optional<Fault> Fault::parse(std::string_view description, std::string* err
         const auto n = needNumber(kMaxBytes, "a byte count");
         return n ? std::optional<Fault>(cutReply(static_cast<std::size_t>(*n))) : std::nullopt;
     }
+    if (kind == "drop-while-writing") {
+        if (!hasValue) {
+            return dropWhileWriting();
+        }
+        const auto n = needNumber(kMaxBytes, "a byte count");
+        return n ? std::optional<Fault>(dropWhileWriting(static_cast<std::size_t>(*n))) : std::nullopt;
+    }
     if (kind == "cut-status") {
         if (!hasValue) {
             return cutStatus();
@@ -202,6 +222,7 @@ std::string Fault::toString() const
         break;
     case FaultKind::CutReply:
     case FaultKind::CutStatus:
+    case FaultKind::DropWhileWriting:
         out += " " + std::to_string(bytes);
         break;
     case FaultKind::Busy:

@@ -1,5 +1,7 @@
 #include "nuvemu/MontaroProtocol.h"
 
+#include "JobModel.h"
+
 #include <algorithm>
 #include <cstring>
 #include <span>
@@ -154,9 +156,9 @@ std::vector<MontaroProtocol::Request> MontaroProtocol::split(std::string_view re
     return requests;
 }
 
-bool MontaroProtocol::restartingAt(Clock::time_point now) const
+bool MontaroProtocol::restartingNow() const
 {
-    if (backAt_ && now >= *backAt_) {
+    if (backAt_ && clock().passed(*backAt_)) {
         backAt_.reset();
     }
     return backAt_.has_value();
@@ -165,13 +167,13 @@ bool MontaroProtocol::restartingAt(Clock::time_point now) const
 bool MontaroProtocol::restarting() const
 {
     std::lock_guard lock(mutex_);
-    return restartingAt(Clock::now());
+    return restartingNow();
 }
 
 bool MontaroProtocol::accepts(std::string_view request) const
 {
     std::lock_guard lock(mutex_);
-    return restartingAt(Clock::now()) || (!request.empty() && request[0] == kLead);
+    return restartingNow() || (!request.empty() && request[0] == kLead);
 }
 
 std::vector<Frame> MontaroProtocol::decode(std::string_view request) const
@@ -194,7 +196,7 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
 {
     std::lock_guard lock(mutex_);
     exchange.statusAppended = false;
-    if (restartingAt(Clock::now())) {
+    if (restartingNow()) {
         return {}; // the printer is off: the link drops without an answer
     }
 
@@ -236,6 +238,7 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
                 if (!r.data.empty() && r.data[0] == kEsc) {
                     const std::string command(r.data.substr(1));
                     m.passThrough.push_back(command);
+                    JobModel::montaroCommand(context.state, command);
                     if (command == "Z") {
                         m.status[0] = static_cast<std::uint8_t>(m.status[0] & ~MontaroState::kMerr);
                     }
@@ -267,7 +270,7 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
             m.reserved = false;
             m.status[0] = MontaroState::kIdle;
             if (m.restartMs > 0) {
-                backAt_ = Clock::now() + std::chrono::milliseconds(m.restartMs);
+                backAt_ = clock().after(std::chrono::milliseconds(m.restartMs));
             }
             break;
         }

@@ -1,6 +1,9 @@
 #include "nuvemu/Printer.h"
 
 #include "nuvemu/MontaroProtocol.h"
+#include "nuvemu/StatusFlags.h"
+
+#include "JobModel.h"
 
 #include <algorithm>
 
@@ -8,11 +11,13 @@ namespace nuvemu {
 
 Printer::Printer()
 {
+    text_.setClock(&clock_);
     armSession(now());
 }
 
-Printer::Printer(const PrinterProfile& profile)
+Printer::Printer(const PrinterProfile& profile, EmulatorClock::Mode clockMode) : clock_(clockMode)
 {
+    text_.setClock(&clock_);
     applyProfile(profile);
 }
 
@@ -30,6 +35,7 @@ void Printer::applyProfile(const PrinterProfile& profile)
     std::erase_if(protocols_, [](const auto& protocol) { return protocol->name() == "montaro"; });
     if (profile.family == PrinterProfile::kMontaroFamily) {
         protocols_.insert(protocols_.begin(), std::make_unique<MontaroProtocol>());
+        protocols_.front()->setClock(&clock_);
     }
     armSession(now());
 }
@@ -38,7 +44,7 @@ void Printer::applyProfile(const PrinterProfile& profile)
 
 Printer::Clock::time_point Printer::now() const
 {
-    return Clock::now() + clockOffset_;
+    return clock_.now();
 }
 
 void Printer::expireSession(Clock::time_point at)
@@ -70,13 +76,6 @@ PrinterState Printer::state() const
     return copy;
 }
 
-void Printer::setState(const PrinterState& state)
-{
-    std::lock_guard lock(mutex_);
-    state_ = state;
-    armSession(now());
-}
-
 void Printer::update(const std::function<void(PrinterState&)>& edit)
 {
     std::lock_guard lock(mutex_);
@@ -88,6 +87,13 @@ void Printer::update(const std::function<void(PrinterState&)>& edit)
     if (state_.session != session || state_.sessionTimeoutSeconds != timeout) {
         armSession(at);
     }
+    afterChange();
+}
+
+void Printer::afterChange()
+{
+    ExchangeContext context{state_, commands_, nullptr};
+    TextProtocol::resume(context);
 }
 
 void Printer::setStatus(const StatusWords& words)
@@ -125,8 +131,57 @@ std::uint16_t Printer::session() const
 
 void Printer::advanceClock(std::chrono::milliseconds by)
 {
+    clock_.advance(by);
+}
+
+// --- Jobs and status flags ----------------------------------------------------
+
+bool Printer::raiseFlag(const std::string& name)
+{
+    const auto flag = StatusFlags::find(name);
+    if (!flag) {
+        return false;
+    }
     std::lock_guard lock(mutex_);
-    clockOffset_ += by;
+    JobModel::setFlag(state_, *flag, true);
+    return true;
+}
+
+bool Printer::clearFlag(const std::string& name)
+{
+    const auto flag = StatusFlags::find(name);
+    if (!flag) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    const bool cleared = JobModel::setFlag(state_, *flag, false);
+    afterChange();
+    return cleared;
+}
+
+void Printer::openCover()
+{
+    raiseFlag(StatusFlags::kCoverOpen);
+}
+
+void Printer::closeCover()
+{
+    clearFlag(StatusFlags::kCoverOpen);
+}
+
+void Printer::schedule(const Condition& condition)
+{
+    update([&](PrinterState& s) { s.job.conditions.push_back(condition); });
+}
+
+void Printer::loadCards(int feeder, int hopper)
+{
+    update([&](PrinterState& s) { JobModel::loadCards(s, feeder, hopper); });
+}
+
+void Printer::changeRibbon(int remaining)
+{
+    update([&](PrinterState& s) { JobModel::changeRibbon(s, remaining); });
 }
 
 // --- Commands ----------------------------------------------------------------
@@ -190,6 +245,9 @@ void Printer::clearFaults()
 std::optional<Fault> Printer::takeFault(const std::vector<Frame>& frames)
 {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->fault.kind == FaultKind::DropWhileWriting) {
+            continue; // only while a request arrives
+        }
         const bool applies =
             it->command.empty() || std::any_of(frames.begin(), frames.end(), [&](const Frame& frame) {
                 return frame.kind == Frame::Kind::Command && CommandTable::matches(frame.bytes, it->command);
@@ -237,7 +295,8 @@ Outcome Printer::shape(std::string answer, const std::optional<Fault>& fault)
     case FaultKind::Busy:
     case FaultKind::CutStatus:
     case FaultKind::NoStatus:
-        break; // shaped by the protocol
+    case FaultKind::DropWhileWriting:
+        break; // shaped by the protocol, or before the request came whole
     }
     return outcome;
 }
@@ -247,6 +306,7 @@ Outcome Printer::shape(std::string answer, const std::optional<Fault>& fault)
 void Printer::addProtocol(std::unique_ptr<Protocol> protocol)
 {
     std::lock_guard lock(mutex_);
+    protocol->setClock(&clock_);
     protocols_.push_back(std::move(protocol));
 }
 
@@ -274,20 +334,14 @@ const Protocol& Printer::protocolFor(std::string_view request) const
 Outcome Printer::exchange(std::string_view request, std::string_view transport)
 {
     Outcome outcome;
-    Exchange recorded;
-    PrinterState after;
-    Observer observer;
+    std::optional<Published> published;
     {
         std::lock_guard lock(mutex_);
         const auto at = now();
         expireSession(at);
 
         const Protocol& protocol = protocolFor(request);
-        Exchange exchange;
-        exchange.number = ++exchangeNumber_;
-        exchange.transport = std::string(transport);
-        exchange.received = std::string(request);
-        exchange.protocol = protocol.name();
+        Exchange exchange = begin(request, transport, protocol);
         exchange.frames = protocol.decode(request);
         exchange.fault = takeFault(exchange.frames);
 
@@ -297,30 +351,140 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         if (!exchange.frames.empty()) {
             armSession(at);
         }
+        const bool statusRead =
+            request.empty() ||
+            (exchange.protocol == "montaro" &&
+             std::any_of(exchange.frames.begin(), exchange.frames.end(),
+                         [](const Frame& f) { return f.kind == Frame::Kind::Command && f.bytes == "T"; }));
+        if (statusRead) {
+            JobModel::statusRead(state_);
+        }
+        afterChange();
 
         outcome = shape(std::move(answer), exchange.fault);
+        outcome.waitEnd = clock_.after(outcome.delivery == Delivery::Silence ? outcome.hold : outcome.delay);
         exchange.delivery = outcome.delivery;
         exchange.sent = outcome.bytes;
-        record_.push_back(exchange);
-        if (observer_) {
-            observer = observer_;
-            recorded = std::move(exchange);
-            after = state_;
-        }
+        published = keep(std::move(exchange));
     }
-    recorded_.notify_all();
-    if (observer) {
-        observer(recorded, after);
-    }
+    publish(std::move(published));
     return outcome;
+}
+
+bool Printer::interruptsRequest(std::string_view partial, std::string_view transport)
+{
+    std::optional<Published> published;
+    {
+        std::lock_guard lock(mutex_);
+        const bool any = std::any_of(faults_.begin(), faults_.end(), [](const FaultRule& r) {
+            return r.fault.kind == FaultKind::DropWhileWriting;
+        });
+        if (!any) {
+            return false;
+        }
+        auto rule = faults_.end();
+        std::vector<Frame> frames;
+        const Protocol& protocol = protocolFor(partial);
+        for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+            if (it->fault.kind != FaultKind::DropWhileWriting ||
+                partial.size() < std::max<std::size_t>(it->fault.bytes, 1)) {
+                continue;
+            }
+            if (!it->command.empty()) {
+                if (frames.empty()) {
+                    frames = protocol.decode(partial);
+                }
+                const bool carries = std::any_of(frames.begin(), frames.end(), [&](const Frame& frame) {
+                    return frame.kind == Frame::Kind::Command &&
+                           CommandTable::matches(frame.bytes, it->command);
+                });
+                if (!carries) {
+                    continue;
+                }
+            }
+            rule = it;
+            break;
+        }
+        if (rule == faults_.end()) {
+            return false;
+        }
+        Exchange exchange = begin(partial, transport, protocol);
+        exchange.frames = frames.empty() ? protocol.decode(partial) : std::move(frames);
+        exchange.fault = rule->fault;
+        exchange.delivery = Delivery::Reset;
+        if (rule->remaining > 0 && --rule->remaining == 0) {
+            faults_.erase(rule);
+        }
+        published = keep(std::move(exchange));
+    }
+    publish(std::move(published));
+    return true;
 }
 
 // --- Record ------------------------------------------------------------------
 
+Exchange Printer::begin(std::string_view request, std::string_view transport, const Protocol& protocol)
+{
+    Exchange exchange;
+    exchange.number = ++exchangeNumber_;
+    exchange.at = clock_.sinceStart();
+    exchange.transport = std::string(transport);
+    exchange.received = std::string(request);
+    exchange.protocol = protocol.name();
+    return exchange;
+}
+
+std::optional<Printer::Published> Printer::keep(Exchange exchange)
+{
+    std::optional<Published> published;
+    if (observer_) {
+        published = Published{observer_, exchange, state_};
+    }
+    exchange.digestAbove(limits_.digestAbove);
+    record_.push_back(std::move(exchange));
+    trimRecord();
+    return published;
+}
+
+void Printer::publish(std::optional<Published> published)
+{
+    recorded_.notify_all();
+    if (published) {
+        published->observer(published->exchange, published->state);
+    }
+}
+
+void Printer::trimRecord()
+{
+    while (record_.size() > std::max<std::size_t>(limits_.maxExchanges, 1)) {
+        record_.pop_front();
+        ++dropped_;
+    }
+}
+
+void Printer::setRecordLimits(const RecordLimits& limits)
+{
+    std::lock_guard lock(mutex_);
+    limits_ = limits;
+    trimRecord();
+}
+
+Printer::RecordLimits Printer::recordLimits() const
+{
+    std::lock_guard lock(mutex_);
+    return limits_;
+}
+
+std::uint64_t Printer::droppedExchanges() const
+{
+    std::lock_guard lock(mutex_);
+    return dropped_;
+}
+
 std::vector<Exchange> Printer::exchanges() const
 {
     std::lock_guard lock(mutex_);
-    return record_;
+    return {record_.begin(), record_.end()};
 }
 
 std::size_t Printer::exchangeCount() const
@@ -353,12 +517,13 @@ void Printer::clearRecord()
 {
     std::lock_guard lock(mutex_);
     record_.clear();
+    dropped_ = 0;
 }
 
 bool Printer::waitForExchanges(std::size_t count, std::chrono::milliseconds timeout) const
 {
     std::unique_lock lock(mutex_);
-    return recorded_.wait_for(lock, timeout, [&] { return record_.size() >= count; });
+    return recorded_.wait_for(lock, timeout, [&] { return record_.size() + dropped_ >= count; });
 }
 
 bool Printer::waitForCommand(const std::string& pattern, std::chrono::milliseconds timeout) const

@@ -132,6 +132,21 @@ void apply(PrinterProfile& profile, std::string_view key, std::string_view value
             throw LineError{"\"reply.\" needs a command after the dot"};
         }
         profile.replies.emplace_back(std::string(command), std::string(value));
+    } else if (key == "feeder_cards") {
+        s.job.feederCards = integer(key, value, kMaxInt);
+    } else if (key == "hopper_cards") {
+        s.job.hopperCards = integer(key, value, kMaxInt);
+    } else if (key == "ribbon_low_at") {
+        s.job.ribbonLowAt = integer(key, value, kMaxInt);
+    } else if (key == "ribbon_count") {
+        text::setCounter(s.ribbonInfo, "count", integer(key, value, kMaxInt));
+    } else if (key == "condition") {
+        std::string error;
+        const auto condition = Condition::parse(value, &error);
+        if (!condition) {
+            throw LineError{error};
+        }
+        s.job.conditions.push_back(*condition);
     } else if (key == "fault") {
         profile.faults.push_back(faultRule(value, {}));
     } else if (key.substr(0, kFault.size()) == kFault) {

@@ -110,6 +110,7 @@ void SocketServer::stop()
         while (::write(wakeWrite_, &byte, 1) < 0 && errno == EINTR) {
         }
     }
+    printer_.clock().wake();
     if (acceptThread_.joinable()) {
         acceptThread_.join();
     }
@@ -169,20 +170,9 @@ void SocketServer::reapWorkers(bool all)
     }
 }
 
-bool SocketServer::waitUntilStopped(std::chrono::milliseconds wait) const
+bool SocketServer::waitUntilStopped(const EmulatorClock::Deadline& end) const
 {
-    const auto until = std::chrono::steady_clock::now() + wait;
-    while (!stopping_) {
-        // Rounded up: a poll of the truncated remainder would end the wait early.
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        pollfd fd{wakeRead_, POLLIN, 0};
-        ::poll(&fd, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
-    }
-    return true;
+    return printer_.clock().waitUntil(end, stopping_);
 }
 
 void SocketServer::serve(int fd)
@@ -220,9 +210,13 @@ void SocketServer::serve(int fd)
                 return;
             }
             request.append(buffer, static_cast<std::size_t>(n));
+            if (printer_.interruptsRequest(request, transport_)) {
+                connection.reset(); // with the client's bytes still unread: a reset
+                return;
+            }
         }
         const Outcome outcome = printer_.exchange(request, transport_);
-        if (outcome.delay.count() > 0 && waitUntilStopped(outcome.delay)) {
+        if (outcome.delay.count() > 0 && waitUntilStopped(outcome.waitEnd)) {
             return;
         }
         switch (outcome.delivery) {
@@ -232,7 +226,7 @@ void SocketServer::serve(int fd)
         case Delivery::Silence:
             // A client that gives up cannot be seen from here once it has
             // half-closed, so the connection is kept for the whole hold.
-            waitUntilStopped(outcome.hold);
+            waitUntilStopped(outcome.waitEnd);
             break;
         case Delivery::Reset:
             connection.reset();

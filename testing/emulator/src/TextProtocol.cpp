@@ -2,11 +2,16 @@
 
 #include "nuvemu/StatusBlock.h"
 
+#include "JobModel.h"
+#include "PrintStream.h"
+
 #include <algorithm>
 
 namespace nuvemu {
 
 namespace {
+
+constexpr std::uint32_t kCfgRetransfer = 0x20000000u; // CFG_R02
 
 bool isLetter(char c)
 {
@@ -39,6 +44,26 @@ std::size_t TextProtocol::commandFrameAt(std::string_view request, std::size_t p
 }
 
 std::vector<Frame> TextProtocol::decode(std::string_view request) const
+{
+    if (!PrintStream::isPrintStream(request)) {
+        return decodeBlock(request);
+    }
+    std::vector<Frame> frames;
+    for (const std::string_view block : PrintStream::blocks(request)) {
+        if (PrintStream::isPrintStream(block)) {
+            for (PrintStream::Item& item : PrintStream::decode(block)) {
+                frames.push_back(std::move(item.frame));
+            }
+        } else {
+            for (Frame& frame : decodeBlock(block)) {
+                frames.push_back(std::move(frame));
+            }
+        }
+    }
+    return frames;
+}
+
+std::vector<Frame> TextProtocol::decodeBlock(std::string_view request)
 {
     std::vector<Frame> frames;
     constexpr std::size_t kNone = std::string_view::npos;
@@ -100,21 +125,100 @@ std::string TextProtocol::execute(const std::string& command, ExchangeContext& c
     return (*handler)(command, context.state);
 }
 
+std::size_t TextProtocol::runStream(std::string_view stream, ExchangeContext& context, Frame* record)
+{
+    PrinterState& state = context.state;
+    const bool retransfer = (state.status.cfg & kCfgRetransfer) != 0;
+    std::vector<PrintStream::Item> items = PrintStream::decode(stream);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const PrintStream::Item& item = items[i];
+        if (item.frame.kind == Frame::Kind::Data) {
+            if (item.binary) {
+                JobModel::addPanels(state, PrintStream::panels(item.frame.bytes));
+            }
+            continue;
+        }
+        const std::string& command = item.frame.bytes;
+        // "Ss" takes a card in, "Sv" turns it to the back, "Se" prints and ejects it.
+        if (command == "Ss" && !JobModel::feedCard(state)) {
+            return item.offset;
+        }
+        if (command == "Sv") {
+            JobModel::turnCard(state);
+        } else if (command == "Se") {
+            JobModel::finishCard(state, retransfer);
+        }
+        std::string reply = execute(command, context);
+        if (record) {
+            record[i].reply = std::move(reply);
+        }
+    }
+    return std::string_view::npos;
+}
+
+void TextProtocol::resume(ExchangeContext& context)
+{
+    JobState& job = context.state.job;
+    if (job.pending.empty() || JobModel::stopped(context.state)) {
+        return;
+    }
+    const std::string pending = std::move(job.pending);
+    job.pending.clear();
+    const std::size_t stop = runStream(pending, context, nullptr);
+    if (stop != std::string_view::npos) {
+        job.pending = pending.substr(stop);
+    }
+}
+
 std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) const
 {
     std::string text;
     bool first = true;
-    for (Frame& frame : exchange.frames) {
-        if (frame.kind != Frame::Kind::Command) {
+    auto carryOut = [&](Frame* frames, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Frame& frame = frames[i];
+            if (frame.kind != Frame::Kind::Command) {
+                continue;
+            }
+            frame.reply = execute(frame.bytes, context);
+            if (!first) {
+                text += kReplySeparator;
+            }
+            text += frame.reply;
+            first = false;
+        }
+    };
+    if (!PrintStream::isPrintStream(exchange.received)) {
+        carryOut(exchange.frames.data(), exchange.frames.size());
+        return answer(exchange, context, text);
+    }
+    // Blocks of a print stream drive the job model and answer nothing; the
+    // commands of the blocks between them are answered as usual.
+    std::size_t at = 0;
+    for (const std::string_view block : PrintStream::blocks(exchange.received)) {
+        Frame* frames = exchange.frames.data() + at;
+        if (!PrintStream::isPrintStream(block)) {
+            const std::size_t count = decodeBlock(block).size();
+            carryOut(frames, count);
+            at += count;
             continue;
         }
-        frame.reply = execute(frame.bytes, context);
-        if (!first) {
-            text += kReplySeparator;
+        at += PrintStream::decode(block).size();
+        // What comes while a card waits is read behind it.
+        resume(context);
+        JobState& job = context.state.job;
+        if (!job.pending.empty()) {
+            job.pending += block;
+        } else if (const std::size_t stop = runStream(block, context, frames);
+                   stop != std::string_view::npos) {
+            job.pending = std::string(block.substr(stop));
         }
-        text += frame.reply;
-        first = false;
     }
+    return answer(exchange, context, text);
+}
+
+std::string TextProtocol::answer(Exchange& exchange, ExchangeContext& context, const std::string& text)
+{
     exchange.replyText = text;
 
     const Fault* fault = context.fault;

@@ -1,6 +1,7 @@
 #include "TextUtil.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace nuvemu::text {
 
@@ -132,6 +133,46 @@ std::string toHex(std::string_view bytes)
         out.push_back(kDigits[b & 0x0F]);
     }
     return out;
+}
+
+// The value of `key` in "key: value" lines, "" when absent.
+std::string counter(const std::string& lines, std::string_view key)
+{
+    for (std::string_view line : text::split(lines, '\n')) {
+        line = text::trim(line);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && text::trim(line.substr(0, colon)) == key) {
+            return std::string(text::trim(line.substr(colon + 1)));
+        }
+    }
+    return {};
+}
+
+long long counterValue(const std::string& lines, std::string_view key)
+{
+    return std::atoll(counter(lines, key).c_str());
+}
+
+// Replaces the value of `key`, or adds the line when it is absent.
+void setCounter(std::string& lines, std::string_view key, long long value)
+{
+    std::string out;
+    bool found = false;
+    for (std::string_view line : text::split(lines, '\n')) {
+        const std::size_t colon = line.find(':');
+        if (!found && colon != std::string_view::npos && text::trim(line.substr(0, colon)) == key) {
+            out += std::string(key) + ": " + std::to_string(value);
+            found = true;
+        } else {
+            out += line;
+        }
+        out += '\n';
+    }
+    if (!found) {
+        out += std::string(key) + ": " + std::to_string(value) + '\n';
+    }
+    out.pop_back();
+    lines = std::move(out);
 }
 
 } // namespace nuvemu::text

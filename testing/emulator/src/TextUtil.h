@@ -22,4 +22,11 @@ std::optional<std::uint64_t> number(std::string_view text, std::uint64_t max);
 std::optional<std::string> hexBytes(std::string_view text);
 std::string toHex(std::string_view bytes);
 
+// "key: value" lines, as the ribbon and counter summaries are written: the
+// value of `key` ("" when absent), as a number (0 when absent), and a new value
+// (the line is added when absent).
+std::string counter(const std::string& lines, std::string_view key);
+long long counterValue(const std::string& lines, std::string_view key);
+void setCounter(std::string& lines, std::string_view key, long long value);
+
 } // namespace nuvemu::text

@@ -8,6 +8,8 @@ namespace nuvemu {
 namespace {
 
 constexpr std::uint8_t kDirectionIn = 0x80;
+// How often a read looks at the printer's clock while the printer makes it wait.
+constexpr std::chrono::milliseconds kPrinterClockPoll{5};
 
 } // namespace
 
@@ -133,6 +135,7 @@ void UsbTestDevice::dropQueues()
     in_.clear();
     statusRequested_ = false;
     silentUntil_.reset();
+    printerSilentUntil_.reset();
 }
 
 std::string UsbTestDevice::makeDeviceId() const
@@ -387,10 +390,13 @@ void UsbTestDevice::runExchange(std::unique_lock<std::mutex>& lock, std::string 
     }
     const Clock::time_point now = Clock::now();
     Chunk chunk;
-    chunk.readyAt = now + outcome.delay + (statusAnswer ? std::chrono::milliseconds(0) : latency_);
+    chunk.readyAt = now + (statusAnswer ? std::chrono::milliseconds(0) : latency_);
+    if (outcome.delay.count() > 0) {
+        chunk.printerReady = outcome.waitEnd;
+    }
     switch (outcome.delivery) {
     case Delivery::Silence:
-        silentUntil_ = now + outcome.hold;
+        printerSilentUntil_ = outcome.waitEnd;
         return;
     case Delivery::Reset:
         chunk.stall = true;
@@ -447,11 +453,22 @@ UsbTestDevice::Transfer UsbTestDevice::bulkIn(Handle handle, std::uint8_t endpoi
                 wakeAt = at;
             }
         };
+        // The printer's waits end on its clock too, which the wait here does not
+        // hear advance: while one is pending it is looked at every few ms.
+        const EmulatorClock& clock = printer_->clock();
+        if (printerSilentUntil_ && clock.passed(*printerSilentUntil_)) {
+            printerSilentUntil_.reset();
+        }
+        const bool printerWaits = printerSilentUntil_ || (!in_.empty() && in_.front().printerReady &&
+                                                          !clock.passed(*in_.front().printerReady));
+        if (printerWaits) {
+            earlier(now + kPrinterClockPoll);
+        }
         if (silentUntil_ && now < *silentUntil_) {
             earlier(*silentUntil_);
-        } else {
+        } else if (!printerSilentUntil_) {
             silentUntil_.reset();
-            if (!in_.empty() && in_.front().readyAt <= now) {
+            if (!in_.empty() && in_.front().readyAt <= now && !printerWaits) {
                 Chunk& chunk = in_.front();
                 statusRequested_ = false;
                 if (chunk.stall) {
@@ -476,7 +493,7 @@ UsbTestDevice::Transfer UsbTestDevice::bulkIn(Handle handle, std::uint8_t endpoi
                 runExchange(lock, std::string(), true);
                 continue;
             }
-            if (!in_.empty()) {
+            if (!in_.empty() && !printerWaits) {
                 earlier(in_.front().readyAt);
             }
         }
@@ -571,6 +588,7 @@ void UsbTestDevice::clearFaults()
     inLimited_ = 0;
     unplugOnIn_ = false;
     silentUntil_.reset();
+    printerSilentUntil_.reset();
     changed_.notify_all();
 }
 
@@ -645,12 +663,6 @@ int UsbTestDevice::detachCount() const
 {
     std::lock_guard lock(mutex_);
     return detaches_;
-}
-
-bool UsbTestDevice::waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const
-{
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
 }
 
 } // namespace nuvemu

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+using nuvemu::Condition;
 using nuvemu::Fault;
 using nuvemu::FaultKind;
 using nuvemu::PrinterProfile;
@@ -116,6 +117,28 @@ TEST(Profile, EdgeCaseProfilesCarryTheirCondition)
                                                       {"Rco;clean", "ERR UNKNOWN COMMAND"},
                                                       {"Rco;card", "ERR UNKNOWN COMMAND"}}));
          }},
+        {"cover-opened-mid-job",
+         [](const PrinterProfile& p) {
+             EXPECT_EQ(p.state.job.conditions, std::vector<Condition>{*Condition::parse(
+                                                   "raise WAR_COVER_OPEN before card 3", nullptr)});
+         }},
+        {"jam-mid-job",
+         [](const PrinterProfile& p) {
+             ASSERT_EQ(p.state.job.conditions.size(), 1u);
+             EXPECT_EQ(p.state.job.conditions[0].when, Condition::When::OnCard);
+             EXPECT_EQ(p.state.job.conditions[0].flag, "ERR_MECHANICAL");
+             EXPECT_FALSE(p.state.job.conditions[0].spoiled);
+         }},
+        {"ribbon-nearly-ended",
+         [](const PrinterProfile& p) {
+             EXPECT_NE(p.state.ribbonInfo.find("count: 3\n"), std::string::npos);
+             EXPECT_EQ(p.state.job.ribbonLowAt, 2);
+         }},
+        {"drop-while-writing",
+         [](const PrinterProfile& p) {
+             ASSERT_EQ(p.faults.size(), 1u);
+             EXPECT_EQ(p.faults[0].fault, Fault::dropWhileWriting(65536));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,6 +243,39 @@ TEST(Profile, UnreadableFileNamesThePath)
     }
 }
 
+TEST(Profile, ConditionTextsRoundTripAndBadOnesAreNamed)
+{
+    for (const char* text :
+         {"raise WAR_COVER_OPEN before card 3", "clear INF_RIBBON_LOW on card 1 held",
+          "raise ERR_MECHANICAL on card 2 spoiled", "raise WAR_FEEDER_EMPTY after 4 status reads"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        const auto parsed = Condition::parse(text, &error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(parsed->toString(), text);
+    }
+    EXPECT_EQ(Condition::parse("raise nuvara_war_cover_open before card 1", nullptr)->flag, "WAR_COVER_OPEN");
+    struct Bad
+    {
+        const char* text;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"raise WAR_NOT_A_FLAG before card 1", "unknown status flag \"WAR_NOT_A_FLAG\""},
+        {"lower WAR_COVER_OPEN before card 1", "condition needs raise or clear, got \"lower\""},
+        {"raise WAR_COVER_OPEN before card 0", "needs a count from 1 to 1000000"},
+        {"raise WAR_COVER_OPEN on card 2 lost", "held or spoiled"},
+        {"raise WAR_COVER_OPEN during card 2", "needs \"before card <n>\""},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        std::string error;
+        EXPECT_FALSE(Condition::parse(b.text, &error));
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+    EXPECT_THROW(PrinterProfile::parse("condition = raise X before card 1\n"), ProfileError);
+}
+
 TEST(Profile, FaultTextsRoundTrip)
 {
     const Fault faults[] = {
@@ -232,6 +288,8 @@ TEST(Profile, FaultTextsRoundTrip)
         Fault::busy(65535),
         Fault::cutStatus(),
         Fault::noStatus(),
+        Fault::dropWhileWriting(),
+        Fault::dropWhileWriting(65536),
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.toString());

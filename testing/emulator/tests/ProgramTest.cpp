@@ -1,5 +1,7 @@
 #include "RawClient.h"
 
+#include "nuvemu/TestPrintFile.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -216,4 +218,84 @@ TEST(Program, ServesTheMontaroFamilyWithItsProfile)
     EXPECT_NE(first.find("\"received\":\"1C6E00000000\""), std::string::npos) << first;
     EXPECT_NE(first.find("\"text\":\"n\""), std::string::npos) << first;
     EXPECT_NE(first.find("\"sent\":\"1C6E00000018"), std::string::npos) << first;
+}
+
+namespace {
+
+// One command line on the control socket and its reply line.
+class ControlClient
+{
+public:
+    explicit ControlClient(const std::string& path) : fd_(rawclient::connectUnix(path)) {}
+    ~ControlClient() { ::close(fd_); }
+
+    std::string say(const std::string& line)
+    {
+        const std::string out = line + "\n";
+        if (fd_ < 0 ||
+            ::send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size())) {
+            return "";
+        }
+        std::string reply;
+        char c;
+        pollfd p{fd_, POLLIN, 0};
+        while (::poll(&p, 1, 10000) > 0 && ::read(fd_, &c, 1) == 1 && c != '\n') {
+            reply.push_back(c);
+        }
+        return reply;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+TEST(Program, ControlChannelDrivesThePrinter)
+{
+    rawclient::TempDir dir;
+    const std::string control = dir.file("control.sock");
+    const std::string record = dir.file("record.jsonl");
+    Program program({"--control", control, "--record", record, "--digest", "64"});
+    ASSERT_TRUE(program.started());
+    const std::uint16_t port = portFrom(program.readLine());
+    ASSERT_NE(port, 0);
+    EXPECT_EQ(program.readLine(), "control " + control);
+    ControlClient client(control);
+
+    EXPECT_EQ(client.say("schedule raise WAR_COVER_OPEN before card 2"), "ok");
+    const std::string job = nuvemu::TestPrintFile::standard(3);
+    rawclient::tcp(port, job);
+    EXPECT_EQ(client.say("ledger"), "ok 1 1:feeder:ymcko::delivered");
+    EXPECT_EQ(client.say("flags"), "ok CFG_EXTENSION_1 CFG_ETHERNET CFG_FLIP CFG_MAGNETIC CFG_EXTENSION_2 "
+                                   "CFG_EXTENSION_3 CFG_EXTENSION_4 INF_CLAIM WAR_COVER_OPEN");
+    EXPECT_EQ(client.say("cover close"), "ok");
+    EXPECT_EQ(client.say("counters"),
+              "ok fed=3 delivered=3 spoiled=0 held=0 faces=3 feeder=97 hopper=50 ribbon=318 "
+              "film=800 panels=c:3,k:3,m:3,o:3,y:3");
+
+    EXPECT_EQ(client.say("raise ERR_MECHANICAL"), "ok");
+    EXPECT_EQ(client.say("clear ERR_MECHANICAL"), "error ERR_MECHANICAL latches until the clear command");
+    EXPECT_EQ(rawclient::split(rawclient::tcp(port, frame("Scs")).bytes).text, "OK");
+    EXPECT_EQ(client.say("raise NO_SUCH_FLAG"), "error unknown flag NO_SUCH_FLAG");
+
+    EXPECT_EQ(client.say("fault cut-reply 2"), "ok");
+    EXPECT_EQ(rawclient::tcp(port, frame("Rfv")).bytes, "5.");
+    EXPECT_EQ(client.say("fault sideways"), "error unknown fault \"sideways\"");
+    EXPECT_EQ(client.say("cards 0 0"), "ok");
+    EXPECT_EQ(client.say("ribbon 7"), "ok");
+    EXPECT_EQ(client.say("advance 1000"), "ok");
+    EXPECT_EQ(client.say("jump"), "error unknown command \"jump\"");
+
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait(), 0);
+    EXPECT_FALSE(std::filesystem::exists(control));
+    // The job's large blocks went to the record as digests.
+    std::ifstream in(record);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_NE(first.find("\"received\":{\"length\":" + std::to_string(job.size()) + ",\"sha256\":\""),
+              std::string::npos)
+        << first.substr(0, 300);
+    EXPECT_NE(first.find("\"at\":"), std::string::npos);
 }

@@ -96,13 +96,15 @@ TEST(Session, MalformedReservationIsRefusedAndChangesNothing)
     }
 }
 
+// The printer's clock stands still between advances: the session ends exactly
+// at its time-out, however long the test itself takes.
 TEST(Session, ExpiresAfterItsTimeOutWithoutTraffic)
 {
     Printer printer;
     command(printer, "Psid;77;2");
     printer.advanceClock(1999ms);
     EXPECT_EQ(printer.session(), 77);
-    printer.advanceClock(2ms);
+    printer.advanceClock(1ms);
     EXPECT_EQ(printer.session(), 0);
     EXPECT_EQ(statusOnly(printer).session, 0);
     EXPECT_EQ(command(printer, "Psid;78;2").text, "OK");

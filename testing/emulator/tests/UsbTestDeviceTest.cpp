@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -239,4 +241,24 @@ TEST(UsbTestDevice, UnplugWakesAWaitingReadAndReplugGivesANewAddress)
     EXPECT_EQ(host.device.claim(host.handle, 0), Status::NoDevice) << "the earlier plug's handle";
     EXPECT_EQ(host.device.open(host.device.address(), &fresh), Status::Ok);
     EXPECT_EQ(host.device.claim(fresh, 0), Status::Ok);
+}
+
+// A delayed or held answer ends when the printer's clock is advanced past it.
+TEST(UsbTestDevice, PrinterWaitsFollowThePrintersClock)
+{
+    Host host;
+    nuvemu::Printer& printer = host.device.printer();
+    printer.faultNext(Fault::delay(60s));
+    host.write(kFrame);
+    auto reply = std::async(std::launch::async, [&] { return host.read(2048, 30000ms); });
+    ASSERT_TRUE(printer.waitForExchanges(1, 10s));
+    printer.advanceClock(60s);
+    EXPECT_EQ(reply.get().substr(0, 6), "5.1.14");
+
+    printer.faultNext(Fault::noAnswer(60s));
+    host.write(kFrame);
+    EXPECT_EQ(host.read(2048, 50ms), "<status " + std::to_string(static_cast<int>(Status::Timeout)) + ">");
+    printer.advanceClock(60s);
+    host.requestStatus();
+    EXPECT_EQ(host.read().substr(0, 1), std::string(1, '\0')) << "the printer answers again";
 }

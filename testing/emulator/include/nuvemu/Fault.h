@@ -19,6 +19,10 @@ enum class FaultKind
     Busy,      // another session (`session`) holds the printer for this exchange
     CutStatus, // the status block is cut to `bytes` bytes
     NoStatus,  // no status block, as a printer with status off
+    // Reset the connection while the request is still arriving, once `bytes`
+    // of it are in; the request is recorded as far as it came and not carried
+    // out. Socket transports only; a request that came whole is not faulted.
+    DropWhileWriting,
 };
 
 // One misbehaviour of the printer. A fault changes only what the exchange
@@ -32,7 +36,7 @@ struct Fault
 
     FaultKind kind = FaultKind::Delay;
     std::chrono::milliseconds duration{0}; // Delay: the wait; NoAnswer: how long the connection is held
-    std::size_t bytes = 0;                 // CutReply, CutStatus
+    std::size_t bytes = 0;                 // CutReply, CutStatus, DropWhileWriting
     std::uint16_t session = 0;             // Busy
     std::string garbage;                   // Garbage
 
@@ -44,13 +48,14 @@ struct Fault
     static Fault busy(std::uint16_t otherSession = kDefaultBusySession);
     static Fault cutStatus(std::size_t keep = kDefaultCutStatus);
     static Fault noStatus();
+    static Fault dropWhileWriting(std::size_t after = 0);
 
     // 32 bytes 0xFF down to 0xE0: no NUL, so no reply text end and no status block.
     static std::string defaultGarbage();
 
     // The profile form: "no-answer [ms]", "delay <ms>", "cut-reply <bytes>",
     // "reset", "garbage [hex bytes]", "busy [session]", "cut-status [bytes]",
-    // "no-status". Returns nothing and sets `error` when the text is not one.
+    // "no-status", "drop-while-writing [bytes]". Returns nothing and sets `error` when the text is not one.
     static std::optional<Fault> parse(std::string_view text, std::string* error);
     std::string toString() const;
 

@@ -29,8 +29,14 @@ namespace nuvemu {
 // - 'P' carries ESC and an escape command and is answered 1C 50 with length 0.
 //   The command is recorded in `passThrough`; "Z" clears the error bit of
 //   status[0]; "@2." and "@2,1." restart the printer: after the answer it is
-//   silent (closes without a byte) for `restartMs`, then comes back idle
+//   silent (closes without a byte) for `restartMs` (on the printer's clock
+//   or in real time, whichever passes first), then comes back idle
 //   (status[0] kIdle, not reserved).
+// - Escape commands also drive the job model (PrinterState::job): "@1."
+//   feeds a card (while printing is stopped it feeds none, sets MERR, and
+//   the card's requests print nothing), "I" / "C" announce a colour or
+//   monochrome panel (",1." UV, ",3." silver), "J" transfers it, "T" turns
+//   the card, ">" prints: the card is delivered at the ">" of its last face.
 // - Any other letter is answered 1C <letter> with length 0; whatever follows
 //   its header is taken as its data.
 //
@@ -82,10 +88,10 @@ public:
     static std::vector<Request> split(std::string_view request);
 
 private:
-    bool restartingAt(Clock::time_point now) const;
+    bool restartingNow() const;
 
     mutable std::mutex mutex_;
-    mutable std::optional<Clock::time_point> backAt_;
+    mutable std::optional<EmulatorClock::Deadline> backAt_;
 };
 
 } // namespace nuvemu

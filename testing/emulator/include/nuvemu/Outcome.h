@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nuvemu/EmulatorClock.h"
 #include "nuvemu/Exchange.h"
 
 #include <chrono>
@@ -14,6 +15,9 @@ struct Outcome
     Delivery delivery = Delivery::Reply;
     std::chrono::milliseconds delay{0}; // wait before sending
     std::chrono::milliseconds hold{0};  // Delivery::Silence: how long to keep the connection
+    // The end of the delay (or of the hold), taken on the printer's clock when
+    // the exchange was carried out, so that an advance right after it counts.
+    EmulatorClock::Deadline waitEnd{};
 };
 
 } // namespace nuvemu

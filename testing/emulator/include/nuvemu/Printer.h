@@ -1,6 +1,8 @@
 #pragma once
 
 #include "nuvemu/CommandTable.h"
+#include "nuvemu/Condition.h"
+#include "nuvemu/EmulatorClock.h"
 #include "nuvemu/Exchange.h"
 #include "nuvemu/Fault.h"
 #include "nuvemu/Outcome.h"
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,8 +35,21 @@ public:
     using Clock = std::chrono::steady_clock;
     using Observer = std::function<void(const Exchange&, const PrinterState&)>;
 
+    // How much of the record stays in memory: at most `maxExchanges` (the
+    // oldest go first, counted in droppedExchanges()), and in digest mode
+    // (`digestAbove` > 0) the raw request and data blocks longer than that
+    // as length and SHA-256 (Exchange::digests).
+    struct RecordLimits
+    {
+        static constexpr std::size_t kDefaultMaxExchanges = 100000;
+        std::size_t maxExchanges = kDefaultMaxExchanges;
+        std::size_t digestAbove = 0;
+    };
+
+    // The clock is a manual one (see EmulatorClock) unless `clockMode` says otherwise.
     Printer();
-    explicit Printer(const PrinterProfile& profile);
+    explicit Printer(const PrinterProfile& profile,
+                     EmulatorClock::Mode clockMode = EmulatorClock::Mode::Manual);
 
     // Replaces state, command table and faults with those of the profile; a
     // Montaro profile puts the Montaro protocol in front of the text one, any
@@ -42,7 +58,6 @@ public:
 
     // --- State --------------------------------------------------------------
     PrinterState state() const;
-    void setState(const PrinterState& state);
     // Edits the state in place under the lock; `edit` must not call back.
     void update(const std::function<void(PrinterState&)>& edit);
     void setStatus(const StatusWords& words);
@@ -52,8 +67,25 @@ public:
     void holdSession(std::uint16_t id, int timeoutSeconds = 0);
     void releaseSession();
     std::uint16_t session() const;
-    // Moves the printer's clock on, so that session time-outs pass without waiting.
+    // Moves the printer's clock on: session time-outs pass, and so do the
+    // waits of delayed and held answers and of a Montaro restart.
     void advanceClock(std::chrono::milliseconds by);
+    EmulatorClock& clock() { return clock_; }
+
+    // --- Jobs and status flags ----------------------------------------------
+    // A flag by StatusFlags name. False for an unknown name, and for clearing
+    // an error flag that is on: error flags latch until the clear command "Scs".
+    // A card that waits for the printer is printed once nothing stops it.
+    bool raiseFlag(const std::string& name);
+    bool clearFlag(const std::string& name);
+    void openCover();
+    void closeCover();
+    // A condition for the coming cards or status reads (see Condition).
+    void schedule(const Condition& condition);
+    // Cards in the feeder and the hopper (feeder empty goes once there are some).
+    void loadCards(int feeder, int hopper);
+    // A new ribbon with `remaining` prints.
+    void changeRibbon(int remaining);
 
     // --- Commands -----------------------------------------------------------
     void setReply(const std::string& pattern, const std::string& reply);
@@ -87,6 +119,15 @@ public:
     std::optional<Exchange> lastExchange() const;
     std::vector<std::string> commands() const; // every command text received, in order
     void clearRecord();
+    void setRecordLimits(const RecordLimits& limits);
+    RecordLimits recordLimits() const;
+    std::uint64_t droppedExchanges() const; // left out of the record by its bound
+
+    // Socket transports call this while a request arrives: true when a
+    // "drop while writing" fault takes the partial request, which is then
+    // recorded (delivery Reset) and must be answered by a reset.
+    bool interruptsRequest(std::string_view partial, std::string_view transport);
+
     // Block until the record holds `count` exchanges / a command matching
     // `pattern` (CommandTable::matches), or the time-out passes.
     bool waitForExchanges(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -96,6 +137,20 @@ public:
 
 private:
     Clock::time_point now() const;
+    // What an observer is called with, outside the lock.
+    struct Published
+    {
+        Observer observer;
+        Exchange exchange;
+        PrinterState state;
+    };
+
+    void afterChange(); // resumes a waiting print stream
+    // A new record entry: number, time, transport, bytes and protocol.
+    Exchange begin(std::string_view request, std::string_view transport, const Protocol& protocol);
+    std::optional<Published> keep(Exchange exchange); // into the record, within its limits
+    void publish(std::optional<Published> published);
+    void trimRecord();
     void expireSession(Clock::time_point at);
     void armSession(Clock::time_point at);
     std::optional<Fault> takeFault(const std::vector<Frame>& frames);
@@ -104,14 +159,16 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable recorded_;
+    EmulatorClock clock_;
     PrinterState state_;
     std::optional<Clock::time_point> sessionDeadline_;
-    Clock::duration clockOffset_{0};
     CommandTable commands_;
     std::vector<FaultRule> faults_;
     std::vector<std::unique_ptr<Protocol>> protocols_;
     TextProtocol text_;
-    std::vector<Exchange> record_;
+    std::deque<Exchange> record_;
+    RecordLimits limits_;
+    std::uint64_t dropped_ = 0;
     std::uint64_t exchangeNumber_ = 0;
     Observer observer_;
 };

@@ -23,6 +23,9 @@ namespace nuvemu {
 //   error_management                        0, 2 or 38
 //   status_enabled                          true/false (also 1/0, yes/no, on/off)
 //   family                                  text (the default) or montaro: the request family it answers
+//   feeder_cards, hopper_cards              cards in the input trays (100 and 50 by default)
+//   ribbon_count, ribbon_low_at             prints left on the ribbon; the ribbon-low flag from this count
+//   down condition = <condition>                 a scheduled flag (Condition::parse forms); lines add up
 //   reply.<command> = <text>                a fixed reply for that command pattern
 //   fault = <fault>                         a fault on every exchange (Fault::parse forms)
 //   fault.<command> = <fault>               a fault on every exchange that carries the command

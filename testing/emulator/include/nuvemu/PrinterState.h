@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nuvemu/JobState.h"
 #include "nuvemu/MontaroState.h"
 #include "nuvemu/StatusWords.h"
 
@@ -24,7 +25,9 @@ struct PrinterState
 
     // Ribbon and film summaries as "key: value" lines ("Rrt;all", "Rct;all"),
     // the ribbon progress ("Rrt;progress") and the ribbon name a Kivra
-    // printer gives ("Rr;a").
+    // printer gives ("Rr;a"). Printing takes from their "count" and updates
+    // "progress" (the share used, in percent of "qty"); a summary without a
+    // "count" line is never used up.
     std::string ribbonInfo = "type: 6\nqty: 500\ncount: 321\nprogress: 36\nzone: EU\nref: R5F008\n"
                              "k7: 4711\ndate: 1700000000\nlabel: YMCKO\nnuvsn: RB12345\nm3: M3-9";
     std::string filmInfo = "type: 40\nqty: 1000\ncount: 800\nprogress: 20\nlabel: Retransfer film";
@@ -128,6 +131,9 @@ struct PrinterState
 
     // Records and reservation of a Montaro printer (binary request family).
     MontaroState montaro;
+
+    // Cards, print counters, the card ledger and the scheduled conditions.
+    JobState job;
 
     bool operator==(const PrinterState&) const = default;
 };

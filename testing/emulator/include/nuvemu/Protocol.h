@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuvemu/CommandTable.h"
+#include "nuvemu/EmulatorClock.h"
 #include "nuvemu/Exchange.h"
 #include "nuvemu/Fault.h"
 #include "nuvemu/PrinterState.h"
@@ -36,6 +37,14 @@ public:
     // Carries out the decoded frames of `exchange` (filling each command's
     // reply and the status fields of the record) and returns the answer bytes.
     virtual std::string respond(Exchange& exchange, ExchangeContext& context) const = 0;
+
+    // The printer's clock, set by the printer that the protocol is added to;
+    // a protocol on its own uses a steady clock of its own.
+    void setClock(const EmulatorClock* clock) { clock_ = clock; }
+    const EmulatorClock& clock() const;
+
+private:
+    const EmulatorClock* clock_ = nullptr;
 };
 
 } // namespace nuvemu

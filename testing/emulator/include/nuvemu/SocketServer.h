@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nuvemu/EmulatorClock.h"
+
 #include <atomic>
 #include <chrono>
 #include <list>
@@ -49,7 +51,7 @@ private:
 
     void acceptLoop();
     void serve(int fd);
-    bool waitUntilStopped(std::chrono::milliseconds wait) const; // true when stopped
+    bool waitUntilStopped(const EmulatorClock::Deadline& end) const; // true when stopped
     void reapWorkers(bool all);
 
     Printer& printer_;

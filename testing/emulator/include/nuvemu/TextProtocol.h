@@ -18,6 +18,11 @@ namespace nuvemu {
 // is raw data: a data block runs up to the next block start that holds a
 // command frame, or to the end; its final NUL is the block terminator.
 //
+// A request that holds tags after its leading commands carries a print-file
+// stream: it is read as NUL-terminated blocks (a NUL inside a binary section
+// does not count); a block with tags is part of the stream (see runStream),
+// any other block is read as above and answered.
+//
 // Answer: the replies of the commands in order, joined by CR (an exchange
 // without commands has an empty text), a NUL, the two bytes CR LF, and the
 // status block while status is enabled.
@@ -39,7 +44,20 @@ public:
     // The reply to one command text.
     static std::string execute(const std::string& command, ExchangeContext& context);
 
+    // Print streams (see PrintStream): an exchange that holds tags is read as
+    // a print-file stream and drives the job model. A card that cannot be
+    // printed ("Ss" while printing is stopped or without cards) stops the
+    // stream there: the rest waits in PrinterState::job.pending, and so does
+    // every print stream after it, until resume() finds nothing stopping.
+    // Returns where the stream stopped (npos: carried out to its end);
+    // `record`, when given, gets the replies of the frames decoded from it
+    // (PrintStream::decode, in order).
+    static std::size_t runStream(std::string_view stream, ExchangeContext& context, Frame* record);
+    static void resume(ExchangeContext& context);
+
 private:
+    static std::vector<Frame> decodeBlock(std::string_view request);
+    static std::string answer(Exchange& exchange, ExchangeContext& context, const std::string& text);
     // Length of the command frame at `pos` (ESC to CR inclusive), or 0.
     static std::size_t commandFrameAt(std::string_view request, std::size_t pos);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nuvemu/EmulatorClock.h"
 #include "nuvemu/Printer.h"
 
 #include <chrono>
@@ -241,9 +242,6 @@ public:
     bool claimed() const;
     bool kernelDriverActive() const;
     int detachCount() const; // detaches made by auto-detach
-    // Blocks until the OUT endpoint has accepted `count` bytes, or the
-    // time-out passes.
-    bool waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -252,7 +250,8 @@ private:
     {
         std::string bytes;
         std::size_t offset = 0;
-        Clock::time_point readyAt;
+        Clock::time_point readyAt;                           // the bus latency
+        std::optional<EmulatorClock::Deadline> printerReady; // a delayed answer, on the printer's clock
         bool stall = false; // a Reset answer: the read that reaches it stalls
     };
 
@@ -300,6 +299,7 @@ private:
     std::deque<Chunk> in_;
     bool statusRequested_ = false;
     std::optional<Clock::time_point> silentUntil_;
+    std::optional<EmulatorClock::Deadline> printerSilentUntil_; // a held answer, on the printer's clock
     std::chrono::milliseconds latency_{0};
 
     FaultCount openFault_;

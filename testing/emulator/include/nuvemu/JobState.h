@@ -1,0 +1,66 @@
+#pragma once
+
+#include "nuvemu/Condition.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nuvemu {
+
+// One card as the printer's card ledger keeps it.
+struct CardRecord
+{
+    int number = 0;      // 1 for the printer's first card
+    std::string source;  // "feeder", "hopper" or "manual"
+    std::string front;   // the panel letters printed on the front, in order ("ymcko")
+    std::string back;    // those of the back ("" for a simplex card)
+    std::string outcome; // "delivered", "held" (stays in the printer) or "spoiled" (reject box)
+
+    bool operator==(const CardRecord&) const = default;
+};
+
+// The printer's side of print jobs: the cards it holds, what it printed, and
+// the conditions scheduled for the coming cards. The ribbon and film counters
+// are the "count" lines of PrinterState::ribbonInfo and filmInfo; a printed
+// face takes one from the ribbon, and from the film on a retransfer printer.
+struct JobState
+{
+    static constexpr const char* kFeeder = "feeder";
+    static constexpr const char* kHopper = "hopper";
+    static constexpr const char* kManual = "manual";
+    static constexpr const char* kDelivered = "delivered";
+    static constexpr const char* kHeld = "held";
+    static constexpr const char* kSpoiled = "spoiled";
+
+    int feederCards = 100; // input tray "F" (and "B" first)
+    int hopperCards = 50;  // input tray "R" (and "B" once the feeder is empty)
+    int ribbonLowAt = 50;  // INF ribbon low from this ribbon count down
+
+    int cardsFed = 0;
+    int cardsDelivered = 0;
+    int cardsSpoiled = 0;
+    int cardsHeld = 0;
+    int facesPrinted = 0;
+    std::map<char, int> panels; // panels printed, by letter
+    std::vector<CardRecord> ledger;
+
+    std::vector<Condition> conditions; // not yet met, in the order scheduled
+    int statusReads = 0;
+
+    // Text family: the print stream from the card that could not be printed
+    // on, carried out once nothing stops printing any more.
+    std::string pending;
+    // The card in the printer (the last ledger entry while `printing`), and
+    // the face it is on.
+    bool printing = false;
+    bool onBack = false;
+    // Montaro family: the card began while printing was stopped (its requests
+    // are answered, nothing is printed), and the panel kind last announced.
+    bool montaroSkipping = false;
+    std::string montaroPanel = "k";
+
+    bool operator==(const JobState&) const = default;
+};
+
+} // namespace nuvemu

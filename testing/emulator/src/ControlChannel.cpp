@@ -1,0 +1,249 @@
+#include "nuvemu/ControlChannel.h"
+
+#include "nuvemu/Printer.h"
+#include "nuvemu/StatusFlags.h"
+
+#include "TextUtil.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace nuvemu {
+
+namespace {
+
+constexpr std::uint64_t kMaxAdvanceMs = 365ull * 24 * 3600 * 1000;
+constexpr std::uint64_t kMaxCards = 1000000;
+
+std::string counters(const PrinterState& s)
+{
+    const JobState& j = s.job;
+    auto left = [](const std::string& summary) {
+        const std::string count = text::counter(summary, "count");
+        return count.empty() ? std::string("-") : count;
+    };
+    std::string panels;
+    for (const auto& [letter, count] : j.panels) {
+        panels += (panels.empty() ? "" : ",") + std::string(1, letter) + ":" + std::to_string(count);
+    }
+    return "ok fed=" + std::to_string(j.cardsFed) + " delivered=" + std::to_string(j.cardsDelivered) +
+           " spoiled=" + std::to_string(j.cardsSpoiled) + " held=" + std::to_string(j.cardsHeld) +
+           " faces=" + std::to_string(j.facesPrinted) + " feeder=" + std::to_string(j.feederCards) +
+           " hopper=" + std::to_string(j.hopperCards) + " ribbon=" + left(s.ribbonInfo) +
+           " film=" + left(s.filmInfo) + " panels=" + panels;
+}
+
+} // namespace
+
+std::string ControlChannel::execute(Printer& printer, std::string_view line)
+{
+    line = text::trim(line);
+    const std::size_t space = line.find(' ');
+    const std::string_view verb = line.substr(0, space);
+    const std::string_view rest =
+        space == std::string_view::npos ? std::string_view() : text::trim(line.substr(space));
+    const std::vector<std::string_view> args = text::words(rest);
+    auto number = [&](std::size_t i, std::uint64_t max) {
+        return i < args.size() ? text::decimal(args[i], max) : std::nullopt;
+    };
+
+    if ((verb == "raise" || verb == "clear") && args.size() == 1) {
+        const std::string name(args[0]);
+        if (!StatusFlags::find(name)) {
+            return "error unknown flag " + name;
+        }
+        if (verb == "raise") {
+            printer.raiseFlag(name);
+            return "ok";
+        }
+        return printer.clearFlag(name) ? "ok" : "error " + name + " latches until the clear command";
+    }
+    if (verb == "cover" && args.size() == 1 && (args[0] == "open" || args[0] == "close")) {
+        args[0] == "open" ? printer.openCover() : printer.closeCover();
+        return "ok";
+    }
+    if (verb == "fault") {
+        if (rest == "clear") {
+            printer.clearFaults();
+            return "ok";
+        }
+        const bool always = !args.empty() && args[0] == "always";
+        std::string error;
+        const auto fault = Fault::parse(always ? text::trim(rest.substr(6)) : rest, &error);
+        if (!fault) {
+            return "error " + error;
+        }
+        always ? printer.faultAlways(*fault) : printer.faultNext(*fault);
+        return "ok";
+    }
+    if (verb == "advance" && args.size() == 1) {
+        const auto ms = number(0, kMaxAdvanceMs);
+        if (!ms) {
+            return "error advance needs milliseconds";
+        }
+        printer.advanceClock(std::chrono::milliseconds(*ms));
+        return "ok";
+    }
+    if (verb == "schedule") {
+        std::string error;
+        const auto condition = Condition::parse(rest, &error);
+        if (!condition) {
+            return "error " + error;
+        }
+        printer.schedule(*condition);
+        return "ok";
+    }
+    if (verb == "cards" && args.size() == 2) {
+        const auto feeder = number(0, kMaxCards);
+        const auto hopper = number(1, kMaxCards);
+        if (!feeder || !hopper) {
+            return "error cards needs two counts";
+        }
+        printer.loadCards(static_cast<int>(*feeder), static_cast<int>(*hopper));
+        return "ok";
+    }
+    if (verb == "ribbon" && args.size() == 1) {
+        const auto left = number(0, kMaxCards);
+        if (!left) {
+            return "error ribbon needs a count";
+        }
+        printer.changeRibbon(static_cast<int>(*left));
+        return "ok";
+    }
+    if (verb == "counters" && args.empty()) {
+        return counters(printer.state());
+    }
+    if (verb == "ledger" && args.empty()) {
+        const std::vector<CardRecord> ledger = printer.state().job.ledger;
+        std::string out = "ok " + std::to_string(ledger.size());
+        for (const CardRecord& c : ledger) {
+            out += " " + std::to_string(c.number) + ":" + c.source + ":" + c.front + ":" + c.back + ":" +
+                   c.outcome;
+        }
+        return out;
+    }
+    if (verb == "flags" && args.empty()) {
+        std::string out = "ok";
+        for (const std::string& name : StatusFlags::raised(printer.state().status)) {
+            out += " " + name;
+        }
+        return out;
+    }
+    return "error unknown command \"" + std::string(line) + "\"";
+}
+
+ControlChannel::ControlChannel(Printer& printer, std::string path) : printer_(printer), path_(std::move(path))
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path_.empty() || path_.size() >= sizeof address.sun_path) {
+        throw std::system_error(ENAMETOOLONG, std::generic_category(),
+                                "nuvemu: control socket path " + path_);
+    }
+    path_.copy(address.sun_path, path_.size());
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0 || ::pipe2(wake_, O_CLOEXEC) != 0) {
+        const int error = errno;
+        if (listenFd_ >= 0) {
+            ::close(listenFd_);
+        }
+        throw std::system_error(error, std::generic_category(), "nuvemu: control socket");
+    }
+    ::unlink(path_.c_str());
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listenFd_, 4) != 0) {
+        const int error = errno;
+        ::close(listenFd_);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
+        throw std::system_error(error, std::generic_category(), "nuvemu: control socket " + path_);
+    }
+    thread_ = std::thread(&ControlChannel::serve, this);
+}
+
+ControlChannel::~ControlChannel()
+{
+    stop();
+    ::close(wake_[0]);
+    ::close(wake_[1]);
+}
+
+void ControlChannel::stop()
+{
+    if (!stopping_.exchange(true)) {
+        const char byte = 1;
+        while (::write(wake_[1], &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        ::unlink(path_.c_str());
+    }
+}
+
+void ControlChannel::serve()
+{
+    while (!stopping_) {
+        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
+            return;
+        }
+        if (stopping_) {
+            return;
+        }
+        if (fds[0].revents & POLLIN) {
+            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) {
+                converse(fd);
+                ::close(fd);
+            }
+        }
+    }
+}
+
+void ControlChannel::converse(int fd)
+{
+    std::string pending;
+    char buffer[1024];
+    while (!stopping_) {
+        const std::size_t end = pending.find('\n');
+        if (end != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (text::trim(line) == "quit") {
+                return;
+            }
+            const std::string reply = execute(printer_, line) + "\n";
+            if (::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size())) {
+                return;
+            }
+            continue;
+        }
+        if (pending.size() > kMaxLine) {
+            return;
+        }
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
+            return;
+        }
+        if (stopping_ || !(fds[0].revents & (POLLIN | POLLHUP))) {
+            continue;
+        }
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            return;
+        }
+        pending.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+} // namespace nuvemu

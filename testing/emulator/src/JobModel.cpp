@@ -1,0 +1,282 @@
+#include "JobModel.h"
+
+#include "nuvemu/MontaroState.h"
+
+#include "TextUtil.h"
+
+#include <algorithm>
+
+namespace nuvemu {
+
+namespace {
+
+constexpr std::uint32_t kCfgRetransfer = 0x20000000u; // CFG_R02
+
+bool isOn(const PrinterState& state, const char* name)
+{
+    const auto flag = StatusFlags::find(name);
+    return flag && flag->isOn(state.status);
+}
+
+} // namespace
+
+bool JobModel::stopped(const PrinterState& state)
+{
+    return state.status.err != 0 || isOn(state, StatusFlags::kCoverOpen) ||
+           isOn(state, StatusFlags::kFeederEmpty) || isOn(state, StatusFlags::kRibbonEnded) ||
+           isOn(state, "WAR_NO_RIBBON");
+}
+
+void JobModel::apply(PrinterState& state, const Condition& condition)
+{
+    if (const auto flag = StatusFlags::find(condition.flag)) {
+        setFlag(state, *flag, condition.raise);
+    }
+}
+
+bool JobModel::setFlag(PrinterState& state, const StatusFlag& flag, bool on)
+{
+    if (!on && flag.latches() && flag.isOn(state.status)) {
+        return false;
+    }
+    flag.set(state.status, on);
+    return true;
+}
+
+bool JobModel::setFlag(PrinterState& state, const char* name, bool on)
+{
+    const auto flag = StatusFlags::find(name);
+    return flag && setFlag(state, *flag, on);
+}
+
+bool JobModel::feedCard(PrinterState& state)
+{
+    JobState& job = state.job;
+    if (job.printing) {
+        finishCard(state, (state.status.cfg & kCfgRetransfer) != 0);
+    }
+    const int number = static_cast<int>(job.ledger.size()) + 1;
+    std::erase_if(job.conditions, [&](const Condition& c) {
+        if (c.when != Condition::When::BeforeCard || c.at != number) {
+            return false;
+        }
+        apply(state, c);
+        return true;
+    });
+    if (stopped(state)) {
+        return false;
+    }
+    if (ribbonCount(state) == 0) {
+        setFlag(state, StatusFlags::kRibbonEnded, true);
+        return false;
+    }
+    const char tray = state.inputTray;
+    const bool manual = tray == 'M' || tray == 'I';
+    const bool hopper = tray == 'R' || (tray == 'B' && job.feederCards <= 0);
+    int* cards = manual ? nullptr : (hopper ? &job.hopperCards : &job.feederCards);
+    if (cards && *cards <= 0) {
+        setFlag(state, StatusFlags::kFeederEmpty, true);
+        return false;
+    }
+    if (cards) {
+        --*cards;
+    }
+    ++job.cardsFed;
+    CardRecord card;
+    card.number = number;
+    card.source = manual ? JobState::kManual : (hopper ? JobState::kHopper : JobState::kFeeder);
+    job.ledger.push_back(card);
+    job.printing = true;
+    job.onBack = false;
+    return true;
+}
+
+void JobModel::addPanels(PrinterState& state, std::string_view letters)
+{
+    JobState& job = state.job;
+    if (!job.printing) {
+        return;
+    }
+    CardRecord& card = job.ledger.back();
+    (job.onBack ? card.back : card.front) += letters;
+}
+
+void JobModel::turnCard(PrinterState& state)
+{
+    if (state.job.printing) {
+        state.job.onBack = true;
+    }
+}
+
+bool JobModel::cardHasBack(const PrinterState& state)
+{
+    return state.job.printing && !state.job.ledger.back().back.empty();
+}
+
+long long JobModel::ribbonCount(const PrinterState& state)
+{
+    const std::string count = text::counter(state.ribbonInfo, "count");
+    return count.empty() ? -1 : text::counterValue(state.ribbonInfo, "count");
+}
+
+void JobModel::useUp(std::string& summary, std::string* progressText)
+{
+    if (text::counter(summary, "count").empty()) {
+        return;
+    }
+    const long long left = std::max(0LL, text::counterValue(summary, "count") - 1);
+    text::setCounter(summary, "count", left);
+    const long long capacity = text::counterValue(summary, "qty");
+    if (capacity <= 0) {
+        return;
+    }
+    const long long used = std::clamp(capacity - left, 0LL, capacity);
+    const long long progress = (used * 100 + capacity / 2) / capacity;
+    if (!text::counter(summary, "progress").empty()) {
+        text::setCounter(summary, "progress", progress);
+    }
+    if (progressText) {
+        *progressText = std::to_string(progress);
+    }
+}
+
+void JobModel::updateRibbonFlags(PrinterState& state, bool newRibbon)
+{
+    const long long left = ribbonCount(state);
+    if (left < 0) {
+        return;
+    }
+    // Printing only raises them; a new ribbon takes them away.
+    const bool low = left <= state.job.ribbonLowAt;
+    const bool ended = left == 0;
+    if (low || newRibbon) {
+        setFlag(state, StatusFlags::kRibbonLow, low);
+    }
+    if (ended || newRibbon) {
+        setFlag(state, StatusFlags::kRibbonEnded, ended);
+    }
+}
+
+void JobModel::finishCard(PrinterState& state, bool retransfer)
+{
+    JobState& job = state.job;
+    if (!job.printing) {
+        return;
+    }
+    job.printing = false;
+    job.onBack = false;
+    CardRecord& card = job.ledger.back();
+    bool held = false;
+    bool spoiled = false;
+    std::erase_if(job.conditions, [&](const Condition& c) {
+        if (c.when != Condition::When::OnCard || c.at != card.number) {
+            return false;
+        }
+        apply(state, c);
+        (c.spoiled ? spoiled : held) = true;
+        return true;
+    });
+    if (held) {
+        card.outcome = JobState::kHeld;
+        ++job.cardsHeld;
+        return;
+    }
+    for (const std::string* face : {&card.front, &card.back}) {
+        if (face->empty()) {
+            continue;
+        }
+        ++job.facesPrinted;
+        for (char letter : *face) {
+            ++job.panels[letter];
+        }
+        useUp(state.ribbonInfo, &state.ribbonProgress);
+        if (retransfer) {
+            useUp(state.filmInfo, nullptr);
+        }
+    }
+    updateRibbonFlags(state, false);
+    card.outcome = spoiled ? JobState::kSpoiled : JobState::kDelivered;
+    ++(spoiled ? job.cardsSpoiled : job.cardsDelivered);
+}
+
+void JobModel::statusRead(PrinterState& state)
+{
+    JobState& job = state.job;
+    ++job.statusReads;
+    std::erase_if(job.conditions, [&](const Condition& c) {
+        if (c.when != Condition::When::AfterStatusReads || c.at > job.statusReads) {
+            return false;
+        }
+        apply(state, c);
+        return true;
+    });
+}
+
+void JobModel::loadCards(PrinterState& state, int feeder, int hopper)
+{
+    state.job.feederCards = std::max(feeder, 0);
+    state.job.hopperCards = std::max(hopper, 0);
+    if (state.job.feederCards > 0 || state.job.hopperCards > 0) {
+        setFlag(state, StatusFlags::kFeederEmpty, false);
+    }
+}
+
+void JobModel::changeRibbon(PrinterState& state, int remaining)
+{
+    const long long left = std::max(remaining, 0);
+    text::setCounter(state.ribbonInfo, "count", left);
+    const long long capacity = std::max(text::counterValue(state.ribbonInfo, "qty"), left);
+    text::setCounter(state.ribbonInfo, "qty", capacity);
+    if (capacity > 0) {
+        const long long progress = ((capacity - left) * 100 + capacity / 2) / capacity;
+        text::setCounter(state.ribbonInfo, "progress", progress);
+        state.ribbonProgress = std::to_string(progress);
+    }
+    updateRibbonFlags(state, true);
+}
+
+void JobModel::montaroCommand(PrinterState& state, std::string_view command)
+{
+    JobState& job = state.job;
+    if (command.empty()) {
+        return;
+    }
+    // "@1." begins a card, "I" and "C" announce the next panel (colour planes,
+    // or a monochrome plane: ",1." UV, ",3." silver), "J" carries its data,
+    // "T" turns the card, ">" prints what was sent.
+    switch (command[0]) {
+    case '@':
+        if (command == "@1.") {
+            job.montaroSkipping = !feedCard(state);
+            if (job.montaroSkipping) {
+                state.montaro.status[0] =
+                    static_cast<std::uint8_t>(state.montaro.status[0] | MontaroState::kMerr);
+            }
+        }
+        break;
+    case 'I':
+        job.montaroPanel = "ymc";
+        break;
+    case 'C':
+        job.montaroPanel = command.ends_with(",1.") ? "f" : (command.ends_with(",3.") ? "s" : "k");
+        break;
+    case 'J':
+        if (!job.montaroSkipping) {
+            addPanels(state, job.montaroPanel);
+        }
+        break;
+    case 'T':
+        turnCard(state);
+        break;
+    case '>':
+        // The front of a turned card goes out before its back arrives.
+        if (!job.montaroSkipping && (!job.onBack || cardHasBack(state))) {
+            finishCard(state, true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace nuvemu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "nuvemu/PrinterState.h"
+#include "nuvemu/StatusFlags.h"
+
+#include <string_view>
+
+namespace nuvemu {
+
+// The printer's job model on PrinterState::job, shared by the request
+// families: feeding, printing and delivering cards, the ribbon and film
+// counters with their flags, and the scheduled conditions. Runs with the
+// printer's lock held.
+class JobModel
+{
+public:
+    // True while an error stops printing: any bit of ERR, the cover open, the
+    // feeder empty, the ribbon ended or missing.
+    static bool stopped(const PrinterState& state);
+
+    // Feeds the next card: the "before card" conditions first, then a card
+    // from the tray of `inputTray`. False, and nothing fed, while printing is
+    // stopped, when the ribbon is used up (ribbon ended raised) or the tray is
+    // empty (feeder empty raised). A card still in the printer is finished first.
+    static bool feedCard(PrinterState& state);
+    static void addPanels(PrinterState& state, std::string_view letters);
+    static void turnCard(PrinterState& state);
+    // Prints the card's faces and delivers it, or holds or spoils it when an
+    // "on card" condition names it. Nothing without a card in the printer.
+    static void finishCard(PrinterState& state, bool retransfer);
+    static bool cardHasBack(const PrinterState& state);
+    // A status read: the "after k status reads" conditions that are due.
+    static void statusRead(PrinterState& state);
+
+    // Raises or clears a flag; clearing a latching (error) flag is refused.
+    static bool setFlag(PrinterState& state, const StatusFlag& flag, bool on);
+    static bool setFlag(PrinterState& state, const char* name, bool on);
+    // New cards in the trays: the feeder empty flag goes.
+    static void loadCards(PrinterState& state, int feeder, int hopper);
+    // A new ribbon with `remaining` prints: count and progress follow, the
+    // ribbon flags go (low comes back at once for a ribbon at or below ribbonLowAt).
+    static void changeRibbon(PrinterState& state, int remaining);
+    // The "count" of the ribbon summary, -1 when it has none.
+    static long long ribbonCount(const PrinterState& state);
+
+    // Montaro family: one escape command of a pass-through request.
+    static void montaroCommand(PrinterState& state, std::string_view command);
+
+private:
+    static void apply(PrinterState& state, const Condition& condition);
+    static void useUp(std::string& summary, std::string* progressText);
+    static void updateRibbonFlags(PrinterState& state, bool newRibbon);
+};
+
+} // namespace nuvemu

@@ -1,0 +1,322 @@
+#include "nuvemu/Emulator.h"
+#include "nuvemu/MontaroProtocol.h"
+#include "nuvemu/StatusFlags.h"
+#include "nuvemu/TestPrintFile.h"
+
+#include "RawClient.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace std::chrono_literals;
+using nuvemu::CardRecord;
+using nuvemu::Condition;
+using nuvemu::Fault;
+using nuvemu::JobState;
+using nuvemu::Printer;
+using nuvemu::PrinterProfile;
+using nuvemu::StatusFlags;
+using nuvemu::TestPrintFile;
+using rawclient::frame;
+
+namespace {
+
+std::string replyTo(Printer& printer, const std::string& command)
+{
+    return rawclient::split(printer.exchange(frame(command)).bytes).text;
+}
+
+bool flagOn(const Printer& printer, const char* name)
+{
+    return StatusFlags::find(name)->isOn(printer.state().status);
+}
+
+// The job as the library sends it: up to the claim release, then the rest.
+void sendJob(Printer& printer, const std::string& file)
+{
+    const std::size_t cut = TestPrintFile::claimReleaseAt(file);
+    printer.exchange(file.substr(0, cut), "tcp");
+    printer.exchange(file.substr(cut), "tcp");
+}
+
+std::vector<std::string> outcomes(const Printer& printer)
+{
+    std::vector<std::string> out;
+    for (const CardRecord& card : printer.state().job.ledger) {
+        out.push_back(std::to_string(card.number) + " " + card.outcome);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Job, TenCardsTakeTenPrintsAndTheRibbonQueryFollows)
+{
+    Printer printer;
+    sendJob(printer, TestPrintFile::standard(10));
+    const JobState job = printer.state().job;
+    EXPECT_EQ(job.cardsFed, 10);
+    EXPECT_EQ(job.cardsDelivered, 10);
+    EXPECT_EQ(job.feederCards, 90);
+    EXPECT_EQ(job.facesPrinted, 10);
+    EXPECT_EQ(job.panels, (std::map<char, int>{{'c', 10}, {'k', 10}, {'m', 10}, {'o', 10}, {'y', 10}}));
+    ASSERT_EQ(job.ledger.size(), 10u);
+    EXPECT_EQ(job.ledger[9], (CardRecord{10, "feeder", "ymcko", "", "delivered"}));
+    EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 311\nprogress: 38\n"), std::string::npos);
+    EXPECT_EQ(replyTo(printer, "Rrt;progress"), "38");
+    EXPECT_EQ(job.pending, "");
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kClaim));
+    // The stream's commands are in the record, the data as tags and sections.
+    const std::vector<std::string> commands = printer.commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "Ss"), 10);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "Se"), 10);
+}
+
+TEST(Job, DuplexCardPrintsBothFacesAndRetransferUsesTheFilm)
+{
+    Printer printer;
+    printer.update([](nuvemu::PrinterState& s) { s.status.cfg |= 0x20000000u; });
+    sendJob(printer, TestPrintFile::standard({{"ymcko", "k"}}));
+    const JobState job = printer.state().job;
+    EXPECT_EQ(job.ledger, (std::vector<CardRecord>{{1, "feeder", "ymcko", "k", "delivered"}}));
+    EXPECT_EQ(job.facesPrinted, 2);
+    EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 319\n"), std::string::npos);
+    EXPECT_NE(replyTo(printer, "Rct;all").find("count: 798\n"), std::string::npos);
+}
+
+TEST(Job, CoverOpenedBeforeTheThirdCardStopsThereAndTheCardPrintsOnceClosed)
+{
+    Printer printer(PrinterProfile::loadNamed("cover-opened-mid-job"));
+    sendJob(printer, TestPrintFile::standard(5));
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 delivered"}));
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kCoverOpen));
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kClaim)); // the job's tail waits behind the card
+    // Status and commands are still answered meanwhile.
+    EXPECT_EQ(replyTo(printer, "Rfv"), "5.1.14");
+
+    printer.closeCover();
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 delivered", "3 delivered",
+                                                           "4 delivered", "5 delivered"}));
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kClaim));
+    EXPECT_EQ(printer.state().job.cardsFed, 5);
+}
+
+TEST(Job, ScheduledConditions)
+{
+    struct Case
+    {
+        const char* condition;
+        std::vector<std::string> outcomes;  // after the job
+        const char* flag;                   // on after the job
+        std::vector<std::string> recovered; // after clearing it ("Scs" for an error flag)
+    };
+    const Case cases[] = {
+        {"raise ERR_MECHANICAL on card 2 held",
+         {"1 delivered", "2 held"},
+         "ERR_MECHANICAL",
+         {"1 delivered", "2 held", "3 delivered"}},
+        {"raise ERR_MECHANICAL on card 2 spoiled",
+         {"1 delivered", "2 spoiled"},
+         "ERR_MECHANICAL",
+         {"1 delivered", "2 spoiled", "3 delivered"}},
+        {"raise INF_RIBBON_LOW on card 1 spoiled",
+         {"1 spoiled", "2 delivered", "3 delivered"},
+         "INF_RIBBON_LOW",
+         {"1 spoiled", "2 delivered", "3 delivered"}},
+        {"raise WAR_FEEDER_EMPTY before card 1",
+         {},
+         "WAR_FEEDER_EMPTY",
+         {"1 delivered", "2 delivered", "3 delivered"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        Printer printer;
+        printer.schedule(*Condition::parse(c.condition, nullptr));
+        sendJob(printer, TestPrintFile::standard(3));
+        EXPECT_EQ(outcomes(printer), c.outcomes);
+        EXPECT_TRUE(flagOn(printer, c.flag));
+        const auto flag = StatusFlags::find(c.flag);
+        if (flag->latches()) {
+            EXPECT_FALSE(printer.clearFlag(c.flag)); // latched until the clear command
+            EXPECT_TRUE(flagOn(printer, c.flag));
+            EXPECT_EQ(outcomes(printer), c.outcomes);
+            EXPECT_EQ(replyTo(printer, "Scs"), "OK");
+        } else {
+            EXPECT_TRUE(printer.clearFlag(c.flag));
+        }
+        EXPECT_FALSE(flagOn(printer, c.flag));
+        EXPECT_EQ(outcomes(printer), c.recovered);
+    }
+}
+
+TEST(Job, ConditionAfterStatusReads)
+{
+    Printer printer;
+    printer.schedule(*Condition::parse("raise WAR_COVER_OPEN after 2 status reads", nullptr));
+    const auto war = [&] {
+        return rawclient::decodeStatus(rawclient::split(printer.exchange("").bytes).block)->war;
+    };
+    EXPECT_EQ(war(), 0u);
+    EXPECT_EQ(war(), 0u); // the second read is answered, then the cover opens
+    EXPECT_EQ(war(), 0x00020000u);
+    printer.schedule(*Condition::parse("clear WAR_COVER_OPEN after 4 status reads", nullptr));
+    EXPECT_EQ(war(), 0x00020000u);
+    EXPECT_EQ(war(), 0u);
+}
+
+TEST(Job, StaticErrorFromTheFirstExchangePrintsNothing)
+{
+    Printer printer(PrinterProfile::loadNamed("card-jam"));
+    sendJob(printer, TestPrintFile::standard(2));
+    EXPECT_TRUE(printer.state().job.ledger.empty());
+    EXPECT_EQ(replyTo(printer, "Scs"), "OK");
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 delivered"}));
+}
+
+TEST(Job, FeederRunsOutAndRibbonEnds)
+{
+    Printer printer(PrinterProfile::loadNamed("ribbon-nearly-ended"));
+    printer.loadCards(2, 0);
+    sendJob(printer, TestPrintFile::standard(4));
+    EXPECT_EQ(printer.state().job.cardsDelivered, 2);
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kFeederEmpty));
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kRibbonLow)); // 1 print left, low from 2
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kRibbonEnded));
+
+    printer.loadCards(10, 0);
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kFeederEmpty));
+    EXPECT_EQ(printer.state().job.cardsDelivered, 3);
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kRibbonEnded));
+    EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 0\n"), std::string::npos);
+
+    printer.changeRibbon(100);
+    EXPECT_EQ(printer.state().job.cardsDelivered, 4);
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kRibbonEnded));
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kRibbonLow));
+    EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 99\n"), std::string::npos);
+}
+
+TEST(Job, HopperAndManualFeed)
+{
+    Printer printer;
+    printer.exchange(frame("Pcim;R"));
+    sendJob(printer, TestPrintFile::standard(1));
+    printer.exchange(frame("Pcim;M"));
+    sendJob(printer, TestPrintFile::standard(1));
+    const JobState job = printer.state().job;
+    ASSERT_EQ(job.ledger.size(), 2u);
+    EXPECT_EQ(job.ledger[0].source, "hopper");
+    EXPECT_EQ(job.ledger[1].source, "manual");
+    EXPECT_EQ(job.hopperCards, 49);
+    EXPECT_EQ(job.feederCards, 100);
+}
+
+TEST(Job, MontaroCardsAreCountedToo)
+{
+    Printer printer(PrinterProfile::loadNamed("montaro"));
+    for (const std::string& request : TestPrintFile::montaro({{"ymck", ""}, {"ymck", "k"}, {"k", ""}})) {
+        printer.exchange(request);
+    }
+    JobState job = printer.state().job;
+    EXPECT_EQ(job.cardsDelivered, 3);
+    EXPECT_EQ(job.facesPrinted, 4);
+    EXPECT_EQ(job.ledger[1], (CardRecord{2, "feeder", "ymck", "k", "delivered"}));
+    EXPECT_NE(printer.state().filmInfo.find("count: 796"), std::string::npos);
+
+    // While the cover is open a card is not fed and the printer shows its error bit.
+    printer.openCover();
+    for (const std::string& request : TestPrintFile::montaro({{"k", ""}})) {
+        printer.exchange(request);
+    }
+    job = printer.state().job;
+    EXPECT_EQ(job.cardsFed, 3);
+    EXPECT_NE(printer.state().montaro.status[0] & nuvemu::MontaroState::kMerr, 0);
+}
+
+TEST(Record, TimestampsDigestsAndBound)
+{
+    Printer printer;
+    printer.setRecordLimits({3, 2});
+    printer.exchange(std::string("abc\0", 4));
+    printer.advanceClock(1500ms);
+    printer.exchange(frame("Rfv"));
+    std::vector<nuvemu::Exchange> record = printer.exchanges();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0].at, 0ms);
+    EXPECT_EQ(record[1].at, 1500ms);
+    ASSERT_NE(record[0].digestOf(0), nullptr);
+    EXPECT_EQ(record[0].digestOf(0)->length, 3u);
+    EXPECT_EQ(record[0].digestOf(0)->sha256,
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(record[0].frames[0].bytes, "");
+    EXPECT_EQ(record[0].received, "");                                // the raw request too
+    EXPECT_EQ(record[1].commands(), std::vector<std::string>{"Rfv"}); // commands stay as they are
+
+    for (int i = 0; i < 3; ++i) {
+        printer.exchange(frame("Rok"));
+    }
+    record = printer.exchanges();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record.front().number, 3u);
+    EXPECT_EQ(printer.droppedExchanges(), 2u);
+    EXPECT_TRUE(printer.waitForExchanges(5, 0ms));
+}
+
+TEST(Clock, WaitsOfThePrinterEndWhenItsClockIsAdvanced)
+{
+    nuvemu::Emulator emulator;
+    Printer& printer = emulator.printer();
+    printer.faultNext(Fault::delay(60s));
+    auto reply =
+        std::async(std::launch::async, [&] { return rawclient::tcp(emulator.port(), frame("Rok"), 30000); });
+    ASSERT_TRUE(printer.waitForExchanges(1, 10s));
+    printer.advanceClock(60s);
+    EXPECT_EQ(rawclient::split(reply.get().bytes).text, "OK");
+}
+
+TEST(Clock, MontaroRestartEndsWhenTheClockIsAdvanced)
+{
+    Printer printer(PrinterProfile::loadNamed("montaro"));
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 60000; });
+    const std::string status = nuvemu::MontaroProtocol::header('T', 1);
+    printer.exchange(nuvemu::MontaroProtocol::header('P', 4) + "\x1b@2.");
+    EXPECT_EQ(printer.exchange(status).bytes, "");
+    printer.advanceClock(60s);
+    EXPECT_EQ(printer.exchange(status).bytes.size(), 7u);
+}
+
+TEST(Fault, DropWhileWritingResetsTheConnectionBeforeTheRequestIsIn)
+{
+    nuvemu::Emulator emulator;
+    Printer& printer = emulator.printer();
+    printer.faultNext(Fault::dropWhileWriting(1024));
+    const std::string big = frame("Rok") + std::string(8u << 20, 'x');
+    const rawclient::Reply dropped = rawclient::tcp(emulator.port(), big, 10000);
+    EXPECT_TRUE(dropped.reset);
+    EXPECT_TRUE(dropped.bytes.empty());
+    const auto last = printer.lastExchange();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->delivery, nuvemu::Delivery::Reset);
+    EXPECT_EQ(last->fault, Fault::dropWhileWriting(1024));
+    EXPECT_GE(last->received.size(), 1024u);
+    EXPECT_LT(last->received.size(), big.size());
+    EXPECT_EQ(last->frames.at(0).reply, ""); // not carried out
+
+    // A request that came whole is not faulted by a rule bound to another command.
+    printer.faultOn("Rfv", Fault::dropWhileWriting());
+    EXPECT_EQ(rawclient::split(rawclient::tcp(emulator.port(), frame("Rok")).bytes).text, "OK");
+    EXPECT_TRUE(rawclient::tcp(emulator.port(), frame("Rfv")).reset);
+}
+
+TEST(Job, CommandAfterThePrintStreamInTheSameExchangeIsAnswered)
+{
+    Printer printer;
+    const std::string file = TestPrintFile::standard(2);
+    const nuvemu::Outcome outcome = printer.exchange(file + std::string(1, '\0') + frame("Rfv"));
+    EXPECT_EQ(rawclient::split(outcome.bytes).text, "5.1.14");
+    EXPECT_EQ(printer.state().job.cardsDelivered, 2);
+    const nuvemu::Exchange last = *printer.lastExchange();
+    EXPECT_EQ(last.commands().back(), "Rfv");
+    EXPECT_EQ(last.frames.back().reply, "5.1.14");
+}
