@@ -1,0 +1,13 @@
+#pragma once
+
+#include "settings/Setting.h"
+
+#include <list>
+
+namespace nuvara {
+
+// The rows of the Corvel family, shared by corvelSettings and
+// corvelVariantSettings: each builder makes its own copy.
+std::list<Setting> corvelRows();
+
+} // namespace nuvara
