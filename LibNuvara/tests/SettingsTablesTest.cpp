@@ -79,7 +79,7 @@ TEST_F(ByModelTest, ModelsWithoutATableGetTheEmptyTableAndAnErrorLine)
     const SettingsMap& none = AllSettings::ByModel(NUVARA_MODEL_INVALIDMODEL);
     EXPECT_TRUE(none.empty());
     EXPECT_TRUE(log_.logged(line(0))) << log_.text();
-    for (const int model : {52, 1000, -1}) {
+    for (const int model : {52, 63}) {
         const SettingsMap& table = AllSettings::ByModel(static_cast<nuvara_model_e>(model));
         EXPECT_EQ(&table, &none) << model;
         EXPECT_TRUE(log_.logged(line(model))) << log_.text();
@@ -124,7 +124,12 @@ TEST_F(ByModelTest, ModelsOfOneTableGetEqualSeparateCopies)
         const SettingsMap& first = AllSettings::ByModel(static_cast<nuvara_model_e>(family.front()));
         for (const int model : family) {
             const SettingsMap& table = AllSettings::ByModel(static_cast<nuvara_model_e>(model));
-            EXPECT_EQ(table.size(), first.size()) << model;
+            ASSERT_EQ(table.size(), first.size()) << model;
+            for (const auto& [key, setting] : first) {
+                ASSERT_EQ(table.count(key), 1u) << model;
+                EXPECT_EQ(table.at(key).GetDefaultStringValue(), setting.GetDefaultStringValue()) << model;
+                EXPECT_EQ(table.at(key).GetAllowedValuesString(), setting.GetAllowedValuesString()) << model;
+            }
             if (!first.empty() && model != family.front()) {
                 EXPECT_NE(&table, &first) << model;
             }

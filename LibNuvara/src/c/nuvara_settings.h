@@ -13,9 +13,17 @@
  * change.
  */
 
+/* In C++ the enumerations are 32-bit signed, as in C: any int is a value of
+ * the type (an unnamed number or a mask of several connectors included). */
+#ifdef __cplusplus
+#define NUVSETTINGS_ENUM_BASE : int
+#else
+#define NUVSETTINGS_ENUM_BASE
+#endif
+
 /* Setting keys, 0 to 166 without gaps. 0 is no setting; 166 has a name but
  * no definition. */
-typedef enum nuvsettings_key_e
+typedef enum nuvsettings_key_e NUVSETTINGS_ENUM_BASE
 {
     NUVSETTINGS_KEY_Unknown = 0,
     NUVSETTINGS_KEY_BBlackManagement = 1,
@@ -187,7 +195,7 @@ typedef enum nuvsettings_key_e
 } nuvsettings_key_e;
 
 /* The kind of value a setting holds; every value travels as text. */
-typedef enum nuvsettings_type_e
+typedef enum nuvsettings_type_e NUVSETTINGS_ENUM_BASE
 {
     NUVSETTINGS_TYPE_UNKNOWN = 0, /* only the empty setting */
     NUVSETTINGS_TYPE_BLOB = 1,    /* bulk content (Base64), never validated */
@@ -198,7 +206,7 @@ typedef enum nuvsettings_type_e
 
 /* The stores of a setting, one bit each; a connector mask is an int of these
  * bits. PRINTER and DRIVER are aliases for groups of stores. */
-typedef enum nuvsettings_connector_e
+typedef enum nuvsettings_connector_e NUVSETTINGS_ENUM_BASE
 {
     NUVSETTINGS_CONNECTOR_UNKNOWN = 0,   /* no store, and the no-op stores */
     NUVSETTINGS_CONNECTOR_COMPOSITE = 1, /* dispatches to the registered stores */
