@@ -89,19 +89,35 @@ inline std::vector<ExpectedRow> joined(std::initializer_list<Rows> lists)
     return rows;
 }
 
+// What a table entry always takes from its global definition.
+inline void expectSameDefinition(const nuvara::Setting& actual, const nuvara::Setting& expected)
+{
+    EXPECT_EQ(actual.IsPrnOption(), expected.IsPrnOption());
+    EXPECT_EQ(actual.GetConnectors(), expected.GetConnectors());
+    EXPECT_EQ(actual.GetType(), expected.GetType());
+    EXPECT_EQ(actual.GetSaveBehavior(), expected.GetSaveBehavior());
+}
+
+inline void expectSameDefault(const nuvara::Setting& actual, const nuvara::Setting& expected)
+{
+    EXPECT_EQ(actual.GetDefaultStringValue(), expected.GetDefaultStringValue());
+    EXPECT_STREQ(actual.GetDefaultConstCharValue(), expected.GetDefaultConstCharValue());
+}
+
+inline void expectSameAllowed(const nuvara::Setting& actual, const nuvara::Setting& expected)
+{
+    EXPECT_EQ(actual.GetAllowedValuesString(), expected.GetAllowedValuesString());
+    EXPECT_EQ(actual.GetAllowedValues(), expected.GetAllowedValues());
+}
+
 // Every field of two settings, compared one by one.
 inline void expectSameSetting(const nuvara::Setting& actual, const nuvara::Setting& expected)
 {
     EXPECT_EQ(actual.GetKey(), expected.GetKey());
-    EXPECT_EQ(actual.IsPrnOption(), expected.IsPrnOption());
-    EXPECT_EQ(actual.GetConnectors(), expected.GetConnectors());
-    EXPECT_EQ(actual.GetType(), expected.GetType());
-    EXPECT_EQ(actual.GetDefaultStringValue(), expected.GetDefaultStringValue());
-    EXPECT_STREQ(actual.GetDefaultConstCharValue(), expected.GetDefaultConstCharValue());
-    EXPECT_EQ(actual.GetAllowedValuesString(), expected.GetAllowedValuesString());
-    EXPECT_EQ(actual.GetAllowedValues(), expected.GetAllowedValues());
+    expectSameDefinition(actual, expected);
+    expectSameDefault(actual, expected);
+    expectSameAllowed(actual, expected);
     EXPECT_EQ(actual.GetValue(), expected.GetValue());
-    EXPECT_EQ(actual.GetSaveBehavior(), expected.GetSaveBehavior());
 }
 
 inline void expectSameTable(const Table& actual, const Table& expected)
@@ -145,10 +161,7 @@ inline void expectTable(const Table& table, Rows rows, std::size_t expectedSize)
         const nuvara::Setting& def = definition->second;
 
         EXPECT_EQ(actual.GetKey(), row.key);
-        EXPECT_EQ(actual.IsPrnOption(), def.IsPrnOption());
-        EXPECT_EQ(actual.GetConnectors(), def.GetConnectors());
-        EXPECT_EQ(actual.GetType(), def.GetType());
-        EXPECT_EQ(actual.GetSaveBehavior(), def.GetSaveBehavior());
+        expectSameDefinition(actual, def);
         EXPECT_EQ(actual.GetValue(), "");
 
         if (row.builtIn != BuiltIn::None) {
@@ -158,16 +171,14 @@ inline void expectTable(const Table& table, Rows rows, std::size_t expectedSize)
             EXPECT_EQ(actual.GetDefaultStringValue(), row.defaultValue);
             EXPECT_STREQ(actual.GetDefaultConstCharValue(), row.defaultValue);
         } else {
-            EXPECT_EQ(actual.GetDefaultStringValue(), def.GetDefaultStringValue());
-            EXPECT_STREQ(actual.GetDefaultConstCharValue(), def.GetDefaultConstCharValue());
+            expectSameDefault(actual, def);
         }
 
         if (row.allowed != nullptr) {
             EXPECT_EQ(actual.GetAllowedValuesString(), row.allowed);
             EXPECT_EQ(actual.GetAllowedValues(), splitAtComma(row.allowed));
         } else {
-            EXPECT_EQ(actual.GetAllowedValuesString(), def.GetAllowedValuesString());
-            EXPECT_EQ(actual.GetAllowedValues(), def.GetAllowedValues());
+            expectSameAllowed(actual, def);
         }
     }
 }

@@ -417,7 +417,7 @@ const ExpectedRow kFenwaRows[] = {
 };
 
 // clang-format off
-const settingstablecheck::FamilyCase OwnRowTablesFamilies[] = {
+const settingstablecheck::FamilyCase kOwnRowTablesFamilies[] = {
     {"Montaro", {44}, kMontaroRows, 32},
     {"Molvi", {20, 21, 22}, kMolviRows, 54},
     {"Holma", {26, 27, 28, 29}, kHolmaRows, 69},
@@ -437,7 +437,7 @@ TEST_P(OwnRowTables, EveryModelHasTheFamilyRows)
     settingstablecheck::expectFamily(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, OwnRowTables, testing::ValuesIn(OwnRowTablesFamilies),
+INSTANTIATE_TEST_SUITE_P(Families, OwnRowTables, testing::ValuesIn(kOwnRowTablesFamilies),
                          settingstablecheck::familyName);
 
 } // namespace

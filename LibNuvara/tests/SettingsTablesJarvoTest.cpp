@@ -328,7 +328,7 @@ const ExpectedRow kQtx200Rows[] = {
 };
 
 // clang-format off
-const settingstablecheck::FamilyCase JarvoAndQtx200TablesFamilies[] = {
+const settingstablecheck::FamilyCase kJarvoAndQtx200TablesFamilies[] = {
     {"JarvoAccess", {23}, kJarvoAccessRows, 56},
     {"JarvoDuplex", {25}, kJarvoDuplexRows, 94},
     {"JarvoFlex", {24}, kJarvoFlexRows, 71},
@@ -346,7 +346,7 @@ TEST_P(JarvoAndQtx200Tables, EveryModelHasTheFamilyRows)
     settingstablecheck::expectFamily(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, JarvoAndQtx200Tables, testing::ValuesIn(JarvoAndQtx200TablesFamilies),
+INSTANTIATE_TEST_SUITE_P(Families, JarvoAndQtx200Tables, testing::ValuesIn(kJarvoAndQtx200TablesFamilies),
                          settingstablecheck::familyName);
 
 } // namespace

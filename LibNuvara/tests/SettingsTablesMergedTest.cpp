@@ -1,3 +1,4 @@
+#include "SettingsTableBaseRows.h"
 #include "SettingsTableCheck.h"
 
 #include "c/nuvara_device_types.h"
@@ -14,76 +15,8 @@ namespace {
 using settingstablecheck::BuiltIn;
 using settingstablecheck::ExpectedRow;
 
-// The common base table that several merged tables start from.
-const ExpectedRow kCommonBaseRows[] = {
-    {NUVSETTINGS_KEY_BColorBrightness},
-    {NUVSETTINGS_KEY_BColorContrast},
-    {NUVSETTINGS_KEY_BMonochromeContrast},
-    {NUVSETTINGS_KEY_FColorBrightness},
-    {NUVSETTINGS_KEY_FColorContrast},
-    {NUVSETTINGS_KEY_FMonochromeContrast},
-    {NUVSETTINGS_KEY_IBBlackCustom},
-    {NUVSETTINGS_KEY_IBBlackLevelValue},
-    {NUVSETTINGS_KEY_IBDarkLevelValue},
-    {NUVSETTINGS_KEY_IBRegionPrintingMode},
-    {NUVSETTINGS_KEY_IBTextRegion},
-    {NUVSETTINGS_KEY_IBThresholdValue},
-    {NUVSETTINGS_KEY_IFBlackCustom},
-    {NUVSETTINGS_KEY_IFBlackLevelValue},
-    {NUVSETTINGS_KEY_IFDarkLevelValue},
-    {NUVSETTINGS_KEY_IFRegionPrintingMode},
-    {NUVSETTINGS_KEY_IFTextRegion},
-    {NUVSETTINGS_KEY_IFThresholdValue},
-    {NUVSETTINGS_KEY_IGBlackSub},
-    {NUVSETTINGS_KEY_IGDuplexPreset},
-    {NUVSETTINGS_KEY_IGRegionOrientation},
-    {NUVSETTINGS_KEY_IGTextRectErr},
-    {NUVSETTINGS_KEY_PrinterIsManaged},
-    {NUVSETTINGS_KEY_RawData},
-    {NUVSETTINGS_KEY_UIRibbonMode},
-    {NUVSETTINGS_KEY_UpdatedByDrv},
-    {NUVSETTINGS_KEY_UpdatedBySrv},
-    {NUVSETTINGS_KEY_srvAddress},
-    {NUVSETTINGS_KEY_ISendBlankPanel},
-    {NUVSETTINGS_KEY_BBlackManagement, "ALLBLACKPOINT", "NOBLACKPOINT,ALLBLACKPOINT,TEXTINBLACK,BMPBLACK"},
-    {NUVSETTINGS_KEY_BHalftoning, "THRESHOLD", "THRESHOLD,FLOYD,DITHERING,CLUSTERED_DITHERING"},
-    {NUVSETTINGS_KEY_BPageRotate180, "OFF", "ON,OFF"},
-    {NUVSETTINGS_KEY_Duplex, "NONE", "NONE,HORIZONTAL"},
-    {NUVSETTINGS_KEY_FBlackManagement, "ALLBLACKPOINT", "NOBLACKPOINT,ALLBLACKPOINT,TEXTINBLACK,BMPBLACK"},
-    {NUVSETTINGS_KEY_FHalftoning, "THRESHOLD", "THRESHOLD,FLOYD,DITHERING,CLUSTERED_DITHERING"},
-    {NUVSETTINGS_KEY_FPageRotate180, "OFF", "ON,OFF"},
-    {NUVSETTINGS_KEY_GDuplexType, "DUPLEX_CC", "DUPLEX_CC,DUPLEX_CM,DUPLEX_MC,DUPLEX_MM"},
-    {NUVSETTINGS_KEY_GHighQualityMode, "ON", "ON,OFF"},
-    {NUVSETTINGS_KEY_GInputTray, "PRINTER", "PRINTER,FEEDER,AUTO,MANUAL"},
-    {NUVSETTINGS_KEY_GOutputTray, "PRINTER", "PRINTER,HOPPER,REAR"},
-    {NUVSETTINGS_KEY_GRejectBox, "PRINTER", "PRINTER,DEFAULTREJECT,HOPPER"},
-    {NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO",
-     "RC_YMCKO,RC_YMCKOS,RC_YMCKOS13,RC_YMCKOK,RC_YMCKOKOS,RC_YMCKOO,RM_KO,RM_KBLACK,"
-     "RM_KWHITE,RM_KRED,RM_KGREEN,RM_KBLUE,RM_KSCRATCH,RM_KMETALSILVER,RM_KMETALGOLD,"
-     "RM_KSIGNATURE,RM_KWAX,RM_HOLO,RM_SOKO,RM_SO"},
-    {NUVSETTINGS_KEY_GSmoothing, "ADVSMOOTH", "STDSMOOTH,ADVSMOOTH,NOSMOOTH"},
-    {NUVSETTINGS_KEY_IGMonoReaderType, "REG", "REG,FILE"},
-    {NUVSETTINGS_KEY_IGSendSpoolerSession, "ON", "ON,OFF"},
-    {NUVSETTINGS_KEY_IGStrictPageSetup, "OFF", "ON,OFF"},
-    {NUVSETTINGS_KEY_IPostSmoothing, "NOSMOOTH", "STDSMOOTH,ADVSMOOTH,NOSMOOTH"},
-    {NUVSETTINGS_KEY_Orientation, "PORTRAIT", "LANDSCAPE_CC90,PORTRAIT"},
-    {NUVSETTINGS_KEY_PaperSize, "CR80", "CR80,ISOCR80"},
-    {NUVSETTINGS_KEY_Resolution, "DPI300", "DPI300,DPI600300,DPI1200300"},
-};
-
-// The magnetic encoding and pipe detection rows that several merged tables add.
-const ExpectedRow kEncoderBaseRows[] = {
-    {NUVSETTINGS_KEY_GMagCoercivity, "HICO", "OFF,LOCO,HICO"},
-    {NUVSETTINGS_KEY_GMagT1Encoding, "NONE", "ISO1,ISO2,ISO3,SIPASS,C2,JIS2,C4,NONE"},
-    {NUVSETTINGS_KEY_GMagT2Encoding, "NONE", "ISO1,ISO2,ISO3,SIPASS,C2,JIS2,C4,NONE"},
-    {NUVSETTINGS_KEY_GMagT3Encoding, "NONE", "ISO1,ISO2,ISO3,SIPASS,C2,JIS2,C4,NONE"},
-    {NUVSETTINGS_KEY_GPipeDetection, "OFF", "OFF,DEFAULT,CUSTOM"},
-    {NUVSETTINGS_KEY_IPipeDefinition},
-    {NUVSETTINGS_KEY_UIMagTrackSettingMode},
-    {NUVSETTINGS_KEY_Track1Data},
-    {NUVSETTINGS_KEY_Track2Data},
-    {NUVSETTINGS_KEY_Track3Data},
-};
+using settingstablerows::kCommonBaseRows;
+using settingstablerows::kEncoderBaseRows;
 
 // Corvel 2 rows of its own, on top of the common base and the encoder base.
 const ExpectedRow kCorvel2OwnRows[] = {
@@ -366,58 +299,40 @@ using settingstablecheck::joined;
 
 // Merged tables: the expected content is the typed-in rows of their inputs,
 // a later input's row replacing an earlier one's for the same key.
-struct MergedCase
+const std::vector<ExpectedRow> kCorvel2Rows = joined({kCommonBaseRows, kEncoderBaseRows, kCorvel2OwnRows});
+const std::vector<ExpectedRow> kRuklaRows = joined({kCommonBaseRows, kRuklaOwnRows});
+const std::vector<ExpectedRow> kQtx300Rows = joined({kCommonBaseRows, kQtx300OwnRows});
+const std::vector<ExpectedRow> kTalmo2ExpertRows =
+    joined({kTalmo2ClassicRows, kEncoderBaseRows, kTalmo2ExpertOwnRows});
+
+// clang-format off
+const settingstablecheck::FamilyCase kMergedTablesFamilies[] = {
+    {"Corvel2", {35, 37, 38, 39, 40, 41, 42}, kCorvel2Rows, 132},
+    {"Rukla", {36}, kRuklaRows, 90},
+    {"Qtx300", {43}, kQtx300Rows, 100},
+    {"Talmo2Classic", {49}, kTalmo2ClassicRows, 79},
+    {"Talmo2Expert", {50}, kTalmo2ExpertRows, 92},
+};
+// clang-format on
+
+class MergedTables : public testing::TestWithParam<settingstablecheck::FamilyCase>
 {
-    const char* name;
-    std::vector<int> models;
-    std::vector<ExpectedRow> rows;
-    std::size_t size;
 };
 
-const MergedCase kMergedFamilies[] = {
-    {"Corvel2",
-     {35, 37, 38, 39, 40, 41, 42},
-     joined({kCommonBaseRows, kEncoderBaseRows, kCorvel2OwnRows}),
-     132},
-    {"Rukla", {36}, joined({kCommonBaseRows, kRuklaOwnRows}), 90},
-    {"Qtx300", {43}, joined({kCommonBaseRows, kQtx300OwnRows}), 100},
-    {"Talmo2Classic", {49}, joined({kTalmo2ClassicRows}), 79},
-    {"Talmo2Expert", {50}, joined({kTalmo2ClassicRows, kEncoderBaseRows, kTalmo2ExpertOwnRows}), 92},
-};
-
-void PrintTo(const MergedCase& family, std::ostream* os)
+// Every model of a family gets a table holding exactly the family's rows.
+TEST_P(MergedTables, EveryModelHasTheFamilyRows)
 {
-    *os << family.name;
+    settingstablecheck::expectFamily(GetParam());
 }
 
-class MergedTables : public testing::TestWithParam<MergedCase>
-{
-};
-
-TEST_P(MergedTables, EveryModelHasTheMergedRows)
-{
-    const MergedCase& family = GetParam();
-    settingstablecheck::expectFamily({family.name, family.models, family.rows, family.size});
-}
-
-INSTANTIATE_TEST_SUITE_P(Families, MergedTables, testing::ValuesIn(kMergedFamilies),
-                         [](const testing::TestParamInfo<MergedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Families, MergedTables, testing::ValuesIn(kMergedTablesFamilies),
+                         settingstablecheck::familyName);
 
 // The encoder base serves no model of its own; it is checked as it stands.
 TEST(EncoderBaseTable, HoldsItsTenRows)
 {
     nuvara::initModelSettingsTables();
     settingstablecheck::expectTable(nuvara::encoderBaseSettings, kEncoderBaseRows, 10);
-}
-
-// Building a merged table leaves its inputs as they were.
-TEST(MergedTables, InputsStayUnchanged)
-{
-    nuvara::initModelSettingsTables();
-    settingstablecheck::expectTable(nuvara::commonBaseSettings, kCommonBaseRows, 50);
-    settingstablecheck::expectTable(nuvara::talmo2ClassicSettings, kTalmo2ClassicRows, 79);
 }
 
 } // namespace
