@@ -3,6 +3,8 @@
 // the decode operations.
 
 #include "BundleBytes.h"
+
+#include "bundle/BufferBundleEncoder.h"
 #include "processor/FakeParts.h"
 
 #include "PrnContext.h"
@@ -23,13 +25,7 @@ namespace {
 using nuvprn::test::Bytes;
 using nuvprn::test::PartsLog;
 
-enum : std::uint32_t
-{
-    OPTIONS = 2,
-    PUBLIC_DEVMODE = 3,
-    BITMAP = 7,
-    OVERLAY = 8,
-};
+using enum nuvprn::bundle::BufferBundleEncoder::DeclarationType;
 
 TEST(PrnLibraryTest, VersionAndErrorTexts)
 {
