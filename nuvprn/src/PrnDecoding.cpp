@@ -64,3 +64,14 @@ int PrnDecoding::decodeToBuffer(IRawDecoder* decoder, const char* path, const ch
     *length = text.size();
     return 0;
 }
+
+unsigned long line_len(const char* text, unsigned long length)
+{
+    if (text == nullptr) {
+        return 0;
+    }
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) {
+        --length;
+    }
+    return length;
+}

@@ -23,3 +23,7 @@ public:
     static int decodeToBuffer(nuvprn::processor::raw::decoder::IRawDecoder* decoder, const char* path,
                               const char* output, unsigned char* buffer, std::uint64_t* length);
 };
+
+// The length of the first `length` characters of `text` without their
+// trailing carriage returns and line feeds (0 for a null text).
+unsigned long line_len(const char* text, unsigned long length);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -297,6 +298,21 @@ TEST(PrnDecodingTest, CommandTextGoesToAFileOrABuffer)
     EXPECT_EQ(PrnDecoding::decodeToBuffer(&decoder, "card.prn", dir.path().c_str(),
                                           reinterpret_cast<unsigned char*>(buffer.data()), &length),
               1);
+}
+
+TEST(PrnDecodingTest, LineLengthWithoutItsLineEnd)
+{
+    struct Case
+    {
+        const char* text;
+        unsigned long expected;
+    };
+    const Case cases[] = {{"Sv\r\n", 2}, {"Sv\n", 2}, {"Sv", 2}, {"\r\n\r\n", 0}, {"", 0}, {"a\rb\n", 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(line_len(c.text, std::strlen(c.text)), c.expected) << c.text;
+    }
+    EXPECT_EQ(line_len("Sv\r\nSe", 4), 2u) << "only the given length counts";
+    EXPECT_EQ(line_len(nullptr, 4), 0u);
 }
 
 } // namespace
