@@ -92,14 +92,17 @@ TEST(InternalLogTest, ThreadsPrintWholeLines)
         }
     });
     const std::string text = testing::internal::GetCapturedStderr();
+    // Every line whole: one prefix, one text, one line end.
     std::size_t lines = 0;
-    for (std::size_t at = 0; (at = text.find("ERROR:   [NUVPRN] [thread ", at)) != std::string::npos; ++at) {
-        const std::size_t end = text.find("]\r\n", at);
-        ASSERT_NE(end, std::string::npos);
-        EXPECT_EQ(text.find("ERROR:", at + 1) == std::string::npos || text.find("ERROR:", at + 1) > end,
-                  true);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = text.substr(start, end - start);
+        EXPECT_EQ(line.rfind("ERROR:   [NUVPRN] [thread ", 0), 0u) << line;
+        EXPECT_EQ(line.find("ERROR:", 1), std::string::npos) << line;
+        EXPECT_EQ(line.back(), ']') << line;
         ++lines;
     }
+    EXPECT_EQ(start, text.size());
     EXPECT_EQ(lines, 400u);
 }
 
