@@ -139,7 +139,8 @@ TEST(InternalLogTest, DebugValueOfTheDriverConfiguration)
 }
 
 // The configuration file is consulted once per process, at the first printed
-// line; each case below runs in a fresh copy of the test program.
+// line; each case below runs in a fresh copy of the test program (its private
+// root goes before the copy exits).
 class InternalLogDeathTest : public testing::Test
 {
 protected:
@@ -150,9 +151,11 @@ TEST_F(InternalLogDeathTest, DriverConfigurationSwitchesTheLogOn)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            writeDriverConf(root, "KVDDRVK = 512\nKVDDRVKOTHER = 0\n");
-            InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::on] [%d]", 7);
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                writeDriverConf(root, "KVDDRVK = 512\nKVDDRVKOTHER = 0\n");
+                InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::on] [%d]", 7);
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0), HasSubstr("DEBUG:   [NUVPRN] [RAWPROCESSOR] [Test::on] [7]\r\n"));
@@ -162,11 +165,13 @@ TEST_F(InternalLogDeathTest, ZeroInTheDriverConfigurationKeepsTheLogOff)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            writeDriverConf(root, "KVDDRVK = 0\n");
-            InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
-            writeDriverConf(root, "KVDDRVK = 512\n");
-            InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                writeDriverConf(root, "KVDDRVK = 0\n");
+                InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
+                writeDriverConf(root, "KVDDRVK = 512\n");
+                InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0), Not(HasSubstr("[NUVPRN]")));
@@ -176,11 +181,13 @@ TEST_F(InternalLogDeathTest, TraceLinesDoNotConsultTheConfiguration)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
-            writeDriverConf(root, "KVDDRVK = 512\n");
-            InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
-            InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::debug]");
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
+                writeDriverConf(root, "KVDDRVK = 512\n");
+                InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
+                InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::debug]");
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0),
@@ -192,10 +199,12 @@ TEST_F(InternalLogDeathTest, DisableBeforeTheFirstLineIgnoresTheConfiguration)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            writeDriverConf(root, "KVDDRVK = 512\n");
-            InternalLog::disable();
-            InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::disabled]");
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                writeDriverConf(root, "KVDDRVK = 512\n");
+                InternalLog::disable();
+                InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::disabled]");
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0), Not(HasSubstr("[NUVPRN]")));
