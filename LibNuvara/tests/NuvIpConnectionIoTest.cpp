@@ -6,6 +6,7 @@
 #include "c/nuvara_rc.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/Poll.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,34 @@ TEST(NuvIpConnectionIo, PrintersThatBreakTheExchange)
 
 TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
 {
-    // The first connection is reset at once; later ones are read to the end.
+    // A peer that has gone must not kill the process with SIGPIPE.
+    struct sigaction previous
+    {
+    };
+    struct sigaction deflt
+    {
+    };
+    deflt.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &deflt, &previous);
+
+    // The connect of the write is refused: the printer resets it at once.
+    {
+        DeadPort refusing(DeadPort::Kind::Refusing);
+        ASSERT_GT(refusing.port(), 0);
+        NuvIpConnectionIo io(refusing.uri());
+        io.ioSetSessionManagementOn(false, false);
+        ASSERT_TRUE(io.ioOpen());
+        EXPECT_EQ(io.ioWrite("abc", 3, 5000), NUVARA_RC_PRINTER_ENOCOM);
+        EXPECT_FALSE(io.ioIsOpen()) << "a failed connect leaves the channel open";
+        // The same for the connect of a status read.
+        ASSERT_TRUE(io.ioOpen());
+        EXPECT_EQ(io.ioReadStatus(5000), NUVARA_RC_PRINTER_ENOCOM);
+        EXPECT_FALSE(io.ioIsOpen());
+    }
+
+    // The connection is made, then reset before the send: the first
+    // connection is reset as soon as it is accepted; later ones are read to
+    // the end.
     std::atomic<bool> resetDone{false};
     std::atomic<std::size_t> secondBytes{0};
     RawPeer peer([&](int fd, int index) {
@@ -222,29 +250,16 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
         ::close(fd);
     });
 
-    // A peer that has gone must not kill the process with SIGPIPE.
-    struct sigaction previous
-    {
-    };
-    struct sigaction deflt
-    {
-    };
-    deflt.sa_handler = SIG_DFL;
-    ::sigaction(SIGPIPE, &deflt, &previous);
-
     NuvIpConnectionIo io(peer.uri());
     io.ioSetSessionManagementOn(false, false);
     ASSERT_TRUE(io.ioOpen());
     const std::string block(1 << 20, 'x');
-    int rc = 0;
+    // The first write connects; what it sends may still be taken before the
+    // reset arrives. Once the peer has reset, a send fails.
+    int rc = io.ioWrite(block.data(), block.size(), 5000);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return resetDone.load(); }, 10s));
     for (int attempt = 0; attempt < 20 && rc >= 0; ++attempt) {
         rc = io.ioWrite(block.data(), block.size(), 5000);
-        if (attempt == 0) {
-            for (int i = 0; i < 1000 && !resetDone; ++i) {
-                std::this_thread::sleep_for(10ms);
-            }
-            std::this_thread::sleep_for(50ms);
-        }
     }
     EXPECT_EQ(rc, NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_FALSE(io.ioIsOpen());
@@ -252,9 +267,7 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
     // The next write reconnects.
     EXPECT_EQ(io.ioWrite("abc", 3, 5000), 3);
     io.ioClose();
-    for (int i = 0; i < 1000 && secondBytes < 4; ++i) {
-        std::this_thread::sleep_for(10ms);
-    }
+    EXPECT_TRUE(nuvtest::pollUntil([&] { return secondBytes >= 4; }, 10s));
     EXPECT_EQ(peer.accepted(), 2);
     EXPECT_EQ(secondBytes, 4u); // "abc" and the NUL
 
