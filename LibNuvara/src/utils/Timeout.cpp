@@ -1,5 +1,6 @@
 #include "utils/Timeout.h"
 
+#include "Clock.h"
 #include "Log.h"
 
 #include <limits>
@@ -16,7 +17,7 @@ Timeout::Timeout(const std::chrono::milliseconds& duration)
 std::int64_t Timeout::nowMs()
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(nuvcore::Clock::now().time_since_epoch()).count();
 }
 
 std::int64_t Timeout::elapsedMs() const

@@ -5,9 +5,9 @@
 
 namespace nuvara {
 
-// A millisecond deadline on the steady clock, made when an operation starts and
-// handed down so that every step gets what is left of it. Wall-clock changes do
-// not move it. A plain value; copies share nothing.
+// A millisecond deadline on the suite's clock (nuvcore::Clock, the steady clock
+// outside tests), made when an operation starts and handed down so that every
+// step gets what is left of it. Wall-clock changes do not move it. A plain value; copies share nothing.
 class Timeout
 {
 public:
