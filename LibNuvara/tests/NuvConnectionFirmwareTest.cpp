@@ -68,7 +68,6 @@ protected:
         });
     }
 
-    nuvtest::ManualClock clock_;
     std::atomic<bool> held_{false};
 };
 

@@ -5,7 +5,6 @@
 #include "com/HardwareStatus.h"
 
 #include "ConnectionTestSupport.h"
-#include "nuvtest/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +38,6 @@ class NuvConnectionStatus : public conntest::EmulatorConnection
 {
 protected:
     std::size_t exchangeCount() { return printer().exchanges().size(); }
-
-    // The status cache, the reservations and the reset's waits run on it.
-    nuvtest::ManualClock clock_;
 };
 
 TEST_F(NuvConnectionStatus, ModesChooseBetweenTheYoungStatusReadAndRequest)
