@@ -13,6 +13,8 @@
 
 #include "LoopbackSocket.h"
 
+#include "nuvtest/Poll.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -91,17 +93,12 @@ public:
     // Every connection of the script has been played.
     bool waitUntilPlayed(std::chrono::milliseconds timeout) const
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            {
+        return nuvtest::pollUntil(
+            [this] {
                 std::lock_guard<std::mutex> lock(mutex_);
-                if (played_ >= script_.size()) {
-                    return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+                return played_ >= script_.size();
+            },
+            timeout);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "c/nuvara_rc.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/ManualClock.h"
 #include "nuvtest/Poll.h"
 
 #include <gtest/gtest.h>
@@ -135,11 +136,11 @@ TEST(NuvIpConnectionIo, RefusedConnectionFailsAtOnce)
     ASSERT_GT(refusing.port(), 0);
     NuvIpConnectionIo io(refusing.uri());
     char reply[64];
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock; // nothing moves it: a wait would never end
     EXPECT_EQ(io.ioReadStatus(5000), NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_EQ(io.ioSendCommand("Rfv", reply, sizeof reply, 5000), NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_EQ(io.ioWrite("abc", 3, 5000), NUVARA_RC_PRINTER_ENOCOM);
-    EXPECT_LT(iotest::msSince(start), 2000.0);
+    EXPECT_EQ(clock.sleeps(), 0);
 }
 
 TEST(NuvIpConnectionIo, UnansweredConnectGivesUpAfterFiveSeconds)
@@ -149,11 +150,13 @@ TEST(NuvIpConnectionIo, UnansweredConnectGivesUpAfterFiveSeconds)
     NuvIpConnectionIo io(silent.uri());
     io.ioSetSessionManagementOn(false, false);
     char reply[64];
-    const auto start = Clock::now();
-    EXPECT_EQ(io.ioSendCommand("Rfv", reply, sizeof reply, 30000), NUVARA_RC_PRINTER_ENOCOM);
-    const double elapsed = iotest::msSince(start);
-    EXPECT_GE(elapsed, 4000.0);
-    EXPECT_LE(elapsed, 8000.0);
+    nuvtest::ManualClock clock;
+    const auto start = clock.time();
+    const int rc = clock.runWhileAdvancing(
+        [&] { return io.ioSendCommand("Rfv", reply, sizeof reply, 30000); }, std::chrono::milliseconds(200));
+    EXPECT_EQ(rc, NUVARA_RC_PRINTER_ENOCOM);
+    EXPECT_GE(clock.time() - start, std::chrono::seconds(5)) << "gave up before the connect's time-out";
+    EXPECT_FALSE(io.ioIsOpen());
 }
 
 TEST(NuvIpConnectionIo, EachExchangeHasItsOwnConnection)

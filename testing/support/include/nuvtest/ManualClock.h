@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -39,6 +40,20 @@ public:
             changed_.notify_all();
         }
         runDueActions();
+    }
+
+    // Runs `call` on a thread of its own while the calling thread moves the
+    // time on by `step` every few milliseconds of real time, until it
+    // returns; its result. For a call that waits on this clock for an event
+    // that does not come, such as an answer to a connect.
+    template <typename Call>
+    auto runWhileAdvancing(Call call, duration step)
+    {
+        auto result = std::async(std::launch::async, std::move(call));
+        while (result.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+            advance(step);
+        }
+        return result.get();
     }
 
     // Runs `action` once the time reaches `when` (at once if it already has),
