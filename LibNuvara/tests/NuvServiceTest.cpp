@@ -14,6 +14,7 @@
 #include "nuvtest/ResourceServerStandIn.h"
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvtest/ManualClock.h>
 
 #include <Poco/JSON/Object.h>
 
@@ -551,11 +552,13 @@ TEST_F(NuvServiceTest, SilentServiceEndsWithTheTimeout)
 {
     standIn_.answer("ECHO.Echo", ServiceAnswer::silence());
     std::string text;
-    const auto start = Clock::now();
-    EXPECT_EQ(service_.sendRequest(400, &text, "ECHO.Echo", false, "s", "data", "x"), NUVARA_RC_ETIMEOUT);
-    const long long elapsed = msSince(start);
-    EXPECT_GE(elapsed, 350);
-    EXPECT_LT(elapsed, 3000);
+    nuvtest::ManualClock clock; // the request's time-out
+    const auto request = [&] {
+        return service_.sendRequest(400, &text, "ECHO.Echo", false, "s", "data", "x");
+    };
+    const auto start = clock.time();
+    EXPECT_EQ(clock.runWhileAdvancing(request, milliseconds(50)), NUVARA_RC_ETIMEOUT);
+    EXPECT_GE(clock.time() - start, milliseconds(400));
     EXPECT_TRUE(
         loggedContaining("E sendRawRequest: [com.nuvara.nuvservice] I/O error => Connection timed out "
                          "(waiting for the reply, 0 bytes, time-out 400 ms)"))
@@ -563,9 +566,10 @@ TEST_F(NuvServiceTest, SilentServiceEndsWithTheTimeout)
 
     // A reply that starts and then stalls ends the same way.
     standIn_.answer("ECHO.Echo", ServiceAnswer::raw(replyOfSize(100)).splitAt({40}, milliseconds(3000)));
-    const auto again = Clock::now();
-    EXPECT_EQ(service_.sendRequest(400, &text, "ECHO.Echo", false, "s", "data", "x"), NUVARA_RC_ETIMEOUT);
-    EXPECT_LT(msSince(again), 2500);
+    const auto again = clock.time();
+    EXPECT_EQ(clock.runWhileAdvancing(request, milliseconds(50)), NUVARA_RC_ETIMEOUT);
+    EXPECT_GE(clock.time() - again, milliseconds(400));
+    EXPECT_LT(clock.time() - again, milliseconds(3000)) << "not held until the rest of the reply";
 }
 
 TEST_F(NuvServiceTest, ServiceClosingDuringALargeRequestGivesNoSignal)

@@ -62,31 +62,6 @@ int makeSocket(int domain)
     return fd;
 }
 
-// Waits for `events` on the socket until the deadline of the suite's clock;
-// poll rather than select because a process with many files open gets
-// descriptors past FD_SETSIZE. The poll wakes at least every kPollSlice to look
-// at the clock again, so that a clock other than the steady one ends the wait.
-// Returns poll's result: >0 ready, 0 deadline over, <0 error (errno set).
-int pollUntil(int socket, short events, short* revents, nuvcore::Clock::time_point deadline)
-{
-    constexpr auto kPollSlice = std::chrono::milliseconds(100);
-    pollfd entry{socket, events, 0};
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - nuvcore::Clock::now());
-        const int waitMs = left.count() <= 0 ? 0 : static_cast<int>(std::min(left, kPollSlice).count());
-        const int rc = ::poll(&entry, 1, waitMs);
-        if (rc < 0 && errno == EINTR) {
-            continue;
-        }
-        if (rc == 0 && waitMs > 0) {
-            continue;
-        }
-        *revents = entry.revents;
-        return rc;
-    }
-}
-
 // Waits for a connect in progress to finish within kConnectTimeoutSeconds;
 // true when it succeeded. The error of a connect that fails later is the
 // pending error that the socket holds once it is writable.
@@ -94,7 +69,7 @@ bool awaitConnect(int socket)
 {
     const auto deadline = nuvcore::Clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
     short revents = 0;
-    const int ready = pollUntil(socket, POLLOUT, &revents, deadline);
+    const int ready = IpUtils::pollUntil(socket, POLLOUT, &revents, deadline);
     if (ready == 0) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
             << "IpUtils::_open: no answer within " << IpUtils::kConnectTimeoutSeconds << " s";
@@ -275,6 +250,29 @@ bool IpUtils::setNonBlocking(int socket, bool on)
     return wanted == flags || ::fcntl(socket, F_SETFL, wanted) == 0;
 }
 
+// poll rather than select because a process with many files open gets
+// descriptors past FD_SETSIZE. The poll wakes at least every kPollSlice to look
+// at the clock again, so that a clock other than the steady one ends the wait.
+int IpUtils::pollUntil(int socket, short events, short* revents, nuvcore::Clock::time_point deadline)
+{
+    constexpr auto kPollSlice = std::chrono::milliseconds(100);
+    pollfd entry{socket, events, 0};
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - nuvcore::Clock::now());
+        const int waitMs = left.count() <= 0 ? 0 : static_cast<int>(std::min(left, kPollSlice).count());
+        const int rc = ::poll(&entry, 1, waitMs);
+        if (rc < 0 && errno == EINTR) {
+            continue;
+        }
+        if (rc == 0 && waitMs > 0) {
+            continue;
+        }
+        *revents = entry.revents;
+        return rc;
+    }
+}
+
 bool IpUtils::selectWithTimeout(int socket, bool read, bool write, int seconds)
 {
     if (socket < 0 || seconds < 0 || (!read && !write)) {
@@ -283,7 +281,7 @@ bool IpUtils::selectWithTimeout(int socket, bool read, bool write, int seconds)
     const short events = static_cast<short>((read ? POLLIN : 0) | (write ? POLLOUT : 0));
     short revents = 0;
     const auto deadline = nuvcore::Clock::now() + std::chrono::seconds(seconds);
-    if (pollUntil(socket, events, &revents, deadline) <= 0) {
+    if (IpUtils::pollUntil(socket, events, &revents, deadline) <= 0) {
         return false;
     }
     // An error or hang-up counts as ready, as select reports it; a descriptor

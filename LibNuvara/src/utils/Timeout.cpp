@@ -44,6 +44,11 @@ int Timeout::operator*() const
     return static_cast<int>(remaining);
 }
 
+nuvcore::Clock::time_point Timeout::deadline() const
+{
+    return nuvcore::Clock::time_point(std::chrono::milliseconds(start_ + duration_));
+}
+
 int Timeout::remainingTimeOr(int fallback) const
 {
     const int remaining = **this;

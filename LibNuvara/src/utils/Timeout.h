@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -29,6 +31,8 @@ public:
     // The remaining milliseconds when strictly positive; otherwise logs a warning
     // and returns `fallback`.
     int remainingTimeOr(int fallback) const;
+    // The end of the deadline on the suite's clock.
+    nuvcore::Clock::time_point deadline() const;
 
     static constexpr int kDefaultMs = 30000;
 
