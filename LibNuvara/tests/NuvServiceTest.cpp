@@ -2,7 +2,7 @@
 
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
-#include "com/platform/FakeServiceLauncher.h"
+#include "nuvtest/FakeServiceLauncher.h"
 
 #include "Log.h"
 
@@ -890,7 +890,7 @@ TEST_F(NuvServiceTest, PrinterEventIsAnsweredOnlyWithAnOfferedAction)
 
 TEST_F(NuvServiceTest, RestartStopsOnlyARunningService)
 {
-    nuvara::platform::FakeServiceLauncher launcher;
+    nuvtest::FakeServiceLauncher launcher;
     service_.setServiceLauncher(&launcher);
 
     // Nothing answers: only started.

@@ -1,8 +1,8 @@
 #include "com/NuvService.h"
 #include "com/platform/ChildProcess.h"
-#include "com/platform/FakeAdminRunner.h"
 #include "com/platform/ProcessServiceLauncher.h"
 #include "com/platform/SystemAdminRunner.h"
+#include "nuvtest/FakeAdminRunner.h"
 
 #include "nuvtest/ArgvEcho.h"
 #include "nuvtest/Poll.h"
@@ -23,10 +23,10 @@
 namespace {
 
 using nuvara::platform::ChildProcess;
-using nuvara::platform::FakeAdminRunner;
 using nuvara::platform::ProcessServiceLauncher;
 using nuvara::platform::ServiceLauncher;
 using nuvara::platform::SystemAdminRunner;
+using nuvtest::FakeAdminRunner;
 namespace fs = std::filesystem;
 
 // Arguments that a shell would turn into commands, expansions or several words.

@@ -1,6 +1,6 @@
-#include "com/platform/FakeServiceLauncher.h"
+#include "nuvtest/FakeServiceLauncher.h"
 
-namespace nuvara::platform {
+namespace nuvtest {
 
 int FakeServiceLauncher::start(const std::string& label)
 {
@@ -36,20 +36,10 @@ void FakeServiceLauncher::setExitStatus(const std::string& operation, int status
     status_[operation] = status;
 }
 
-void FakeServiceLauncher::setRunning(const std::string& label, bool running)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (running) {
-        running_.insert(label);
-    } else {
-        running_.erase(label);
-    }
-}
-
 std::vector<std::string> FakeServiceLauncher::calls() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return calls_;
 }
 
-} // namespace nuvara::platform
+} // namespace nuvtest

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace nuvara::platform {
+namespace nuvtest {
 
 // Test double of the service launcher: starts and stops nothing, keeps the
 // set of labels it reports running and records every call as "start <label>"
 // or "stop <label>". setExitStatus() makes start or stop fail.
-class FakeServiceLauncher : public ServiceLauncher
+class FakeServiceLauncher : public nuvara::platform::ServiceLauncher
 {
 public:
     int start(const std::string& label) override;
@@ -23,7 +23,6 @@ public:
     // The answer of later start ("start") or stop ("stop") calls; a non-zero
     // status leaves the running set unchanged.
     void setExitStatus(const std::string& operation, int status);
-    void setRunning(const std::string& label, bool running);
     std::vector<std::string> calls() const;
 
 private:
@@ -33,4 +32,4 @@ private:
     std::vector<std::string> calls_;
 };
 
-} // namespace nuvara::platform
+} // namespace nuvtest
