@@ -6,7 +6,7 @@
 
 #include "DiscoveryCollector.h"
 #include "DiscoveryTestSupport.h"
-#include "NetNamespace.h"
+#include "nuvtest/NetNamespace.h"
 
 #include <nuvemu/DiscoveryResponder.h>
 #include <nuvemu/Printer.h>

@@ -11,7 +11,7 @@
 #include "nuvemu/Emulator.h"
 #include "nuvtest/TestRoot.h"
 
-#include "LoopbackSocket.h"
+#include "nuvtest/LoopbackSocket.h"
 
 #include <cups/cups.h>
 

@@ -1,6 +1,6 @@
 #include "utils/IpUtils.h"
 
-#include "LoopbackSocket.h"
+#include "nuvtest/LoopbackSocket.h"
 
 #include <gtest/gtest.h>
 #include <nuvtest/ManualClock.h>
@@ -23,9 +23,9 @@
 
 namespace {
 
-using iotest::DeadPort;
-using iotest::LoopbackSocket;
 using nuvara::IpUtils;
+using nuvtest::DeadPort;
+using nuvtest::LoopbackSocket;
 namespace fs = std::filesystem;
 
 std::size_t openDescriptorCount()

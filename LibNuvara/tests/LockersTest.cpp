@@ -209,7 +209,7 @@ TEST_F(Lockers, ErrorManagementLockerFailures)
     EXPECT_EQ(withoutSessions(printer().commands()), (std::vector<std::string>{"Rem;1", "Pem;2", "Pem;0"}));
 
     // No printer.
-    iotest::DeadPort refusing(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort refusing(nuvtest::DeadPort::Kind::Refusing);
     NuvConnection dead(iotest::ipIo(refusing.uri()));
     ErrorManagementLocker locker(dead, 5000);
     EXPECT_EQ(locker.errorCode(), NUVARA_RC_PRINTER_ENOCOM);

@@ -706,7 +706,7 @@ TEST_F(MtarConnectionTest, PrinterInformation)
 
 TEST(MtarConnectionOffline, AnUnreachablePrinterStillGetsTheCapabilities)
 {
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     auto connection = MtarConnection::build(std::make_unique<nuvara::MtarIpConnectionIo>(dead.uri()));
     EXPECT_FALSE(connection->open());
     nuvara::PrinterInfo info;

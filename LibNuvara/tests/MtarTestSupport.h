@@ -11,7 +11,7 @@
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
 
-#include "LoopbackSocket.h"
+#include "nuvtest/LoopbackSocket.h"
 
 #include "nuvtest/Poll.h"
 
@@ -176,7 +176,7 @@ private:
     }
 
     std::vector<Answer> script_;
-    iotest::LoopbackSocket listener_{true};
+    nuvtest::LoopbackSocket listener_{true};
     std::atomic<bool> stop_{false};
     std::thread thread_;
     mutable std::mutex mutex_;

@@ -248,7 +248,7 @@ TEST_F(NuvConnectionInfo, CacheModes)
     ASSERT_EQ(connection->getInfo(&info, NUVARA_CACHE_WRITE), 0);
 
     // The printer gone: the fallback answers from the cache, mode 0 fails.
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     auto offline = nuvara::NuvConnection::build(std::make_unique<conntest::NamedIpIo>(dead.uri(), kPrinter));
     offline->open();
     PrinterInfo cached;

@@ -510,7 +510,7 @@ TEST_F(TextChannel, StateFromAFreshStatusRead)
     EXPECT_EQ(io->ioReadState(&major, &minor, 5000), 0);
     EXPECT_EQ(minor, nuvara::MinorState::PRINTER_STATUS_DISABLED);
 
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     auto unreachable = iotest::ipIo(dead.uri());
     EXPECT_EQ(unreachable->ioReadState(&major, &minor, 5000), 0);
     EXPECT_EQ(major, nuvara::MajorState::OFF);

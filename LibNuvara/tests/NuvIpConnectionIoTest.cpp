@@ -20,9 +20,9 @@
 
 using namespace std::chrono_literals;
 using iotest::Clock;
-using iotest::DeadPort;
 using nuvara::NuvIpConnectionIo;
 using nuvemu::Fault;
+using nuvtest::DeadPort;
 
 namespace {
 
@@ -74,7 +74,7 @@ private:
     }
 
     Serve serve_;
-    iotest::LoopbackSocket listener_{true};
+    nuvtest::LoopbackSocket listener_{true};
     std::atomic<int> accepted_{0};
     std::atomic<bool> stop_{false};
     std::thread thread_;

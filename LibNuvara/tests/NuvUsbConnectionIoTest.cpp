@@ -39,9 +39,9 @@ using nuvara::NuvUsbConnectionIo;
 using nuvemu::Fault;
 using nuvemu::UsbTestDevice;
 using nuvtest::ResourceServerStandIn;
+using nuvtest::Status;
 using usbtest::kCorvelQueue;
 using usbtest::kCorvelUri;
-using usbtest::Status;
 using usbtest::UsbBench;
 
 namespace {

@@ -187,7 +187,7 @@ TEST_F(Reservation, SessionManagementOffRefusesUnlessForced)
 
 TEST_F(Reservation, UnreachablePrinterGivesNoCom)
 {
-    iotest::DeadPort refusing(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort refusing(nuvtest::DeadPort::Kind::Refusing);
     auto dead = iotest::ipIo(refusing.uri());
     EXPECT_EQ(dead->ioReservePrinter(0, 5000, false), NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_EQ(dead->ioReleasePrinter(true), NUVARA_RC_PRINTER_ENOCOM);

@@ -31,9 +31,9 @@ using nuvara::UsbConnection;
 using nuvara::UsbContextRegistry;
 using nuvemu::Fault;
 using nuvemu::UsbTestDevice;
+using nuvtest::Status;
 using usbtest::acmeIdentity;
 using usbtest::kCorvelUri;
-using usbtest::Status;
 using usbtest::UsbBench;
 
 namespace {
