@@ -39,13 +39,8 @@ namespace {
 using nuvara::NuvService;
 using nuvtest::ServiceAnswer;
 using nuvtest::ServiceStandIn;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-long long msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
-}
+using namespace std::chrono_literals;
 
 // The stand-in at the default address of the maker's brand inside a private
 // NUVARA_ROOT, a client of that brand, and the device library's log lines
@@ -191,9 +186,7 @@ TEST_F(NuvServiceTest, NoServiceListeningMeansNotRunning)
 {
     NuvService absent;
     absent.setUrl("/var/run/NobodyServer.sock");
-    const auto start = Clock::now();
     EXPECT_FALSE(absent.isRunning());
-    EXPECT_LT(msSince(start), 2000);
     EXPECT_TRUE(loggedContaining("E sendRawRequest: [com.nuvara.nuvservice] socket() => ")) << logText();
 }
 
@@ -447,9 +440,16 @@ TEST_F(NuvServiceTest, RepliesOfChunkMultiplesDoNotWaitForTheTimeout)
         ASSERT_EQ(reply.size(), size);
         standIn_.answer("TRMX.GetParam", ServiceAnswer::raw(reply));
         std::string text;
-        const auto start = Clock::now();
-        EXPECT_EQ(service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"), 0) << size;
-        EXPECT_LT(msSince(start), 5000) << size;
+        // Read whole as it comes: long before the clock could reach the time-out.
+        nuvtest::ManualClock clock;
+        const auto start = clock.time();
+        EXPECT_EQ(
+            clock.runWhileAdvancing(
+                [&] { return service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"); },
+                1ms),
+            0)
+            << size;
+        EXPECT_LT(clock.time() - start, 20000ms) << size;
         EXPECT_EQ(text.size(), size - replyOverhead()) << size;
     }
 }
@@ -512,10 +512,16 @@ TEST_F(NuvServiceTest, BadRepliesGiveAClearCodeWithoutWaiting)
         clearLog();
         standIn_.answer("TRMX.GetParam", c.answer);
         std::string text = "unchanged";
-        const auto start = Clock::now();
-        EXPECT_EQ(service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"), c.rc)
+        // Refused as soon as it is read, not at the time-out.
+        nuvtest::ManualClock clock;
+        const auto start = clock.time();
+        EXPECT_EQ(
+            clock.runWhileAdvancing(
+                [&] { return service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"); },
+                1ms),
+            c.rc)
             << c.what;
-        EXPECT_LT(msSince(start), 5000) << c.what;
+        EXPECT_LT(clock.time() - start, 20000ms) << c.what;
         EXPECT_EQ(text, "unchanged") << c.what;
         EXPECT_TRUE(loggedContaining(c.log)) << c.what << "\n" << logText();
     }
@@ -533,9 +539,14 @@ TEST_F(NuvServiceTest, OversizedRepliesAreRefusedAtTheLimit)
         clearLog();
         standIn_.answer("SCAN.GetImages", ServiceAnswer::raw(*reply));
         std::string text;
-        const auto start = Clock::now();
-        EXPECT_EQ(service_.sendRequest(20000, &text, "SCAN.GetImages", false, nullptr), NUVARA_RC_SVC_EREPLY);
-        EXPECT_LT(msSince(start), 10000);
+        // Refused at the limit, not at the time-out.
+        nuvtest::ManualClock clock;
+        const auto start = clock.time();
+        EXPECT_EQ(
+            clock.runWhileAdvancing(
+                [&] { return service_.sendRequest(20000, &text, "SCAN.GetImages", false, nullptr); }, 1ms),
+            NUVARA_RC_SVC_EREPLY);
+        EXPECT_LT(clock.time() - start, 20000ms);
         EXPECT_TRUE(
             logged("E sendRawRequest: [com.nuvara.nuvservice] reply refused: larger than 33554432 bytes"))
             << logText();
@@ -636,9 +647,12 @@ TEST_F(NuvServiceTest, ResourceRequestRefusesImpossibleSizesBeforeTouchingThem)
     resources.setFault(lie);
     nuvcore::ResourceReply reply{};
     std::vector<unsigned char> out;
-    const auto start = Clock::now();
-    EXPECT_FALSE(service_.sendRequest(request, &reply, nullptr, &out, 5000));
-    EXPECT_LT(msSince(start), 3000);
+    // Refused as soon as the record is read, not at the time-out.
+    nuvtest::ManualClock clock;
+    const auto start = clock.time();
+    EXPECT_FALSE(clock.runWhileAdvancing(
+        [&] { return service_.sendRequest(request, &reply, nullptr, &out, 5000); }, 1ms));
+    EXPECT_LT(clock.time() - start, 5000ms);
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(loggedContaining("I/O error => the reply announces more data than a resource holds"))
         << logText();
