@@ -66,6 +66,19 @@ protected:
         return kReplyHead + std::string(size - replyOverhead(), 'x') + kReplyTail;
     }
 
+    // "TRMX.GetParam" with a 20000 ms time-out, made while a manual clock moves
+    // on 1 ms every few milliseconds of real time: its result, and whether it
+    // ended before the clock reached the time-out (a read that waits for more
+    // than the reply does not).
+    std::pair<int, bool> getParamBeforeTheTimeout(std::string* text)
+    {
+        nuvtest::ManualClock clock;
+        const auto start = clock.time();
+        const int rc = clock.runWhileAdvancing(
+            [&] { return service_.sendRequest(20000, text, "TRMX.GetParam", false, "s", "key", "k"); }, 1ms);
+        return {rc, clock.time() - start < 20000ms};
+    }
+
     nuvtest::TestRoot root_;
     nuvtest::LogCapture log_{root_.base() + "/capture.log", Poco::Message::PRIO_DEBUG};
     ServiceStandIn standIn_{root_};
@@ -440,16 +453,9 @@ TEST_F(NuvServiceTest, RepliesOfChunkMultiplesDoNotWaitForTheTimeout)
         ASSERT_EQ(reply.size(), size);
         standIn_.answer("TRMX.GetParam", ServiceAnswer::raw(reply));
         std::string text;
-        // Read whole as it comes: long before the clock could reach the time-out.
-        nuvtest::ManualClock clock;
-        const auto start = clock.time();
-        EXPECT_EQ(
-            clock.runWhileAdvancing(
-                [&] { return service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"); },
-                1ms),
-            0)
-            << size;
-        EXPECT_LT(clock.time() - start, 20000ms) << size;
+        const auto [rc, beforeTheTimeout] = getParamBeforeTheTimeout(&text);
+        EXPECT_EQ(rc, 0) << size;
+        EXPECT_TRUE(beforeTheTimeout) << size;
         EXPECT_EQ(text.size(), size - replyOverhead()) << size;
     }
 }
@@ -512,16 +518,9 @@ TEST_F(NuvServiceTest, BadRepliesGiveAClearCodeWithoutWaiting)
         clearLog();
         standIn_.answer("TRMX.GetParam", c.answer);
         std::string text = "unchanged";
-        // Refused as soon as it is read, not at the time-out.
-        nuvtest::ManualClock clock;
-        const auto start = clock.time();
-        EXPECT_EQ(
-            clock.runWhileAdvancing(
-                [&] { return service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"); },
-                1ms),
-            c.rc)
-            << c.what;
-        EXPECT_LT(clock.time() - start, 20000ms) << c.what;
+        const auto [rc, beforeTheTimeout] = getParamBeforeTheTimeout(&text);
+        EXPECT_EQ(rc, c.rc) << c.what;
+        EXPECT_TRUE(beforeTheTimeout) << c.what << ": refused as soon as it is read";
         EXPECT_EQ(text, "unchanged") << c.what;
         EXPECT_TRUE(loggedContaining(c.log)) << c.what << "\n" << logText();
     }

@@ -4,22 +4,26 @@ namespace nuvtest {
 
 int FakeServiceLauncher::start(const std::string& label)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    calls_.push_back("start " + label);
-    const int status = status_.count("start") != 0 ? status_["start"] : kExitOk;
-    if (status == kExitOk) {
-        running_.insert(label);
-    }
-    return status;
+    return answer("start", label, true);
 }
 
 int FakeServiceLauncher::stop(const std::string& label)
 {
+    return answer("stop", label, false);
+}
+
+int FakeServiceLauncher::answer(const std::string& operation, const std::string& label, bool running)
+{
     std::lock_guard<std::mutex> lock(mutex_);
-    calls_.push_back("stop " + label);
-    const int status = status_.count("stop") != 0 ? status_["stop"] : kExitOk;
+    calls_.push_back(operation + " " + label);
+    const auto scripted = status_.find(operation);
+    const int status = scripted != status_.end() ? scripted->second : kExitOk;
     if (status == kExitOk) {
-        running_.erase(label);
+        if (running) {
+            running_.insert(label);
+        } else {
+            running_.erase(label);
+        }
     }
     return status;
 }

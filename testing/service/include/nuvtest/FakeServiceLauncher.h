@@ -26,6 +26,10 @@ public:
     std::vector<std::string> calls() const;
 
 private:
+    // Records the call and answers the status scripted for `operation`; on
+    // success the label is running or not, as `running` says.
+    int answer(const std::string& operation, const std::string& label, bool running);
+
     mutable std::mutex mutex_;
     std::set<std::string> running_;
     std::map<std::string, int> status_;
