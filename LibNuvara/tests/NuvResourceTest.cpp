@@ -342,12 +342,18 @@ TEST_F(NuvResourceTest, EveryOperationFailsOnABrokenReply)
          {ResourceServerStandIn::Fault{FaultKind::CutReply, 0, true, 227},
           ResourceServerStandIn::Fault{FaultKind::NeverAnswer}}) {
         server_->setFault(fault);
-        EXPECT_FALSE(store.create("new", data.data(), 4, 400));
-        EXPECT_FALSE(store.exists("r", 400));
-        // No answer is not the service saying the resource is gone.
-        EXPECT_EQ(store.existence("r", 400), -1);
-        EXPECT_FALSE(store.remove("r", 400));
-        EXPECT_EQ(store.read("r", nullptr, 0, 400), -1);
+        // The time-outs of the store that never answers pass on the manual clock.
+        nuvtest::ManualClock clock;
+        clock.runWhileAdvancing(
+            [&] {
+                EXPECT_FALSE(store.create("new", data.data(), 4, 400));
+                EXPECT_FALSE(store.exists("r", 400));
+                // No answer is not the service saying the resource is gone.
+                EXPECT_EQ(store.existence("r", 400), -1);
+                EXPECT_FALSE(store.remove("r", 400));
+                EXPECT_EQ(store.read("r", nullptr, 0, 400), -1);
+            },
+            std::chrono::milliseconds(50));
     }
     // A transport failure is not the service's refusal: create and remove stay silent.
     EXPECT_EQ(logText().find("NuvResource#"), std::string::npos) << logText();
