@@ -769,12 +769,17 @@ protected:
 
 TEST_F(MtarConnectionTest, ResetWaitsUntilThePrinterIsBack)
 {
+    nuvtest::ManualClock clock; // the wait's pauses and its limit
     for (bool first : {false, true}) {
         SCOPED_TRACE(first);
         edit([](MontaroState& m) {
             m.passThrough.clear();
             m.restartMs = 300;
         });
+        // The emulated printer restarts in real time: the wait's first pause,
+        // after the reset command, lasts until it is back.
+        clock.at(clock.time() + std::chrono::milliseconds(1),
+                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(300 + 50)); });
         const int resets = montaro().resets;
         char timedOut = 7;
         EXPECT_TRUE(connection->resetPrinter(first, 30, &timedOut));
