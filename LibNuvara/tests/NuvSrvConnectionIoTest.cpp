@@ -85,6 +85,9 @@ protected:
         return rc;
     }
 
+    // The status cache's age: two reads of a test share a status however
+    // slow the machine is.
+    nuvtest::ManualClock clock_;
     nuvtest::TestRoot root_;
     nuvtest::LogCapture log_{root_.base() + "/capture.log"};
     ServiceStandIn service_{root_, kAddress};
