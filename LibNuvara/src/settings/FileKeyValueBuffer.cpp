@@ -3,6 +3,7 @@
 #include "settings/ConfigFileAccess.h"
 #include "settings/NuvConfigurationFolder.h"
 
+#include "Clock.h"
 #include "Log.h"
 
 #include <acl/libacl.h>
@@ -90,7 +91,7 @@ const std::string& FileKeyValueBuffer::path() const
 
 std::int64_t FileKeyValueBuffer::_currentMilliseconds() const
 {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    const auto since = nuvcore::Clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
 
