@@ -156,7 +156,7 @@ void BM_ServiceRoundTrip(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ServiceRoundTrip);
+BENCHMARK(BM_ServiceRoundTrip)->UseRealTime();
 
 void BM_ServicePrintBlock2MB(benchmark::State& state)
 {
@@ -179,6 +179,6 @@ void BM_ServicePrintBlock2MB(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(block.size()));
 }
-BENCHMARK(BM_ServicePrintBlock2MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServicePrintBlock2MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(ConnectionFactory, ProbeThatNobodyAnswersGivesNull)
     EXPECT_EQ(Connection::build(uri(), NUVARA_OPEN_MODE_DIRECT), nullptr);
     printer().setReply("Rok", "O");
     EXPECT_EQ(Connection::build(uri(), NUVARA_OPEN_MODE_DIRECT), nullptr);
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     EXPECT_EQ(Connection::build(dead.uri(), NUVARA_OPEN_MODE_AUTOMATIC), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "com/NuvConnection.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -132,15 +133,18 @@ TEST(ConnectionIoBase, TimeoutOfZeroOrLessMakesExactlyOneAttempt)
 
 TEST(ConnectionIoBase, BusyPrinterIsRetriedAtRandomIntervalsUntilTheTimeout)
 {
+    nuvtest::ManualClock clock;
     ScriptedIo io(alwaysBusy);
     const auto start = Clock::now();
     EXPECT_EQ(io.ioReservePrinter(77, 1500, false), NUVARA_RC_SESSION_EBUSY);
+    // Attempts until the time-out is over, the last pause at most 300 ms.
     const double elapsed = iotest::msSince(start);
     EXPECT_GE(elapsed, 1500.0);
-    EXPECT_LT(elapsed, 2200.0);
+    EXPECT_LE(elapsed, 1800.0);
 
-    ASSERT_GE(io.attempts.size(), 5u);  // at most 300 ms apart
-    EXPECT_LE(io.attempts.size(), 12u); // at least 150 ms apart
+    ASSERT_GE(io.attempts.size(), 6u);  // at most 300 ms apart
+    EXPECT_LE(io.attempts.size(), 11u); // at least 150 ms apart
+    EXPECT_EQ(clock.sleeps(), static_cast<int>(io.attempts.size()) - 1);
     EXPECT_FALSE(io.attempts[0].retry);
     for (std::size_t i = 1; i < io.attempts.size(); ++i) {
         EXPECT_TRUE(io.attempts[i].retry) << "attempt " << i;
@@ -148,7 +152,7 @@ TEST(ConnectionIoBase, BusyPrinterIsRetriedAtRandomIntervalsUntilTheTimeout)
         const double gap =
             std::chrono::duration<double, std::milli>(io.attempts[i].at - io.attempts[i - 1].at).count();
         EXPECT_GE(gap, 150.0) << "attempt " << i;
-        EXPECT_LE(gap, 400.0) << "attempt " << i;
+        EXPECT_LE(gap, 300.0) << "attempt " << i;
     }
 }
 
@@ -176,10 +180,11 @@ TEST(ConnectionIoBase, OnlyAnotherSessionIsRetried)
         ScriptedIo io([&c](int attempt, unsigned short) {
             return c.answers[std::min<std::size_t>(static_cast<std::size_t>(attempt), c.answers.size()) - 1];
         });
-        const auto start = Clock::now();
+        nuvtest::ManualClock clock;
         EXPECT_EQ(io.ioReservePrinter(c.id, 10000, false), c.result) << "first answer " << c.answers[0];
         EXPECT_EQ(io.attempts.size(), c.attempts) << "first answer " << c.answers[0];
-        EXPECT_LT(iotest::msSince(start), 1000.0);
+        // One pause between two attempts, none after the last.
+        EXPECT_EQ(clock.sleeps(), static_cast<int>(c.attempts) - 1) << "first answer " << c.answers[0];
     }
 }
 

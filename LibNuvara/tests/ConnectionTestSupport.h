@@ -11,6 +11,7 @@
 #include "StatusTestSupport.h"
 
 #include <nuvtest/Files.h>
+#include <nuvtest/ManualClock.h>
 
 #include <initializer_list>
 #include <memory>
@@ -107,6 +108,9 @@ protected:
         return nuvtest::readFile(root_.real("/etc/printers/") + kPrinter + "/" + file);
     }
 
+    // The status cache, the reservations and every wait of the connection run
+    // on it: a test moves it past the cache instead of sleeping.
+    nuvtest::ManualClock clock_;
     nuvtest::TestRoot root_{"nuvconn"};
     iotest::NoCupsServer noCups_;
     nuvemu::Emulator emu;

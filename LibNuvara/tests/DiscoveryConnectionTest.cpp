@@ -5,6 +5,8 @@
 #include "DiscoveryTestSupport.h"
 
 #include <nuvtest/LogCapture.h>
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/Poll.h>
 #include <nuvtest/TestRoot.h>
 
 #include <Poco/Net/ServerSocket.h>
@@ -24,7 +26,6 @@
 namespace {
 
 using namespace discoverytest;
-using Clock = std::chrono::steady_clock;
 
 // The answer server of the discovery on an ephemeral port of 127.0.0.1,
 // with the factory the discovery uses.
@@ -65,14 +66,7 @@ protected:
     // Waits until a line containing `part` is logged.
     bool waitForLog(const std::string& part, std::chrono::milliseconds timeout = std::chrono::seconds(8))
     {
-        const auto deadline = Clock::now() + timeout;
-        while (Clock::now() < deadline) {
-            if (log_.loggedContaining(part)) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return nuvtest::pollUntil([&] { return log_.loggedContaining(part); }, timeout);
     }
 
     nuvtest::TempDir dir_{"nuvdisc"};
@@ -151,18 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
 // the receive time-out instead of holding a thread of the server.
 TEST_F(DiscoveryConnectionTest, SilentPeerIsDroppedAfterTheTimeOut)
 {
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock; // the receive time-out
     send({}, false);
     send({answerV2().substr(0, 12)}, false);
-    ASSERT_TRUE(waitForLog("Exception : ", std::chrono::seconds(10))) << log_.text();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    EXPECT_GE(seconds, 4.5);
-    EXPECT_LE(seconds, 7.0);
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (server_->currentConnections() > 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(server_->currentConnections(), 0);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return server_->currentConnections() == 2; })) << log_.text();
+    // Until the time-out is over both are held.
+    clock.advance(std::chrono::milliseconds(nuvara::DiscoveryConnection::kReceiveTimeoutMs - 1));
+    EXPECT_FALSE(waitForLog("Exception : ", std::chrono::milliseconds(300))) << log_.text();
+    EXPECT_EQ(server_->currentConnections(), 2);
+    // Past it both are dropped.
+    EXPECT_TRUE(nuvtest::pollUntil([&] {
+        clock.advance(std::chrono::milliseconds(100));
+        return server_->currentConnections() == 0;
+    })) << log_.text();
+    EXPECT_TRUE(log_.loggedContaining("Exception : ")) << log_.text();
     EXPECT_EQ(collector_.count(), 0u);
 }
 

@@ -6,11 +6,12 @@
 
 #include "DiscoveryCollector.h"
 #include "DiscoveryTestSupport.h"
-#include "NetNamespace.h"
+#include "nuvtest/NetNamespace.h"
 
 #include <nuvemu/DiscoveryResponder.h>
 #include <nuvemu/Printer.h>
 #include <nuvtest/LogCapture.h>
+#include <nuvtest/Poll.h>
 #include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
@@ -301,11 +302,7 @@ TEST(DiscoveryNamespaceTest, OddAnswersOfThePrinter)
         ASSERT_TRUE(responder.waitForRequests(i + 1, kWait));
         const std::string line = c.reported ? "I ... Accept Connection from 127.0.0.1:"
                                             : "I ... Reject Connection from 127.0.0.1:";
-        const auto deadline = Clock::now() + kWait;
-        while (!log.loggedContaining(line) && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(log.loggedContaining(line)) << log.text();
+        EXPECT_TRUE(nuvtest::pollUntil([&] { return log.loggedContaining(line); }, kWait)) << log.text();
         reported += c.reported ? 1 : 0;
         EXPECT_EQ(collector.count(), reported);
     }

@@ -2,14 +2,16 @@
 
 // Helpers shared by the tests of the printer channels: channels on the
 // printer emulator, loopback addresses where no printer answers, a CUPS
-// client that reaches no scheduler, and a clock for the exchanges.
+// client that reaches no scheduler, and the moment of each exchange on the
+// suite's clock.
 
 #include "com/io/NuvIpConnectionIo.h"
 
+#include "Clock.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/TestRoot.h"
 
-#include "LoopbackSocket.h"
+#include "nuvtest/LoopbackSocket.h"
 
 #include <cups/cups.h>
 
@@ -23,7 +25,8 @@
 
 namespace iotest {
 
-using Clock = std::chrono::steady_clock;
+// The suite's clock: a test that installs a nuvtest::ManualClock reads its time.
+using Clock = nuvcore::Clock;
 
 inline double msSince(Clock::time_point start)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/Files.h>
+#include <nuvtest/ManualClock.h>
 #include <nuvtest/TestRoot.h>
 
 #include <sys/wait.h>
@@ -524,6 +525,7 @@ TEST_F(InfoCacheTest, ClearingARibbonEmptiesOnlyItsOwnFile)
 
 TEST_F(InfoCacheTest, ReadWithinASecondOfAnotherProgramsEditUsesMemory)
 {
+    nuvtest::ManualClock clock; // the second the file's copy in memory is used
     Cache cache(kPrinter, Brand::KVD);
     PrinterInfo mine = samplePrinter();
     mine.firmwareVersion = "MINE";
@@ -536,7 +538,7 @@ TEST_F(InfoCacheTest, ReadWithinASecondOfAnotherProgramsEditUsesMemory)
     EXPECT_EQ(read.serialNumber, "A1B2C3");
 
     // Past the second the file is read again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    clock.advance(std::chrono::milliseconds(1100));
     PrinterInfo later;
     ASSERT_TRUE(cache.get(&later));
     EXPECT_EQ(later.firmwareVersion, "THEIRS");

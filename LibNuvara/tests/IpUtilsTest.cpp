@@ -1,8 +1,9 @@
 #include "utils/IpUtils.h"
 
-#include "LoopbackSocket.h"
+#include "nuvtest/LoopbackSocket.h"
 
 #include <gtest/gtest.h>
+#include <nuvtest/ManualClock.h>
 #include <nuvtest/TestRoot.h>
 
 #include <arpa/inet.h>
@@ -22,11 +23,10 @@
 
 namespace {
 
-using iotest::DeadPort;
-using iotest::LoopbackSocket;
 using nuvara::IpUtils;
+using nuvtest::DeadPort;
+using nuvtest::LoopbackSocket;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 std::size_t openDescriptorCount()
 {
@@ -35,11 +35,6 @@ std::size_t openDescriptorCount()
         ++count;
     }
     return count;
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // A Unix-domain stream socket listening at `path`; -1 when it cannot be bound.
@@ -88,10 +83,11 @@ TEST(IpUtilsTest, RefusedConnectFailsAtOnceAndClosesTheSocket)
     ASSERT_GT(bound.port, 0);
 
     const std::size_t before = openDescriptorCount();
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock; // nothing moves it: a wait would never end
+    const auto start = clock.time();
     EXPECT_EQ(IpUtils::open("127.0.0.1", bound.port), -1);
     const int error = errno;
-    EXPECT_LT(secondsSince(start), 2.0);
+    EXPECT_EQ(clock.time(), start);
     EXPECT_EQ(error, ECONNREFUSED);
     EXPECT_EQ(openDescriptorCount(), before);
 }
@@ -105,12 +101,16 @@ TEST(IpUtilsTest, UnansweredConnectGivesUpAfterFiveSeconds)
     ASSERT_TRUE(server.silent()) << "the loopback listener kept accepting connections";
 
     const std::size_t before = openDescriptorCount();
-    const auto start = Clock::now();
-    EXPECT_EQ(IpUtils::open("127.0.0.1", server.port()), -1);
-    const int error = errno;
-    const double elapsed = secondsSince(start);
-    EXPECT_GE(elapsed, 4.0);
-    EXPECT_LE(elapsed, 8.0);
+    nuvtest::ManualClock clock;
+    const auto start = clock.time();
+    const auto [fd, error] = clock.runWhileAdvancing(
+        [&] {
+            const int opened = IpUtils::open("127.0.0.1", server.port());
+            return std::make_pair(opened, errno);
+        },
+        std::chrono::milliseconds(200));
+    EXPECT_EQ(fd, -1);
+    EXPECT_GE(clock.time() - start, std::chrono::seconds(5)) << "gave up before the connect's time-out";
     EXPECT_EQ(error, ETIMEDOUT);
     EXPECT_EQ(openDescriptorCount(), before);
 }

@@ -9,6 +9,7 @@
 #include "com/io/NuvIpConnectionIo.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ class Lockers : public ::testing::Test
 protected:
     nuvemu::Printer& printer() { return emu.printer(); }
 
+    // The reservations' pauses and time-outs run on it: they pass at once.
+    nuvtest::ManualClock clock;
     iotest::NoCupsServer noCups;
     nuvemu::Emulator emu;
     NuvConnection connection{iotest::ipIo(emu.uri())};
@@ -152,7 +155,7 @@ TEST_F(Lockers, ConnectionCommandOnABusyPrinterGivesTheReservationCode)
     EXPECT_EQ(connection.sendCommand("Rfv", reply, sizeof reply, 30000), NUVARA_RC_SESSION_EBUSY);
     const double elapsed = iotest::msSince(start);
     EXPECT_GE(elapsed, 5000.0); // the command's reservation waits 5000 ms
-    EXPECT_LT(elapsed, 7000.0);
+    EXPECT_LE(elapsed, 5300.0); // then gives up after its last pause
     EXPECT_STREQ(reply, "");
     EXPECT_TRUE(printer().commands().empty());
 }
@@ -206,7 +209,7 @@ TEST_F(Lockers, ErrorManagementLockerFailures)
     EXPECT_EQ(withoutSessions(printer().commands()), (std::vector<std::string>{"Rem;1", "Pem;2", "Pem;0"}));
 
     // No printer.
-    iotest::DeadPort refusing(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort refusing(nuvtest::DeadPort::Kind::Refusing);
     NuvConnection dead(iotest::ipIo(refusing.uri()));
     ErrorManagementLocker locker(dead, 5000);
     EXPECT_EQ(locker.errorCode(), NUVARA_RC_PRINTER_ENOCOM);

@@ -117,7 +117,7 @@ TEST_F(MtarIo, AHostNameDoesNotConnect)
 
 TEST_F(MtarIo, ARefusedConnectIsAnOpenError)
 {
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     MtarIpConnectionIo io(dead.uri());
     EXPECT_FALSE(io.ioOpen());
     EXPECT_TRUE(logged("Error|Error opening device " + dead.uri() + ". errno=111:Connection refused"))

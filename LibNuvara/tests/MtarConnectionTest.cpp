@@ -11,6 +11,7 @@
 #include "EmulatorIoSupport.h"
 #include "MtarTestSupport.h"
 #include "StatusTestSupport.h"
+#include "nuvtest/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -705,7 +706,7 @@ TEST_F(MtarConnectionTest, PrinterInformation)
 
 TEST(MtarConnectionOffline, AnUnreachablePrinterStillGetsTheCapabilities)
 {
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     auto connection = MtarConnection::build(std::make_unique<nuvara::MtarIpConnectionIo>(dead.uri()));
     EXPECT_FALSE(connection->open());
     nuvara::PrinterInfo info;
@@ -768,12 +769,17 @@ protected:
 
 TEST_F(MtarConnectionTest, ResetWaitsUntilThePrinterIsBack)
 {
+    nuvtest::ManualClock clock; // the wait's pauses and its limit
     for (bool first : {false, true}) {
         SCOPED_TRACE(first);
         edit([](MontaroState& m) {
             m.passThrough.clear();
             m.restartMs = 300;
         });
+        // The emulated printer restarts in real time: the wait's first pause,
+        // after the reset command, lasts until it is back.
+        clock.at(clock.time() + std::chrono::milliseconds(1),
+                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(300 + 50)); });
         const int resets = montaro().resets;
         char timedOut = 7;
         EXPECT_TRUE(connection->resetPrinter(first, 30, &timedOut));
@@ -795,11 +801,12 @@ TEST_F(MtarConnectionTest, ResetThatNeverEnds)
     // A printer that stays silent: the limit given ends the wait, and so does
     // the limit of a wait without one.
     edit([](MontaroState& m) { m.restartMs = 60000; });
+    nuvtest::ManualClock clock; // the wait's pauses and its limit
     char timedOut = 0;
-    const auto start = iotest::Clock::now();
+    const auto start = clock.time();
     EXPECT_FALSE(connection->resetPrinter(false, 1, &timedOut));
     EXPECT_EQ(timedOut, 1);
-    EXPECT_LT(iotest::msSince(start), 5000);
+    EXPECT_GE(clock.time() - start, std::chrono::seconds(1));
 
     QuickResetConnection quick(std::make_unique<nuvara::MtarIpConnectionIo>(emu.uri()));
     ASSERT_TRUE(quick.open());
@@ -814,11 +821,12 @@ TEST_F(MtarScriptedTest, AResetThePrinterRefusesIsNotWaitedFor)
 {
     ScriptedPrinter printer({Answer{{mtartest::header('Q', 0)}}});
     auto connection = mtartest::connectTo(printer.uri());
+    nuvtest::ManualClock clock;
     char timedOut = 5;
     EXPECT_FALSE(connection->resetPrinter(false, 30, &timedOut));
     EXPECT_EQ(timedOut, 0);
-    // No wait: the printer was asked nothing more.
+    // No wait: no pause, and the printer was asked nothing more.
+    EXPECT_EQ(clock.sleeps(), 0);
     EXPECT_TRUE(printer.waitUntilPlayed(std::chrono::seconds(5)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(printer.requests(), std::vector<std::string>{mtartest::header('P', 6) + "\x1B@2,1."});
 }

@@ -11,7 +11,9 @@
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
 
-#include "LoopbackSocket.h"
+#include "nuvtest/LoopbackSocket.h"
+
+#include "nuvtest/Poll.h"
 
 #include <atomic>
 #include <chrono>
@@ -91,17 +93,12 @@ public:
     // Every connection of the script has been played.
     bool waitUntilPlayed(std::chrono::milliseconds timeout) const
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            {
+        return nuvtest::pollUntil(
+            [this] {
                 std::lock_guard<std::mutex> lock(mutex_);
-                if (played_ >= script_.size()) {
-                    return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+                return played_ >= script_.size();
+            },
+            timeout);
     }
 
 private:
@@ -179,7 +176,7 @@ private:
     }
 
     std::vector<Answer> script_;
-    iotest::LoopbackSocket listener_{true};
+    nuvtest::LoopbackSocket listener_{true};
     std::atomic<bool> stop_{false};
     std::thread thread_;
     mutable std::mutex mutex_;

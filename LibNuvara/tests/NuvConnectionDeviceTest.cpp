@@ -64,7 +64,7 @@ protected:
     // once the cached status is too old to answer (200 ms).
     void statusUnreadable()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        clock_.advance(std::chrono::milliseconds(250));
         io_->ioSetReadStatusEnabled(false);
         printer().faultAlways(Fault::reset(), "Rpst");
     }

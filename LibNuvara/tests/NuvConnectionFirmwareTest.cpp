@@ -3,6 +3,7 @@
 
 #include "c/nuvara_rc.h"
 #include "nuvemu/FirmwareDownload.h"
+#include "nuvtest/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,40 @@ Bytes printerFirmware(unsigned short a, unsigned short b, unsigned short c, std:
 class NuvConnectionFirmwareTest : public conntest::EmulatorConnection
 {
 protected:
-    nuvemu::FirmwareDownload& addDownload(nuvemu::FirmwareDownload::Options options = {})
+    // The emulated download; with `awaitRestart`, the update's first pause
+    // after the download lasts until the printer's restart is over.
+    nuvemu::FirmwareDownload& addDownload(nuvemu::FirmwareDownload::Options options = {},
+                                          bool awaitRestart = true)
     {
+        if (awaitRestart) {
+            holdPauseForRestart(options.restart);
+        }
         auto download = std::make_unique<nuvemu::FirmwareDownload>(std::move(options));
         nuvemu::FirmwareDownload& ref = *download;
         printer().addProtocol(std::move(download));
         return ref;
     }
+
+    void TearDown() override
+    {
+        printer().setObserver({});
+        EmulatorConnection::TearDown();
+    }
+
+    // The emulated printer restarts in real time after a download while the
+    // update's waits run on clock_: the update's first pause after the
+    // download is held until the restart of `restart` is over.
+    void holdPauseForRestart(std::chrono::milliseconds restart)
+    {
+        printer().setObserver([this, restart](const nuvemu::Exchange& exchange, const nuvemu::PrinterState&) {
+            if (nuvemu::FirmwareDownload::isDownload(exchange.received) && !held_.exchange(true)) {
+                const auto back = std::chrono::steady_clock::now() + restart + 20ms;
+                clock_.at(clock_.time() + 1ms, [back] { std::this_thread::sleep_until(back); });
+            }
+        });
+    }
+
+    std::atomic<bool> held_{false};
 };
 
 } // namespace
@@ -125,12 +153,14 @@ TEST_F(NuvConnectionFirmwareTest, RestartPastTheDeadlineTimesOut)
 {
     nuvemu::FirmwareDownload::Options options;
     options.restart = 60s;
-    addDownload(options);
+    addDownload(options, false);
     auto connection = connect();
     const Bytes file = printerFirmware(6, 1, 2);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = clock_.time();
     EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 1500), NUVARA_RC_ETIMEOUT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    // Given up at the deadline, after at most one more pause of the follow-up.
+    EXPECT_GE(clock_.time() - start, 1500ms);
+    EXPECT_LE(clock_.time() - start, 1500ms + 250ms);
 }
 
 // Another session holds the printer for a while: the write is tried again,
@@ -141,14 +171,12 @@ TEST_F(NuvConnectionFirmwareTest, BusyPrinterIsWaitedFor)
     auto connection = connect();
     printer().holdSession(4321, 0);
     std::atomic<int> downloadsWhileHeld{-1};
-    std::thread release([this, &download, &downloadsWhileHeld] {
-        std::this_thread::sleep_for(800ms);
+    clock_.at(clock_.time() + 800ms, [this, &download, &downloadsWhileHeld] {
         downloadsWhileHeld = download.downloads();
         printer().releaseSession();
     });
     const Bytes file = printerFirmware(6, 1, 2);
     const int rc = connection->firmwareUpdate(file.data(), file.size(), 20000);
-    release.join();
     EXPECT_EQ(downloadsWhileHeld.load(), 0);
     EXPECT_EQ(rc, 0) << logText();
     EXPECT_EQ(download.downloads(), 1);
@@ -356,12 +384,13 @@ TEST_F(NuvConnectionFirmwareSrvTest, FailedWriteOfAPrinterThatStaysUpIsReturned)
     service().answer("CMD.SendCommand", srvtest::ServiceAnswer::error(1200, "printer not responding"));
     auto connection = supervised_.connect();
     const Bytes file = printerFirmware(6, 1, 2);
-    const auto start = std::chrono::steady_clock::now();
+    nuvtest::ManualClock clock; // the watch's pauses pass at once
+    const auto start = clock.time();
     EXPECT_EQ(connection->firmwareUpdate(file.data(), file.size(), 20000), -1);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(took, 1900ms);
-    EXPECT_LT(took, 5s);
-    EXPECT_GE(service().requestCount("SUPERVISION.GetState"), 4u); // every 250 ms
+    const auto took = clock.time() - start;
+    EXPECT_GE(took, 2000ms);
+    EXPECT_LE(took, 2000ms + 250ms);
+    EXPECT_GE(service().requestCount("SUPERVISION.GetState"), 8u); // every 250 ms
     EXPECT_EQ(download.downloads(), 0);
 }
 

@@ -151,7 +151,7 @@ TEST_F(NuvConnectionInfo, OptionFlagsComeFromTheConfigurationWord)
     auto connection = connect();
     for (const Case& c : cases) {
         printer().update([&](nuvemu::PrinterState& s) { s.status = conntest::statusWith({c.flag}); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(250)); // past the status reuse
+        clock_.advance(std::chrono::milliseconds(250)); // past the status reuse
         PrinterInfo info;
         ASSERT_EQ(connection->getInfo(&info, NUVARA_CACHE_WRITE), 0) << c.flag;
         EXPECT_TRUE(info.*c.field) << c.flag;
@@ -164,7 +164,7 @@ TEST_F(NuvConnectionInfo, OptionFlagsComeFromTheConfigurationWord)
     // The JIS head is a magnetic encoder too.
     printer().update(
         [&](nuvemu::PrinterState& s) { s.status = conntest::statusWith({NUVARA_CFG_JIS_MAG_HEAD}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    clock_.advance(std::chrono::milliseconds(250));
     PrinterInfo info;
     ASSERT_EQ(connection->getInfo(&info, NUVARA_CACHE_WRITE), 0);
     EXPECT_TRUE(info.hasJisMagEnc);
@@ -248,7 +248,7 @@ TEST_F(NuvConnectionInfo, CacheModes)
     ASSERT_EQ(connection->getInfo(&info, NUVARA_CACHE_WRITE), 0);
 
     // The printer gone: the fallback answers from the cache, mode 0 fails.
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     auto offline = nuvara::NuvConnection::build(std::make_unique<conntest::NamedIpIo>(dead.uri(), kPrinter));
     offline->open();
     PrinterInfo cached;
@@ -655,7 +655,7 @@ TEST_F(NuvConnectionInfo, InterfaceChecks)
     auto connection = connect();
     for (const Case& c : cases) {
         printer().update([&](nuvemu::PrinterState& s) { s.status.cfg = c.cfg; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(250)); // past the status reuse
+        clock_.advance(std::chrono::milliseconds(250)); // past the status reuse
         printer().clearRecord();
         NetworkInterfaceInfo info;
         info.ipAddress = "old";

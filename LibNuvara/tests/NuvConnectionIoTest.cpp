@@ -10,6 +10,7 @@
 #include "com/usb/NuvUsbConnectionIo.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,8 @@ protected:
         return {};
     }
 
+    // The status cache and the channel's pauses run on it.
+    nuvtest::ManualClock clock_;
     iotest::NoCupsServer noCups;
     nuvemu::Emulator emu;
     std::unique_ptr<NuvIpConnectionIo> io = iotest::ipIo(emu.uri());
@@ -179,9 +182,9 @@ TEST_F(TextChannel, ChunkBeginningWithNulIsNotAReply)
     std::memset(reply, '#', sizeof reply);
     const auto start = Clock::now();
     EXPECT_EQ(io->ioSendCommand("Rtst", reply, sizeof reply, 600), NUVARA_RC_ETIMEOUT);
-    const double elapsed = iotest::msSince(start);
-    EXPECT_GE(elapsed, 550.0);
-    EXPECT_LT(elapsed, 3000.0);
+    // Read again every 10 ms until the time-out is over.
+    EXPECT_GE(iotest::msSince(start), 600.0);
+    EXPECT_GE(printer().exchangeCount(), 2u);
     EXPECT_EQ(reply[0], '\0'); // a failed command leaves the reply zeroed
 }
 
@@ -220,8 +223,8 @@ TEST_F(TextChannel, WriteAfterThePrinterDroppedTheSessionTimesTheSessionOut)
 {
     ASSERT_GT(io->ioReservePrinter(555, 2000, false), 0);
     EXPECT_EQ(io->ioCurrentSession(), 555);
-    printer().releaseSession();         // the session's time-out passed in the printer
-    std::this_thread::sleep_for(250ms); // past the cache's freshness
+    printer().releaseSession(); // the session's time-out passed in the printer
+    clock_.advance(250ms);      // past the cache's freshness
     EXPECT_EQ(io->ioSendCommand("Rfv", reply, sizeof reply, 5000), NUVARA_RC_SESSION_ETIMEOUT);
     EXPECT_FALSE(io->ioIsReserved());
     // The session is forgotten: the next command goes through.
@@ -257,7 +260,9 @@ TEST_F(TextChannel, StatusCacheAndItsCopy)
     EXPECT_EQ(copy.sessionId(), 777);
     EXPECT_TRUE(copy.isOn(NUVARA_ESV_OFFLINE));
 
-    std::this_thread::sleep_for(250ms);
+    clock_.advance(199ms);
+    EXPECT_TRUE(io->ioIsStatusUpToDate());
+    clock_.advance(1ms);
     EXPECT_FALSE(io->ioIsStatusUpToDate());
 }
 
@@ -505,7 +510,7 @@ TEST_F(TextChannel, StateFromAFreshStatusRead)
     EXPECT_EQ(io->ioReadState(&major, &minor, 5000), 0);
     EXPECT_EQ(minor, nuvara::MinorState::PRINTER_STATUS_DISABLED);
 
-    iotest::DeadPort dead(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort dead(nuvtest::DeadPort::Kind::Refusing);
     auto unreachable = iotest::ipIo(dead.uri());
     EXPECT_EQ(unreachable->ioReadState(&major, &minor, 5000), 0);
     EXPECT_EQ(major, nuvara::MajorState::OFF);
@@ -615,9 +620,10 @@ TEST_F(TextChannel, SynchronisationModesOfTransportsThatNeedThem)
     SynchroIo waiting(emu.uri(), 2);
     waiting.ioSetSessionManagementOn(false, false);
     printer().clearRecord();
-    const auto start = Clock::now();
+    const int pausesBefore = clock_.sleeps();
     EXPECT_EQ(waiting.ioSendCommand("Rfv", reply, sizeof reply, 5000), 6);
-    EXPECT_GE(iotest::msSince(start), 50.0);
+    const auto pauses = clock_.pauses();
+    EXPECT_EQ(std::count(pauses.begin() + pausesBefore, pauses.end(), 50ms), 1); // the synchro wait
     EXPECT_EQ(printer().exchangeCount(), 1u);
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
 using nuvara::HardwareStatus;
 using nuvara::MajorState;
 using nuvara::MinorState;
@@ -115,7 +118,7 @@ TEST_F(NuvConnectionStatus, HardwareStatusReadsThroughTheConnection)
     EXPECT_EQ(allocated->type(), NUVARA_TYPE_NUVARA);
     EXPECT_EQ(allocated->cfg(), 0u);
 
-    std::this_thread::sleep_for(250ms);
+    clock_.advance(250ms); // past the cached status
     printer().faultAlways(Fault::reset());
     EXPECT_FALSE(status->updateWith(connection.get()));
 }
@@ -204,18 +207,29 @@ TEST_F(NuvConnectionStatus, ResetWaitsForThePrinterToGoDownAndComeBack)
     EXPECT_EQ(timedOut, 0);
     EXPECT_EQ(exchangeCount(), 0u);
 
-    // The printer restarting: it drops every connection for a while.
-    std::thread restarts([this] {
-        if (printer().waitForCommand("Srs", 5s)) {
+    // The printer restarting: from its answer to "Srs" it drops every
+    // connection, for three exchanges.
+    std::atomic<bool> restarting{false};
+    std::atomic<int> dropped{0};
+    printer().setObserver([&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState&) {
+        const Strings commands = exchange.commands();
+        if (!restarting && std::find(commands.begin(), commands.end(), "Srs") != commands.end()) {
+            restarting = true;
             printer().faultAlways(Fault::reset());
-            std::this_thread::sleep_for(1500ms);
+        } else if (restarting && dropped < 3 && ++dropped == 3) {
             printer().clearFaults();
         }
     });
+    const int pausesBefore = clock_.sleeps();
     EXPECT_TRUE(connection->resetPrinter(false, 10000, &timedOut)) << logText();
-    restarts.join();
+    printer().setObserver({});
     EXPECT_EQ(timedOut, 0);
     EXPECT_EQ(printer().state().resets, 1);
+    EXPECT_EQ(dropped, 3);
+    // It waited for the printer to go down, then to come back, 500 ms apart.
+    const auto pauses = clock_.pauses();
+    const auto resetPauses = std::count(pauses.begin() + pausesBefore, pauses.end(), 500ms);
+    EXPECT_GE(resetPauses, 2);
     EXPECT_TRUE(connection->isOpen());
     // The release after "Srs" met the restarting printer: it kept the session.
     printer().releaseSession();

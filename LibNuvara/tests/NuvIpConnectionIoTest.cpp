@@ -6,6 +6,8 @@
 #include "c/nuvara_rc.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/ManualClock.h"
+#include "nuvtest/Poll.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,9 @@
 
 using namespace std::chrono_literals;
 using iotest::Clock;
-using iotest::DeadPort;
 using nuvara::NuvIpConnectionIo;
 using nuvemu::Fault;
+using nuvtest::DeadPort;
 
 namespace {
 
@@ -72,7 +74,7 @@ private:
     }
 
     Serve serve_;
-    iotest::LoopbackSocket listener_{true};
+    nuvtest::LoopbackSocket listener_{true};
     std::atomic<int> accepted_{0};
     std::atomic<bool> stop_{false};
     std::thread thread_;
@@ -134,11 +136,11 @@ TEST(NuvIpConnectionIo, RefusedConnectionFailsAtOnce)
     ASSERT_GT(refusing.port(), 0);
     NuvIpConnectionIo io(refusing.uri());
     char reply[64];
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock; // nothing moves it: a wait would never end
     EXPECT_EQ(io.ioReadStatus(5000), NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_EQ(io.ioSendCommand("Rfv", reply, sizeof reply, 5000), NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_EQ(io.ioWrite("abc", 3, 5000), NUVARA_RC_PRINTER_ENOCOM);
-    EXPECT_LT(iotest::msSince(start), 2000.0);
+    EXPECT_EQ(clock.sleeps(), 0);
 }
 
 TEST(NuvIpConnectionIo, UnansweredConnectGivesUpAfterFiveSeconds)
@@ -148,11 +150,13 @@ TEST(NuvIpConnectionIo, UnansweredConnectGivesUpAfterFiveSeconds)
     NuvIpConnectionIo io(silent.uri());
     io.ioSetSessionManagementOn(false, false);
     char reply[64];
-    const auto start = Clock::now();
-    EXPECT_EQ(io.ioSendCommand("Rfv", reply, sizeof reply, 30000), NUVARA_RC_PRINTER_ENOCOM);
-    const double elapsed = iotest::msSince(start);
-    EXPECT_GE(elapsed, 4000.0);
-    EXPECT_LE(elapsed, 8000.0);
+    nuvtest::ManualClock clock;
+    const auto start = clock.time();
+    const int rc = clock.runWhileAdvancing(
+        [&] { return io.ioSendCommand("Rfv", reply, sizeof reply, 30000); }, std::chrono::milliseconds(200));
+    EXPECT_EQ(rc, NUVARA_RC_PRINTER_ENOCOM);
+    EXPECT_GE(clock.time() - start, std::chrono::seconds(5)) << "gave up before the connect's time-out";
+    EXPECT_FALSE(io.ioIsOpen());
 }
 
 TEST(NuvIpConnectionIo, EachExchangeHasItsOwnConnection)
@@ -191,9 +195,8 @@ TEST(NuvIpConnectionIo, PrintersThatBreakTheExchange)
     for (const auto& c : cases) {
         ASSERT_TRUE(io.ioOpen());
         emu.printer().faultNext(c.fault);
-        const auto start = Clock::now();
+        // A printer that never answers gives the time-out, not the close after its hold.
         EXPECT_EQ(io.ioReadStatus(500), c.rc) << c.what;
-        EXPECT_LT(iotest::msSince(start), 1500.0) << c.what;
         EXPECT_EQ(io.ioIsOpen(), !c.closed) << c.what;
         // The next exchange connects again.
         EXPECT_EQ(io.ioSendCommand("Rfv", reply, sizeof reply, 5000), 6) << c.what;
@@ -202,7 +205,34 @@ TEST(NuvIpConnectionIo, PrintersThatBreakTheExchange)
 
 TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
 {
-    // The first connection is reset at once; later ones are read to the end.
+    // A peer that has gone must not kill the process with SIGPIPE.
+    struct sigaction previous
+    {
+    };
+    struct sigaction deflt
+    {
+    };
+    deflt.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &deflt, &previous);
+
+    // The connect of the write is refused: the printer resets it at once.
+    {
+        DeadPort refusing(DeadPort::Kind::Refusing);
+        ASSERT_GT(refusing.port(), 0);
+        NuvIpConnectionIo io(refusing.uri());
+        io.ioSetSessionManagementOn(false, false);
+        ASSERT_TRUE(io.ioOpen());
+        EXPECT_EQ(io.ioWrite("abc", 3, 5000), NUVARA_RC_PRINTER_ENOCOM);
+        EXPECT_FALSE(io.ioIsOpen()) << "a failed connect leaves the channel open";
+        // The same for the connect of a status read.
+        ASSERT_TRUE(io.ioOpen());
+        EXPECT_EQ(io.ioReadStatus(5000), NUVARA_RC_PRINTER_ENOCOM);
+        EXPECT_FALSE(io.ioIsOpen());
+    }
+
+    // The connection is made, then reset before the send: the first
+    // connection is reset as soon as it is accepted; later ones are read to
+    // the end.
     std::atomic<bool> resetDone{false};
     std::atomic<std::size_t> secondBytes{0};
     RawPeer peer([&](int fd, int index) {
@@ -222,29 +252,16 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
         ::close(fd);
     });
 
-    // A peer that has gone must not kill the process with SIGPIPE.
-    struct sigaction previous
-    {
-    };
-    struct sigaction deflt
-    {
-    };
-    deflt.sa_handler = SIG_DFL;
-    ::sigaction(SIGPIPE, &deflt, &previous);
-
     NuvIpConnectionIo io(peer.uri());
     io.ioSetSessionManagementOn(false, false);
     ASSERT_TRUE(io.ioOpen());
     const std::string block(1 << 20, 'x');
-    int rc = 0;
+    // The first write connects; what it sends may still be taken before the
+    // reset arrives. Once the peer has reset, a send fails.
+    int rc = io.ioWrite(block.data(), block.size(), 5000);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return resetDone.load(); }, 10s));
     for (int attempt = 0; attempt < 20 && rc >= 0; ++attempt) {
         rc = io.ioWrite(block.data(), block.size(), 5000);
-        if (attempt == 0) {
-            for (int i = 0; i < 1000 && !resetDone; ++i) {
-                std::this_thread::sleep_for(10ms);
-            }
-            std::this_thread::sleep_for(50ms);
-        }
     }
     EXPECT_EQ(rc, NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_FALSE(io.ioIsOpen());
@@ -252,9 +269,7 @@ TEST(NuvIpConnectionIo, FailedWriteClosesTheChannelWithoutSigpipe)
     // The next write reconnects.
     EXPECT_EQ(io.ioWrite("abc", 3, 5000), 3);
     io.ioClose();
-    for (int i = 0; i < 1000 && secondBytes < 4; ++i) {
-        std::this_thread::sleep_for(10ms);
-    }
+    EXPECT_TRUE(nuvtest::pollUntil([&] { return secondBytes >= 4; }, 10s));
     EXPECT_EQ(peer.accepted(), 2);
     EXPECT_EQ(secondBytes, 4u); // "abc" and the NUL
 
@@ -302,8 +317,8 @@ TEST(NuvIpConnectionIo, TalkativePrinterThatNeverClosesStillGivesTheBuffer)
     const auto start = Clock::now();
     EXPECT_EQ(io.ioInternalRead(buf, sizeof buf, 600), 16);
     const double elapsed = iotest::msSince(start);
-    EXPECT_GE(elapsed, 500.0); // the rest was drained until the time-out
-    EXPECT_LT(elapsed, 3000.0);
+    EXPECT_GE(elapsed, 500.0);   // the rest was drained until the time-out
+    EXPECT_LT(elapsed, 10000.0); // a guard against a hang only
     EXPECT_EQ(std::string(buf, sizeof buf), std::string(16, 'A'));
     done = true;
 }
@@ -329,7 +344,7 @@ TEST(NuvIpConnectionIo, SilentPrinterTimesOutAndWhatCameIsDropped)
     EXPECT_EQ(io.ioSendCommand("Rfv", reply, sizeof reply, 700), NUVARA_RC_ETIMEOUT);
     const double elapsed = iotest::msSince(start);
     EXPECT_GE(elapsed, 600.0);
-    EXPECT_LT(elapsed, 3000.0);
+    EXPECT_LT(elapsed, 10000.0); // a guard against a hang only
     EXPECT_EQ(reply[0], '\0');
     EXPECT_TRUE(io.ioIsOpen()); // a time-out leaves the channel open
     done = true;

@@ -4,6 +4,7 @@
 
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/LogCapture.h>
+#include <nuvtest/ManualClock.h>
 #include <nuvtest/ResourceServerStandIn.h>
 #include <nuvtest/TestRoot.h>
 
@@ -28,7 +29,6 @@ using nuvara::NuvResource;
 using nuvara::NuvService;
 using nuvtest::ResourceServerStandIn;
 using Bytes = std::vector<unsigned char>;
-using Clock = std::chrono::steady_clock;
 using FaultKind = ResourceServerStandIn::FaultKind;
 
 constexpr const char* kPrinter = "Nuvara Corvel 2";
@@ -81,11 +81,6 @@ Bytes pattern(std::size_t count)
         bytes[i] = static_cast<unsigned char>(i * 7 + 3);
     }
     return bytes;
-}
-
-long long msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
 // A private NUVARA_ROOT, the resource stand-in at the rooted resource socket
@@ -319,15 +314,20 @@ TEST_F(NuvResourceTest, BrokenRepliesFailWithinTheTimeout)
     for (const Case& c : cases) {
         server_->setFault(c.fault);
         auto buffer = std::make_unique<unsigned char[]>(40);
-        const auto start = Clock::now();
-        EXPECT_EQ(store.read("status", buffer.get(), 40, kTimeoutMs), -1) << c.what;
-        const long long elapsed = msSince(start);
+        nuvtest::ManualClock clock; // the request's time-out
+        const auto start = clock.time();
+        // A failure at once sees the clock barely moved; a wait needs it past
+        // the time-out.
+        const auto step = c.atOnce ? std::chrono::milliseconds(1) : std::chrono::milliseconds(50);
+        EXPECT_EQ(
+            clock.runWhileAdvancing([&] { return store.read("status", buffer.get(), 40, kTimeoutMs); }, step),
+            -1)
+            << c.what;
         if (c.atOnce) {
-            EXPECT_LT(elapsed, kTimeoutMs) << c.what;
+            EXPECT_LT(clock.time() - start, std::chrono::milliseconds(kTimeoutMs)) << c.what;
         } else {
             // The time-out bounds the whole request: no hang.
-            EXPECT_GE(elapsed, kTimeoutMs - 100) << c.what;
-            EXPECT_LT(elapsed, kTimeoutMs + 2000) << c.what;
+            EXPECT_GE(clock.time() - start, std::chrono::milliseconds(kTimeoutMs)) << c.what;
         }
     }
     EXPECT_EQ(server_->requests().size(), std::size(cases));
@@ -342,12 +342,18 @@ TEST_F(NuvResourceTest, EveryOperationFailsOnABrokenReply)
          {ResourceServerStandIn::Fault{FaultKind::CutReply, 0, true, 227},
           ResourceServerStandIn::Fault{FaultKind::NeverAnswer}}) {
         server_->setFault(fault);
-        EXPECT_FALSE(store.create("new", data.data(), 4, 400));
-        EXPECT_FALSE(store.exists("r", 400));
-        // No answer is not the service saying the resource is gone.
-        EXPECT_EQ(store.existence("r", 400), -1);
-        EXPECT_FALSE(store.remove("r", 400));
-        EXPECT_EQ(store.read("r", nullptr, 0, 400), -1);
+        // The time-outs of the store that never answers pass on the manual clock.
+        nuvtest::ManualClock clock;
+        clock.runWhileAdvancing(
+            [&] {
+                EXPECT_FALSE(store.create("new", data.data(), 4, 400));
+                EXPECT_FALSE(store.exists("r", 400));
+                // No answer is not the service saying the resource is gone.
+                EXPECT_EQ(store.existence("r", 400), -1);
+                EXPECT_FALSE(store.remove("r", 400));
+                EXPECT_EQ(store.read("r", nullptr, 0, 400), -1);
+            },
+            std::chrono::milliseconds(50));
     }
     // A transport failure is not the service's refusal: create and remove stay silent.
     EXPECT_EQ(logText().find("NuvResource#"), std::string::npos) << logText();

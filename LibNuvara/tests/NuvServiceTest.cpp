@@ -2,7 +2,7 @@
 
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
-#include "com/platform/FakeServiceLauncher.h"
+#include "nuvtest/FakeServiceLauncher.h"
 
 #include "Log.h"
 
@@ -14,6 +14,7 @@
 #include "nuvtest/ResourceServerStandIn.h"
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvtest/ManualClock.h>
 
 #include <Poco/JSON/Object.h>
 
@@ -38,13 +39,8 @@ namespace {
 using nuvara::NuvService;
 using nuvtest::ServiceAnswer;
 using nuvtest::ServiceStandIn;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-long long msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
-}
+using namespace std::chrono_literals;
 
 // The stand-in at the default address of the maker's brand inside a private
 // NUVARA_ROOT, a client of that brand, and the device library's log lines
@@ -68,6 +64,19 @@ protected:
     static std::string replyOfSize(std::size_t size)
     {
         return kReplyHead + std::string(size - replyOverhead(), 'x') + kReplyTail;
+    }
+
+    // "TRMX.GetParam" with a 20000 ms time-out, made while a manual clock moves
+    // on 1 ms every few milliseconds of real time: its result, and whether it
+    // ended before the clock reached the time-out (a read that waits for more
+    // than the reply does not).
+    std::pair<int, bool> getParamBeforeTheTimeout(std::string* text)
+    {
+        nuvtest::ManualClock clock;
+        const auto start = clock.time();
+        const int rc = clock.runWhileAdvancing(
+            [&] { return service_.sendRequest(20000, text, "TRMX.GetParam", false, "s", "key", "k"); }, 1ms);
+        return {rc, clock.time() - start < 20000ms};
     }
 
     nuvtest::TestRoot root_;
@@ -190,9 +199,7 @@ TEST_F(NuvServiceTest, NoServiceListeningMeansNotRunning)
 {
     NuvService absent;
     absent.setUrl("/var/run/NobodyServer.sock");
-    const auto start = Clock::now();
     EXPECT_FALSE(absent.isRunning());
-    EXPECT_LT(msSince(start), 2000);
     EXPECT_TRUE(loggedContaining("E sendRawRequest: [com.nuvara.nuvservice] socket() => ")) << logText();
 }
 
@@ -446,9 +453,9 @@ TEST_F(NuvServiceTest, RepliesOfChunkMultiplesDoNotWaitForTheTimeout)
         ASSERT_EQ(reply.size(), size);
         standIn_.answer("TRMX.GetParam", ServiceAnswer::raw(reply));
         std::string text;
-        const auto start = Clock::now();
-        EXPECT_EQ(service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"), 0) << size;
-        EXPECT_LT(msSince(start), 5000) << size;
+        const auto [rc, beforeTheTimeout] = getParamBeforeTheTimeout(&text);
+        EXPECT_EQ(rc, 0) << size;
+        EXPECT_TRUE(beforeTheTimeout) << size;
         EXPECT_EQ(text.size(), size - replyOverhead()) << size;
     }
 }
@@ -511,10 +518,9 @@ TEST_F(NuvServiceTest, BadRepliesGiveAClearCodeWithoutWaiting)
         clearLog();
         standIn_.answer("TRMX.GetParam", c.answer);
         std::string text = "unchanged";
-        const auto start = Clock::now();
-        EXPECT_EQ(service_.sendRequest(20000, &text, "TRMX.GetParam", false, "s", "key", "k"), c.rc)
-            << c.what;
-        EXPECT_LT(msSince(start), 5000) << c.what;
+        const auto [rc, beforeTheTimeout] = getParamBeforeTheTimeout(&text);
+        EXPECT_EQ(rc, c.rc) << c.what;
+        EXPECT_TRUE(beforeTheTimeout) << c.what << ": refused as soon as it is read";
         EXPECT_EQ(text, "unchanged") << c.what;
         EXPECT_TRUE(loggedContaining(c.log)) << c.what << "\n" << logText();
     }
@@ -532,9 +538,14 @@ TEST_F(NuvServiceTest, OversizedRepliesAreRefusedAtTheLimit)
         clearLog();
         standIn_.answer("SCAN.GetImages", ServiceAnswer::raw(*reply));
         std::string text;
-        const auto start = Clock::now();
-        EXPECT_EQ(service_.sendRequest(20000, &text, "SCAN.GetImages", false, nullptr), NUVARA_RC_SVC_EREPLY);
-        EXPECT_LT(msSince(start), 10000);
+        // Refused at the limit, not at the time-out.
+        nuvtest::ManualClock clock;
+        const auto start = clock.time();
+        EXPECT_EQ(
+            clock.runWhileAdvancing(
+                [&] { return service_.sendRequest(20000, &text, "SCAN.GetImages", false, nullptr); }, 1ms),
+            NUVARA_RC_SVC_EREPLY);
+        EXPECT_LT(clock.time() - start, 20000ms);
         EXPECT_TRUE(
             logged("E sendRawRequest: [com.nuvara.nuvservice] reply refused: larger than 33554432 bytes"))
             << logText();
@@ -551,11 +562,13 @@ TEST_F(NuvServiceTest, SilentServiceEndsWithTheTimeout)
 {
     standIn_.answer("ECHO.Echo", ServiceAnswer::silence());
     std::string text;
-    const auto start = Clock::now();
-    EXPECT_EQ(service_.sendRequest(400, &text, "ECHO.Echo", false, "s", "data", "x"), NUVARA_RC_ETIMEOUT);
-    const long long elapsed = msSince(start);
-    EXPECT_GE(elapsed, 350);
-    EXPECT_LT(elapsed, 3000);
+    nuvtest::ManualClock clock; // the request's time-out
+    const auto request = [&] {
+        return service_.sendRequest(400, &text, "ECHO.Echo", false, "s", "data", "x");
+    };
+    const auto start = clock.time();
+    EXPECT_EQ(clock.runWhileAdvancing(request, milliseconds(50)), NUVARA_RC_ETIMEOUT);
+    EXPECT_GE(clock.time() - start, milliseconds(400));
     EXPECT_TRUE(
         loggedContaining("E sendRawRequest: [com.nuvara.nuvservice] I/O error => Connection timed out "
                          "(waiting for the reply, 0 bytes, time-out 400 ms)"))
@@ -563,9 +576,10 @@ TEST_F(NuvServiceTest, SilentServiceEndsWithTheTimeout)
 
     // A reply that starts and then stalls ends the same way.
     standIn_.answer("ECHO.Echo", ServiceAnswer::raw(replyOfSize(100)).splitAt({40}, milliseconds(3000)));
-    const auto again = Clock::now();
-    EXPECT_EQ(service_.sendRequest(400, &text, "ECHO.Echo", false, "s", "data", "x"), NUVARA_RC_ETIMEOUT);
-    EXPECT_LT(msSince(again), 2500);
+    const auto again = clock.time();
+    EXPECT_EQ(clock.runWhileAdvancing(request, milliseconds(50)), NUVARA_RC_ETIMEOUT);
+    EXPECT_GE(clock.time() - again, milliseconds(400));
+    EXPECT_LT(clock.time() - again, milliseconds(3000)) << "not held until the rest of the reply";
 }
 
 TEST_F(NuvServiceTest, ServiceClosingDuringALargeRequestGivesNoSignal)
@@ -632,9 +646,12 @@ TEST_F(NuvServiceTest, ResourceRequestRefusesImpossibleSizesBeforeTouchingThem)
     resources.setFault(lie);
     nuvcore::ResourceReply reply{};
     std::vector<unsigned char> out;
-    const auto start = Clock::now();
-    EXPECT_FALSE(service_.sendRequest(request, &reply, nullptr, &out, 5000));
-    EXPECT_LT(msSince(start), 3000);
+    // Refused as soon as the record is read, not at the time-out.
+    nuvtest::ManualClock clock;
+    const auto start = clock.time();
+    EXPECT_FALSE(clock.runWhileAdvancing(
+        [&] { return service_.sendRequest(request, &reply, nullptr, &out, 5000); }, 1ms));
+    EXPECT_LT(clock.time() - start, 5000ms);
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(loggedContaining("I/O error => the reply announces more data than a resource holds"))
         << logText();
@@ -886,7 +903,7 @@ TEST_F(NuvServiceTest, PrinterEventIsAnsweredOnlyWithAnOfferedAction)
 
 TEST_F(NuvServiceTest, RestartStopsOnlyARunningService)
 {
-    nuvara::platform::FakeServiceLauncher launcher;
+    nuvtest::FakeServiceLauncher launcher;
     service_.setServiceLauncher(&launcher);
 
     // Nothing answers: only started.

@@ -8,6 +8,7 @@
 
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvtest/ManualClock.h>
 
 #include <Poco/JSON/Object.h>
 
@@ -31,7 +32,6 @@ using nuvara::NuvSrvConnectionIo;
 using nuvtest::ServiceAnswer;
 using nuvtest::ServiceRequest;
 using nuvtest::ServiceStandIn;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr const char* kPrinter = "NuvPrinter1";
@@ -51,11 +51,6 @@ std::string statusText(std::uint32_t cfg, std::uint32_t inf, std::uint32_t war, 
 std::string freeStatus(int session = 0)
 {
     return statusText(0x00000001, 0, 0, 0, session);
-}
-
-long long msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
 }
 
 // A service stand-in at a device's own service address inside a private
@@ -90,6 +85,9 @@ protected:
         return rc;
     }
 
+    // The status cache's age: two reads of a test share a status however
+    // slow the machine is.
+    nuvtest::ManualClock clock_;
     nuvtest::TestRoot root_;
     nuvtest::LogCapture log_{root_.base() + "/capture.log"};
     ServiceStandIn service_{root_, kAddress};
@@ -303,11 +301,13 @@ TEST_F(NuvSrvConnectionIoTest, SilentServiceEndsTheCommandWithinItsTimeOut)
         service_.answer("CMD.GetStatus",
                         c.statusSilent ? ServiceAnswer::silence() : ServiceAnswer::result(freeStatus()));
         service_.answer("CMD.SendCommand", ServiceAnswer::silence());
-        const Clock::time_point start = Clock::now();
-        EXPECT_EQ(send("Rtp", nullptr, 500), -1) << c.what;
-        const long long elapsed = msSince(start);
-        EXPECT_GE(elapsed, 450) << c.what;
-        EXPECT_LT(elapsed, 3000) << c.what;
+        nuvtest::ManualClock clock; // the command's time-out
+        const auto start = clock.time();
+        EXPECT_EQ(
+            clock.runWhileAdvancing([&] { return send("Rtp", nullptr, 500); }, std::chrono::milliseconds(50)),
+            -1)
+            << c.what;
+        EXPECT_GE(clock.time() - start, std::chrono::milliseconds(500)) << c.what;
     }
 }
 

@@ -18,11 +18,13 @@
 
 #include "nuvemu/StatusBlock.h"
 
+#include <nuvtest/ManualClock.h>
 #include <nuvtest/ResourceServerStandIn.h>
 #include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -37,9 +39,9 @@ using nuvara::NuvUsbConnectionIo;
 using nuvemu::Fault;
 using nuvemu::UsbTestDevice;
 using nuvtest::ResourceServerStandIn;
+using nuvtest::Status;
 using usbtest::kCorvelQueue;
 using usbtest::kCorvelUri;
-using usbtest::Status;
 using usbtest::UsbBench;
 
 namespace {
@@ -249,14 +251,17 @@ TEST(NuvUsbConnectionIo, EmptyReadsAreRetriedUntilDataOrTheTimeOut)
     EXPECT_EQ(bench.device->inTimeouts().size(), 4u);
 
     bench.device->limitIn(0, -1);
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock;
+    const auto start = clock.time();
     EXPECT_EQ(io->ioInternalRead(buffer.data(), buffer.size(), 150), 0);
-    const double elapsed = msSince(start);
-    EXPECT_GE(elapsed, 145);
-    EXPECT_LT(elapsed, 1500);
+    EXPECT_GE(clock.time() - start, 150ms);
     const std::size_t tries = bench.device->inTimeouts().size() - 4;
-    EXPECT_GE(tries, 5u) << "every 10 ms";
-    EXPECT_LE(tries, 16u) << "10 ms apart, not in a busy loop";
+    const auto pauses = clock.pauses();
+    EXPECT_EQ(pauses.size(), tries - 1) << "a pause between two tries";
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 10ms), static_cast<long>(pauses.size()))
+        << "every 10 ms";
+    EXPECT_GE(tries, 15u);
+    EXPECT_LE(tries, 16u);
 }
 
 TEST(NuvUsbConnectionIo, StatusIsReadTwice)
@@ -487,10 +492,10 @@ TEST_F(UsbInServiceTest, OutsideTheServiceAPrintingQueueFailsAtOnce)
     io.ioInitService(device_);
     EXPECT_FALSE(io.ioOpen());
     std::vector<char> buffer(64);
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock;
     EXPECT_EQ(io.ioInternalWrite(kRfvFrame.data(), kRfvFrame.size(), 2000), NUVARA_RC_PRINTER_EBUSY);
     EXPECT_EQ(io.ioInternalRead(buffer.data(), buffer.size(), 2000), NUVARA_RC_PRINTER_EBUSY);
-    EXPECT_LT(msSince(start), 500) << "no waiting for the job";
+    EXPECT_EQ(clock.sleeps(), 0) << "no waiting for the job";
     EXPECT_EQ(bench_.device->openCount(), 0);
     EXPECT_TRUE(store_->requests().empty());
 }
@@ -520,6 +525,7 @@ TEST_F(UsbInServiceTest, AWriteIsParkedUntilTakenWhilePrinting)
 TEST_F(UsbInServiceTest, ParkedDataThatNobodyTakes)
 {
     usbtest::InService inService;
+    nuvtest::ManualClock clock; // the waits for the party and for the job
     // The job ends while the data waits: the block is withdrawn and goes over
     // USB instead, once.
     {
@@ -527,14 +533,12 @@ TEST_F(UsbInServiceTest, ParkedDataThatNobodyTakes)
         ProbeConnection connection(bench_.bus, bench_.printing);
         connection.usbInitService(device_);
         EXPECT_FALSE(connection.usbOpen(kCorvelUri, 0, 1));
-        std::thread jobEnds([this] {
-            store_->waitForRequests(1, 2s);
-            std::this_thread::sleep_for(150ms);
+        clock.at(clock.time() + 150ms, [this] {
+            EXPECT_TRUE(store_->record(kCorvelQueue, printId())) << "the block waits in the store";
             bench_.printing->setPrinting(kCorvelQueue, false);
         });
         EXPECT_EQ(connection.usbWrite(kRfvFrame.data(), kRfvFrame.size(), 3000),
                   static_cast<int>(kRfvFrame.size()));
-        jobEnds.join();
         EXPECT_FALSE(store_->record(kCorvelQueue, printId()));
         EXPECT_EQ(requestsOf(ResourceServerStandIn::Delete), 1u);
         EXPECT_EQ(bench_.device->received(), kRfvFrame);
@@ -554,13 +558,9 @@ TEST_F(UsbInServiceTest, ParkedDataThatNobodyTakes)
         connection.usbRead(scratch, sizeof scratch, 50); // notes that the queue prints
         ASSERT_TRUE(connection.isBusy());
         EXPECT_EQ(connection.writeToResources(kRfvFrame.data(), kRfvFrame.size(), 200), NUVARA_RC_ETIMEOUT);
-        std::thread jobEnds([this] {
-            std::this_thread::sleep_for(100ms);
-            bench_.printing->setPrinting(kCorvelQueue, false);
-        });
+        clock.at(clock.time() + 100ms, [this] { bench_.printing->setPrinting(kCorvelQueue, false); });
         EXPECT_EQ(connection.writeToResources(kRfvFrame.data(), kRfvFrame.size(), 3000),
                   NUVARA_RC_EUNDEFINED);
-        jobEnds.join();
         EXPECT_FALSE(store_->record(kCorvelQueue, printId()));
         EXPECT_EQ(bench_.device->received(), kRfvFrame) << "nothing more went over USB";
     }

@@ -1,10 +1,11 @@
 #include "com/NuvService.h"
 #include "com/platform/ChildProcess.h"
-#include "com/platform/FakeAdminRunner.h"
 #include "com/platform/ProcessServiceLauncher.h"
 #include "com/platform/SystemAdminRunner.h"
+#include "nuvtest/FakeAdminRunner.h"
 
 #include "nuvtest/ArgvEcho.h"
+#include "nuvtest/Poll.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,10 @@
 namespace {
 
 using nuvara::platform::ChildProcess;
-using nuvara::platform::FakeAdminRunner;
 using nuvara::platform::ProcessServiceLauncher;
 using nuvara::platform::ServiceLauncher;
 using nuvara::platform::SystemAdminRunner;
+using nuvtest::FakeAdminRunner;
 namespace fs = std::filesystem;
 
 // Arguments that a shell would turn into commands, expansions or several words.
@@ -33,18 +34,6 @@ const std::vector<std::string> kHostileArguments = {
     "; rm -rf /", "$(touch PWNED)", "`touch PWNED`", "a b  c", "'single'", "\"double\"", "back\\slash",
     "*",          "$HOME",          "line\nbreak",   "",       "--exit=3", "|| true &",
 };
-
-bool waitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 SystemAdminRunner::Environment environment(long euid, const std::string& searchPath)
 {
@@ -188,7 +177,7 @@ TEST_F(ServiceLauncherTest, StartsByLabelRecordsThePidAndStops)
     EXPECT_FALSE(launcher.isRunning(label_));
 
     ASSERT_EQ(launcher.start(label_), ServiceLauncher::kExitOk);
-    ASSERT_TRUE(waitFor([&] { return fs::exists(out_); }));
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return fs::exists(out_); }));
     EXPECT_EQ(nuvtest::readEchoedArguments(out_),
               (std::vector<std::string>{"started by label", "$(touch PWNED)"}));
     // Started with administrator rights, from the job's argument vector.
@@ -219,7 +208,7 @@ TEST_F(ServiceLauncherTest, AProgramIgnoringSigtermIsKilledAfterTheGraceTime)
     registerEcho({"--linger", "--ignore-term"});
     ProcessServiceLauncher launcher(admin_, 200);
     ASSERT_EQ(launcher.start(label_), ServiceLauncher::kExitOk);
-    ASSERT_TRUE(waitFor([&] { return fs::exists(out_); }));
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return fs::exists(out_); }));
     const long pid = pidInFile();
     EXPECT_EQ(launcher.stop(label_), ServiceLauncher::kExitOk);
     EXPECT_FALSE(ChildProcess::isAlive(static_cast<pid_t>(pid)));
@@ -301,8 +290,8 @@ TEST(ServiceLauncherRunFolder, NoWritableRunFolderStartsNothing)
     FakeAdminRunner admin;
     ProcessServiceLauncher launcher(admin);
     EXPECT_EQ(launcher.start("com.nuvara.nuvservice"), ServiceLauncher::kExitFailure);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(fs::exists(out));
+    // The program would write down its arguments at once: it never does.
+    EXPECT_FALSE(nuvtest::pollUntil([&] { return fs::exists(out); }, std::chrono::milliseconds(300)));
 }
 
 TEST_F(ServiceLauncherTest, ServiceClientStartsAndStopsThroughTheLauncher)

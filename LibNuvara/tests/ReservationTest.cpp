@@ -7,6 +7,7 @@
 #include "com/io/NuvIpConnectionIo.h"
 
 #include "EmulatorIoSupport.h"
+#include "nuvtest/ManualClock.h"
 #include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/Skip.h"
 
@@ -40,6 +41,8 @@ class Reservation : public ::testing::Test
 protected:
     nuvemu::Printer& printer() { return emu.printer(); }
 
+    // The reservation's pauses and time-outs run on it: they pass at once.
+    nuvtest::ManualClock clock;
     iotest::NoCupsServer noCups;
     nuvemu::Emulator emu;
     std::unique_ptr<NuvIpConnectionIo> io = iotest::ipIo(emu.uri());
@@ -80,40 +83,39 @@ TEST_F(Reservation, ReserveAndReleaseOnTheWire)
 TEST_F(Reservation, AnotherSessionIsRetriedUntilTheTimeout)
 {
     printer().holdSession(4321);
-    iotest::ExchangeClock clock(printer());
+    iotest::ExchangeClock exchanges(printer());
     const auto start = Clock::now();
     EXPECT_EQ(io->ioReservePrinter(0, 1500, false), NUVARA_RC_SESSION_EBUSY);
+    // Attempts until the time-out is over, the last pause at most 300 ms.
     const double elapsed = iotest::msSince(start);
     EXPECT_GE(elapsed, 1500.0);
-    EXPECT_LT(elapsed, 2500.0);
+    EXPECT_LE(elapsed, 1800.0);
     EXPECT_TRUE(printer().commands().empty()); // busy is seen in the status: nothing is sent
     EXPECT_EQ(printer().session(), 4321);
 
     // One status read per attempt, 150 to 300 ms apart.
-    const auto seen = clock.seen();
-    ASSERT_GE(seen.size(), 5u);
-    EXPECT_LE(seen.size(), 12u);
+    const auto seen = exchanges.seen();
+    ASSERT_GE(seen.size(), 6u);
+    EXPECT_LE(seen.size(), 11u);
+    EXPECT_EQ(clock.sleeps(), static_cast<int>(seen.size()) - 1);
     for (std::size_t i = 1; i < seen.size(); ++i) {
         const double gap = std::chrono::duration<double, std::milli>(seen[i].at - seen[i - 1].at).count();
         EXPECT_GE(gap, 150.0) << "attempt " << i;
-        EXPECT_LE(gap, 400.0) << "attempt " << i;
+        EXPECT_LE(gap, 300.0) << "attempt " << i;
     }
 }
 
 TEST_F(Reservation, OtherSessionEndingLetsALaterAttemptSucceed)
 {
     printer().holdSession(4321);
-    std::thread other([this] {
-        std::this_thread::sleep_for(600ms);
-        printer().releaseSession();
-    });
     const auto start = Clock::now();
+    clock.at(start + 600ms, [this] { printer().releaseSession(); });
     const int id = io->ioReservePrinter(0, 10000, false);
     const double elapsed = iotest::msSince(start);
-    other.join();
     EXPECT_GT(id, 0);
-    EXPECT_GE(elapsed, 550.0);
-    EXPECT_LT(elapsed, 3000.0);
+    // The first attempt after the release, at most one pause later.
+    EXPECT_GE(elapsed, 600.0);
+    EXPECT_LE(elapsed, 900.0 + 3 * 10.0);
     EXPECT_EQ(printer().session(), id);
 }
 
@@ -129,9 +131,11 @@ TEST_F(Reservation, PrinterThatNeverShowsTheSessionFailsAfterFiveSeconds)
     printer().setReply("Psid", "OK"); // says yes, keeps showing no session
     const auto start = Clock::now();
     EXPECT_EQ(io->ioReservePrinter(77, 20000, false), NUVARA_RC_SESSION_FAILED);
+    // The confirmation is awaited for 5 s, the status read every 10 ms.
     const double elapsed = iotest::msSince(start);
-    EXPECT_GE(elapsed, 4900.0);
-    EXPECT_LT(elapsed, 7000.0);
+    EXPECT_GE(elapsed, 5000.0);
+    EXPECT_LE(elapsed, 5010.0);
+    EXPECT_GE(iotest::statusOnlyExchanges(printer().exchanges()), 450u);
     EXPECT_EQ(printer().commands(), (std::vector<std::string>{"Psid;77;45"})); // not retried
     EXPECT_FALSE(io->ioIsReserved());
 }
@@ -183,12 +187,11 @@ TEST_F(Reservation, SessionManagementOffRefusesUnlessForced)
 
 TEST_F(Reservation, UnreachablePrinterGivesNoCom)
 {
-    iotest::DeadPort refusing(iotest::DeadPort::Kind::Refusing);
+    nuvtest::DeadPort refusing(nuvtest::DeadPort::Kind::Refusing);
     auto dead = iotest::ipIo(refusing.uri());
-    const auto start = Clock::now();
     EXPECT_EQ(dead->ioReservePrinter(0, 5000, false), NUVARA_RC_PRINTER_ENOCOM);
     EXPECT_EQ(dead->ioReleasePrinter(true), NUVARA_RC_PRINTER_ENOCOM);
-    EXPECT_LT(iotest::msSince(start), 2000.0);
+    EXPECT_EQ(clock.sleeps(), 0) << "no retry for an unreachable printer";
 }
 
 TEST_F(Reservation, ReleaseWithoutSessionDoesNothingUnlessForced)
@@ -307,9 +310,9 @@ protected:
 TEST_F(CupsJobReservation, RunningJobEndsTheReservationAtOnce)
 {
     auto io = iotest::ipIo(emu.uri());
-    const auto start = Clock::now();
+    nuvtest::ManualClock clock;
     EXPECT_EQ(io->ioReservePrinter(0, 10000, false), NUVARA_RC_PRINTER_EBUSY);
-    EXPECT_LT(iotest::msSince(start), 3000.0);
+    EXPECT_EQ(clock.sleeps(), 0) << "a running job is not waited for";
     EXPECT_TRUE(emu.printer().commands().empty());
 
     // A command of a connection fails the same way, with an empty reply.

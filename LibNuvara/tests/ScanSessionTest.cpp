@@ -53,7 +53,7 @@ TEST_F(ScanSessionDirect, OnlyATextPrinterWithAReadableScannerFlagHasASession)
     EXPECT_EQ(ScanSession::build(connection.get()), nullptr);
 
     printer().update([](nuvemu::PrinterState& s) { s.status = withScanner(true); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(250)); // past the cached status
+    clock_.advance(std::chrono::milliseconds(250)); // past the cached status
     const std::unique_ptr<ScanSession> session = ScanSession::build(connection.get());
     ASSERT_NE(session, nullptr);
     ASSERT_NE(dynamic_cast<PelidorScanSession*>(session.get()), nullptr);
@@ -63,7 +63,7 @@ TEST_F(ScanSessionDirect, OnlyATextPrinterWithAReadableScannerFlagHasASession)
     EXPECT_EQ(ScanSession::build(&other), nullptr);
 
     // An unreadable status gives no session.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    clock_.advance(std::chrono::milliseconds(250));
     io_->ioSetReadStatusEnabled(false);
     printer().faultAlways(Fault::reset(), "Rpst");
     EXPECT_EQ(ScanSession::build(connection.get()), nullptr);
@@ -101,6 +101,7 @@ protected:
     nuvemu::Printer& printer() { return supervised_.printer(); }
     nuvtest::ServiceStandIn& service() { return supervised_.service(); }
 
+    nuvtest::ManualClock clock_; // the status cache's age
     nuvtest::TestRoot root_{"nuvscan"};
     srvtest::ServicePrinter supervised_{root_};
 };
@@ -154,7 +155,7 @@ TEST_F(ScanSessionSupervised, PrinterInformationTakesTheScannerVersionFromTheSer
 
     // Without a scanner the service is not asked.
     printer().update([](nuvemu::PrinterState& s) { s.status = withScanner(false); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(250)); // past the cached status
+    clock_.advance(std::chrono::milliseconds(250)); // past the cached status
     nuvara::PrinterInfo plain;
     EXPECT_EQ(connection->getInfo(&plain, NUVARA_CACHE_WRITE), 0);
     EXPECT_EQ(plain.scannerFwVersion, "");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nuvtest/LogCapture.h>
+#include <nuvtest/ManualClock.h>
 #include <nuvtest/TestRoot.h>
 
 #include <chrono>
@@ -45,20 +46,20 @@ TEST(TimeoutTest, ExactDurationsAndNegativeValues)
 
 TEST(TimeoutTest, RemainingTimeShrinksAsTimePasses)
 {
+    nuvtest::ManualClock clock;
     const Timeout timeout(1000);
-    std::this_thread::sleep_for(60ms);
-    EXPECT_GE(timeout.elapsedMs(), 60);
-    EXPECT_LE(timeout.remainingMs(), 940);
-    EXPECT_GT(timeout.remainingMs(), 0);
-    // The two reads of the clock may fall on either side of a millisecond.
-    const std::int64_t sum = timeout.remainingMs() + timeout.elapsedMs();
-    EXPECT_GE(sum, 1000);
-    EXPECT_LE(sum, 1001);
+    clock.advance(60ms);
+    EXPECT_EQ(timeout.elapsedMs(), 60);
+    EXPECT_EQ(timeout.remainingMs(), 940);
 
     // A copy is the same deadline, not a fresh one.
     const Timeout copy = timeout;
-    EXPECT_GE(copy.elapsedMs(), 60);
-    EXPECT_LE(copy.remainingMs(), 940);
+    clock.advance(940ms);
+    EXPECT_EQ(copy.elapsedMs(), 1000);
+    EXPECT_EQ(copy.remainingMs(), 0);
+    EXPECT_EQ(timeout.remainingMs(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(*timeout, -1);
 }
 
 TEST(TimeoutTest, IntRemainingSaturatesInsteadOfWrapping)

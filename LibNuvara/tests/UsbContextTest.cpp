@@ -14,6 +14,7 @@
 #include "UsbTestSupport.h"
 
 #include <nuvtest/Concurrency.h>
+#include <nuvtest/ManualClock.h>
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,15 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using iotest::Clock;
-using iotest::msSince;
 using nuvara::LibUsbContext;
 using nuvara::UsbBackend;
 using nuvara::UsbConnection;
 using nuvara::UsbContextRegistry;
 using nuvemu::Fault;
 using nuvemu::UsbTestDevice;
+using nuvtest::Status;
 using usbtest::acmeIdentity;
 using usbtest::kCorvelUri;
-using usbtest::Status;
 using usbtest::UsbBench;
 
 namespace {
@@ -303,17 +302,20 @@ TEST(UsbContext, RefusedClaims)
         bench.device->failClaims(c.status, c.times);
         bench.printing->setPrinting(usbtest::kCorvelQueue, c.jobStarts);
 
-        const auto start = Clock::now();
+        nuvtest::ManualClock clock; // the pauses between the claims
+        const auto start = clock.time();
         const int rc = context.write(kCommandFrame.data(), kCommandFrame.size(), 300);
-        const double elapsed = msSince(start);
         EXPECT_EQ(rc, c.expected) << c.what;
         EXPECT_FALSE(bench.device->claimed()) << c.what;
         EXPECT_EQ(context.isOpen(), rc > 0) << c.what << ": a failed claim closes the device";
         if (c.jobStarts) {
-            EXPECT_LT(elapsed, 250) << c.what << ": a job ends the attempts at once";
+            EXPECT_EQ(clock.sleeps(), 0) << c.what << ": a job ends the attempts at once";
         } else if (c.times < 0) {
-            EXPECT_GE(elapsed, 290) << c.what << ": retried until the time-out";
-            EXPECT_LT(elapsed, 3000) << c.what;
+            EXPECT_GE(clock.time() - start, std::chrono::milliseconds(300))
+                << c.what << ": retried until the time-out";
+            EXPECT_GE(clock.sleeps(), 2) << c.what;
+        } else if (c.times > 0 && c.expected > 0) {
+            EXPECT_EQ(clock.sleeps(), c.times) << c.what << ": one pause after each refused claim";
         }
     }
 }
@@ -466,10 +468,10 @@ TEST(UsbContext, DeviceThatGoesAway)
         ASSERT_EQ(context.write(kCommandFrame.data(), kCommandFrame.size(), 1000),
                   static_cast<int>(kCommandFrame.size()))
             << c.what;
-        const auto start = Clock::now();
         char reply[256];
-        EXPECT_EQ(context.read(reply, sizeof reply, 2000), NUVARA_RC_PRINTER_ENOCOM) << c.what;
-        EXPECT_LT(msSince(start), 1500) << c.what << ": a waiting read ends with the device";
+        // A read that waited out its time would give NUVARA_RC_ETIMEOUT.
+        EXPECT_EQ(context.read(reply, sizeof reply, 2000), NUVARA_RC_PRINTER_ENOCOM)
+            << c.what << ": a waiting read ends with the device";
         EXPECT_FALSE(context.isOpen()) << c.what;
         if (helper.joinable()) {
             helper.join();

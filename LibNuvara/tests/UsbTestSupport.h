@@ -6,7 +6,7 @@
 
 #include "com/usb/NuvServiceFlag.h"
 
-#include "UsbTestBackend.h"
+#include "nuvtest/UsbTestBackend.h"
 
 #include "nuvemu/UsbTestDevice.h"
 
@@ -39,8 +39,9 @@ inline nuvemu::UsbTestDevice::Identity acmeIdentity()
 // that knows no queue until the test adds one.
 struct UsbBench
 {
-    std::shared_ptr<UsbTestBackend> bus = std::make_shared<UsbTestBackend>();
-    std::shared_ptr<UsbTestPrintingSystem> printing = std::make_shared<UsbTestPrintingSystem>();
+    std::shared_ptr<nuvtest::UsbTestBackend> bus = std::make_shared<nuvtest::UsbTestBackend>();
+    std::shared_ptr<nuvtest::UsbTestPrintingSystem> printing =
+        std::make_shared<nuvtest::UsbTestPrintingSystem>();
     std::shared_ptr<nuvemu::UsbTestDevice> device;
 
     UsbBench() : UsbBench(nuvemu::UsbTestDevice::Identity()) {}

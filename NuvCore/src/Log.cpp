@@ -139,16 +139,6 @@ void Log::setCustomLogConfiguration(std::string purgeCount)
     d->openFileChannelLocked("daily", purgeCount);
 }
 
-void Log::setDebugViewEnabled(bool /*enabled*/)
-{
-    // No debugger view output exists on this platform.
-}
-
-bool Log::isDebugViewEnabled() const
-{
-    return false;
-}
-
 void Log::log(Poco::Message::Priority priority, const char* file, int line, const std::string& text)
 {
     if (!passes(priority)) {

@@ -62,9 +62,6 @@ public:
     Poco::AutoPtr<Poco::FileChannel> fileOutput() const;
     void setCustomLogConfiguration(std::string purgeCount);
 
-    void setDebugViewEnabled(bool enabled);
-    bool isDebugViewEnabled() const;
-
     // Never throws: an output that fails (disk full, file gone) loses the line.
     void log(Poco::Message::Priority priority, const char* file, int line, const std::string& text);
     void dump(Poco::Message::Priority priority, const char* file, int line, const char* text,

@@ -2,6 +2,7 @@
 
 #include "com/MtarConnection.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "utils/Timeout.h"
 
@@ -382,10 +383,10 @@ bool MtarConnection::resetPrinter(bool first, int timeoutSeconds, char* timedOut
             if (timedOut != nullptr) {
                 *timedOut = 1;
             }
-            std::this_thread::sleep_for(kResetPollDelay);
+            nuvcore::Clock::sleepFor(kResetPollDelay);
             return false;
         }
-        std::this_thread::sleep_for(kResetPollDelay);
+        nuvcore::Clock::sleepFor(kResetPollDelay);
         if (done) {
             return true;
         }

@@ -1,5 +1,6 @@
 #include "com/NuvConnection.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/NuvHwStatus.h"
 #include "com/SessionLocker.h"
@@ -139,7 +140,7 @@ bool NuvConnection::resetPrinter(bool skip, int timeoutMs, char* timedOut)
                 close();
             }
         }
-        std::this_thread::sleep_for(kResetPollPause);
+        nuvcore::Clock::sleepFor(kResetPollPause);
     }
     return true;
 }

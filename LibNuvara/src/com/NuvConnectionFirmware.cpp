@@ -1,5 +1,6 @@
 #include "com/NuvConnection.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/NuvFirmware.h"
 #include "com/NuvHwStatus.h"
@@ -83,7 +84,7 @@ int lcdFirmwareUpdate(NuvConnection& connection, const NuvFirmware& firmware, in
             if (connection.reopen() &&
                 connection.getStatus(&s, Connection::STATUS_MODE_CACHED, kStatusMs) == 0 &&
                 !s.isOn(NUVARA_INF_UPDATING_FIRMWARE)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(laminator ? 5000 : 2000));
+                nuvcore::Clock::sleepFor(std::chrono::milliseconds(laminator ? 5000 : 2000));
                 phase = 2;
             }
         } else {
@@ -111,7 +112,7 @@ int lcdFirmwareUpdate(NuvConnection& connection, const NuvFirmware& firmware, in
             rc = NUVARA_RC_ETIMEOUT;
         }
         if (phase != 3 && rc > 0) {
-            std::this_thread::sleep_for(kPollPause);
+            nuvcore::Clock::sleepFor(kPollPause);
         }
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "[FwUpdate - LCD] update finished (rc=" << rc << ")";
@@ -149,7 +150,7 @@ int NuvConnection::firmwareUpdate(const char* data, std::size_t size, int timeou
     const char* bytes = reinterpret_cast<const char*>(command.data());
     int n = nuvIo()->ioWriteExt(bytes, command.size(), true, true, *deadline);
     while (n == NUVARA_RC_SESSION_EBUSY) {
-        std::this_thread::sleep_for(kBusyPause);
+        nuvcore::Clock::sleepFor(kBusyPause);
         n = nuvIo()->ioWriteExt(bytes, command.size(), true, true, *deadline);
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
@@ -171,7 +172,7 @@ int NuvConnection::firmwareUpdate(const char* data, std::size_t size, int timeou
                 wentOff = true;
                 break;
             }
-            std::this_thread::sleep_for(kPollPause);
+            nuvcore::Clock::sleepFor(kPollPause);
         }
         if (!wentOff) {
             return n;
@@ -226,7 +227,7 @@ int NuvConnection::firmwareUpdate(const char* data, std::size_t size, int timeou
             }
         }
         if (phase != 3) {
-            std::this_thread::sleep_for(kPollPause);
+            nuvcore::Clock::sleepFor(kPollPause);
         }
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "[FwUpdate] update finished (rc=" << rc << ")";

@@ -398,12 +398,9 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
         if (left == 0) {
             return timedOut("waiting for the reply", text.size());
         }
-        pollfd entry{socket.get(), POLLIN, 0};
-        const int ready = ::poll(&entry, 1, left);
+        short revents = 0;
+        const int ready = IpUtils::pollUntil(socket.get(), POLLIN, &revents, deadline.deadline());
         if (ready < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return ioError(errno);
         }
         if (ready == 0) {

@@ -74,12 +74,9 @@ bool receiveAll(int fd, unsigned char* data, std::size_t size, const Timeout& de
             errno = ETIMEDOUT;
             return false;
         }
-        pollfd entry{fd, POLLIN, 0};
-        const int ready = ::poll(&entry, 1, left);
+        short revents = 0;
+        const int ready = IpUtils::pollUntil(fd, POLLIN, &revents, deadline.deadline());
         if (ready < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return false;
         }
         if (ready == 0) {

@@ -2,7 +2,6 @@
 
 #include "discovery/DiscoveryConnection.h"
 #include "discovery/DiscoveryConnectionFactory.h"
-#include "utils/Timeout.h"
 
 #include "Log.h"
 
@@ -78,8 +77,11 @@ void Discovery::stop()
     // stop() returned. A callback that stops the discovery itself cannot be
     // waited for.
     if (!DiscoveryConnection::isServingThread()) {
-        const Timeout wait{std::chrono::milliseconds(DiscoveryConnection::kReceiveTimeoutMs + 1000)};
-        while (server->currentThreads() > 0 && wait.remainingMs() > 0) {
+        // Threads of this process end in real time, whatever clock the
+        // receive time-outs run on.
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(DiscoveryConnection::kReceiveTimeoutMs + 1000);
+        while (server->currentThreads() > 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }

@@ -1,10 +1,12 @@
 #include "discovery/DiscoveryConnection.h"
 
+#include "Clock.h"
 #include "Log.h"
 
 #include <Poco/Exception.h>
 #include <Poco/Timespan.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -206,19 +208,25 @@ void DiscoveryConnection::run()
         bool whole = false;
 
         // A printer sends its answer and closes; the answer may still come in
-        // more than one segment, so reading goes on until it decodes.
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReceiveTimeoutMs);
+        // more than one segment, so reading goes on until it decodes. Each
+        // receive waits at most kReceiveSlice before the deadline is looked at
+        // again on the suite's clock.
+        constexpr auto kReceiveSlice = std::chrono::microseconds(100000);
+        const auto deadline = nuvcore::Clock::now() + std::chrono::milliseconds(kReceiveTimeoutMs);
         while (!whole && count < kMaxAnswerSize) {
             const auto left =
-                std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
+                std::chrono::duration_cast<std::chrono::microseconds>(deadline - nuvcore::Clock::now());
+            if (left.count() <= 0) {
                 throw Poco::TimeoutException("no whole answer within " + std::to_string(kReceiveTimeoutMs) +
                                              " ms");
             }
-            socket().setReceiveTimeout(Poco::Timespan(left));
-            const int received =
-                socket().receiveBytes(buffer + count, static_cast<int>(kMaxAnswerSize - count));
+            socket().setReceiveTimeout(Poco::Timespan(std::min(left, kReceiveSlice).count()));
+            int received = 0;
+            try {
+                received = socket().receiveBytes(buffer + count, static_cast<int>(kMaxAnswerSize - count));
+            } catch (const Poco::TimeoutException&) {
+                continue;
+            }
             if (received <= 0) {
                 break;
             }

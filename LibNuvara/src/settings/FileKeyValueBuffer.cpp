@@ -4,6 +4,7 @@
 #include "settings/ConfigFileAccess.h"
 #include "settings/NuvConfigurationFolder.h"
 
+#include "Clock.h"
 #include "Log.h"
 
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ const std::string& FileKeyValueBuffer::path() const
 
 std::int64_t FileKeyValueBuffer::_currentMilliseconds() const
 {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    const auto since = nuvcore::Clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
 

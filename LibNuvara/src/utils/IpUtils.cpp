@@ -1,5 +1,6 @@
 #include "utils/IpUtils.h"
 
+#include "Clock.h"
 #include "Log.h"
 #include "Utils.h"
 
@@ -13,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -60,35 +62,14 @@ int makeSocket(int domain)
     return fd;
 }
 
-// Waits for `events` on the socket until the deadline; poll rather than select
-// because a process with many files open gets descriptors past FD_SETSIZE.
-// Returns poll's result: >0 ready, 0 deadline over, <0 error (errno set).
-int pollUntil(int socket, short events, short* revents, std::chrono::steady_clock::time_point deadline)
-{
-    pollfd entry{socket, events, 0};
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-                .count();
-        const int waitMs = left <= 0 ? 0 : (left > INT_MAX ? INT_MAX : static_cast<int>(left));
-        const int rc = ::poll(&entry, 1, waitMs);
-        if (rc < 0 && errno == EINTR) {
-            continue;
-        }
-        *revents = entry.revents;
-        return rc;
-    }
-}
-
 // Waits for a connect in progress to finish within kConnectTimeoutSeconds;
 // true when it succeeded. The error of a connect that fails later is the
 // pending error that the socket holds once it is writable.
 bool awaitConnect(int socket)
 {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
+    const auto deadline = nuvcore::Clock::now() + std::chrono::seconds(IpUtils::kConnectTimeoutSeconds);
     short revents = 0;
-    const int ready = pollUntil(socket, POLLOUT, &revents, deadline);
+    const int ready = IpUtils::pollUntil(socket, POLLOUT, &revents, deadline);
     if (ready == 0) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
             << "IpUtils::_open: no answer within " << IpUtils::kConnectTimeoutSeconds << " s";
@@ -269,6 +250,29 @@ bool IpUtils::setNonBlocking(int socket, bool on)
     return wanted == flags || ::fcntl(socket, F_SETFL, wanted) == 0;
 }
 
+// poll rather than select because a process with many files open gets
+// descriptors past FD_SETSIZE. The poll wakes at least every kPollSlice to look
+// at the clock again, so that a clock other than the steady one ends the wait.
+int IpUtils::pollUntil(int socket, short events, short* revents, nuvcore::Clock::time_point deadline)
+{
+    constexpr auto kPollSlice = std::chrono::milliseconds(100);
+    pollfd entry{socket, events, 0};
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - nuvcore::Clock::now());
+        const int waitMs = left.count() <= 0 ? 0 : static_cast<int>(std::min(left, kPollSlice).count());
+        const int rc = ::poll(&entry, 1, waitMs);
+        if (rc < 0 && errno == EINTR) {
+            continue;
+        }
+        if (rc == 0 && waitMs > 0) {
+            continue;
+        }
+        *revents = entry.revents;
+        return rc;
+    }
+}
+
 bool IpUtils::selectWithTimeout(int socket, bool read, bool write, int seconds)
 {
     if (socket < 0 || seconds < 0 || (!read && !write)) {
@@ -276,8 +280,8 @@ bool IpUtils::selectWithTimeout(int socket, bool read, bool write, int seconds)
     }
     const short events = static_cast<short>((read ? POLLIN : 0) | (write ? POLLOUT : 0));
     short revents = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    if (pollUntil(socket, events, &revents, deadline) <= 0) {
+    const auto deadline = nuvcore::Clock::now() + std::chrono::seconds(seconds);
+    if (IpUtils::pollUntil(socket, events, &revents, deadline) <= 0) {
         return false;
     }
     // An error or hang-up counts as ready, as select reports it; a descriptor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <cstddef>
 #include <string>
 
@@ -39,6 +41,11 @@ public:
     static int close(int socket);
 
     static bool setNonBlocking(int socket, bool on);
+
+    // Waits for `events` on the socket until `deadline` of the suite's clock
+    // (nuvcore::Clock); an interrupted poll is made again. poll's result: >0
+    // ready (`revents` set), 0 deadline over, <0 error (errno set).
+    static int pollUntil(int socket, short events, short* revents, nuvcore::Clock::time_point deadline);
 
     // Waits up to `seconds` (0 polls once) for the socket to become readable
     // and/or writable; true when it is. False for neither direction, a negative

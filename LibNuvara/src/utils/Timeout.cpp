@@ -1,5 +1,6 @@
 #include "utils/Timeout.h"
 
+#include "Clock.h"
 #include "Log.h"
 
 #include <limits>
@@ -16,7 +17,7 @@ Timeout::Timeout(const std::chrono::milliseconds& duration)
 std::int64_t Timeout::nowMs()
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(nuvcore::Clock::now().time_since_epoch()).count();
 }
 
 std::int64_t Timeout::elapsedMs() const
@@ -41,6 +42,11 @@ int Timeout::operator*() const
         return std::numeric_limits<int>::min();
     }
     return static_cast<int>(remaining);
+}
+
+nuvcore::Clock::time_point Timeout::deadline() const
+{
+    return nuvcore::Clock::time_point(std::chrono::milliseconds(start_ + duration_));
 }
 
 int Timeout::remainingTimeOr(int fallback) const

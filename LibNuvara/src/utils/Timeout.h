@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <chrono>
 #include <cstdint>
 
 namespace nuvara {
 
-// A millisecond deadline on the steady clock, made when an operation starts and
-// handed down so that every step gets what is left of it. Wall-clock changes do
-// not move it. A plain value; copies share nothing.
+// A millisecond deadline on the suite's clock (nuvcore::Clock, the steady clock
+// outside tests), made when an operation starts and handed down so that every
+// step gets what is left of it. Wall-clock changes do not move it. A plain value; copies share nothing.
 class Timeout
 {
 public:
@@ -29,6 +31,8 @@ public:
     // The remaining milliseconds when strictly positive; otherwise logs a warning
     // and returns `fallback`.
     int remainingTimeOr(int fallback) const;
+    // The end of the deadline on the suite's clock.
+    nuvcore::Clock::time_point deadline() const;
 
     static constexpr int kDefaultMs = 30000;
 

@@ -20,13 +20,6 @@ const std::string& pointerTypeName()
 
 } // namespace
 
-bool Allocator::create()
-{
-    return true;
-}
-
-void Allocator::destroy(bool) {}
-
 unsigned char* Allocator::alloc(unsigned int size)
 {
     auto* block = static_cast<unsigned char*>(std::malloc(size));

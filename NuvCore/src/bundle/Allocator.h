@@ -10,11 +10,6 @@ namespace nuvcore {
 class Allocator
 {
 public:
-    // Nothing to prepare or release; they mark the start and end of the
-    // service's buffer traffic.
-    static bool create();
-    static void destroy(bool);
-
     // `size` bytes from the system heap, or null (logged at error priority)
     // when the heap refuses. alloc(0) answers whatever malloc(0) gives.
     static unsigned char* alloc(unsigned int size);

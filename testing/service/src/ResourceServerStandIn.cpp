@@ -75,7 +75,10 @@ ResourceServerStandIn::ResourceServerStandIn(std::string path) : path_(std::move
         throw std::system_error(error, std::generic_category(),
                                 "ResourceServerStandIn: listening on " + path_);
     }
-    acceptThread_ = std::thread([this] { acceptLoop(); });
+    acceptThread_ = std::thread([this] {
+        acceptConnections(listenFd_, wakeRead_, stopping_, kSendTimeoutSeconds, connectionThreads_,
+                          [this](int fd) { return [this, fd] { serve(fd); }; });
+    });
 }
 
 ResourceServerStandIn::~ResourceServerStandIn()
@@ -146,34 +149,6 @@ bool ResourceServerStandIn::waitForRequests(std::size_t count, std::chrono::mill
 {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
-}
-
-void ResourceServerStandIn::acceptLoop()
-{
-    while (!stopping_) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, kPollMs);
-        connectionThreads_.joinFinished();
-        if (ready < 0 && errno != EINTR) {
-            return;
-        }
-        if (stopping_ || (fds[1].revents & POLLIN) != 0) {
-            return;
-        }
-        if ((fds[0].revents & POLLIN) == 0) {
-            continue;
-        }
-        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        timeval sendTimeout{kSendTimeoutSeconds, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
-        connectionThreads_.start([this, fd] {
-            serve(fd);
-            ::close(fd);
-        });
-    }
 }
 
 bool ResourceServerStandIn::waitReadable(int fd) const

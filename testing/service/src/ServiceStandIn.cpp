@@ -242,7 +242,14 @@ void ServiceStandIn::start()
         throw std::runtime_error("service stand-in: cannot listen at " + socketPath_ + ": " + why);
     }
     answerOthers(methodNotFound());
-    acceptThread_ = std::thread([this] { acceptLoop(); });
+    acceptThread_ = std::thread([this] {
+        acceptConnections(listenFd_, wakeRead_, stopping_, kSendTimeoutSeconds, connectionThreads_,
+                          [this](int fd) {
+                              std::lock_guard<std::mutex> lock(mutex_);
+                              const int number = ++connections_;
+                              return std::function<void()>([this, fd, number] { serve(fd, number); });
+                          });
+    });
 }
 
 ServiceStandIn::~ServiceStandIn()
@@ -347,12 +354,6 @@ int ServiceStandIn::connectionCount() const
     return connections_;
 }
 
-int ServiceStandIn::openConnectionCount() const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return openConnections_;
-}
-
 void ServiceStandIn::setReceiveTimeout(std::chrono::milliseconds timeout)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -376,45 +377,6 @@ bool ServiceStandIn::waitStop(std::chrono::milliseconds duration) const
     pollfd entry{wakeRead_, POLLIN, 0};
     const int rc = ::poll(&entry, 1, static_cast<int>(duration.count()));
     return rc > 0 || stopping_;
-}
-
-void ServiceStandIn::acceptLoop()
-{
-    while (!stopping_) {
-        pollfd entries[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int rc = ::poll(entries, 2, -1);
-        if (rc < 0 && errno == EINTR) {
-            continue;
-        }
-        if (rc < 0 || (entries[1].revents & POLLIN) != 0 || stopping_) {
-            break;
-        }
-        if ((entries[0].revents & POLLIN) == 0) {
-            continue;
-        }
-        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        timeval sendTimeout{kSendTimeoutSeconds, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
-        int number = 0;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            number = ++connections_;
-            ++openConnections_;
-        }
-        connectionThreads_.joinFinished();
-        connectionThreads_.start([this, fd, number] {
-            serve(fd, number);
-            ::close(fd);
-            {
-                std::lock_guard<std::mutex> guard(mutex_);
-                --openConnections_;
-            }
-            changed_.notify_all();
-        });
-    }
 }
 
 bool ServiceStandIn::deliver(int fd, const ServiceAnswer& answer, const std::string& text) const

@@ -1,5 +1,6 @@
 #include "com/io/ConnectionIo.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
 #include "utils/RandomUtils.h"
@@ -81,7 +82,7 @@ int ConnectionIo::ioReservePrinter(unsigned short sessionId, int timeoutMs, bool
             if (timeout.remainingMs() <= 0 || rc != NUVARA_RC_SESSION_EBUSY) {
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(RandomUtils::randomRange(150, 300)));
+            nuvcore::Clock::sleepFor(std::chrono::milliseconds(RandomUtils::randomRange(150, 300)));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "com/io/NuvConnectionIo.h"
 #include "com/io/StepTime.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/SessionLocker.h"
 #include "utils/Timeout.h"
@@ -60,7 +61,7 @@ int NuvConnectionIo::ioRead(char* buf, std::size_t max, int timeoutMs)
             rc = NUVARA_RC_ETIMEOUT;
             break;
         }
-        std::this_thread::sleep_for(kPollInterval);
+        nuvcore::Clock::sleepFor(kPollInterval);
     }
     NUV_IO_LOG(PRIO_TRACE, "ioRead") << "n=" << rc;
     return rc;
@@ -195,7 +196,7 @@ int NuvConnectionIo::ioBlockingWrite(const char* buf, std::size_t n, int timeout
         return written;
     }
     if (ioGetSynchroMode() == 2) {
-        std::this_thread::sleep_for(kSynchroDelay);
+        nuvcore::Clock::sleepFor(kSynchroDelay);
     }
     const int rc = ioRead(_reply, kAcknowledgeSize, stepTime(timeout));
     if (rc < 0) {
@@ -259,7 +260,7 @@ int NuvConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char* re
     }
 
     if (ioGetSynchroMode() == 2) {
-        std::this_thread::sleep_for(kSynchroDelay);
+        nuvcore::Clock::sleepFor(kSynchroDelay);
     }
 
     rc = ioRead(_reply, sizeof _reply, stepTime(timeout));
@@ -343,7 +344,7 @@ int NuvConnectionIo::ioInternalClearPrinterReply(int timeoutMs)
         if (timeout.remainingMs() <= 0) {
             return NUVARA_RC_ETIMEOUT;
         }
-        std::this_thread::sleep_for(kPollInterval);
+        nuvcore::Clock::sleepFor(kPollInterval);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "com/io/NuvConnectionIo.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/cups/CupsUtils.h"
 #include "utils/Timeout.h"
@@ -136,17 +137,17 @@ int NuvConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool for
                 << "reserve failed, unable to reserve printer after " << confirmation.elapsedMs() << "ms";
             return NUVARA_RC_SESSION_FAILED;
         }
-        std::this_thread::sleep_for(kPollInterval);
+        nuvcore::Clock::sleepFor(kPollInterval);
     }
 
     // The printer may show a session for a moment that another program wins
     // right after: the id must hold over two reads in a row.
-    std::this_thread::sleep_for(kPollInterval);
+    nuvcore::Clock::sleepFor(kPollInterval);
     ioReadStatus(kStatusReadMs);
     unsigned short last = cachedSession();
     bool held = seen == sessionId && last == sessionId;
     if (!held && last == sessionId) {
-        std::this_thread::sleep_for(kPollInterval);
+        nuvcore::Clock::sleepFor(kPollInterval);
         ioReadStatus(kStatusReadMs);
         last = cachedSession();
         held = last == sessionId;

@@ -3,6 +3,7 @@
 
 #include "com/io/NuvConnectionIo.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/NuvDeviceState.h"
 
@@ -23,7 +24,7 @@ constexpr std::size_t kStatusEnableReplySize = 128;
 std::int64_t monotonicMs()
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(nuvcore::Clock::now().time_since_epoch()).count();
 }
 
 } // namespace

@@ -121,6 +121,8 @@ int NuvIpConnectionIo::ioInternalWrite(const char* buf, std::size_t n, int timeo
         _open();
     }
     if (_socket < 0) {
+        // A connect that failed closes the channel as a failed send does.
+        ioClose();
         return NUVARA_RC_PRINTER_ENOCOM;
     }
     IpUtils::setSendTimeout(_socket, timeoutMs > 0 ? timeoutMs : 1);
@@ -148,6 +150,7 @@ int NuvIpConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs)
         _open();
     }
     if (_socket < 0) {
+        ioClose();
         ioSetStatus(buf, NUVARA_RC_PRINTER_ENOCOM);
         return NUVARA_RC_PRINTER_ENOCOM;
     }

@@ -1,5 +1,6 @@
 #include "com/usb/LibUsbContext.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/cups/checkUsbInfo.h"
 #include "com/usb/UsbContextRegistry.h"
@@ -257,7 +258,7 @@ int LibUsbContext::_claim(int timeoutMs)
         if (deadline.remainingMs() <= 0) {
             break;
         }
-        std::this_thread::sleep_for(kClaimRetryDelay);
+        nuvcore::Clock::sleepFor(kClaimRetryDelay);
     }
     --_claimCount;
     return last;

@@ -1,5 +1,6 @@
 #include "com/usb/NuvUsbConnectionIo.h"
 
+#include "Clock.h"
 #include "com/Device.h"
 #include "com/io/IoLog.h"
 #include "com/io/StepTime.h"
@@ -110,7 +111,7 @@ int NuvUsbConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs
         if (timeout.remainingMs() <= 0) {
             break;
         }
-        std::this_thread::sleep_for(kUsbPollDelay);
+        nuvcore::Clock::sleepFor(kUsbPollDelay);
     }
     ioSetStatus(buf, rc);
     return rc;

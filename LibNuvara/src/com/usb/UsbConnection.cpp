@@ -1,5 +1,6 @@
 #include "com/usb/UsbConnection.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/Device.h"
 #include "com/io/StepTime.h"
@@ -67,7 +68,7 @@ int transfer(UsbConnectionPrivate& d, const TransferTexts& texts, bool reading, 
                 result = usbStep(stepTime(timeout));
                 if (result == NUVARA_RC_PRINTER_EBUSY) {
                     USB_LOG(PRIO_TRACE) << texts.usbBusy;
-                    std::this_thread::sleep_for(kUsbBusyDelay);
+                    nuvcore::Clock::sleepFor(kUsbBusyDelay);
                     d.busy = d.printing->hasRunningJob(d.printer);
                 } else if (result == NUVARA_RC_PRINTER_ENOCOM) {
                     break;
@@ -98,7 +99,7 @@ int transfer(UsbConnectionPrivate& d, const TransferTexts& texts, bool reading, 
                 break;
             }
             USB_LOG(PRIO_TRACE) << texts.storeFailed;
-            std::this_thread::sleep_for(kUsbBusyDelay);
+            nuvcore::Clock::sleepFor(kUsbBusyDelay);
             d.busy = d.printing->hasRunningJob(d.printer);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "com/usb/UsbConnection.h"
 
+#include "Clock.h"
 #include "c/nuvara_rc.h"
 #include "com/NuvResource.h"
 #include "com/io/StepTime.h"
@@ -78,7 +79,7 @@ int UsbConnection::writeToResources(const char* data, std::size_t size, int time
         if (!d->busy) {
             break;
         }
-        std::this_thread::sleep_for(kUsbPollDelay);
+        nuvcore::Clock::sleepFor(kUsbPollDelay);
     }
     deleteResource(std::max(*timeout, kMinDeleteMs));
     return d->busy ? NUVARA_RC_ETIMEOUT : NUVARA_RC_EUNDEFINED;

@@ -30,10 +30,8 @@
 //      tables as one list (there is no separate mergeMaps), the later table
 //      winning whole on a shared key:
 //          briscaSettings = merge({commonBaseSettings, encoderBaseSettings, toMap({...})});
-//   3. Delete the builder's pending body, marked with the file's name, from
-//      PendingSettingsTables.cpp.
 // An empty table counts as no table: ByModel answers the empty table and logs
-// its error line for the models of a table whose builder is still pending.
+// its error line for its models.
 // A builder that names a key without a global definition throws from the
 // first ByModel call, which a test then reports.
 

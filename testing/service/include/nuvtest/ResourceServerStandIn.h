@@ -127,7 +127,6 @@ public:
 private:
     using Store = std::map<std::string, std::vector<unsigned char>>;
 
-    void acceptLoop();
     void serve(int fd);
     // Waits for the socket to become readable; false on stop.
     bool waitReadable(int fd) const;

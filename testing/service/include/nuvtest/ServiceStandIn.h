@@ -149,8 +149,6 @@ public:
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     // Connections accepted so far.
     int connectionCount() const;
-    // Connections whose client has not closed them yet.
-    int openConnectionCount() const;
 
     // How long an incomplete request may wait for its next piece before the
     // connection is closed without a reply (the service's default: 5000 ms).
@@ -168,7 +166,6 @@ private:
     };
 
     void start();
-    void acceptLoop();
     void serve(int fd, int number);
     Handler pick(const std::string& method);
     bool waitStop(std::chrono::milliseconds duration) const; // true when stopping
@@ -188,7 +185,6 @@ private:
     Handler others_;
     std::vector<ServiceRequest> requests_;
     int connections_ = 0;
-    int openConnections_ = 0;
     std::chrono::milliseconds receiveTimeout_{5000};
     std::size_t closeAfterReceiving_ = 0;
 

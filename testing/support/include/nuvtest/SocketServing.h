@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -113,5 +115,41 @@ private:
     std::mutex mutex_;
     std::list<std::unique_ptr<Worker>> workers_;
 };
+
+// The accepting side of a test server: waits on `listenFd` until `wakeFd`
+// becomes readable (the server's stop) or `stopping` is set. Each connection
+// gets a send time-out of `sendTimeoutSeconds`; `connection(fd)` runs on the
+// accepting thread and gives what the connection's own thread of `threads`
+// runs, after which the descriptor is closed. Finished threads are joined as
+// connections come.
+inline void acceptConnections(int listenFd, int wakeFd, const std::atomic<bool>& stopping,
+                              int sendTimeoutSeconds, ConnectionThreads& threads,
+                              const std::function<std::function<void()>(int fd)>& connection)
+{
+    while (!stopping) {
+        pollfd entries[2] = {{listenFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        const int rc = ::poll(entries, 2, -1);
+        if (rc < 0 && errno == EINTR) {
+            continue;
+        }
+        if (rc < 0 || (entries[1].revents & POLLIN) != 0 || stopping) {
+            return;
+        }
+        threads.joinFinished();
+        if ((entries[0].revents & POLLIN) == 0) {
+            continue;
+        }
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        timeval sendTimeout{sendTimeoutSeconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+        threads.start([fd, body = connection(fd)] {
+            body();
+            ::close(fd);
+        });
+    }
+}
 
 } // namespace nuvtest

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace usbtest {
+namespace nuvtest {
 
 using Status = nuvemu::UsbTestDevice::Status;
 
@@ -412,4 +412,4 @@ private:
     mutable int jobQueries_ = 0;
 };
 
-} // namespace usbtest
+} // namespace nuvtest

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace iotest {
+namespace nuvtest {
 
 // A TCP socket bound to an ephemeral port of 127.0.0.1, listening with the
 // given backlog when asked, closed when the object goes. The port stays 0
@@ -103,4 +103,4 @@ private:
     std::vector<int> fillers_;
 };
 
-} // namespace iotest
+} // namespace nuvtest

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-namespace nuvara::platform {
+namespace nuvtest {
 
 // Test double of the administrator runner: records every argument vector it
 // is given. By default it grants the rights without asking anyone (elevate()
 // answers the vector unchanged, and run() really runs the program as the
 // current user); refuse() makes it answer like a system without a way to
-// get them; exitStatus() makes run() answer without running anything.
-class FakeAdminRunner : public AdminRunner
+// get them.
+class FakeAdminRunner : public nuvara::platform::AdminRunner
 {
 public:
     std::vector<std::string> elevate(const std::vector<std::string>& argv, std::string* error) const override;
@@ -21,8 +21,6 @@ public:
 
     // elevate() and run() fail with this message from now on.
     void refuse(const std::string& message);
-    // run() answers `status` without starting the program.
-    void exitStatus(int status);
 
     // Every vector given to elevate() or run(), in order.
     std::vector<std::vector<std::string>> calls() const;
@@ -31,8 +29,6 @@ private:
     mutable std::mutex mutex_;
     mutable std::vector<std::vector<std::string>> calls_;
     std::string refusal_;
-    bool scripted_ = false;
-    int status_ = 0;
 };
 
-} // namespace nuvara::platform
+} // namespace nuvtest

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace nuvara::platform {
+namespace nuvtest {
 
 // Test double of the service launcher: starts and stops nothing, keeps the
 // set of labels it reports running and records every call as "start <label>"
 // or "stop <label>". setExitStatus() makes start or stop fail.
-class FakeServiceLauncher : public ServiceLauncher
+class FakeServiceLauncher : public nuvara::platform::ServiceLauncher
 {
 public:
     int start(const std::string& label) override;
@@ -23,14 +23,17 @@ public:
     // The answer of later start ("start") or stop ("stop") calls; a non-zero
     // status leaves the running set unchanged.
     void setExitStatus(const std::string& operation, int status);
-    void setRunning(const std::string& label, bool running);
     std::vector<std::string> calls() const;
 
 private:
+    // Records the call and answers the status scripted for `operation`; on
+    // success the label is running or not, as `running` says.
+    int answer(const std::string& operation, const std::string& label, bool running);
+
     mutable std::mutex mutex_;
     std::set<std::string> running_;
     std::map<std::string, int> status_;
     std::vector<std::string> calls_;
 };
 
-} // namespace nuvara::platform
+} // namespace nuvtest

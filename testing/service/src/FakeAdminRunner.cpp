@@ -1,8 +1,10 @@
-#include "com/platform/FakeAdminRunner.h"
+#include "nuvtest/FakeAdminRunner.h"
 
 #include "com/platform/ChildProcess.h"
 
-namespace nuvara::platform {
+namespace nuvtest {
+
+using nuvara::platform::ChildProcess;
 
 std::vector<std::string> FakeAdminRunner::elevate(const std::vector<std::string>& argv,
                                                   std::string* error) const
@@ -29,9 +31,6 @@ int FakeAdminRunner::run(const std::vector<std::string>& argv, std::string* erro
             }
             return -1;
         }
-        if (scripted_) {
-            return status_;
-        }
     }
     std::string why;
     const pid_t pid = ChildProcess::spawn(argv, false, &why);
@@ -50,17 +49,10 @@ void FakeAdminRunner::refuse(const std::string& message)
     refusal_ = message.empty() ? "refused" : message;
 }
 
-void FakeAdminRunner::exitStatus(int status)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    scripted_ = true;
-    status_ = status;
-}
-
 std::vector<std::vector<std::string>> FakeAdminRunner::calls() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return calls_;
 }
 
-} // namespace nuvara::platform
+} // namespace nuvtest
