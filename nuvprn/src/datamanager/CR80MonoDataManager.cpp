@@ -122,9 +122,9 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
     }
     unsigned char* b = memory_->getBuffer(0);
     const bool invert = (invert_ & 1) != 0;
-    const int blackLevel = levels.BlackLevel;
+    const int blackSum = 3 * levels.BlackLevel;
     for (int k = 0; k < count; ++k, column += dc, row += dr) {
-        const bool black = (ys[k] + ms[k] + cs[k]) / 3 >= blackLevel;
+        const bool black = ys[k] + ms[k] + cs[k] >= blackSum;
         unsigned char& byte = b[row * rowLength_ + (column >> 3)];
         const unsigned char bit = static_cast<unsigned char>(0x80 >> (column & 7));
         byte = black != invert ? static_cast<unsigned char>(byte | bit)

@@ -130,24 +130,32 @@ bool GRasterOperationBase::mappedLine(workflow::IGDataSupervisor* raster, bool r
 void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Channels& s,
                                    const graphic::pixel::PixelLevels& levels)
 {
-    const int blackLevel = levels.BlackLevel;
-    for (int k = 0; k < n; ++k) {
-        const bool sourceBlack = (s.y[k] + s.m[k] + s.c[k]) / 3 >= blackLevel;
-        switch (kind) {
-        case PixelKind::COPY:
-            t.y[k] = s.y[k];
-            t.m[k] = s.m[k];
-            t.c[k] = s.c[k];
-            break;
-        case PixelKind::BLACK_POINT:
-            if (sourceBlack) {
-                t.y[k] = t.m[k] = t.c[k] = 255;
+    // A pixel is black when the whole part of its mean reaches the level: sum ≥ 3 × level.
+    const int blackSum = 3 * levels.BlackLevel;
+    const unsigned char* sy = s.y.data();
+    const unsigned char* sm = s.m.data();
+    const unsigned char* sc = s.c.data();
+    unsigned char* ty = t.y.data();
+    unsigned char* tm = t.m.data();
+    unsigned char* tc = t.c.data();
+    switch (kind) {
+    case PixelKind::COPY:
+        std::copy_n(sy, n, ty);
+        std::copy_n(sm, n, tm);
+        std::copy_n(sc, n, tc);
+        break;
+    case PixelKind::BLACK_POINT:
+        for (int k = 0; k < n; ++k) {
+            if (sy[k] + sm[k] + sc[k] >= blackSum) {
+                ty[k] = tm[k] = tc[k] = 255;
             }
-            break;
-        default:
-            t.y[k] = t.m[k] = t.c[k] = sourceBlack ? 0 : 255;
-            break;
         }
+        break;
+    default:
+        for (int k = 0; k < n; ++k) {
+            ty[k] = tm[k] = tc[k] = sy[k] + sm[k] + sc[k] >= blackSum ? 0 : 255;
+        }
+        break;
     }
 }
 

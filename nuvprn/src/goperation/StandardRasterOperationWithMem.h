@@ -53,6 +53,8 @@ private:
 
     option::IGDataOptions* options_;
     int blackLevel_ = 253;
+    /// Rows that still hold a black pixel after the columns pass; the rows pass changes no other.
+    std::vector<char> rowHasBlack_;
 };
 
 } // namespace nuvprn::processor::raw::goperation
