@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -159,6 +160,23 @@ void Compare_Ours_Icc(benchmark::State& state)
     }
 }
 
+// The first face of a job: the thread has no transform for the profile yet and builds it, as
+// ImageMagick and libvips do on every call.
+void Compare_Ours_IccFirstFace(benchmark::State& state)
+{
+    const FaceBitmap& source = face(300);
+    for (auto _ : state) {
+        bool ok = false;
+        std::thread fresh([&] {
+            FaceBitmap bitmap = source;
+            FaceRun run(bitmap);
+            ok = run.colourProfile(bitmap, profile());
+        });
+        fresh.join();
+        check(state, ok);
+    }
+}
+
 void Compare_Ours_IccFloyd(benchmark::State& state)
 {
     const FaceBitmap& source = face(300);
@@ -204,6 +222,7 @@ BENCHMARK(Stage_SevenBitPacking)->Arg(300)->Arg(600)->Unit(benchmark::kMilliseco
 BENCHMARK(Face_AllStages)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Card_DuplexYMCKO)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compare_Ours_Icc)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compare_Ours_IccFirstFace)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Compare_Ours_IccFloyd)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compare_Magick_Icc)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compare_Magick_IccFloyd)->Unit(benchmark::kMillisecond);
@@ -244,7 +263,10 @@ int main(int argc, char** argv)
     ratio("ICC transform, ImageMagick / ours", "Compare_Magick_Icc", "Compare_Ours_Icc");
     ratio("ICC transform, libvips / ours", "Compare_Vips_Icc", "Compare_Ours_Icc");
     ratio("ICC + Floyd-Steinberg, ImageMagick / ours", "Compare_Magick_IccFloyd", "Compare_Ours_IccFloyd");
-    ratio("ICC + Floyd-Steinberg, libvips ICC + ours FS / ours", "Compare_Vips_Icc", "Compare_Ours_Icc");
+    ratio("ICC, first face of a job, ImageMagick / ours", "Compare_Magick_Icc",
+          "Compare_Ours_IccFirstFace/real_time");
+    ratio("ICC, first face of a job, libvips / ours", "Compare_Vips_Icc",
+          "Compare_Ours_IccFirstFace/real_time");
     benchmark::Shutdown();
     return 0;
 }

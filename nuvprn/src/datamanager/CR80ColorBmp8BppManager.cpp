@@ -77,12 +77,11 @@ void CR80ColorBmp8BppManager::getPixel(int x, int y, graphic::pixel::IPixel* pix
 bool CR80ColorBmp8BppManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys,
                                        unsigned char* ms, unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         unpack(*p, ys[k], ms[k], cs[k]);
     }
@@ -93,12 +92,11 @@ bool CR80ColorBmp8BppManager::writeLine(int x, int y, bool alongX, int count, co
                                         const unsigned char* ms, const unsigned char* cs,
                                         const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         *p = pack(ys[k], ms[k], cs[k]);
     }

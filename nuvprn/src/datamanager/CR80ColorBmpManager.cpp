@@ -65,13 +65,12 @@ void CR80ColorBmpManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
 bool CR80ColorBmpManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                                    unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 3, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = orientedLine(x, y, alongX, count, 3, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first * 3;
-    for (int k = 0; k < count; ++k, p += step * 3) {
+    for (int k = 0; k < count; ++k, p += step) {
         ys[k] = 255 - p[0];
         ms[k] = 255 - p[1];
         cs[k] = 255 - p[2];
@@ -83,13 +82,12 @@ bool CR80ColorBmpManager::writeLine(int x, int y, bool alongX, int count, const 
                                     const unsigned char* ms, const unsigned char* cs,
                                     const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 3, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = orientedLine(x, y, alongX, count, 3, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first * 3;
-    for (int k = 0; k < count; ++k, p += step * 3) {
+    for (int k = 0; k < count; ++k, p += step) {
         p[0] = 255 - ys[k];
         p[1] = 255 - ms[k];
         p[2] = 255 - cs[k];

@@ -63,12 +63,11 @@ void CR80GrayDataManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
 bool CR80GrayDataManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                                    unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         ys[k] = ms[k] = cs[k] = 255 - *p;
     }
@@ -79,12 +78,11 @@ bool CR80GrayDataManager::writeLine(int x, int y, bool alongX, int count, const 
                                     const unsigned char*, const unsigned char*,
                                     const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         *p = 255 - ys[k];
     }

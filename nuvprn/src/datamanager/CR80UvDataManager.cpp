@@ -73,13 +73,11 @@ void CR80UvDataManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
 bool CR80UvDataManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                                  unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapPlaneLine(x, y, alongX, count, true, first, step) ||
-        (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = planeLine(x, y, alongX, count, true, 0, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         unpack(*p, ys[k], ms[k], cs[k]);
     }
@@ -90,13 +88,11 @@ bool CR80UvDataManager::writeLine(int x, int y, bool alongX, int count, const un
                                   const unsigned char* ms, const unsigned char* cs,
                                   const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapPlaneLine(x, y, alongX, count, true, first, step) ||
-        (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = planeLine(x, y, alongX, count, true, 0, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         *p = pack(ys[k], ms[k], cs[k]);
     }

@@ -134,6 +134,31 @@ bool GenericDataManager::mapPlaneLine(int x, int y, bool alongX, int count, bool
     return true;
 }
 
+unsigned char* GenericDataManager::orientedLine(int x, int y, bool alongX, int count, unsigned bytesPerPixel,
+                                                long& step)
+{
+    long first = 0;
+    unsigned char* b = nullptr;
+    if (!mapLine(x, y, alongX, count, first, step) ||
+        (b = lineBuffer(first, step, count, bytesPerPixel, 0)) == nullptr) {
+        return nullptr;
+    }
+    step *= bytesPerPixel;
+    return b + first * bytesPerPixel;
+}
+
+unsigned char* GenericDataManager::planeLine(int x, int y, bool alongX, int count, bool columnMajor,
+                                             unsigned long extra, long& step)
+{
+    long first = 0;
+    unsigned char* b = nullptr;
+    if (!mapPlaneLine(x, y, alongX, count, columnMajor, first, step) ||
+        (b = lineBuffer(first, step, count, 1, extra)) == nullptr) {
+        return nullptr;
+    }
+    return b + first;
+}
+
 unsigned char* GenericDataManager::lineBuffer(long first, long step, int count, unsigned bytesPerPixel,
                                               unsigned long extra)
 {

@@ -159,6 +159,20 @@ void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Cha
     }
 }
 
+graphic::MediaDefinition* GRasterOperationBase::targetMedia(workflow::IGDataSupervisor* source,
+                                                            PixelFunction pixelFunction,
+                                                            const wchar_t* warning)
+{
+    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr) {
+        return nullptr;
+    }
+    graphic::MediaDefinition* media = target_->getMedia();
+    if (media == nullptr) {
+        log::InternalLog::print(log::LogType::WARNING, L"%ls", warning);
+    }
+    return media;
+}
+
 bool GRasterOperationBase::prepareIterator(ILGRectIterator* iterator, ILGRectIterator*& own, unsigned w,
                                            unsigned h, const wchar_t* allocLine, log::LogType allocLevel,
                                            const wchar_t* freeLine)
@@ -184,6 +198,17 @@ void GRasterOperationBase::releaseIterator(ILGRectIterator* own, const wchar_t* 
     }
     log::InternalLog::print(log::LogType::TRACE, freeLine, reinterpret_cast<unsigned long>(own));
     delete own;
+}
+
+bool GRasterOperationBase::targetLine(PixelKind kind, int x, int y, bool alongX, int n)
+{
+    if (kind == PixelKind::BLACK_POINT) {
+        return target_->readLine(x, y, alongX, n, line_.y.data(), line_.m.data(), line_.c.data());
+    }
+    unsigned char probe[3];
+    return target_->readLine(x, y, alongX, 1, &probe[0], &probe[1], &probe[2]) &&
+           target_->readLine(alongX ? x + n - 1 : x, alongX ? y : y + n - 1, alongX, 1, &probe[0], &probe[1],
+                             &probe[2]);
 }
 
 void GRasterOperationBase::sizeLines(unsigned n)

@@ -22,14 +22,14 @@ bool StandardRasterOperationWithInvariant::_apply(workflow::IGDataSupervisor* so
                                                   graphic::rectangle::ILGRectIterator* iterator,
                                                   CoordinateFunction xFunction, CoordinateFunction yFunction)
 {
-    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr || processor_ == nullptr) {
+    if (processor_ == nullptr) {
         return false;
     }
-    graphic::MediaDefinition* media = target_->getMedia();
+    graphic::MediaDefinition* media =
+        targetMedia(source, pixelFunction,
+                    L"[RAWPROCESSOR] [StandardRasterOperationWithInvariant::apply] [WARNING - "
+                    L"NULL media - return false]");
     if (media == nullptr) {
-        log::InternalLog::print(log::LogType::WARNING,
-                                L"[RAWPROCESSOR] [StandardRasterOperationWithInvariant::apply] [WARNING - "
-                                L"NULL media - return false]");
         return false;
     }
     const unsigned w = media->width;

@@ -15,6 +15,7 @@
 #include "graphic/Projections.h"
 #include "invariant/GDInvariantProcessorFactory.h"
 #include "raster/PanelSupervisor.h"
+#include "raster/RectList.h"
 #include "raster/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -36,26 +37,7 @@ using nuvprn::test::PanelSupervisor;
 constexpr int W = 37;
 constexpr int H = 24;
 
-class Rects : public graphic::rectangle::ILGRectIterator
-{
-public:
-    explicit Rects(std::vector<GRect> r) : rects_(std::move(r)) {}
-    bool init() override
-    {
-        i_ = 0;
-        return true;
-    }
-    bool isUncompleted() override { return i_ < rects_.size(); }
-    GRect* getRect() override { return &rects_[i_]; }
-    void next() override { ++i_; }
-    void orientationTransform(nuvprn::type::CardOrientation, unsigned, unsigned) override {}
-    void standardTransform(unsigned) override {}
-    void debug() override {}
-
-private:
-    std::vector<GRect> rects_;
-    size_t i_ = 0;
-};
+using Rects = nuvprn::test::RectList;
 
 struct Outcome
 {

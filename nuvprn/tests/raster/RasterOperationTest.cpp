@@ -11,6 +11,7 @@
 #include "goperation/TrivialRasterOperationWithInvariant.h"
 #include "graphic/Projections.h"
 #include "raster/PanelSupervisor.h"
+#include "raster/RectList.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +29,7 @@ using graphic::rectangle::ILGRectIterator;
 using nuvprn::test::PanelSupervisor;
 
 /// Hands out a fixed list of rectangles.
-class ListIterator : public ILGRectIterator
-{
-public:
-    explicit ListIterator(std::vector<GRect> rects) : rects_(std::move(rects)) {}
-    bool init() override
-    {
-        i_ = 0;
-        return true;
-    }
-    bool isUncompleted() override { return i_ < rects_.size(); }
-    GRect* getRect() override { return &rects_[i_]; }
-    void next() override { ++i_; }
-    void orientationTransform(nuvprn::type::CardOrientation, unsigned, unsigned) override {}
-    void standardTransform(unsigned) override {}
-    void debug() override {}
-
-private:
-    std::vector<GRect> rects_;
-    size_t i_ = 0;
-};
+using ListIterator = nuvprn::test::RectList;
 
 /// Records every pixel it is fed.
 class CountingInvariant : public invariant::IGDInvariantProcessor
