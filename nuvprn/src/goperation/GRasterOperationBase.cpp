@@ -29,8 +29,16 @@ bool GRasterOperationBase::apply(workflow::IGDataSupervisor* source, PixelFuncti
     mapWidth_ = mapHeight_ = 0;
     bool result = false;
     graphic::MediaDefinition* media = source != nullptr ? source->getMedia() : nullptr;
-    if (source != nullptr && iterator != nullptr && exclude && media != nullptr &&
-        static_cast<unsigned long>(media->width) * media->height <= MAX_MAP_PIXELS) {
+    const bool excluding = source != nullptr && iterator != nullptr && exclude && media != nullptr;
+    if (excluding && static_cast<unsigned long>(media->width) * media->height > MAX_MAP_PIXELS) {
+        // Without the map the excluded areas would be processed: refuse instead.
+        log::InternalLog::print(
+            log::LogType::WARNING,
+            L"[RAWPROCESSOR] [GRasterOperationBase::apply] [WARNING - media too large for excluded "
+            L"regions (%lu x %lu) - return false]",
+            static_cast<unsigned long>(media->width), static_cast<unsigned long>(media->height));
+        result = false;
+    } else if (excluding) {
         log::InternalLog::print(
             log::LogType::DEBUG,
             L"[RAWPROCESSOR] [GRasterOperationBase::apply] [Excluded regions will be defined]");

@@ -256,8 +256,8 @@ TEST(DataManagerTest, FactoryBuildsTheManagerOfTheTypeAndFamily)
         bool built;
     };
     const Case cases[] = {{DataType::COLOR_PANEL, PrinterFamily::STANDARD_FAMILY, true},
-                          {DataType::MONO_PANEL, static_cast<PrinterFamily::PrinterFamilyName>(2), false},
-                          {DataType::UV_PANEL, static_cast<PrinterFamily::PrinterFamilyName>(2), true},
+                          {DataType::MONO_PANEL, PrinterFamily::MONTARO_FAMILY, true},
+                          {DataType::SILVER_PANEL, PrinterFamily::STANDARD_FAMILY, true},
                           {static_cast<DataType>(10), PrinterFamily::STANDARD_FAMILY, false}};
     for (const Case& c : cases) {
         std::unique_ptr<datamanager::IGDataManager> m(

@@ -126,6 +126,11 @@ TEST(RasterOperationTest, ExcludingWalkMarksClampedRectanglesAndWalksTheWholeMed
     EXPECT_EQ(probe.maps.back(), "...../...../...../...../");
     EXPECT_TRUE(probe.apply(&source, PixelOperation::copy, &rects, graphic::proj1, graphic::proj2, false));
     EXPECT_TRUE(probe.sawIterator);
+    // A media too large for the map is refused rather than walked without its exclusions.
+    source.media().setSize(10000, 10000);
+    const size_t runs = probe.maps.size();
+    EXPECT_FALSE(probe.apply(&source, PixelOperation::copy, &rects, graphic::proj1, graphic::proj2, true));
+    EXPECT_EQ(probe.maps.size(), runs);
 }
 
 TEST(RasterOperationTest, ThresholdDecidesOnTheLightness)

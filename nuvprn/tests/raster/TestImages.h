@@ -11,7 +11,8 @@ namespace nuvprn::test {
 /// Y, M, C ink of design pixel (x, y) of a w × h face.
 inline void designInk(int x, int y, int w, int h, unsigned char& yv, unsigned char& mv, unsigned char& cv)
 {
-    std::uint32_t hash = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+    std::uint32_t hash =
+        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     hash ^= hash >> 13;
     yv = static_cast<unsigned char>((x * 255) / (w > 1 ? w - 1 : 1));
     mv = static_cast<unsigned char>((y * 255) / (h > 1 ? h - 1 : 1));
