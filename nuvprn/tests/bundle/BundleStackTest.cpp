@@ -3,6 +3,8 @@
 
 #include "BundleBytes.h"
 
+#include "bundle/BufferBundleEncoder.h"
+
 #include "bundle/BundleStack.h"
 
 #include <nuvtest/Files.h>
@@ -20,18 +22,7 @@ using nuvprn::test::Bytes;
 using nuvprn::test::concat;
 using nuvprn::test::record;
 
-enum : std::uint32_t
-{
-    OPTIONS = 2,
-    PUBLIC_DEVMODE = 3,
-    MAGNETIC_TRACK = 4,
-    PASSTHROUGH = 5,
-    RECTANGLE = 6,
-    BITMAP = 7,
-    OVERLAY = 8,
-    BLACK = 9,
-    COLOR_PROFILE = 12,
-};
+using enum nuvprn::bundle::BufferBundleEncoder::DeclarationType;
 
 // Pushes a bundle whose payload is `payload`.
 int push(BundleStack& stack, std::uint32_t type, const std::string& payload)
@@ -134,10 +125,11 @@ TEST(BundleStackTest, RefusedRecords)
 
 TEST(BundleStackTest, LoadedAndClonedBundlesSortWithTheNextPush)
 {
-    const Bytes stream = concat({record(BITMAP, "old face"), record(OPTIONS, "o"), record(BLACK, "k")});
+    const Bytes stream = concat(
+        {record(BITMAP, "old face"), record(OPTIONS, "o"), record(BLACK, "k"), record(DRIVER_TYPE, "")});
     BundleStack loaded;
     ASSERT_EQ(loaded.loadBuffer(const_cast<unsigned char*>(stream.data()), stream.size()), 0);
-    EXPECT_EQ(contents(loaded), (std::vector<std::string>{"7:old face", "2:o", "9:k"}))
+    EXPECT_EQ(contents(loaded), (std::vector<std::string>{"7:old face", "2:o", "9:k", "13:"}))
         << "loading never sorts";
     EXPECT_EQ(loaded.getFence(), 0u);
 
@@ -145,10 +137,11 @@ TEST(BundleStackTest, LoadedAndClonedBundlesSortWithTheNextPush)
     EXPECT_EQ(copy.clone(nullptr), 1);
     ASSERT_EQ(copy.clone(&loaded), 0);
     EXPECT_EQ(contents(copy), contents(loaded));
+    EXPECT_EQ(saved(copy), stream);
     EXPECT_NE(copy.getBundles()[0]->getBuffer(), loaded.getBundles()[0]->getBuffer()) << "deep copies";
 
     ASSERT_EQ(push(copy, OVERLAY, "v"), 0);
-    EXPECT_EQ(contents(copy), (std::vector<std::string>{"9:k", "8:v", "2:o", "7:old face"}));
+    EXPECT_EQ(contents(copy), (std::vector<std::string>{"9:k", "8:v", "2:o", "7:old face", "13:"}));
 }
 
 TEST(BundleStackTest, ACutStreamLoadsEveryWholeRecordAndSaysSoOnce)
