@@ -5,8 +5,8 @@
 // covering into the black panel, error diffusion of the design into a monochrome panel, the
 // panel measurements and 7-bit packing of the colour panels.
 
-#include "../tests/raster/PanelSupervisor.h"
-#include "../tests/raster/TestImages.h"
+#include "../../tests/raster/PanelSupervisor.h"
+#include "../../tests/raster/TestImages.h"
 
 #include <string>
 #include <vector>
