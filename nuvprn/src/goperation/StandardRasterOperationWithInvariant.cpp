@@ -45,8 +45,12 @@ bool StandardRasterOperationWithInvariant::_apply(workflow::IGDataSupervisor* so
         L"%lx]",
         [&](int x, int y0, int y1) {
             return columnLine(source, pixelFunction, xFunction, yFunction, w, h, x, y0, y1,
-                              [this](int px, int py, Channels& s, int k) {
-                                  processor_->updateInvariantByColumn(px, py, 1, &s.y[k], &s.m[k], &s.c[k]);
+                              [this, y1](int px, int py, Channels& s, int k) {
+                                  // The whole column at once, in the order the pixels come.
+                                  if (k == 0) {
+                                      processor_->updateInvariantByColumn(px, py, y1 - py, s.y.data(),
+                                                                          s.m.data(), s.c.data());
+                                  }
                               });
         },
         [&](int x, int y) {
