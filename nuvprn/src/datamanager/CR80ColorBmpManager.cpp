@@ -70,6 +70,14 @@ bool CR80ColorBmpManager::readLine(int x, int y, bool alongX, int count, unsigne
     if (p == nullptr) {
         return false;
     }
+    if (step == 3) {
+        for (int k = 0; k < count; ++k) {
+            ys[k] = 255 - p[3 * k];
+            ms[k] = 255 - p[3 * k + 1];
+            cs[k] = 255 - p[3 * k + 2];
+        }
+        return true;
+    }
     for (int k = 0; k < count; ++k, p += step) {
         ys[k] = 255 - p[0];
         ms[k] = 255 - p[1];

@@ -54,11 +54,6 @@ unsigned StandardRasterOperationWithMem::brightnessScale(int brightness)
     return static_cast<unsigned>(std::clamp(brightness, 0, 100));
 }
 
-bool StandardRasterOperationWithMem::isBlackAt(int k) const
-{
-    return source_.y[k] + source_.m[k] + source_.c[k] >= 3 * blackLevel_;
-}
-
 bool StandardRasterOperationWithMem::_apply(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                                             graphic::rectangle::ILGRectIterator* iterator,
                                             CoordinateFunction xFunction, CoordinateFunction yFunction)
