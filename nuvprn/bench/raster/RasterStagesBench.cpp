@@ -2,6 +2,7 @@
 // colour-profile and Floyd–Steinberg work done by ImageMagick and libvips in the same process,
 // with the ratios printed after the run. Everything runs on one thread.
 
+#include "../../tests/raster/ProfileBytes.h"
 #include "CardPipeline.h"
 #include "ReferenceLibraries.h"
 
@@ -41,15 +42,7 @@ std::vector<unsigned char>& profile()
 
 std::vector<unsigned char>& srgbProfile()
 {
-    static std::vector<unsigned char> bytes = [] {
-        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-        cmsUInt32Number size = 0;
-        cmsSaveProfileToMem(srgb, nullptr, &size);
-        std::vector<unsigned char> b(size);
-        cmsSaveProfileToMem(srgb, b.data(), &size);
-        cmsCloseProfile(srgb);
-        return b;
-    }();
+    static std::vector<unsigned char> bytes = nuvprn::test::profileBytes(cmsCreate_sRGBProfile());
     return bytes;
 }
 

@@ -7,20 +7,12 @@ namespace nuvprn::processor::raw::datamanager {
 CR80ColorBmp8BppManager::CR80ColorBmp8BppManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, true)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80ColorBmp8BppManager::CR80ColorBmp8BppManager] [Object LifeLine] [+CR80ColorBmp8BppManager "
-        L"(%lx) \tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80ColorBmp8BppManager");
 }
 
 CR80ColorBmp8BppManager::~CR80ColorBmp8BppManager()
 {
-    log::InternalLog::print(log::LogType::TRACE,
-                            L"[CR80ColorBmp8BppManager::~CR80ColorBmp8BppManager] [Object LifeLine] "
-                            L"[-CR80ColorBmp8BppManager (%lx)]",
-                            reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80ColorBmp8BppManager");
 }
 
 unsigned CR80ColorBmp8BppManager::rasterSize()

@@ -7,20 +7,12 @@ namespace nuvprn::processor::raw::datamanager {
 CR80ColorBmpManager::CR80ColorBmpManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, true)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80ColorBmpManager::CR80ColorBmpManager] [Object LifeLine] [+CR80ColorBmpManager "
-        L"(%lx) \tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80ColorBmpManager");
 }
 
 CR80ColorBmpManager::~CR80ColorBmpManager()
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80ColorBmpManager::~CR80ColorBmpManager] [Object LifeLine] [-CR80ColorBmpManager (%lx)]",
-        reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80ColorBmpManager");
 }
 
 unsigned CR80ColorBmpManager::rasterSize()

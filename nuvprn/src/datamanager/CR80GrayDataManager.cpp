@@ -7,20 +7,12 @@ namespace nuvprn::processor::raw::datamanager {
 CR80GrayDataManager::CR80GrayDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, true)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80GrayDataManager::CR80GrayDataManager] [Object LifeLine] [+CR80GrayDataManager "
-        L"(%lx) \tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80GrayDataManager");
 }
 
 CR80GrayDataManager::~CR80GrayDataManager()
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80GrayDataManager::~CR80GrayDataManager] [Object LifeLine] [-CR80GrayDataManager (%lx)]",
-        reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80GrayDataManager");
 }
 
 unsigned CR80GrayDataManager::rasterSize()

@@ -14,19 +14,14 @@ CR80MonoDataManager::CR80MonoDataManager(IGDataMemoryManager* memory, graphic::M
                                          type::CardOrientation orientation, bool invert, const wchar_t* name)
     : GenericDataManager(memory, media, true), name_(name)
 {
-    log::InternalLog::print(log::LogType::TRACE,
-                            L"[%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: "
-                            L"IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-                            name_, name_, name_, reinterpret_cast<unsigned long>(this),
-                            reinterpret_cast<unsigned long>(memory), reinterpret_cast<unsigned long>(media));
+    logBirth(name_);
     setOrientation(orientation, media);
     setInvertFlag(invert);
 }
 
 CR80MonoDataManager::~CR80MonoDataManager()
 {
-    log::InternalLog::print(log::LogType::TRACE, L"[%ls::~%ls] [Object LifeLine] [-%ls (%lx)]", name_, name_,
-                            name_, reinterpret_cast<unsigned long>(this));
+    logDeath(name_);
 }
 
 unsigned CR80MonoDataManager::rasterSize()

@@ -21,20 +21,12 @@ void unpack(unsigned char b, unsigned char& y, unsigned char& m, unsigned char& 
 CR80UvDataManager::CR80UvDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, false)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80UvDataManager::CR80UvDataManager] [Object LifeLine] [+CR80UvDataManager (%lx) "
-        L"\tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80UvDataManager");
 }
 
 CR80UvDataManager::~CR80UvDataManager()
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80UvDataManager::~CR80UvDataManager] [Object LifeLine] [-CR80UvDataManager (%lx)]",
-        reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80UvDataManager");
 }
 
 unsigned CR80UvDataManager::rasterSize()

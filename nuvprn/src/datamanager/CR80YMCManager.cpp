@@ -18,17 +18,12 @@ CR80YMCManager::CR80YMCManager(IGDataMemoryManager* memory, graphic::MediaDefini
                                const Layout& layout)
     : GenericDataManager(memory, media, false), layout_(layout)
 {
-    log::InternalLog::print(log::LogType::TRACE,
-                            L"[%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: "
-                            L"IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-                            layout_.name, layout_.name, layout_.name, reinterpret_cast<unsigned long>(this),
-                            reinterpret_cast<unsigned long>(memory), reinterpret_cast<unsigned long>(media));
+    logBirth(layout_.name);
 }
 
 CR80YMCManager::~CR80YMCManager()
 {
-    log::InternalLog::print(log::LogType::TRACE, L"[%ls::~%ls] [Object LifeLine] [-%ls (%lx)]", layout_.name,
-                            layout_.name, layout_.name, reinterpret_cast<unsigned long>(this));
+    logDeath(layout_.name);
 }
 
 unsigned CR80YMCManager::rasterSize()

@@ -175,6 +175,22 @@ unsigned char* GenericDataManager::lineBuffer(long first, long step, int count, 
     return memory_->getBuffer(0);
 }
 
+void GenericDataManager::logBirth(const wchar_t* name)
+{
+    log::InternalLog::print(log::LogType::TRACE,
+                            L"[%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: "
+                            L"IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
+                            name, name, name, reinterpret_cast<unsigned long>(this),
+                            reinterpret_cast<unsigned long>(memory_),
+                            reinterpret_cast<unsigned long>(media_));
+}
+
+void GenericDataManager::logDeath(const wchar_t* name)
+{
+    log::InternalLog::print(log::LogType::TRACE, L"[%ls::~%ls] [Object LifeLine] [-%ls (%lx)]", name, name,
+                            name, reinterpret_cast<unsigned long>(this));
+}
+
 void GenericDataManager::logError(const wchar_t* text)
 {
     log::InternalLog::print(log::LogType::ERROR, L"%ls", text);

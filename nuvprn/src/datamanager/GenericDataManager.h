@@ -65,6 +65,10 @@ protected:
     /// bytes behind the farthest one, as further planes need), else null.
     unsigned char* lineBuffer(long first, long step, int count, unsigned bytesPerPixel, unsigned long extra);
     static void logError(const wchar_t* text);
+    /// The life lines of a manager: "+name (self) \tDependancy: IGDataMemoryManager(..),
+    /// graphic::MediaDefinition(..)" on construction, "-name (self)" on destruction.
+    void logBirth(const wchar_t* name);
+    void logDeath(const wchar_t* name);
 
     IGDataMemoryManager* memory_;
     graphic::MediaDefinition* media_;

@@ -3,6 +3,7 @@
 
 #include "graphic/ColorProfileProcessor.h"
 #include "log/InternalLog.h"
+#include "raster/ProfileBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,15 +17,7 @@ namespace {
 using nuvprn::processor::raw::gprocessor::ColorProfileProcessor;
 using testing::HasSubstr;
 
-std::vector<unsigned char> saved(cmsHPROFILE profile)
-{
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<unsigned char> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
+using nuvprn::test::profileBytes;
 
 /// An RGB output profile that differs from sRGB: gamma 1.8 and other primaries.
 std::vector<unsigned char> cardRgbProfile()
@@ -35,7 +28,7 @@ std::vector<unsigned char> cardRgbProfile()
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
     cmsFreeToneCurve(curve);
-    return saved(profile);
+    return profileBytes(profile);
 }
 
 std::string run(ColorProfileProcessor& processor, std::vector<unsigned char>& bitmap, unsigned width,
@@ -70,7 +63,7 @@ TEST(ColorProfileProcessorTest, RefusalsLogTheirLineAndLeaveTheBitmap)
 {
     std::vector<unsigned char> rgb = cardRgbProfile();
     std::vector<unsigned char> garbage(200, 0x5A);
-    std::vector<unsigned char> lab = saved(cmsCreateLab4Profile(nullptr));
+    std::vector<unsigned char> lab = profileBytes(cmsCreateLab4Profile(nullptr));
     struct Case
     {
         std::vector<unsigned char>* profile;
@@ -134,7 +127,7 @@ TEST(ColorProfileProcessorTest, ConvertsEveryRowAndKeepsPaddingAndTrailingBytes)
 
 TEST(ColorProfileProcessorTest, SrgbOutputKeepsTheColours)
 {
-    std::vector<unsigned char> profile = saved(cmsCreate_sRGBProfile());
+    std::vector<unsigned char> profile = profileBytes(cmsCreate_sRGBProfile());
     ColorProfileProcessor processor;
     processor.setOutputProfile(profile.data(), static_cast<unsigned>(profile.size()));
     processor.setRendering(ColorProfileProcessor::SATURATION);
