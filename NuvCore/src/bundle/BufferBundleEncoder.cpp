@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "bundle/Allocator.h"
+#include "bundle/BundleRecord.h"
 #include "bundle/LifeLine.h"
 
 #include <cstddef>
@@ -11,14 +12,6 @@
 namespace nuvcore {
 
 namespace {
-
-void writeLittleEndian32(unsigned char* bytes, std::uint32_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-    bytes[2] = static_cast<unsigned char>(value >> 16);
-    bytes[3] = static_cast<unsigned char>(value >> 24);
-}
 
 void logNothingToDo()
 {
@@ -92,7 +85,7 @@ unsigned int BufferBundleEncoder::declareSize(unsigned int dataSize)
             .log("[BufferBundleEncoder::declareSize] [fail]");
         return 0;
     }
-    writeLittleEndian32(buffer, size);
+    BundleRecord::writeLittleEndian32(buffer, size);
     return 4;
 }
 
@@ -107,7 +100,7 @@ bool BufferBundleEncoder::begin(DeclarationType type, unsigned int length, unsig
     if (typeOffset == 0) {
         return false;
     }
-    writeLittleEndian32(buffer + typeOffset, type);
+    BundleRecord::writeLittleEndian32(buffer + typeOffset, type);
     return true;
 }
 
@@ -161,9 +154,9 @@ bool BufferBundleEncoder::digest(DeclarationType type, unsigned char* data, unsi
     if (!hasPayload(data, length) || !begin(type, length, 12)) {
         return false;
     }
-    writeLittleEndian32(buffer + kHeaderSize, width);
-    writeLittleEndian32(buffer + kHeaderSize + 4, height);
-    writeLittleEndian32(buffer + kHeaderSize + 8, static_cast<std::uint32_t>(bitsPerPixel));
+    BundleRecord::writeLittleEndian32(buffer + kHeaderSize, width);
+    BundleRecord::writeLittleEndian32(buffer + kHeaderSize + 4, height);
+    BundleRecord::writeLittleEndian32(buffer + kHeaderSize + 8, static_cast<std::uint32_t>(bitsPerPixel));
     std::memcpy(buffer + kHeaderSize + 12, data, length);
     return true;
 }
@@ -187,7 +180,8 @@ bool BufferBundleEncoder::digest(DeclarationType type, int first, int second, in
     }
     const int values[] = {first, second, third, fourth, fifth};
     for (std::size_t i = 0; i < 5; ++i) {
-        writeLittleEndian32(buffer + kHeaderSize + 4 * i, static_cast<std::uint32_t>(values[i]));
+        BundleRecord::writeLittleEndian32(buffer + kHeaderSize + 4 * i,
+                                          static_cast<std::uint32_t>(values[i]));
     }
     return true;
 }

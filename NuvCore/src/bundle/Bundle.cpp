@@ -1,24 +1,13 @@
 #include "bundle/Bundle.h"
 
 #include "bundle/Allocator.h"
+#include "bundle/BundleRecord.h"
 #include "bundle/LifeLine.h"
 
 #include <cstring>
 #include <typeinfo>
 
 namespace nuvcore {
-
-namespace {
-
-// The header words are read byte by byte: a bundle may sit at any offset of
-// a stream, so its buffer need not be aligned.
-std::uint32_t readLittleEndian32(const unsigned char* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
-} // namespace
 
 Bundle::Bundle(unsigned char* buffer, unsigned int length, Destructibility destructibility)
     : buffer_(buffer), destructibility_(destructibility)
@@ -43,17 +32,7 @@ Bundle::~Bundle()
 
 bool Bundle::readHeader(unsigned int length)
 {
-    if (buffer_ == nullptr || length <= kHeaderSize) {
-        return false;
-    }
-    const std::uint32_t total = readLittleEndian32(buffer_);
-    // A total below the header's own size would give a negative payload size.
-    if (total < kHeaderSize || total > length) {
-        return false;
-    }
-    size_ = total - kHeaderSize;
-    type_ = readLittleEndian32(buffer_ + 4);
-    return true;
+    return BundleRecord::readHeader(buffer_, length, size_, type_);
 }
 
 int Bundle::decode(unsigned int length)

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace nuvprn::processor::raw {
+
+// The printer families the processor writes print files for.
+class PrinterFamily
+{
+public:
+    enum PrinterFamilyName
+    {
+        STANDARD_FAMILY = 0, // printers driven by escape-framed text commands
+        MONTARO_FAMILY = 1,  // the retransfer printers
+    };
+};
+
+} // namespace nuvprn::processor::raw
