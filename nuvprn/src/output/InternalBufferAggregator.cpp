@@ -1,0 +1,66 @@
+#include "output/InternalBufferAggregator.h"
+
+#include "alloc/Allocator.h"
+#include "log/InternalLog.h"
+#include "log/LifeLine.h"
+
+#include <cstring>
+
+namespace nuvprn::processor::raw::output {
+
+InternalBufferAggregator::~InternalBufferAggregator()
+{
+    AggregatorNode* node = first_;
+    while (node != nullptr) {
+        AggregatorNode* next = node->next;
+        alloc::Allocator::dealloc(node->data);
+        delete node;
+        node = next;
+    }
+}
+
+bool InternalBufferAggregator::add(unsigned char* data, int size, unsigned short key,
+                                   type::AggregatePersistence::AggregatePersistenceType persistence,
+                                   bool framed)
+{
+    const long long stored = static_cast<long long>(size) + (framed ? 2 : 0);
+    if (size < 0 || (size > 0 && data == nullptr) || stored > static_cast<long long>(kMaxTotal - total_)) {
+        log::InternalLog::print(
+            log::WARNING,
+            L"[RAWPROCESSOR] [InternalBufferAggregator::add] [WARNING invalid chunk (%lx) size: "
+            L"%d, total: %u]",
+            log::logPtr(data), size, total_);
+        return false;
+    }
+    auto* node = new AggregatorNode();
+    node->count = static_cast<unsigned>(stored);
+    node->key = key;
+    node->persistence = persistence;
+    node->data = alloc::Allocator::alloc(node->count == 0 ? 1 : node->count);
+    if (node->data == nullptr) {
+        log::InternalLog::print(
+            log::TRACE, L"[RAWPROCESSOR] [InternalBufferAggregator::add] [AggregatorNode FREE - \tPTR: %lx]",
+            log::logPtr(node));
+        delete node;
+        return false;
+    }
+    if (framed) {
+        node->data[0] = 0x1B;
+        std::memcpy(node->data + 1, data, static_cast<unsigned>(size));
+        node->data[size + 1] = 0x0D;
+    } else if (size > 0) {
+        std::memcpy(node->data, data, static_cast<unsigned>(size));
+    }
+    // After the leading run of greater keys: equal keys put the newest first.
+    AggregatorNode** place = &first_;
+    while (*place != nullptr && (*place)->key > key) {
+        place = &(*place)->next;
+    }
+    node->next = *place;
+    *place = node;
+    log::LifeLine::allocated(L"InternalBufferAggregator::add", L"AggregatorNode", node);
+    total_ += node->count;
+    return true;
+}
+
+} // namespace nuvprn::processor::raw::output
