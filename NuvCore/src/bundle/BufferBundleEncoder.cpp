@@ -154,9 +154,7 @@ bool BufferBundleEncoder::digest(DeclarationType type, unsigned char* data, unsi
     if (!hasPayload(data, length) || !begin(type, length, 12)) {
         return false;
     }
-    BundleRecord::writeLittleEndian32(buffer + kHeaderSize, width);
-    BundleRecord::writeLittleEndian32(buffer + kHeaderSize + 4, height);
-    BundleRecord::writeLittleEndian32(buffer + kHeaderSize + 8, static_cast<std::uint32_t>(bitsPerPixel));
+    BundleRecord::writeWords(buffer + kHeaderSize, {width, height, static_cast<std::uint32_t>(bitsPerPixel)});
     std::memcpy(buffer + kHeaderSize + 12, data, length);
     return true;
 }

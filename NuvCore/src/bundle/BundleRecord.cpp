@@ -16,6 +16,14 @@ void BundleRecord::writeLittleEndian32(unsigned char* bytes, std::uint32_t value
     bytes[3] = static_cast<unsigned char>(value >> 24);
 }
 
+void BundleRecord::writeWords(unsigned char* bytes, std::initializer_list<std::uint32_t> words)
+{
+    for (std::uint32_t word : words) {
+        writeLittleEndian32(bytes, word);
+        bytes += 4;
+    }
+}
+
 bool BundleRecord::readHeader(const unsigned char* record, unsigned int length, unsigned int& payloadSize,
                               std::uint32_t& type)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace nuvcore {
 
@@ -21,6 +22,8 @@ public:
     // left alone. A null record is refused.
     static bool readHeader(const unsigned char* record, unsigned int length, unsigned int& payloadSize,
                            std::uint32_t& type);
+    // Writes the words one after another, little-endian, from `bytes`.
+    static void writeWords(unsigned char* bytes, std::initializer_list<std::uint32_t> words);
     // Writes the header of a record of payloadSize + 8 bytes.
     static void writeHeader(unsigned char* record, unsigned int payloadSize, std::uint32_t type);
 };

@@ -3,6 +3,8 @@
 
 #include "BundleBytes.h"
 
+#include "bundle/BufferBundleEncoder.h"
+
 #include "bundle/BundleStack.h"
 
 #include <nuvtest/Files.h>
@@ -20,18 +22,7 @@ using nuvprn::test::Bytes;
 using nuvprn::test::concat;
 using nuvprn::test::record;
 
-enum : std::uint32_t
-{
-    OPTIONS = 2,
-    PUBLIC_DEVMODE = 3,
-    MAGNETIC_TRACK = 4,
-    PASSTHROUGH = 5,
-    RECTANGLE = 6,
-    BITMAP = 7,
-    OVERLAY = 8,
-    BLACK = 9,
-    COLOR_PROFILE = 12,
-};
+using enum nuvprn::bundle::BufferBundleEncoder::DeclarationType;
 
 // Pushes a bundle whose payload is `payload`.
 int push(BundleStack& stack, std::uint32_t type, const std::string& payload)

@@ -4,6 +4,8 @@
 // document.
 
 #include "BundleBytes.h"
+
+#include "bundle/BufferBundleEncoder.h"
 #include "processor/FakeParts.h"
 
 #include "log/PixelTracker.h"
@@ -27,20 +29,7 @@ using nuvprn::processor::raw::input::IResourceReader;
 using nuvprn::test::Bytes;
 using nuvprn::test::PartsLog;
 
-enum : std::uint32_t
-{
-    OPTIONS = 2,
-    PUBLIC_DEVMODE = 3,
-    MAGNETIC_TRACK = 4,
-    PASSTHROUGH = 5,
-    RECTANGLE = 6,
-    BITMAP = 7,
-    OVERLAY = 8,
-    BLACK = 9,
-    SILVER = 10,
-    COLOR_PROFILE = 12,
-    UV = 17,
-};
+using enum nuvprn::bundle::BufferBundleEncoder::DeclarationType;
 
 class RawProcessorTest : public testing::Test
 {
