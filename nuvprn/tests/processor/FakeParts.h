@@ -54,6 +54,12 @@ class FakeReader : public raw::input::IResourceReader
 {
 public:
     FakeReader(void* source, ResourceReaderType kind) : source(source), kind(kind) {}
+    unsigned char* read(raw::graphic::MediaDefinition*, raw::datamanager::Data::DataType,
+                        unsigned* size) override
+    {
+        *size = 0;
+        return nullptr;
+    }
     void* source;
     ResourceReaderType kind;
 };

@@ -1,0 +1,184 @@
+#include "input/MtarCR80DBParser.h"
+
+#include "graphic/MediaDefinition.h"
+#include "log/InternalLog.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace nuvprn::processor::raw::input {
+
+using log::InternalLog;
+
+MtarCR80DBParser::MtarCR80DBParser(datamanager::IGDataMemoryManager* colour,
+                                   datamanager::IGDataMemoryManager* monochrome,
+                                   datamanager::IGDataMemoryManager* uv,
+                                   datamanager::IGDataMemoryManager* silver)
+    : AbstractCR80DBParser(colour, monochrome, uv, silver, nullptr)
+{
+    InternalLog::print(
+        log::TRACE,
+        L"[RAWPROCESSOR] [MtarCR80DBParser::MtarCR80DBParser] [Object LifeLine] [+MtarCR80DBParser (%lx)]",
+        log::logPtr(this));
+}
+
+MtarCR80DBParser::~MtarCR80DBParser()
+{
+    InternalLog::print(
+        log::TRACE,
+        L"[RAWPROCESSOR] [MtarCR80DBParser::~MtarCR80DBParser] [Object LifeLine] [-MtarCR80DBParser (%lx)]",
+        log::logPtr(this));
+}
+
+bool MtarCR80DBParser::findDb()
+{
+    std::string line;
+    int commas = 0;
+    std::string field; // the second field, blanks left out
+    for (int c = std::fgetc(file_);; c = std::fgetc(file_)) {
+        if (c == EOF || c == 0xFF) {
+            status_ = END_OF_DATA;
+            return false;
+        }
+        const bool lineEnd = c == '\n' || static_cast<int>(line.size()) >= kMaxLine;
+        if (!lineEnd) {
+            line += static_cast<char>(c);
+            if (c == ',' && ++commas == 2) {
+                if (!field.empty() && field.find_first_not_of("0123456789") == std::string::npos &&
+                    field.size() <= 8 && std::stoul(field) == kItemSize) {
+                    return true;
+                }
+            } else if (commas == 1 && std::isspace(c) == 0) {
+                field += static_cast<char>(c);
+            }
+            if (line.size() == 1 + std::strlen(",FACE_END") &&
+                line.compare(0, line.size(), "D,FACE_END") == 0) {
+                return false;
+            }
+            continue;
+        }
+        line.clear();
+        field.clear();
+        commas = 0;
+    }
+}
+
+bool MtarCR80DBParser::parseDbHeader(char* panel, int* depth)
+{
+    status_ = FORMAT_ERROR;
+    if (std::fgetc(file_) != 'D' || std::fgetc(file_) != 'b') {
+        return false;
+    }
+    const int letter = std::fgetc(file_);
+    if (std::fgetc(file_) != ',') {
+        return false;
+    }
+    media_->setResolution(600, 600, 1024, 650);
+    switch (letter) {
+    case 'c':
+    case 'm':
+    case 'y':
+        *depth = 8;
+        break;
+    case 'k':
+    case 'o':
+    case 's':
+        *depth = 1;
+        break;
+    default:
+        return false;
+    }
+    *panel = static_cast<char>(letter);
+    status_ = OK;
+    return true;
+}
+
+unsigned MtarCR80DBParser::getPanelSize(char panel, int)
+{
+    if (std::strchr("ckmosy", panel) != nullptr && panel != '\0') {
+        return media_->pixelCount;
+    }
+    status_ = FORMAT_ERROR;
+    return 0;
+}
+
+bool MtarCR80DBParser::loadColorDb(char panel, unsigned size, int)
+{
+    return loadPlane(panel, size, '\n');
+}
+
+bool MtarCR80DBParser::loadPacked(datamanager::IGDataMemoryManager* manager, unsigned size)
+{
+    if (!available(size, 1)) {
+        return false;
+    }
+    std::vector<unsigned char> plane(size);
+    if (!readExact(plane.data(), size) || !expectByte('\n') || !allocate(manager, media_->oneBitSize, 0)) {
+        return false;
+    }
+    const unsigned width = media_->width;
+    const unsigned rowBytes = (width + 31) / 32 * 4;
+    unsigned char* target = manager->getBuffer(0);
+    const unsigned targetSize = manager->getSize();
+    for (unsigned y = 0; y < media_->height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            const unsigned source = y * width + x;
+            const unsigned byte = y * rowBytes + x / 8;
+            if (source < size && byte < targetSize && plane[source] != 0) {
+                target[byte] = static_cast<unsigned char>(target[byte] | (0x80 >> (x % 8)));
+            }
+        }
+    }
+    return true;
+}
+
+bool MtarCR80DBParser::loadMonochromeDb(unsigned size)
+{
+    return loadPacked(monochrome_, size);
+}
+
+bool MtarCR80DBParser::loadUvDb(unsigned size)
+{
+    return available(size, 1) && allocate(third_, media_->pixelCount, 0) && size <= third_->getSize() &&
+           readExact(third_->getBuffer(0), size) && expectByte('\n');
+}
+
+void MtarCR80DBParser::parseDbContent()
+{
+    char panel = 0;
+    int depth = 0;
+    if (status_ != OK || !parseDbHeader(&panel, &depth)) {
+        return;
+    }
+    const unsigned size = getPanelSize(panel, depth);
+    if (size == 0 || !skip(kPrefixSize)) {
+        return;
+    }
+    bool loaded = false;
+    switch (panel) {
+    case 'c':
+    case 'm':
+    case 'y':
+        loaded = colour_ != nullptr ? loadColorDb(panel, size, depth) : skip(size + 1);
+        break;
+    case 'k':
+        loaded = monochrome_ != nullptr ? loadMonochromeDb(size) : skip(size + 1);
+        break;
+    case 'o':
+        loaded = third_ != nullptr ? loadUvDb(size) : skip(size + 1);
+        break;
+    case 's':
+        loaded = fourth_ != nullptr ? loadPacked(fourth_, size) : skip(size + 1);
+        break;
+    default:
+        status_ = FORMAT_ERROR;
+        break;
+    }
+    if (loaded) {
+        dataAvailable_ = true;
+    }
+}
+
+} // namespace nuvprn::processor::raw::input
