@@ -45,9 +45,10 @@ bool MtarCR80DBParser::findDb()
         const bool lineEnd = c == '\n' || static_cast<int>(line.size()) >= kMaxLine;
         if (!lineEnd) {
             line += static_cast<char>(c);
-            if (c == ',' && ++commas == 2) {
-                if (!field.empty() && field.find_first_not_of("0123456789") == std::string::npos &&
-                    field.size() <= 8 && std::stoul(field) == kItemSize) {
+            if (c == ',') {
+                if (++commas == 2 && !field.empty() && field.size() <= 8 &&
+                    field.find_first_not_of("0123456789") == std::string::npos &&
+                    std::stoul(field) == kItemSize) {
                     return true;
                 }
             } else if (commas == 1 && std::isspace(c) == 0) {
