@@ -2,6 +2,7 @@
 
 #include "alloc/Allocator.h"
 #include "graphic/MediaDefinition.h"
+#include "graphic/resizer/Resizer.h"
 #include "log/InternalLog.h"
 #include "option/IGDataOptions.h"
 
@@ -241,6 +242,28 @@ bool AbstractCR80BmpParser::parse(unsigned char* data, unsigned size, unsigned w
     width_ = orientation_ == type::ORIENTATION_2 ? targetHeight : targetWidth;
     height_ = orientation_ == type::ORIENTATION_2 ? targetWidth : targetHeight;
     return parseRawData(targetWidth, targetHeight, media, data, &resized);
+}
+
+bool AbstractCR80BmpParser::resizeImage(const wchar_t* owner, unsigned char* data, unsigned width,
+                                        unsigned height, DataType type, unsigned char** out,
+                                        unsigned newWidth, unsigned newHeight)
+{
+    const int bits = (type == datamanager::Data::COLOR_BMP_24 || type == datamanager::Data::COLOR_BMP_24_MONO)
+                         ? 24
+                     : type == datamanager::Data::BMP_8 ? 8
+                                                        : 1;
+    InternalLog::print(
+        log::DEBUG, L"[RAWPROCESSOR] [%ls::resize] [ptr:%lx srcW:%lu srcH:%lu bpp:%d dstW:%lu dstH:%lu]",
+        owner, log::logPtr(data), static_cast<unsigned long>(width), static_cast<unsigned long>(height), bits,
+        static_cast<unsigned long>(newWidth), static_cast<unsigned long>(newHeight));
+    unsigned size = 0;
+    if (!graphic::resizer::Resizer::resize(graphic::resizer::Resizer::NEAREST_NEIGHBOUR, data,
+                                           static_cast<int>(width), static_cast<int>(height), type, out,
+                                           static_cast<int>(newWidth), static_cast<int>(newHeight), &size)) {
+        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [%ls::resize] [WARNING]", owner);
+        return false;
+    }
+    return true;
 }
 
 bool AbstractCR80BmpParser::copyIntoManager(unsigned width, unsigned height, unsigned size,

@@ -81,6 +81,11 @@ public:
     static uint64_t rowStride(datamanager::Data::DataType type, uint64_t width);
 
 protected:
+    // Resizes with the resizer's nearest-neighbour algorithm, logging under
+    // the parser's class name.
+    bool resizeImage(const wchar_t* owner, unsigned char* data, unsigned width, unsigned height,
+                     datamanager::Data::DataType type, unsigned char** out, unsigned newWidth,
+                     unsigned newHeight);
     // Shared step of parseRawData: allocates `size` bytes of 255 and copies
     // the rows; `packedRow` is the packed row length.
     bool copyIntoManager(unsigned width, unsigned height, unsigned size, uint64_t packedRow,

@@ -20,7 +20,12 @@ AbstractCR80DBParser::AbstractCR80DBParser(datamanager::IGDataMemoryManager* col
 
 bool AbstractCR80DBParser::parse(char* path, option::IGDataOptions* options, graphic::MediaDefinition* media)
 {
-    FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
+    return parseAndClose(path != nullptr ? std::fopen(path, "rb") : nullptr, options, media);
+}
+
+bool AbstractCR80DBParser::parseAndClose(FILE* file, option::IGDataOptions* options,
+                                         graphic::MediaDefinition* media)
+{
     if (file == nullptr) {
         status_ = READ_ERROR;
         return false;
@@ -28,6 +33,23 @@ bool AbstractCR80DBParser::parse(char* path, option::IGDataOptions* options, gra
     const bool parsed = parse(file, options, media);
     std::fclose(file);
     return parsed;
+}
+
+void AbstractCR80DBParser::parseDbContent()
+{
+    char panel = 0;
+    int depth = 0;
+    if (status_ != OK || !parseDbHeader(&panel, &depth)) {
+        return;
+    }
+    const unsigned size = getPanelSize(panel, depth);
+    if (size == 0) {
+        status_ = FORMAT_ERROR;
+        return;
+    }
+    if (loadPanelData(panel, depth, size)) {
+        dataAvailable_ = true;
+    }
 }
 
 bool AbstractCR80DBParser::parse(FILE* file, option::IGDataOptions* options, graphic::MediaDefinition* media)
@@ -62,14 +84,7 @@ bool AbstractCR80DBParser::parseBuffer(const unsigned char* bytes, size_t length
         status_ = END_OF_DATA;
         return false;
     }
-    FILE* file = fmemopen(const_cast<unsigned char*>(bytes), length, "rb");
-    if (file == nullptr) {
-        status_ = READ_ERROR;
-        return false;
-    }
-    const bool parsed = parse(file, options, media);
-    std::fclose(file);
-    return parsed;
+    return parseAndClose(fmemopen(const_cast<unsigned char*>(bytes), length, "rb"), options, media);
 }
 
 unsigned AbstractCR80DBParser::getHeight()

@@ -52,13 +52,19 @@ public:
 
     virtual bool parseDbHeader(char* panel, int* depth) = 0;
     virtual bool findDb() = 0;
-    virtual void parseDbContent() = 0;
+    // Reads the item after "Db": its header, then its panel into the panel's
+    // manager (skipped without one).
+    virtual void parseDbContent();
     virtual unsigned getPanelSize(char panel, int depth) = 0;
     virtual bool loadColorDb(char panel, unsigned size, int depth) = 0;
     virtual bool loadMonochromeDb(unsigned size) = 0;
     virtual bool loadUvDb(unsigned size) = 0;
 
 protected:
+    // Loads (or skips) one panel of `size` bytes after its header.
+    virtual bool loadPanelData(char panel, int depth, unsigned size) = 0;
+    // Parses an opened file and closes it.
+    bool parseAndClose(FILE* file, option::IGDataOptions* options, graphic::MediaDefinition* media);
     // True when `size` more bytes (and `trailer` after them) can be read;
     // else status 1.
     bool available(unsigned size, unsigned trailer);

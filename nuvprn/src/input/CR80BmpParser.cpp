@@ -1,7 +1,6 @@
 #include "input/CR80BmpParser.h"
 
 #include "graphic/MediaDefinition.h"
-#include "graphic/resizer/Resizer.h"
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::input {
@@ -28,23 +27,7 @@ CR80BmpParser::~CR80BmpParser()
 bool CR80BmpParser::resize(unsigned char* data, unsigned width, unsigned height, DataType type,
                            unsigned char** out, unsigned newWidth, unsigned newHeight)
 {
-    const int bits = (type == datamanager::Data::COLOR_BMP_24 || type == datamanager::Data::COLOR_BMP_24_MONO)
-                         ? 24
-                     : type == datamanager::Data::BMP_8 ? 8
-                                                        : 1;
-    InternalLog::print(
-        log::DEBUG,
-        L"[RAWPROCESSOR] [CR80BmpParser::resize] [ptr:%lx srcW:%lu srcH:%lu bpp:%d dstW:%lu dstH:%lu]",
-        log::logPtr(data), static_cast<unsigned long>(width), static_cast<unsigned long>(height), bits,
-        static_cast<unsigned long>(newWidth), static_cast<unsigned long>(newHeight));
-    unsigned size = 0;
-    if (!graphic::resizer::Resizer::resize(graphic::resizer::Resizer::NEAREST_NEIGHBOUR, data,
-                                           static_cast<int>(width), static_cast<int>(height), type, out,
-                                           static_cast<int>(newWidth), static_cast<int>(newHeight), &size)) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [CR80BmpParser::resize] [WARNING]");
-        return false;
-    }
-    return true;
+    return resizeImage(L"CR80BmpParser", data, width, height, type, out, newWidth, newHeight);
 }
 
 bool CR80BmpParser::parseRawData(unsigned width, unsigned height, graphic::MediaDefinition* media,

@@ -190,43 +190,24 @@ bool CR80DBParser::loadUvDb(unsigned size)
     return loadPanel(fifth_, size, media_->pixelCount);
 }
 
-void CR80DBParser::parseDbContent()
+bool CR80DBParser::loadPanelData(char panel, int depth, unsigned size)
 {
-    char panel = 0;
-    int depth = 0;
-    if (status_ != OK || !parseDbHeader(&panel, &depth)) {
-        return;
-    }
-    const unsigned size = getPanelSize(panel, depth);
-    if (size == 0) {
-        status_ = FORMAT_ERROR;
-        return;
-    }
-    bool loaded = false;
     switch (panel) {
     case 'c':
     case 'm':
     case 'y':
-        loaded = colour_ != nullptr ? loadColorDb(panel, size, depth) : skip(size);
-        break;
+        return colour_ != nullptr ? loadColorDb(panel, size, depth) : skip(size);
     case 'k':
-        loaded = monochrome_ != nullptr ? loadMonochromeDb(size) : skip(size);
-        break;
+        return monochrome_ != nullptr ? loadMonochromeDb(size) : skip(size);
     case 'o':
-        loaded = third_ != nullptr ? loadPanel(third_, size, media_->oneBitSize) : skip(size);
-        break;
+        return third_ != nullptr ? loadPanel(third_, size, media_->oneBitSize) : skip(size);
     case 'l':
-        loaded = fourth_ != nullptr ? loadPanel(fourth_, size, media_->oneBitSize) : skip(size);
-        break;
+        return fourth_ != nullptr ? loadPanel(fourth_, size, media_->oneBitSize) : skip(size);
     case 'f':
-        loaded = fifth_ != nullptr ? loadUvDb(size) : skip(size);
-        break;
+        return fifth_ != nullptr ? loadUvDb(size) : skip(size);
     default:
         status_ = FORMAT_ERROR;
-        break;
-    }
-    if (loaded) {
-        dataAvailable_ = true;
+        return false;
     }
 }
 

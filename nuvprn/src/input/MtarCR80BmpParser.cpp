@@ -1,7 +1,6 @@
 #include "input/MtarCR80BmpParser.h"
 
 #include "graphic/MediaDefinition.h"
-#include "graphic/resizer/Resizer.h"
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::input {
@@ -33,20 +32,7 @@ bool MtarCR80BmpParser::resize(unsigned char* data, unsigned width, unsigned hei
     if (type == datamanager::Data::COLOR_BMP_24_MONO) {
         return false;
     }
-    const int bits = type == datamanager::Data::COLOR_BMP_24 ? 24 : type == datamanager::Data::BMP_8 ? 8 : 1;
-    InternalLog::print(
-        log::DEBUG,
-        L"[RAWPROCESSOR] [MtarCR80BmpParser::resize] [ptr:%lx srcW:%lu srcH:%lu bpp:%d dstW:%lu dstH:%lu]",
-        log::logPtr(data), static_cast<unsigned long>(width), static_cast<unsigned long>(height), bits,
-        static_cast<unsigned long>(newWidth), static_cast<unsigned long>(newHeight));
-    unsigned size = 0;
-    if (!graphic::resizer::Resizer::resize(graphic::resizer::Resizer::NEAREST_NEIGHBOUR, data,
-                                           static_cast<int>(width), static_cast<int>(height), type, out,
-                                           static_cast<int>(newWidth), static_cast<int>(newHeight), &size)) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [MtarCR80BmpParser::resize] [WARNING]");
-        return false;
-    }
-    return true;
+    return resizeImage(L"MtarCR80BmpParser", data, width, height, type, out, newWidth, newHeight);
 }
 
 bool MtarCR80BmpParser::parseRawData(unsigned width, unsigned height, graphic::MediaDefinition* media,

@@ -146,39 +146,25 @@ bool MtarCR80DBParser::loadUvDb(unsigned size)
            readExact(third_->getBuffer(0), size) && expectByte('\n');
 }
 
-void MtarCR80DBParser::parseDbContent()
+bool MtarCR80DBParser::loadPanelData(char panel, int depth, unsigned size)
 {
-    char panel = 0;
-    int depth = 0;
-    if (status_ != OK || !parseDbHeader(&panel, &depth)) {
-        return;
+    if (!skip(kPrefixSize)) {
+        return false;
     }
-    const unsigned size = getPanelSize(panel, depth);
-    if (size == 0 || !skip(kPrefixSize)) {
-        return;
-    }
-    bool loaded = false;
     switch (panel) {
     case 'c':
     case 'm':
     case 'y':
-        loaded = colour_ != nullptr ? loadColorDb(panel, size, depth) : skip(size + 1);
-        break;
+        return colour_ != nullptr ? loadColorDb(panel, size, depth) : skip(size + 1);
     case 'k':
-        loaded = monochrome_ != nullptr ? loadMonochromeDb(size) : skip(size + 1);
-        break;
+        return monochrome_ != nullptr ? loadMonochromeDb(size) : skip(size + 1);
     case 'o':
-        loaded = third_ != nullptr ? loadUvDb(size) : skip(size + 1);
-        break;
+        return third_ != nullptr ? loadUvDb(size) : skip(size + 1);
     case 's':
-        loaded = fourth_ != nullptr ? loadPacked(fourth_, size) : skip(size + 1);
-        break;
+        return fourth_ != nullptr ? loadPacked(fourth_, size) : skip(size + 1);
     default:
         status_ = FORMAT_ERROR;
-        break;
-    }
-    if (loaded) {
-        dataAvailable_ = true;
+        return false;
     }
 }
 

@@ -25,11 +25,13 @@ public:
 
     bool parseDbHeader(char* panel, int* depth) override;
     bool findDb() override;
-    void parseDbContent() override;
     unsigned getPanelSize(char panel, int depth) override;
     bool loadColorDb(char panel, unsigned size, int depth) override;
     bool loadMonochromeDb(unsigned size) override;
     bool loadUvDb(unsigned size) override;
+
+protected:
+    bool loadPanelData(char panel, int depth, unsigned size) override;
 
 private:
     // Reads an 8-bit plane and packs it (a set bit for every non-zero byte,
