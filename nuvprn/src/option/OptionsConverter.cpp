@@ -1,8 +1,11 @@
 #include "option/OptionsConverter.h"
 
+#include "bundle/Bundle.h"
 #include "log/InternalLog.h"
 #include "option/ExternalInterSettings.h"
+#include "option/converter/AggregatorCommandLocations.h"
 #include "option/converter/OptionsConverterIterator.h"
+#include "option/converter/RectManagerTextRectangles.h"
 
 namespace nuvprn::processor::raw::option {
 
@@ -31,6 +34,22 @@ OptionsConverter::OptionsConverter(const unsigned char* payload, unsigned size, 
         data_.settings = settings;
     }
     data_.setDefaultOptions(defaultOptions);
+}
+
+OptionsConverter::OptionsConverter(bundle::Bundle* options, JobOptions* jobOptions,
+                                   output::ExternalBufferAggregator* aggregator,
+                                   graphic::rectangle::StdLGRectManager* rectangles,
+                                   cups_page_header2_t* pageHeader, PrinterFamily::PrinterFamilyName family,
+                                   const std::string* defaultOptions, input::ResourceReaders* readers,
+                                   converter::IMontaroCommands* montaro)
+    : OptionsConverter(options != nullptr ? options->getBuffer() : nullptr,
+                       options != nullptr ? options->getSize() : 0, jobOptions, nullptr, nullptr, pageHeader,
+                       family, defaultOptions, readers, montaro)
+{
+    ownLocations_ = std::make_unique<converter::AggregatorCommandLocations>(aggregator);
+    ownRectangles_ = std::make_unique<converter::RectManagerTextRectangles>(rectangles);
+    data_.aggregator = ownLocations_.get();
+    data_.rectangles = ownRectangles_.get();
 }
 
 OptionsConverter::~OptionsConverter()

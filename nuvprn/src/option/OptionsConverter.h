@@ -3,7 +3,18 @@
 #include "option/IOptionsConverter.h"
 #include "option/converter/OptionsConverterData.h"
 
+#include <memory>
 #include <string>
+
+namespace nuvprn::bundle {
+class Bundle;
+}
+namespace nuvprn::processor::raw::output {
+class ExternalBufferAggregator;
+}
+namespace nuvprn::processor::raw::graphic::rectangle {
+class StdLGRectManager;
+}
 
 namespace nuvprn::processor::raw::option {
 
@@ -30,6 +41,13 @@ public:
                      cups_page_header2_t* pageHeader, PrinterFamily::PrinterFamilyName family,
                      const std::string* defaultOptions, input::ResourceReaders* readers,
                      converter::IMontaroCommands* montaro = nullptr);
+    // The raw processor's form: the OPTIONS bundle (null: no settings), the
+    // job's command buffer aggregator and rectangle manager (none owned).
+    OptionsConverter(bundle::Bundle* options, JobOptions* jobOptions,
+                     output::ExternalBufferAggregator* aggregator,
+                     graphic::rectangle::StdLGRectManager* rectangles, cups_page_header2_t* pageHeader,
+                     PrinterFamily::PrinterFamilyName family, const std::string* defaultOptions,
+                     input::ResourceReaders* readers, converter::IMontaroCommands* montaro = nullptr);
     ~OptionsConverter() override;
     OptionsConverter(const OptionsConverter&) = delete;
     OptionsConverter& operator=(const OptionsConverter&) = delete;
@@ -47,6 +65,8 @@ public:
 
 private:
     converter::OptionsConverterData data_;
+    std::unique_ptr<converter::ICommandLocations> ownLocations_;
+    std::unique_ptr<converter::ITextRectangles> ownRectangles_;
 };
 
 } // namespace nuvprn::processor::raw::option

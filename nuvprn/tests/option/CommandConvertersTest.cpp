@@ -3,6 +3,7 @@
 
 #include "ConverterFixture.h"
 
+#include "bundle/Bundle.h"
 #include "option/converter/AggregatorCommandLocations.h"
 #include "option/converter/RectManagerTextRectangles.h"
 #include "output/ExternalBufferAggregator.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -266,19 +269,23 @@ TEST_F(ConverterTest, PassthroughCommandsGoToTheirLocationsFramed)
     EXPECT_EQ(locations.commands[2].persistence, 0);
 }
 
-TEST(ConverterAdaptersTest, CommandsAndRectanglesReachTheJobsHolders)
+TEST(ConverterAdaptersTest, TheRawProcessorsFormFillsTheJobsHolders)
 {
     using namespace nuvprn::processor::raw;
     output::ExternalBufferAggregator aggregator;
     graphic::rectangle::StdLGRectManager manager;
     manager.create(nullptr);
-    option::converter::AggregatorCommandLocations locations(&aggregator);
-    option::converter::RectManagerTextRectangles rectangles(&manager);
     option::JobOptions jobOptions;
-    const std::string bytes = payload({{"IFHeatLevel", "1:0:0"}, {"IBTextRegion", "1x2x3x4(9)"}});
-    option::OptionsConverter converter(
-        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
-        &jobOptions, &locations, &rectangles, nullptr, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr);
+    const std::string pairs = payload({{"IFHeatLevel", "1:0:0"}, {"IBTextRegion", "1x2x3x4(9)"}});
+    std::string record(8, '\0');
+    const uint32_t total = static_cast<uint32_t>(pairs.size() + 8);
+    std::memcpy(record.data(), &total, 4);
+    record[4] = 2; // OPTIONS
+    record += pairs;
+    nuvprn::bundle::Bundle bundle(reinterpret_cast<unsigned char*>(record.data()),
+                                  static_cast<unsigned>(record.size()), nuvprn::bundle::Bundle::BORROWED);
+    option::OptionsConverter converter(&bundle, &jobOptions, &aggregator, &manager, nullptr,
+                                       PrinterFamily::STANDARD_FAMILY, nullptr, nullptr);
     ASSERT_EQ(converter.convert(), 0);
     ASSERT_NE(aggregator.get(2)->getFirst(), nullptr);
     EXPECT_EQ(aggregator.get(2)->getTotal(), 12u);
@@ -289,8 +296,13 @@ TEST(ConverterAdaptersTest, CommandsAndRectanglesReachTheJobsHolders)
     EXPECT_EQ(rect->right, 3u);
     EXPECT_EQ(rect->bottom, 4u);
     EXPECT_EQ(rect->blackLevel, 9);
+
+    option::converter::AggregatorCommandLocations locations(&aggregator);
     aggregator.destroy(2);
-    EXPECT_FALSE(locations.add(2, reinterpret_cast<const unsigned char*>("x"), 1, 1, 0, false));
+    EXPECT_FALSE(locations.add(2, reinterpret_cast<const unsigned char*>("x"), 1, 1, 0, false))
+        << "a location whose list is gone refuses";
+    option::converter::RectManagerTextRectangles noLists(nullptr);
+    EXPECT_EQ(noLists.add(0, 0, 1, 0, 1, 0, -1), option::converter::ITextRectangles::NO_LIST);
 }
 
 } // namespace
