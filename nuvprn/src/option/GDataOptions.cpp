@@ -56,6 +56,9 @@ bool GDataOptions::setOption(NuvGdiOptions::Keys key, int value)
 
 int GDataOptions::getOption(NuvGdiOptions::Keys key)
 {
+    InternalLog::print(log::DEBUG,
+                       L"[RAWPROCESSOR] [GDataOptions::cleanUp] [GDataOptions::getOption] [ptr:%lx key:%lu]",
+                       logPtr(this), static_cast<unsigned long>(key));
     const MapNode* node = find(key);
     return node != nullptr ? node->value : 0;
 }
