@@ -15,8 +15,9 @@ public:
     // Parses the next item; true when a command is available. A syntax error
     // or an empty command ends the parsing (false, and false afterwards).
     virtual bool next() = 0;
-    // The location of the current command (0 to 7).
-    virtual type::PrintingTagsType getPrintingTag() = 0;
+    // The location of the current command (a type::PrintingTagsType, 0 to
+    // 7), 8 when there is none.
+    virtual int getPrintingTag() = 0;
     // The current command inside the text (not NUL-terminated), or null.
     virtual const unsigned char* getCommand() = 0;
     virtual int getCommandSize() = 0;

@@ -38,7 +38,7 @@ public:
 
     bool begin(const unsigned char* text, int size) override;
     bool next() override;
-    type::PrintingTagsType getPrintingTag() override { return static_cast<type::PrintingTagsType>(tag_); }
+    int getPrintingTag() override { return tag_; }
     const unsigned char* getCommand() override;
     int getCommandSize() override { return commandLength_; }
     int getPriority() override { return priority_; }

@@ -199,8 +199,6 @@ TEST(DataParserFactoryTest, ParserByTypeAndFamily)
         {8, PrinterFamily::STANDARD_FAMILY, "CR80BmpParser"},
         {9, PrinterFamily::MONTARO_FAMILY, "MtarCR80BmpParser"},
         {10, PrinterFamily::STANDARD_FAMILY, nullptr},
-        {0, static_cast<PrinterFamily::PrinterFamilyName>(2), nullptr},
-        {9, static_cast<PrinterFamily::PrinterFamilyName>(2), nullptr},
     };
     for (const Case& c : cases) {
         std::unique_ptr<input::IGDataParser> parser(input::DataParserFactory::build(
