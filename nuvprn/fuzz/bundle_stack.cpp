@@ -1,7 +1,7 @@
 // libFuzzer harness of the print-file library's bundle stream reader: the
 // bytes are loaded as a bundle stream (from memory and from a file), the
-// loaded bundles are pushed again one by one, and the stacks are saved and
-// reloaded. Any read past the input, a bundle that does not lie inside it,
+// loaded bundles are copied and pushed again one by one, and the stacks are
+// saved and reloaded. Any read past the input, a bundle that does not lie inside it,
 // or a save that does not reload to the same bundles fails.
 
 #include "bundle/BundleStack.h"
@@ -91,6 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(reloaded.loadBuffer(copy.data(), copy.size()) == (copy.size() < 8 ? 5 : 0));
         require(sameBundles(loaded, reloaded));
     }
+
+    // Deep copies keep every bundle, type and payload, and save the same stream.
+    BundleStack cloned;
+    require(cloned.clone(&loaded) == 0);
+    require(sameBundles(cloned, loaded));
+    require(saved(cloned) == stream);
 
     // Pushed one by one, the bundles are reordered but none is lost or changed.
     BundleStack pushed;

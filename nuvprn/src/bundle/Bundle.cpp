@@ -51,18 +51,22 @@ Bundle* Bundle::shallowCopy()
 
 Bundle* Bundle::clone()
 {
-    // A header-only record does not wrap again (a bundle needs 9 bytes), and
-    // its copy would be lost: give an undefined bundle instead.
-    if (buffer_ == nullptr || size_ == 0) {
+    if (buffer_ == nullptr) {
         return new Bundle(nullptr, 0, INVALID);
     }
+    // A record without payload gets one spare zero byte, as a bundle needs 9
+    // bytes to wrap: the copy keeps its type.
     const unsigned total = size_ + kHeaderSize;
-    unsigned char* copy = alloc::Allocator::alloc(total);
+    const unsigned length = size_ == 0 ? total + 1 : total;
+    unsigned char* copy = alloc::Allocator::alloc(length);
     if (copy == nullptr) {
         return nullptr;
     }
     std::memcpy(copy, buffer_, total);
-    return new Bundle(copy, total, OWNED);
+    if (length > total) {
+        copy[total] = 0;
+    }
+    return new Bundle(copy, length, OWNED);
 }
 
 unsigned char* Bundle::getBuffer()

@@ -33,8 +33,9 @@ public:
     int decode(unsigned length);
     // A new BORROWED bundle over the same buffer; it must not outlive this one.
     Bundle* shallowCopy();
-    // A new OWNED bundle over a copy of the record; an undefined bundle for an
-    // undefined one or one without payload; null when the allocation fails.
+    // A new OWNED bundle over a copy of the record (one without payload keeps
+    // its type); an undefined bundle for an undefined one; null when the
+    // allocation fails.
     Bundle* clone();
     // The payload (buffer + 8), or null for an undefined bundle.
     unsigned char* getBuffer();

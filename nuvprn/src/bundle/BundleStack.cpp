@@ -87,6 +87,11 @@ int BundleStack::loadBuffer(unsigned char* data, unsigned long length)
             left < Bundle::kHeaderSize ? 0 : BundleRecord::readLittleEndian32(data + offset);
         if (left < Bundle::kHeaderSize || total < Bundle::kHeaderSize || total > left ||
             total > kMaxRecordSize) {
+            nuvprn::log::InternalLog::print(
+                nuvprn::log::WARNING,
+                L"[RAWPROCESSOR] [BundleStack::loadBuffer] [WARNING record at offset %lu "
+                L"declares %lu bytes, %lu left]",
+                offset, static_cast<unsigned long>(total), left);
             std::puts(
                 "[BundleStack::loadBuffer] Buffer still contains data but not enough to be a valid bundle.");
             std::fflush(stdout);

@@ -125,10 +125,11 @@ TEST(BundleStackTest, RefusedRecords)
 
 TEST(BundleStackTest, LoadedAndClonedBundlesSortWithTheNextPush)
 {
-    const Bytes stream = concat({record(BITMAP, "old face"), record(OPTIONS, "o"), record(BLACK, "k")});
+    const Bytes stream = concat(
+        {record(BITMAP, "old face"), record(OPTIONS, "o"), record(BLACK, "k"), record(DRIVER_TYPE, "")});
     BundleStack loaded;
     ASSERT_EQ(loaded.loadBuffer(const_cast<unsigned char*>(stream.data()), stream.size()), 0);
-    EXPECT_EQ(contents(loaded), (std::vector<std::string>{"7:old face", "2:o", "9:k"}))
+    EXPECT_EQ(contents(loaded), (std::vector<std::string>{"7:old face", "2:o", "9:k", "13:"}))
         << "loading never sorts";
     EXPECT_EQ(loaded.getFence(), 0u);
 
@@ -136,10 +137,11 @@ TEST(BundleStackTest, LoadedAndClonedBundlesSortWithTheNextPush)
     EXPECT_EQ(copy.clone(nullptr), 1);
     ASSERT_EQ(copy.clone(&loaded), 0);
     EXPECT_EQ(contents(copy), contents(loaded));
+    EXPECT_EQ(saved(copy), stream);
     EXPECT_NE(copy.getBundles()[0]->getBuffer(), loaded.getBundles()[0]->getBuffer()) << "deep copies";
 
     ASSERT_EQ(push(copy, OVERLAY, "v"), 0);
-    EXPECT_EQ(contents(copy), (std::vector<std::string>{"9:k", "8:v", "2:o", "7:old face"}));
+    EXPECT_EQ(contents(copy), (std::vector<std::string>{"9:k", "8:v", "2:o", "7:old face", "13:"}));
 }
 
 TEST(BundleStackTest, ACutStreamLoadsEveryWholeRecordAndSaysSoOnce)

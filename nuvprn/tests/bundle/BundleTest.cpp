@@ -84,6 +84,15 @@ TEST(BundleTest, CopiesShareOrOwnTheRecord)
     EXPECT_EQ(copy->getType(), 2u);
     EXPECT_EQ(Bytes(copy->getBuffer() - 8, copy->getBuffer() + copy->getSize()), bytes);
 
+    Bytes headerOnly = record(13, "");
+    headerOnly.push_back(0);
+    Bundle empty(headerOnly.data(), static_cast<unsigned>(headerOnly.size()), Bundle::BORROWED);
+    std::unique_ptr<Bundle> emptyCopy(empty.clone());
+    ASSERT_NE(emptyCopy, nullptr);
+    EXPECT_EQ(emptyCopy->getType(), 13u) << "a copy without payload keeps its type";
+    EXPECT_EQ(emptyCopy->getSize(), 0u);
+    EXPECT_EQ(emptyCopy->getPower(), Bundle::OWNED);
+
     Bundle undefined(nullptr, 0, Bundle::BORROWED);
     std::unique_ptr<Bundle> undefinedCopy(undefined.clone());
     ASSERT_NE(undefinedCopy, nullptr);

@@ -92,14 +92,17 @@ TEST(InternalLogTest, ThreadsPrintWholeLines)
         }
     });
     const std::string text = testing::internal::GetCapturedStderr();
+    // Every line whole: one prefix, one text, one line end.
     std::size_t lines = 0;
-    for (std::size_t at = 0; (at = text.find("ERROR:   [NUVPRN] [thread ", at)) != std::string::npos; ++at) {
-        const std::size_t end = text.find("]\r\n", at);
-        ASSERT_NE(end, std::string::npos);
-        EXPECT_EQ(text.find("ERROR:", at + 1) == std::string::npos || text.find("ERROR:", at + 1) > end,
-                  true);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = text.substr(start, end - start);
+        EXPECT_EQ(line.rfind("ERROR:   [NUVPRN] [thread ", 0), 0u) << line;
+        EXPECT_EQ(line.find("ERROR:", 1), std::string::npos) << line;
+        EXPECT_EQ(line.back(), ']') << line;
         ++lines;
     }
+    EXPECT_EQ(start, text.size());
     EXPECT_EQ(lines, 400u);
 }
 
@@ -136,7 +139,8 @@ TEST(InternalLogTest, DebugValueOfTheDriverConfiguration)
 }
 
 // The configuration file is consulted once per process, at the first printed
-// line; each case below runs in a fresh copy of the test program.
+// line; each case below runs in a fresh copy of the test program (its private
+// root goes before the copy exits).
 class InternalLogDeathTest : public testing::Test
 {
 protected:
@@ -147,9 +151,11 @@ TEST_F(InternalLogDeathTest, DriverConfigurationSwitchesTheLogOn)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            writeDriverConf(root, "KVDDRVK = 512\nKVDDRVKOTHER = 0\n");
-            InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::on] [%d]", 7);
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                writeDriverConf(root, "KVDDRVK = 512\nKVDDRVKOTHER = 0\n");
+                InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::on] [%d]", 7);
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0), HasSubstr("DEBUG:   [NUVPRN] [RAWPROCESSOR] [Test::on] [7]\r\n"));
@@ -159,11 +165,13 @@ TEST_F(InternalLogDeathTest, ZeroInTheDriverConfigurationKeepsTheLogOff)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            writeDriverConf(root, "KVDDRVK = 0\n");
-            InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
-            writeDriverConf(root, "KVDDRVK = 512\n");
-            InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                writeDriverConf(root, "KVDDRVK = 0\n");
+                InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
+                writeDriverConf(root, "KVDDRVK = 512\n");
+                InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::off]");
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0), Not(HasSubstr("[NUVPRN]")));
@@ -173,11 +181,13 @@ TEST_F(InternalLogDeathTest, TraceLinesDoNotConsultTheConfiguration)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
-            writeDriverConf(root, "KVDDRVK = 512\n");
-            InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
-            InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::debug]");
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
+                writeDriverConf(root, "KVDDRVK = 512\n");
+                InternalLog::print(nuvprn::log::TRACE, L"[RAWPROCESSOR] [Test::trace]");
+                InternalLog::print(nuvprn::log::DEBUG, L"[RAWPROCESSOR] [Test::debug]");
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0),
@@ -189,10 +199,12 @@ TEST_F(InternalLogDeathTest, DisableBeforeTheFirstLineIgnoresTheConfiguration)
 {
     EXPECT_EXIT(
         {
-            nuvtest::TestRoot root("nuvprn-log");
-            writeDriverConf(root, "KVDDRVK = 512\n");
-            InternalLog::disable();
-            InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::disabled]");
+            {
+                nuvtest::TestRoot root("nuvprn-log");
+                writeDriverConf(root, "KVDDRVK = 512\n");
+                InternalLog::disable();
+                InternalLog::print(nuvprn::log::ERROR, L"[RAWPROCESSOR] [Test::disabled]");
+            }
             std::exit(0);
         },
         testing::ExitedWithCode(0), Not(HasSubstr("[NUVPRN]")));
