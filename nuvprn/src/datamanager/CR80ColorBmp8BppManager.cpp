@@ -7,20 +7,12 @@ namespace nuvprn::processor::raw::datamanager {
 CR80ColorBmp8BppManager::CR80ColorBmp8BppManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, true)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80ColorBmp8BppManager::CR80ColorBmp8BppManager] [Object LifeLine] [+CR80ColorBmp8BppManager "
-        L"(%lx) \tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80ColorBmp8BppManager");
 }
 
 CR80ColorBmp8BppManager::~CR80ColorBmp8BppManager()
 {
-    log::InternalLog::print(log::LogType::TRACE,
-                            L"[CR80ColorBmp8BppManager::~CR80ColorBmp8BppManager] [Object LifeLine] "
-                            L"[-CR80ColorBmp8BppManager (%lx)]",
-                            reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80ColorBmp8BppManager");
 }
 
 unsigned CR80ColorBmp8BppManager::rasterSize()
@@ -77,12 +69,11 @@ void CR80ColorBmp8BppManager::getPixel(int x, int y, graphic::pixel::IPixel* pix
 bool CR80ColorBmp8BppManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys,
                                        unsigned char* ms, unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         unpack(*p, ys[k], ms[k], cs[k]);
     }
@@ -93,12 +84,11 @@ bool CR80ColorBmp8BppManager::writeLine(int x, int y, bool alongX, int count, co
                                         const unsigned char* ms, const unsigned char* cs,
                                         const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         *p = pack(ys[k], ms[k], cs[k]);
     }

@@ -7,20 +7,12 @@ namespace nuvprn::processor::raw::datamanager {
 CR80ColorBmpManager::CR80ColorBmpManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, true)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80ColorBmpManager::CR80ColorBmpManager] [Object LifeLine] [+CR80ColorBmpManager "
-        L"(%lx) \tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80ColorBmpManager");
 }
 
 CR80ColorBmpManager::~CR80ColorBmpManager()
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80ColorBmpManager::~CR80ColorBmpManager] [Object LifeLine] [-CR80ColorBmpManager (%lx)]",
-        reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80ColorBmpManager");
 }
 
 unsigned CR80ColorBmpManager::rasterSize()
@@ -65,13 +57,20 @@ void CR80ColorBmpManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
 bool CR80ColorBmpManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                                    unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 3, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = orientedLine(x, y, alongX, count, 3, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first * 3;
-    for (int k = 0; k < count; ++k, p += step * 3) {
+    if (step == 3) {
+        for (int k = 0; k < count; ++k) {
+            ys[k] = 255 - p[3 * k];
+            ms[k] = 255 - p[3 * k + 1];
+            cs[k] = 255 - p[3 * k + 2];
+        }
+        return true;
+    }
+    for (int k = 0; k < count; ++k, p += step) {
         ys[k] = 255 - p[0];
         ms[k] = 255 - p[1];
         cs[k] = 255 - p[2];
@@ -83,13 +82,12 @@ bool CR80ColorBmpManager::writeLine(int x, int y, bool alongX, int count, const 
                                     const unsigned char* ms, const unsigned char* cs,
                                     const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 3, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = orientedLine(x, y, alongX, count, 3, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first * 3;
-    for (int k = 0; k < count; ++k, p += step * 3) {
+    for (int k = 0; k < count; ++k, p += step) {
         p[0] = 255 - ys[k];
         p[1] = 255 - ms[k];
         p[2] = 255 - cs[k];

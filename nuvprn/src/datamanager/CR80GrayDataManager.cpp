@@ -7,20 +7,12 @@ namespace nuvprn::processor::raw::datamanager {
 CR80GrayDataManager::CR80GrayDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, true)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80GrayDataManager::CR80GrayDataManager] [Object LifeLine] [+CR80GrayDataManager "
-        L"(%lx) \tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80GrayDataManager");
 }
 
 CR80GrayDataManager::~CR80GrayDataManager()
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80GrayDataManager::~CR80GrayDataManager] [Object LifeLine] [-CR80GrayDataManager (%lx)]",
-        reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80GrayDataManager");
 }
 
 unsigned CR80GrayDataManager::rasterSize()
@@ -63,12 +55,11 @@ void CR80GrayDataManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
 bool CR80GrayDataManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                                    unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         ys[k] = ms[k] = cs[k] = 255 - *p;
     }
@@ -79,12 +70,11 @@ bool CR80GrayDataManager::writeLine(int x, int y, bool alongX, int count, const 
                                     const unsigned char*, const unsigned char*,
                                     const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapLine(x, y, alongX, count, first, step) || (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = orientedLine(x, y, alongX, count, 1, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         *p = 255 - ys[k];
     }

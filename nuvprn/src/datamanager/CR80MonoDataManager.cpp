@@ -14,19 +14,14 @@ CR80MonoDataManager::CR80MonoDataManager(IGDataMemoryManager* memory, graphic::M
                                          type::CardOrientation orientation, bool invert, const wchar_t* name)
     : GenericDataManager(memory, media, true), name_(name)
 {
-    log::InternalLog::print(log::LogType::TRACE,
-                            L"[%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: "
-                            L"IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-                            name_, name_, name_, reinterpret_cast<unsigned long>(this),
-                            reinterpret_cast<unsigned long>(memory), reinterpret_cast<unsigned long>(media));
+    logBirth(name_);
     setOrientation(orientation, media);
     setInvertFlag(invert);
 }
 
 CR80MonoDataManager::~CR80MonoDataManager()
 {
-    log::InternalLog::print(log::LogType::TRACE, L"[%ls::~%ls] [Object LifeLine] [-%ls (%lx)]", name_, name_,
-                            name_, reinterpret_cast<unsigned long>(this));
+    logDeath(name_);
 }
 
 unsigned CR80MonoDataManager::rasterSize()
@@ -122,9 +117,9 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
     }
     unsigned char* b = memory_->getBuffer(0);
     const bool invert = (invert_ & 1) != 0;
-    const int blackLevel = levels.BlackLevel;
+    const int blackSum = 3 * levels.BlackLevel;
     for (int k = 0; k < count; ++k, column += dc, row += dr) {
-        const bool black = (ys[k] + ms[k] + cs[k]) / 3 >= blackLevel;
+        const bool black = ys[k] + ms[k] + cs[k] >= blackSum;
         unsigned char& byte = b[row * rowLength_ + (column >> 3)];
         const unsigned char bit = static_cast<unsigned char>(0x80 >> (column & 7));
         byte = black != invert ? static_cast<unsigned char>(byte | bit)

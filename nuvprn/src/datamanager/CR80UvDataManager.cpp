@@ -21,20 +21,12 @@ void unpack(unsigned char b, unsigned char& y, unsigned char& m, unsigned char& 
 CR80UvDataManager::CR80UvDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media)
     : GenericDataManager(memory, media, false)
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80UvDataManager::CR80UvDataManager] [Object LifeLine] [+CR80UvDataManager (%lx) "
-        L"\tDependancy: IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(memory),
-        reinterpret_cast<unsigned long>(media));
+    logBirth(L"CR80UvDataManager");
 }
 
 CR80UvDataManager::~CR80UvDataManager()
 {
-    log::InternalLog::print(
-        log::LogType::TRACE,
-        L"[CR80UvDataManager::~CR80UvDataManager] [Object LifeLine] [-CR80UvDataManager (%lx)]",
-        reinterpret_cast<unsigned long>(this));
+    logDeath(L"CR80UvDataManager");
 }
 
 unsigned CR80UvDataManager::rasterSize()
@@ -73,13 +65,11 @@ void CR80UvDataManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
 bool CR80UvDataManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                                  unsigned char* cs)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapPlaneLine(x, y, alongX, count, true, first, step) ||
-        (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    const unsigned char* p = planeLine(x, y, alongX, count, true, 0, step);
+    if (p == nullptr) {
         return false;
     }
-    const unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         unpack(*p, ys[k], ms[k], cs[k]);
     }
@@ -90,13 +80,11 @@ bool CR80UvDataManager::writeLine(int x, int y, bool alongX, int count, const un
                                   const unsigned char* ms, const unsigned char* cs,
                                   const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapPlaneLine(x, y, alongX, count, true, first, step) ||
-        (b = lineBuffer(first, step, count, 1, 0)) == nullptr) {
+    long step = 0;
+    unsigned char* p = planeLine(x, y, alongX, count, true, 0, step);
+    if (p == nullptr) {
         return false;
     }
-    unsigned char* p = b + first;
     for (int k = 0; k < count; ++k, p += step) {
         *p = pack(ys[k], ms[k], cs[k]);
     }

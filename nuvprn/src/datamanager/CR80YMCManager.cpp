@@ -1,5 +1,7 @@
 #include "datamanager/CR80YMCManager.h"
 
+#include <algorithm>
+
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::datamanager {
@@ -16,17 +18,12 @@ CR80YMCManager::CR80YMCManager(IGDataMemoryManager* memory, graphic::MediaDefini
                                const Layout& layout)
     : GenericDataManager(memory, media, false), layout_(layout)
 {
-    log::InternalLog::print(log::LogType::TRACE,
-                            L"[%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: "
-                            L"IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
-                            layout_.name, layout_.name, layout_.name, reinterpret_cast<unsigned long>(this),
-                            reinterpret_cast<unsigned long>(memory), reinterpret_cast<unsigned long>(media));
+    logBirth(layout_.name);
 }
 
 CR80YMCManager::~CR80YMCManager()
 {
-    log::InternalLog::print(log::LogType::TRACE, L"[%ls::~%ls] [Object LifeLine] [-%ls (%lx)]", layout_.name,
-                            layout_.name, layout_.name, reinterpret_cast<unsigned long>(this));
+    logDeath(layout_.name);
 }
 
 unsigned CR80YMCManager::rasterSize()
@@ -81,26 +78,33 @@ void CR80YMCManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
     pixel->set(memory_->getByte(p + yo), memory_->getByte(p + mo), memory_->getByte(p + co));
 }
 
-bool CR80YMCManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
-                              unsigned char* cs)
+bool CR80YMCManager::planes(int x, int y, bool alongX, int count, unsigned char*& py, unsigned char*& pm,
+                            unsigned char*& pc, long& step)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapPlaneLine(x, y, alongX, count, layout_.columnMajor, first, step) ||
-        (b = lineBuffer(first, step, count, 1, 2ul * media_->pixelCount)) == nullptr) {
+    unsigned char* p = planeLine(x, y, alongX, count, layout_.columnMajor, 2ul * media_->pixelCount, step);
+    if (p == nullptr) {
         return false;
     }
     unsigned long yo = 0, mo = 0, co = 0;
     planeOffsets(yo, mo, co);
-    const unsigned char* py = b + yo + first;
-    const unsigned char* pm = b + mo + first;
-    const unsigned char* pc = b + co + first;
+    py = p + yo;
+    pm = p + mo;
+    pc = p + co;
+    return true;
+}
+
+bool CR80YMCManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
+                              unsigned char* cs)
+{
+    unsigned char *py = nullptr, *pm = nullptr, *pc = nullptr;
+    long step = 0;
+    if (!planes(x, y, alongX, count, py, pm, pc, step)) {
+        return false;
+    }
     if (step == 1) {
-        for (int k = 0; k < count; ++k) {
-            ys[k] = py[k];
-            ms[k] = pm[k];
-            cs[k] = pc[k];
-        }
+        std::copy_n(py, count, ys);
+        std::copy_n(pm, count, ms);
+        std::copy_n(pc, count, cs);
         return true;
     }
     for (long k = 0; k < count; ++k) {
@@ -115,17 +119,11 @@ bool CR80YMCManager::writeLine(int x, int y, bool alongX, int count, const unsig
                                const unsigned char* ms, const unsigned char* cs,
                                const graphic::pixel::PixelLevels&)
 {
-    long first = 0, step = 0;
-    unsigned char* b = nullptr;
-    if (!mapPlaneLine(x, y, alongX, count, layout_.columnMajor, first, step) ||
-        (b = lineBuffer(first, step, count, 1, 2ul * media_->pixelCount)) == nullptr) {
+    unsigned char *py = nullptr, *pm = nullptr, *pc = nullptr;
+    long step = 0;
+    if (!planes(x, y, alongX, count, py, pm, pc, step)) {
         return false;
     }
-    unsigned long yo = 0, mo = 0, co = 0;
-    planeOffsets(yo, mo, co);
-    unsigned char* py = b + yo + first;
-    unsigned char* pm = b + mo + first;
-    unsigned char* pc = b + co + first;
     for (long k = 0; k < count; ++k) {
         py[k * step] = ys[k];
         pm[k * step] = ms[k];

@@ -38,6 +38,9 @@ protected:
     unsigned char rasterFill(bool black) override;
 
 private:
+    /// The first pixel of a line in each plane and the step; false when the line is refused.
+    bool planes(int x, int y, bool alongX, int count, unsigned char*& py, unsigned char*& pm,
+                unsigned char*& pc, long& step);
     /// The byte offsets of the Y, M and C planes.
     void planeOffsets(unsigned long& yo, unsigned long& mo, unsigned long& co) const;
 

@@ -134,6 +134,31 @@ bool GenericDataManager::mapPlaneLine(int x, int y, bool alongX, int count, bool
     return true;
 }
 
+unsigned char* GenericDataManager::orientedLine(int x, int y, bool alongX, int count, unsigned bytesPerPixel,
+                                                long& step)
+{
+    long first = 0;
+    unsigned char* b = nullptr;
+    if (!mapLine(x, y, alongX, count, first, step) ||
+        (b = lineBuffer(first, step, count, bytesPerPixel, 0)) == nullptr) {
+        return nullptr;
+    }
+    step *= bytesPerPixel;
+    return b + first * bytesPerPixel;
+}
+
+unsigned char* GenericDataManager::planeLine(int x, int y, bool alongX, int count, bool columnMajor,
+                                             unsigned long extra, long& step)
+{
+    long first = 0;
+    unsigned char* b = nullptr;
+    if (!mapPlaneLine(x, y, alongX, count, columnMajor, first, step) ||
+        (b = lineBuffer(first, step, count, 1, extra)) == nullptr) {
+        return nullptr;
+    }
+    return b + first;
+}
+
 unsigned char* GenericDataManager::lineBuffer(long first, long step, int count, unsigned bytesPerPixel,
                                               unsigned long extra)
 {
@@ -148,6 +173,22 @@ unsigned char* GenericDataManager::lineBuffer(long first, long step, int count, 
         return nullptr;
     }
     return memory_->getBuffer(0);
+}
+
+void GenericDataManager::logBirth(const wchar_t* name)
+{
+    log::InternalLog::print(log::LogType::TRACE,
+                            L"[%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: "
+                            L"IGDataMemoryManager(%lx),graphic::MediaDefinition(%lx)]",
+                            name, name, name, reinterpret_cast<unsigned long>(this),
+                            reinterpret_cast<unsigned long>(memory_),
+                            reinterpret_cast<unsigned long>(media_));
+}
+
+void GenericDataManager::logDeath(const wchar_t* name)
+{
+    log::InternalLog::print(log::LogType::TRACE, L"[%ls::~%ls] [Object LifeLine] [-%ls (%lx)]", name, name,
+                            name, reinterpret_cast<unsigned long>(this));
 }
 
 void GenericDataManager::logError(const wchar_t* text)

@@ -54,10 +54,21 @@ protected:
     /// The same for the unoriented layouts, addressed column by column (offset x × media height + y)
     /// or row by row (y × media width + x); positions are checked as areValidCoordinates(y, x).
     bool mapPlaneLine(int x, int y, bool alongX, int count, bool columnMajor, long& first, long& step);
+    /// Address of the first pixel of a line of an oriented layout (`bytesPerPixel` bytes per pixel)
+    /// and the byte step from one pixel to the next; null when the line is refused.
+    unsigned char* orientedLine(int x, int y, bool alongX, int count, unsigned bytesPerPixel, long& step);
+    /// The same for the unoriented layouts of one byte per pixel; `extra` bytes must follow the
+    /// farthest pixel (the further planes).
+    unsigned char* planeLine(int x, int y, bool alongX, int count, bool columnMajor, unsigned long extra,
+                             long& step);
     /// The buffer when it holds every pixel of a line (`bytesPerPixel` bytes each, plus `extra`
     /// bytes behind the farthest one, as further planes need), else null.
     unsigned char* lineBuffer(long first, long step, int count, unsigned bytesPerPixel, unsigned long extra);
     static void logError(const wchar_t* text);
+    /// The life lines of a manager: "+name (self) \tDependancy: IGDataMemoryManager(..),
+    /// graphic::MediaDefinition(..)" on construction, "-name (self)" on destruction.
+    void logBirth(const wchar_t* name);
+    void logDeath(const wchar_t* name);
 
     IGDataMemoryManager* memory_;
     graphic::MediaDefinition* media_;

@@ -28,14 +28,10 @@ bool DitheringRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelF
                                       graphic::rectangle::ILGRectIterator* iterator,
                                       CoordinateFunction xFunction, CoordinateFunction yFunction)
 {
-    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr) {
-        return false;
-    }
-    graphic::MediaDefinition* media = target_->getMedia();
+    graphic::MediaDefinition* media = targetMedia(
+        source, pixelFunction,
+        L"[RAWPROCESSOR] [DitheringRasterOperation::apply] [WARNING - NULL media - return false]");
     if (media == nullptr) {
-        log::InternalLog::print(
-            log::LogType::WARNING,
-            L"[RAWPROCESSOR] [DitheringRasterOperation::apply] [WARNING - NULL media - return false]");
         return false;
     }
     const unsigned w = media->width;

@@ -48,14 +48,10 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
                                   graphic::rectangle::ILGRectIterator*, CoordinateFunction xFunction,
                                   CoordinateFunction yFunction)
 {
-    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr) {
-        return false;
-    }
-    graphic::MediaDefinition* media = target_->getMedia();
+    graphic::MediaDefinition* media =
+        targetMedia(source, pixelFunction,
+                    L"[RAWPROCESSOR] [FloydRasterOperation::apply] [WARNING - NULL media - return false]");
     if (media == nullptr) {
-        log::InternalLog::print(
-            log::LogType::WARNING,
-            L"[RAWPROCESSOR] [FloydRasterOperation::apply] [WARNING - NULL media - return false]");
         return false;
     }
     const unsigned w = media->width;
@@ -83,7 +79,7 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
     for (unsigned y = 0; y < h; ++y) {
         const int row = static_cast<int>(y);
         bool done = lines && mappedLine(source, true, source_, xFunction, yFunction, w, h, 0, row, true, n) &&
-                    target_->readLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data());
+                    targetLine(kind, 0, row, true, n);
         if (done) {
             for (unsigned x = 0; x < w; ++x) {
                 const unsigned char v = diffuse(a, b, x, source_.c[x]) ? 255 : 0;

@@ -29,8 +29,16 @@ bool GRasterOperationBase::apply(workflow::IGDataSupervisor* source, PixelFuncti
     mapWidth_ = mapHeight_ = 0;
     bool result = false;
     graphic::MediaDefinition* media = source != nullptr ? source->getMedia() : nullptr;
-    if (source != nullptr && iterator != nullptr && exclude && media != nullptr &&
-        static_cast<unsigned long>(media->width) * media->height <= MAX_MAP_PIXELS) {
+    const bool excluding = source != nullptr && iterator != nullptr && exclude && media != nullptr;
+    if (excluding && static_cast<unsigned long>(media->width) * media->height > MAX_MAP_PIXELS) {
+        // Without the map the excluded areas would be processed: refuse instead.
+        log::InternalLog::print(
+            log::LogType::WARNING,
+            L"[RAWPROCESSOR] [GRasterOperationBase::apply] [WARNING - media too large for excluded "
+            L"regions (%lu x %lu) - return false]",
+            static_cast<unsigned long>(media->width), static_cast<unsigned long>(media->height));
+        result = false;
+    } else if (excluding) {
         log::InternalLog::print(
             log::LogType::DEBUG,
             L"[RAWPROCESSOR] [GRasterOperationBase::apply] [Excluded regions will be defined]");
@@ -130,25 +138,47 @@ bool GRasterOperationBase::mappedLine(workflow::IGDataSupervisor* raster, bool r
 void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Channels& s,
                                    const graphic::pixel::PixelLevels& levels)
 {
-    const int blackLevel = levels.BlackLevel;
-    for (int k = 0; k < n; ++k) {
-        const bool sourceBlack = (s.y[k] + s.m[k] + s.c[k]) / 3 >= blackLevel;
-        switch (kind) {
-        case PixelKind::COPY:
-            t.y[k] = s.y[k];
-            t.m[k] = s.m[k];
-            t.c[k] = s.c[k];
-            break;
-        case PixelKind::BLACK_POINT:
-            if (sourceBlack) {
-                t.y[k] = t.m[k] = t.c[k] = 255;
+    // A pixel is black when the whole part of its mean reaches the level: sum ≥ 3 × level.
+    const int blackSum = 3 * levels.BlackLevel;
+    const unsigned char* sy = s.y.data();
+    const unsigned char* sm = s.m.data();
+    const unsigned char* sc = s.c.data();
+    unsigned char* ty = t.y.data();
+    unsigned char* tm = t.m.data();
+    unsigned char* tc = t.c.data();
+    switch (kind) {
+    case PixelKind::COPY:
+        std::copy_n(sy, n, ty);
+        std::copy_n(sm, n, tm);
+        std::copy_n(sc, n, tc);
+        break;
+    case PixelKind::BLACK_POINT:
+        for (int k = 0; k < n; ++k) {
+            if (sy[k] + sm[k] + sc[k] >= blackSum) {
+                ty[k] = tm[k] = tc[k] = 255;
             }
-            break;
-        default:
-            t.y[k] = t.m[k] = t.c[k] = sourceBlack ? 0 : 255;
-            break;
         }
+        break;
+    default:
+        for (int k = 0; k < n; ++k) {
+            ty[k] = tm[k] = tc[k] = sy[k] + sm[k] + sc[k] >= blackSum ? 0 : 255;
+        }
+        break;
     }
+}
+
+graphic::MediaDefinition* GRasterOperationBase::targetMedia(workflow::IGDataSupervisor* source,
+                                                            PixelFunction pixelFunction,
+                                                            const wchar_t* warning)
+{
+    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr) {
+        return nullptr;
+    }
+    graphic::MediaDefinition* media = target_->getMedia();
+    if (media == nullptr) {
+        log::InternalLog::print(log::LogType::WARNING, L"%ls", warning);
+    }
+    return media;
 }
 
 bool GRasterOperationBase::prepareIterator(ILGRectIterator* iterator, ILGRectIterator*& own, unsigned w,
@@ -176,6 +206,17 @@ void GRasterOperationBase::releaseIterator(ILGRectIterator* own, const wchar_t* 
     }
     log::InternalLog::print(log::LogType::TRACE, freeLine, reinterpret_cast<unsigned long>(own));
     delete own;
+}
+
+bool GRasterOperationBase::targetLine(PixelKind kind, int x, int y, bool alongX, int n)
+{
+    if (kind == PixelKind::BLACK_POINT) {
+        return target_->readLine(x, y, alongX, n, line_.y.data(), line_.m.data(), line_.c.data());
+    }
+    unsigned char probe[3];
+    return target_->readLine(x, y, alongX, 1, &probe[0], &probe[1], &probe[2]) &&
+           target_->readLine(alongX ? x + n - 1 : x, alongX ? y : y + n - 1, alongX, 1, &probe[0], &probe[1],
+                             &probe[2]);
 }
 
 void GRasterOperationBase::sizeLines(unsigned n)

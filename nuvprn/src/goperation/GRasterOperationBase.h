@@ -78,8 +78,7 @@ protected:
         if (!mappedLine(source, true, source_, xFunction, yFunction, w, h, x, y0, false, n)) {
             return false;
         }
-        if (kind != PixelKind::COPY &&
-            !target_->readLine(x, y0, false, n, line_.y.data(), line_.m.data(), line_.c.data())) {
+        if (!targetLine(kind, x, y0, false, n)) {
             return false;
         }
         for (int k = 0; k < n; ++k) {
@@ -119,12 +118,20 @@ protected:
         return true;
     }
 
+    /// The target's media when source, pixel function and target are given (else null, silently)
+    /// and the target has media (else null after `warning` at level 3).
+    graphic::MediaDefinition* targetMedia(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                                          const wchar_t* warning);
+
     /// Without a caller's iterator, makes the trivial one; false (nothing made) when init fails.
     bool prepareIterator(graphic::rectangle::ILGRectIterator* iterator,
                          graphic::rectangle::ILGRectIterator*& own, unsigned w, unsigned h,
                          const wchar_t* allocLine, log::LogType allocLevel, const wchar_t* freeLine);
     void releaseIterator(graphic::rectangle::ILGRectIterator* own, const wchar_t* freeLine);
     void sizeLines(unsigned n);
+    /// Makes sure the target takes the line before anything is decided: reads it into line_ when
+    /// the pixel function needs the target's values, else only probes its two ends.
+    bool targetLine(PixelKind kind, int x, int y, bool alongX, int n);
 
     /// Life lines: "+name (self) \tDependancy: <supervisor>(target)[, IGDInvariantProcessor(p)]".
     static void logBirth(const wchar_t* name, const void* self, const void* target, log::LogType level,

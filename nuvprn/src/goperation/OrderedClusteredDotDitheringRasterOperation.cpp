@@ -32,14 +32,11 @@ bool OrderedClusteredDotDitheringRasterOperation::_apply(workflow::IGDataSupervi
 {
     log::InternalLog::print(log::LogType::DEBUG,
                             L"[RAWPROCESSOR] [OrderedClusteredDotDitheringRasterOperation::apply]");
-    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr) {
-        return false;
-    }
-    graphic::MediaDefinition* media = target_->getMedia();
+    graphic::MediaDefinition* media =
+        targetMedia(source, pixelFunction,
+                    L"[RAWPROCESSOR] [OrderedClusteredDotDitheringRasterOperation::apply] "
+                    L"[WARNING - NULL Parameter - return false]");
     if (media == nullptr) {
-        log::InternalLog::print(log::LogType::WARNING,
-                                L"[RAWPROCESSOR] [OrderedClusteredDotDitheringRasterOperation::apply] "
-                                L"[WARNING - NULL Parameter - return false]");
         return false;
     }
     int thresholds[8][8];

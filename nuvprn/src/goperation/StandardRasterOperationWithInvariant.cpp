@@ -22,14 +22,14 @@ bool StandardRasterOperationWithInvariant::_apply(workflow::IGDataSupervisor* so
                                                   graphic::rectangle::ILGRectIterator* iterator,
                                                   CoordinateFunction xFunction, CoordinateFunction yFunction)
 {
-    if (source == nullptr || pixelFunction == nullptr || target_ == nullptr || processor_ == nullptr) {
+    if (processor_ == nullptr) {
         return false;
     }
-    graphic::MediaDefinition* media = target_->getMedia();
+    graphic::MediaDefinition* media =
+        targetMedia(source, pixelFunction,
+                    L"[RAWPROCESSOR] [StandardRasterOperationWithInvariant::apply] [WARNING - "
+                    L"NULL media - return false]");
     if (media == nullptr) {
-        log::InternalLog::print(log::LogType::WARNING,
-                                L"[RAWPROCESSOR] [StandardRasterOperationWithInvariant::apply] [WARNING - "
-                                L"NULL media - return false]");
         return false;
     }
     const unsigned w = media->width;
@@ -45,8 +45,12 @@ bool StandardRasterOperationWithInvariant::_apply(workflow::IGDataSupervisor* so
         L"%lx]",
         [&](int x, int y0, int y1) {
             return columnLine(source, pixelFunction, xFunction, yFunction, w, h, x, y0, y1,
-                              [this](int px, int py, Channels& s, int k) {
-                                  processor_->updateInvariantByColumn(px, py, 1, &s.y[k], &s.m[k], &s.c[k]);
+                              [this, y1](int px, int py, Channels& s, int k) {
+                                  // The whole column at once, in the order the pixels come.
+                                  if (k == 0) {
+                                      processor_->updateInvariantByColumn(px, py, y1 - py, s.y.data(),
+                                                                          s.m.data(), s.c.data());
+                                  }
                               });
         },
         [&](int x, int y) {

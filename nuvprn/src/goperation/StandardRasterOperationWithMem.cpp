@@ -54,11 +54,6 @@ unsigned StandardRasterOperationWithMem::brightnessScale(int brightness)
     return static_cast<unsigned>(std::clamp(brightness, 0, 100));
 }
 
-bool StandardRasterOperationWithMem::isBlackAt(int k) const
-{
-    return (source_.y[k] + source_.m[k] + source_.c[k]) / 3 >= blackLevel_;
-}
-
 bool StandardRasterOperationWithMem::_apply(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                                             graphic::rectangle::ILGRectIterator* iterator,
                                             CoordinateFunction xFunction, CoordinateFunction yFunction)
@@ -172,7 +167,14 @@ void StandardRasterOperationWithMem::processOrientation(const Pass& pass, Orient
         return;
     }
     const int last = hi - 1;
+    if (!isRow) {
+        rowHasBlack_.assign(static_cast<size_t>(hi), 0);
+    }
     for (int line = lineStart; line < lineEnd; ++line) {
+        // A row without a black pixel that counts has no run: nothing to remove or fill.
+        if (isRow && (static_cast<size_t>(line) >= rowHasBlack_.size() || rowHasBlack_[line] == 0)) {
+            continue;
+        }
         resetMarks(hi - lo);
         loadLine(pass.source, isRow, line, lo, hi);
         bool blackSeen = false;
@@ -245,6 +247,11 @@ void StandardRasterOperationWithMem::processOrientation(const Pass& pass, Orient
         if (!isRow) {
             transferLine(pass.pixelFunction, pass.xFunction, pass.yFunction, pass.w, pass.h, false, line, lo,
                          hi);
+            for (int k = 0; k < hi - lo; ++k) {
+                if (isBlackAt(k) && !isExcludedPixel(line, lo + k)) {
+                    rowHasBlack_[lo + k] = 1;
+                }
+            }
         }
         storeLine(pass.source, isRow, line, lo, hi);
     }

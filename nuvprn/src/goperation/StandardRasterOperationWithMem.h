@@ -49,10 +49,13 @@ private:
     /// Fills positions from `from` towards `to` of the loaded line with the non-black colours
     /// next to `from` (at most `limit` of them), scaled by the brightness.
     void colorStretch(int from, int to, int limit, int lo, int hi, unsigned scale);
-    bool isBlackAt(int k) const;
+    /// Entry k of the loaded line is black: the whole part of its mean reaches the black level.
+    bool isBlackAt(int k) const { return source_.y[k] + source_.m[k] + source_.c[k] >= 3 * blackLevel_; }
 
     option::IGDataOptions* options_;
     int blackLevel_ = 253;
+    /// Rows that still hold a black pixel after the columns pass; the rows pass changes no other.
+    std::vector<char> rowHasBlack_;
 };
 
 } // namespace nuvprn::processor::raw::goperation

@@ -10,7 +10,7 @@ namespace nuvprn::processor::raw::gprocessor {
 class GDProcessorIFactory
 {
 public:
-    enum ProcessorType
+    enum ProcessorType : int
     {
         INPUT_CHAIN = 0,
         OUTPUT_CHAIN = 1

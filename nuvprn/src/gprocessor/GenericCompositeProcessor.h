@@ -12,6 +12,8 @@ public:
     ~GenericCompositeProcessor() override;
     GenericCompositeProcessor(const GenericCompositeProcessor&) = delete;
     GenericCompositeProcessor& operator=(const GenericCompositeProcessor&) = delete;
+    /// The step that runs after this one, or null.
+    IGDataProcessor* getNext() const { return next_; }
 
 protected:
     /// The result of the next step, true without one.

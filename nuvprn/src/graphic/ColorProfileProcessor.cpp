@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include <lcms2.h>
 
@@ -9,6 +10,89 @@
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::gprocessor {
+
+namespace {
+/// Building a transform costs far more than converting a face with it, and every card of a job
+/// uses the same profile: each thread keeps the transforms of its last few profiles, looked up
+/// by the profile's bytes and the rendering. A transform is only ever used by the thread that
+/// made it, so none is shared.
+class TransformCache
+{
+public:
+    static constexpr size_t MAX_TRANSFORMS = 4;
+
+    ~TransformCache()
+    {
+        for (Entry& e : entries_) {
+            cmsDeleteTransform(e.transform);
+        }
+    }
+    cmsHTRANSFORM find(const unsigned char* profile, unsigned length, int rendering)
+    {
+        for (Entry& e : entries_) {
+            if (e.rendering == rendering && e.profile.size() == length &&
+                std::memcmp(e.profile.data(), profile, length) == 0) {
+                return e.transform;
+            }
+        }
+        return nullptr;
+    }
+    void add(const unsigned char* profile, unsigned length, int rendering, cmsHTRANSFORM transform)
+    {
+        if (entries_.size() == MAX_TRANSFORMS) {
+            cmsDeleteTransform(entries_.front().transform);
+            entries_.erase(entries_.begin());
+        }
+        entries_.push_back(
+            Entry{std::vector<unsigned char>(profile, profile + length), rendering, transform});
+    }
+
+private:
+    struct Entry
+    {
+        std::vector<unsigned char> profile;
+        int rendering;
+        cmsHTRANSFORM transform;
+    };
+    std::vector<Entry> entries_;
+};
+
+thread_local TransformCache transforms;
+
+/// The transform from sRGB to the profile, from the thread's cache or made and cached now;
+/// null (after the log line) when the profile cannot be read or transformed to.
+cmsHTRANSFORM transformFor(unsigned char* profile, unsigned length, int rendering)
+{
+    if (cmsHTRANSFORM cached = transforms.find(profile, length, rendering)) {
+        return cached;
+    }
+    cmsHPROFILE output = cmsOpenProfileFromMem(profile, length);
+    cmsHPROFILE input = cmsCreate_sRGBProfile();
+    if (output == nullptr || input == nullptr) {
+        log::InternalLog::print(
+            log::LogType::DEBUG,
+            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Unable to load input or output profile]");
+        if (input != nullptr) {
+            cmsCloseProfile(input);
+        }
+        if (output != nullptr) {
+            cmsCloseProfile(output);
+        }
+        return nullptr;
+    }
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(input, TYPE_BGR_8, output, TYPE_BGR_8, static_cast<cmsUInt32Number>(rendering), 0);
+    cmsCloseProfile(input);
+    cmsCloseProfile(output);
+    if (transform == nullptr) {
+        log::InternalLog::print(log::LogType::DEBUG,
+                                L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid Transformation]");
+        return nullptr;
+    }
+    transforms.add(profile, length, rendering, transform);
+    return transform;
+}
+} // namespace
 
 ColorProfileProcessor::ColorProfileProcessor()
 {
@@ -57,27 +141,8 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
                                 L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid bitmap size]");
         return false;
     }
-    cmsHPROFILE output = cmsOpenProfileFromMem(profile_, length_);
-    cmsHPROFILE input = cmsCreate_sRGBProfile();
-    if (output == nullptr || input == nullptr) {
-        log::InternalLog::print(
-            log::LogType::DEBUG,
-            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Unable to load input or output profile]");
-        if (input != nullptr) {
-            cmsCloseProfile(input);
-        }
-        if (output != nullptr) {
-            cmsCloseProfile(output);
-        }
-        return false;
-    }
-    cmsHTRANSFORM transform = cmsCreateTransform(input, TYPE_BGR_8, output, TYPE_BGR_8,
-                                                 static_cast<cmsUInt32Number>(rendering_), 0);
-    cmsCloseProfile(input);
-    cmsCloseProfile(output);
+    cmsHTRANSFORM transform = transformFor(profile_, length_, rendering_);
     if (transform == nullptr) {
-        log::InternalLog::print(log::LogType::DEBUG,
-                                L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid Transformation]");
         return false;
     }
     unsigned char* copy = alloc::Allocator::alloc(length);
@@ -85,7 +150,6 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
         log::InternalLog::print(
             log::LogType::ERROR,
             L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Error occurred during processing]");
-        cmsDeleteTransform(transform);
         return false;
     }
     std::memcpy(copy, *bitmap, length);
@@ -98,11 +162,9 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
         log::InternalLog::print(
             log::LogType::ERROR,
             L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Error occurred during processing]");
-        cmsDeleteTransform(transform);
         alloc::Allocator::dealloc(copy);
         return false;
     }
-    cmsDeleteTransform(transform);
     std::memcpy(*bitmap, copy, length);
     alloc::Allocator::dealloc(copy);
     return true;

@@ -11,7 +11,7 @@ namespace nuvprn::processor::raw::goperation::invariant {
 class GDInvariantProcessorIFactory
 {
 public:
-    enum IProcessorType
+    enum IProcessorType : int
     {
         COLOR_CHAIN = 0,
         MONO_CHAIN = 1

@@ -9,6 +9,9 @@ namespace nuvprn::processor::raw::goperation::invariant {
 GdInvariantPIDAProcessor::GdInvariantPIDAProcessor(unsigned area, int w, IGDInvariantProcessor* next)
     : GenericCompositeInvariantProcessor(next), w_(w), area_(area)
 {
+    for (int v = 0; v < 256; ++v) {
+        share_[v] = static_cast<double>(v) / area_;
+    }
     log::InternalLog::print(log::LogType::TRACE,
                             L"[GdInvariantPIDAProcessor::GdInvariantPIDAProcessor] [Object LifeLine] "
                             L"[+GdInvariantPIDAProcessor (%lx)]",
@@ -30,9 +33,9 @@ inline void GdInvariantPIDAProcessor::count(unsigned char y, unsigned char m, un
 {
     ++pixels_;
     if (y + m + c > 3 * w_) {
-        yShare_ += static_cast<double>(y) / area_;
-        mShare_ += static_cast<double>(m) / area_;
-        cShare_ += static_cast<double>(c) / area_;
+        yShare_ += share_[y];
+        mShare_ += share_[m];
+        cShare_ += share_[c];
     } else {
         ++blank_;
     }

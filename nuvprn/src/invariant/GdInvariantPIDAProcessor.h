@@ -29,6 +29,7 @@ private:
     int w_;
     unsigned pixels_ = 0;
     unsigned area_;
+    double share_[256]; ///< v / area for every ink byte v
     char own_[OWN_TEXT_SIZE] = {};
 };
 

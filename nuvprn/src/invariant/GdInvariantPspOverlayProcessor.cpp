@@ -66,10 +66,33 @@ void GdInvariantPspOverlayProcessor::updateInvariantByPixel(int x, int y, graphi
 void GdInvariantPspOverlayProcessor::updateInvariantByColumn(int x, int y, int n, const unsigned char* ys,
                                                              const unsigned char* ms, const unsigned char* cs)
 {
-    for (int k = 0; k < n; ++k) {
-        if (ys[k] + ms[k] + cs[k] > 3 * w_) {
-            mark(x, y + k);
+    // The ranges only keep extremes: the column's first and last inked pixel inside the row
+    // range decide the rows, any inked pixel decides the column.
+    const auto inked = [&](int k) { return ys[k] + ms[k] + cs[k] > 3 * w_; };
+    int first = 0;
+    while (first < n && !inked(first)) {
+        ++first;
+    }
+    if (first == n || management_ == 2) {
+        if (next_ != nullptr) {
+            next_->updateInvariantByColumn(x, y, n, ys, ms, cs);
         }
+        return;
+    }
+    mark(x, y + first);
+    const int rowStart = ys_ - y > first ? ys_ - y : first;
+    const int rowEnd = endLimitY_ - y < n ? endLimitY_ - y : n;
+    int low = rowStart;
+    while (low < rowEnd && !inked(low)) {
+        ++low;
+    }
+    int high = rowEnd - 1;
+    while (high >= low && !inked(high)) {
+        --high;
+    }
+    if (low < rowEnd) {
+        mark(x, y + low);
+        mark(x, y + high);
     }
     if (next_ != nullptr) {
         next_->updateInvariantByColumn(x, y, n, ys, ms, cs);

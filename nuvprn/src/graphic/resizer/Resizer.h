@@ -10,7 +10,7 @@ namespace nuvprn::processor::raw::graphic::resizer {
 class Resizer
 {
 public:
-    enum ResizeAlgorithm
+    enum ResizeAlgorithm : int
     {
         PLATFORM = 0, ///< not available
         NEAREST_NEIGHBOUR = 1
