@@ -30,6 +30,14 @@ public:
         return it == values_.end() ? 0 : it->second;
     }
     void set(unsigned key, int value) { values_[key] = value; }
+    void cleanUp() override { values_.clear(); }
+    bool setOption(raw::option::NuvGdiOptions::Keys key, int value) override
+    {
+        values_[key] = value;
+        return true;
+    }
+    void removeOption(raw::option::NuvGdiOptions::Keys key) override { values_.erase(key); }
+    raw::option::IGDataOptions* clone() override { return new MapOptions(*this); }
 
 private:
     std::map<unsigned, int> values_;
