@@ -1,10 +1,12 @@
 #pragma once
 
 #include "input/IResourceReader.h"
+#include "processor/PrinterFamily.h"
 
 namespace nuvprn::processor::raw::input {
 
 // The fourteen resource reader slots of a job; the slots own their readers.
+// One thread at a time.
 class ResourceReaders
 {
 public:
@@ -27,12 +29,23 @@ public:
     };
     static constexpr int kResourceTypeCount = 14;
 
-    virtual ~ResourceReaders() = default;
-    // The slot's reader, or null.
-    virtual IResourceReader* get(ResourceType slot) = 0;
-    // Replaces the slot's reader with one of `kind` over `source`; true when
-    // a reader was built.
-    virtual bool set(void* source, ResourceType slot, IResourceReader::ResourceReaderType kind) = 0;
+    explicit ResourceReaders(PrinterFamily::PrinterFamilyName family = PrinterFamily::STANDARD_FAMILY);
+    virtual ~ResourceReaders();
+    ResourceReaders(const ResourceReaders&) = delete;
+    ResourceReaders& operator=(const ResourceReaders&) = delete;
+
+    // The slot's reader, or null (also for a slot outside the table).
+    virtual IResourceReader* get(ResourceType slot);
+    // Replaces the slot's reader with one of `kind` over `source` (a bitmap
+    // reader, except for the two colour profile slots); true when a reader
+    // was built. The old reader is deleted in every case.
+    virtual bool set(void* source, ResourceType slot, IResourceReader::ResourceReaderType kind);
+    // Deletes every reader.
+    void clearReaders();
+
+private:
+    IResourceReader* readers_[kResourceTypeCount] = {};
+    PrinterFamily::PrinterFamilyName family_;
 };
 
 } // namespace nuvprn::processor::raw::input

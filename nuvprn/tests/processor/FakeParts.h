@@ -25,6 +25,14 @@ public:
         auto found = values.find(key);
         return found == values.end() ? 0 : found->second;
     }
+    void cleanUp() override { values.clear(); }
+    bool setOption(raw::option::NuvGdiOptions::Keys key, int value) override
+    {
+        values[key] = value;
+        return true;
+    }
+    void removeOption(raw::option::NuvGdiOptions::Keys key) override { values.erase(key); }
+    raw::option::IGDataOptions* clone() override { return new FakeOptions(*this); }
     std::map<unsigned, int> values;
 };
 
@@ -46,6 +54,12 @@ class FakeReader : public raw::input::IResourceReader
 {
 public:
     FakeReader(void* source, ResourceReaderType kind) : source(source), kind(kind) {}
+    unsigned char* read(raw::graphic::MediaDefinition*, raw::datamanager::Data::DataType,
+                        unsigned* size) override
+    {
+        *size = 0;
+        return nullptr;
+    }
     void* source;
     ResourceReaderType kind;
 };

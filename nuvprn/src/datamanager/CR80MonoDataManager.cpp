@@ -1,0 +1,131 @@
+#include "datamanager/CR80MonoDataManager.h"
+
+#include "log/InternalLog.h"
+
+namespace nuvprn::processor::raw::datamanager {
+
+CR80MonoDataManager::CR80MonoDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media,
+                                         type::CardOrientation orientation, bool invert)
+    : CR80MonoDataManager(memory, media, orientation, invert, L"CR80MonoDataManager")
+{
+}
+
+CR80MonoDataManager::CR80MonoDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media,
+                                         type::CardOrientation orientation, bool invert, const wchar_t* name)
+    : GenericDataManager(memory, media, true), name_(name)
+{
+    logBirth(name_);
+    setOrientation(orientation, media);
+    setInvertFlag(invert);
+}
+
+CR80MonoDataManager::~CR80MonoDataManager()
+{
+    logDeath(name_);
+}
+
+unsigned CR80MonoDataManager::rasterSize()
+{
+    return media_->oneBitSize;
+}
+
+unsigned char CR80MonoDataManager::rasterFill(bool black)
+{
+    return static_cast<unsigned char>((black ? 0xFF : 0x00) ^ invert_);
+}
+
+void CR80MonoDataManager::setPixel(int x, int y, graphic::pixel::IPixel* pixel)
+{
+    if (pixel == nullptr) {
+        log::InternalLog::print(log::LogType::ERROR, L"[%ls] setPixel : Given coordinates are invalid !",
+                                name_);
+        return;
+    }
+    int column = 0, row = 0;
+    mapPosition(x, y, column, row);
+    const int index = row * rowLength_ + (column >> 3);
+    unsigned char* byte = memory_ != nullptr ? memory_->getBuffer(static_cast<unsigned>(index)) : nullptr;
+    if (byte == nullptr) {
+        log::InternalLog::print(log::LogType::ERROR, L"[%ls] setPixel : Error setting byte of memory manager",
+                                name_);
+        return;
+    }
+    const unsigned char bit = static_cast<unsigned char>(0x80 >> (column & 7));
+    if (pixel->isBlack() != ((invert_ & 1) != 0)) {
+        *byte |= bit;
+    } else {
+        *byte &= static_cast<unsigned char>(~bit);
+    }
+}
+
+void CR80MonoDataManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
+{
+    if (pixel == nullptr || memory_ == nullptr) {
+        return;
+    }
+    int column = 0, row = 0;
+    mapPosition(x, y, column, row);
+    const int index = row * rowLength_ + (column >> 3);
+    const int bit = (memory_->getByte(static_cast<unsigned>(index)) >> (7 - (column & 7))) & 1;
+    pixel->set(bit == (1 ^ (invert_ & 1)) ? graphic::pixel::PixelColor::BLACK
+                                          : graphic::pixel::PixelColor::WHITE);
+}
+
+bool CR80MonoDataManager::monoLine(int x, int y, bool alongX, int count, int& column, int& row, int& dc,
+                                   int& dr)
+{
+    if (count <= 0 || memory_ == nullptr) {
+        return false;
+    }
+    int c1 = 0, r1 = 0;
+    mapPosition(x, y, column, row);
+    mapPosition(alongX ? x + count - 1 : x, alongX ? y : y + count - 1, c1, r1);
+    if (!areValidCoordinates(column, row) || !areValidCoordinates(c1, r1)) {
+        return false;
+    }
+    dc = c1 > column ? 1 : (c1 < column ? -1 : 0);
+    dr = r1 > row ? 1 : (r1 < row ? -1 : 0);
+    const long first = static_cast<long>(row) * rowLength_ + (column >> 3);
+    const long last = static_cast<long>(r1) * rowLength_ + (c1 >> 3);
+    const long highest = first > last ? first : last;
+    return static_cast<unsigned long>(highest) < memory_->getSize();
+}
+
+bool CR80MonoDataManager::readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
+                                   unsigned char* cs)
+{
+    int column = 0, row = 0, dc = 0, dr = 0;
+    if (!monoLine(x, y, alongX, count, column, row, dc, dr)) {
+        return false;
+    }
+    const unsigned char* b = memory_->getBuffer(0);
+    const int blackBit = 1 ^ (invert_ & 1);
+    for (int k = 0; k < count; ++k, column += dc, row += dr) {
+        const int bit = (b[row * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1;
+        ys[k] = ms[k] = cs[k] = bit == blackBit ? 255 : 0;
+    }
+    return true;
+}
+
+bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const unsigned char* ys,
+                                    const unsigned char* ms, const unsigned char* cs,
+                                    const graphic::pixel::PixelLevels& levels)
+{
+    int column = 0, row = 0, dc = 0, dr = 0;
+    if (!monoLine(x, y, alongX, count, column, row, dc, dr)) {
+        return false;
+    }
+    unsigned char* b = memory_->getBuffer(0);
+    const bool invert = (invert_ & 1) != 0;
+    const int blackSum = 3 * levels.BlackLevel;
+    for (int k = 0; k < count; ++k, column += dc, row += dr) {
+        const bool black = ys[k] + ms[k] + cs[k] >= blackSum;
+        unsigned char& byte = b[row * rowLength_ + (column >> 3)];
+        const unsigned char bit = static_cast<unsigned char>(0x80 >> (column & 7));
+        byte = black != invert ? static_cast<unsigned char>(byte | bit)
+                               : static_cast<unsigned char>(byte & ~bit);
+    }
+    return true;
+}
+
+} // namespace nuvprn::processor::raw::datamanager

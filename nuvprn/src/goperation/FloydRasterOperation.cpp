@@ -1,0 +1,107 @@
+#include "goperation/FloydRasterOperation.h"
+
+#include <cstring>
+
+#include "alloc/Allocator.h"
+
+namespace nuvprn::processor::raw::goperation {
+
+using graphic::pixel::PixelColor::BLACK;
+using graphic::pixel::PixelColor::WHITE;
+
+namespace {
+/// Largest target width for which the error rows are made.
+constexpr unsigned MAX_WIDTH = 1u << 20;
+
+/// The decision for ink c at column x with the error carried in `a`, then the error spread to the
+/// right (a) and the row below (b).
+inline bool diffuse(int* a, int* b, unsigned x, int c)
+{
+    const int v = a[x] + c;
+    const bool light = v >= -127 && v <= 127;
+    const int e = light ? v : v - 255;
+    const int e3 = (3 * e) / 16;
+    const int e5 = (5 * e) / 16;
+    const int e7 = (7 * e) / 16;
+    b[x] += e5;
+    a[x + 1] += e7;
+    b[x + 1] += e - e3 - e5 - e7;
+    if (x >= 1) {
+        b[x - 1] += e3;
+    }
+    return light;
+}
+} // namespace
+
+FloydRasterOperation::FloydRasterOperation(workflow::IGDataSupervisor* target) : GRasterOperationBase(target)
+{
+    logBirth(L"FloydRasterOperation", this, target, log::LogType::TRACE, L"datamanager::IGDataSupervisor",
+             false, nullptr);
+}
+
+FloydRasterOperation::~FloydRasterOperation()
+{
+    logDeath(L"FloydRasterOperation", this);
+}
+
+bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                                  graphic::rectangle::ILGRectIterator*, CoordinateFunction xFunction,
+                                  CoordinateFunction yFunction)
+{
+    graphic::MediaDefinition* media =
+        targetMedia(source, pixelFunction,
+                    L"[RAWPROCESSOR] [FloydRasterOperation::apply] [WARNING - NULL media - return false]");
+    if (media == nullptr) {
+        return false;
+    }
+    const unsigned w = media->width;
+    const unsigned h = media->height;
+    const unsigned rowBytes = (w + 16) * sizeof(int);
+    unsigned char* rowA = w <= MAX_WIDTH ? alloc::Allocator::alloc(rowBytes) : nullptr;
+    unsigned char* rowB = rowA != nullptr ? alloc::Allocator::alloc(rowBytes) : nullptr;
+    if (rowA == nullptr || rowB == nullptr) {
+        log::InternalLog::print(
+            log::LogType::ERROR,
+            L"[RAWPROCESSOR] [FloydRasterOperation::apply] [ERROR - Allocation Error - return false]");
+        if (rowA != nullptr) {
+            alloc::Allocator::dealloc(rowA);
+        }
+        return false;
+    }
+    std::memset(rowA, 0, rowBytes);
+    std::memset(rowB, 0, rowBytes);
+    int* a = reinterpret_cast<int*>(rowA);
+    int* b = reinterpret_cast<int*>(rowB);
+    const PixelKind kind = kindOf(pixelFunction);
+    const bool lines = kind != PixelKind::OTHER && source->getPixelLevels() == target_->getPixelLevels();
+    sizeLines(w);
+    const int n = static_cast<int>(w);
+    for (unsigned y = 0; y < h; ++y) {
+        const int row = static_cast<int>(y);
+        bool done = lines && mappedLine(source, true, source_, xFunction, yFunction, w, h, 0, row, true, n) &&
+                    targetLine(kind, 0, row, true, n);
+        if (done) {
+            for (unsigned x = 0; x < w; ++x) {
+                const unsigned char v = diffuse(a, b, x, source_.c[x]) ? 255 : 0;
+                source_.y[x] = source_.m[x] = source_.c[x] = v;
+            }
+            combine(kind, n, line_, source_, *source->getPixelLevels());
+            done = target_->writeLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data());
+        }
+        if (!done) {
+            for (unsigned x = 0; x < w; ++x) {
+                graphic::pixel::IPixel* s = source->getPixel(xFunction(x, y, w, h), yFunction(x, y, w, h));
+                s->set(diffuse(a, b, x, s->getC()) ? BLACK : WHITE);
+                graphic::pixel::IPixel* t = target_->getPixel(static_cast<int>(x), row);
+                target_->setPixel(static_cast<int>(x), row, pixelFunction(t, s));
+            }
+        }
+        std::memcpy(a, b, rowBytes);
+        std::memset(b, 0, rowBytes);
+    }
+    alloc::Allocator::dealloc(rowA);
+    alloc::Allocator::dealloc(rowB);
+    return true;
+}
+
+} // namespace nuvprn::processor::raw::goperation

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "datamanager/Data.h"
+#include "gprocessor/GdiOptionKeys.h"
+#include "graphic/MediaDefinition.h"
+#include "graphic/pixel/IPixel.h"
+#include "option/IGDataOptions.h"
+
+namespace nuvprn::processor::raw::workflow {
+
+/// One panel raster with its data manager, as the raster operations address it.
+class IGDataSupervisor
+{
+public:
+    /// The face's option set, possibly null.
+    virtual option::IGDataOptions* getIGDataOptions() = 0;
+    virtual void setOrientation(type::CardOrientation orientation, graphic::MediaDefinition* media) = 0;
+    virtual type::CardOrientation getOrientation() = 0;
+    virtual void setPixel(int x, int y, graphic::pixel::IPixel* pixel) = 0;
+    /// The supervisor's own working pixel, refilled from (x, y) at every call.
+    virtual graphic::pixel::IPixel* getPixel(int x, int y) = 0;
+    virtual void getPixel(int x, int y, graphic::pixel::IPixel* pixel) = 0;
+    virtual int getWidth() = 0;
+    virtual int getHeight() = 0;
+    /// The media of the raster, or null.
+    virtual graphic::MediaDefinition* getMedia() = 0;
+    virtual bool newRaster(graphic::MediaDefinition* media, bool black) = 0;
+    virtual ~IGDataSupervisor() = default;
+
+    /// The levels of the job the raster belongs to; its pixels are classified with them.
+    virtual graphic::pixel::PixelLevels* getPixelLevels() = 0;
+    /// Line access of the data manager (IGDataManager::readLine): false when the supervisor's
+    /// pixels are not colour pixels or the line is refused; callers then go pixel by pixel.
+    virtual bool readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
+                          unsigned char* cs) = 0;
+    /// Writes a line as setPixel writes colour pixels of this supervisor's levels.
+    virtual bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys,
+                           const unsigned char* ms, const unsigned char* cs) = 0;
+};
+
+} // namespace nuvprn::processor::raw::workflow

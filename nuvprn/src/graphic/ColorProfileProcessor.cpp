@@ -1,0 +1,173 @@
+#include "graphic/ColorProfileProcessor.h"
+
+#include <cstring>
+#include <exception>
+#include <vector>
+
+#include <lcms2.h>
+
+#include "alloc/Allocator.h"
+#include "log/InternalLog.h"
+
+namespace nuvprn::processor::raw::gprocessor {
+
+namespace {
+/// Building a transform costs far more than converting a face with it, and every card of a job
+/// uses the same profile: each thread keeps the transforms of its last few profiles, looked up
+/// by the profile's bytes and the rendering. A transform is only ever used by the thread that
+/// made it, so none is shared.
+class TransformCache
+{
+public:
+    static constexpr size_t MAX_TRANSFORMS = 4;
+
+    ~TransformCache()
+    {
+        for (Entry& e : entries_) {
+            cmsDeleteTransform(e.transform);
+        }
+    }
+    cmsHTRANSFORM find(const unsigned char* profile, unsigned length, int rendering)
+    {
+        for (Entry& e : entries_) {
+            if (e.rendering == rendering && e.profile.size() == length &&
+                std::memcmp(e.profile.data(), profile, length) == 0) {
+                return e.transform;
+            }
+        }
+        return nullptr;
+    }
+    void add(const unsigned char* profile, unsigned length, int rendering, cmsHTRANSFORM transform)
+    {
+        if (entries_.size() == MAX_TRANSFORMS) {
+            cmsDeleteTransform(entries_.front().transform);
+            entries_.erase(entries_.begin());
+        }
+        entries_.push_back(
+            Entry{std::vector<unsigned char>(profile, profile + length), rendering, transform});
+    }
+
+private:
+    struct Entry
+    {
+        std::vector<unsigned char> profile;
+        int rendering;
+        cmsHTRANSFORM transform;
+    };
+    std::vector<Entry> entries_;
+};
+
+thread_local TransformCache transforms;
+
+/// The transform from sRGB to the profile, from the thread's cache or made and cached now;
+/// null (after the log line) when the profile cannot be read or transformed to.
+cmsHTRANSFORM transformFor(unsigned char* profile, unsigned length, int rendering)
+{
+    if (cmsHTRANSFORM cached = transforms.find(profile, length, rendering)) {
+        return cached;
+    }
+    cmsHPROFILE output = cmsOpenProfileFromMem(profile, length);
+    cmsHPROFILE input = cmsCreate_sRGBProfile();
+    if (output == nullptr || input == nullptr) {
+        log::InternalLog::print(
+            log::LogType::DEBUG,
+            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Unable to load input or output profile]");
+        if (input != nullptr) {
+            cmsCloseProfile(input);
+        }
+        if (output != nullptr) {
+            cmsCloseProfile(output);
+        }
+        return nullptr;
+    }
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(input, TYPE_BGR_8, output, TYPE_BGR_8, static_cast<cmsUInt32Number>(rendering), 0);
+    cmsCloseProfile(input);
+    cmsCloseProfile(output);
+    if (transform == nullptr) {
+        log::InternalLog::print(log::LogType::DEBUG,
+                                L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid Transformation]");
+        return nullptr;
+    }
+    transforms.add(profile, length, rendering, transform);
+    return transform;
+}
+} // namespace
+
+ColorProfileProcessor::ColorProfileProcessor()
+{
+    log::InternalLog::print(log::LogType::TRACE,
+                            L"[RAWPROCESSOR] [ColorProfileProcessor::ColorProfileProcessor] [Object "
+                            L"LifeLine] [+ColorProfileProcessor (%lx)]",
+                            reinterpret_cast<unsigned long>(this));
+}
+
+ColorProfileProcessor::~ColorProfileProcessor()
+{
+    log::InternalLog::print(log::LogType::TRACE,
+                            L"[RAWPROCESSOR] [ColorProfileProcessor::~ColorProfileProcessor] [Object "
+                            L"LifeLine] -ColorProfileProcessor (%lx)]",
+                            reinterpret_cast<unsigned long>(this));
+}
+
+void ColorProfileProcessor::setOutputProfile(unsigned char* profile, unsigned length)
+{
+    profile_ = profile;
+    length_ = length;
+}
+
+void ColorProfileProcessor::setRendering(RenderingType rendering)
+{
+    rendering_ = rendering;
+}
+
+unsigned long ColorProfileProcessor::stride(unsigned width)
+{
+    return (3ul * width + 3) & ~3ul;
+}
+
+bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, unsigned width, unsigned rows)
+{
+    if (profile_ == nullptr || length_ == 0 || rendering_ == NONE) {
+        log::InternalLog::print(
+            log::LogType::DEBUG,
+            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid profile parameters]");
+        return false;
+    }
+    // Every row is converted at its padded stride, so the buffer must hold all of them.
+    const unsigned long rowStride = stride(width);
+    if (bitmap == nullptr || *bitmap == nullptr || rowStride * rows > length) {
+        log::InternalLog::print(log::LogType::DEBUG,
+                                L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid bitmap size]");
+        return false;
+    }
+    cmsHTRANSFORM transform = transformFor(profile_, length_, rendering_);
+    if (transform == nullptr) {
+        return false;
+    }
+    unsigned char* copy = alloc::Allocator::alloc(length);
+    if (copy == nullptr) {
+        log::InternalLog::print(
+            log::LogType::ERROR,
+            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Error occurred during processing]");
+        return false;
+    }
+    std::memcpy(copy, *bitmap, length);
+    try {
+        for (unsigned r = 0; r < rows; ++r) {
+            unsigned char* row = copy + r * rowStride;
+            cmsDoTransform(transform, row, row, width);
+        }
+    } catch (const std::exception&) {
+        log::InternalLog::print(
+            log::LogType::ERROR,
+            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Error occurred during processing]");
+        alloc::Allocator::dealloc(copy);
+        return false;
+    }
+    std::memcpy(*bitmap, copy, length);
+    alloc::Allocator::dealloc(copy);
+    return true;
+}
+
+} // namespace nuvprn::processor::raw::gprocessor

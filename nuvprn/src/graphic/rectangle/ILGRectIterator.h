@@ -1,0 +1,22 @@
+#pragma once
+
+#include "datamanager/Data.h"
+#include "rectangle/GRect.h"
+
+namespace nuvprn::processor::raw::graphic::rectangle {
+
+/// Walks a list of rectangles: init, then getRect and next while isUncompleted.
+class ILGRectIterator
+{
+public:
+    virtual bool init() = 0;
+    virtual bool isUncompleted() = 0;
+    virtual GRect* getRect() = 0;
+    virtual void next() = 0;
+    virtual void orientationTransform(type::CardOrientation orientation, unsigned width, unsigned height) = 0;
+    virtual void standardTransform(unsigned value) = 0;
+    virtual void debug() = 0;
+    virtual ~ILGRectIterator() = default;
+};
+
+} // namespace nuvprn::processor::raw::graphic::rectangle

@@ -1,0 +1,21 @@
+#include "option/converter/gpd_feature_mag_coercivity.h"
+
+#include "log/InternalLog.h"
+#include "option/converter/OptionsConverterData.h"
+
+namespace nuvprn::processor::raw::option::converter {
+
+using K = NuvGdiOptions;
+
+void gpd_feature_mag_coercivity::convert(OptionsConverterData* data)
+{
+    if (data == nullptr) {
+        return;
+    }
+    if (auto value = OptionsConverterData::firstMatch(data->feature("GMagCoercivity"),
+                                                      {{"HICO", 'h'}, {"LOCO", 'l'}})) {
+        data->document()->setOption(K::MAG_COERCIVITY, *value);
+    }
+}
+
+} // namespace nuvprn::processor::raw::option::converter

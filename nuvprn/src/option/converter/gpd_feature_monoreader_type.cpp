@@ -1,0 +1,12 @@
+#include "option/converter/gpd_feature_monoreader_type.h"
+
+#include "log/InternalLog.h"
+#include "option/converter/OptionsConverterData.h"
+
+namespace nuvprn::processor::raw::option::converter {
+
+using K = NuvGdiOptions;
+
+void gpd_feature_monoreader_type::convert(OptionsConverterData*) {}
+
+} // namespace nuvprn::processor::raw::option::converter

@@ -1,0 +1,19 @@
+#include "option/converter/gpd_feature_overlay_second_custom.h"
+
+#include "log/InternalLog.h"
+#include "option/converter/OptionsConverterData.h"
+
+namespace nuvprn::processor::raw::option::converter {
+
+using K = NuvGdiOptions;
+
+void gpd_feature_overlay_second_custom::convert(OptionsConverterData* data)
+{
+    if (data == nullptr || !data->isStandard() || data->document()->getOption(K::PRINTING_MODE) == 30) {
+        return;
+    }
+    data->registerFaceFiles({"IFOverlaySecondCustom", "IBOverlaySecondCustom"}, K::OVERLAY_SECOND_MANAGEMENT,
+                            22, {8, 9});
+}
+
+} // namespace nuvprn::processor::raw::option::converter

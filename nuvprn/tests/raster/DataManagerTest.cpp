@@ -1,0 +1,275 @@
+// Panel data managers and the memory manager: layouts, orientation, fills and refused accesses.
+
+#include "datamanager/CR80ColorBmp8BppManager.h"
+#include "datamanager/CR80ColorBmpManager.h"
+#include "datamanager/CR80GrayDataManager.h"
+#include "datamanager/CR80MonoDataManager.h"
+#include "datamanager/CR80UvDataManager.h"
+#include "datamanager/CR80YMCManager.h"
+#include "datamanager/DataManagerFactory.h"
+#include "datamanager/GDMemoryManager.h"
+#include "datamanager/MtarCR80YMCManager.h"
+#include "graphic/pixel/ColorPixel.h"
+#include "log/InternalLog.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace nuvprn::processor::raw;
+using datamanager::GDMemoryManager;
+using graphic::MediaDefinition;
+using graphic::pixel::ColorPixel;
+using testing::HasSubstr;
+using testing::Not;
+
+MediaDefinition mediaOf(unsigned w, unsigned h)
+{
+    MediaDefinition m;
+    m.setSize(w, h);
+    return m;
+}
+
+/// Runs `f` with the internal log on and returns what it printed.
+template <class F>
+std::string logged(F f)
+{
+    nuvprn::log::InternalLog::enable();
+    testing::internal::CaptureStderr();
+    f();
+    std::string text = testing::internal::GetCapturedStderr();
+    nuvprn::log::InternalLog::disable();
+    return text;
+}
+
+TEST(DataManagerTest, ColourBitmapAtOrientationZeroStoresPixelZeroInTheLastRowAsBlueGreenRed)
+{
+    MediaDefinition media = mediaOf(4, 3);
+    GDMemoryManager memory;
+    datamanager::CR80ColorBmpManager manager(&memory, &media);
+    ASSERT_TRUE(manager.newRaster(nullptr, false));
+    ColorPixel cyan;
+    cyan.set(0, 0, 255);
+    manager.setPixel(0, 0, &cyan);
+    const unsigned lastRow = 2 * 4 * 3;
+    EXPECT_EQ(memory.getByte(lastRow), 255);
+    EXPECT_EQ(memory.getByte(lastRow + 1), 255);
+    EXPECT_EQ(memory.getByte(lastRow + 2), 0);
+    ColorPixel back;
+    manager.getPixel(0, 0, &back);
+    EXPECT_EQ(back.getC(), 255);
+    EXPECT_EQ(back.getY(), 0);
+}
+
+TEST(DataManagerTest, OrientationsMapCallerPositionsAsTheTableSays)
+{
+    // Caller (1, 0) on a 4 × 3 media; the stored raster is 4 × 3 for 0 and 1, 3 × 4 for 2 and 3.
+    struct Case
+    {
+        nuvprn::type::CardOrientation orientation;
+        unsigned index; // stored row × stored width + stored column
+    };
+    const Case cases[] = {{nuvprn::type::ORIENTATION_0, 2 * 4 + 1},
+                          {nuvprn::type::ORIENTATION_1, 0 * 4 + 2},
+                          {nuvprn::type::ORIENTATION_2, 2 * 3 + 2},
+                          {nuvprn::type::ORIENTATION_3, 1 * 3 + 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.orientation));
+        MediaDefinition media = mediaOf(4, 3);
+        GDMemoryManager memory;
+        datamanager::CR80GrayDataManager manager(&memory, &media);
+        manager.setOrientation(c.orientation, nullptr);
+        ASSERT_TRUE(manager.newRaster(nullptr, false));
+        ColorPixel ink;
+        ink.set(200, 0, 0);
+        manager.setPixel(1, 0, &ink);
+        EXPECT_EQ(memory.getByte(c.index), 55);
+    }
+}
+
+TEST(DataManagerTest, EightBitPackingKeepsTheTopBitsAndReadsBackAtFullInkBelow)
+{
+    MediaDefinition media = mediaOf(2, 2);
+    GDMemoryManager memory;
+    datamanager::CR80ColorBmp8BppManager manager(&memory, &media);
+    ASSERT_TRUE(manager.newRaster(nullptr, false));
+    ColorPixel yellow;
+    yellow.set(255, 0, 0);
+    manager.setPixel(0, 1, &yellow);
+    EXPECT_EQ(memory.getByte(0), 0x1F);
+    ColorPixel back;
+    manager.getPixel(0, 1, &back);
+    EXPECT_EQ(back.getY(), 255);
+    EXPECT_EQ(back.getM(), 31);
+    EXPECT_EQ(back.getC(), 63);
+}
+
+TEST(DataManagerTest, MonochromeBitFollowsTheInvertFlag)
+{
+    MediaDefinition media = mediaOf(16, 2);
+    ColorPixel black;
+    black.set(nuvprn::processor::raw::graphic::pixel::PixelColor::BLACK);
+    for (bool invert : {false, true}) {
+        SCOPED_TRACE(invert);
+        GDMemoryManager memory;
+        datamanager::CR80MonoDataManager manager(&memory, &media, nuvprn::type::ORIENTATION_0, invert);
+        ASSERT_TRUE(manager.newRaster(nullptr, false));
+        EXPECT_EQ(memory.getByte(0), invert ? 0xFF : 0x00);
+        manager.setPixel(9, 1, &black); // row 0 of the stored raster, second byte, bit 6
+        EXPECT_EQ(memory.getByte(1), invert ? 0xBF : 0x40);
+        ColorPixel back;
+        manager.getPixel(9, 1, &back);
+        EXPECT_TRUE(back.isBlack());
+    }
+}
+
+TEST(DataManagerTest, MonochromeRowLengthsFollowTheOrientation)
+{
+    MediaDefinition card = mediaOf(1016, 648);
+    GDMemoryManager memory;
+    datamanager::CR80MonoDataManager turned(&memory, &card, nuvprn::type::ORIENTATION_2);
+    EXPECT_EQ(turned.getRowLength(), 81);
+    EXPECT_EQ(turned.getHeight(), 1016);
+    EXPECT_TRUE(turned.areValidCoordinates(647, 1015));
+    MediaDefinition odd = mediaOf(1013, 10);
+    datamanager::CR80MonoDataManager plain(&memory, &odd, nuvprn::type::ORIENTATION_0);
+    EXPECT_EQ(plain.getRowLength(), 126);
+}
+
+TEST(DataManagerTest, GrayManagerWritesAndReadsOneBytePerPixel)
+{
+    MediaDefinition media = mediaOf(3, 1);
+    GDMemoryManager memory;
+    datamanager::CR80GrayDataManager manager(&memory, &media);
+    ASSERT_TRUE(manager.newRaster(nullptr, false));
+    ColorPixel p;
+    const std::string text = logged([&] {
+        for (int x = 0; x < 3; ++x) {
+            p.set(static_cast<unsigned char>(10 * (x + 1)), 99, 99);
+            manager.setPixel(x, 0, &p);
+        }
+    });
+    EXPECT_THAT(text, Not(HasSubstr("Error setting byte")));
+    EXPECT_EQ(memory.getByte(0), 245);
+    EXPECT_EQ(memory.getByte(1), 235);
+    EXPECT_EQ(memory.getByte(2), 225);
+    ColorPixel back;
+    manager.getPixel(1, 0, &back);
+    EXPECT_EQ(back.getY(), 20);
+    EXPECT_EQ(back.getM(), 20);
+    EXPECT_EQ(back.getC(), 20);
+}
+
+TEST(DataManagerTest, PlaneManagersLayOutTheirPlanes)
+{
+    MediaDefinition media = mediaOf(3, 2);
+    ColorPixel p;
+    p.set(1, 2, 3);
+    GDMemoryManager standardMemory;
+    datamanager::CR80YMCManager standard(&standardMemory, &media);
+    ASSERT_TRUE(standard.newRaster(nullptr, false));
+    standard.setPixel(2, 1, &p); // column by column: 2 × 2 + 1
+    EXPECT_EQ(standardMemory.getByte(5), 1);
+    EXPECT_EQ(standardMemory.getByte(6 + 5), 2);
+    EXPECT_EQ(standardMemory.getByte(12 + 5), 3);
+    GDMemoryManager montaroMemory;
+    datamanager::MtarCR80YMCManager montaro(&montaroMemory, &media);
+    ASSERT_TRUE(montaro.newRaster(nullptr, true));
+    EXPECT_EQ(montaroMemory.getByte(0), 0xFF);
+    montaro.setPixel(2, 1, &p); // row by row, planes C, M, Y: 1 × 3 + 2
+    EXPECT_EQ(montaroMemory.getByte(5), 3);
+    EXPECT_EQ(montaroMemory.getByte(6 + 5), 2);
+    EXPECT_EQ(montaroMemory.getByte(12 + 5), 1);
+    EXPECT_EQ(standard.getWidth(), 2);
+    EXPECT_EQ(standard.getHeight(), 3);
+}
+
+TEST(DataManagerTest, UvPanelPacksInkColumnByColumn)
+{
+    MediaDefinition media = mediaOf(2, 3);
+    GDMemoryManager memory;
+    datamanager::CR80UvDataManager manager(&memory, &media);
+    ASSERT_TRUE(manager.newRaster(nullptr, false));
+    ColorPixel p;
+    p.set(255, 0, 255);
+    manager.setPixel(1, 2, &p);
+    EXPECT_EQ(memory.getByte(1 * 3 + 2), 0xE3);
+    ColorPixel back;
+    manager.getPixel(1, 2, &back);
+    EXPECT_EQ(back.getY(), 255);
+    EXPECT_EQ(back.getM(), 31);
+    EXPECT_EQ(back.getC(), 255);
+}
+
+TEST(DataManagerTest, RefusedPositionsLogTheirErrorExceptStandardColourReads)
+{
+    MediaDefinition media = mediaOf(3, 2);
+    ColorPixel p;
+    p.set(7, 7, 7);
+    GDMemoryManager a, b;
+    datamanager::CR80YMCManager standard(&a, &media);
+    datamanager::MtarCR80YMCManager montaro(&b, &media);
+    standard.newRaster(nullptr, false);
+    montaro.newRaster(nullptr, false);
+    EXPECT_EQ(logged([&] { standard.getPixel(3, 0, &p); }), "");
+    EXPECT_EQ(p.getY(), 7);
+    EXPECT_THAT(logged([&] { montaro.getPixel(3, 0, &p); }),
+                HasSubstr("[MtarCR80YMCManager] getPixel : Given coordinates are invalid !"));
+    EXPECT_THAT(logged([&] { standard.setPixel(0, 2, &p); }),
+                HasSubstr("[CR80YMCManager] setPixel : Given coordinates are invalid !"));
+}
+
+TEST(DataManagerTest, MemoryManagerRefusesAccessesOutsideItsBuffer)
+{
+    GDMemoryManager memory;
+    EXPECT_EQ(memory.getBuffer(0), nullptr);
+    EXPECT_TRUE(memory.setBuffer(nullptr, 0));
+    EXPECT_EQ(memory.getSize(), 0u);
+    EXPECT_FALSE(memory.setBuffer(nullptr, 10));
+    ASSERT_TRUE(memory.allocate(4, 9));
+    EXPECT_EQ(memory.getByte(4), 0);
+    EXPECT_FALSE(memory.setByte(4, 1));
+    EXPECT_TRUE(memory.isConstantBuffer(2, 0, 5));
+    EXPECT_TRUE(memory.isConstantBuffer(0, 4, 9));
+    EXPECT_FALSE(memory.isConstantBuffer(2, 4, 9)); // bytes past the end read as 0
+    std::unique_ptr<datamanager::IGDataMemoryManager> copy(memory.clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getSize(), 4u);
+    EXPECT_NE(copy->getBuffer(0), memory.getBuffer(0));
+    EXPECT_TRUE(memory.allocate(0, 0));
+    EXPECT_EQ(memory.getBuffer(0), nullptr);
+}
+
+TEST(DataManagerTest, FactoryBuildsTheManagerOfTheTypeAndFamily)
+{
+    MediaDefinition media = mediaOf(8, 8);
+    GDMemoryManager memory;
+    using datamanager::Data::DataType;
+    struct Case
+    {
+        DataType type;
+        PrinterFamily::PrinterFamilyName family;
+        bool built;
+    };
+    const Case cases[] = {{DataType::COLOR_PANEL, PrinterFamily::STANDARD_FAMILY, true},
+                          {DataType::MONO_PANEL, PrinterFamily::MONTARO_FAMILY, true},
+                          {DataType::SILVER_PANEL, PrinterFamily::STANDARD_FAMILY, true},
+                          {static_cast<DataType>(10), PrinterFamily::STANDARD_FAMILY, false}};
+    for (const Case& c : cases) {
+        std::unique_ptr<datamanager::IGDataManager> m(
+            datamanager::DataManagerFactory::build(c.type, &memory, &media, c.family));
+        EXPECT_EQ(m != nullptr, c.built) << c.type;
+        if (m != nullptr) {
+            EXPECT_EQ(m->clone(), m.get());
+        }
+    }
+    EXPECT_EQ(datamanager::DataManagerFactory::build(DataType::COLOR_PANEL, &memory, nullptr,
+                                                     PrinterFamily::STANDARD_FAMILY),
+              nullptr);
+}
+
+} // namespace
