@@ -1,12 +1,19 @@
 #pragma once
 
+#include "type/ActionEventTypeEnum.h"
+#include "type/UnexpectedEventEnum.h"
+
+#include <map>
 #include <string>
+#include <utility>
 
 namespace nuvcore::print {
 
 // The keys of a print job's data and of the per-printer record of periodical
 // unexpected events ("key=value;" for each entry, under a resource id made of
-// UE_BUNDLE_ID_PREFIX and the printer's name).
+// UE_BUNDLE_ID_PREFIX and the printer's name), and the names of the
+// unexpected events and of the answers to them, as clients see and send them
+// (byte-wise, case-sensitive). Built before main() and read-only afterwards.
 class Global
 {
 public:
@@ -43,6 +50,13 @@ public:
     static const std::string UE_BUNDLE_VALUES_SEP;
     static const std::string UE_BUNDLE_KEYS_SEP;
     static const std::string UE_BUNDLE_ID_PREFIX;
+
+    static const std::map<nuvcore::type::UnexpectedEventEnum, std::string> _CstUnexpectedEventMapping;
+    static const std::map<std::string, nuvcore::type::UnexpectedEventEnum> _CstUnexpectedEventMappingInv;
+    static const std::pair<nuvcore::type::ActionEventTypeEnum, std::string> typeActionEventTypeMapping[3];
+    static const std::map<nuvcore::type::ActionEventTypeEnum, std::string> _CstActionEventTypeMapping;
+    static const std::pair<std::string, nuvcore::type::ActionEventTypeEnum> typeActionEventTypeMappingInv[3];
+    static const std::map<std::string, nuvcore::type::ActionEventTypeEnum> _CstActionEventTypeMappingInv;
 };
 
 } // namespace nuvcore::print
