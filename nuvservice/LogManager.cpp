@@ -1,12 +1,11 @@
 #include "LogManager.h"
 
+#include "FileWatch.h"
 #include "Log.h"
 #include "PathManager.h"
 #include "TRMXService.h"
 #include "TextFileRewriter.h"
 #include "utils/PrintingGroup.h"
-
-#include <QFileSystemWatcher>
 
 #include <fstream>
 #include <sstream>
@@ -36,16 +35,8 @@ void LogManager::start(bool console)
     }
     _configure();
     if (watcher_ == nullptr) {
-        watcher_ = new QFileSystemWatcher(this);
-        const QString path = QString::fromStdString(application_->configFilePath());
-        watcher_->addPath(path);
-        // A rewrite replaces the file (temporary file and rename), which ends
-        // the watch of the old one: watch the path again after each change.
-        connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this, path] {
-            if (!watcher_->files().contains(path))
-                watcher_->addPath(path);
-            _configure();
-        });
+        watcher_ = FileWatch::watch(this, QString::fromStdString(application_->configFilePath()),
+                                    [this] { _configure(); });
     }
 }
 
