@@ -1,0 +1,37 @@
+#pragma once
+
+#include "slice/ISliceEntryPoint.h"
+
+#include <map>
+#include <string>
+
+// A scriptable stand-in for one slice of the service. It logs every call on
+// the "NuvService" logger ("[TestSlice] [<slice name>] [<call> ...]") and
+// follows the script file (one rule a line, "<slice name> <rule>"):
+//   fail-initialize            Initialize answers 1
+//   answer <method> <code>     the inbound Push of that method answers <code>
+//   delay <method> <ms>        that Push waits <ms> before it answers
+// Methods without a rule answer 0 (with an "OK" text in the out-object).
+class TestSliceEntryPoint : public slice::ISliceEntryPoint
+{
+public:
+    TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath);
+    ~TestSliceEntryPoint() override;
+
+    int Push(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
+             const std::string& outObjectId) override;
+    void InterruptCommunication() override;
+    int Initialize(interslice::com::IComProxy* proxy) override;
+    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
+             const std::string& inObjectId, const std::string& outObjectId) override;
+
+    // The script file inside NUVARA_ROOT.
+    static std::string defaultScriptPath();
+
+private:
+    std::string name_;
+    bool failInitialize_ = false;
+    std::map<int, int> answers_;
+    std::map<int, int> delaysMs_;
+    interslice::com::IComProxy* proxy_ = nullptr;
+};
