@@ -188,7 +188,9 @@ bool ConfigFileAccess::setFileAcls(const std::string& path)
 {
     gid_t gid = 0;
     int error = 0;
-    const std::string group = PrintingGroup::name();
+    // The configuration folder's entries stay with "_lp" itself; the files
+    // the service writes for the filters use PrintingGroup::name().
+    const std::string group = kAccessGroup;
     switch (lookUpGroup(group, gid, error)) {
     case GroupLookup::Found:
         return applyGroupAcl(path, group, gid);
