@@ -39,24 +39,25 @@ bool TRMXService::reloadConfiguration()
     }
 }
 
-bool TRMXService::configBool(const std::string& key, bool defaultValue)
+template <typename T, typename Read>
+T TRMXService::readConfig(T defaultValue, Read read)
 {
     std::lock_guard<std::mutex> guard(configurationLock_);
     try {
-        return config().getBool(key, defaultValue);
+        return read();
     } catch (const Poco::Exception&) {
         return defaultValue;
     }
 }
 
+bool TRMXService::configBool(const std::string& key, bool defaultValue)
+{
+    return readConfig(defaultValue, [&] { return config().getBool(key, defaultValue); });
+}
+
 int TRMXService::configInt(const std::string& key, int defaultValue)
 {
-    std::lock_guard<std::mutex> guard(configurationLock_);
-    try {
-        return config().getInt(key, defaultValue);
-    } catch (const Poco::Exception&) {
-        return defaultValue;
-    }
+    return readConfig(defaultValue, [&] { return config().getInt(key, defaultValue); });
 }
 
 void TRMXService::initialize(Poco::Util::Application& self)

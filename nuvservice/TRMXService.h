@@ -49,6 +49,9 @@ protected:
     int main(const std::vector<std::string>& args) override;
 
 private:
+    // read() under the configuration lock; defaultValue when it throws.
+    template <typename T, typename Read>
+    T readConfig(T defaultValue, Read read);
     void _showHelp();
     // The service itself; answers 0, or kExitStartupFailed after a failed start-up.
     int _mainLoop();

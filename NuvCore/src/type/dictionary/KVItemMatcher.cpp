@@ -10,6 +10,35 @@
 
 namespace nuvcore::type::dictionary {
 
+namespace {
+
+std::string* keyOf(IKVContainer* entry)
+{
+    return entry->GetKey();
+}
+std::string* valueOf(IKVContainer* entry)
+{
+    return entry->GetValue();
+}
+std::string* keyOf(StringStringPair* entry)
+{
+    return entry->key();
+}
+std::string* valueOf(StringStringPair* entry)
+{
+    return entry->value();
+}
+std::string* keyOf(IGenericKVContainer* entry)
+{
+    return entry->GetKey();
+}
+Poco::Any* valueOf(IGenericKVContainer* entry)
+{
+    return entry->GetValue();
+}
+
+} // namespace
+
 IItemMatcher<Poco::Any*>* KVItemMatcherFactory::Build(IItemMatcher<Poco::Any*>* first, KVItemMatcherOp op,
                                                       IItemMatcher<Poco::Any*>* second, bool ownsMatchers)
 {
@@ -52,31 +81,21 @@ bool KVItemMatcher::Match(Poco::Any* item)
 {
     if (first_ == nullptr || second_ == nullptr || item == nullptr || item->empty())
         return false;
+    // One entry: the first matcher sees its key, the second its value.
+    auto entry = [&](auto* container) {
+        if (container == nullptr)
+            return false;
+        Poco::Any key(keyOf(container));
+        Poco::Any value(valueOf(container));
+        return combine(&key, &value);
+    };
     const std::type_info& type = item->type();
-    if (type == typeid(IKVContainer*)) {
-        IKVContainer* entry = Poco::AnyCast<IKVContainer*>(*item);
-        if (entry == nullptr)
-            return false;
-        Poco::Any key(entry->GetKey());
-        Poco::Any value(entry->GetValue());
-        return combine(&key, &value);
-    }
-    if (type == typeid(StringStringPair*)) {
-        StringStringPair* entry = Poco::AnyCast<StringStringPair*>(*item);
-        if (entry == nullptr)
-            return false;
-        Poco::Any key(entry->key());
-        Poco::Any value(entry->value());
-        return combine(&key, &value);
-    }
-    if (type == typeid(IGenericKVContainer*)) {
-        IGenericKVContainer* entry = Poco::AnyCast<IGenericKVContainer*>(*item);
-        if (entry == nullptr)
-            return false;
-        Poco::Any key(entry->GetKey());
-        Poco::Any value(entry->GetValue());
-        return combine(&key, &value);
-    }
+    if (type == typeid(IKVContainer*))
+        return entry(Poco::AnyCast<IKVContainer*>(*item));
+    if (type == typeid(StringStringPair*))
+        return entry(Poco::AnyCast<StringStringPair*>(*item));
+    if (type == typeid(IGenericKVContainer*))
+        return entry(Poco::AnyCast<IGenericKVContainer*>(*item));
     if (type == typeid(IListIterator<IKVContainer*>*) ||
         type == typeid(IListIterator<IGenericKVContainer*>*) ||
         type == typeid(StringStringDictionaryIterator*))
