@@ -5,6 +5,8 @@
 #include "SystemPaths.h"
 #include "interslice/com/IComProxy.h"
 
+#include <nuvtest/ServiceStandIn.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,7 @@ TestSliceEntryPoint::TestSliceEntryPoint(std::string sliceName, const std::strin
 
 TestSliceEntryPoint::~TestSliceEntryPoint()
 {
+    requestSocket_.reset();
     logCall(name_, "deleted");
 }
 
@@ -62,6 +65,15 @@ int TestSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
     if (failInitialize_ || proxy == nullptr)
         return 1;
     proxy_ = proxy;
+    if (name_ == "ServerSlice") {
+        try {
+            requestSocket_ = std::make_unique<nuvtest::ServiceStandIn>(
+                nuvcore::SystemPaths::resolve("/var/run"), "Trmx2Server00");
+            requestSocket_->answer("ECHO.Echo", nuvtest::ServiceAnswer::result("Are you running ?"));
+        } catch (const std::exception&) {
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -3,7 +3,12 @@
 #include "slice/ISliceEntryPoint.h"
 
 #include <map>
+#include <memory>
 #include <string>
+
+namespace nuvtest {
+class ServiceStandIn;
+}
 
 // A scriptable stand-in for one slice of the service. It logs every call on
 // the "NuvService" logger ("[TestSlice] [<slice name>] [<call> ...]") and
@@ -11,7 +16,9 @@
 //   fail-initialize            Initialize answers 1
 //   answer <method> <code>     the inbound Push of that method answers <code>
 //   delay <method> <ms>        that Push waits <ms> before it answers
-// Methods without a rule answer 0 (with an "OK" text in the out-object).
+// Methods without a rule answer 0. The Server slice also answers "ECHO.Echo"
+// on the service's request socket while it exists, as the real one does, so
+// that the service client sees the service running.
 class TestSliceEntryPoint : public slice::ISliceEntryPoint
 {
 public:
@@ -34,4 +41,5 @@ private:
     std::map<int, int> answers_;
     std::map<int, int> delaysMs_;
     interslice::com::IComProxy* proxy_ = nullptr;
+    std::unique_ptr<nuvtest::ServiceStandIn> requestSocket_;
 };
