@@ -69,7 +69,12 @@ int TestSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
         try {
             requestSocket_ = std::make_unique<nuvtest::ServiceStandIn>(
                 nuvcore::SystemPaths::resolve("/var/run"), "Trmx2Server00");
-            requestSocket_->answer("ECHO.Echo", nuvtest::ServiceAnswer::result("Are you running ?"));
+            // Logged at trace priority, so that a test sees the log level change.
+            requestSocket_->handle("ECHO.Echo", [](const nuvtest::ServiceRequest&) {
+                nuvcore::LogMessage("NuvService", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+                    .log("[TestSlice] [ServerSlice] [ECHO.Echo]");
+                return nuvtest::ServiceAnswer::result("Are you running ?");
+            });
         } catch (const std::exception&) {
             return 1;
         }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <vector>
 
 namespace {
@@ -46,6 +48,25 @@ std::size_t indexOf(const std::vector<std::string>& lines, const std::string& te
             return i;
     }
     return lines.size();
+}
+
+// One ECHO.Echo request on the service's request socket, answered.
+bool echo(const std::string& socketPath)
+{
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    bool answered = false;
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = R"({"jsonrpc":"2.0","method":"ECHO.Echo","params":{},"id":1})";
+        char reply[512];
+        answered = ::write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size()) &&
+                   ::read(fd, reply, sizeof reply) > 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return answered;
 }
 
 } // namespace
@@ -153,4 +174,29 @@ TEST(ServiceStartup, FailedDevicesStartMeansNoEventLoop)
     const std::vector<std::string> lines = service.lines();
     EXPECT_EQ(indexOf(lines, "SIGTERM Received"), lines.size());
     EXPECT_LT(indexOf(lines, "[Interrupt processing: end of waiting period]"), lines.size());
+}
+
+TEST(ServiceWatchers, LogLevelWrittenWhileRunningBringsTraceLines)
+{
+    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "",
+                                    "TRMXService.log = true\nTRMXService.loglevel = 6\n");
+    ASSERT_GT(service.start(), 0);
+    ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Push 6"));
+    EXPECT_EQ(service.lines("[TRMXSvc] [TRMXService::main] [Creating ComManager]").size(), 0u)
+        << "no trace yet";
+    nuvtest::writeFile(service.propertiesPath(), "TRMXService.log = true\nTRMXService.loglevel = 8\n");
+    // Each echo request logs a trace line once the watcher has reloaded the level.
+    const std::string socketPath = service.root().real("/var/run/Trmx2Server00.sock");
+    bool traced = false;
+    for (int i = 0; i < 2000 && !traced; ++i) {
+        ASSERT_TRUE(echo(socketPath));
+        traced = !service.lines("[TestSlice] [ServerSlice] [ECHO.Echo]").empty();
+    }
+    EXPECT_TRUE(traced);
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.wait(), 0);
+    EXPECT_EQ(service.lines("[TRMXSvc] [TRMXService::main] [Interrupt processing: starting]").size(), 1u);
+    EXPECT_EQ(
+        service.lines("[TRMXSvc] [TRMXService::main] [Interrupt processing: end of waiting period]").size(),
+        1u);
 }
