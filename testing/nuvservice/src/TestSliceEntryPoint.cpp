@@ -43,6 +43,8 @@ TestSliceEntryPoint::TestSliceEntryPoint(std::string sliceName, const std::strin
             continue;
         if (rule == "fail-initialize") {
             failInitialize_ = true;
+        } else if (rule == "probe-bus") {
+            probeBus_ = true;
         } else if ((words >> method >> value) && value >= 0 && value <= kMaxRuleValue) {
             if (rule == "answer")
                 answers_[method] = value;
@@ -62,6 +64,13 @@ TestSliceEntryPoint::~TestSliceEntryPoint()
 int TestSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     logCall(name_, "Initialize");
+    if (probeBus_ && proxy != nullptr) {
+        for (const char* target : {"DevicesSlice", "ResourceSlice", "PrintSlice", "DeviceSlice",
+                                   "ReportingSlice", "ServerSlice"}) {
+            const int answer = proxy->Push(target, nuvcore::slice::TrivialSlice_Echo, "", "");
+            logCall(name_, std::string("bus ") + target + " " + std::to_string(answer));
+        }
+    }
     if (failInitialize_ || proxy == nullptr)
         return 1;
     proxy_ = proxy;

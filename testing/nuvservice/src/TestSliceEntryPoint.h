@@ -14,6 +14,8 @@ class ServiceStandIn;
 // the "NuvService" logger ("[TestSlice] [<slice name>] [<call> ...]") and
 // follows the script file (one rule a line, "<slice name> <rule>"):
 //   fail-initialize            Initialize answers 1
+//   probe-bus                  Initialize first pushes method 0 to every slice
+//                              name and logs "bus <name> <answer>"
 //   answer <method> <code>     the inbound Push of that method answers <code>
 //   delay <method> <ms>        that Push waits <ms> before it answers
 // Methods without a rule answer 0. The Server slice also answers "ECHO.Echo"
@@ -38,6 +40,7 @@ public:
 private:
     std::string name_;
     bool failInitialize_ = false;
+    bool probeBus_ = false;
     std::map<int, int> answers_;
     std::map<int, int> delaysMs_;
     interslice::com::IComProxy* proxy_ = nullptr;

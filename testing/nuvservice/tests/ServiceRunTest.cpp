@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, ServiceRun, ::testing::Values(SIGTERM, SIGINT)
 
 TEST(ServiceStartup, FailedInitializeStopsTheStartUp)
 {
-    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "ReportingSlice fail-initialize\n");
+    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES,
+                                    "ReportingSlice probe-bus\nReportingSlice fail-initialize\n");
     ASSERT_GT(service.start(), 0);
     EXPECT_EQ(service.wait(), 70);
     const std::vector<std::string> lines = service.lines();
@@ -151,8 +152,17 @@ TEST(ServiceStartup, FailedInitializeStopsTheStartUp)
                            [&](const std::string& e) { return e.rfind(text, 0) == 0; });
     };
     EXPECT_FALSE(has("[ServerSlice]"));
-    EXPECT_FALSE(has("[DevicesSlice] [Push"));
-    EXPECT_FALSE(has("[DeviceSlice] [Push"));
+    // What the bus held while the Reporting slice came up: only the slices
+    // registered at once.
+    const char* const probes[] = {
+        "[ReportingSlice] [bus DevicesSlice 0]",   "[ReportingSlice] [bus ResourceSlice 1]",
+        "[ReportingSlice] [bus PrintSlice 0]",     "[ReportingSlice] [bus DeviceSlice 1]",
+        "[ReportingSlice] [bus ReportingSlice 1]", "[ReportingSlice] [bus ServerSlice 1]"};
+    for (const char* probe : probes)
+        EXPECT_TRUE(has(probe)) << probe;
+    EXPECT_FALSE(has("[DevicesSlice] [Push 6"));
+    EXPECT_FALSE(has("[DeviceSlice] [Push 39"));
+    EXPECT_FALSE(has("[DevicesSlice] [Push 7"));
     EXPECT_TRUE(has("[ReportingSlice] [deleted]"));
     EXPECT_TRUE(has("[DevicesSlice] [deleted]"));
     EXPECT_EQ(indexOf(lines, "SIGTERM Received"), lines.size()) << "no event loop";
