@@ -47,7 +47,8 @@ private:
     };
 
     int state_ = 0;
-    nuvcore::transversal::IProviderTransversalObject* provider_;
+    // Kept for the slices' sake; the bus itself does not use it.
+    [[maybe_unused]] nuvcore::transversal::IProviderTransversalObject* provider_;
     std::mutex lock_;
     std::condition_variable callEnded_;
     std::map<std::string, std::shared_ptr<Registration>> slices_;
