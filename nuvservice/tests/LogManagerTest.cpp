@@ -44,6 +44,27 @@ const char* const kProperties = "# service\n"
                                 "MyService.log = true\n"
                                 "RequestServer.port=1\n";
 
+// True when the file's access list has an entry for the group.
+bool hasGroupEntry(const std::string& path, gid_t group)
+{
+    bool found = false;
+    acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return false;
+    acl_entry_t entry;
+    for (int more = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entry); more == 1;
+         more = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entry)) {
+        acl_tag_t tag;
+        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP) {
+            auto* gid = static_cast<gid_t*>(::acl_get_qualifier(entry));
+            found = found || (gid != nullptr && *gid == group);
+            ::acl_free(gid);
+        }
+    }
+    ::acl_free(acl);
+    return found;
+}
+
 } // namespace
 
 TEST_F(LogManagerTest, LevelsWrittenToBothFiles)
@@ -120,21 +141,7 @@ TEST_F(LogManagerTest, NewDriverFileGetsThePrintingGroup)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(info.st_gid, group->gr_gid);
 
-    bool found = false;
-    acl_t acl = ::acl_get_file(driver.c_str(), ACL_TYPE_ACCESS);
-    ASSERT_NE(acl, nullptr);
-    acl_entry_t entry;
-    for (int more = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entry); more == 1;
-         more = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entry)) {
-        acl_tag_t tag;
-        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP) {
-            auto* gid = static_cast<gid_t*>(::acl_get_qualifier(entry));
-            found = found || (gid != nullptr && *gid == group->gr_gid);
-            ::acl_free(gid);
-        }
-    }
-    ::acl_free(acl);
-    EXPECT_TRUE(found) << "access entry of the printing group";
+    EXPECT_TRUE(hasGroupEntry(driver, group->gr_gid)) << "access entry of the printing group";
 
     // Rewriting keeps the entry and every byte outside the values.
     nuvtest::writeFile(driver, "# x\nKVDDRVK = 512\nKVDLM = 512");
