@@ -24,10 +24,8 @@
 
 namespace {
 
-void logLine(Poco::Message::Priority priority, const char* text)
-{
-    nuvcore::LogMessage("NuvService", priority, __FILE__, __LINE__).log(text);
-}
+// The service's own lines, with the line of the statement that wrote them.
+#define SERVICE_LOG(priority, text) nuvcore::LogMessage("NuvService", priority, __FILE__, __LINE__).log(text)
 
 template <typename T>
 void traceAlloc(T* object)
@@ -91,7 +89,7 @@ int TRMXService::_mainLoop()
     logManager->start(console_);
     if (TelemetryManager* telemetry = TelemetryManager::getInstance(this))
         telemetry->start();
-    logLine(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Starting TRMX Service]");
+    SERVICE_LOG(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Starting TRMX Service]");
 
     int startup = 0;
     nuvcore::IObjectManager* registry = nullptr;
@@ -133,57 +131,59 @@ int TRMXService::_mainLoop()
         Slices
     } reached = Reached::Nothing;
 
-    logLine(Poco::Message::PRIO_TRACE, "[TRMXSvc] [TRMXService::main] [Creating memory allocator]");
+    SERVICE_LOG(Poco::Message::PRIO_TRACE, "[TRMXSvc] [TRMXService::main] [Creating memory allocator]");
     if (!nuvcore::Allocator::create()) {
-        logLine(Poco::Message::PRIO_ERROR, "[TRMXSvc] [TRMXService::main] [Error creating memory allocator]");
+        SERVICE_LOG(Poco::Message::PRIO_ERROR,
+                    "[TRMXSvc] [TRMXService::main] [Error creating memory allocator]");
         startup = kExitStartupFailed;
     }
     if (startup == 0) {
-        logLine(Poco::Message::PRIO_TRACE,
-                "[TRMXSvc] [TRMXService::main] [Creating TransversalObjectProvider]");
+        SERVICE_LOG(Poco::Message::PRIO_TRACE,
+                    "[TRMXSvc] [TRMXService::main] [Creating TransversalObjectProvider]");
         std::map<std::string, std::string> providerParameters;
         provider_ = nuvcore::transversal::TransversalObjectProviderFactory::Build(&providerParameters);
         traceAlloc(provider_);
         reached = Reached::Provider;
         if (provider_ == nullptr || provider_->Initialize() != 0) {
-            logLine(Poco::Message::PRIO_ERROR,
-                    "[TRMXSvc] [TRMXService::main] [Error creating TransversalObjectProvider]");
+            SERVICE_LOG(Poco::Message::PRIO_ERROR,
+                        "[TRMXSvc] [TRMXService::main] [Error creating TransversalObjectProvider]");
             startup = kExitStartupFailed;
         }
     }
     if (startup == 0) {
-        logLine(Poco::Message::PRIO_TRACE,
-                "[TRMXSvc] [TRMXService::main] [Creating RegisteredObjectProvider]");
+        SERVICE_LOG(Poco::Message::PRIO_TRACE,
+                    "[TRMXSvc] [TRMXService::main] [Creating RegisteredObjectProvider]");
         std::map<std::string, std::string> registryParameters;
         registry = interslice::com::object::ObjectManagerFactory::Build(
             interslice::com::object::RegisteredObjectProviderType_Map, provider_, &registryParameters);
         traceAlloc(registry);
         reached = Reached::Registry;
         if (registry == nullptr || registry->Initialize() != 0) {
-            logLine(Poco::Message::PRIO_ERROR,
-                    "[TRMXSvc] [TRMXService::main] [Error creating RegisteredObjectProvider]");
+            SERVICE_LOG(Poco::Message::PRIO_ERROR,
+                        "[TRMXSvc] [TRMXService::main] [Error creating RegisteredObjectProvider]");
             startup = kExitStartupFailed;
         }
     }
     if (startup == 0) {
-        logLine(
+        SERVICE_LOG(
             Poco::Message::PRIO_TRACE,
             "[TRMXSvc] [TRMXService::main] [Adding RegisteredObjectProvider to TransversalObjectProvider]");
         if (provider_->AddItem("RegisteredObjectProvider", registry) != 0) {
-            logLine(Poco::Message::PRIO_ERROR,
-                    "[TRMXSvc] [TRMXService::main] [Error adding "
-                    "InterSliceComObjectListManager to TransversalObjectProvider]");
+            SERVICE_LOG(Poco::Message::PRIO_ERROR,
+                        "[TRMXSvc] [TRMXService::main] [Error adding "
+                        "InterSliceComObjectListManager to TransversalObjectProvider]");
             startup = kExitStartupFailed;
         }
     }
     if (startup == 0) {
-        logLine(Poco::Message::PRIO_TRACE, "[TRMXSvc] [TRMXService::main] [Creating ComManager]");
+        SERVICE_LOG(Poco::Message::PRIO_TRACE, "[TRMXSvc] [TRMXService::main] [Creating ComManager]");
         bus_ = interslice::com::ComManagerFactory::Build(interslice::com::ComManagerType_Default, provider_,
                                                          &parameters);
         traceAlloc(bus_);
         reached = Reached::Bus;
         if (bus_ == nullptr || bus_->Initialize() != 0) {
-            logLine(Poco::Message::PRIO_ERROR, "[TRMXSvc] [TRMXService::main] [Error creating ComManager]");
+            SERVICE_LOG(Poco::Message::PRIO_ERROR,
+                        "[TRMXSvc] [TRMXService::main] [Error creating ComManager]");
             startup = kExitStartupFailed;
         } else {
             provider_->AddItem("ComManager", bus_);
@@ -192,14 +192,14 @@ int TRMXService::_mainLoop()
     if (startup == 0) {
         reached = Reached::Slices;
         for (SliceSlot& slot : slices) {
-            logLine(Poco::Message::PRIO_TRACE, slot.creating);
+            SERVICE_LOG(Poco::Message::PRIO_TRACE, slot.creating);
             slot.entryPoint = slice::SliceEntryPointFactory::Build(slot.type, provider_, &parameters);
             traceAlloc(slot.entryPoint);
             const bool up = slot.entryPoint != nullptr &&
                             static_cast<nuvcore::slice::IInSliceEntryPoint*>(slot.entryPoint)
                                     ->Initialize(static_cast<interslice::com::IComProxy*>(bus_)) == 0;
             if (!up) {
-                logLine(Poco::Message::PRIO_ERROR, slot.error);
+                SERVICE_LOG(Poco::Message::PRIO_ERROR, slot.error);
                 startup = kExitStartupFailed;
                 break;
             }
@@ -215,20 +215,22 @@ int TRMXService::_mainLoop()
             startup = kExitStartupFailed;
     }
     if (reached == Reached::Slices) {
-        logLine(Poco::Message::PRIO_TRACE,
-                "[TRMXSvc] [TRMXService::_registerForServiceStop] Registering SIGTERM signal");
+        SERVICE_LOG(Poco::Message::PRIO_TRACE,
+                    "[TRMXSvc] [TRMXService::_registerForServiceStop] Registering SIGTERM signal");
         if (startup == 0 && stopSignal.valid()) {
             QSocketNotifier notifier(stopSignal.readFd(), QSocketNotifier::Read);
             QObject::connect(&notifier, &QSocketNotifier::activated, &qt, [&] {
                 stopSignal.consume();
-                logLine(Poco::Message::PRIO_INFORMATION,
-                        "[TRMXSvc] [TRMXService::_serviceCtrlHandler] SIGTERM Received, exiting service...");
+                SERVICE_LOG(
+                    Poco::Message::PRIO_INFORMATION,
+                    "[TRMXSvc] [TRMXService::_serviceCtrlHandler] SIGTERM Received, exiting service...");
                 QCoreApplication::quit();
             });
             QCoreApplication::exec();
         }
 
-        logLine(Poco::Message::PRIO_TRACE, "[TRMXSvc] [TRMXService::main] [Interrupt processing: starting]");
+        SERVICE_LOG(Poco::Message::PRIO_TRACE,
+                    "[TRMXSvc] [TRMXService::main] [Interrupt processing: starting]");
         auto removeAndDelete = [&](SliceSlot& slot) {
             if (slot.entryPoint == nullptr)
                 return;
@@ -243,8 +245,8 @@ int TRMXService::_mainLoop()
                 static_cast<nuvcore::slice::IInSliceEntryPoint*>(slot->entryPoint)->InterruptCommunication();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-        logLine(Poco::Message::PRIO_TRACE,
-                "[TRMXSvc] [TRMXService::main] [Interrupt processing: end of waiting period]");
+        SERVICE_LOG(Poco::Message::PRIO_TRACE,
+                    "[TRMXSvc] [TRMXService::main] [Interrupt processing: end of waiting period]");
         if (startup == 0) {
             // The Devices slice is stopped whatever the Device slice answers
             // about its print observer.
@@ -269,7 +271,7 @@ int TRMXService::_mainLoop()
         provider_ = nullptr;
         nuvcore::Allocator::destroy(true);
     }
-    logLine(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]");
+    SERVICE_LOG(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]");
     traceFree(logManager);
     delete logManager;
     return startup;
