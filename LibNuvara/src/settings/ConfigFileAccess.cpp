@@ -1,6 +1,7 @@
 #include "settings/ConfigFileAccess.h"
 
 #include "Utils.h"
+#include "utils/PrintingGroup.h"
 
 #include "Log.h"
 
@@ -32,34 +33,11 @@ struct SavedErrno
     void restore() const { errno = value; }
 };
 
-enum class GroupLookup
-{
-    Found,
-    Missing,
-    Failed
-};
+using GroupLookup = PrintingGroup::Lookup;
 
 GroupLookup lookUpGroup(const std::string& name, gid_t& gid, int& error)
 {
-    long suggested = ::sysconf(_SC_GETGR_R_SIZE_MAX);
-    std::vector<char> storage(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
-    for (;;) {
-        struct group entry;
-        struct group* found = nullptr;
-        error = ::getgrnam_r(name.c_str(), &entry, storage.data(), storage.size(), &found);
-        if (error == ERANGE && storage.size() < (1u << 20)) {
-            storage.resize(storage.size() * 2);
-            continue;
-        }
-        if (error != 0) {
-            return GroupLookup::Failed;
-        }
-        if (found == nullptr) {
-            return GroupLookup::Missing;
-        }
-        gid = found->gr_gid;
-        return GroupLookup::Found;
-    }
+    return PrintingGroup::lookUp(name, gid, error);
 }
 
 // Frees an access list on every way out.
@@ -210,15 +188,18 @@ bool ConfigFileAccess::setFileAcls(const std::string& path)
 {
     gid_t gid = 0;
     int error = 0;
-    switch (lookUpGroup(kAccessGroup, gid, error)) {
+    // The configuration folder's entries stay with "_lp" itself; the files
+    // the service writes for the filters use PrintingGroup::name().
+    const std::string group = kAccessGroup;
+    switch (lookUpGroup(group, gid, error)) {
     case GroupLookup::Found:
-        return applyGroupAcl(path, kAccessGroup, gid);
+        return applyGroupAcl(path, group, gid);
     case GroupLookup::Missing: {
         // Machines without the printing system's group are normal here; say it
         // once, it would otherwise repeat on every file the suite touches.
         static std::atomic<bool> told{false};
         const auto priority = told.exchange(true) ? Poco::Message::PRIO_DEBUG : Poco::Message::PRIO_WARNING;
-        NUV_LOG(kLogger, priority) << "getgrnam() failed: no group " << kAccessGroup
+        NUV_LOG(kLogger, priority) << "getgrnam() failed: no group " << group
                                    << " on this machine, no access entry is added for " << path;
         return true;
     }

@@ -1,0 +1,32 @@
+#include "MemTrace.h"
+
+#include "Log.h"
+#include "bundle/LifeLine.h"
+
+#include <cstdint>
+
+namespace nuvcore {
+
+namespace {
+
+void write(const char* format, const std::type_info& type, const void* object)
+{
+    if (!Log::get("").passes(Poco::Message::PRIO_TRACE))
+        return;
+    LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+        .log(format, LifeLine::typeName(type), reinterpret_cast<std::uintptr_t>(object));
+}
+
+} // namespace
+
+void MemTrace::alloc(const std::type_info& pointerType, const void* object)
+{
+    write("~~~ [MEM] [ALLOC %s PTR: 0x%?X]", pointerType, object);
+}
+
+void MemTrace::free(const std::type_info& pointerType, const void* object)
+{
+    write("~~~ [MEM] [FREE %s PTR: 0x%?X]", pointerType, object);
+}
+
+} // namespace nuvcore

@@ -1,0 +1,13 @@
+#include "transversal/TransversalObjectProviderFactory.h"
+
+#include "transversal/TransversalObjectProvider.h"
+
+namespace nuvcore::transversal {
+
+ITransversalObjectProvider*
+TransversalObjectProviderFactory::Build(std::map<std::string, std::string>* parameters)
+{
+    return new TransversalObjectProvider(parameters);
+}
+
+} // namespace nuvcore::transversal

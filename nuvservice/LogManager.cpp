@@ -1,0 +1,104 @@
+#include "LogManager.h"
+
+#include "FileWatch.h"
+#include "Log.h"
+#include "PathManager.h"
+#include "TRMXService.h"
+#include "TextFileRewriter.h"
+#include "utils/PrintingGroup.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kDefaultLevel = 7;
+constexpr const char* kPattern = "%q>%d/%m-%y/%m/%d|%H:%M:%S:%i>%[logger]> %t (%U:%u)";
+
+} // namespace
+
+LogManager::LogManager(TRMXService* application) : application_(application) {}
+
+LogManager::~LogManager() = default;
+
+void LogManager::start(bool console)
+{
+    console_ = console;
+    std::ifstream driver(PathManager::getPathOfEntity(PathManager::DriverConfigurationFile));
+    if (driver) {
+        std::stringstream text;
+        text << driver.rdbuf();
+        // The driver logs being on switch the service log on at priority 7.
+        if (text.str().find("512") != std::string::npos && _setServiceLog(kDefaultLevel))
+            _setDriverLog(kDefaultLevel);
+    }
+    _configure();
+    if (watcher_ == nullptr) {
+        watcher_ = FileWatch::watch(this, QString::fromStdString(application_->configFilePath()),
+                                    [this] { _configure(); });
+    }
+}
+
+void LogManager::_configure()
+{
+    application_->reloadConfiguration();
+    nuvcore::Log& root = nuvcore::Log::get("");
+    if (!console_ && !application_->configBool("TRMXService.log", true)) {
+        root.setEnabled(false);
+        return;
+    }
+    if (!fileOutputSet_) {
+        root.setFilePath(PathManager::getPathOfEntity(PathManager::ServiceLogFile));
+        root.setFileOutputEnabled(true);
+        fileOutputSet_ = true;
+    }
+    root.setEnabled(true);
+    nuvcore::Log::get("LibNuvara").setEnabled(true);
+    root.setLevel(
+        static_cast<Poco::Message::Priority>(application_->configInt("TRMXService.loglevel", kDefaultLevel)));
+    root.setConsoleOutputEnabled(true);
+    root.setPattern(kPattern);
+}
+
+int LogManager::level() const
+{
+    return application_->configInt("TRMXService.loglevel", kDefaultLevel);
+}
+
+bool LogManager::setLevel(int level)
+{
+    if (level < 0 || level > 8)
+        return false;
+    return _setServiceLog(level) && _setDriverLog(level);
+}
+
+bool LogManager::_setServiceLog(int level)
+{
+    const std::string enabled = level != 0 ? "true" : "false";
+    const int written = level != 0 ? level : this->level();
+    return TextFileRewriter::rewrite(application_->configFilePath(), [&](const std::string& text) {
+        std::string out = TextFileRewriter::replaceValue(text, "TRMXService.log", "a-zA-Z", enabled);
+        return TextFileRewriter::replaceValue(out, "TRMXService.loglevel", "0-9", std::to_string(written));
+    });
+}
+
+bool LogManager::_setDriverLog(int level)
+{
+    const std::string value = level <= 0 ? "0" : "512";
+    const std::string path = PathManager::getPathOfEntity(PathManager::DriverConfigurationFile);
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) == 0) {
+        return TextFileRewriter::rewrite(path, [&](const std::string& text) {
+            std::string out = TextFileRewriter::replaceValue(text, "KVDDRVK", "0-9", value, true);
+            return TextFileRewriter::replaceValue(out, "KVDLM", "0-9", value, true);
+        });
+    }
+    const std::string group = nuvara::PrintingGroup::name();
+    gid_t gid = 0;
+    int error = 0;
+    if (nuvara::PrintingGroup::lookUp(group, gid, error) != nuvara::PrintingGroup::Lookup::Found)
+        return false;
+    return TextFileRewriter::create(path, "KVDDRVK = " + value + "\nKVDLM = " + value + "\n", 0660, gid,
+                                    group);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QFileSystemWatcher;
+class TRMXService;
+
+// Configures the shared logger from the service's properties file, follows
+// changes of that file while the service runs, and writes log levels into
+// the properties file and driver.conf. Lives on the main thread.
+class LogManager : public QObject
+{
+public:
+    explicit LogManager(TRMXService* application);
+    ~LogManager() override;
+
+    // Switches the service log on at 7 when driver.conf has its logs on,
+    // configures the logger and watches the properties file. Called once.
+    void start(bool console);
+    // Levels 0 (off, the configured level kept) to 8; false, nothing
+    // written, for any other level or when a file cannot be written.
+    bool setLevel(int level);
+    // TRMXService.loglevel, 7 when absent.
+    int level() const;
+
+    void _configure();
+    bool _setServiceLog(int level);
+    bool _setDriverLog(int level);
+
+private:
+    TRMXService* application_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    bool fileOutputSet_ = false;
+    bool console_ = false;
+};

@@ -1,0 +1,155 @@
+#include "TRMXService.h"
+
+#include "PathManager.h"
+
+#include "LogManager.h"
+#include "com/NuvService.h"
+
+#include <Poco/Exception.h>
+#include <Poco/Util/HelpFormatter.h>
+#include <Poco/Util/Option.h>
+#include <Poco/Util/OptionSet.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+TRMXService::TRMXService() = default;
+TRMXService::~TRMXService() = default;
+
+std::string TRMXService::configFilePath() const
+{
+    if (!customConfigPath_.empty())
+        return customConfigPath_;
+    return PathManager::getPathOfEntity(PathManager::ServicePropertiesFile);
+}
+
+void TRMXService::setCustomConfigPath(const std::string& path)
+{
+    customConfigPath_ = path;
+}
+
+bool TRMXService::reloadConfiguration()
+{
+    std::lock_guard<std::mutex> guard(configurationLock_);
+    try {
+        loadConfiguration(configFilePath(), 0);
+        return true;
+    } catch (const Poco::Exception&) {
+        return false;
+    }
+}
+
+template <typename T, typename Read>
+T TRMXService::readConfig(T defaultValue, Read read)
+{
+    std::lock_guard<std::mutex> guard(configurationLock_);
+    try {
+        return read();
+    } catch (const Poco::Exception&) {
+        return defaultValue;
+    }
+}
+
+bool TRMXService::configBool(const std::string& key, bool defaultValue)
+{
+    return readConfig(defaultValue, [&] { return config().getBool(key, defaultValue); });
+}
+
+int TRMXService::configInt(const std::string& key, int defaultValue)
+{
+    return readConfig(defaultValue, [&] { return config().getInt(key, defaultValue); });
+}
+
+void TRMXService::initialize(Poco::Util::Application& self)
+{
+    Poco::Util::ServerApplication::initialize(self);
+    std::lock_guard<std::mutex> guard(configurationLock_);
+    try {
+        loadConfiguration(configFilePath(), 0);
+    } catch (const Poco::Exception& error) {
+        // Reported by main() with exit code 70 whatever the command, --help included.
+        loadError_ = error.displayText();
+    }
+}
+
+void TRMXService::defineOptions(Poco::Util::OptionSet& options)
+{
+    // The framework's own daemon options are left out on purpose: launchd runs
+    // the service in the foreground.
+    options.addOption(
+        Poco::Util::Option("help", "h", "Display this help.").required(false).repeatable(false));
+    options.addOption(Poco::Util::Option("console", "c", "Start service in console mode.")
+                          .required(false)
+                          .repeatable(false));
+    options.addOption(Poco::Util::Option("config", "f", "Custom configuration file.")
+                          .required(false)
+                          .repeatable(false)
+                          .argument("PATH", true));
+}
+
+void TRMXService::handleOption(const std::string& name, const std::string& value)
+{
+    Poco::Util::ServerApplication::handleOption(name, value);
+    if (name == "help") {
+        helpRequested_ = true;
+        stopOptionsProcessing();
+    } else if (name == "console") {
+        console_ = true;
+    } else if (name == "config") {
+        customConfigPath_ = value;
+    }
+}
+
+void TRMXService::_showHelp()
+{
+    const std::string command = commandName();
+    std::printf("usage: %s [OPTIONS] [COMMAND]\n", command.c_str());
+    std::printf("\n");
+    std::puts("Options :");
+    std::printf("    --help                  %s\n", "Display this help.");
+    std::printf("    --console               %s\n", "Start service in console mode.");
+    std::printf("    --config PATH, -f PATH  %s\n", "Custom configuration file.");
+    std::printf("\n");
+    const char* lines[] = {
+        "Commands :",
+        "    start               Start the service then exit.",
+        "    stop                Stop the service then exit.",
+        "    restart             Restart the service then exit.",
+        "    set-log-level N     Set the log level of the service then exit.",
+        "    add-printer A B C D A=Printer name",
+        "                        B=Printer address (ip or hostname)",
+        "                        C=Printer model",
+        "                        D=Port name",
+    };
+    for (const char* line : lines)
+        std::puts(line);
+    std::fflush(stdout);
+}
+
+int TRMXService::main(const std::vector<std::string>& args)
+{
+    if (!loadError_.empty()) {
+        std::fprintf(stderr, "%s\n", loadError_.c_str());
+        return EXIT_SOFTWARE;
+    }
+    if (helpRequested_) {
+        _showHelp();
+        return EXIT_OK;
+    }
+    if (args.empty())
+        return _mainLoop();
+    nuvara::NuvService* client = nuvara::NuvService::getSharedInstance();
+    const std::string& command = args[0];
+    if (command == "stop")
+        return client->stop() ? EXIT_OK : EXIT_SOFTWARE;
+    if (command == "start")
+        return client->start() ? EXIT_OK : EXIT_SOFTWARE;
+    if (command == "restart")
+        return client->restart() ? EXIT_OK : EXIT_SOFTWARE;
+    if (command == "set-log-level" && args.size() >= 2) {
+        LogManager manager(this);
+        return manager.setLevel(std::atoi(args[1].c_str())) ? EXIT_OK : EXIT_SOFTWARE;
+    }
+    _showHelp();
+    return EXIT_USAGE;
+}

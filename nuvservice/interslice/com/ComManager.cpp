@@ -1,0 +1,87 @@
+#include "interslice/com/ComManager.h"
+
+#include "slice/IInSliceEntryPoint.h"
+
+namespace interslice::com {
+
+ComManager::ComManager(nuvcore::transversal::IProviderTransversalObject* provider,
+                       const std::map<std::string, std::string>*)
+    : provider_(provider)
+{
+}
+
+ComManager::~ComManager() = default;
+
+int ComManager::Initialize()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    state_ = 1;
+    return 0;
+}
+
+bool ComManager::IsInitialized()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return state_ == 1;
+}
+
+bool ComManager::IsRequiredParametersDefined()
+{
+    return true;
+}
+
+int ComManager::AddItem(std::string sliceName, nuvcore::slice::IInSliceEntryPoint* entryPoint)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (state_ != 1 || slices_.count(sliceName) != 0)
+        return 1;
+    auto registration = std::make_shared<Registration>();
+    registration->entryPoint = entryPoint;
+    slices_.emplace(std::move(sliceName), std::move(registration));
+    return 0;
+}
+
+int ComManager::RemoveItem(std::string sliceName)
+{
+    std::unique_lock<std::mutex> guard(lock_);
+    if (state_ != 1)
+        return 1;
+    auto it = slices_.find(sliceName);
+    if (it == slices_.end())
+        return 1;
+    std::shared_ptr<Registration> registration = it->second;
+    slices_.erase(it);
+    // The caller deletes the entry point next: no call may still run in it.
+    callEnded_.wait(guard, [&] { return registration->running == 0; });
+    return 0;
+}
+
+int ComManager::Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
+                     const std::string& inObjectId, const std::string& outObjectId)
+{
+    std::shared_ptr<Registration> registration;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (state_ != 1)
+            return 1;
+        auto it = slices_.find(sliceName);
+        if (it == slices_.end())
+            return 1;
+        registration = it->second;
+        ++registration->running;
+    }
+    struct CallEnd
+    {
+        ComManager* bus;
+        Registration* registration;
+        ~CallEnd()
+        {
+            std::lock_guard<std::mutex> guard(bus->lock_);
+            if (--registration->running == 0)
+                bus->callEnded_.notify_all();
+        }
+    } callEnd{this, registration.get()};
+    return registration->entryPoint->Push(method, inObjectId, outObjectId);
+}
+
+} // namespace interslice::com

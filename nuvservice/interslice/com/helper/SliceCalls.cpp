@@ -1,0 +1,215 @@
+#include "interslice/com/helper/SliceCalls.h"
+
+#include "Log.h"
+#include "bundle/Bundle.h"
+#include "com/NuvHwStatus.h"
+#include "slice/SliceNames.h"
+#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
+#include "type/DeviceDataManagerFactory.h"
+#include "type/dictionary/StringStringDictionary.h"
+
+namespace interslice::com::helper {
+
+namespace ids = nuvcore::slice;
+namespace names = nuvcore::slice::sliceNames;
+
+namespace {
+
+// The caller side of one call; `onAnswer(out)` runs on answer 0 and gives
+// the result. Both ids are unregistered whatever happens, out-object first.
+template <typename OnAnswer>
+int call(Registry* registry, Caller* caller, const std::string& slice, ids::SliceMethodType method,
+         Poco::Any in, OnAnswer onAnswer)
+{
+    if (registry == nullptr || caller == nullptr)
+        return 1;
+    Poco::Any out;
+    std::string inId, outId;
+    if (registry->Register(&in, &inId) != 0)
+        return 1;
+    if (registry->Register(&out, &outId) != 0) {
+        registry->Unregister(inId);
+        return 1;
+    }
+    struct Unregister
+    {
+        Registry* registry;
+        const std::string& inId;
+        const std::string& outId;
+        ~Unregister()
+        {
+            registry->Unregister(outId);
+            registry->Unregister(inId);
+        }
+    } unregister{registry, inId, outId};
+    int answer = caller->Push(slice, method, inId, outId);
+    if (answer != 0)
+        return answer;
+    return onAnswer(out);
+}
+
+int noResult(Poco::Any&)
+{
+    return 0;
+}
+
+} // namespace
+
+int DeviceMclOpen(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_OpenObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_Open, in, noResult);
+}
+
+int DeviceMclClose(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_BaseObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_Close, in, noResult);
+}
+
+int DeviceMclClaim(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_ClaimObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_Claim, in, noResult);
+}
+
+int DeviceMclRelease(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_BaseObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_Release, in, noResult);
+}
+
+int DeviceMclSend(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_SendObject* in,
+                  std::vector<unsigned char>* answer)
+{
+    if (answer == nullptr)
+        return 1;
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_Send, in, [&](Poco::Any& out) {
+        auto* reply = Poco::AnyCast<ids::SlicesDevices_Mcl_AnswerFromSendObject*>(out);
+        if (reply != nullptr && reply->data != nullptr)
+            answer->insert(answer->begin(), reply->data, reply->data + reply->length);
+        registry->Delete(&out);
+        return 0;
+    });
+}
+
+int DeviceMclGetHardwareStatus(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_BaseObject* in,
+                               nuvara::NuvHwStatus* status)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_GetHardwareStatus, in,
+                [&](Poco::Any& out) {
+                    const auto& answered = Poco::RefAnyCast<nuvara::NuvHwStatus>(out);
+                    if (status != nullptr)
+                        *status = answered;
+                    return 0;
+                });
+}
+
+int DeviceStatusRefresh(Registry* registry, Caller* caller, ids::SlicesDevices_Status_BaseObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Status_Refresh, in, noResult);
+}
+
+int DeviceInfColRefresh(Registry* registry, Caller* caller, ids::SliceDevice_Info_BaseObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_InfCol_Refresh, in, noResult);
+}
+
+int DeviceOptionIsPresent(Registry* registry, Caller* caller, ids::SlicesDevices_Opt_BaseObject* in,
+                          bool* present)
+{
+    if (present != nullptr)
+        *present = false;
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Opt_IsPresent, in,
+                [&](Poco::Any& out) {
+                    bool* answered = Poco::AnyCast<bool*>(out);
+                    if (present != nullptr && answered != nullptr)
+                        *present = *answered;
+                    registry->Delete(&out);
+                    return 0;
+                });
+}
+
+int DeviceSettingsRulesApply(Registry* registry, Caller* caller,
+                             ids::SliceDevice_SettingsRules_BaseObject* in)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_SettingsRules_Apply, in, noResult);
+}
+
+int ResourceRead(Registry* registry, Caller* caller, ids::SlicesResource_BaseObject* in,
+                 nuvcore::Bundle** bundle)
+{
+    return call(registry, caller, names::ResourceSlice, ids::ResourceSlice_Resource_Read, in,
+                [&](Poco::Any& out) {
+                    auto* answered = Poco::AnyCast<nuvcore::Bundle*>(out);
+                    if (bundle != nullptr)
+                        *bundle = answered;
+                    else
+                        delete answered;
+                    return 0;
+                });
+}
+
+int ResourceWrite(Registry* registry, Caller* caller, ids::SlicesResource_WriteObject* in,
+                  std::string* resourceId)
+{
+    return call(registry, caller, names::ResourceSlice, ids::ResourceSlice_Resource_Write, in,
+                [&](Poco::Any& out) {
+                    auto* answered = Poco::AnyCast<std::string*>(out);
+                    if (resourceId != nullptr && answered != nullptr)
+                        *resourceId = *answered;
+                    registry->Delete(&out);
+                    return 0;
+                });
+}
+
+int ResourceGetTargetsList(Registry* registry, Caller* caller, std::set<std::string>* targets)
+{
+    return call(registry, caller, names::ResourceSlice, ids::ResourceSlice_Resource_GetTargetsList, targets,
+                noResult);
+}
+
+int DevicesGetList(Registry* registry, Caller* caller,
+                   std::map<std::string, std::map<std::string, std::string>*>** devices)
+{
+    using DeviceMap = std::map<std::string, std::map<std::string, std::string>*>;
+    return call(registry, caller, names::DevicesSlice, ids::DevicesSlice_GetList, Poco::Any(),
+                [&](Poco::Any& out) {
+                    auto* answered = Poco::AnyCast<DeviceMap*>(out);
+                    if (devices != nullptr) {
+                        *devices = answered;
+                    } else {
+                        registry->Delete(&out);
+                    }
+                    return 0;
+                });
+}
+
+int getPrinterID(Registry* registry, Caller* caller, std::string* printerName, std::string* printerId)
+{
+    int result = 1;
+    if (printerName != nullptr && registry != nullptr && caller != nullptr) {
+        const int answer =
+            call(registry, caller, names::DevicesSlice, ids::DevicesSlice_GetDeviceData, printerName,
+                 [&](Poco::Any& out) {
+                     auto* data = Poco::AnyCast<nuvcore::type::dictionary::StringStringDictionary*>(out);
+                     int found = 1;
+                     if (data != nullptr) {
+                         const std::string& key =
+                             nuvcore::type::DeviceDataManagerFactory::_cstIDeviceDataKeyId;
+                         std::string id = data->getValue(key, "");
+                         if (!id.empty() && printerId != nullptr) {
+                             *printerId = id;
+                             found = 0;
+                         }
+                     }
+                     registry->Delete(&out);
+                     return found;
+                 });
+        result = answer == 0 ? 0 : 1;
+    }
+    if (result != 0) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
+            .log("[SliceServer] [ResourcePipeConnectionSupervisor::getPrinterID] [Unable to get the printer "
+                 "ID]");
+    }
+    return result;
+}
+
+} // namespace interslice::com::helper
