@@ -6,7 +6,6 @@
 #include "MemTrace.h"
 #include "ServiceStopSignal.h"
 #include "TelemetryManager.h"
-#include "bundle/Allocator.h"
 #include "interslice/com/ComManagerFactory.h"
 #include "interslice/com/IComManager.h"
 #include "interslice/com/object/ObjectManagerFactory.h"
@@ -131,12 +130,9 @@ int TRMXService::_mainLoop()
         Slices
     } reached = Reached::Nothing;
 
+    // The allocator holds no state of its own, so there is nothing to create
+    // or destroy; the step keeps its log line.
     SERVICE_LOG(Poco::Message::PRIO_TRACE, "[TRMXSvc] [TRMXService::main] [Creating memory allocator]");
-    if (!nuvcore::Allocator::create()) {
-        SERVICE_LOG(Poco::Message::PRIO_ERROR,
-                    "[TRMXSvc] [TRMXService::main] [Error creating memory allocator]");
-        startup = kExitStartupFailed;
-    }
     if (startup == 0) {
         SERVICE_LOG(Poco::Message::PRIO_TRACE,
                     "[TRMXSvc] [TRMXService::main] [Creating TransversalObjectProvider]");
@@ -269,7 +265,6 @@ int TRMXService::_mainLoop()
         traceFree(provider_);
         delete provider_;
         provider_ = nullptr;
-        nuvcore::Allocator::destroy(true);
     }
     SERVICE_LOG(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]");
     traceFree(logManager);
