@@ -1,3 +1,4 @@
+#include <nuvtest/Poll.h>
 #include <nuvtest/ServiceProcess.h>
 
 #include <gtest/gtest.h>
@@ -58,8 +59,9 @@ TEST(ServiceDaemon, StartRestartStop)
     EXPECT_NE(second, first);
     EXPECT_FALSE(alive(first));
     // The launcher does not wait for the new service to be ready.
-    for (int i = 0; i < 3000 && count(service.log(), "[TestSlice] [DevicesSlice] [Push 6") < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(
+        nuvtest::pollUntil([&] { return count(service.log(), "[TestSlice] [DevicesSlice] [Push 6") >= 2; },
+                           std::chrono::seconds(30)));
     const std::string log = service.log();
     const std::size_t firstStop = log.find("[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]");
     const std::size_t secondStart = log.find("[TRMXSvc] [TRMXService::main] [Starting TRMX Service]",
@@ -67,6 +69,11 @@ TEST(ServiceDaemon, StartRestartStop)
     ASSERT_NE(firstStop, std::string::npos);
     ASSERT_NE(secondStart, std::string::npos);
     EXPECT_LT(firstStop, secondStart);
+
+    // Help wins over the rest of the line: nothing is stopped.
+    EXPECT_EQ(command.run({"--help", "--bogus", "stop"}), 0) << command.err();
+    EXPECT_TRUE(alive(second));
+    EXPECT_EQ(pidFromFile(pidFile), second);
 
     EXPECT_EQ(command.run({"stop"}), 0) << command.err();
     EXPECT_FALSE(alive(second));

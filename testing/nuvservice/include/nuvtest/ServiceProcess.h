@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nuvtest/Files.h>
+#include <nuvtest/Poll.h>
 #include <nuvtest/TestRoot.h>
 
 #include <chrono>
@@ -80,16 +81,14 @@ public:
     // the hang guard or died from a signal.
     int wait(int hangGuardMs = 60000)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangGuardMs);
         int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-                pid_ = -1;
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const bool ended = pollUntil([&] { return ::waitpid(pid_, &status, WNOHANG) != 0; },
+                                     std::chrono::milliseconds(hangGuardMs));
+        if (!ended) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return -1;
         }
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -103,13 +102,8 @@ public:
     // Waits until the service log holds `text` (hang guard only).
     bool waitForLog(const std::string& text, int hangGuardMs = 30000) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangGuardMs);
-        while (log().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
+        return pollUntil([&] { return log().find(text) != std::string::npos; },
+                         std::chrono::milliseconds(hangGuardMs));
     }
 
     // The log's lines that contain `text`, in order.
