@@ -77,26 +77,18 @@ MonoDeviceSupervisor::~MonoDeviceSupervisor()
 {
     log::LifeLine::startDestruction(L"MonoDeviceSupervisor", this);
     const wchar_t* operation = L"MonoDeviceSupervisor::~MonoDeviceSupervisor";
-    if (ownsData_) {
-        log::LifeLine::freed(operation, L"dataMgr", data_);
-        delete data_;
-    }
-    if (ownsMemory_) {
-        log::LifeLine::freed(operation, L"memMgr", memory_);
-        delete memory_;
-    }
-    if (ownsOptions_) {
-        log::LifeLine::freed(operation, L"options", options_);
-        delete options_;
-    }
-    if (ownsMedia_) {
-        log::LifeLine::freed(operation, L"media", media_);
-        delete media_;
-    }
-    log::LifeLine::freed(operation, L"commonPixel", commonPixel_);
-    delete commonPixel_;
-    log::LifeLine::freed(operation, L"factoryProcessor", factory_);
-    delete factory_;
+    const auto release = [operation](bool owned, const wchar_t* member, auto* object) {
+        if (owned) {
+            log::LifeLine::freed(operation, member, object);
+            delete object;
+        }
+    };
+    release(ownsData_, L"dataMgr", data_);
+    release(ownsMemory_, L"memMgr", memory_);
+    release(ownsOptions_, L"options", options_);
+    release(ownsMedia_, L"media", media_);
+    release(true, L"commonPixel", commonPixel_);
+    release(true, L"factoryProcessor", factory_);
     log::LifeLine::destruct(L"MonoDeviceSupervisor", this);
 }
 
@@ -182,16 +174,19 @@ bool MonoDeviceSupervisor::writeLine(int x, int y, bool alongX, int count, const
 
 bool MonoDeviceSupervisor::preProcessing()
 {
-    if (factory_ == nullptr) {
-        return true;
-    }
+    return runInputChain(L"MonoDeviceSupervisor::preProcessing");
+}
+
+bool MonoDeviceSupervisor::runInputChain(const wchar_t* operation)
+{
     std::unique_ptr<gprocessor::IGDataProcessor> processor(
-        factory_->build(options_, gprocessor::GDProcessorIFactory::INPUT_CHAIN));
+        factory_ != nullptr ? factory_->build(options_, gprocessor::GDProcessorIFactory::INPUT_CHAIN)
+                            : nullptr);
     if (processor == nullptr) {
         return true;
     }
     const bool result = processor->process(data_, memory_, media_);
-    log::LifeLine::freed(L"MonoDeviceSupervisor::preProcessing", L"processor", processor.get());
+    log::LifeLine::freed(operation, L"processor", processor.get());
     return result;
 }
 
@@ -202,13 +197,7 @@ bool MonoDeviceSupervisor::afterParse(input::IGDataParser* parser, bool parsed, 
         if (data_ != nullptr) {
             data_->setOrientation(parser->getCardOrientation(), media_);
         }
-        std::unique_ptr<gprocessor::IGDataProcessor> processor(
-            factory_->build(options_, gprocessor::GDProcessorIFactory::INPUT_CHAIN));
-        result = true;
-        if (processor != nullptr) {
-            result = processor->process(data_, memory_, media_);
-            log::LifeLine::freed(operation, L"processor", processor.get());
-        }
+        result = runInputChain(operation);
     }
     log::LifeLine::freed(operation, L"parser", parser);
     delete parser;

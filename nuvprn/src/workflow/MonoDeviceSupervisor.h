@@ -67,6 +67,8 @@ private:
     // The input chain's result on the parsed data; the parser is deleted.
     bool afterParse(input::IGDataParser* parser, bool parsed, const wchar_t* operation);
     bool lineAccess();
+    // The input chain's result (true without one); the chain is deleted.
+    bool runInputChain(const wchar_t* operation);
 
     datamanager::IGDataManager* data_ = nullptr;
     option::IGDataOptions* options_ = nullptr;

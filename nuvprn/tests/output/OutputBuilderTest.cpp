@@ -95,29 +95,19 @@ TEST(OutputBuilderTest, StandardHeaders)
         unsigned dpiX, dpiY, cardWidth, cardHeight;
         char letter;
         int levels;
-        std::string header;
+        std::string header; // after ESC
     };
     const Row rows[] = {
-        {300, 300, 1016, 648, 'k', 2,
-         "\x1b"
-         "Db;k;2;"},
-        {300, 300, 1016, 648, 'y', 256,
-         "\x1b"
-         "Db;y;256;"},
-        {300, 300, 1016, 648, 'y', 128,
-         "\x1b"
-         "Db;y;128;"},
-        {600, 300, 1016, 648, 'k', 2,
-         "\x1b"
-         "Dbx;k;2;600;300;"},
-        {300, 300, 1024, 650, 'f', 256,
-         "\x1b"
-         "Dbxs;f;256;300;300;1024;650;"},
+        {300, 300, 1016, 648, 'k', 2, "Db;k;2;"},
+        {300, 300, 1016, 648, 'y', 256, "Db;y;256;"},
+        {300, 300, 1016, 648, 'y', 128, "Db;y;128;"},
+        {600, 300, 1016, 648, 'k', 2, "Dbx;k;2;600;300;"},
+        {300, 300, 1024, 650, 'f', 256, "Dbxs;f;256;300;300;1024;650;"},
     };
     for (const Row& row : rows) {
         const graphic::MediaDefinition definition = media(row.dpiX, row.dpiY, row.cardWidth, row.cardHeight);
         EXPECT_EQ(output::GDataOutputBuilderBase::standardHeader(&definition, row.letter, row.levels),
-                  row.header);
+                  "\x1b" + row.header);
     }
 }
 

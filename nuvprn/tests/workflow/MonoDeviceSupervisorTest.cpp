@@ -27,6 +27,14 @@ std::string tempPath(const char* name)
     return testing::TempDir() + name + std::to_string(::getpid());
 }
 
+// The standard card at 300 dpi.
+graphic::MediaDefinition standardCard()
+{
+    graphic::MediaDefinition media;
+    media.setResolution(300, 300, 1016, 648);
+    return media;
+}
+
 TEST(MonoDeviceSupervisorTest, OwnMediaOfTheFamily)
 {
     struct Row
@@ -49,8 +57,7 @@ TEST(MonoDeviceSupervisorTest, OwnMediaOfTheFamily)
 
 TEST(MonoDeviceSupervisorTest, LineAccessOnlyWithColourPixels)
 {
-    graphic::MediaDefinition media;
-    media.setResolution(300, 300, 1016, 648);
+    graphic::MediaDefinition media = standardCard();
     MonoDeviceSupervisor colour(Data::COLOR_PANEL, &media, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr,
                                 nullptr);
     ASSERT_TRUE(colour.newRaster(&media, false));
@@ -68,8 +75,7 @@ TEST(MonoDeviceSupervisorTest, LineAccessOnlyWithColourPixels)
 
 TEST(MonoDeviceSupervisorTest, OutputBuilderOfThePanel)
 {
-    graphic::MediaDefinition media;
-    media.setResolution(300, 300, 1016, 648);
+    graphic::MediaDefinition media = standardCard();
     MonoDeviceSupervisor black(Data::MONO_PANEL, &media, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr,
                                nullptr);
     ASSERT_TRUE(black.newRaster(&media, true));
@@ -104,8 +110,7 @@ TEST(MonoDeviceSupervisorTest, SavePadsColourRows)
 
 TEST(MonoDeviceSupervisorTest, CloneCopiesMemoryAndSharesMedia)
 {
-    graphic::MediaDefinition media;
-    media.setResolution(300, 300, 1016, 648);
+    graphic::MediaDefinition media = standardCard();
     MonoDeviceSupervisor source(Data::COLOR_PANEL, &media, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr,
                                 nullptr);
     ASSERT_TRUE(source.newRaster(&media, false));
