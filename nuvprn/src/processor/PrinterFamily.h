@@ -6,7 +6,9 @@ namespace nuvprn::processor::raw {
 class PrinterFamily
 {
 public:
-    enum PrinterFamilyName
+    // Any int may arrive from a caller; the factories answer null for a
+    // family they do not know.
+    enum PrinterFamilyName : int
     {
         STANDARD_FAMILY = 0, // printers driven by escape-framed text commands
         MONTARO_FAMILY = 1,  // the retransfer printers

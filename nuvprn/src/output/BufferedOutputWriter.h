@@ -1,0 +1,37 @@
+#pragma once
+
+#include "output/IOutputWriter.h"
+
+namespace nuvprn::processor::raw::output {
+
+// Collects a whole card in memory and sends it to the job's sink in one
+// Write. Owns its buffer, not the sink. One thread at a time.
+class BufferedOutputWriter : public IOutputWriter
+{
+public:
+    // Without a buffer until setBufferSize.
+    BufferedOutputWriter();
+    // With a buffer of `capacity` bytes (none when it cannot be made).
+    explicit BufferedOutputWriter(unsigned capacity);
+    ~BufferedOutputWriter() override;
+    BufferedOutputWriter(const BufferedOutputWriter&) = delete;
+    BufferedOutputWriter& operator=(const BufferedOutputWriter&) = delete;
+
+    int flush(void* context) override;
+    int write(void* context, void* data, unsigned length) override;
+    int unwrite(void* context, unsigned index, unsigned count) override;
+    bool setBufferSize(unsigned capacity) override;
+    unsigned getBufferSize() override { return capacity_; }
+    unsigned getFilledBufferSize() override { return filled_; }
+    bool setWriter(writer::IWriter<unsigned char*>* sink) override;
+    writer::IWriter<unsigned char*>* getWriter() override { return sink_; }
+    void resetBuffer(bool clear) override;
+
+private:
+    unsigned char* buffer_ = nullptr;
+    unsigned capacity_ = 0;
+    unsigned filled_ = 0;
+    writer::IWriter<unsigned char*>* sink_ = nullptr;
+};
+
+} // namespace nuvprn::processor::raw::output
