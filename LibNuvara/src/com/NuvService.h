@@ -124,6 +124,10 @@ public:
 
     // True when `text` is one JSON object; it is then copied into *reply.
     bool parse(const std::string& text, Poco::JSON::Object* reply) const;
+    // The outcome of a parsed reply to the request of `id`, as sendRequest
+    // answers it (0 with *result, the service's error code, -1 or
+    // NUVARA_RC_SVC_EREPLY); never throws.
+    int decodeReply(const Poco::JSON::Object& reply, const std::string& id, Poco::Any* result) const;
 
     // True when the service answers "ECHO.Echo".
     bool isRunning() const;
