@@ -177,6 +177,14 @@ TEST_F(CApi, CommandDumpIsCutBelowTrace)
     nuvara_commandt(ctx, "Rfv", 3, reply, sizeof reply, 5000);
     nuvcore::Log::get("").setLevel(Poco::Message::PRIO_TRACE);
     EXPECT_TRUE(dumped("nuvara_commandt: (truncated) cmd="));
+    // Track text in the first bytes is masked below trace.
+    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
+    nuvcore::Log::get("").setLevel(Poco::Message::PRIO_DEBUG);
+    nuvara_commandt(ctx, "Dm;2;987", 8, reply, sizeof reply, 5000);
+    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
+    nuvcore::Log::get("").setLevel(Poco::Message::PRIO_TRACE);
+    EXPECT_EQ(logText().find("987"), std::string::npos);
+    EXPECT_EQ(logText().find("39 38 37"), std::string::npos);
     nuvara_commandt(ctx, "Rfv", 3, reply, sizeof reply, 5000);
     EXPECT_TRUE(dumped("nuvara_commandt: cmd="));
 }

@@ -2,6 +2,7 @@
 #include "capi/nuvara_p.h"
 
 #include "com/Connection.h"
+#include "com/io/CardDataMask.h"
 
 #include "Log.h"
 
@@ -214,9 +215,10 @@ int nuvara_commandt(nuvara_ctx* handle, const char* cmd, size_t cmdSize, char* r
     }
     if (nuvcore::Log::get("").level() >= Poco::Message::PRIO_TRACE) {
         dump("nuvara_commandt: cmd=", cmd, cmdSize, __FILE__, __LINE__);
-    } else {
-        dump("nuvara_commandt: (truncated) cmd=", cmd, std::min(cmdSize, kCommandDumpBytes), __FILE__,
-             __LINE__);
+    } else if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_DEBUG)) {
+        // Below trace, magnetic track text shows as '*', as in the connection.
+        const std::string masked = nuvara::maskCardData(cmd, std::min(cmdSize, kCommandDumpBytes));
+        dump("nuvara_commandt: (truncated) cmd=", masked.data(), masked.size(), __FILE__, __LINE__);
     }
     if (!_nuvara_ensure_connected(ctx)) {
         return NUVARA_RC_PRINTER_ENOCOM;
