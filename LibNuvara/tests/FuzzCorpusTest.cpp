@@ -1,4 +1,4 @@
-// Replays the seeds of the status, firmware and service-reply fuzzers
+// Replays the seeds of the status, firmware, service-reply and Montaro fuzzers
 // through their parsers in the normal build, with the harnesses' own checks,
 // so that a fixed crash stays fixed without clang or libFuzzer.
 
@@ -7,6 +7,8 @@
 #include "com/NuvHwStatus.h"
 #include "com/NuvService.h"
 #include "com/NuvServiceReplyFramer.h"
+
+#include "../fuzz/MtarRunRequest.h"
 
 #include <Poco/JSON/Object.h>
 
@@ -105,6 +107,23 @@ TEST(FuzzCorpusTest, ServiceReplySeedsNeverPassAnErrorForSuccess)
         }
         if (name == "other-id") {
             EXPECT_EQ(rc, NUVARA_RC_SVC_EREPLY);
+        }
+    }
+}
+
+TEST(FuzzCorpusTest, MontaroSeedsAreTakenOnlyWhenWholeAndOfTheirRecord)
+{
+    const auto inputs = corpus("montaro");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(bytes.empty());
+        const bool taken = fuzzsupport::runMtarRequest(static_cast<unsigned char>(bytes[0]),
+                                                       std::vector<char>(bytes.begin() + 1, bytes.end()));
+        const bool whole = name != "status-info-longer-than-record" && name != "status-info-other-code" &&
+                           name != "status-info-cut" && name != "header-cut" && name != "status-read";
+        if (name != "status-read") {
+            EXPECT_EQ(taken, whole);
         }
     }
 }
