@@ -1,7 +1,9 @@
-// Replays the seeds of the status, firmware, service-reply and Montaro fuzzers
+// Replays the seeds of the status, firmware, service-reply, resource-reply and
+// Montaro fuzzers
 // through their parsers in the normal build, with the harnesses' own checks,
 // so that a fixed crash stays fixed without clang or libFuzzer.
 
+#include "bundle/ResourceReply.h"
 #include "c/nuvara_rc.h"
 #include "com/NuvFirmware.h"
 #include "com/NuvHwStatus.h"
@@ -125,6 +127,22 @@ TEST(FuzzCorpusTest, MontaroSeedsAreTakenOnlyWhenWholeAndOfTheirRecord)
         if (name != "status-read") {
             EXPECT_EQ(taken, whole);
         }
+    }
+}
+
+TEST(FuzzCorpusTest, ResourceReplySeedsAreTakenOnlyWithAllTheirData)
+{
+    const auto inputs = corpus("resource_reply");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        const std::vector<unsigned char> exact(bytes.begin(), bytes.end());
+        nuvcore::ResourceReply reply{};
+        std::vector<unsigned char> data;
+        const bool taken = nuvara::NuvService::decodeResourceReply(exact.data(), exact.size(), &reply, &data);
+        const bool whole = name != "data-cut" && name != "data-over-limit" && name != "record-cut";
+        EXPECT_EQ(taken, whole);
+        EXPECT_EQ(data.size(), taken ? reply.dataSize : 0u);
     }
 }
 

@@ -160,6 +160,16 @@ public:
     // *reply and its dataSize bytes into *out (or a scratch vector when out is
     // null). True when all of it went and came; the reply's returnCode is the
     // caller's to judge.
+    // One resource reply as it arrives, from a memory buffer: the 228-byte
+    // record into *reply and its dataSize bytes into *data. False (nothing
+    // copied into *data) for a null argument, a buffer shorter than the
+    // record and its data, or a dataSize above ResourceReply::kMaxDataSize.
+    static bool decodeResourceReply(const unsigned char* bytes, std::size_t size,
+                                    nuvcore::ResourceReply* reply, std::vector<unsigned char>* data);
+    // Why a received reply record cannot be taken (null when it can): the one
+    // check of the announced data size, before anything is allocated.
+    static const char* resourceReplyProblem(const nuvcore::ResourceReply& reply);
+
     bool sendRequest(const nuvcore::ResourceRequest& request, nuvcore::ResourceReply* reply,
                      const unsigned char* data, std::vector<unsigned char>* out, int timeout) const;
 
