@@ -4,18 +4,17 @@
 
 #include "com/NuvFirmware.h"
 
+#include "FuzzRequire.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<unsigned char> bytes(data, data + size);
     const nuvara::NuvFirmware firmware(bytes.empty() ? nullptr : bytes.data(), bytes.size());
-    if (firmware.type() == 0 && !firmware.dfCommand().empty()) {
-        std::abort();
-    }
+    fuzzsupport::require(firmware.type() != 0 || firmware.dfCommand().empty());
     (void)firmware.isCheckReplyOk(std::string(bytes.begin(), bytes.end()), false);
     (void)firmware.resolveTimeout(true, 0);
     return 0;

@@ -5,9 +5,10 @@
 #include "bundle/ResourceReply.h"
 #include "com/NuvService.h"
 
+#include "FuzzRequire.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -16,12 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nuvcore::ResourceReply reply{};
     std::vector<unsigned char> received;
     if (nuvara::NuvService::decodeResourceReply(bytes.data(), bytes.size(), &reply, &received)) {
-        if (received.size() != reply.dataSize || reply.dataSize > nuvcore::ResourceReply::kMaxDataSize ||
-            sizeof reply + received.size() > size) {
-            std::abort();
-        }
-    } else if (!received.empty()) {
-        std::abort();
+        fuzzsupport::require(received.size() == reply.dataSize &&
+                             reply.dataSize <= nuvcore::ResourceReply::kMaxDataSize &&
+                             sizeof reply + received.size() <= size);
+    } else {
+        fuzzsupport::require(received.empty());
     }
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "com/NuvHwStatus.h"
 
+#include "FuzzRequire.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,16 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using fuzzsupport::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

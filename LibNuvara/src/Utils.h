@@ -49,6 +49,10 @@ public:
     static bool createEmptyFile(const std::string& path, unsigned gid);
     static bool createLink(const std::string& target, const std::string& link);
 
+    // The value of one hexadecimal digit (either letter case), -1 for any
+    // other character.
+    static int hexDigit(char c);
+
     // Decodes an even-length hexadecimal text (either letter case) into
     // buffer: the byte count, or NUVARA_RC_EPARAMS when the text does not fit
     // bufferSize bytes or is not hexadecimal (bytes already decoded stay).

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kLogger = "LibNuvara";
 
-int hexDigit(char c)
+} // namespace
+
+int Utils::hexDigit(char c)
 {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -24,8 +26,6 @@ int hexDigit(char c)
     }
     return -1;
 }
-
-} // namespace
 
 bool Utils::setFileAcls(const std::string& path)
 {

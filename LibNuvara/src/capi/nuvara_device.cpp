@@ -25,14 +25,6 @@ constexpr auto kDiscoveryPoll = std::chrono::milliseconds(250);
 // is missing.
 constexpr std::size_t kMaxModelArguments = 256;
 
-template <std::size_t N>
-void copyText(char (&field)[N], const std::string& text)
-{
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
-    field[length] = '\0';
-}
-
 struct Collection
 {
     nuvara_netdevice_s** devices = nullptr;
@@ -88,16 +80,16 @@ int nuvara_get_devices(nuvara_device_s** devices, ...)
     for (std::size_t i = 0; i < found.size(); ++i) {
         const nuvara::Device& device = found[i];
         nuvara_device_s& record = records[i];
-        copyText(record.id, device.id());
-        copyText(record.name, device.name());
-        copyText(record.displayName, device.displayName());
-        copyText(record.uri, device.uri());
+        _nuvara_copy_text(record.id, device.id());
+        _nuvara_copy_text(record.name, device.name());
+        _nuvara_copy_text(record.displayName, device.displayName());
+        _nuvara_copy_text(record.uri, device.uri());
         record.mark = device.mark();
         record.model = device.model();
         record.isSupervised = device.isSupervised();
         record.isOnline = device.isOnline();
         record.link = device.link();
-        copyText(record.driverVersion, device.driverVersion());
+        _nuvara_copy_text(record.driverVersion, device.driverVersion());
     }
     *devices = records;
     return static_cast<int>(found.size());

@@ -20,14 +20,6 @@ namespace {
 
 constexpr const char* kLogger = "LibNuvara";
 
-template <std::size_t N>
-void copyText(char (&field)[N], const std::string& text)
-{
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
-    field[length] = '\0';
-}
-
 // A table lookup that misses answers the table's "Invalid..." text, which is
 // no display name.
 std::string displayName(const std::string& name)
@@ -37,17 +29,17 @@ std::string displayName(const std::string& name)
 
 void copyInfo(const nuvara::PrinterInfo& from, nuvara_info_s& to)
 {
-    copyText(to.name, from.name);
+    _nuvara_copy_text(to.name, from.name);
     to.type = from.type;
     to.mark = from.mark;
-    copyText(to.markName, displayName(nuvara::Device::toString(from.mark)));
+    _nuvara_copy_text(to.markName, displayName(nuvara::Device::toString(from.mark)));
     to.model = from.model;
-    copyText(to.modelName, displayName(nuvara::Device::toString(from.model, true)));
+    _nuvara_copy_text(to.modelName, displayName(nuvara::Device::toString(from.model, true)));
     to.modelId = from.modelId;
-    copyText(to.firmwareVersion, from.firmwareVersion);
-    copyText(to.serialNumber, from.serialNumber);
-    copyText(to.printHeadKitNumber, from.printHeadKitNumber);
-    copyText(to.zone, from.zone);
+    _nuvara_copy_text(to.firmwareVersion, from.firmwareVersion);
+    _nuvara_copy_text(to.serialNumber, from.serialNumber);
+    _nuvara_copy_text(to.printHeadKitNumber, from.printHeadKitNumber);
+    _nuvara_copy_text(to.zone, from.zone);
     to.hasFlip = from.hasFlip;
     to.hasEthernet = from.hasEthernet;
     to.hasWifi = from.hasWifi;
@@ -65,25 +57,25 @@ void copyInfo(const nuvara::PrinterInfo& from, nuvara_info_s& to)
     to.insertionCaps = from.insertionCaps;
     to.ejectionCaps = from.ejectionCaps;
     to.rejectionCaps = from.rejectionCaps;
-    copyText(to.lcdFwVersion, from.lcdFwVersion);
-    copyText(to.lcdGraphVersion, from.lcdGraphVersion);
-    copyText(to.scannerFwVersion, from.scannerFwVersion);
+    _nuvara_copy_text(to.lcdFwVersion, from.lcdFwVersion);
+    _nuvara_copy_text(to.lcdGraphVersion, from.lcdGraphVersion);
+    _nuvara_copy_text(to.scannerFwVersion, from.scannerFwVersion);
 }
 
 void copyRibbon(const nuvara::RibbonInfo& from, nuvara_ribbon_s& to)
 {
     std::memset(&to, 0, sizeof to);
-    copyText(to.description, from.description);
-    copyText(to.zone, from.zone);
+    _nuvara_copy_text(to.description, from.description);
+    _nuvara_copy_text(to.zone, from.zone);
     to.type = from.type;
     to.capacity = from.capacity;
     to.remaining = from.remaining;
     to.progress = from.progress;
-    copyText(to.productCode, from.productCode);
+    _nuvara_copy_text(to.productCode, from.productCode);
     to.batchNumber = from.batchNumber;
-    copyText(to.buildAt, from.buildAt);
-    copyText(to.serialNumber, from.serialNumber);
-    copyText(to.internalCode, from.internalCode);
+    _nuvara_copy_text(to.buildAt, from.buildAt);
+    _nuvara_copy_text(to.serialNumber, from.serialNumber);
+    _nuvara_copy_text(to.internalCode, from.internalCode);
 }
 
 template <typename Info>
@@ -205,11 +197,11 @@ int nuvara_get_network_interface(nuvara_ctx* handle, nuvara_network_interface_ty
     const int rc = ctx->connection()->getNetworkInterfaceInfo(&read, type);
     if (rc == 0) {
         interface_->type = type;
-        copyText(interface_->ip, read.ipAddress);
-        copyText(interface_->netmask, read.subnetMask);
-        copyText(interface_->gateway, read.gateway);
-        copyText(interface_->mip, read.mip);
-        copyText(interface_->mac, read.macAddress);
+        _nuvara_copy_text(interface_->ip, read.ipAddress);
+        _nuvara_copy_text(interface_->netmask, read.subnetMask);
+        _nuvara_copy_text(interface_->gateway, read.gateway);
+        _nuvara_copy_text(interface_->mip, read.mip);
+        _nuvara_copy_text(interface_->mac, read.macAddress);
     }
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "nuvara_get_network_interface(...) => " << rc;
     return rc;

@@ -4,7 +4,10 @@
 
 #include "c/nuvara.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 namespace nuvara {
 class Context;
@@ -35,6 +38,16 @@ bool _nuvara_ensure_connected(nuvara::Context* ctx);
 // True when the connection is open or opens now and a scan session exists
 // or can be made for it.
 bool _nuvara_ensure_scan_session(nuvara::Context* ctx);
+
+// Copies text into a fixed-width record field, cut to the width minus one
+// and always zero-terminated.
+template <std::size_t N>
+void _nuvara_copy_text(char (&field)[N], const std::string& text)
+{
+    const std::size_t length = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
 
 extern "C" {
 // Root logger presentation: syslog-numbered priority names, the pattern.
