@@ -189,6 +189,39 @@ TEST_F(CApi, CommandDumpIsCutBelowTrace)
     EXPECT_TRUE(dumped("nuvara_commandt: cmd="));
 }
 
+TEST_F(CApi, OpenTwoCompletesTheFamilyOnlyWhenTheTextHasNone)
+{
+    char reply[64];
+    // The emulator's URI has no query: "?type=nuvara" is appended.
+    nuvara_ctx* completed = nuvara_open2(emu.uri().c_str(), 1);
+    ASSERT_NE(completed, nullptr);
+    EXPECT_GT(nuvara_command(completed, "Rfv", 3, reply, sizeof reply), 0);
+    nuvara_close(completed);
+    // A text with its own "type=" goes as it stands, whatever the type asked.
+    nuvara_ctx* unchanged = nuvara_open2(uri().c_str(), 2);
+    ASSERT_NE(unchanged, nullptr);
+    EXPECT_EQ(static_cast<nuvara::Context*>(unchanged)->mtarConnection(), nullptr);
+    EXPECT_NE(static_cast<nuvara::Context*>(unchanged)->nuvConnection(), nullptr);
+    nuvara_close(unchanged);
+    EXPECT_FALSE(static_cast<nuvara::Context*>(ctx)->open(uri(), NUVARA_OPEN_MODE_DIRECT));
+}
+
+TEST_F(CApi, InformationFromAnEmptyCacheIsAFailureWithAZeroRecord)
+{
+    nuvara_info_s info;
+    std::memset(&info, 0x5A, sizeof info);
+    EXPECT_EQ(nuvara_get_info2(ctx, &info, NUVARA_CACHE_READ), NUVARA_RC_EUNDEFINED);
+    const nuvara_info_s zero{};
+    EXPECT_EQ(std::memcmp(&info, &zero, sizeof info), 0);
+
+    nuvara_ribbon_s ribbon;
+    std::memset(&ribbon, 0x5A, sizeof ribbon);
+    emu.printer().faultAlways(Fault::reset());
+    EXPECT_LT(nuvara_get_ribbon2(ctx, &ribbon, NUVARA_CACHE_WRITE), 0);
+    EXPECT_EQ(ribbon.type, -1);
+    EXPECT_STREQ(ribbon.description, "");
+}
+
 TEST_F(CApi, TimeoutIsStoredAsGiven)
 {
     EXPECT_EQ(nuvara_get_timeout(ctx), 30000);
