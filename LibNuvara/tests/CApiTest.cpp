@@ -102,6 +102,12 @@ TEST(CApiFrame, LogBridgeLevelsAndContextBasics)
     EXPECT_FALSE(_nuvara_maybe_connected(nullptr));
     EXPECT_FALSE(_nuvara_ensure_connected(&context));
     EXPECT_FALSE(context._open(nullptr));
+
+    EXPECT_EQ(_nuvara_rw_card_by_name("MBLUE"), 1);
+    EXPECT_EQ(_nuvara_rw_card_by_name("CUSTOM_DUPLEX"), 3);
+    EXPECT_EQ(_nuvara_rw_card_by_name("no card"), 0);
+    EXPECT_EQ(_nuvara_rw_card_by_name(nullptr), 0);
+    EXPECT_EQ(_nuvara_ribbon_by_gpd_code("no such code"), -1);
 }
 
 TEST(CApiOpen, RefusedNamesAndUrisGiveNoContext)

@@ -5,9 +5,11 @@
 #include "com/NuvHwStatus.h"
 #include "com/io/NuvConnectionIo.h"
 #include "print/ScanSession.h"
+#include "settings/AllSettings.h"
 #include "utils/ribbons/Ribbons.h"
 
 #include "Log.h"
+#include "nuvprn.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ int _nuvara_ribbon_by_gpd_code(const char* code)
         return -1;
     }
     return static_cast<int>(nuvara::Ribbons::getByGpdCode(code).type);
+}
+
+int _nuvara_rw_card_by_name(const char* name)
+{
+    nuvara::GRwCard card = nuvara::GRwCard::MBLACK;
+    if (name != nullptr) {
+        nuvara::AllSettings::fromString(name, &card);
+    }
+    return static_cast<int>(card);
+}
+
+void _nuvara_disable_nuvprn_logs(void)
+{
+    nuvprn_log_set_enabled(0);
 }
 
 namespace {

@@ -55,6 +55,11 @@ void _nuvara_log_journalctl_levels(void);
 void _nuvara_log_set_pattern(const char* pattern);
 // The catalogue's ribbon type of a printer-description code; -1 for none.
 int _nuvara_ribbon_by_gpd_code(const char* code);
+// The value of a rewritable-card name ("MBLUE"); MBLACK (0) for a name of
+// no card.
+int _nuvara_rw_card_by_name(const char* name);
+// Switches the print-data processor's own log off.
+void _nuvara_disable_nuvprn_logs(void);
 // Raw transfers of a text-protocol channel; -1 without one (or through the
 // service, which has no raw transfer).
 int _nuvara_internal_read(nuvara_ctx* ctx, char* buffer, size_t size, int timeoutMs);
