@@ -5,6 +5,8 @@
 
 #include "discovery/DiscoveryConnection.h"
 
+#include "FuzzRequire.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,12 +15,7 @@
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzzsupport::require;
 
 void requireTerminated(const char* field, std::size_t size)
 {

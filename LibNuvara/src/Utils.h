@@ -2,7 +2,9 @@
 
 #include "States.h"
 
+#include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 namespace nuvara {
 
@@ -37,6 +39,27 @@ public:
     // The major state a minor state belongs to; OFF for a value that is not a
     // minor state.
     static MajorState majorFromMinor(MinorState state);
+
+    // Per-printer files and folders for the printing system (see FileAclUtils):
+    // the access entry of the printing group, a folder with group gid and
+    // mode 0770, an empty file with group gid and mode 0660, a symbolic link
+    // that must point exactly to target. False on failure (logged).
+    static bool setFileAcls(const std::string& path);
+    static bool createFolder(const std::string& path, unsigned gid);
+    static bool createEmptyFile(const std::string& path, unsigned gid);
+    static bool createLink(const std::string& target, const std::string& link);
+
+    // The value of one hexadecimal digit (either letter case), -1 for any
+    // other character.
+    static int hexDigit(char c);
+
+    // Decodes an even-length hexadecimal text (either letter case) into
+    // buffer: the byte count, or NUVARA_RC_EPARAMS when the text does not fit
+    // bufferSize bytes or is not hexadecimal (bytes already decoded stay).
+    static int convertHexStrToNuvbuf(const std::string& hexStr, char* buffer, int bufferSize);
+    // Appends two upper-case hexadecimal digits per byte to out: 0, or
+    // NUVARA_RC_EPARAMS for null data with a non-zero size.
+    static int convertNuvbufToHexStr(const char* data, std::size_t size, std::string& out);
 };
 
 } // namespace nuvara

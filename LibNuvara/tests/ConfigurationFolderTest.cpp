@@ -343,8 +343,16 @@ TEST_F(ConfigurationFolderTest, AccessEntriesKeepTheModeAndAreNotDuplicated)
         ASSERT_TRUE(ConfigFileAccess::setGroupAcl(folder, "root"));
         ASSERT_TRUE(ConfigFileAccess::setGroupAcl(file, "root"));
     }
-    EXPECT_EQ(groupEntries(folder), (std::vector<std::pair<gid_t, std::string>>{{0, "rwx"}}));
-    EXPECT_EQ(groupEntries(file), (std::vector<std::pair<gid_t, std::string>>{{0, "rw-"}}));
+    // Where the printing group exists, its own entry was made with the file.
+    std::vector<std::pair<gid_t, std::string>> folderEntries{{0, "rwx"}};
+    std::vector<std::pair<gid_t, std::string>> fileEntries{{0, "rw-"}};
+    if (const std::string printing = nuvara::FileAclUtils::printingGroup(); !printing.empty()) {
+        const gid_t printingGid = getgrnam(printing.c_str())->gr_gid;
+        folderEntries.emplace_back(printingGid, "rwx");
+        fileEntries.emplace_back(printingGid, "rw-");
+    }
+    EXPECT_EQ(groupEntries(folder), folderEntries);
+    EXPECT_EQ(groupEntries(file), fileEntries);
     EXPECT_EQ(attributesOf(folder).st_mode & 07777, 0770u);
     EXPECT_EQ(attributesOf(file).st_mode & 07777, 0660u);
     EXPECT_EQ(attributesOf(file).st_gid, kRootGroup);
@@ -359,7 +367,7 @@ TEST_F(ConfigurationFolderTest, AccessEntriesKeepTheModeAndAreNotDuplicated)
     EXPECT_EQ(readFile(file), "content");
     EXPECT_EQ(attributesOf(file).st_gid, kRootGroup);
     EXPECT_EQ(attributesOf(folder).st_gid, kRootGroup);
-    if (getgrnam(ConfigFileAccess::kAccessGroup) == nullptr) {
+    if (nuvara::FileAclUtils::printingGroup().empty()) {
         // No printing group here: the entry is left out, nothing fails and
         // the folder keeps its group bits.
         EXPECT_EQ(attributesOf(folder).st_mode & 07777, 0750u);

@@ -295,3 +295,25 @@ TEST_F(MtarIo, OverUsbNothingIsSentForTheReservationAndRequestsWork)
     connection->close();
     EXPECT_FALSE(connection->isOpen());
 }
+
+// A real printer sends the reply header and its data in one packet: a
+// header-sized transfer would overflow, so the channel reads whole packets
+// and hands the data out of what it kept.
+TEST_F(MtarIo, OverUsbAReplyInOnePacketIsReadWhole)
+{
+    nuvemu::Printer printer(nuvemu::PrinterProfile::loadNamed("montaro"));
+    usbtest::UsbBench bench(printer);
+    bench.device->answerInWholePackets(true);
+    auto io = std::make_unique<MtarUsbConnectionIo>("usb://Nuvara/Montaro?serial=MT000042", bench.bus,
+                                                    bench.printing);
+    ASSERT_TRUE(io->ioOpen());
+    auto connection = MtarConnection::build(std::move(io));
+    for (int round = 0; round < 2; ++round) {
+        nuvara::MtarStatusInfo status{};
+        EXPECT_TRUE(connection->getPrinterStatusInfo(&status)) << round;
+        EXPECT_EQ(status.state, 0x11) << round;
+    }
+    nuvara::MtarSystemInfo system{};
+    EXPECT_TRUE(connection->getPrinterSystemInfo(&system));
+    EXPECT_EQ(mtartest::lettersOf(printer.exchanges()), "TTY");
+}

@@ -236,10 +236,15 @@ int Connection::sendCommand(const char* cmd, std::size_t cmdLen, char* reply, st
                 reply[0] = '\0';
             }
         }
-        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
-            << "sendCommand(cmd=" << maskCardData(cmd, cmdLen) << ", timeout=" << timeoutMs << ") -> " << rc;
-        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
-            << "  rep=" << (reply != nullptr && replyMax > 0 ? textOf(reply, strnlen(reply, replyMax)) : "");
+        // The masked copy of the command (a whole firmware file on some
+        // downloads) and the reply text are only made for a trace line.
+        if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_TRACE)) {
+            NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << "sendCommand(cmd=" << maskCardData(cmd, cmdLen)
+                                                        << ", timeout=" << timeoutMs << ") -> " << rc;
+            NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
+                << "  rep="
+                << (reply != nullptr && replyMax > 0 ? textOf(reply, strnlen(reply, replyMax)) : "");
+        }
         return rc;
     }
 

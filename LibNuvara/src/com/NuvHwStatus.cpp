@@ -1,5 +1,7 @@
 #include "com/NuvHwStatus.h"
 
+#include "Utils.h"
+
 #include "Log.h"
 
 #include <cstdio>
@@ -35,27 +37,13 @@ std::uint16_t readBe16(const unsigned char* at)
     return static_cast<std::uint16_t>((at[0] << 8) | at[1]);
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The leading hexadecimal digits of a group of at most eight characters; 0
 // when it starts with something else.
 std::uint32_t readHexGroup(const char* group, std::size_t length)
 {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const int digit = hexDigit(group[i]);
+        const int digit = Utils::hexDigit(group[i]);
         if (digit < 0) {
             break;
         }

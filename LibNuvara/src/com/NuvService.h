@@ -124,6 +124,10 @@ public:
 
     // True when `text` is one JSON object; it is then copied into *reply.
     bool parse(const std::string& text, Poco::JSON::Object* reply) const;
+    // The outcome of a parsed reply to the request of `id`, as sendRequest
+    // answers it (0 with *result, the service's error code, -1 or
+    // NUVARA_RC_SVC_EREPLY); never throws.
+    int decodeReply(const Poco::JSON::Object& reply, const std::string& id, Poco::Any* result) const;
 
     // True when the service answers "ECHO.Echo".
     bool isRunning() const;
@@ -156,6 +160,16 @@ public:
     // *reply and its dataSize bytes into *out (or a scratch vector when out is
     // null). True when all of it went and came; the reply's returnCode is the
     // caller's to judge.
+    // One resource reply as it arrives, from a memory buffer: the 228-byte
+    // record into *reply and its dataSize bytes into *data. False (nothing
+    // copied into *data) for a null argument, a buffer shorter than the
+    // record and its data, or a dataSize above ResourceReply::kMaxDataSize.
+    static bool decodeResourceReply(const unsigned char* bytes, std::size_t size,
+                                    nuvcore::ResourceReply* reply, std::vector<unsigned char>* data);
+    // Why a received reply record cannot be taken (null when it can): the one
+    // check of the announced data size, before anything is allocated.
+    static const char* resourceReplyProblem(const nuvcore::ResourceReply& reply);
+
     bool sendRequest(const nuvcore::ResourceRequest& request, nuvcore::ResourceReply* reply,
                      const unsigned char* data, std::vector<unsigned char>* out, int timeout) const;
 

@@ -262,6 +262,11 @@ int NuvService::_sendRequest(int timeout, Poco::Any* result, const std::string& 
         return rc;
     }
 
+    return decodeReply(reply, id, result);
+}
+
+int NuvService::decodeReply(const Poco::JSON::Object& reply, const std::string& id, Poco::Any* result) const
+{
     // One request per connection, so a reply to another request means a
     // confused peer; its result must not pass for this request's. An error
     // may come with an empty id: the service gives that to a request whose

@@ -99,6 +99,27 @@ bool receiveAll(int fd, unsigned char* data, std::size_t size, const Timeout& de
 
 } // namespace
 
+const char* NuvService::resourceReplyProblem(const nuvcore::ResourceReply& reply)
+{
+    return reply.dataSize > nuvcore::ResourceReply::kMaxDataSize
+               ? "the reply announces more data than a resource holds"
+               : nullptr;
+}
+
+bool NuvService::decodeResourceReply(const unsigned char* bytes, std::size_t size,
+                                     nuvcore::ResourceReply* reply, std::vector<unsigned char>* data)
+{
+    if (bytes == nullptr || reply == nullptr || data == nullptr || size < sizeof *reply) {
+        return false;
+    }
+    std::memcpy(reply, bytes, sizeof *reply);
+    if (resourceReplyProblem(*reply) != nullptr || size - sizeof *reply < reply->dataSize) {
+        return false;
+    }
+    data->assign(bytes + sizeof *reply, bytes + sizeof *reply + reply->dataSize);
+    return true;
+}
+
 bool NuvService::sendRequest(const nuvcore::ResourceRequest& request, nuvcore::ResourceReply* reply,
                              const unsigned char* data, std::vector<unsigned char>* out, int timeout) const
 {
@@ -131,8 +152,8 @@ bool NuvService::sendRequest(const nuvcore::ResourceRequest& request, nuvcore::R
             error = errno;
         } else if (!receiveAll(fd, reinterpret_cast<unsigned char*>(reply), sizeof *reply, deadline)) {
             error = errno;
-        } else if (reply->dataSize > nuvcore::ResourceReply::kMaxDataSize) {
-            why = "the reply announces more data than a resource holds";
+        } else if (const char* problem = resourceReplyProblem(*reply)) {
+            why = problem;
         } else {
             received->assign(reply->dataSize, 0);
             if (reply->dataSize != 0 && !receiveAll(fd, received->data(), reply->dataSize, deadline)) {

@@ -37,9 +37,24 @@ Discovery::~Discovery()
 
 bool Discovery::start(nuvara_discovery_cb callback, void* data)
 {
+    return startRun(callback, data, false) != START_FAILED;
+}
+
+Discovery::StartResult Discovery::startIfStopped(nuvara_discovery_cb callback, void* data)
+{
+    return startRun(callback, data, true);
+}
+
+Discovery::StartResult Discovery::startRun(nuvara_discovery_cb callback, void* data, bool onlyWhenStopped)
+{
+    bool running = false;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!server_) {
+        running = server_ != nullptr;
+        if (running && onlyWhenStopped) {
+            return START_RUNNING;
+        }
+        if (!running) {
             try {
                 // Address reuse lets a new start listen while answers of the
                 // last run sit in TIME_WAIT; port reuse stays off, so that a
@@ -55,11 +70,14 @@ bool Discovery::start(nuvara_discovery_cb callback, void* data)
                 NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
                     << "ERROR Discovery::start() : cannot listen on TCP port " << kAnswerPort << " --> "
                     << e.displayText();
-                return false;
+                return START_FAILED;
             }
         }
     }
-    return sendMultiCast(MODE_ANSWER_PORT, "");
+    if (!sendMultiCast(MODE_ANSWER_PORT, "")) {
+        return START_FAILED;
+    }
+    return running ? START_RUNNING : START_STARTED;
 }
 
 void Discovery::stop()

@@ -47,6 +47,16 @@ public:
     // be listened on (logged, nothing sent) or when no interface could send
     // (the server then keeps running).
     bool start(nuvara_discovery_cb callback, void* data);
+
+    enum StartResult : int
+    {
+        START_STARTED = 0, // this call started the server with its callback
+        START_RUNNING = 1, // another start's server runs: nothing was done
+        START_FAILED = -1, // as start() failing
+    };
+    // start() only when no server runs, so that a caller never takes over
+    // (nor later stops) a discovery another caller started.
+    StartResult startIfStopped(nuvara_discovery_cb callback, void* data);
     // Stops and deletes the answer server, and waits (at most the answer
     // time-out) for the answers being read to end; nothing when stopped.
     void stop();
@@ -64,6 +74,7 @@ public:
 
 private:
     Discovery();
+    StartResult startRun(nuvara_discovery_cb callback, void* data, bool onlyWhenStopped);
 
     std::mutex mutex_;
     std::unique_ptr<Poco::Net::TCPServer> server_;

@@ -23,6 +23,21 @@ std::string PelidorScanSession::firmwareVersion() const
     return libraryPath();
 }
 
+bool PelidorScanSession::firmwareUpdate(const std::string&)
+{
+    return false;
+}
+
+int PelidorScanSession::sendCommand(const char*, std::size_t, char*, std::size_t)
+{
+    return -1;
+}
+
+bool PelidorScanSession::acquireImage()
+{
+    return false;
+}
+
 bool PelidorScanSession::open()
 {
     return false;

@@ -17,6 +17,11 @@ public:
     // What the module would report; without a module, the (empty) library
     // path text.
     std::string firmwareVersion() const override;
+    // Without a module: false, -1 and false.
+    bool firmwareUpdate(const std::string& path) override;
+    using ScanSession::sendCommand;
+    int sendCommand(const char* command, std::size_t commandSize, char* reply, std::size_t replyMax) override;
+    bool acquireImage() override;
 
     // Always false: there is no module to open.
     bool open();

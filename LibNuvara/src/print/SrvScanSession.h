@@ -2,6 +2,8 @@
 
 #include "print/ScanSession.h"
 
+#include <Poco/Dynamic/Var.h>
+
 #include <memory>
 #include <string>
 
@@ -22,6 +24,18 @@ public:
     // "SCAN.Version" (30000 ms): the service's text, empty when the request
     // fails or the text is empty.
     std::string firmwareVersion() const override;
+    // "SCAN.FirmwareUpdate" (180000 ms): true for a non-empty result text.
+    bool firmwareUpdate(const std::string& path) override;
+    using ScanSession::sendCommand;
+    // "SCAN.SendCommand" (30000 ms) with the command in Base64.
+    int sendCommand(const char* command, std::size_t commandSize, char* reply, std::size_t replyMax) override;
+    // "SCAN.Acquire" (60000 ms) of the four images with the session's options.
+    bool acquireImage() override;
+
+    // The reply handling of "SCAN.SendCommand", on its result object's
+    // members: see sendCommand. For tests and fuzzers.
+    static int copyCommandReply(const Poco::Dynamic::Var& code, const std::string& data, char* reply,
+                                std::size_t replyMax);
 
 private:
     std::string _device;

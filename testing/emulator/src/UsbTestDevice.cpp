@@ -476,6 +476,19 @@ UsbTestDevice::Transfer UsbTestDevice::bulkIn(Handle handle, std::uint8_t endpoi
                     return {Status::Pipe, 0};
                 }
                 std::size_t count = std::min(length, chunk.bytes.size() - chunk.offset);
+                const std::size_t packet = std::min(kInPacketSize, chunk.bytes.size() - chunk.offset);
+                if (wholePackets_ && length < packet) {
+                    chunk.offset += packet;
+                    if (chunk.offset >= chunk.bytes.size()) {
+                        in_.pop_front();
+                    }
+                    return {Status::Overflow, 0};
+                }
+                if (wholePackets_) {
+                    count -= count % kInPacketSize == 0 || count == chunk.bytes.size() - chunk.offset
+                                 ? 0
+                                 : count % kInPacketSize;
+                }
                 if (take(inLimited_)) {
                     count = std::min(count, inLimit_);
                 }
@@ -561,6 +574,12 @@ void UsbTestDevice::limitIn(std::size_t bytes, int times)
     std::lock_guard lock(mutex_);
     inLimit_ = bytes;
     inLimited_ = times;
+}
+
+void UsbTestDevice::answerInWholePackets(bool on)
+{
+    std::lock_guard lock(mutex_);
+    wholePackets_ = on;
 }
 
 void UsbTestDevice::stallIn(std::chrono::milliseconds duration)

@@ -115,6 +115,20 @@ int NuvIpConnectionIo::ioInternalSend(const char* buf, int size)
     return static_cast<int>(::send(_socket, buf, static_cast<std::size_t>(size), MSG_NOSIGNAL));
 }
 
+namespace {
+
+// 0 is the suite's default of 30000 ms here as on every other route; a
+// negative time-out is over at once (1 ms, the shortest a socket takes).
+int channelTimeoutMs(int timeoutMs)
+{
+    if (timeoutMs == 0) {
+        return Timeout::kDefaultMs;
+    }
+    return timeoutMs > 0 ? timeoutMs : 1;
+}
+
+} // namespace
+
 int NuvIpConnectionIo::ioInternalWrite(const char* buf, std::size_t n, int timeoutMs)
 {
     if (_socket < 0) {
@@ -125,7 +139,7 @@ int NuvIpConnectionIo::ioInternalWrite(const char* buf, std::size_t n, int timeo
         ioClose();
         return NUVARA_RC_PRINTER_ENOCOM;
     }
-    IpUtils::setSendTimeout(_socket, timeoutMs > 0 ? timeoutMs : 1);
+    IpUtils::setSendTimeout(_socket, channelTimeoutMs(timeoutMs));
     int sent = 0;
     do {
         sent = ioInternalSend(buf, clampToInt(n));
@@ -144,7 +158,7 @@ int NuvIpConnectionIo::ioInternalRead(char* buf, std::size_t max, int timeoutMs)
         ioSetStatus(buf, NUVARA_RC_EPARAMS);
         return NUVARA_RC_EPARAMS;
     }
-    const Timeout timeout(timeoutMs > 0 ? timeoutMs : 1);
+    const Timeout timeout(channelTimeoutMs(timeoutMs));
     if (_socket < 0) {
         // A status read without a command before it makes its own exchange.
         _open();

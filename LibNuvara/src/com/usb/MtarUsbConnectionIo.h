@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace nuvara {
 
@@ -14,11 +15,13 @@ class MtarUsbConnectionIoPrivate;
 class UsbConnection;
 
 // The Montaro channel of a USB printer, named by its printing-system device
-// URI. Each read and each write is one bulk transfer over the device context
-// that every connection to the URI shares; a request is what is written
-// before the next read, and its reply may be read in several pieces (the
-// header, then the data). Reserving and releasing send nothing. The
-// connection never gets a service client, so it has no resource fallback.
+// URI. Each write is one bulk transfer over the device context that every
+// connection to the URI shares; a request is what is written before the next
+// read, and its reply may be read in several pieces (the header, then the
+// data). The printer sends header and data in the same packets, so reads
+// move whole packets of kMaxPacketSize bytes and keep what the caller did
+// not ask for yet for the next read. Reserving and releasing send nothing.
+// The connection never gets a service client, so it has no resource fallback.
 class MtarUsbConnectionIo : public MtarConnectionIo
 {
 public:
@@ -37,15 +40,24 @@ public:
     bool ioIsOpen() const override;
     // Gives the device context back.
     void ioClose() override;
-    // One transfer: the bytes moved (at most the size), 0, or UsbConnection's
-    // negative codes.
+    // The largest bulk packet (high speed; full speed's 64 divides it): a
+    // transfer of whole such packets never overflows.
+    static constexpr std::size_t kMaxPacketSize = 512;
+
+    // The bytes kept from the last transfer, then, when they do not fill the
+    // buffer, one transfer: the bytes given (at most the size), 0, or
+    // UsbConnection's negative codes when nothing was kept either.
     int ioRead(char* buf, std::size_t max, int timeoutMs) override;
     int ioWrite(const char* buf, std::size_t n, int timeoutMs) override;
 
     UsbConnection& connection();
 
 private:
+    // One transfer of whole packets into buf; what exceeds max is kept.
+    int readPackets(char* buf, std::size_t max, int timeoutMs);
+
     std::unique_ptr<MtarUsbConnectionIoPrivate> _private;
+    std::vector<char> _kept;
 };
 
 } // namespace nuvara

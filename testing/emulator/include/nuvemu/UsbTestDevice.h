@@ -218,6 +218,13 @@ public:
     // move at most `bytes` bytes each (a short packet ends them early, 0 makes
     // them empty); the rest of the chunk stays queued.
     void limitIn(std::size_t bytes, int times = 1);
+    // As a real printer does: a reply goes out in packets of kInPacketSize
+    // bytes (the last one shorter), header and data together, and an IN
+    // transfer whose buffer is smaller than the next packet fails with
+    // Overflow, that packet lost. Off (the default): a chunk goes out in
+    // whatever pieces the host's buffers take. Stays until turned off.
+    void answerInWholePackets(bool on);
+    static constexpr std::size_t kInPacketSize = 512;
     // The IN endpoint answers nothing for this long (status requests
     // included); reads time out meanwhile.
     void stallIn(std::chrono::milliseconds duration);
@@ -310,6 +317,7 @@ private:
     std::size_t outAccepted_ = 0;
     int outTimeouts_ = 0;
     std::size_t inLimit_ = 0;
+    bool wholePackets_ = false;
     int inLimited_ = 0;
     bool unplugOnIn_ = false;
 

@@ -1,0 +1,63 @@
+#include "capi/Context.h"
+
+#include "com/Connection.h"
+#include "com/MtarConnection.h"
+#include "com/NuvConnection.h"
+#include "print/ScanSession.h"
+
+namespace nuvara {
+
+Context::Context() = default;
+
+Context::~Context()
+{
+    _scanSession.reset();
+    _connection.reset();
+}
+
+bool Context::open(const std::string& name, nuvara_open_mode_e mode)
+{
+    if (_connection) {
+        return false;
+    }
+    return _open(Connection::build(name, mode));
+}
+
+bool Context::_open(std::unique_ptr<Connection> connection)
+{
+    if (_connection || !connection) {
+        return false;
+    }
+    _connection = std::move(connection);
+    return true;
+}
+
+void Context::close()
+{
+    _connection.reset();
+}
+
+NuvConnection* Context::nuvConnection() const
+{
+    return _connection && _connection->type() == NUVARA_TYPE_NUVARA
+               ? static_cast<NuvConnection*>(_connection.get())
+               : nullptr;
+}
+
+MtarConnection* Context::mtarConnection() const
+{
+    return _connection && _connection->type() == NUVARA_TYPE_MONTARO
+               ? static_cast<MtarConnection*>(_connection.get())
+               : nullptr;
+}
+
+ScanSession* Context::renewScanSession()
+{
+    _scanSession.reset();
+    if (_connection) {
+        _scanSession = ScanSession::build(_connection.get());
+    }
+    return _scanSession.get();
+}
+
+} // namespace nuvara
