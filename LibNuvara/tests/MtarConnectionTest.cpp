@@ -776,10 +776,10 @@ TEST_F(MtarConnectionTest, ResetWaitsUntilThePrinterIsBack)
             m.passThrough.clear();
             m.restartMs = 300;
         });
-        // The emulated printer restarts in real time: the wait's first pause,
-        // after the reset command, lasts until it is back.
+        // The wait's first pause, after the reset command, lets the emulated
+        // printer's restart pass on its own clock.
         clock.at(clock.time() + std::chrono::milliseconds(1),
-                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(300 + 50)); });
+                 [this] { emu.printer().advanceClock(std::chrono::milliseconds(300 + 50)); });
         const int resets = montaro().resets;
         char timedOut = 7;
         EXPECT_TRUE(connection->resetPrinter(first, 30, &timedOut));
