@@ -1,4 +1,4 @@
-#include "bundle/BufferBundleEncoder.h"
+#include "BufferBundleEncoder.h"
 
 #include "alloc/Allocator.h"
 #include "log/InternalLog.h"

@@ -1,4 +1,4 @@
-#include "bundle/Bundle.h"
+#include "Bundle.h"
 
 #include "alloc/Allocator.h"
 #include "log/InternalLog.h"

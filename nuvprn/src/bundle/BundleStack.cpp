@@ -1,4 +1,4 @@
-#include "bundle/BundleStack.h"
+#include "BundleStack.h"
 
 #include "alloc/Allocator.h"
 #include "log/InternalLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/Bundle.h"
+#include "Bundle.h"
 #include "nuvprn.h"
 
 #include <cstdint>

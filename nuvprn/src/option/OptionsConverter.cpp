@@ -1,6 +1,6 @@
 #include "option/OptionsConverter.h"
 
-#include "bundle/Bundle.h"
+#include "../bundle/Bundle.h"
 #include "log/InternalLog.h"
 #include "option/ExternalInterSettings.h"
 #include "option/converter/AggregatorCommandLocations.h"

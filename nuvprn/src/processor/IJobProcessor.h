@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/Bundle.h"
+#include "../bundle/Bundle.h"
 #include "writer/IWriter.h"
 
 #include <string>

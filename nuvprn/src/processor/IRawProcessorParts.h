@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/Bundle.h"
+#include "../bundle/Bundle.h"
 #include "input/ResourceReaders.h"
 #include "option/IOptionsConverter.h"
 #include "option/JobOptions.h"

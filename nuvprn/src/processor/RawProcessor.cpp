@@ -1,6 +1,6 @@
 #include "processor/RawProcessor.h"
 
-#include "bundle/BufferBundleEncoder.h"
+#include "../bundle/BufferBundleEncoder.h"
 #include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "log/PixelTracker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/Bundle.h"
+#include "../bundle/Bundle.h"
 #include "rectangle/StdLGRect.h"
 
 namespace nuvprn::processor::raw::graphic::rectangle {
