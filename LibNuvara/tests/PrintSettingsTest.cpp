@@ -86,7 +86,8 @@ TEST_F(PrintSettingsTest, RibbonAndRewritableCardStarts)
                             settings.isKeyValid(NUVSETTINGS_KEY_GRwCard);
     EXPECT_EQ(settings.init_with_rw_card(nuvara::GRwCard::MBLUE), rewritable);
     if (!rewritable) {
-        EXPECT_TRUE(logged("Warning|Could not set rw card type MBLUE the GRwCard setting will be left empty"));
+        EXPECT_TRUE(
+            logged("Warning|Could not set rw card type MBLUE the GRwCard setting will be left empty"));
         EXPECT_FALSE(settings.hasKey(NUVSETTINGS_KEY_GRwCard));
     }
 }

@@ -203,10 +203,12 @@ bool PrintSettings::_load(bool fromStores)
             _setValue(key, read->GetValue());
         } else if (definition.GetAllowedValues().size() == 1 && setting.IsDefaultValue()) {
             NUV_LOG(kLogger, Poco::Message::PRIO_INFORMATION)
-                << "Could not read setting " << definition.GetKeyName() << " but it only has a single possible value";
+                << "Could not read setting " << definition.GetKeyName()
+                << " but it only has a single possible value";
         } else {
-            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "Could not read setting " << definition.GetKeyName()
-                                                          << " the default value will be used instead";
+            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+                << "Could not read setting " << definition.GetKeyName()
+                << " the default value will be used instead";
             result = false;
         }
     }
@@ -257,7 +259,8 @@ bool PrintSettings::init_with_ribbon(Ribbon::Type type)
 bool PrintSettings::init_with_rw_card(GRwCard card)
 {
     _load(false);
-    if (_setValue(NUVSETTINGS_KEY_GPrintingMode, "RW_2IN1") && _setValue(NUVSETTINGS_KEY_GRwCard, rwCardName(card))) {
+    if (_setValue(NUVSETTINGS_KEY_GPrintingMode, "RW_2IN1") &&
+        _setValue(NUVSETTINGS_KEY_GRwCard, rwCardName(card))) {
         ApplyRules(0);
         return true;
     }

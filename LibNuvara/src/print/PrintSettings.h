@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingEnums.h"
 #include "settings/Setting.h"
+#include "settings/SettingEnums.h"
 #include "settings/SettingsHandler.h"
 #include "utils/ribbons/Ribbon.h"
 

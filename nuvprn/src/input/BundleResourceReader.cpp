@@ -1,7 +1,7 @@
 #include "input/BundleResourceReader.h"
 
-#include "alloc/Allocator.h"
 #include "../bundle/Bundle.h"
+#include "alloc/Allocator.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/resizer/Resizer.h"
 #include "input/AbstractCR80BmpParser.h"

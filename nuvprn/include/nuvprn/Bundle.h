@@ -1,0 +1,5 @@
+#pragma once
+
+// The processor's bundle, for programs that also see the core's bundle
+// headers under the same relative name.
+#include "../../src/bundle/Bundle.h"
