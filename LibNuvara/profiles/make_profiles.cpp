@@ -48,7 +48,8 @@ cmsInt32Number sampleLabToRgb(const cmsUInt16Number in[], cmsUInt16Number out[],
     cmsDoTransform(context->first, &lab, rgb, 1);
     for (int i = 0; i < 3; ++i) {
         const double clipped = rgb[i] < 0 ? 0 : (rgb[i] > 1 ? 1 : rgb[i]);
-        out[i] = static_cast<cmsUInt16Number>(std::lround(std::pow(clipped, context->second.gamma) * 65535.0));
+        out[i] =
+            static_cast<cmsUInt16Number>(std::lround(std::pow(clipped, context->second.gamma) * 65535.0));
     }
     return TRUE;
 }
@@ -74,7 +75,8 @@ bool printerProfile(const std::string& path, const char* name, Tweak tweak)
     cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
     cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
     // A B-to-A table holds curves, a grid and curves: identity curves here.
-    bool ok = pipeline != nullptr && clut != nullptr && cmsStageSampleCLut16bit(clut, sampleLabToRgb, &cargo, 0) &&
+    bool ok = pipeline != nullptr && clut != nullptr &&
+              cmsStageSampleCLut16bit(clut, sampleLabToRgb, &cargo, 0) &&
               cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr)) &&
               cmsPipelineInsertStage(pipeline, cmsAT_END, clut) &&
               cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
@@ -82,7 +84,8 @@ bool printerProfile(const std::string& path, const char* name, Tweak tweak)
     cmsMLU* text = cmsMLUalloc(nullptr, 1);
     cmsMLUsetASCII(text, "en", "US", name);
     ok = ok && cmsWriteTag(profile, cmsSigProfileDescriptionTag, text) &&
-         cmsWriteTag(profile, cmsSigBToA0Tag, pipeline) && cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+         cmsWriteTag(profile, cmsSigBToA0Tag, pipeline) &&
+         cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     cmsMLUfree(text);
     cmsPipelineFree(pipeline);
     ok = ok && cmsSaveProfileToFile(profile, path.c_str());
@@ -99,10 +102,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    const bool ok = adobeRgb(folder + "/AdobeRGB1998.icc") &&
-                    printerProfile(folder + "/StandardProfileA.icc", "Nuvara standard profile A", {1.00, 1.00}) &&
-                    printerProfile(folder + "/StandardProfileB.icc", "Nuvara standard profile B", {1.05, 0.97}) &&
-                    printerProfile(folder + "/StandardProfileC.icc", "Nuvara standard profile C", {0.95, 1.03});
+    const bool ok =
+        adobeRgb(folder + "/AdobeRGB1998.icc") &&
+        printerProfile(folder + "/StandardProfileA.icc", "Nuvara standard profile A", {1.00, 1.00}) &&
+        printerProfile(folder + "/StandardProfileB.icc", "Nuvara standard profile B", {1.05, 0.97}) &&
+        printerProfile(folder + "/StandardProfileC.icc", "Nuvara standard profile C", {0.95, 1.03});
     if (!ok)
         std::fprintf(stderr, "make_profiles: a profile could not be written\n");
     return ok ? 0 : 1;

@@ -191,8 +191,9 @@ TEST_F(PrintJobDataTest, BackOverlayOnlyMakesADuplexCardWithABlankFront)
     EXPECT_EQ(data->getSetting(NUVSETTINGS_KEY_BOverlayManagement), "BMPVARNISH");
     EXPECT_EQ(data->getSetting(NUVSETTINGS_KEY_IBOverlayCustom), "BMPVARNISH");
     ASSERT_EQ(data->lastError(nuvara::PrintExecutionData::GENERATION), 0);
-    EXPECT_EQ(withoutProfiles(session_->calls), (Calls{"initialize", "setOverlay:8", "setOptions", "setBitmap:7", "processNewFace",
-                                      "setBitmap:7", "processNewFace", "destroyed"}));
+    EXPECT_EQ(withoutProfiles(session_->calls),
+              (Calls{"initialize", "setOverlay:8", "setOptions", "setBitmap:7", "processNewFace",
+                     "setBitmap:7", "processNewFace", "destroyed"}));
 }
 
 TEST_F(PrintJobDataTest, PreparationFailuresAndGenerationErrors)
@@ -211,6 +212,13 @@ TEST_F(PrintJobDataTest, PreparationFailuresAndGenerationErrors)
     EXPECT_EQ(data->lastError(nuvara::PrintExecutionData::GENERATION), -1);
     EXPECT_EQ(session_->calls, (Calls{"initialize", "destroyed"}));
     EXPECT_TRUE(logged("Error|Fail to initialize processor"));
+
+    // A duplex job whose back image is no bitmap is refused, not printed
+    // one-sided as a success.
+    session_->initializeAnswer = 0;
+    ASSERT_EQ(session_->setImage(nuvara::Face::Back, "not a bitmap", 12, nuvara::Panel::MainImage), 1);
+    EXPECT_EQ(session_->getPrnSize(), -20);
+    EXPECT_TRUE(logged("Error|Expecting duplex but only the front face is available"));
 }
 
 TEST_F(PrintJobDataTest, UnknownRibbonAndMontaroWithoutRibbon)
@@ -264,9 +272,12 @@ TEST_F(PrintJobDataTest, PanelLayersFollowImagesAndStoredBitmaps)
     EXPECT_EQ(data->getSetting(NUVSETTINGS_KEY_FRwManagement), "WRITEONLY");
     // The back has no image: every layer of it is off, a forced key stays.
     const std::pair<nuvsettings_key_e, const char*> back[] = {
-        {NUVSETTINGS_KEY_BBlackManagement, "NOBLACKPOINT"}, {NUVSETTINGS_KEY_BOverlayManagement, "NOVARNISH"},
-        {NUVSETTINGS_KEY_BOverlaySecondManagement, "NOVARNISH"}, {NUVSETTINGS_KEY_BRwManagement, "WRITEONLY"},
-        {NUVSETTINGS_KEY_BSilverManagement, "NOSILVER"}, {NUVSETTINGS_KEY_BUvManagement, "NOUV"},
+        {NUVSETTINGS_KEY_BBlackManagement, "NOBLACKPOINT"},
+        {NUVSETTINGS_KEY_BOverlayManagement, "NOVARNISH"},
+        {NUVSETTINGS_KEY_BOverlaySecondManagement, "NOVARNISH"},
+        {NUVSETTINGS_KEY_BRwManagement, "WRITEONLY"},
+        {NUVSETTINGS_KEY_BSilverManagement, "NOSILVER"},
+        {NUVSETTINGS_KEY_BUvManagement, "NOUV"},
     };
     for (const auto& [key, value] : back)
         EXPECT_EQ(data->getSetting(key), value) << key;
@@ -279,7 +290,8 @@ TEST_F(PrintJobDataTest, CustomOverlayReadFromAFile)
     nuvtest::TempDir dir("overlay");
     const std::string path = dir.path() + "/overlay.bmp";
     const auto overlay = bitmap(8, 2, 1);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(overlay.data()), overlay.size());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(overlay.data()), overlay.size());
     auto data = probe();
     data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage, nuvara::intoShared(bitmap(4, 2, 24)));
     data->_setSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO", false);
@@ -342,7 +354,8 @@ TEST_F(PrintJobDataTest, SessionImageSetters)
     const auto image = bitmap(4, 2, 24);
     // Null data is refused before anything changes; a front image leaves
     // duplex alone, a back image switches it on.
-    EXPECT_EQ(session_->setImage(nuvara::Face::Front, static_cast<const char*>(nullptr), 4, nuvara::Panel::MainImage),
+    EXPECT_EQ(session_->setImage(nuvara::Face::Front, static_cast<const char*>(nullptr), 4,
+                                 nuvara::Panel::MainImage),
               0);
     ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, image), 1);
     session_->settings().WriteSetting(NUVSETTINGS_KEY_Duplex, "NONE");
@@ -356,7 +369,8 @@ TEST_F(PrintJobDataTest, SessionImageSetters)
     EXPECT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::Silver, bitmap(8, 2, 1)), silver ? 1 : 0);
     EXPECT_EQ(session_->images().at(nuvara::Face::Front).at(nuvara::Panel::Silver) != nullptr, silver);
     EXPECT_EQ(session_->setBlankImage(nuvara::Face::Back), 1);
-    EXPECT_EQ(session_->images().at(nuvara::Face::Back).at(nuvara::Panel::MainImage), nuvara::getBlankImage());
+    EXPECT_EQ(session_->images().at(nuvara::Face::Back).at(nuvara::Panel::MainImage),
+              nuvara::getBlankImage());
 }
 
 TEST(NuvPrnFileTest, ItemsAndClaimRelease)
@@ -377,7 +391,8 @@ TEST(NuvPrnFileTest, ItemsAndClaimRelease)
     // A binary size past the end is no item.
     nuvara::NuvPrnFile cut;
     std::string cutBytes = "<BINARY Size=99>abc";
-    cut.Write(reinterpret_cast<unsigned char*>(cutBytes.data()), static_cast<unsigned>(cutBytes.size()), &written);
+    cut.Write(reinterpret_cast<unsigned char*>(cutBytes.data()), static_cast<unsigned>(cutBytes.size()),
+              &written);
     EXPECT_FALSE(cut.parse(&tag, &data, &length));
     EXPECT_EQ(cut.indexOfPcla0(), -1);
 }

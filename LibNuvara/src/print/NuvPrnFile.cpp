@@ -52,7 +52,8 @@ bool NuvPrnFile::parse(char** tag, char** data, unsigned long* length) const
         if (bytes_.compare(at, sizeof kBinary - 1, kBinary) == 0) {
             unsigned long size = 0, end = 0;
             const unsigned long payload = close + 1;
-            if (!readSize(bytes_, at + sizeof kBinary - 1, bytes_.size() - payload, &size, &end) || end != close)
+            if (!readSize(bytes_, at + sizeof kBinary - 1, bytes_.size() - payload, &size, &end) ||
+                end != close)
                 return false;
             *tag = nullptr;
             *data = base + payload;

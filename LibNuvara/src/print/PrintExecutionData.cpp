@@ -1,8 +1,8 @@
 #include "print/PrintExecutionData.h"
 
+#include "com/Connection.h"
 #include "nuvprn/BufferBundleEncoder.h"
 #include "nuvprn/Bundle.h"
-#include "com/Connection.h"
 #include "print/BmpParser.h"
 #include "print/NuvPrnFile.h"
 #include "print/PrintSession.h"
@@ -136,7 +136,8 @@ int PrintExecutionData::lastError(ResultType type) const
 const PrnFile& PrintExecutionData::prn() const
 {
     if (!_cache.file) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << "No PRN in cache for this configuration, starting generation";
+        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
+            << "No PRN in cache for this configuration, starting generation";
         _cache.file.reset(_allocCache());
         _cache.lastError = _preparationResult != 0 ? _preparationResult : _process();
     }
@@ -325,8 +326,8 @@ std::unique_ptr<Bundle> PrintExecutionData::_imageBundle(Face face, Panel panel)
         else if (panel == Panel::Uv)
             warning << "The depth provided for the UV image is " << parser.bitsPerPixel << " instead of 8";
         else
-            warning << "The depth provided for the " << getPanelName(panel) << " image is " << parser.bitsPerPixel
-                    << " instead of 1";
+            warning << "The depth provided for the " << getPanelName(panel) << " image is "
+                    << parser.bitsPerPixel << " instead of 1";
     }
     BufferBundleEncoder encoder(false);
     if (!encoder.digest(kind.type, const_cast<unsigned char*>(parser.pixels), parser.pixelDataSize,
@@ -335,8 +336,9 @@ std::unique_ptr<Bundle> PrintExecutionData::_imageBundle(Face face, Panel panel)
         return nullptr;
     auto bundle = ownedBundle(encoder);
     if (bundle)
-        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << "Image bundle for face " << getFaceName(face) << " and panel "
-                                                    << getPanelName(panel) << " has size " << bundle->getSize();
+        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
+            << "Image bundle for face " << getFaceName(face) << " and panel " << getPanelName(panel)
+            << " has size " << bundle->getSize();
     return bundle;
 }
 
@@ -417,7 +419,11 @@ int PrintExecutionData::_process() const
                 result = -20;
             }
         } else if (duplex) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Expecting duplex but only the front face is available";
+            // A one-sided card for a duplex job would be reported as printed
+            // while its back is missing: the job is refused instead.
+            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+                << "Expecting duplex but only the front face is available";
+            result = -20;
         }
     }
     // Destroying the processor completes the file; the bundles outlive it.

@@ -125,8 +125,8 @@ protected:
 
     int _applyResourceRules(SettingsManager* manager, nuvara_model_e model);
     void _handleFaceBaseImage(Face face);
-    void _handleCustomPanel(Face face, Panel panel, nuvsettings_key_e managementKey, nuvsettings_key_e customKey,
-                            SettingsManager* manager, bool rewritableMode);
+    void _handleCustomPanel(Face face, Panel panel, nuvsettings_key_e managementKey,
+                            nuvsettings_key_e customKey, SettingsManager* manager, bool rewritableMode);
     void _validateDriverType(nuvara_model_e model);
     int _handleColorProfileLegacy(bool duplex);
     void _handleColorProfile(nuvara_model_e model, ColorProfileTarget target);

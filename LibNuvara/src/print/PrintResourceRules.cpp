@@ -29,9 +29,9 @@ struct PanelValues
 const std::map<Panel, PanelValues>& panelValues()
 {
     static const std::map<Panel, PanelValues> values{
-        {Panel::Black, {"BMPBLACK", "NOBLACKPOINT"}},    {Panel::Overlay, {"BMPVARNISH", "NOVARNISH"}},
+        {Panel::Black, {"BMPBLACK", "NOBLACKPOINT"}},        {Panel::Overlay, {"BMPVARNISH", "NOVARNISH"}},
         {Panel::SecondOverlay, {"BMPVARNISH", "NOVARNISH"}}, {Panel::Silver, {"BMPSILVER", "NOSILVER"}},
-        {Panel::RewriteAreas, {"BMPREWRITE", "WRITEONLY"}}, {Panel::Uv, {"BMPUV", "NOUV"}},
+        {Panel::RewriteAreas, {"BMPREWRITE", "WRITEONLY"}},  {Panel::Uv, {"BMPUV", "NOUV"}},
     };
     return values;
 }
@@ -74,8 +74,8 @@ constexpr PanelRow kPanelRows[] = {
 };
 
 // The generic colour-profile keys copied to (or compared between) faces.
-constexpr nuvsettings_key_e kCopiedColorKeys[] = {NUVSETTINGS_KEY_GColorProfile, NUVSETTINGS_KEY_GColorProfileMode,
-                                                  NUVSETTINGS_KEY_GColorProfileRendering};
+constexpr nuvsettings_key_e kCopiedColorKeys[] = {
+    NUVSETTINGS_KEY_GColorProfile, NUVSETTINGS_KEY_GColorProfileMode, NUVSETTINGS_KEY_GColorProfileRendering};
 
 std::string keyName(nuvsettings_key_e key)
 {
@@ -338,7 +338,8 @@ const ColorProfileSlot& PrintExecutionData::colorProfile(ColorProfileTarget targ
     if (mode != "DRIVERPROFILE" && mode != "CUSTOM")
         return empty;
     const ColorProfileSlot& generic = _colorProfiles[0];
-    return generic.data != nullptr && generic.size > 0 ? generic : _colorProfiles[static_cast<std::size_t>(index)];
+    return generic.data != nullptr && generic.size > 0 ? generic
+                                                       : _colorProfiles[static_cast<std::size_t>(index)];
 }
 
 bool NuvPrintExecutionData::_checkRibbonType()

@@ -79,8 +79,8 @@ int AutomaticPrintSession::_internalSetImage(Face face, Panel panel, SharedImage
     if (face == Face::Back) {
         PrintSettings& printSettings = settings();
         const std::string wanted = AllSettings::toString(Duplex::HORIZONTAL);
-        const bool forcedOn =
-            printSettings.hasForcedSetting(std::string("Duplex")) && printSettings.forcedSetting("Duplex") == wanted;
+        const bool forcedOn = printSettings.hasForcedSetting(std::string("Duplex")) &&
+                              printSettings.forcedSetting("Duplex") == wanted;
         if (!forcedOn) {
             if (!printSettings.WriteSetting(NUVSETTINGS_KEY_Duplex, wanted)) {
                 NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
@@ -104,8 +104,9 @@ int PrintSession::printTo(PrnFile& out)
 {
     std::shared_ptr<PrintExecutionData> data = executionData();
     const PrnFile& file = data->prn();
-    if (file.isEmpty())
-        return data->lastError(PrintExecutionData::GENERATION);
+    // A generation that failed part-way leaves a partial file: never sent.
+    if (const int rc = data->lastError(PrintExecutionData::GENERATION); file.isEmpty() || rc != 0)
+        return rc != 0 ? rc : -20;
     return out.Write(file) == 0 ? 0 : -1;
 }
 
@@ -113,8 +114,8 @@ int PrintSession::getPrnSize()
 {
     std::shared_ptr<PrintExecutionData> data = executionData();
     const PrnFile& file = data->prn();
-    if (file.isEmpty())
-        return data->lastError(PrintExecutionData::GENERATION);
+    if (const int rc = data->lastError(PrintExecutionData::GENERATION); file.isEmpty() || rc != 0)
+        return rc != 0 ? rc : -20;
     return static_cast<int>(file.size());
 }
 
