@@ -75,9 +75,10 @@ bool NuvPrnFile::parse(char** tag, char** data, unsigned long* length) const
 int NuvPrnFile::indexOfPcla0() const
 {
     static constexpr char kPcla0[] = "\x1bPcla;0\r";
-    if (bytes_.size() < 9)
+    // The whole tail is searched, the file's last 8 bytes included.
+    if (bytes_.size() < 8)
         return -1;
-    for (long at = static_cast<long>(bytes_.size()) - 9; at >= 0; --at) {
+    for (long at = static_cast<long>(bytes_.size()) - 8; at >= 0; --at) {
         if (std::memcmp(bytes_.data() + at, kPcla0, 8) == 0)
             return static_cast<int>(at);
     }

@@ -1,0 +1,200 @@
+// Direct printing on the standard family against the printer emulator.
+
+#include "print/NuvPrintSession.h"
+#include "print/NuvPrnFile.h"
+
+#include "c/nuvara_rc.h"
+#include "com/NuvHwStatus.h"
+#include "nuvemu/TestPrintFile.h"
+#include "processor/IJobProcessor.h"
+
+#include "ConnectionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A processor that writes a ready-made print stream for the job's first face.
+class StreamProcessor : public nuvprn::processor::IJobProcessor
+{
+public:
+    explicit StreamProcessor(std::string stream) : stream_(std::move(stream)) {}
+    int initialize(nuvprn::writer::IWriter<unsigned char*>* writer) override
+    {
+        writer_ = writer;
+        return 0;
+    }
+    int processNewFace() override
+    {
+        if (stream_.empty())
+            return 0;
+        unsigned written = 0;
+        const int rc = writer_->Write(reinterpret_cast<unsigned char*>(stream_.data()),
+                                      static_cast<unsigned>(stream_.size()), &written);
+        stream_.clear();
+        return rc;
+    }
+    int setOptions(nuvprn::bundle::Bundle*) override { return 0; }
+    int setDefaultOptions(std::string*) override { return 0; }
+    int setBitmap(nuvprn::bundle::Bundle*) override { return 0; }
+    int setOverlay(nuvprn::bundle::Bundle*) override { return 0; }
+    int setBlack(nuvprn::bundle::Bundle*) override { return 0; }
+    int setSilver(nuvprn::bundle::Bundle*) override { return 0; }
+    int setUv(nuvprn::bundle::Bundle*) override { return 0; }
+    int addMagneticData(nuvprn::bundle::Bundle*) override { return 0; }
+    int addPassthroughData(nuvprn::bundle::Bundle*) override { return 0; }
+    int addTextRectangle(nuvprn::bundle::Bundle*) override { return 0; }
+    int setPublicDevMode(nuvprn::bundle::Bundle*) override { return 0; }
+    int setColorProfile(nuvprn::bundle::Bundle*) override { return 0; }
+
+private:
+    std::string stream_;
+    nuvprn::writer::IWriter<unsigned char*>* writer_ = nullptr;
+};
+
+class StreamSession : public nuvara::NuvPrintSession
+{
+public:
+    StreamSession(nuvara::Connection& connection, std::string stream)
+        : NuvPrintSession(connection), stream_(std::move(stream))
+    {
+    }
+    std::unique_ptr<nuvprn::processor::IJobProcessor> getJobProcessor() const override
+    {
+        return std::make_unique<StreamProcessor>(stream_);
+    }
+
+private:
+    std::string stream_;
+};
+
+std::vector<unsigned char> bitmap24(int width, int height)
+{
+    const int row = ((width * 24 + 31) / 32) * 4;
+    std::vector<unsigned char> file(54 + static_cast<std::size_t>(row) * height, 0x40);
+    auto put32 = [&file](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(10, 54);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    file[28] = 24;
+    put32(34, static_cast<std::uint32_t>(row * height));
+    return file;
+}
+
+class NuvPrintSessionTest : public conntest::EmulatorConnection
+{
+protected:
+    void SetUp() override
+    {
+        EmulatorConnection::SetUp();
+        connection_ = connect();
+    }
+
+    std::unique_ptr<StreamSession> session(const std::string& stream)
+    {
+        auto s = std::make_unique<StreamSession>(*connection_, stream);
+        const auto image = bitmap24(4, 2);
+        EXPECT_EQ(s->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(image.data()), image.size(),
+                              nuvara::Panel::MainImage),
+                  1);
+        s->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
+        s->settings().WriteSetting(NUVSETTINGS_KEY_Duplex, "NONE");
+        return s;
+    }
+
+    int delivered()
+    {
+        const auto& ledger = printer().state().job.ledger;
+        return static_cast<int>(std::count_if(ledger.begin(), ledger.end(), [](const nuvemu::CardRecord& card) {
+            return card.outcome == nuvemu::JobState::kDelivered;
+        }));
+    }
+
+    std::unique_ptr<nuvara::NuvConnection> connection_;
+};
+
+TEST_F(NuvPrintSessionTest, PrintsOneCardUnderAReservationAndTheClaimFlag)
+{
+    const std::string file = nuvemu::TestPrintFile::standard(1);
+    auto s = session(file);
+    ASSERT_EQ(s->printExec(20000), 0);
+    EXPECT_EQ(delivered(), 1);
+    EXPECT_FALSE(printer().state().status.inf & 0x80000000u); // claim given back
+
+    // The session's error management wraps the print, and the file reached
+    // the printer whole, in two parts cut at the claim release.
+    const Strings sent = this->sent();
+    const auto pemOn = std::find(sent.begin(), sent.end(), "Pem;2");
+    const auto pemOff = std::find(sent.begin(), sent.end(), "Pem;0");
+    ASSERT_NE(pemOn, sent.end());
+    ASSERT_NE(pemOff, sent.end());
+    EXPECT_LT(pemOn, pemOff);
+    const auto release = std::find(sent.begin(), sent.end(), "Pcla;0");
+    ASSERT_NE(release, sent.end());
+    EXPECT_LT(pemOn, release);
+    EXPECT_LT(release, pemOff);
+    EXPECT_TRUE(logged("Debug|SessionLocker/Card Printer 1: Reserved sessionId=2"));
+    EXPECT_TRUE(logged("Debug|First part of the PRN sent, waiting for Claim flag"));
+    EXPECT_TRUE(logged("Debug|Waiting for the claim flag to be released"));
+}
+
+TEST_F(NuvPrintSessionTest, PrinterStatesBeforeAndAfterThePrint)
+{
+    struct Case
+    {
+        const char* what;
+        const char* condition;
+        int expected;
+        int cards;
+    };
+    const Case cases[] = {
+        {"cover open before the job", "raise WAR_COVER_OPEN after 1 status reads", NUVARA_RC_PRINT_NEEDACTION, 0},
+        {"mechanical error on the card", "raise ERR_MECHANICAL on card 1 held", NUVARA_RC_PRINT_EMECHANICAL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto condition = nuvemu::Condition::parse(c.condition, &error);
+        ASSERT_TRUE(condition) << error;
+        printer().update([](nuvemu::PrinterState& s) { s.status.err = 0; s.status.war = 0; });
+        printer().schedule(*condition);
+        auto s = session(nuvemu::TestPrintFile::standard(1));
+        EXPECT_EQ(s->printExec(20000), c.expected);
+        EXPECT_EQ(delivered(), c.cards);
+    }
+}
+
+TEST_F(NuvPrintSessionTest, NoImageAndTestCards)
+{
+    nuvara::NuvPrintSession plain(*connection_);
+    EXPECT_EQ(plain.printExec(5000), NUVARA_RC_PRINT_ENOIMAGE);
+    EXPECT_EQ(delivered(), 0);
+
+    printer().setReply("St", "OK");
+    EXPECT_EQ(plain.printTestCard(0), 0);
+    printer().setReply("Stt", "ERROR");
+    EXPECT_EQ(plain.printTestCard(1), -1);
+    const Strings sent = this->sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "St"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Stt"), sent.end());
+}
+
+TEST(NuvPrnFileClaimTest, TheReleaseIsFoundInTheFilesLastEightBytes)
+{
+    nuvara::NuvPrnFile file;
+    std::string bytes = "\x1bX\r\x1bPcla;0\r";
+    unsigned written = 0;
+    file.Write(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size()), &written);
+    EXPECT_EQ(file.indexOfPcla0(), 3);
+}
+
+} // namespace
