@@ -114,9 +114,10 @@ protected:
     int delivered()
     {
         const auto& ledger = printer().state().job.ledger;
-        return static_cast<int>(std::count_if(ledger.begin(), ledger.end(), [](const nuvemu::CardRecord& card) {
-            return card.outcome == nuvemu::JobState::kDelivered;
-        }));
+        return static_cast<int>(
+            std::count_if(ledger.begin(), ledger.end(), [](const nuvemu::CardRecord& card) {
+                return card.outcome == nuvemu::JobState::kDelivered;
+            }));
     }
 
     std::unique_ptr<nuvara::NuvConnection> connection_;
@@ -157,20 +158,47 @@ TEST_F(NuvPrintSessionTest, PrinterStatesBeforeAndAfterThePrint)
         int cards;
     };
     const Case cases[] = {
-        {"cover open before the job", "raise WAR_COVER_OPEN after 1 status reads", NUVARA_RC_PRINT_NEEDACTION, 0},
-        {"mechanical error on the card", "raise ERR_MECHANICAL on card 1 held", NUVARA_RC_PRINT_EMECHANICAL, 0},
+        {"cover open before the job", "raise WAR_COVER_OPEN after 1 status reads", NUVARA_RC_PRINT_NEEDACTION,
+         0},
+        {"mechanical error on the card", "raise ERR_MECHANICAL on card 1 held", NUVARA_RC_PRINT_EMECHANICAL,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
         auto condition = nuvemu::Condition::parse(c.condition, &error);
         ASSERT_TRUE(condition) << error;
-        printer().update([](nuvemu::PrinterState& s) { s.status.err = 0; s.status.war = 0; });
+        printer().update([](nuvemu::PrinterState& s) {
+            s.status.err = 0;
+            s.status.war = 0;
+        });
         printer().schedule(*condition);
         auto s = session(nuvemu::TestPrintFile::standard(1));
         EXPECT_EQ(s->printExec(20000), c.expected);
         EXPECT_EQ(delivered(), c.cards);
     }
+}
+
+TEST_F(NuvPrintSessionTest, ABusyPrinterIsWaitedForNotReportedAsPrinted)
+{
+    std::string error;
+    const auto cleaned = nuvemu::Condition::parse("clear INF_CLEANING_RUNNING after 6 status reads", &error);
+    ASSERT_TRUE(cleaned) << error;
+    printer().update([](nuvemu::PrinterState& s) {
+        s.status.inf |= conntest::statusWith({NUVARA_INF_CLEANING_RUNNING}).inf;
+    });
+    printer().schedule(*cleaned);
+    auto s = session(nuvemu::TestPrintFile::standard(1));
+    EXPECT_EQ(s->printExec(20000), 0);
+    EXPECT_EQ(delivered(), 1);
+
+    // Still busy when the time is up: busy, and nothing sent.
+    printer().update([](nuvemu::PrinterState& s) {
+        s.status.inf |= conntest::statusWith({NUVARA_INF_CLEANING_RUNNING}).inf;
+    });
+    auto again = session(nuvemu::TestPrintFile::standard(1));
+    EXPECT_EQ(again->printExec(3000), NUVARA_RC_PRINTER_EBUSY);
+    EXPECT_EQ(delivered(), 1);
 }
 
 TEST_F(NuvPrintSessionTest, NoImageAndTestCards)

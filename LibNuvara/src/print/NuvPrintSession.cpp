@@ -49,7 +49,8 @@ NuvConnection* NuvPrintSession::nuvConnection() const
 std::unique_ptr<nuvprn::processor::IJobProcessor> NuvPrintSession::getJobProcessor() const
 {
     return std::unique_ptr<nuvprn::processor::IJobProcessor>(nuvprn::processor::JobProcessorFactory::build(
-        nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY));
+        nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR,
+        nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY));
 }
 
 int NuvPrintSession::printTestCard(int kind)
@@ -63,7 +64,8 @@ int NuvPrintSession::printExec(int timeoutMs)
 {
     const int rc = _printReserved(timeoutMs);
     if (rc != 0)
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "NuvPrintSession::printExec() => " << Utils::rcCodeToString(rc);
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "NuvPrintSession::printExec() => " << Utils::rcCodeToString(rc);
     return rc;
 }
 
@@ -186,7 +188,8 @@ int NuvPrintSession::_waitClaimFlag(bool wanted, int timeoutMs)
         if (timeout.remainingMs() <= 0)
             return NUVARA_RC_ETIMEOUT;
         NuvHwStatus status;
-        if (const int rc = _connection->getStatus(&status, Connection::STATUS_MODE_CACHED, timeoutMs); rc != 0)
+        if (const int rc = _connection->getStatus(&status, Connection::STATUS_MODE_CACHED, timeoutMs);
+            rc != 0)
             return rc;
         if (status.isOn(NUVARA_INF_CLAIM) == wanted)
             return 0;
@@ -210,7 +213,8 @@ int NuvPrintSession::_processPrn(const PrnFile& file, int timeoutMs)
         if (rc < 0)
             return rc;
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "Sending second part of the PRN to the printer";
-        rc = _connection->write(file.constData() + pos, file.size() - static_cast<std::size_t>(pos), *timeout);
+        rc =
+            _connection->write(file.constData() + pos, file.size() - static_cast<std::size_t>(pos), *timeout);
         if (rc < 0)
             return rc;
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "Waiting for the claim flag to be released";
