@@ -48,7 +48,8 @@ int nuvara_file_write(const char* filename, const char* data, size_t size)
 
 void nuvara_file_free(char* p)
 {
-    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "nuvara_file_free(p=" << static_cast<const void*>(p) << ")";
+    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
+        << "nuvara_file_free(p=" << static_cast<const void*>(p) << ")";
     delete[] p;
 }
 

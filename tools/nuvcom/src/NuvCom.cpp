@@ -55,9 +55,12 @@ private:
 int NuvCom::exec()
 {
     const std::map<int, int (NuvCom::*)()> actions = {
-        {FIRMWARE_UPDATE, &NuvCom::firmwareUpdate}, {FIRMWARE_SLAVE_UPDATE, &NuvCom::firmwareSlaveUpdate},
-        {SEND_FILE, &NuvCom::sendFile},             {READ_STATUS, &NuvCom::readStatus},
-        {READ_STATUS_PRETTY, &NuvCom::readStatus},  {SEND_NUL, &NuvCom::sendNul},
+        {FIRMWARE_UPDATE, &NuvCom::firmwareUpdate},
+        {FIRMWARE_SLAVE_UPDATE, &NuvCom::firmwareSlaveUpdate},
+        {SEND_FILE, &NuvCom::sendFile},
+        {READ_STATUS, &NuvCom::readStatus},
+        {READ_STATUS_PRETTY, &NuvCom::readStatus},
+        {SEND_NUL, &NuvCom::sendNul},
         {SEND_COMMAND, &NuvCom::sendCommand},
     };
     const auto action = actions.find(_action);
@@ -119,7 +122,8 @@ int NuvCom::firmwareSlaveUpdate()
         return rc;
     }
     char reply[8] = {};
-    const int rc = nuvara_commandt(context.get(), command.data(), command.size(), reply, sizeof reply, _timeout);
+    const int rc =
+        nuvara_commandt(context.get(), command.data(), command.size(), reply, sizeof reply, _timeout);
     if (rc <= 0) {
         communicationError("nuvara_commandt", rc);
         return kPrinterFailed;
@@ -158,7 +162,8 @@ int NuvCom::readStatus()
     const int rc = _statusByRequest ? nuvara_status_send_request(context.get(), &status)
                                     : nuvara_status(context.get(), &status);
     if (rc != 0) {
-        std::fprintf(stderr, "Error: Communication error (nuvara_status() => %s).\n", nuvara_get_error_name(rc));
+        std::fprintf(stderr, "Error: Communication error (nuvara_status() => %s).\n",
+                     nuvara_get_error_name(rc));
         if (rc == NUVARA_RC_PRINTER_NOSTATUS) {
             std::fprintf(stderr, "Reading the status from this printer is not available.\n"
                                  "To obtain status information, you may use the `-rpst` option.\n");
@@ -223,7 +228,8 @@ int NuvCom::_open(void** context, bool waitForSpooler)
         const std::string address = "socket://" + _host + "?type=nuvara";
         *context = nuvara_open_with_mode(address.c_str(), NUVARA_OPEN_MODE_DIRECT);
     } else {
-        if (!uri && waitForSpooler && nuvara::CupsLib::get().isAvailable() && _waitSpoolerEmpty(1000, 250) != 0) {
+        if (!uri && waitForSpooler && nuvara::CupsLib::get().isAvailable() &&
+            _waitSpoolerEmpty(1000, 250) != 0) {
             std::fprintf(stderr, "Error: Printer is busy (running jobs).\n");
             return kSpoolerBusy;
         }
@@ -287,10 +293,12 @@ long NuvCom::_waitSpoolerEmpty(long timeoutMs, long intervalMs)
 void NuvCom::_showStatusBuffer(nuvara_status_s* status)
 {
     char digits[128];
-    int length = std::snprintf(digits, sizeof digits, "000010%08X%08X%08X%08X02%04X", status->cfg, status->inf,
-                               status->war, status->err, static_cast<unsigned>(status->sid & 0xFFFFu));
+    int length =
+        std::snprintf(digits, sizeof digits, "000010%08X%08X%08X%08X02%04X", status->cfg, status->inf,
+                      status->war, status->err, static_cast<unsigned>(status->sid & 0xFFFFu));
     for (const std::uint32_t word : {status->ex1, status->ex2, status->ex3, status->ex4}) {
-        length += std::snprintf(digits + length, sizeof digits - static_cast<std::size_t>(length), "04%08X", word);
+        length +=
+            std::snprintf(digits + length, sizeof digits - static_cast<std::size_t>(length), "04%08X", word);
     }
     // Pairs of digits, one blank between two pairs.
     std::string pairs;

@@ -13,7 +13,10 @@ struct FlagName
     const char* name;
 };
 
-#define NUVCOM_FLAG(flag) {flag, #flag}
+#define NUVCOM_FLAG(flag)                                                                                    \
+    {                                                                                                        \
+        flag, #flag                                                                                          \
+    }
 
 // Every status flag in flag-number order.
 // clang-format off

@@ -76,16 +76,16 @@ TEST_F(NuvComTest, BadArgumentsShowTheUsageAndSendNothing)
     const std::string fw = file("fw.bin", std::string(64, 'F'));
     const std::vector<std::vector<std::string>> cases = {
         {"-x"},
-        {"-i", host(), "-status", "-x"},                 // an unknown option after an action
-        {"-i", host(), "-STATUS"},                       // the action names are case-sensitive
-        {"-i", host(), "-d"},                            // a slave update without slave and file
-        {"-i", host(), "-dX"},                           // ... without file
-        {"-i", host(), "-s"},                            // options but no action
-        {"-i", host(), "Rfv", "-p"},                     // a value option with no value
-        {"-i", host(), "-p", "", "Rfv"},                 // ... with an empty one
-        {"-i", host(), "-t", "soon", "Rfv"},             // a time-out that is no number
-        {"-i", host(), "-t", "99999999999", "Rfv"},      // ... that does not fit
-        {"-i", host(), "-f", fw, "-statuspretty"},       // close to an action, not one
+        {"-i", host(), "-status", "-x"},            // an unknown option after an action
+        {"-i", host(), "-STATUS"},                  // the action names are case-sensitive
+        {"-i", host(), "-d"},                       // a slave update without slave and file
+        {"-i", host(), "-dX"},                      // ... without file
+        {"-i", host(), "-s"},                       // options but no action
+        {"-i", host(), "Rfv", "-p"},                // a value option with no value
+        {"-i", host(), "-p", "", "Rfv"},            // ... with an empty one
+        {"-i", host(), "-t", "soon", "Rfv"},        // a time-out that is no number
+        {"-i", host(), "-t", "99999999999", "Rfv"}, // ... that does not fit
+        {"-i", host(), "-f", fw, "-statuspretty"},  // close to an action, not one
         {"-i", host(), "-sendblk", "-rpst2"},
     };
     for (const std::vector<std::string>& args : cases) {
@@ -109,10 +109,10 @@ TEST_F(NuvComTest, ValueOptionsTakeTheirValueJoinedOrNext)
         {"-p" + uri(), "Rfv"},
         {"-P", uri(), "Rfv"},
         {"-P" + uri(), "Rfv"},
-        {"-p", "No such printer", "-i", host(), "Rfv"},   // the address wins over the name
+        {"-p", "No such printer", "-i", host(), "Rfv"}, // the address wins over the name
         {"-i", host(), "-t", "5000", "Rfv"},
         {"-i", host(), "-t5000", "Rfv"},
-        {"-i", host(), "-T", " +5000ms", "Rfv"},          // read as far as it is a number
+        {"-i", host(), "-T", " +5000ms", "Rfv"}, // read as far as it is a number
         {"-i", host(), "-rpst", "Rfv"},
     };
     for (const std::vector<std::string>& args : cases) {

@@ -19,7 +19,8 @@
 namespace nuvcomtest {
 
 // The first lines of the usage text.
-inline constexpr const char* kUsageStart = "NuvCom - Nuvara Printer Communication Tool\nVersion : 9.6.0.10906\n";
+inline constexpr const char* kUsageStart =
+    "NuvCom - Nuvara Printer Communication Tool\nVersion : 9.6.0.10906\n";
 
 inline nuvtest::ProgramResult nuvcom(const std::vector<std::string>& args)
 {

@@ -78,8 +78,8 @@ inline ProgramResult runProgram(const std::string& program, const std::vector<st
     std::string* texts[2] = {&result.out, &result.err};
     bool killed = false;
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ::kill(pid, SIGKILL);
             killed = true;
