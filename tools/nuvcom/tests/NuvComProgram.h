@@ -56,7 +56,7 @@ private:
 };
 
 // One emulated printer on TCP; the program reaches it with -i host().
-class NuvComTest : public ::testing::Test
+class NuvComFixture : public ::testing::Test
 {
 protected:
     // "127.0.0.1:<port>", the value of -i.
@@ -74,10 +74,16 @@ protected:
 
     nuvtest::TestRoot root_{"nuvcom"};
     nuvtest::TempDir dir_{"nuvcom-files"};
-    // The scheduler of CUPS_SERVER does not exist: no CUPS request of the
-    // program reaches the system's scheduler.
-    ScopedEnv noCups_{"CUPS_SERVER", dir_ / "no-cupsd.sock"};
     nuvemu::Emulator emu;
+};
+
+// Without CUPS: the scheduler that CUPS_SERVER names does not exist, so no
+// CUPS request of the program reaches the system's scheduler, and no printer
+// is detected.
+class NuvComTest : public NuvComFixture
+{
+protected:
+    ScopedEnv noCups_{"CUPS_SERVER", dir_ / "no-cupsd.sock"};
 };
 
 } // namespace nuvcomtest

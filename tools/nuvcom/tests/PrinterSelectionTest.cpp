@@ -1,0 +1,140 @@
+// Printers named by their CUPS queue, or picked among the detected ones, and
+// the wait for the queue's jobs: against a private cupsd whose queues lead to
+// the emulated printer.
+
+#include "NuvComProgram.h"
+
+#include "nuvtest/PrivateCupsd.h"
+#include "nuvtest/Skip.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvcomtest::nuvcom;
+using nuvcomtest::NuvComFixture;
+using nuvcomtest::NuvComTest;
+using nuvtest::PrivateCupsd;
+
+const char* const kCorvel = "Nuvara Corvel 2 CUPS v1.4.0";
+
+// One private scheduler for the test program; every test adds queues of its
+// own and removes them at the end.
+class NuvComQueueTest : public NuvComFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        skipReason_ = PrivateCupsd::unavailableReason();
+        if (!skipReason_.empty()) {
+            return;
+        }
+        cupsd_ = new PrivateCupsd();
+        try {
+            cupsd_->start();
+        } catch (const std::exception& e) {
+            startError_ = e.what();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete cupsd_;
+        cupsd_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!skipReason_.empty()) {
+            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
+        }
+        ASSERT_TRUE(startError_.empty()) << startError_;
+    }
+    void TearDown() override
+    {
+        for (const std::string& queue : queues_) {
+            cupsd_->removeQueue(queue);
+        }
+    }
+
+    // A queue of a Corvel 2 printer: the emulated one, or another URI.
+    void addQueue(const std::string& name, const std::string& deviceUri = {})
+    {
+        cupsd_->addQueue(name, deviceUri.empty() ? emu.uri() : deviceUri, kCorvel);
+        queues_.push_back(name);
+    }
+
+    // A queue whose job stays processing.
+    void addBusyQueue(const std::string& name)
+    {
+        cupsd_->addProcessingQueue(name, kCorvel);
+        queues_.push_back(name);
+    }
+
+    static PrivateCupsd& cupsd() { return *cupsd_; }
+
+private:
+    std::vector<std::string> queues_;
+    static inline PrivateCupsd* cupsd_ = nullptr;
+    static inline std::string skipReason_;
+    static inline std::string startError_;
+};
+
+} // namespace
+
+TEST_F(NuvComTest, WithoutAnyPrinterNoneIsSelected)
+{
+    const nuvtest::ProgramResult run = nuvcom({"Rfv"});
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.err, "Error: No printer selected.\n");
+}
+
+TEST_F(NuvComQueueTest, QueueNameReachesItsPrinter)
+{
+    addQueue("rint");
+    // "-print" is -p with the value "rint".
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-p", "rint", "Rfv"}, std::vector<std::string>{"-print", "Rfv"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        emu.printer().clearRecord();
+        const nuvtest::ProgramResult run = nuvcom(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "5.1.14\n");
+        EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
+    }
+}
+
+TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
+{
+    addQueue("A-Net");
+    addQueue("B-Usb", "usb://Nuvara/Corvel%202?serial=NUVCOM1");
+
+    // The USB printer is chosen; it is not plugged in here.
+    nuvtest::ProgramResult run = nuvcom({"Rfv"});
+    EXPECT_EQ(run.err.rfind("Selected printer is \"B-Usb\".\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{});
+
+    // Off line it is passed over for the first printer of the list.
+    cupsd().setStateReasons("B-Usb", {"offline-report"});
+    run = nuvcom({"Rfv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "Selected printer is \"A-Net\".\n");
+    EXPECT_EQ(run.out, "5.1.14\n");
+    EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
+}
+
+TEST_F(NuvComQueueTest, PrinterWithActiveJobsIsBusy)
+{
+    addBusyQueue("Busy");
+    nuvtest::ProgramResult run = nuvcom({"-p", "Busy", "Rfv"});
+    EXPECT_EQ(run.exitCode, 8);
+    EXPECT_EQ(run.err, "Error: Printer is busy (running jobs).\n");
+
+    // An address wins over the name: its queue is not waited for.
+    run = nuvcom({"-p", "Busy", "-i", host(), "Rfv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
+}
