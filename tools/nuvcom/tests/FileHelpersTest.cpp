@@ -23,7 +23,9 @@ protected:
 
 TEST_F(FileHelpers, ReadGivesTheWholeFile)
 {
-    const std::string bytes("\x00\x01\xff" "card\r\n", 9);
+    const std::string bytes("\x00\x01\xff"
+                            "card\r\n",
+                            9);
     const std::string path = dir_ / "data.bin";
     nuvtest::writeFile(path, bytes);
     char* data = nullptr;
@@ -62,7 +64,9 @@ TEST_F(FileHelpers, WriteCreatesOrTruncates)
 {
     const std::string path = dir_ / "out.bin";
     nuvtest::writeFile(path, "a much longer old content");
-    const std::string bytes("\x1b" "Df;2;\x00\x01;\x01\r", 11);
+    const std::string bytes("\x1b"
+                            "Df;2;\x00\x01;\x01\r",
+                            11);
     EXPECT_EQ(nuvara_file_write(path.c_str(), bytes.data(), bytes.size()), 0);
     EXPECT_EQ(nuvtest::readFile(path), bytes);
     EXPECT_TRUE(log_.loggedContaining("nuvara_file_write(filename=" + path + ", data=")) << log_.text();
