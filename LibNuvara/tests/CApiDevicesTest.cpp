@@ -9,8 +9,7 @@
 #include "ConnectionTestSupport.h"
 
 #include "nuvemu/Emulator.h"
-#include "nuvtest/PrivateCupsd.h"
-#include "nuvtest/Skip.h"
+#include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-using nuvtest::PrivateCupsd;
 
 const char* const kCorvel = "Nuvara Corvel 2 CUPS v1.4.0";
 const char* const kTalmo = "Nuvara Talmo 2 Classic CUPS v2.0";
@@ -54,57 +51,20 @@ std::vector<std::string> cardCommands(const nuvemu::Printer& printer)
 class CApiDevices : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        skipReason_ = PrivateCupsd::unavailableReason();
-        if (!skipReason_.empty()) {
-            return;
-        }
-        root_ = new nuvtest::TestRoot("nuvcapidev");
-        cupsd_ = new PrivateCupsd();
-        try {
-            cupsd_->start();
-        } catch (const std::exception& e) {
-            startError_ = e.what();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete cupsd_;
-        cupsd_ = nullptr;
-        delete root_;
-        root_ = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!skipReason_.empty()) {
-            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
-        }
-        ASSERT_TRUE(startError_.empty()) << startError_;
-    }
-    void TearDown() override
-    {
-        for (const std::string& queue : queues_) {
-            cupsd_->removeQueue(queue);
-        }
-    }
+    static void SetUpTestSuite() { nuvtest::SuiteCupsd::start("nuvcapidev"); }
+    static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }
+    void SetUp() override { NUVTEST_REQUIRE_SUITE_CUPSD(); }
 
     void addQueue(const std::string& name, const std::string& deviceUri, const std::string& makeAndModel,
                   const std::string& info = {})
     {
-        cupsd_->addQueue(name, deviceUri, makeAndModel, info);
-        queues_.push_back(name);
+        queues_.add(name, deviceUri, makeAndModel, info);
     }
 
     nuvemu::Emulator emu;
 
 private:
-    std::vector<std::string> queues_;
-    static inline nuvtest::TestRoot* root_ = nullptr;
-    static inline PrivateCupsd* cupsd_ = nullptr;
-    static inline std::string skipReason_;
-    static inline std::string startError_;
+    nuvtest::SuiteCupsd::Queues queues_;
 };
 
 } // namespace

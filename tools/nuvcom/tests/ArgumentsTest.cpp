@@ -100,7 +100,7 @@ TEST_F(NuvComTest, BadArgumentsShowTheUsageAndSendNothing)
 
 TEST_F(NuvComTest, ValueOptionsTakeTheirValueJoinedOrNext)
 {
-    const std::vector<std::vector<std::string>> cases = {
+    expectVersionAsked({
         {"-i", host(), "Rfv"},
         {"-i" + host(), "Rfv"},
         {"-I", host(), "Rfv"},
@@ -114,15 +114,7 @@ TEST_F(NuvComTest, ValueOptionsTakeTheirValueJoinedOrNext)
         {"-i", host(), "-t5000", "Rfv"},
         {"-i", host(), "-T", " +5000ms", "Rfv"}, // read as far as it is a number
         {"-i", host(), "-rpst", "Rfv"},
-    };
-    for (const std::vector<std::string>& args : cases) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        emu.printer().clearRecord();
-        const nuvtest::ProgramResult run = nuvcom(args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, "5.1.14\n");
-        EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
-    }
+    });
 }
 
 TEST_F(NuvComTest, SessionManagementReservesThePrinterAroundTheCommand)

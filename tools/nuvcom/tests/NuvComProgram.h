@@ -72,6 +72,21 @@ protected:
     }
     std::string path(const std::string& name) const { return dir_ / name; }
 
+    // Runs the program once per argument list, each one asking the emulated
+    // printer for its firmware version: the reply printed, exit code 0, and
+    // "Rfv" the only command the printer got.
+    void expectVersionAsked(const std::vector<std::vector<std::string>>& argumentLists)
+    {
+        for (const std::vector<std::string>& args : argumentLists) {
+            SCOPED_TRACE(testing::PrintToString(args));
+            emu.printer().clearRecord();
+            const nuvtest::ProgramResult run = nuvcom(args);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, emu.printer().state().firmwareVersion + "\n");
+            EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
+        }
+    }
+
     nuvtest::TestRoot root_{"nuvcom"};
     nuvtest::TempDir dir_{"nuvcom-files"};
     nuvemu::Emulator emu;

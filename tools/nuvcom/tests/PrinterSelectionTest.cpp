@@ -4,8 +4,7 @@
 
 #include "NuvComProgram.h"
 
-#include "nuvtest/PrivateCupsd.h"
-#include "nuvtest/Skip.h"
+#include "nuvtest/SuiteCupsd.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@ namespace {
 using nuvcomtest::nuvcom;
 using nuvcomtest::NuvComFixture;
 using nuvcomtest::NuvComTest;
-using nuvtest::PrivateCupsd;
 
 const char* const kCorvel = "Nuvara Corvel 2 CUPS v1.4.0";
 
@@ -26,60 +24,17 @@ const char* const kCorvel = "Nuvara Corvel 2 CUPS v1.4.0";
 class NuvComQueueTest : public NuvComFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        skipReason_ = PrivateCupsd::unavailableReason();
-        if (!skipReason_.empty()) {
-            return;
-        }
-        cupsd_ = new PrivateCupsd();
-        try {
-            cupsd_->start();
-        } catch (const std::exception& e) {
-            startError_ = e.what();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete cupsd_;
-        cupsd_ = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!skipReason_.empty()) {
-            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
-        }
-        ASSERT_TRUE(startError_.empty()) << startError_;
-    }
-    void TearDown() override
-    {
-        for (const std::string& queue : queues_) {
-            cupsd_->removeQueue(queue);
-        }
-    }
+    static void SetUpTestSuite() { nuvtest::SuiteCupsd::start(); }
+    static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }
+    void SetUp() override { NUVTEST_REQUIRE_SUITE_CUPSD(); }
 
     // A queue of a Corvel 2 printer: the emulated one, or another URI.
     void addQueue(const std::string& name, const std::string& deviceUri = {})
     {
-        cupsd_->addQueue(name, deviceUri.empty() ? emu.uri() : deviceUri, kCorvel);
-        queues_.push_back(name);
+        queues_.add(name, deviceUri.empty() ? emu.uri() : deviceUri, kCorvel);
     }
 
-    // A queue whose job stays processing.
-    void addBusyQueue(const std::string& name)
-    {
-        cupsd_->addProcessingQueue(name, kCorvel);
-        queues_.push_back(name);
-    }
-
-    static PrivateCupsd& cupsd() { return *cupsd_; }
-
-private:
-    std::vector<std::string> queues_;
-    static inline PrivateCupsd* cupsd_ = nullptr;
-    static inline std::string skipReason_;
-    static inline std::string startError_;
+    nuvtest::SuiteCupsd::Queues queues_;
 };
 
 } // namespace
@@ -95,15 +50,7 @@ TEST_F(NuvComQueueTest, QueueNameReachesItsPrinter)
 {
     addQueue("rint");
     // "-print" is -p with the value "rint".
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-p", "rint", "Rfv"}, std::vector<std::string>{"-print", "Rfv"}}) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        emu.printer().clearRecord();
-        const nuvtest::ProgramResult run = nuvcom(args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, "5.1.14\n");
-        EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
-    }
+    expectVersionAsked({{"-p", "rint", "Rfv"}, {"-print", "Rfv"}});
 }
 
 TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
@@ -118,7 +65,7 @@ TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
     EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{});
 
     // Off line it is passed over for the first printer of the list.
-    cupsd().setStateReasons("B-Usb", {"offline-report"});
+    nuvtest::SuiteCupsd::cupsd().setStateReasons("B-Usb", {"offline-report"});
     run = nuvcom({"Rfv"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "Selected printer is \"A-Net\".\n");
@@ -128,7 +75,7 @@ TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
 
 TEST_F(NuvComQueueTest, PrinterWithActiveJobsIsBusy)
 {
-    addBusyQueue("Busy");
+    queues_.addProcessing("Busy", kCorvel);
     nuvtest::ProgramResult run = nuvcom({"-p", "Busy", "Rfv"});
     EXPECT_EQ(run.exitCode, 8);
     EXPECT_EQ(run.err, "Error: Printer is busy (running jobs).\n");
