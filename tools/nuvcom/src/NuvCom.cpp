@@ -10,6 +10,7 @@
 #include "Clock.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -273,6 +274,8 @@ long NuvCom::_waitSpoolerEmpty(long timeoutMs, long intervalMs)
     if (timeoutMs < 1) {
         return -1;
     }
+    // Only an answer of exactly 0 jobs ends the wait: a request that fails
+    // (-1) counts as jobs left, and a poll that finds none still pauses.
     long elapsed = 0;
     int jobs = 0;
     do {
