@@ -9,8 +9,11 @@
 #include "ConnectionTestSupport.h"
 
 #include "nuvemu/Emulator.h"
+#include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
+
+#include <Poco/JSON/Object.h>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,26 @@ TEST_F(CApiDevices, ListHoldsEveryQueueOfAKnownModel)
     nuvara_close(ctx);
     nuvara_free_devices(devices);
     nuvara_free_devices(nullptr);
+}
+
+TEST_F(CApiDevices, SupervisedFlagIsTheServicesAnswer)
+{
+    addQueue("SvCorvel", emu.uri(), kCorvel);
+    addQueue("SvTalmo", emu.uri(), kTalmo);
+    nuvtest::ServiceStandIn service(nuvtest::SuiteCupsd::root());
+    Poco::JSON::Object::Ptr printers = new Poco::JSON::Object;
+    Poco::JSON::Object::Ptr ready = new Poco::JSON::Object;
+    ready->set("major", "READY");
+    ready->set("minor", "PRINTER_READY");
+    printers->set("SvTalmo", ready);
+    service.answer("SUPERVISION.GetInfos", nuvtest::ServiceAnswer::result(printers));
+
+    nuvara_device_s* devices = nullptr;
+    ASSERT_EQ(nuvara_get_devices(&devices, 0), 2);
+    EXPECT_EQ(namesOf(devices, 2), (std::vector<std::string>{"SvCorvel", "SvTalmo"}));
+    EXPECT_FALSE(devices[0].isSupervised);
+    EXPECT_TRUE(devices[1].isSupervised);
+    nuvara_free_devices(devices);
 }
 
 TEST_F(CApiDevices, ModelsBeforeTheZeroFilterTheList)
