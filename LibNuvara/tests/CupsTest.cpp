@@ -11,8 +11,8 @@
 #include "settings/NuvConfigurationFolder.h"
 
 #include "SystemPaths.h"
-#include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/Skip.h"
+#include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -61,21 +61,8 @@ class CupsQueuesTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        skipReason_ = PrivateCupsd::unavailableReason();
-        if (!skipReason_.empty()) {
-            return;
-        }
-        cupsd_ = new PrivateCupsd();
-        try {
-            cupsd_->start();
-        } catch (const std::exception& e) {
-            startError_ = e.what();
-            return;
-        }
-        try {
-            root_.emplace("nuvcupstest");
-        } catch (const std::exception& e) {
-            startError_ = e.what();
+        nuvtest::SuiteCupsd::start("nuvcupstest");
+        if (!nuvtest::SuiteCupsd::skipReason().empty() || !nuvtest::SuiteCupsd::startError().empty()) {
             return;
         }
         // The maker's brand root and the real printer folders must exist.
@@ -83,23 +70,15 @@ protected:
         fs::create_directories(nuvcore::SystemPaths::resolve(nuvcore::SystemPaths::kPrinters));
     }
 
-    static void TearDownTestSuite()
-    {
-        delete cupsd_;
-        cupsd_ = nullptr;
-        root_.reset();
-    }
+    static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }
 
     void SetUp() override
     {
-        if (!skipReason_.empty()) {
-            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
-        }
-        ASSERT_TRUE(startError_.empty()) << startError_;
+        NUVTEST_REQUIRE_SUITE_CUPSD();
         ASSERT_TRUE(CupsLib::get().isAvailable());
     }
 
-    static PrivateCupsd& cupsd() { return *cupsd_; }
+    static PrivateCupsd& cupsd() { return nuvtest::SuiteCupsd::cupsd(); }
 
     // The enumerated description of the queue, or null.
     static std::shared_ptr<nuvara::DeviceDesc> describe(const std::string& queue)
@@ -126,12 +105,6 @@ protected:
             fs::remove(path);
         }
     }
-
-private:
-    static inline PrivateCupsd* cupsd_ = nullptr;
-    static inline std::string skipReason_;
-    static inline std::string startError_;
-    static inline std::optional<nuvtest::TestRoot> root_;
 };
 
 } // namespace

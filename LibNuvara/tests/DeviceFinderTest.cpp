@@ -7,9 +7,8 @@
 #include "com/cups/CupsLib.h"
 #include "settings/NuvConfigurationFolder.h"
 
-#include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/ServiceStandIn.h"
-#include "nuvtest/Skip.h"
+#include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
 
 #include <Poco/JSON/Object.h>
@@ -24,7 +23,6 @@
 
 using nuvara::Device;
 using nuvara::DeviceFinder;
-using nuvtest::PrivateCupsd;
 using nuvtest::ServiceAnswer;
 using nuvtest::ServiceStandIn;
 
@@ -213,48 +211,15 @@ const char* const kUnknown = "Maker Model CUPS v1.0";
 class DeviceFinderQueues : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        skipReason_ = PrivateCupsd::unavailableReason();
-        if (!skipReason_.empty()) {
-            return;
-        }
-        root_ = new nuvtest::TestRoot("nuvfinder");
-        cupsd_ = new PrivateCupsd();
-        try {
-            cupsd_->start();
-        } catch (const std::exception& e) {
-            startError_ = e.what();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete cupsd_;
-        cupsd_ = nullptr;
-        delete root_;
-        root_ = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!skipReason_.empty()) {
-            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
-        }
-        ASSERT_TRUE(startError_.empty()) << startError_;
-    }
-    void TearDown() override
-    {
-        for (const std::string& queue : queues_) {
-            cupsd_->removeQueue(queue);
-        }
-    }
+    static void SetUpTestSuite() { nuvtest::SuiteCupsd::start("nuvfinder"); }
+    static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }
+    void SetUp() override { NUVTEST_REQUIRE_SUITE_CUPSD(); }
 
     // A queue with its "PrinterIsManaged" file (nullopt: none, so managed).
     void addQueue(const std::string& name, const std::string& makeAndModel,
                   const std::optional<std::string>& managed = std::nullopt)
     {
-        cupsd_->addQueue(name, "socket://127.0.0.1:9", makeAndModel);
-        queues_.push_back(name);
+        queues_.add(name, "socket://127.0.0.1:9", makeAndModel);
         if (managed) {
             setConfigFile(name, "PrinterIsManaged", *managed);
         }
@@ -267,7 +232,7 @@ protected:
         std::ofstream(folder + "/" + file, std::ios::trunc) << content;
     }
 
-    static const nuvtest::TestRoot& root() { return *root_; }
+    static const nuvtest::TestRoot& root() { return nuvtest::SuiteCupsd::root(); }
 
     // {"<name>":{"major":"<major>","minor":"PRINTER_READY",...}, ...}
     static Poco::JSON::Object::Ptr infos(const std::vector<std::pair<std::string, std::string>>& majors)
@@ -286,11 +251,7 @@ protected:
     }
 
 private:
-    std::vector<std::string> queues_;
-    static inline nuvtest::TestRoot* root_ = nullptr;
-    static inline PrivateCupsd* cupsd_ = nullptr;
-    static inline std::string skipReason_;
-    static inline std::string startError_;
+    nuvtest::SuiteCupsd::Queues queues_;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "bundle/Bundle.h"
+#include "nuvcore/bundle/Bundle.h"
 #include "Log.h"
 #include "bundle/Allocator.h"
-#include "bundle/BufferBundleEncoder.h"
+#include "nuvcore/bundle/BufferBundleEncoder.h"
 
 #include <gtest/gtest.h>
 #include <nuvtest/LogCapture.h>

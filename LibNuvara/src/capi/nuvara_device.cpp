@@ -50,6 +50,20 @@ nuvara::Context* contextOf(nuvara_ctx* ctx)
 
 } // namespace
 
+void _nuvara_device_record(const nuvara::Device& device, nuvara_device_s* record)
+{
+    _nuvara_copy_text(record->id, device.id());
+    _nuvara_copy_text(record->name, device.name());
+    _nuvara_copy_text(record->displayName, device.displayName());
+    _nuvara_copy_text(record->uri, device.uri());
+    record->mark = device.mark();
+    record->model = device.model();
+    record->isSupervised = device.isSupervised();
+    record->isOnline = device.isOnline();
+    record->link = device.link();
+    _nuvara_copy_text(record->driverVersion, device.driverVersion());
+}
+
 extern "C" {
 
 int nuvara_get_devices(nuvara_device_s** devices, ...)
@@ -78,18 +92,7 @@ int nuvara_get_devices(nuvara_device_s** devices, ...)
         return NUVARA_RC_SYSTEM_ERROR;
     }
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const nuvara::Device& device = found[i];
-        nuvara_device_s& record = records[i];
-        _nuvara_copy_text(record.id, device.id());
-        _nuvara_copy_text(record.name, device.name());
-        _nuvara_copy_text(record.displayName, device.displayName());
-        _nuvara_copy_text(record.uri, device.uri());
-        record.mark = device.mark();
-        record.model = device.model();
-        record.isSupervised = device.isSupervised();
-        record.isOnline = device.isOnline();
-        record.link = device.link();
-        _nuvara_copy_text(record.driverVersion, device.driverVersion());
+        _nuvara_device_record(found[i], &records[i]);
     }
     *devices = records;
     return static_cast<int>(found.size());

@@ -11,7 +11,8 @@
 
 namespace nuvara {
 class Context;
-}
+class Device;
+} // namespace nuvara
 
 // Levels of the interface's log bridge.
 typedef enum nuvara_log_e
@@ -48,6 +49,9 @@ void _nuvara_copy_text(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), length);
     field[length] = '\0';
 }
+
+// One record of the device list: every text cut to its field.
+void _nuvara_device_record(const nuvara::Device& device, nuvara_device_s* record);
 
 extern "C" {
 // Root logger presentation: syslog-numbered priority names, the pattern.

@@ -1,8 +1,8 @@
 #include "interslice/com/helper/SliceCalls.h"
 
 #include "Log.h"
-#include "bundle/Bundle.h"
 #include "com/NuvHwStatus.h"
+#include "nuvcore/bundle/Bundle.h"
 #include "slice/SliceNames.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
 #include "type/DeviceDataManagerFactory.h"

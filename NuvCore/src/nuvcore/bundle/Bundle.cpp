@@ -1,4 +1,4 @@
-#include "bundle/Bundle.h"
+#include "nuvcore/bundle/Bundle.h"
 
 #include "bundle/Allocator.h"
 #include "bundle/BundleRecord.h"

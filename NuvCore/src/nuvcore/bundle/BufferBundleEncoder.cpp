@@ -1,4 +1,4 @@
-#include "bundle/BufferBundleEncoder.h"
+#include "nuvcore/bundle/BufferBundleEncoder.h"
 
 #include "Log.h"
 #include "bundle/Allocator.h"

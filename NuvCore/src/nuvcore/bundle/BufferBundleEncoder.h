@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/Bundle.h"
+#include "nuvcore/bundle/Bundle.h"
 
 #include <cstdint>
 #include <sstream>
