@@ -22,8 +22,9 @@ class RequestBus
 public:
     // rules: slice name to the rules of its test slice ("ServerSlice" always
     // exists, without a request socket).
-    explicit RequestBus(std::map<std::string, std::string> rules = {})
-        : provider_(nullptr), bus_(&provider_, nullptr)
+    using Rules = std::map<std::string, std::string>;
+
+    explicit RequestBus(Rules rules = {}) : provider_(nullptr), bus_(&provider_, nullptr)
     {
         provider_.Initialize();
         provider_.AddItem("RegisteredObjectProvider", static_cast<nuvcore::IObjectManager*>(&registry_));
