@@ -64,7 +64,6 @@ std::string addOnFolder()
 
 SdkRequestHandler::SdkRequestHandler(nuvcore::transversal::IProviderTransversalObject* provider,
                                      nuvcore::slice::IOutSliceEntryPoint* outboundEntryPoint, bool overTcp)
-    : provider_(provider)
 {
     (void)outboundEntryPoint;
     services_["ECHO"] = std::make_unique<EchoService>(provider);

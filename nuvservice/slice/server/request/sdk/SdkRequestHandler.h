@@ -39,7 +39,6 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<AbstractService>> services_;
-    nuvcore::transversal::IProviderTransversalObject* provider_;
 };
 
 } // namespace sliceServer
