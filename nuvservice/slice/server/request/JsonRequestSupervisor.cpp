@@ -5,6 +5,7 @@
 #include "slice/server/request/internal/InternalRequestHandler.h"
 #include "slice/server/request/sdk/SdkRequestHandler.h"
 
+#include "bundle/LifeLine.h"
 #include "transversal/ITransversalObjectProvider.h"
 
 #include <Poco/JSON/Parser.h>
@@ -23,9 +24,16 @@ JsonRequestSupervisor::JsonRequestSupervisor(nuvcore::transversal::IProviderTran
           std::make_unique<InternalRequestHandler>(provider, outEntryPoint, properties, overTcp)),
       sdkHandler_(std::make_unique<SdkRequestHandler>(provider, outEntryPoint, overTcp))
 {
+    nuvcore::LifeLine::construct(typeid(*this), this);
 }
 
-JsonRequestSupervisor::~JsonRequestSupervisor() = default;
+JsonRequestSupervisor::~JsonRequestSupervisor()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    sdkHandler_.reset();
+    internalHandler_.reset();
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
 
 void JsonRequestSupervisor::PushData(const char* data, size_t length)
 {

@@ -123,6 +123,20 @@ std::optional<TextMap> jsonTextMapValue(const Poco::Dynamic::Var& value, bool ke
     return jsonMap<std::string>(*array, keepFirst, jsonText);
 }
 
+// *in = a new map holding a new copy of each value: 0; 1 (nothing made)
+// when the conversion failed.
+template <typename Inner>
+int takeOwnedMap(std::optional<std::map<std::string, Inner>> values, Poco::Any* in)
+{
+    if (!values)
+        return 1;
+    auto* object = new std::map<std::string, Inner*>;
+    for (auto& [key, value] : *values)
+        (*object)[key] = new Inner(std::move(value));
+    *in = object;
+    return 0;
+}
+
 } // namespace
 
 InternalObjectSerializer::InternalObjectSerializer(nuvcore::transversal::IProviderTransversalObject* provider,
@@ -194,27 +208,13 @@ int InternalObjectSerializer::Deserialize(std::string* params, Poco::Any* in)
         *in = new TextMap(std::move(*map));
         return 0;
     }
-    if (Poco::JSON::Array::Ptr array = arrayOf(member("contentMap1")); !array.isNull()) {
-        std::optional<std::map<std::string, TextList>> lists =
-            jsonMap<TextList>(*array, false, jsonListValue);
-        if (!lists)
-            return 1;
-        auto* object = new ListMap;
-        for (auto& [key, list] : *lists)
-            (*object)[key] = new TextList(std::move(list));
-        *in = object;
-        return 0;
-    }
+    if (Poco::JSON::Array::Ptr array = arrayOf(member("contentMap1")); !array.isNull())
+        return takeOwnedMap(jsonMap<TextList>(*array, false, jsonListValue), in);
     if (Poco::JSON::Array::Ptr array = arrayOf(member("contentMap2")); !array.isNull()) {
-        std::optional<std::map<std::string, TextMap>> maps = jsonMap<TextMap>(
-            *array, false, [](const Poco::Dynamic::Var& value) { return jsonTextMapValue(value, true); });
-        if (!maps)
-            return 1;
-        auto* object = new MapMap;
-        for (auto& [key, inner] : *maps)
-            (*object)[key] = new TextMap(std::move(inner));
-        *in = object;
-        return 0;
+        return takeOwnedMap(
+            jsonMap<TextMap>(*array, false,
+                             [](const Poco::Dynamic::Var& value) { return jsonTextMapValue(value, true); }),
+            in);
     }
     // "contentObjectType" names a form that makes no object: a failure, as is
     // params that name no form at all.

@@ -7,6 +7,7 @@
 #include "IObjectManager.h"
 #include "Log.h"
 #include "MemTrace.h"
+#include "bundle/LifeLine.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "slice/SliceNames.h"
 #include "transversal/IProviderTransversalObject.h"
@@ -43,11 +44,15 @@ InternalRequestHandler::InternalRequestHandler(nuvcore::transversal::IProviderTr
     if (provider_ != nullptr)
         registry_ = static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
     nuvcore::MemTrace::alloc(typeid(InternalObjectSerializer*), serializer_.get());
+    nuvcore::LifeLine::construct(typeid(*this), this);
 }
 
 InternalRequestHandler::~InternalRequestHandler()
 {
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
     nuvcore::MemTrace::free(typeid(InternalObjectSerializer*), serializer_.get());
+    serializer_.reset();
+    nuvcore::LifeLine::destruct(typeid(*this), this);
 }
 
 RequestConstants::Error InternalRequestHandler::_DeserializeRequestHeader(const Poco::JSON::Object& request,

@@ -9,6 +9,7 @@
 
 #include "Log.h"
 #include "TRMXService.h"
+#include "bundle/LifeLine.h"
 
 #include <Poco/NumberParser.h>
 #include <Poco/Path.h>
@@ -73,9 +74,15 @@ SdkRequestHandler::SdkRequestHandler(nuvcore::transversal::IProviderTransversalO
         if (!folder.empty())
             services_["ADDON"] = std::make_unique<AddOnService>(provider, folder);
     }
+    nuvcore::LifeLine::construct(typeid(*this), this);
 }
 
-SdkRequestHandler::~SdkRequestHandler() = default;
+SdkRequestHandler::~SdkRequestHandler()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    services_.clear();
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
 
 bool SdkRequestHandler::ProcessRequest(const Poco::JSON::Object& request, std::string* reply)
 {
