@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces a request supervisor works over inside one process: the object
+// What a request supervisor works over inside one process: the object
 // provider with the object registry and the bus, test slices on the bus, and
 // a test Server slice whose outbound side the supervisor pushes through.
 

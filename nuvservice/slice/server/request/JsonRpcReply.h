@@ -18,7 +18,7 @@ std::string compactJson(const Poco::JSON::Object& object);
 std::string jsonRpcIdText(const Poco::Dynamic::Var& id, unsigned int indent);
 
 // Splits "<name>.<method>" at its dot; false unless the text holds exactly
-// one dot (empty pieces count: "ECHO." gives "ECHO" and "").
+// one dot (either side may be empty: "ECHO." gives "ECHO" and "").
 bool splitMethodName(const std::string& method, std::string* name, std::string* methodName);
 
 } // namespace sliceServer

@@ -13,7 +13,7 @@ std::string replyId(const Poco::JSON::Object& request)
     return request.has("id") ? jsonRpcIdText(request.get("id"), 0) : std::string();
 }
 
-// The method name after the dot, when "method" is exactly two pieces.
+// The method name after the dot, when "method" holds exactly one dot.
 std::string methodName(const Poco::JSON::Object& request)
 {
     std::string service, name;
