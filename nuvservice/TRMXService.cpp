@@ -10,11 +10,31 @@
 #include <Poco/Util/Option.h>
 #include <Poco/Util/OptionSet.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-TRMXService::TRMXService() = default;
-TRMXService::~TRMXService() = default;
+namespace {
+
+std::atomic<TRMXService*> currentApplication{nullptr};
+
+} // namespace
+
+TRMXService::TRMXService()
+{
+    currentApplication = this;
+}
+
+TRMXService::~TRMXService()
+{
+    TRMXService* self = this;
+    currentApplication.compare_exchange_strong(self, nullptr);
+}
+
+TRMXService* TRMXService::current()
+{
+    return currentApplication.load();
+}
 
 std::string TRMXService::configFilePath() const
 {
@@ -58,6 +78,16 @@ bool TRMXService::configBool(const std::string& key, bool defaultValue)
 int TRMXService::configInt(const std::string& key, int defaultValue)
 {
     return readConfig(defaultValue, [&] { return config().getInt(key, defaultValue); });
+}
+
+bool TRMXService::configText(const std::string& key, std::string* value)
+{
+    return readConfig(false, [&] {
+        if (!config().has(key))
+            return false;
+        *value = config().getString(key);
+        return true;
+    });
 }
 
 void TRMXService::initialize(Poco::Util::Application& self)

@@ -2,9 +2,16 @@
 
 #include "slice/ISliceEntryPoint.h"
 
+#include <istream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
+
+namespace nuvcore::transversal {
+class IProviderTransversalObject;
+}
 
 namespace nuvtest {
 class ServiceStandIn;
@@ -18,13 +25,29 @@ class ServiceStandIn;
 //                              name and logs "bus <name> <answer>"
 //   answer <method> <code>     the inbound Push of that method answers <code>
 //   delay <method> <ms>        that Push waits <ms> before it answers
-// Methods without a rule answer 0. The Server slice also answers "ECHO.Echo"
+//   throw <method>             that Push throws std::runtime_error
+//   out <method> <form> [text] that Push writes an out-object of the form:
+//                              text (the rest of the line, default "true"),
+//                              list ["a","b"], emptylist, map {a:1,b:2},
+//                              map1 {k:[a,b]}, map2 {k:{a:1,b:2}}, map3
+//                              {a:"1",b:empty}, map3bad {a:5 (an int)},
+//                              bytes (a byte vector)
+//   no-request-socket          the Server slice opens no request socket
+// Methods without a rule answer 0. With an object provider every call's
+// in-object is read through the object registry and described in calls()
+// ("<method> <description>", see describe()) and in the log line. The Server slice also answers "ECHO.Echo"
 // on the service's request socket while it exists, as the real one does, so
 // that the service client sees the service running.
 class TestSliceEntryPoint : public slice::ISliceEntryPoint
 {
 public:
-    TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath);
+    TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath,
+                        nuvcore::transversal::IProviderTransversalObject* provider = nullptr);
+    // A slice with the rules of `rules` (the script's form, without the
+    // slice name in front of each rule), for tests inside one process.
+    static std::unique_ptr<TestSliceEntryPoint>
+    withRules(std::string sliceName, const std::string& rules,
+              nuvcore::transversal::IProviderTransversalObject* provider);
     ~TestSliceEntryPoint() override;
 
     int Push(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
@@ -37,12 +60,29 @@ public:
     // The script file inside NUVARA_ROOT.
     static std::string defaultScriptPath();
 
+    // "<method> <in-object>" per inbound call, in order.
+    std::vector<std::string> calls() const;
+    // An in-object: "none" (empty), "text:<t>", "list:[a,b]", "map:{a=1,b=2}",
+    // "map1:{k=[a,b]}", "map2:{k={a=1}}", "other".
+    static std::string describe(const void* any);
+
 private:
+    TestSliceEntryPoint(std::string sliceName, std::istream& rules, bool prefixed,
+                        nuvcore::transversal::IProviderTransversalObject* provider);
+    void _readRule(std::istream& words);
+    void _writeOut(int method, const std::string& outObjectId);
+
     std::string name_;
     bool failInitialize_ = false;
     bool probeBus_ = false;
     std::map<int, int> answers_;
     std::map<int, int> delaysMs_;
+    std::map<int, bool> throws_;
+    std::map<int, std::pair<std::string, std::string>> outs_;
+    bool noRequestSocket_ = false;
+    nuvcore::transversal::IProviderTransversalObject* provider_ = nullptr;
+    mutable std::mutex callsLock_;
+    std::vector<std::string> calls_;
     interslice::com::IComProxy* proxy_ = nullptr;
     std::unique_ptr<nuvtest::ServiceStandIn> requestSocket_;
 };

@@ -1,6 +1,7 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
+#include "transversal/ITransversalObjectProvider.h"
 
 // nuvservice with the scriptable test slices in place of the real ones.
 int main(int argc, char** argv)
@@ -17,9 +18,9 @@ int main(int argc, char** argv)
         std::string sliceName = name;
         slice::SliceEntryPointFactory::setBuilder(
             type,
-            [sliceName](nuvcore::transversal::ITransversalObjectProvider*,
+            [sliceName](nuvcore::transversal::ITransversalObjectProvider* provider,
                         const std::map<std::string, std::string>*) -> slice::ISliceEntryPoint* {
-                return new TestSliceEntryPoint(sliceName, TestSliceEntryPoint::defaultScriptPath());
+                return new TestSliceEntryPoint(sliceName, TestSliceEntryPoint::defaultScriptPath(), provider);
             });
     }
     return runServiceEntry(argc, argv);
