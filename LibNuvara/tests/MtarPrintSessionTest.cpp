@@ -76,12 +76,14 @@ private:
 // A print-file block holding one pass-through command.
 std::string block(const std::string& command)
 {
-    const std::string request = nuvemu::MontaroProtocol::header('P', static_cast<std::uint32_t>(command.size() + 1)) +
-                                "\x1b" + command;
+    const std::string request =
+        nuvemu::MontaroProtocol::header('P', static_cast<std::uint32_t>(command.size() + 1)) + "\x1b" +
+        command;
     return "B," + std::to_string(request.size()) + "," + request + "\n";
 }
 
-const std::string kCard = "D,DOC_BEGIN\nD,CARD_BEGIN\n" + block("@1.") + block(">") + "D,CARD_END\nD,DOC_END\n";
+const std::string kCard =
+    "D,DOC_BEGIN\nD,CARD_BEGIN\n" + block("@1.") + block(">") + "D,CARD_END\nD,DOC_END\n";
 
 std::vector<unsigned char> bitmap24()
 {
@@ -157,7 +159,8 @@ TEST_F(MtarPrintSessionTest, EndOfCardStates)
     };
     const Case cases[] = {
         {"error with sense 58 is done", MontaroState::kIdle | MontaroState::kMerr, 0, 58, 0},
-        {"error with another sense", MontaroState::kIdle | MontaroState::kMerr, 0, 12, NUVARA_RC_PRINT_EMECHANICAL},
+        {"error with another sense", MontaroState::kIdle | MontaroState::kMerr, 0, 12,
+         NUVARA_RC_PRINT_EMECHANICAL},
         {"waiting for a card", MontaroState::kIdle, 1, 0, NUVARA_RC_PRINT_WAITCARDINSERT},
         {"waiting for the card to be taken", MontaroState::kIdle, 2, 0, NUVARA_RC_PRINT_WAITCARDEJECT},
     };
@@ -192,6 +195,9 @@ TEST_F(MtarPrintSessionTest, WaitsHonourTheirTimeOutAndDeclarationsMatchWhole)
 
 TEST_F(MtarPrintSessionTest, RefusedJobs)
 {
+    EXPECT_NE(dynamic_cast<nuvara::MtarPrintSession*>(nuvara::PrintSession::build(*connection).get()),
+              nullptr);
+
     // No ribbon type: refused before anything is sent.
     EXPECT_EQ(session(kCard, false)->printExec(5000), NUVARA_RC_PRINT_EUNKNOWNRIBBON);
     EXPECT_TRUE(emu.printer().state().montaro.passThrough.empty());

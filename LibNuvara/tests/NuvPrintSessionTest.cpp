@@ -203,6 +203,9 @@ TEST_F(NuvPrintSessionTest, ABusyPrinterIsWaitedForNotReportedAsPrinted)
 
 TEST_F(NuvPrintSessionTest, NoImageAndTestCards)
 {
+    auto built = nuvara::PrintSession::build(*connection_);
+    ASSERT_NE(dynamic_cast<nuvara::NuvPrintSession*>(built.get()), nullptr);
+    EXPECT_EQ(built->type(), NUVARA_TYPE_NUVARA);
     nuvara::NuvPrintSession plain(*connection_);
     EXPECT_EQ(plain.printExec(5000), NUVARA_RC_PRINT_ENOIMAGE);
     EXPECT_EQ(delivered(), 0);

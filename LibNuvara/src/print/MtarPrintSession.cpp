@@ -51,8 +51,9 @@ MtarConnection* MtarPrintSession::mtarConnection() const
 
 std::unique_ptr<nuvprn::processor::IJobProcessor> MtarPrintSession::getJobProcessor() const
 {
-    return std::unique_ptr<nuvprn::processor::IJobProcessor>(nuvprn::processor::JobProcessorFactory::build(
-        nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, nuvprn::processor::raw::PrinterFamily::MONTARO_FAMILY));
+    return std::unique_ptr<nuvprn::processor::IJobProcessor>(
+        nuvprn::processor::JobProcessorFactory::build(nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR,
+                                                      nuvprn::processor::raw::PrinterFamily::MONTARO_FAMILY));
 }
 
 int MtarPrintSession::printTestCard(int kind)
@@ -60,7 +61,8 @@ int MtarPrintSession::printTestCard(int kind)
     std::string request = "\x1cx";
     const std::string data = kind == 0 ? "A,U." : (kind == 1 ? "X." : "Y.");
     request += std::string{0, 0, 0, static_cast<char>(data.size())} + data;
-    if (_connection->write(request.data(), request.size(), kReplyTimeoutMs) != static_cast<int>(request.size()))
+    if (_connection->write(request.data(), request.size(), kReplyTimeoutMs) !=
+        static_cast<int>(request.size()))
         return 0;
     char reply[6] = {};
     const int read = _connection->read(reply, sizeof reply, kReplyTimeoutMs);
@@ -100,7 +102,8 @@ int MtarPrintSession::_sendBlock(const char* data, unsigned long length)
     // A request is acknowledged with its own code.
     const bool request = length >= 2 && data[0] == '\x1c';
     if (read != 6 || (request && (reply[0] != '\x1c' || reply[1] != data[1]))) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "_processPrn: the printer did not acknowledge the block";
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+            << "_processPrn: the printer did not acknowledge the block";
         return NUVARA_RC_PRINTER_ENOCOM;
     }
     return 0;

@@ -79,6 +79,8 @@ public:
     // The cache with a file allocated but not generated when it had none.
     PrnCache& unsafePrnMut() const;
     int preparationResult() const { return _preparationResult; }
+    // The far side takes a colour profile per face.
+    bool supportsFaceProfiles() const { return _features.second; }
 
     const ImageStore& images() const { return _images; }
     SharedImage image(Face face, Panel panel) const;

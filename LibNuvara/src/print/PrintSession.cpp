@@ -3,6 +3,9 @@
 #include "capi/nuvara_p.h"
 #include "com/Connection.h"
 #include "print/Image.h"
+#include "print/MtarPrintSession.h"
+#include "print/NuvPrintSession.h"
+#include "print/NuvSrvPrintSession.h"
 #include "print/PrintExecutionData.h"
 #include "print/PrnFile.h"
 #include "processor/IJobProcessor.h"
@@ -99,6 +102,17 @@ int AutomaticPrintSession::_internalSetImage(Face face, Panel panel, SharedImage
 }
 
 PrintSession::~PrintSession() = default;
+
+std::unique_ptr<PrintSession> PrintSession::build(Connection& connection)
+{
+    if (connection.type() == NUVARA_TYPE_MONTARO)
+        return std::make_unique<MtarPrintSession>(connection);
+    if (connection.io()->isSrvIo())
+        return std::make_unique<NuvSrvPrintSession>(connection);
+    if (connection.io()->isHttpIo())
+        return nullptr;
+    return std::make_unique<NuvPrintSession>(connection);
+}
 
 int PrintSession::printTo(PrnFile& out)
 {

@@ -59,6 +59,10 @@ public:
     explicit PrintSession(Connection& connection) : AutomaticPrintSession(connection) {}
     virtual ~PrintSession();
 
+    // The session of the connection's family and route; null for an HTTP
+    // route, where printing is not offered.
+    static std::unique_ptr<PrintSession> build(Connection& connection);
+
     virtual int printTestCard(int kind) = 0;
     // Prints the prepared card.
     virtual int printExec(int timeoutMs) = 0;
