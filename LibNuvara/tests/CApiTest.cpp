@@ -6,6 +6,7 @@
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
 #include "discovery/Discovery.h"
+#include "print/NuvPrintSession.h"
 #include "print/ScanSession.h"
 
 #include "ConnectionTestSupport.h"
@@ -250,6 +251,24 @@ TEST_F(CApi, CardPositionsAndTrays)
     nuvara_intray_e tray = static_cast<nuvara_intray_e>(0);
     EXPECT_EQ(nuvara_get_input_tray(ctx, &tray), 0);
     EXPECT_NE(static_cast<int>(tray), 0);
+}
+
+TEST_F(CApi, PrintSessionIsMadeOnDemandAndFollowsTrayChanges)
+{
+    EXPECT_FALSE(_nuvara_ensure_print_session(nullptr));
+    auto* context = static_cast<nuvara::Context*>(ctx);
+    // A tray change without a print session makes none.
+    ASSERT_EQ(nuvara_set_input_tray(ctx, NUVARA_INTRAY_MANUAL), 0);
+    EXPECT_EQ(context->printSession(), nullptr);
+
+    ASSERT_TRUE(_nuvara_ensure_print_session(context));
+    nuvara::PrintSession* session = context->printSession();
+    ASSERT_NE(dynamic_cast<nuvara::NuvPrintSession*>(session), nullptr);
+    EXPECT_TRUE(_nuvara_ensure_print_session(context));
+    EXPECT_EQ(context->printSession(), session); // kept, not renewed
+
+    ASSERT_EQ(nuvara_set_input_tray(ctx, NUVARA_INTRAY_FEEDER), 0);
+    EXPECT_EQ(session->settings().value(NUVSETTINGS_KEY_GInputTray), "FEEDER");
 }
 
 TEST_F(CApi, MagneticSequenceWritesTheTrack)

@@ -1,8 +1,8 @@
 // Printing through the service: the PRINT requests of one card, against the
 // service stand-in in front of the printer emulator.
 
-#include "print/BmpParser.h"
 #include "print/NuvSrvPrintSession.h"
+#include "print/BmpParser.h"
 
 #include "Base64Utils.h"
 #include "c/nuvara_rc.h"
@@ -53,7 +53,8 @@ protected:
     {
         LogCapture::SetUp();
         service().answer("PRINT.Begin", ServiceAnswer::result("JOB000001"));
-        for (const char* method : {"PRINT.Set", "PRINT.SetBitmap", "PRINT.SetColorProfile", "PRINT.Print", "PRINT.End"})
+        for (const char* method :
+             {"PRINT.Set", "PRINT.SetBitmap", "PRINT.SetColorProfile", "PRINT.Print", "PRINT.End"})
             service().answer(method, ServiceAnswer::result("OK"));
         connection_ = supervised_.connect();
     }
@@ -201,7 +202,8 @@ TEST(NuvSrvPrintImageTest, RawImagesGoAsBitmapFilesOfTheirOwnSize)
                   std::vector<unsigned char>(image.begin() + 12, image.end()));
     }
     // The fixed 1-bit card header of the printers matches byte for byte.
-    const auto card = nuvcore::Base64Utils::decode(nuvara::NuvSrvPrintSession::_toBase64Data(raw(1016, 648, 1)).substr(7));
+    const auto card =
+        nuvcore::Base64Utils::decode(nuvara::NuvSrvPrintSession::_toBase64Data(raw(1016, 648, 1)).substr(7));
     EXPECT_EQ(card[2] | card[3] << 8 | card[4] << 16, 83006);
 }
 

@@ -3,6 +3,7 @@
 #include "com/Connection.h"
 #include "com/MtarConnection.h"
 #include "com/NuvConnection.h"
+#include "print/PrintSession.h"
 #include "print/ScanSession.h"
 
 namespace nuvara {
@@ -11,6 +12,7 @@ Context::Context() = default;
 
 Context::~Context()
 {
+    _printSession.reset();
     _scanSession.reset();
     _connection.reset();
 }
@@ -34,7 +36,22 @@ bool Context::_open(std::unique_ptr<Connection> connection)
 
 void Context::close()
 {
+    _printSession.reset();
     _connection.reset();
+}
+
+PrintSession* Context::renewPrintSession()
+{
+    _printSession.reset();
+    if (_connection) {
+        _printSession = PrintSession::build(*_connection);
+    }
+    return _printSession.get();
+}
+
+void Context::clearPrintSession()
+{
+    _printSession.reset();
 }
 
 NuvConnection* Context::nuvConnection() const

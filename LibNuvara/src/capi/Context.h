@@ -10,6 +10,7 @@ namespace nuvara {
 class Connection;
 class NuvConnection;
 class MtarConnection;
+class PrintSession;
 class ScanSession;
 
 // The handle of the function interface: one printer connection, the scan
@@ -22,7 +23,7 @@ public:
     static constexpr int kDefaultTimeoutMs = 30000;
 
     Context();
-    // Deletes the scan session, then the connection.
+    // Deletes the print session, the scan session, then the connection.
     virtual ~Context();
 
     Context(const Context&) = delete;
@@ -34,7 +35,8 @@ public:
     // Takes a connection over; false when one is held already (the argument
     // is then not taken) or when it is null.
     bool _open(std::unique_ptr<Connection> connection);
-    // Deletes the connection; the sessions stay.
+    // Deletes the connection; the scan session stays. The print session,
+    // which works on the connection itself, goes with it.
     void close();
 
     // The connection, or null before open() and after close().
@@ -42,6 +44,12 @@ public:
     // The connection when it is of that family, else null.
     NuvConnection* nuvConnection() const;
     MtarConnection* mtarConnection() const;
+
+    PrintSession* printSession() const { return _printSession.get(); }
+    // Replaces the print session by a new one of the connection's family and
+    // route (null without a connection or where printing is not offered).
+    PrintSession* renewPrintSession();
+    void clearPrintSession();
 
     ScanSession* scanSession() const { return _scanSession.get(); }
     // Replaces the scan session by a new one (null when there is no
@@ -54,6 +62,7 @@ public:
 
 private:
     std::unique_ptr<Connection> _connection;
+    std::unique_ptr<PrintSession> _printSession;
     std::unique_ptr<ScanSession> _scanSession;
     int _timeout = kDefaultTimeoutMs;
 };

@@ -199,6 +199,9 @@ int nuvara_set_input_tray(nuvara_ctx* handle, nuvara_intray_e tray)
     nuvara::Context* ctx = contextOf(handle);
     const int rc = _nuvara_ensure_connected(ctx) ? ctx->connection()->setInputTray(tray, ctx->timeout())
                                                  : NUVARA_RC_PRINTER_ENOCOM;
+    if (rc == 0) {
+        _nuvara_print_sync_setting(ctx, NUVSETTINGS_KEY_GInputTray);
+    }
     return logged("nuvara_set_input_tray", handle, ", tray=", tray, rc);
 }
 
@@ -216,6 +219,9 @@ int nuvara_set_output_tray(nuvara_ctx* handle, nuvara_outtray_e tray)
     const int rc = _nuvara_ensure_connected(ctx)
                        ? ctx->connection()->setOutputTray(tray, false, ctx->timeout())
                        : NUVARA_RC_PRINTER_ENOCOM;
+    if (rc == 0) {
+        _nuvara_print_sync_setting(ctx, NUVSETTINGS_KEY_GOutputTray);
+    }
     return logged("nuvara_set_output_tray", handle, ", tray=", tray, rc);
 }
 
@@ -234,6 +240,9 @@ int nuvara_set_error_tray(nuvara_ctx* handle, nuvara_outtray_e tray)
     const int rc = _nuvara_ensure_connected(ctx)
                        ? ctx->connection()->setOutputTray(tray, true, ctx->timeout())
                        : NUVARA_RC_PRINTER_ENOCOM;
+    if (rc == 0) {
+        _nuvara_print_sync_setting(ctx, NUVSETTINGS_KEY_GRejectBox);
+    }
     return logged("nuvara_set_error_tray", handle, ", tray=", tray, rc);
 }
 

@@ -4,6 +4,7 @@
 #include "com/NuvConnection.h"
 #include "com/NuvHwStatus.h"
 #include "com/io/NuvConnectionIo.h"
+#include "print/PrintSession.h"
 #include "print/ScanSession.h"
 #include "settings/AllSettings.h"
 #include "utils/ribbons/Ribbons.h"
@@ -69,6 +70,26 @@ bool _nuvara_ensure_scan_session(nuvara::Context* ctx)
         return false;
     }
     return ctx->scanSession() != nullptr || ctx->renewScanSession() != nullptr;
+}
+
+bool _nuvara_ensure_print_session(nuvara::Context* ctx)
+{
+    if (ctx == nullptr) {
+        return false;
+    }
+    _nuvara_ensure_connected(ctx);
+    return ctx->printSession() != nullptr || ctx->renewPrintSession() != nullptr;
+}
+
+void _nuvara_print_sync_setting(nuvara::Context* ctx, nuvsettings_key_e key)
+{
+    if (!_nuvara_ensure_connected(ctx) || ctx->printSession() == nullptr) {
+        return;
+    }
+    nuvara::PrintSession* session = ctx->printSession();
+    session->invalidate();
+    // settings() starts the print settings from the model when they never were.
+    session->settings().sync(key);
 }
 
 void _nuvara_log_journalctl_levels(void)

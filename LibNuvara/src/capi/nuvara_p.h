@@ -3,6 +3,7 @@
 // Inside the device library only: what the interface functions stand on.
 
 #include "c/nuvara.h"
+#include "c/nuvara_settings.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,6 +40,10 @@ bool _nuvara_ensure_connected(nuvara::Context* ctx);
 // True when the connection is open or opens now and a scan session exists
 // or can be made for it.
 bool _nuvara_ensure_scan_session(nuvara::Context* ctx);
+// True when the context has a print session, made now when needed.
+bool _nuvara_ensure_print_session(nuvara::Context* ctx);
+// Lets an existing print session read one printer setting again.
+void _nuvara_print_sync_setting(nuvara::Context* ctx, nuvsettings_key_e key);
 
 // Copies text into a fixed-width record field, cut to the width minus one
 // and always zero-terminated.

@@ -72,7 +72,8 @@ std::vector<unsigned char> bitmapHeader(std::int32_t width, std::int32_t height,
         put32(header, 50, 256);
     }
     for (unsigned i = 0; i < colours; ++i) {
-        const unsigned char level = bits == 1 ? static_cast<unsigned char>(i * 255) : static_cast<unsigned char>(i);
+        const unsigned char level =
+            bits == 1 ? static_cast<unsigned char>(i * 255) : static_cast<unsigned char>(i);
         header[54 + i * 4] = header[55 + i * 4] = header[56 + i * 4] = level;
     }
     return header;
@@ -117,9 +118,10 @@ std::string NuvSrvPrintSession::_toBase64Data(const std::vector<unsigned char>& 
 int NuvSrvPrintSession::_newJob(const Timeout& timeout, std::string* jobSession)
 {
     if (nuvara_service_hardcoded_job != nullptr)
-        return _service->sendRequest(*timeout, jobSession, "PRINT.Begin", false, "ss", "device", _deviceName.c_str(),
-                                     "session", nuvara_service_hardcoded_job);
-    return _service->sendRequest(*timeout, jobSession, "PRINT.Begin", false, "s", "device", _deviceName.c_str());
+        return _service->sendRequest(*timeout, jobSession, "PRINT.Begin", false, "ss", "device",
+                                     _deviceName.c_str(), "session", nuvara_service_hardcoded_job);
+    return _service->sendRequest(*timeout, jobSession, "PRINT.Begin", false, "s", "device",
+                                 _deviceName.c_str());
 }
 
 int NuvSrvPrintSession::_sendImage(const std::shared_ptr<const PrintExecutionData>& data,
@@ -137,8 +139,9 @@ int NuvSrvPrintSession::_sendImage(const std::shared_ptr<const PrintExecutionDat
         << "Sending image " << panelName << " for face " << faceName(face);
     const std::string encoded = _toBase64Data(*image);
     std::string result;
-    const int rc = _service->sendRequest(&result, "PRINT.SetBitmap", false, "ssss", "session", jobSession.c_str(),
-                                         "face", faceName(face), "panel", panelName, "data", encoded.c_str());
+    const int rc =
+        _service->sendRequest(&result, "PRINT.SetBitmap", false, "ssss", "session", jobSession.c_str(),
+                              "face", faceName(face), "panel", panelName, "data", encoded.c_str());
     return rc < 0 ? rc : judged(rc, result);
 }
 
@@ -152,13 +155,13 @@ int NuvSrvPrintSession::_sendColorProfile(const std::shared_ptr<const PrintExecu
     std::string result;
     int rc = 0;
     if (target == ColorProfileTarget::Card) {
-        rc = _service->sendRequest(&result, "PRINT.SetColorProfile", false, "ss", "session", jobSession.c_str(),
-                                   "data", encoded.c_str());
+        rc = _service->sendRequest(&result, "PRINT.SetColorProfile", false, "ss", "session",
+                                   jobSession.c_str(), "data", encoded.c_str());
     } else {
         const char* face = target == ColorProfileTarget::Front ? "front" : "back";
         NUV_LOG(kLogger, Poco::Message::PRIO_INFORMATION) << "Sending color profile for face " << face;
-        rc = _service->sendRequest(&result, "PRINT.SetColorProfile", false, "sss", "session", jobSession.c_str(),
-                                   "face", face, "data", encoded.c_str());
+        rc = _service->sendRequest(&result, "PRINT.SetColorProfile", false, "sss", "session",
+                                   jobSession.c_str(), "face", face, "data", encoded.c_str());
     }
     if (rc == -32601) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
@@ -172,7 +175,8 @@ int NuvSrvPrintSession::_sendColorProfile(const std::shared_ptr<const PrintExecu
 int NuvSrvPrintSession::_endJob(const Timeout& timeout, const std::string& jobSession)
 {
     std::string result;
-    const int rc = _service->sendRequest(*timeout, &result, "PRINT.End", false, "s", "session", jobSession.c_str());
+    const int rc =
+        _service->sendRequest(*timeout, &result, "PRINT.End", false, "s", "session", jobSession.c_str());
     return judged(rc, result);
 }
 
@@ -192,8 +196,8 @@ int NuvSrvPrintSession::printExec(int timeoutMs)
     int code = 0;
     bool success = false;
     std::string result;
-    code = _service->sendRequest(*timeout, &result, "PRINT.Set", false, "ss", "session", jobSession.c_str(), "data",
-                                 data->settingsToVsdk().c_str());
+    code = _service->sendRequest(*timeout, &result, "PRINT.Set", false, "ss", "session", jobSession.c_str(),
+                                 "data", data->settingsToVsdk().c_str());
     bool sent = code == 0 && result == "OK";
     for (const auto& [face, panels] : data->images()) {
         for (const auto& [panel, image] : panels) {
@@ -201,9 +205,9 @@ int NuvSrvPrintSession::printExec(int timeoutMs)
                 break;
             const int rc = _sendImage(data, jobSession, face, panel);
             if (rc != 0) {
-                NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Failed to send image for face "
-                                                            << static_cast<int>(face) << ", panel "
-                                                            << static_cast<int>(panel);
+                NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
+                    << "Failed to send image for face " << static_cast<int>(face) << ", panel "
+                    << static_cast<int>(panel);
                 code = rc;
                 sent = false;
             }
@@ -211,9 +215,9 @@ int NuvSrvPrintSession::printExec(int timeoutMs)
     }
     if (sent) {
         const std::vector<ColorProfileTarget> targets =
-            data->supportsFaceProfiles() ? std::vector<ColorProfileTarget>{ColorProfileTarget::Front,
-                                                                           ColorProfileTarget::Back}
-                                         : std::vector<ColorProfileTarget>{ColorProfileTarget::Card};
+            data->supportsFaceProfiles()
+                ? std::vector<ColorProfileTarget>{ColorProfileTarget::Front, ColorProfileTarget::Back}
+                : std::vector<ColorProfileTarget>{ColorProfileTarget::Card};
         for (ColorProfileTarget target : targets) {
             const int rc = _sendColorProfile(data, jobSession, target);
             if (rc != 0) {
@@ -229,7 +233,8 @@ int NuvSrvPrintSession::printExec(int timeoutMs)
         const int rc = _service->sendRequest(*timeout, &result, "PRINT.Print", false, "s", "session",
                                              jobSession.c_str());
         if (rc < 0)
-            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "Got error " << nuvara_get_error_name(rc) << ":" << rc;
+            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+                << "Got error " << nuvara_get_error_name(rc) << ":" << rc;
         code = rc;
         success = rc == 0 && result == "OK";
     }

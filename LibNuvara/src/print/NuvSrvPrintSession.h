@@ -35,10 +35,10 @@ public:
 
 private:
     int _newJob(const Timeout& timeout, std::string* jobSession);
-    int _sendImage(const std::shared_ptr<const PrintExecutionData>& data, const std::string& jobSession, Face face,
-                   Panel panel);
-    int _sendColorProfile(const std::shared_ptr<const PrintExecutionData>& data, const std::string& jobSession,
-                          ColorProfileTarget target);
+    int _sendImage(const std::shared_ptr<const PrintExecutionData>& data, const std::string& jobSession,
+                   Face face, Panel panel);
+    int _sendColorProfile(const std::shared_ptr<const PrintExecutionData>& data,
+                          const std::string& jobSession, ColorProfileTarget target);
     int _endJob(const Timeout& timeout, const std::string& jobSession);
 
     std::string _deviceName;
