@@ -634,3 +634,88 @@ TEST(FaceSupervisorTest, ColourProfileSkipsAnImageShorterThanItsPixels)
 }
 
 } // namespace
+
+namespace {
+
+// A copy of the design turned by a quarter (columns become rows).
+FaceImage transposed(const FaceImage& image)
+{
+    FaceImage out;
+    out.width = image.height;
+    out.height = image.width;
+    out.depth = image.depth;
+    const unsigned stride = (image.width * 3 + 3) / 4 * 4;
+    const unsigned outStride = (out.width * 3 + 3) / 4 * 4;
+    out.pixels.assign(static_cast<size_t>(outStride) * out.height, 0);
+    for (unsigned y = 0; y < image.height; ++y) {
+        for (unsigned x = 0; x < image.width; ++x) {
+            std::copy_n(&image.pixels[y * stride + 3 * x], 3, &out.pixels[x * outStride + 3 * y]);
+        }
+    }
+    return out;
+}
+
+// The YMC panel's ink at (x, y).
+std::vector<int> inkAt(MonoDeviceSupervisor* panel, int x, int y)
+{
+    graphic::pixel::IPixel* p = panel->getPixel(x, y);
+    return {p->getY(), p->getM(), p->getC()};
+}
+
+// Whether panel b holds panel a turned by half a turn.
+void expectHalfTurn(MonoDeviceSupervisor* a, MonoDeviceSupervisor* b)
+{
+    const int w = static_cast<int>(a->getMedia()->width);
+    const int h = static_cast<int>(a->getMedia()->height);
+    int differing = 0;
+    for (int x = 0; x < w; x += 7) {
+        for (int y = 0; y < h; y += 5) {
+            differing += inkAt(a, x, y) != inkAt(b, w - 1 - x, h - 1 - y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(inkAt(a, 3, 3), inkAt(b, 3, 3)) << "the design is not symmetric";
+}
+
+} // namespace
+
+TEST(FaceSupervisorTest, PageRotationTurnsTheFaceHalfATurn)
+{
+    const FaceImage image = sampleImage("photo.bmp");
+    StandardFace plain;
+    StandardFace rotated({{K::ROTATE_180, 1}});
+    ASSERT_TRUE(plain.process(image));
+    ASSERT_TRUE(rotated.process(image));
+    EXPECT_EQ(plain.face->getFaceOrientation(), nuvprn::type::ORIENTATION_0);
+    EXPECT_EQ(rotated.face->getFaceOrientation(), nuvprn::type::ORIENTATION_1);
+    expectHalfTurn(plain.face->getYMCSupervisor(), rotated.face->getYMCSupervisor());
+
+    // A portrait design is turned onto the card; a landscape request reads it
+    // from the other end.
+    const FaceImage portrait = transposed(image);
+    StandardFace turned;
+    StandardFace landscape({{K::ORIENTATION_CC90, 1}});
+    ASSERT_TRUE(turned.process(portrait));
+    ASSERT_TRUE(landscape.process(portrait));
+    EXPECT_EQ(turned.face->getFaceOrientation(), nuvprn::type::ORIENTATION_2);
+    expectHalfTurn(turned.face->getYMCSupervisor(), landscape.face->getYMCSupervisor());
+    StandardFace upsideDown({{K::ROTATE_180, 1}});
+    ASSERT_TRUE(upsideDown.process(portrait));
+    EXPECT_EQ(upsideDown.face->getFaceOrientation(), nuvprn::type::ORIENTATION_3);
+}
+
+TEST(FaceSupervisorTest, InvariantsMeasureThePanelsOfTheFace)
+{
+    // The colour statistics follow the design the YMC panel holds.
+    StandardFace photo;
+    StandardFace saturated;
+    ASSERT_TRUE(photo.process(sampleImage("photo.bmp")));
+    ASSERT_TRUE(saturated.process(sampleImage("fullbleed.bmp")));
+    const Bytes a = invariantOf(photo.face->getColorInvariant());
+    const Bytes b = invariantOf(saturated.face->getColorInvariant());
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(a, b);
+    // The next card of the face is measured afresh.
+    ASSERT_TRUE(photo.process(sampleImage("fullbleed.bmp")));
+    EXPECT_EQ(invariantOf(photo.face->getColorInvariant()), b);
+}

@@ -346,3 +346,29 @@ TEST(MtarFaceSupervisorTest, ShortWritesFailTheFaceWithTheirMessage)
 }
 
 } // namespace
+
+TEST(MtarFaceSupervisorTest, PageRotationTurnsTheFaceHalfATurn)
+{
+    const FaceImage image = sampleImage("logo.bmp");
+    MontaroFace plain;
+    MontaroFace rotated({{K::ROTATE_180, 1}});
+    ASSERT_TRUE(plain.process(image));
+    ASSERT_TRUE(rotated.process(image));
+    EXPECT_EQ(rotated.face->getFaceOrientation(), nuvprn::type::ORIENTATION_1);
+    MonoDeviceSupervisor* a = plain.face->getYMCSupervisor();
+    MonoDeviceSupervisor* b = rotated.face->getYMCSupervisor();
+    const int w = static_cast<int>(plain.media.width);
+    const int h = static_cast<int>(plain.media.height);
+    int differing = 0;
+    for (int x = 0; x < w; x += 13) {
+        for (int y = 0; y < h; y += 11) {
+            graphic::pixel::IPixel* p = a->getPixel(x, y);
+            const std::vector<int> inkA{p->getY(), p->getM(), p->getC()};
+            p = b->getPixel(w - 1 - x, h - 1 - y);
+            const std::vector<int> inkB{p->getY(), p->getM(), p->getC()};
+            differing += inkA != inkB ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(panelOutput(a), panelOutput(b));
+}

@@ -1,7 +1,10 @@
 #include "workflow/face/AbstractFaceSupervisor.h"
 
+#include "goperation/GRasterOperationFactory.h"
 #include "goperation/PixelOperation.h"
+#include "goperation/StandardRasterOperation.h"
 #include "graphic/MediaDefinition.h"
+#include "graphic/rectangle/StdLGRectIterator.h"
 #include "input/IResourceReader.h"
 #include "log/InternalLog.h"
 #include "log/LifeLine.h"
@@ -91,7 +94,7 @@ input::IResourceReader* AbstractFaceSupervisor::reader(FaceResourceReader slot)
 
 void AbstractFaceSupervisor::startFace(int depth, unsigned int faceNumber)
 {
-    setValue(K::INPUT_COLOR_MODE, depth == 24 ? 12 : 13);
+    setValue(K::INPUT_COLOR_MODE, depth == 24 ? kColorFace : kBlackFace);
     levels_.Threshold = level(value(K::THRESHOLD));
     levels_.BlackLevel = level(value(K::BLACK_LEVEL));
     levels_.DarkLevel = level(value(K::DARK_LEVEL));
@@ -193,6 +196,164 @@ void AbstractFaceSupervisor::mainOperation(bool colorFace, bool colorInput, int 
         *type = 0;
         break;
     }
+}
+
+void AbstractFaceSupervisor::beforeFaceImage(MonoDeviceSupervisor*, bool, unsigned char**, unsigned int,
+                                             unsigned int, unsigned int)
+{
+}
+
+bool AbstractFaceSupervisor::rasteriseFaceImage(unsigned char* image, unsigned int size, unsigned int width,
+                                                unsigned int height)
+{
+    const std::wstring operation = std::wstring(className_) + L"::runMainGraphicalProcessing";
+    const bool colorFace = value(K::FACE_COLOR_MODE) == kColorFace;
+    const bool colorInput = value(K::INPUT_COLOR_MODE) == kColorFace;
+    int type = 0;
+    goperation::PixelFunction pixelFunction = nullptr;
+    mainOperation(colorFace, colorInput, value(K::HALFTONING), &type, &pixelFunction);
+
+    MonoDeviceSupervisor* source = getInputGDataSupervisor(colorInput, colorFace, options_);
+    MonoDeviceSupervisor* target = colorFace ? ymcSupervisor_ : blackSupervisor_;
+    goperation::IGRasterOperation* raster =
+        target != nullptr ? goperation::GRasterOperationFactory::build(target, type, nullptr) : nullptr;
+    bool result = source != nullptr && raster != nullptr;
+    if (result) {
+        beforeFaceImage(target, colorFace, &image, size, width, height);
+        result = source->setRaster(image, size, width, height);
+    }
+    goperation::CoordinateFunction x = nullptr;
+    goperation::CoordinateFunction y = nullptr;
+    if (result) {
+        adjustOrientation(source, value(K::ROTATE_180) == 1);
+        faceOrientation_ = source->getOrientation();
+        faceProjections(colorFace, &x, &y);
+        saveFaceBitmap(source);
+        result = target->newRaster(source->getMedia(), false);
+    }
+    if (result) {
+        result = raster->apply(source, pixelFunction, nullptr, x, y, false);
+        // The panel's own input chain finishes it; a chain that fails leaves
+        // the panel half-processed, so the face fails too.
+        result = target->preProcessing() && result;
+    }
+    release(operation.c_str(), L"bmpSupervisor", source);
+    release(operation.c_str(), L"IGRasterOperation", raster);
+    return result;
+}
+
+bool AbstractFaceSupervisor::blackFromBitmap(input::IResourceReader* blackReader, const wchar_t* operation)
+{
+    if (blackReader == nullptr || blackSupervisor_ == nullptr) {
+        return false;
+    }
+    unsigned int size = 0;
+    unsigned char* bits =
+        readResource(blackReader, datamanager::Data::BMP_1, oneBitRasterSize(), operation, &size);
+    return bits != nullptr && setBlack(bits, size, media_->width, media_->height);
+}
+
+bool AbstractFaceSupervisor::extractBlack(graphic::rectangle::StdLGRect* textRectangles,
+                                          PrinterFamily::PrinterFamilyName family,
+                                          goperation::CoordinateFunction x, goperation::CoordinateFunction y,
+                                          bool exclude, const wchar_t* operation)
+{
+    goperation::IGRasterOperation* raster =
+        blackSupervisor_ != nullptr ? goperation::GRasterOperationFactory::build(blackSupervisor_, 3, nullptr)
+                                    : nullptr;
+    graphic::rectangle::StdLGRectIterator* iterator = nullptr;
+    if (value(K::BLACK_MANAGEMENT) == 15) {
+        if (textRectangles != nullptr && textRectangles->getHead() != nullptr) {
+            iterator = new graphic::rectangle::StdLGRectIterator(textRectangles, &levels_);
+            iterator->setPrinterFamily(family);
+            log::LifeLine::allocated(operation, L"StdLGRectIterator", iterator);
+        } else {
+            // Text in black without text: the whole card's black points are
+            // extracted, and the panel is not sent.
+            setValue(K::BLACK_MANAGEMENT, 0);
+        }
+    }
+    bool result = raster != nullptr && blackSupervisor_->newRaster(media_, false);
+    if (result && iterator != nullptr) {
+        if (media_ == nullptr) {
+            InternalLog::print(
+                log::WARNING,
+                L"[RAWPROCESSOR] [%ls::runMonochromeProcessing] [WARNING - (ptr:%lx) : NULL MEDIA]",
+                className_, logPtr(this));
+        } else {
+            iterator->orientationTransform(faceOrientation_, media_->width, media_->height);
+        }
+    }
+    if (result) {
+        result = raster->apply(ymcSupervisor_, goperation::PixelOperation::copyBlackPoint, iterator, x, y,
+                               exclude);
+    }
+    release(operation, L"IGRasterOperation", raster);
+    release(operation, L"StdLGRectIterator", iterator);
+    return result;
+}
+
+bool AbstractFaceSupervisor::loadPanel(const PanelBitmap& target, unsigned char* data, unsigned int size,
+                                       unsigned int width, unsigned int height)
+{
+    if (target.panel == nullptr) {
+        return false;
+    }
+    MonoDeviceSupervisor* image = newSupervisor(target.imageType, target.family, nullptr);
+    goperation::IGRasterOperation* raster = new goperation::StandardRasterOperation(target.panel);
+    bool loaded = target.panel->newRaster(media_, target.fill);
+    if (!loaded && target.newRasterError != nullptr) {
+        InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [%ls] [ERR] %ls", target.operation,
+                           target.newRasterError);
+    }
+    if (loaded && !image->setRaster(data, size, width, height)) {
+        loaded = false;
+        if (target.setRasterError != nullptr) {
+            InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [%ls] [ERR] %ls", target.operation,
+                               target.setRasterError);
+        }
+    }
+    bool result = false;
+    if (!loaded) {
+        // The panel is switched off for the rest of the job.
+        setValue(target.management, 0);
+    } else {
+        if (target.adjust) {
+            adjustOrientation(image, target.rotated);
+        }
+        result = raster->apply(image, goperation::PixelOperation::copy, nullptr, target.x, target.y, false);
+    }
+    release(target.operation, L"bmpSupervisor", image);
+    release(target.operation, L"IGRasterOperation", raster);
+    return result;
+}
+
+int AbstractFaceSupervisor::writeFace(output::IOutputWriter* writer, void* context, unsigned char* head,
+                                      int headLength, unsigned char* tail, int tailLength,
+                                      std::initializer_list<FacePanel> panels)
+{
+    constexpr int failure = 61;
+    if (writer == nullptr || head == nullptr || tail == nullptr) {
+        return failure;
+    }
+    if (!writeAll(writer, context, head, headLength)) {
+        logError(L"sendFace", L"ERROR - Face head writing error");
+        return failure;
+    }
+    for (const FacePanel& panel : panels) {
+        if (!panel.send) {
+            continue;
+        }
+        if ((panel.before && !panel.before()) || !ProcessSupervisor(writer, context, panel.panel)) {
+            logError(L"sendFace", panel.error);
+            return failure;
+        }
+    }
+    if (!writeAll(writer, context, tail, tailLength)) {
+        logError(L"sendFace", L"ERROR - Face tail writing error");
+        return failure;
+    }
+    return 0;
 }
 
 bool AbstractFaceSupervisor::writeAll(output::IOutputWriter* writer, void* context, const void* data,

@@ -6,6 +6,8 @@
 #include "option/NuvGdiOptions.h"
 #include "workflow/face/IFaceSupervisor.h"
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace nuvprn::processor::raw::output {
@@ -71,6 +73,10 @@ public:
     bool isLegacyDriver() const { return legacyDriver_; }
 
 protected:
+    // Face colour modes (FACE_COLOR_MODE; INPUT_COLOR_MODE uses the same values).
+    static constexpr int kColorFace = 12; // YMC
+    static constexpr int kBlackFace = 13; // black only
+
     AbstractFaceSupervisor(option::IGDataOptions* options, graphic::MediaDefinition* media,
                            const wchar_t* className);
 
@@ -105,6 +111,66 @@ protected:
     // a colour image on a monochrome face is halftoned into black and white.
     static void mainOperation(bool colorFace, bool colorInput, int halftoning, int* type,
                               goperation::PixelFunction* pixelFunction);
+
+    // The main processing of both families: the face image, loaded by the
+    // family's image supervisor, into the YMC panel (colour face) or the
+    // black panel through the family's hooks and projections.
+    bool rasteriseFaceImage(unsigned char* image, unsigned int size, unsigned int width, unsigned int height);
+    // Before the image is loaded: the family's own steps (they may replace
+    // the image bytes, which stay the caller's).
+    virtual void beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+                                 unsigned int size, unsigned int width, unsigned int height);
+    // The projections from the target panel to the image for the face
+    // orientation.
+    virtual void faceProjections(bool colorFace, goperation::CoordinateFunction* x,
+                                 goperation::CoordinateFunction* y) = 0;
+
+    // Black management 16: the black panel from the black reader's one-bit
+    // bitmap. False without reader or black panel, or when nothing was read.
+    bool blackFromBitmap(input::IResourceReader* blackReader, const wchar_t* operation);
+    // The other black managements: the YMC panel's black points into the
+    // black panel, inside the text rectangles for 15 (turned with the face
+    // orientation), everywhere for 14 and for 15 without rectangles (which
+    // switches black management off).
+    bool extractBlack(graphic::rectangle::StdLGRect* textRectangles, PrinterFamily::PrinterFamilyName family,
+                      goperation::CoordinateFunction x, goperation::CoordinateFunction y, bool exclude,
+                      const wchar_t* operation);
+
+    // A panel bitmap and how it is copied into its panel.
+    struct PanelBitmap
+    {
+        MonoDeviceSupervisor* panel;
+        datamanager::Data::DataType imageType;
+        PrinterFamily::PrinterFamilyName family;
+        bool fill;    // the panel's raster starts with every dot set
+        bool adjust;  // the orientation rule applies to the loaded image
+        bool rotated; // the rule's condition
+        goperation::CoordinateFunction x;
+        goperation::CoordinateFunction y;
+        option::NuvGdiOptions::Keys management;
+        const wchar_t* operation;
+        const wchar_t* newRasterError = nullptr; // logged when the panel's raster cannot be made
+        const wchar_t* setRasterError = nullptr; // logged when the bitmap does not load
+    };
+    // Copies a bitmap into its panel through an image supervisor; a bitmap
+    // that does not load switches the panel's management off.
+    bool loadPanel(const PanelBitmap& target, unsigned char* data, unsigned int size, unsigned int width,
+                   unsigned int height);
+
+    // One panel of a face's stream: sent when `send` holds, after `before`
+    // (when given) wrote what goes in front of it; `error` is logged when
+    // either fails.
+    struct FacePanel
+    {
+        bool send;
+        IGDataSupervisor* panel;
+        const wchar_t* error;
+        std::function<bool()> before = nullptr;
+    };
+    // The face head, the panels in order and the face tail: 0, or 61 at the
+    // first failure (logged); what was written stays written.
+    int writeFace(output::IOutputWriter* writer, void* context, unsigned char* head, int headLength,
+                  unsigned char* tail, int tailLength, std::initializer_list<FacePanel> panels);
 
     // Writes all bytes; false on a short write or a negative length.
     static bool writeAll(output::IOutputWriter* writer, void* context, const void* data, long length);

@@ -2,11 +2,9 @@
 
 #include "goperation/GRasterOperationFactory.h"
 #include "goperation/PixelOperation.h"
-#include "goperation/StandardRasterOperation.h"
 #include "graphic/ColorProfileProcessor.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/Projections.h"
-#include "graphic/rectangle/StdLGRectIterator.h"
 #include "input/IResourceReader.h"
 #include "invariant/GDInvariantProcessorFactory.h"
 #include "log/InternalLog.h"
@@ -29,14 +27,6 @@ using log::InternalLog;
 using log::logPtr;
 namespace Data = datamanager::Data;
 using K = option::NuvGdiOptions;
-
-namespace {
-
-constexpr int kFailure = 61;
-constexpr int kColorFace = 12;
-constexpr int kBlackFace = 13;
-
-} // namespace
 
 FaceSupervisor::FaceSupervisor(option::IGDataOptions* options, graphic::MediaDefinition* media,
                                PrinterFamily::PrinterFamilyName family)
@@ -152,66 +142,38 @@ MonoDeviceSupervisor* FaceSupervisor::getInputGDataSupervisor(bool colorInput, b
 bool FaceSupervisor::runMainGraphicalProcessing(unsigned char* image, unsigned int size, unsigned int width,
                                                 unsigned int height)
 {
-    const wchar_t* operation = L"FaceSupervisor::runMainGraphicalProcessing";
-    const bool colorFace = value(K::FACE_COLOR_MODE) == kColorFace;
-    const bool colorInput = value(K::INPUT_COLOR_MODE) == kColorFace;
-    int type = 0;
-    goperation::PixelFunction pixelFunction = nullptr;
-    mainOperation(colorFace, colorInput, value(K::HALFTONING), &type, &pixelFunction);
+    return rasteriseFaceImage(image, size, width, height);
+}
 
-    MonoDeviceSupervisor* source = getInputGDataSupervisor(colorInput, colorFace, options_);
-    MonoDeviceSupervisor* target = colorFace ? ymcSupervisor_ : blackSupervisor_;
+void FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+                                     unsigned int size, unsigned int width, unsigned int height)
+{
     buildInvariant(colorFace ? GDInvariantProcessorIFactory::COLOR_CHAIN
                              : GDInvariantProcessorIFactory::MONO_CHAIN,
-                   target != nullptr ? target->getMedia() : nullptr);
-    IGRasterOperation* raster =
-        target != nullptr ? GRasterOperationFactory::build(target, type, nullptr) : nullptr;
-    if (source == nullptr || raster == nullptr) {
-        release(operation, L"bmpSupervisor", source);
-        release(operation, L"IGRasterOperation", raster);
-        return false;
-    }
-
+                   target->getMedia());
     const int profileMode = value(K::COLOR_PROFILE_MODE);
     if ((profileMode == K::DRIVER_PROFILE || profileMode == K::CUSTOM_PROFILE) &&
-        !runColorProfileProcessing(&image, size, width, height)) {
+        !runColorProfileProcessing(image, size, width, height)) {
         InternalLog::print(
             log::WARNING,
             L"[RAWPROCESSOR] [FaceSupervisor::runMainGraphicalProcessing] [Color profile ignored]");
     }
-    if (!source->setRaster(image, size, width, height)) {
-        release(operation, L"bmpSupervisor", source);
-        release(operation, L"IGRasterOperation", raster);
-        return false;
-    }
+}
 
-    adjustOrientation(source, value(K::ROTATE_180) == 1);
-    faceOrientation_ = source->getOrientation();
+void FaceSupervisor::faceProjections(bool colorFace, goperation::CoordinateFunction* x,
+                                     goperation::CoordinateFunction* y)
+{
     const bool turned =
         (faceOrientation_ == type::ORIENTATION_2 || faceOrientation_ == type::ORIENTATION_3) &&
         value(K::ORIENTATION_CC90) != 0;
-    goperation::CoordinateFunction x = nullptr;
-    goperation::CoordinateFunction y = nullptr;
     if (colorFace) {
-        x = turned ? graphic::negLproj1 : graphic::proj1;
-        y = turned ? graphic::proj2 : graphic::negLproj2;
+        *x = turned ? graphic::negLproj1 : graphic::proj1;
+        *y = turned ? graphic::proj2 : graphic::negLproj2;
     } else {
-        x = turned ? graphic::proj1 : graphic::negLproj1;
-        y = turned ? graphic::negLproj2 : graphic::proj2;
-        target->setOrientation(type::ORIENTATION_2, media_);
+        *x = turned ? graphic::proj1 : graphic::negLproj1;
+        *y = turned ? graphic::negLproj2 : graphic::proj2;
+        blackSupervisor_->setOrientation(type::ORIENTATION_2, media_);
     }
-    saveFaceBitmap(source);
-
-    bool result = target->newRaster(source->getMedia(), false);
-    if (result) {
-        result = raster->apply(source, pixelFunction, nullptr, x, y, false);
-        // The panel's own input chain finishes it; a chain that fails leaves
-        // the panel half-processed, so the face fails too.
-        result = target->preProcessing() && result;
-    }
-    release(operation, L"bmpSupervisor", source);
-    release(operation, L"IGRasterOperation", raster);
-    return result;
 }
 
 bool FaceSupervisor::runColorProfileProcessing(unsigned char** image, unsigned int size, unsigned int width,
@@ -250,56 +212,14 @@ bool FaceSupervisor::runColorProfileProcessing(unsigned char** image, unsigned i
 bool FaceSupervisor::runMonochromeProcessing(graphic::rectangle::StdLGRect* textRectangles,
                                              input::IResourceReader* blackReader)
 {
-    const wchar_t* operation = L"FaceSupervisor::runMonochromeProcessing";
-    const int management = value(K::BLACK_MANAGEMENT);
-    if (management == 16) {
-        if (blackReader == nullptr || blackSupervisor_ == nullptr) {
-            return false;
-        }
-        buildInvariant(GDInvariantProcessorIFactory::MONO_CHAIN, blackSupervisor_->getMedia());
-        unsigned int size = 0;
-        unsigned char* bits =
-            readResource(blackReader, Data::BMP_1, oneBitRasterSize(), L"runMonochromeProcessing", &size);
-        return bits != nullptr && setBlack(bits, size, media_->width, media_->height);
-    }
-
     buildInvariant(GDInvariantProcessorIFactory::MONO_CHAIN,
                    blackSupervisor_ != nullptr ? blackSupervisor_->getMedia() : nullptr);
-    IGRasterOperation* raster =
-        blackSupervisor_ != nullptr ? GRasterOperationFactory::build(blackSupervisor_, 3, nullptr) : nullptr;
-    graphic::rectangle::StdLGRectIterator* iterator = nullptr;
-    if (management == 15) {
-        if (textRectangles != nullptr && textRectangles->getHead() != nullptr) {
-            iterator = new graphic::rectangle::StdLGRectIterator(textRectangles, &levels_);
-            log::LifeLine::allocated(operation, L"StdLGRectIterator", iterator);
-        } else {
-            // Text in black without text: the whole card's black points are
-            // extracted, and the panel is not sent.
-            setValue(K::BLACK_MANAGEMENT, 0);
-        }
+    if (value(K::BLACK_MANAGEMENT) == 16) {
+        return blackFromBitmap(blackReader, L"runMonochromeProcessing");
     }
-    if (raster == nullptr || !blackSupervisor_->newRaster(media_, false)) {
-        release(operation, L"IGRasterOperation", raster);
-        release(operation, L"StdLGRectIterator", iterator);
-        return false;
-    }
-    if (iterator != nullptr) {
-        if (media_ == nullptr) {
-            InternalLog::print(
-                log::WARNING,
-                L"[RAWPROCESSOR] [FaceSupervisor::runMonochromeProcessing] [WARNING - (ptr:%lx) : "
-                L"NULL MEDIA]",
-                logPtr(this));
-        } else {
-            iterator->orientationTransform(faceOrientation_, media_->width, media_->height);
-        }
-    }
-    const bool result =
-        raster->apply(ymcSupervisor_, PixelOperation::copyBlackPoint, iterator, graphic::negLproj1,
-                      graphic::negLproj2, value(K::REGION_PRINTING_MODE) == 47);
-    release(operation, L"IGRasterOperation", raster);
-    release(operation, L"StdLGRectIterator", iterator);
-    return result;
+    return extractBlack(textRectangles, PrinterFamily::STANDARD_FAMILY, graphic::negLproj1,
+                        graphic::negLproj2, value(K::REGION_PRINTING_MODE) == 47,
+                        L"FaceSupervisor::runMonochromeProcessing");
 }
 
 bool FaceSupervisor::runBitmapPanelProcessing(option::NuvGdiOptions::Keys management,
@@ -355,49 +275,11 @@ bool FaceSupervisor::runUvProcessing(input::IResourceReader* source)
     }
 }
 
-bool FaceSupervisor::loadPanel(const PanelBitmap& target, unsigned char* data, unsigned int size,
-                               unsigned int width, unsigned int height)
-{
-    if (target.panel == nullptr) {
-        return false;
-    }
-    MonoDeviceSupervisor* image = newSupervisor(target.imageType, PrinterFamily::STANDARD_FAMILY, nullptr);
-    IGRasterOperation* raster = new goperation::StandardRasterOperation(target.panel);
-    const bool uv = target.management == K::UV_MANAGEMENT;
-    bool loaded = target.panel->newRaster(media_, target.fill);
-    if (!loaded && uv) {
-        InternalLog::print(
-            log::ERROR,
-            L"[RAWPROCESSOR] [FaceSupervisor::setUv] [ERR] Error calling UVSupervisor::newRaster");
-    }
-    if (loaded && !image->setRaster(data, size, width, height)) {
-        loaded = false;
-        if (uv) {
-            InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [FaceSupervisor::setUv] [ERR] Error calling "
-                                           L"uvBmpSupervisor::setRaster");
-        }
-    }
-    bool result = false;
-    if (!loaded) {
-        // The panel is switched off for the rest of the job.
-        setValue(target.management, 0);
-    } else {
-        if (target.orientation != BitmapOrientation::AS_LOADED) {
-            adjustOrientation(image, value(K::ROTATE_180) == 1 &&
-                                         (target.orientation == BitmapOrientation::ROTATE_180 ||
-                                          printingMode_ == K::REWRITABLE_2IN1_RIBBON));
-        }
-        result = raster->apply(image, PixelOperation::copy, nullptr, target.x, target.y, false);
-    }
-    release(target.operation, L"bmpSupervisor", image);
-    release(target.operation, L"IGRasterOperation", raster);
-    return result;
-}
-
 bool FaceSupervisor::setOverlay(unsigned char* data, unsigned int size, unsigned int width,
                                 unsigned int height)
 {
-    return loadPanel({overlaySupervisor_, Data::BMP_1, false, BitmapOrientation::ROTATE_180_REWRITABLE,
+    return loadPanel({overlaySupervisor_, Data::BMP_1, PrinterFamily::STANDARD_FAMILY, false, true,
+                      value(K::ROTATE_180) == 1 && printingMode_ == K::REWRITABLE_2IN1_RIBBON,
                       graphic::negLproj1, graphic::proj2, K::OVERLAY_MANAGEMENT,
                       L"FaceSupervisor::setOverlay"},
                      data, size, width, height);
@@ -406,61 +288,50 @@ bool FaceSupervisor::setOverlay(unsigned char* data, unsigned int size, unsigned
 bool FaceSupervisor::setOverlaySecond(unsigned char* data, unsigned int size, unsigned int width,
                                       unsigned int height)
 {
-    return loadPanel({overlaySecondSupervisor_, Data::BMP_1, false, BitmapOrientation::AS_LOADED,
-                      graphic::negLproj1, graphic::proj2, K::OVERLAY_SECOND_MANAGEMENT,
+    return loadPanel({overlaySecondSupervisor_, Data::BMP_1, PrinterFamily::STANDARD_FAMILY, false, false,
+                      false, graphic::negLproj1, graphic::proj2, K::OVERLAY_SECOND_MANAGEMENT,
                       L"FaceSupervisor::setOverlaySecond"},
                      data, size, width, height);
 }
 
 bool FaceSupervisor::setBlack(unsigned char* data, unsigned int size, unsigned int width, unsigned int height)
 {
-    return loadPanel({blackSupervisor_, Data::BMP_1, false, BitmapOrientation::ROTATE_180, graphic::negLproj1,
-                      graphic::proj2, K::BLACK_MANAGEMENT, L"FaceSupervisor::setBlack"},
+    return loadPanel({blackSupervisor_, Data::BMP_1, PrinterFamily::STANDARD_FAMILY, false, true,
+                      value(K::ROTATE_180) == 1, graphic::negLproj1, graphic::proj2, K::BLACK_MANAGEMENT,
+                      L"FaceSupervisor::setBlack"},
                      data, size, width, height);
 }
 
 bool FaceSupervisor::setUv(unsigned char* data, unsigned int size, unsigned int width, unsigned int height)
 {
-    return loadPanel({uvSupervisor_, Data::BMP_8, true, BitmapOrientation::AS_LOADED, graphic::proj1,
-                      graphic::negLproj2, K::UV_MANAGEMENT, L"FaceSupervisor::setUv"},
+    return loadPanel({uvSupervisor_, Data::BMP_8, PrinterFamily::STANDARD_FAMILY, true, false, false,
+                      graphic::proj1, graphic::negLproj2, K::UV_MANAGEMENT, L"FaceSupervisor::setUv",
+                      L"Error calling UVSupervisor::newRaster", L"Error calling uvBmpSupervisor::setRaster"},
                      data, size, width, height);
 }
 
-void FaceSupervisor::sendInvariant(output::IOutputWriter* writer, void* context,
+bool FaceSupervisor::sendInvariant(output::IOutputWriter* writer, void* context,
                                    IGDInvariantProcessor* processor, const wchar_t* warning)
 {
     const char* text = processor != nullptr ? processor->getInvariant() : nullptr;
     if (text != nullptr && !writeAll(writer, context, text, static_cast<long>(std::strlen(text)))) {
         InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [FaceSupervisor::sendFace] [%ls]", warning);
     }
-}
-
-bool FaceSupervisor::sendPanel(output::IOutputWriter* writer, void* context, MonoDeviceSupervisor* panel,
-                               const wchar_t* error)
-{
-    if (!ProcessSupervisor(writer, context, panel)) {
-        logError(L"sendFace", error);
-        return false;
-    }
     return true;
 }
 
-bool FaceSupervisor::sendRetransferUv(output::IOutputWriter* writer, void* context)
+bool FaceSupervisor::sendRetransfer(output::IOutputWriter* writer, void* context)
 {
-    const wchar_t* error = L"ERROR - Uv panel processing error";
     output::IGDataOutputBuilder* builder = outputBuilderOf(uvSupervisor_);
     const bool output = builder != nullptr && builder->getOutputSize() != 0;
     release(L"FaceSupervisor::sendFace", L"outbuilder", builder);
-    if (output) {
-        char text[64];
-        const int length = std::snprintf(text, sizeof(text), "<RETRANSFER>%cSret;;N%c%cSi;f%c</RETRANSFER>",
-                                         0x1B, 0x0D, 0x1B, 0x0D);
-        if (!writeAll(writer, context, text, length)) {
-            logError(L"sendFace", error);
-            return false;
-        }
+    if (!output) {
+        return true;
     }
-    return sendPanel(writer, context, uvSupervisor_, error);
+    char text[64];
+    const int length = std::snprintf(text, sizeof(text), "<RETRANSFER>%cSret;;N%c%cSi;f%c</RETRANSFER>", 0x1B,
+                                     0x0D, 0x1B, 0x0D);
+    return writeAll(writer, context, text, length);
 }
 
 int FaceSupervisor::sendFace(output::IOutputWriter* writer, void* context, unsigned char* head,
@@ -469,80 +340,40 @@ int FaceSupervisor::sendFace(output::IOutputWriter* writer, void* context, unsig
     if (legacyDriver_) {
         return sendFaceLegacyPrinter(writer, context, head, headLength, tail, tailLength);
     }
-    if (writer == nullptr || head == nullptr || tail == nullptr) {
-        return kFailure;
-    }
-    if (!writeAll(writer, context, head, headLength)) {
-        logError(L"sendFace", L"ERROR - Face head writing error");
-        return kFailure;
-    }
     const int faceMode = value(K::FACE_COLOR_MODE);
-    if (faceMode == kColorFace) {
-        sendInvariant(writer, context, colorInvariant_,
-                      L"WARNING - Unable to send graphical color invariant");
-        if (!sendPanel(writer, context, ymcSupervisor_, L"ERROR - YMC Panel processing error")) {
-            return kFailure;
-        }
-    }
     const bool uv = value(K::UV_MANAGEMENT) != 0;
     const bool uvPremium = value(K::UV_PREMIUM) == 1;
-    if (uv && !uvPremium &&
-        !sendPanel(writer, context, uvSupervisor_, L"ERROR - Uv panel processing error")) {
-        return kFailure;
-    }
-    if (value(K::BLACK_MANAGEMENT) != 0 || faceMode == kBlackFace) {
-        sendInvariant(writer, context, monoInvariant_, L"WARNING - Unable to send graphical mono invariant");
-        if (!sendPanel(writer, context, blackSupervisor_, L"ERROR - Black panel processing error")) {
-            return kFailure;
-        }
-    }
-    if (uv && uvPremium && !sendRetransferUv(writer, context)) {
-        return kFailure;
-    }
-    if (value(K::OVERLAY_MANAGEMENT) != 0 &&
-        !sendPanel(writer, context, overlaySupervisor_, L"ERROR - Overlay panel processing error")) {
-        return kFailure;
-    }
-    if (value(K::OVERLAY_SECOND_MANAGEMENT) != 0 &&
-        !sendPanel(writer, context, overlaySecondSupervisor_,
-                   L"ERROR - Overlay second panel processing error")) {
-        return kFailure;
-    }
-    if (!writeAll(writer, context, tail, tailLength)) {
-        logError(L"sendFace", L"ERROR - Face tail writing error");
-        return kFailure;
-    }
-    return 0;
+    const wchar_t* uvError = L"ERROR - Uv panel processing error";
+    return writeFace(
+        writer, context, head, headLength, tail, tailLength,
+        {{faceMode == kColorFace, ymcSupervisor_, L"ERROR - YMC Panel processing error",
+          [&] {
+              return sendInvariant(writer, context, colorInvariant_,
+                                   L"WARNING - Unable to send graphical color invariant");
+          }},
+         {uv && !uvPremium, uvSupervisor_, uvError},
+         {value(K::BLACK_MANAGEMENT) != 0 || faceMode == kBlackFace, blackSupervisor_,
+          L"ERROR - Black panel processing error",
+          [&] {
+              return sendInvariant(writer, context, monoInvariant_,
+                                   L"WARNING - Unable to send graphical mono invariant");
+          }},
+         {uv && uvPremium, uvSupervisor_, uvError, [&] { return sendRetransfer(writer, context); }},
+         {value(K::OVERLAY_MANAGEMENT) != 0, overlaySupervisor_, L"ERROR - Overlay panel processing error"},
+         {value(K::OVERLAY_SECOND_MANAGEMENT) != 0, overlaySecondSupervisor_,
+          L"ERROR - Overlay second panel processing error"}});
 }
 
 int FaceSupervisor::sendFaceLegacyPrinter(output::IOutputWriter* writer, void* context, unsigned char* head,
                                           int headLength, unsigned char* tail, int tailLength)
 {
-    if (writer == nullptr || head == nullptr || tail == nullptr) {
-        return kFailure;
-    }
-    if (!writeAll(writer, context, head, headLength)) {
-        logError(L"sendFace", L"ERROR - Face head writing error");
-        return kFailure;
-    }
     const int faceMode = value(K::FACE_COLOR_MODE);
-    if (faceMode == kColorFace &&
-        !sendPanel(writer, context, ymcSupervisor_, L"ERROR - YMC Panel processing error")) {
-        return kFailure;
-    }
-    if ((value(K::BLACK_MANAGEMENT) != 0 || faceMode == kBlackFace) &&
-        !sendPanel(writer, context, blackSupervisor_, L"ERROR - Black panel processing error")) {
-        return kFailure;
-    }
-    if (value(K::OVERLAY_MANAGEMENT) != 0 &&
-        !sendPanel(writer, context, overlaySupervisor_, L"ERROR - Overlay panel processing error")) {
-        return kFailure;
-    }
-    if (!writeAll(writer, context, tail, tailLength)) {
-        logError(L"sendFace", L"ERROR - Face tail writing error");
-        return kFailure;
-    }
-    return 0;
+    return writeFace(
+        writer, context, head, headLength, tail, tailLength,
+        {{faceMode == kColorFace, ymcSupervisor_, L"ERROR - YMC Panel processing error"},
+         {value(K::BLACK_MANAGEMENT) != 0 || faceMode == kBlackFace, blackSupervisor_,
+          L"ERROR - Black panel processing error"},
+         {value(K::OVERLAY_MANAGEMENT) != 0, overlaySupervisor_, L"ERROR - Overlay panel processing error"}});
 }
 
 bool FaceSupervisor::ProcessSupervisor(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel)

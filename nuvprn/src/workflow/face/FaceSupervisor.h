@@ -63,29 +63,14 @@ public:
     goperation::invariant::IGDInvariantProcessor* getMonoInvariant() { return monoInvariant_; }
     PrinterFamily::PrinterFamilyName getFamily() const { return family_; }
 
+protected:
+    // The invariant processor of the target panel and the face's colour profile.
+    void beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+                         unsigned int size, unsigned int width, unsigned int height) override;
+    void faceProjections(bool colorFace, goperation::CoordinateFunction* x,
+                         goperation::CoordinateFunction* y) override;
+
 private:
-    // The orientation rule applied to a loaded panel bitmap.
-    enum class BitmapOrientation
-    {
-        AS_LOADED,
-        ROTATE_180,            // ROTATE_180 is 1
-        ROTATE_180_REWRITABLE, // ROTATE_180 is 1 on a rewritable card
-    };
-    struct PanelBitmap
-    {
-        MonoDeviceSupervisor* panel;
-        datamanager::Data::DataType imageType;
-        bool fill;
-        BitmapOrientation orientation;
-        goperation::CoordinateFunction x;
-        goperation::CoordinateFunction y;
-        option::NuvGdiOptions::Keys management;
-        const wchar_t* operation;
-    };
-    // Copies a bitmap into a panel through an image supervisor; a bitmap that
-    // does not load switches the panel's management off.
-    bool loadPanel(const PanelBitmap& target, unsigned char* data, unsigned int size, unsigned int width,
-                   unsigned int height);
     // Overlay and second overlay: 21 every dot set, 22 from the bitmap.
     bool runBitmapPanelProcessing(option::NuvGdiOptions::Keys management, MonoDeviceSupervisor* panel,
                                   input::IResourceReader* reader, const wchar_t* operation,
@@ -96,12 +81,12 @@ private:
     // Feeds a panel to an invariant processor, read through the projections.
     void feedInvariant(MonoDeviceSupervisor* panel, goperation::invariant::IGDInvariantProcessor* processor,
                        goperation::CoordinateFunction x, goperation::CoordinateFunction y);
-    // Writes an invariant text when there is one; a short write is only logged.
-    void sendInvariant(output::IOutputWriter* writer, void* context,
+    // Writes an invariant text when there is one; a short write is only
+    // logged, so the answer is always true.
+    bool sendInvariant(output::IOutputWriter* writer, void* context,
                        goperation::invariant::IGDInvariantProcessor* processor, const wchar_t* warning);
-    bool sendPanel(output::IOutputWriter* writer, void* context, MonoDeviceSupervisor* panel,
-                   const wchar_t* error);
-    bool sendRetransferUv(output::IOutputWriter* writer, void* context);
+    // The retransfer text in front of the UV panel when it has output.
+    bool sendRetransfer(output::IOutputWriter* writer, void* context);
 
     goperation::invariant::GDInvariantProcessorFactory* invariantFactory_ = nullptr;
     goperation::invariant::IGDInvariantProcessor* colorInvariant_ = nullptr;

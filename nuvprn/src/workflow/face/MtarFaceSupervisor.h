@@ -39,15 +39,11 @@ public:
 
     MonoDeviceSupervisor* getSilverSupervisor() { return silverSupervisor_; }
 
-private:
-    // Copies a one-bit bitmap into a panel through an image supervisor; a
-    // bitmap that does not load switches the panel's management off.
-    bool loadPanel(MonoDeviceSupervisor* panel, bool rotated, option::NuvGdiOptions::Keys management,
-                   const wchar_t* operation, unsigned char* data, unsigned int size, unsigned int width,
-                   unsigned int height);
-    bool sendPanel(output::IOutputWriter* writer, void* context, MonoDeviceSupervisor* panel,
-                   const wchar_t* error);
+protected:
+    void faceProjections(bool colorFace, goperation::CoordinateFunction* x,
+                         goperation::CoordinateFunction* y) override;
 
+private:
     MonoDeviceSupervisor* silverSupervisor_ = nullptr;
 };
 
