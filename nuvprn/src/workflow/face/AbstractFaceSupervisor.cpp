@@ -14,6 +14,7 @@
 #include "workflow/MonoDeviceSupervisor.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace nuvprn::processor::raw::workflow::face {
@@ -406,6 +407,34 @@ output::IGDataOutputBuilder* AbstractFaceSupervisor::outputBuilderOf(IGDataSuper
 {
     auto* supervisor = dynamic_cast<MonoDeviceSupervisor*>(panel);
     return supervisor != nullptr ? supervisor->getIGDataOutputBuilder() : nullptr;
+}
+
+bool AbstractFaceSupervisor::writePanel(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel,
+                                        bool framed, bool sizeFirst, const wchar_t* operation)
+{
+    if (writer == nullptr || panel == nullptr) {
+        return false;
+    }
+    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
+    if (builder == nullptr) {
+        return true;
+    }
+    const unsigned outputSize = builder->getOutputSize();
+    bool result = true;
+    if (outputSize != 0) {
+        char marker[48];
+        const int length = framed ? std::snprintf(marker, sizeof(marker), "<BINARY Size=%lu>",
+                                                  static_cast<unsigned long>(outputSize))
+                                  : 0;
+        result = writeAll(writer, context, marker, length) &&
+                 writeChunks(writer, context, builder, outputSize, sizeFirst);
+    }
+    release(operation, L"outbuilder", builder);
+    if (!result || outputSize == 0 || !framed) {
+        return result;
+    }
+    static constexpr char kEnd[] = "</BINARY>";
+    return writeAll(writer, context, kEnd, sizeof(kEnd) - 1);
 }
 
 void AbstractFaceSupervisor::logError(const wchar_t* operation, const wchar_t* text)

@@ -182,6 +182,12 @@ protected:
     // The panel's new output builder (owned by the caller), or null when the
     // panel has none.
     static output::IGDataOutputBuilder* outputBuilderOf(IGDataSupervisor* panel);
+    // Writes one panel's output: as a binary section ("<BINARY Size=n>", the
+    // chunks, "</BINARY>") when `framed`, else the chunks bare; nothing for a
+    // panel without output. False without writer or panel, or on a short
+    // write.
+    static bool writePanel(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel, bool framed,
+                           bool sizeFirst, const wchar_t* operation);
     // Deletes a temporary object of an operation (logged) and clears the pointer.
     template <class T>
     static void release(const wchar_t* operation, const wchar_t* member, T*& object)

@@ -381,44 +381,13 @@ bool FaceSupervisor::ProcessSupervisor(output::IOutputWriter* writer, void* cont
     if (legacyDriver_) {
         return ProcessSupervisorLegacyDriver(writer, context, panel);
     }
-    if (writer == nullptr || panel == nullptr) {
-        return false;
-    }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
-    if (builder == nullptr) {
-        return true;
-    }
-    const unsigned outputSize = builder->getOutputSize();
-    bool result = true;
-    if (outputSize != 0) {
-        char marker[48];
-        const int length = std::snprintf(marker, sizeof(marker), "<BINARY Size=%lu>",
-                                         static_cast<unsigned long>(outputSize));
-        result = writeAll(writer, context, marker, length) &&
-                 writeChunks(writer, context, builder, outputSize, false);
-    }
-    release(L"FaceSupervisor::ProcessSupervisor", L"outbuilder", builder);
-    if (!result || outputSize == 0) {
-        return result;
-    }
-    static constexpr char kEnd[] = "</BINARY>";
-    return writeAll(writer, context, kEnd, sizeof(kEnd) - 1);
+    return writePanel(writer, context, panel, true, false, L"FaceSupervisor::ProcessSupervisor");
 }
 
 bool FaceSupervisor::ProcessSupervisorLegacyDriver(output::IOutputWriter* writer, void* context,
                                                    IGDataSupervisor* panel)
 {
-    if (writer == nullptr || panel == nullptr) {
-        return false;
-    }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
-    if (builder == nullptr) {
-        return true;
-    }
-    const unsigned outputSize = builder->getOutputSize();
-    const bool result = outputSize == 0 || writeChunks(writer, context, builder, outputSize, false);
-    release(L"FaceSupervisor::ProcessSupervisorLegacyDriver", L"outbuilder", builder);
-    return result;
+    return writePanel(writer, context, panel, false, false, L"FaceSupervisor::ProcessSupervisorLegacyDriver");
 }
 
 } // namespace nuvprn::processor::raw::workflow::face

@@ -188,17 +188,8 @@ int MtarFaceSupervisor::sendFace(output::IOutputWriter* writer, void* context, u
 bool MtarFaceSupervisor::ProcessSupervisor(output::IOutputWriter* writer, void* context,
                                            IGDataSupervisor* panel)
 {
-    if (writer == nullptr || panel == nullptr) {
-        return false;
-    }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
-    if (builder == nullptr) {
-        return true;
-    }
-    const unsigned outputSize = builder->getOutputSize();
-    const bool result = outputSize == 0 || writeChunks(writer, context, builder, outputSize, true);
-    release(L"MtarFaceSupervisor::ProcessSupervisor", L"outbuilder", builder);
-    return result;
+    // The items describe themselves: nothing goes around them.
+    return writePanel(writer, context, panel, false, true, L"MtarFaceSupervisor::ProcessSupervisor");
 }
 
 } // namespace nuvprn::processor::raw::workflow::face
