@@ -61,18 +61,29 @@ struct MontaroFace : nuvprn::test::FaceCard<MtarFaceSupervisor>
     }
 };
 
+// A colour face with every panel: black points, UV from the overlay reader's
+// bitmap (60 rows) and silver (20 rows).
+struct FullFace
+{
+    FullFace()
+    {
+        uv.data[Data::BMP_1] = card.oneBitCard(60);
+        silver.data[Data::BMP_1] = card.oneBitCard(20);
+        card.face->setResourceReader(FaceResourceReader::Overlay, &uv);
+        card.face->setResourceReader(FaceResourceReader::Silver, &silver);
+    }
+    MontaroFace card{{K::BLACK_MANAGEMENT, 14}, {K::UV_MANAGEMENT, 24}, {K::SILVER_MANAGEMENT, 27}};
+    MemoryReader uv;
+    MemoryReader silver;
+};
+
 TEST(MtarFaceSupervisorTest, ColourFaceIsWrittenAsBareItemsInPanelOrder)
 {
-    MontaroFace card({{K::BLACK_MANAGEMENT, 14}, {K::UV_MANAGEMENT, 24}, {K::SILVER_MANAGEMENT, 27}});
-    MemoryReader uv;
-    uv.data[Data::BMP_1] = card.oneBitCard(60);
-    MemoryReader silver;
-    silver.data[Data::BMP_1] = card.oneBitCard(20);
-    card.face->setResourceReader(FaceResourceReader::Overlay, &uv);
-    card.face->setResourceReader(FaceResourceReader::Silver, &silver);
+    FullFace full;
+    MontaroFace& card = full.card;
     ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
     EXPECT_EQ(card.option(K::INPUT_COLOR_MODE), 12);
-    EXPECT_EQ(uv.asked, std::vector<Data::DataType>{Data::BMP_1});
+    EXPECT_EQ(full.uv.asked, std::vector<Data::DataType>{Data::BMP_1});
     EXPECT_EQ(inkDots(card.face->getSilverSupervisor()), 20 * 2048);
 
     const Bytes ymc = panelOutput(card.face->getYMCSupervisor());
@@ -229,13 +240,8 @@ TEST(MtarFaceSupervisorTest, TextInBlackExtractsInsideTheRectanglesWhateverTheRe
 
 TEST(MtarFaceSupervisorTest, ShortWritesFailTheFaceWithTheirMessage)
 {
-    MontaroFace card({{K::BLACK_MANAGEMENT, 14}, {K::UV_MANAGEMENT, 24}, {K::SILVER_MANAGEMENT, 27}});
-    MemoryReader uv;
-    uv.data[Data::BMP_1] = card.oneBitCard(60);
-    MemoryReader silver;
-    silver.data[Data::BMP_1] = card.oneBitCard(20);
-    card.face->setResourceReader(FaceResourceReader::Overlay, &uv);
-    card.face->setResourceReader(FaceResourceReader::Silver, &silver);
+    FullFace full;
+    MontaroFace& card = full.card;
     ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
 
     // The first write of each panel, counted from the panels' own items.
