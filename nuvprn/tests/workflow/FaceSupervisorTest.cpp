@@ -226,27 +226,29 @@ TEST(FaceSupervisorTest, BlackFromBitmapComesThroughTheBlackReader)
     EXPECT_EQ(inkDots(card.face->getBlackSupervisor()), 40 * 1016);
 }
 
+// The panels filled from a resource bitmap: the management value that asks
+// for it, the reader slot, the data type read and the reading operation.
+struct BitmapPanel
+{
+    const char* name;
+    K::Keys key;
+    int value;
+    FaceResourceReader slot;
+    Data::DataType type;
+    const char* operation;
+};
+const BitmapPanel kBitmapPanels[] = {
+    {"black", K::BLACK_MANAGEMENT, 16, FaceResourceReader::Black, Data::BMP_1, "runMonochromeProcessing"},
+    {"overlay", K::OVERLAY_MANAGEMENT, 22, FaceResourceReader::Overlay, Data::BMP_1, "runOverlayProcessing"},
+    {"second overlay", K::OVERLAY_SECOND_MANAGEMENT, 22, FaceResourceReader::SecondOverlay, Data::BMP_1,
+     "runOverlaySecondProcessing"},
+    {"uv", K::UV_MANAGEMENT, 24, FaceResourceReader::Uv, Data::BMP_8, "runUvProcessing"},
+};
+
 TEST(FaceSupervisorTest, MissingOrUnreadableResourcesFailTheFace)
 {
-    struct Case
-    {
-        const char* name;
-        K::Keys key;
-        int value;
-        FaceResourceReader slot;
-        Data::DataType type;
-        const char* operation;
-    };
-    const Case cases[] = {
-        {"black", K::BLACK_MANAGEMENT, 16, FaceResourceReader::Black, Data::BMP_1, "runMonochromeProcessing"},
-        {"overlay", K::OVERLAY_MANAGEMENT, 22, FaceResourceReader::Overlay, Data::BMP_1,
-         "runOverlayProcessing"},
-        {"second overlay", K::OVERLAY_SECOND_MANAGEMENT, 22, FaceResourceReader::SecondOverlay, Data::BMP_1,
-         "runOverlaySecondProcessing"},
-        {"uv", K::UV_MANAGEMENT, 24, FaceResourceReader::Uv, Data::BMP_8, "runUvProcessing"},
-    };
     const FaceImage image = sampleImage("logo.bmp");
-    for (const Case& c : cases) {
+    for (const BitmapPanel& c : kBitmapPanels) {
         SCOPED_TRACE(c.name);
         StandardFace noReader({{c.key, c.value}});
         EXPECT_FALSE(noReader.process(image));
@@ -268,22 +270,8 @@ TEST(FaceSupervisorTest, MissingOrUnreadableResourcesFailTheFace)
 
 TEST(FaceSupervisorTest, BitmapThatDoesNotLoadSwitchesItsPanelOff)
 {
-    struct Case
-    {
-        const char* name;
-        K::Keys key;
-        int value;
-        FaceResourceReader slot;
-        Data::DataType type;
-    };
-    const Case cases[] = {
-        {"black", K::BLACK_MANAGEMENT, 16, FaceResourceReader::Black, Data::BMP_1},
-        {"overlay", K::OVERLAY_MANAGEMENT, 22, FaceResourceReader::Overlay, Data::BMP_1},
-        {"second overlay", K::OVERLAY_SECOND_MANAGEMENT, 22, FaceResourceReader::SecondOverlay, Data::BMP_1},
-        {"uv", K::UV_MANAGEMENT, 24, FaceResourceReader::Uv, Data::BMP_8},
-    };
     const FaceImage image = sampleImage("logo.bmp");
-    for (const Case& c : cases) {
+    for (const BitmapPanel& c : kBitmapPanels) {
         SCOPED_TRACE(c.name);
         StandardFace card({{c.key, c.value}});
         MemoryReader reader;
