@@ -337,20 +337,28 @@ TEST(FaceSupervisorTest, UvPremiumSendsTheUvPanelAfterTheBlackPanel)
     }
 }
 
-TEST(FaceSupervisorTest, UvPremiumWithoutUvOutputWritesNoRetransferText)
+TEST(FaceSupervisorTest, UvPremiumWritesTheRetransferTextOnlyWhenTheUvPanelHasOutput)
 {
-    StandardFace card({{K::UV_MANAGEMENT, 24}, {K::UV_PREMIUM, 1}});
-    MemoryReader uv;
-    uv.data[Data::BMP_8] = Bytes(card.media.pixelCount, 0xFF);
-    card.face->setResourceReader(FaceResourceReader::Uv, &uv);
-    ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
-    unsigned size = 1;
-    panelOutput(card.face->getUvSupervisor(), &size);
-    ASSERT_EQ(size, 0u);
-    RecordingWriter writer;
-    ASSERT_EQ(card.send(writer), 0);
-    EXPECT_EQ(writer.all(), kHead + invariantOf(card.face->getColorInvariant()) +
-                                binarySection(panelOutput(card.face->getYMCSupervisor())) + kTail);
+    const Bytes retransfer = bytesOf("<RETRANSFER>\033Sret;;N\r\033Si;f\r</RETRANSFER>");
+    // A whole-face UV panel, and a UV bitmap without any UV.
+    for (int management : {23, 24}) {
+        SCOPED_TRACE(management);
+        StandardFace card({{K::UV_MANAGEMENT, management}, {K::UV_PREMIUM, 1}});
+        MemoryReader uv;
+        uv.data[Data::BMP_8] = Bytes(card.media.pixelCount, 0xFF);
+        card.face->setResourceReader(FaceResourceReader::Uv, &uv);
+        ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
+        const Bytes uvPanel = panelOutput(card.face->getUvSupervisor());
+        RecordingWriter writer;
+        ASSERT_EQ(card.send(writer), 0);
+        const Bytes colour = kHead + invariantOf(card.face->getColorInvariant()) +
+                             binarySection(panelOutput(card.face->getYMCSupervisor()));
+        EXPECT_EQ(writer.all(),
+                  colour + (uvPanel.empty() ? Bytes() : retransfer + binarySection(uvPanel)) + kTail);
+        if (management == 24) {
+            EXPECT_TRUE(uvPanel.empty());
+        }
+    }
 }
 
 TEST(FaceSupervisorTest, PanelWithoutOutputWritesNothingAndCountsAsSent)
