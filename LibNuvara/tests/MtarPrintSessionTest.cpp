@@ -10,6 +10,7 @@
 
 #include "EmulatorIoSupport.h"
 #include "MtarTestSupport.h"
+#include "PrintTestSupport.h"
 #include "StatusTestSupport.h"
 
 #include "nuvtest/ManualClock.h"
@@ -20,58 +21,7 @@
 namespace {
 
 using nuvemu::MontaroState;
-
-// A processor that writes a ready-made Montaro print file for the first face.
-class StreamProcessor : public nuvprn::processor::IJobProcessor
-{
-public:
-    explicit StreamProcessor(std::string stream) : stream_(std::move(stream)) {}
-    int initialize(nuvprn::writer::IWriter<unsigned char*>* writer) override
-    {
-        writer_ = writer;
-        return 0;
-    }
-    int processNewFace() override
-    {
-        unsigned written = 0;
-        const int rc = writer_->Write(reinterpret_cast<unsigned char*>(stream_.data()),
-                                      static_cast<unsigned>(stream_.size()), &written);
-        stream_.clear();
-        return rc;
-    }
-    int setOptions(nuvprn::bundle::Bundle*) override { return 0; }
-    int setDefaultOptions(std::string*) override { return 0; }
-    int setBitmap(nuvprn::bundle::Bundle*) override { return 0; }
-    int setOverlay(nuvprn::bundle::Bundle*) override { return 0; }
-    int setBlack(nuvprn::bundle::Bundle*) override { return 0; }
-    int setSilver(nuvprn::bundle::Bundle*) override { return 0; }
-    int setUv(nuvprn::bundle::Bundle*) override { return 0; }
-    int addMagneticData(nuvprn::bundle::Bundle*) override { return 0; }
-    int addPassthroughData(nuvprn::bundle::Bundle*) override { return 0; }
-    int addTextRectangle(nuvprn::bundle::Bundle*) override { return 0; }
-    int setPublicDevMode(nuvprn::bundle::Bundle*) override { return 0; }
-    int setColorProfile(nuvprn::bundle::Bundle*) override { return 0; }
-
-private:
-    std::string stream_;
-    nuvprn::writer::IWriter<unsigned char*>* writer_ = nullptr;
-};
-
-class StreamSession : public nuvara::MtarPrintSession
-{
-public:
-    StreamSession(nuvara::Connection& connection, std::string stream)
-        : MtarPrintSession(connection), stream_(std::move(stream))
-    {
-    }
-    std::unique_ptr<nuvprn::processor::IJobProcessor> getJobProcessor() const override
-    {
-        return std::make_unique<StreamProcessor>(stream_);
-    }
-
-private:
-    std::string stream_;
-};
+using StreamSession = printtest::StreamSession<nuvara::MtarPrintSession>;
 
 // A print-file block holding one pass-through command.
 std::string block(const std::string& command)
@@ -84,21 +34,6 @@ std::string block(const std::string& command)
 
 const std::string kCard =
     "D,DOC_BEGIN\nD,CARD_BEGIN\n" + block("@1.") + block(">") + "D,CARD_END\nD,DOC_END\n";
-
-std::vector<unsigned char> bitmap24()
-{
-    // 4 x 1 pixels: one 12-byte row.
-    std::vector<unsigned char> file(54 + 12, 0x40);
-    std::fill(file.begin(), file.begin() + 54, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    file[10] = 54;
-    file[18] = 4;
-    file[22] = 1;
-    file[28] = 24;
-    file[34] = 12;
-    return file;
-}
 
 class MtarPrintSessionTest : public statustest::LogCapture
 {
@@ -114,7 +49,7 @@ protected:
     std::unique_ptr<StreamSession> session(const std::string& stream, bool withRibbon = true)
     {
         auto s = std::make_unique<StreamSession>(*connection, stream);
-        const auto image = bitmap24();
+        const auto image = printtest::bitmap(4, 1, 24, 0x40);
         EXPECT_EQ(s->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(image.data()), image.size(),
                               nuvara::Panel::MainImage),
                   1);

@@ -9,6 +9,7 @@
 #include "processor/IJobProcessor.h"
 
 #include "ConnectionTestSupport.h"
+#include "PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,78 +18,7 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// A processor that writes a ready-made print stream for the job's first face.
-class StreamProcessor : public nuvprn::processor::IJobProcessor
-{
-public:
-    explicit StreamProcessor(std::string stream) : stream_(std::move(stream)) {}
-    int initialize(nuvprn::writer::IWriter<unsigned char*>* writer) override
-    {
-        writer_ = writer;
-        return 0;
-    }
-    int processNewFace() override
-    {
-        if (stream_.empty())
-            return 0;
-        unsigned written = 0;
-        const int rc = writer_->Write(reinterpret_cast<unsigned char*>(stream_.data()),
-                                      static_cast<unsigned>(stream_.size()), &written);
-        stream_.clear();
-        return rc;
-    }
-    int setOptions(nuvprn::bundle::Bundle*) override { return 0; }
-    int setDefaultOptions(std::string*) override { return 0; }
-    int setBitmap(nuvprn::bundle::Bundle*) override { return 0; }
-    int setOverlay(nuvprn::bundle::Bundle*) override { return 0; }
-    int setBlack(nuvprn::bundle::Bundle*) override { return 0; }
-    int setSilver(nuvprn::bundle::Bundle*) override { return 0; }
-    int setUv(nuvprn::bundle::Bundle*) override { return 0; }
-    int addMagneticData(nuvprn::bundle::Bundle*) override { return 0; }
-    int addPassthroughData(nuvprn::bundle::Bundle*) override { return 0; }
-    int addTextRectangle(nuvprn::bundle::Bundle*) override { return 0; }
-    int setPublicDevMode(nuvprn::bundle::Bundle*) override { return 0; }
-    int setColorProfile(nuvprn::bundle::Bundle*) override { return 0; }
-
-private:
-    std::string stream_;
-    nuvprn::writer::IWriter<unsigned char*>* writer_ = nullptr;
-};
-
-class StreamSession : public nuvara::NuvPrintSession
-{
-public:
-    StreamSession(nuvara::Connection& connection, std::string stream)
-        : NuvPrintSession(connection), stream_(std::move(stream))
-    {
-    }
-    std::unique_ptr<nuvprn::processor::IJobProcessor> getJobProcessor() const override
-    {
-        return std::make_unique<StreamProcessor>(stream_);
-    }
-
-private:
-    std::string stream_;
-};
-
-std::vector<unsigned char> bitmap24(int width, int height)
-{
-    const int row = ((width * 24 + 31) / 32) * 4;
-    std::vector<unsigned char> file(54 + static_cast<std::size_t>(row) * height, 0x40);
-    auto put32 = [&file](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            file[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(10, 54);
-    put32(18, static_cast<std::uint32_t>(width));
-    put32(22, static_cast<std::uint32_t>(height));
-    file[28] = 24;
-    put32(34, static_cast<std::uint32_t>(row * height));
-    return file;
-}
+using StreamSession = printtest::StreamSession<nuvara::NuvPrintSession>;
 
 class NuvPrintSessionTest : public conntest::EmulatorConnection
 {
@@ -102,7 +32,7 @@ protected:
     std::unique_ptr<StreamSession> session(const std::string& stream)
     {
         auto s = std::make_unique<StreamSession>(*connection_, stream);
-        const auto image = bitmap24(4, 2);
+        const auto image = printtest::bitmap(4, 2, 24, 0x40);
         EXPECT_EQ(s->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(image.data()), image.size(),
                               nuvara::Panel::MainImage),
                   1);

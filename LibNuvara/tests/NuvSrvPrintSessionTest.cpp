@@ -7,6 +7,7 @@
 #include "Base64Utils.h"
 #include "c/nuvara_rc.h"
 
+#include "PrintTestSupport.h"
 #include "ServicePrinterSupport.h"
 #include "StatusTestSupport.h"
 
@@ -19,32 +20,6 @@ namespace {
 using nuvtest::ServiceAnswer;
 using nuvtest::ServiceRequest;
 using Strings = std::vector<std::string>;
-
-std::vector<unsigned char> bitmap24()
-{
-    std::vector<unsigned char> file(54 + 12, 0x40);
-    std::fill(file.begin(), file.begin() + 54, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    file[10] = 54;
-    file[18] = 4;
-    file[22] = 1;
-    file[28] = 24;
-    file[34] = 12;
-    return file;
-}
-
-std::vector<unsigned char> raw(std::uint32_t width, std::uint32_t height, std::uint32_t bits)
-{
-    const std::uint32_t row = ((width * bits + 31) / 32) * 4;
-    std::vector<unsigned char> image(12 + row * height, 0x5A);
-    for (int i = 0; i < 4; ++i) {
-        image[i] = static_cast<unsigned char>(width >> (8 * i));
-        image[4 + i] = static_cast<unsigned char>(height >> (8 * i));
-        image[8 + i] = static_cast<unsigned char>(bits >> (8 * i));
-    }
-    return image;
-}
 
 class NuvSrvPrintSessionTest : public statustest::LogCapture
 {
@@ -100,8 +75,10 @@ protected:
 TEST_F(NuvSrvPrintSessionTest, OneDuplexCardIsExactlyTheseRequests)
 {
     auto s = session();
-    ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, bitmap24()), 1);
-    ASSERT_EQ(setImage(*s, nuvara::Face::Back, nuvara::Panel::MainImage, bitmap24()), 1);
+    ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 1, 24, 0x40)),
+              1);
+    ASSERT_EQ(setImage(*s, nuvara::Face::Back, nuvara::Panel::MainImage, printtest::bitmap(4, 1, 24, 0x40)),
+              1);
     s->settings().setForcedSetting("GColorProfileMode", "NOPROFILE");
     s->settings().setForcedSetting("IFColorProfileMode", "NOPROFILE");
     s->settings().setForcedSetting("IBColorProfileMode", "NOPROFILE");
@@ -115,7 +92,7 @@ TEST_F(NuvSrvPrintSessionTest, OneDuplexCardIsExactlyTheseRequests)
     EXPECT_EQ(service().requests("PRINT.Begin")[0].param("device"), srvtest::ServicePrinter::kPrinter);
     // A bitmap file goes as it is.
     const auto bitmap = service().requests("PRINT.SetBitmap")[0].param("data");
-    const auto file = bitmap24();
+    const auto file = printtest::bitmap(4, 1, 24, 0x40);
     EXPECT_EQ(bitmap, "base64:" + nuvcore::Base64Utils::encode(file.data(), file.size(), false));
 }
 
@@ -138,7 +115,9 @@ TEST_F(NuvSrvPrintSessionTest, FailuresStillEndTheJob)
         service().clearRequests();
         service().answerOnce(c.method, c.answer);
         auto s = session();
-        ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, bitmap24()), 1);
+        ASSERT_EQ(
+            setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 1, 24, 0x40)),
+            1);
         EXPECT_EQ(s->printExec(5000), c.expected);
         EXPECT_EQ(service().requestCount("PRINT.End"), 1u);
     }
@@ -146,9 +125,12 @@ TEST_F(NuvSrvPrintSessionTest, FailuresStillEndTheJob)
     // A panel the service does not take: -5 after Begin and Set, End sent.
     service().clearRequests();
     auto s = session();
-    ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, bitmap24()), 1);
+    ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 1, 24, 0x40)),
+              1);
     if (s->settings().isKeyValid(NUVSETTINGS_KEY_FRwManagement)) {
-        ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::RewriteAreas, bitmap24()), 1);
+        ASSERT_EQ(
+            setImage(*s, nuvara::Face::Front, nuvara::Panel::RewriteAreas, printtest::bitmap(4, 1, 24, 0x40)),
+            1);
         EXPECT_EQ(s->printExec(5000), NUVARA_RC_EUNSUPPORTED);
         EXPECT_TRUE(logged("Error|Unsupported panel type"));
         EXPECT_EQ(service().requestCount("PRINT.Print"), 0u);
@@ -159,7 +141,9 @@ TEST_F(NuvSrvPrintSessionTest, FailuresStillEndTheJob)
     service().clearRequests();
     service().answerOnce("PRINT.Begin", ServiceAnswer::error(1700, "(E) busy"));
     auto refused = session();
-    ASSERT_EQ(setImage(*refused, nuvara::Face::Front, nuvara::Panel::MainImage, bitmap24()), 1);
+    ASSERT_EQ(
+        setImage(*refused, nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 1, 24, 0x40)),
+        1);
     EXPECT_EQ(refused->printExec(5000), 1700);
     EXPECT_EQ(service().requestCount("PRINT.End"), 0u);
 }
@@ -171,7 +155,8 @@ TEST_F(NuvSrvPrintSessionTest, NoImageHardcodedJobAndFactory)
     EXPECT_EQ(service().requestCount("PRINT.Begin"), 0u);
 
     nuvara_service_hardcoded_job = "JOB000042";
-    ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, bitmap24()), 1);
+    ASSERT_EQ(setImage(*s, nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 1, 24, 0x40)),
+              1);
     s->printExec(5000);
     nuvara_service_hardcoded_job = nullptr;
     ASSERT_EQ(service().requestCount("PRINT.Begin"), 1u);
@@ -187,7 +172,7 @@ TEST(NuvSrvPrintImageTest, RawImagesGoAsBitmapFilesOfTheirOwnSize)
     const Case cases[] = {{1016, 648, 1, 62}, {2032, 1296, 8, 1078}, {100, 30, 1, 62}, {33, 7, 8, 1078}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        const auto image = raw(c.width, c.height, c.bits);
+        const auto image = printtest::raw(c.width, c.height, c.bits);
         const std::string text = nuvara::NuvSrvPrintSession::_toBase64Data(image);
         ASSERT_EQ(text.rfind("base64:", 0), 0u);
         const auto file = nuvcore::Base64Utils::decode(text.substr(7));
@@ -202,8 +187,8 @@ TEST(NuvSrvPrintImageTest, RawImagesGoAsBitmapFilesOfTheirOwnSize)
                   std::vector<unsigned char>(image.begin() + 12, image.end()));
     }
     // The fixed 1-bit card header of the printers matches byte for byte.
-    const auto card =
-        nuvcore::Base64Utils::decode(nuvara::NuvSrvPrintSession::_toBase64Data(raw(1016, 648, 1)).substr(7));
+    const auto card = nuvcore::Base64Utils::decode(
+        nuvara::NuvSrvPrintSession::_toBase64Data(printtest::raw(1016, 648, 1)).substr(7));
     EXPECT_EQ(card[2] | card[3] << 8 | card[4] << 16, 83006);
 }
 

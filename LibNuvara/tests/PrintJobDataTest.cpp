@@ -10,6 +10,7 @@
 #include "processor/IJobProcessor.h"
 
 #include "ConnectionTestSupport.h"
+#include "PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -113,28 +114,6 @@ public:
     using PrintExecutionData::_applyResourceRules;
 };
 
-// A bitmap file of width × height at `bits` bits per pixel.
-std::vector<unsigned char> bitmap(int width, int height, int bits)
-{
-    const int row = ((width * bits + 31) / 32) * 4;
-    std::vector<unsigned char> file(54 + static_cast<std::size_t>(row) * height, 0x7F);
-    auto put32 = [&file](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            file[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(width));
-    put32(22, static_cast<std::uint32_t>(height));
-    file[26] = 1;
-    file[28] = static_cast<unsigned char>(bits);
-    put32(34, static_cast<std::uint32_t>(row * height));
-    return file;
-}
-
 class PrintJobDataTest : public conntest::EmulatorConnection
 {
 protected:
@@ -158,7 +137,7 @@ protected:
 
 TEST_F(PrintJobDataTest, FrontOnlyJobHandsOptionsOneBitmapAndOneFace)
 {
-    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, bitmap(4, 2, 24)), 1);
+    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 2, 24)), 1);
     session_->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
     auto data = session_->executionData();
     ASSERT_EQ(data->lastError(nuvara::PrintExecutionData::PREPARATION), 0);
@@ -182,8 +161,8 @@ TEST_F(PrintJobDataTest, FrontOnlyJobHandsOptionsOneBitmapAndOneFace)
 TEST_F(PrintJobDataTest, BackOverlayOnlyMakesADuplexCardWithABlankFront)
 {
     session_->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
-    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, bitmap(4, 2, 24)), 1);
-    ASSERT_EQ(setImage(nuvara::Face::Back, nuvara::Panel::Overlay, bitmap(8, 2, 1)), 1);
+    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 2, 24)), 1);
+    ASSERT_EQ(setImage(nuvara::Face::Back, nuvara::Panel::Overlay, printtest::bitmap(8, 2, 1)), 1);
     auto data = session_->executionData();
     ASSERT_EQ(data->lastError(nuvara::PrintExecutionData::PREPARATION), 0);
     EXPECT_EQ(data->getSetting("Duplex"), "HORIZONTAL");
@@ -203,7 +182,7 @@ TEST_F(PrintJobDataTest, PreparationFailuresAndGenerationErrors)
     EXPECT_TRUE(session_->calls.empty());
 
     // A processor that refuses to start: -1, no bundle handed over.
-    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, bitmap(4, 2, 24)), 1);
+    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 2, 24)), 1);
     session_->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
     session_->initializeAnswer = 1;
     session_->calls.clear();
@@ -223,7 +202,7 @@ TEST_F(PrintJobDataTest, PreparationFailuresAndGenerationErrors)
 
 TEST_F(PrintJobDataTest, UnknownRibbonAndMontaroWithoutRibbon)
 {
-    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, bitmap(4, 2, 24)), 1);
+    ASSERT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::MainImage, printtest::bitmap(4, 2, 24)), 1);
     session_->settings().remove(NUVSETTINGS_KEY_GRibbonType);
     auto standard = probe();
     EXPECT_EQ(standard->_applyResourceRules(nullptr, NUVARA_MODEL_RUKLA), -25);
@@ -249,7 +228,7 @@ TEST_F(PrintJobDataTest, SettingsTextsAndForcedValues)
 TEST_F(PrintJobDataTest, MonochromeRibbonMovesTheBlackLayerIntoTheMainImage)
 {
     auto data = probe();
-    const auto black = nuvara::intoShared(bitmap(8, 2, 1));
+    const auto black = nuvara::intoShared(printtest::bitmap(8, 2, 1));
     data->_setImage(nuvara::Face::Front, nuvara::Panel::Black, black);
     data->_setSetting(NUVSETTINGS_KEY_GRibbonType, "RM_KBLACK", false);
     ASSERT_EQ(data->_applyResourceRules(nullptr, NUVARA_MODEL_RUKLA), 0);
@@ -260,7 +239,8 @@ TEST_F(PrintJobDataTest, MonochromeRibbonMovesTheBlackLayerIntoTheMainImage)
 TEST_F(PrintJobDataTest, PanelLayersFollowImagesAndStoredBitmaps)
 {
     auto data = probe();
-    data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage, nuvara::intoShared(bitmap(4, 2, 24)));
+    data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage,
+                    nuvara::intoShared(printtest::bitmap(4, 2, 24)));
     data->_setSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO", false);
     data->_setSetting(NUVSETTINGS_KEY_FOverlayManagement, "BMPVARNISH", false);
     data->_setSetting(NUVSETTINGS_KEY_IFOverlayCustom, "/no/such/overlay.bmp", false);
@@ -289,11 +269,12 @@ TEST_F(PrintJobDataTest, CustomOverlayReadFromAFile)
 {
     nuvtest::TempDir dir("overlay");
     const std::string path = dir.path() + "/overlay.bmp";
-    const auto overlay = bitmap(8, 2, 1);
+    const auto overlay = printtest::bitmap(8, 2, 1);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(overlay.data()), overlay.size());
     auto data = probe();
-    data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage, nuvara::intoShared(bitmap(4, 2, 24)));
+    data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage,
+                    nuvara::intoShared(printtest::bitmap(4, 2, 24)));
     data->_setSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO", false);
     data->_setSetting(NUVSETTINGS_KEY_FOverlayManagement, "BMPVARNISH", false);
     data->_setSetting(NUVSETTINGS_KEY_IFOverlayCustom, path, false);
@@ -319,8 +300,10 @@ TEST_F(PrintJobDataTest, StandardColourProfileByModel)
         auto data = probe();
         data->_setSetting(NUVSETTINGS_KEY_GColorProfileMode, "DRIVERPROFILE", false);
         data->_setSetting(NUVSETTINGS_KEY_GColorProfile, "STDPROFILE", false);
-        data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage, nuvara::intoShared(bitmap(4, 2, 24)));
-        data->_setImage(nuvara::Face::Back, nuvara::Panel::MainImage, nuvara::intoShared(bitmap(4, 2, 24)));
+        data->_setImage(nuvara::Face::Front, nuvara::Panel::MainImage,
+                        nuvara::intoShared(printtest::bitmap(4, 2, 24)));
+        data->_setImage(nuvara::Face::Back, nuvara::Panel::MainImage,
+                        nuvara::intoShared(printtest::bitmap(4, 2, 24)));
         for (auto target : {nuvara::ColorProfileTarget::Card, nuvara::ColorProfileTarget::Front,
                             nuvara::ColorProfileTarget::Back})
             data->_handleColorProfile(c.model, target);
@@ -351,7 +334,7 @@ TEST_F(PrintJobDataTest, ColourProfileModesPerFace)
 
 TEST_F(PrintJobDataTest, SessionImageSetters)
 {
-    const auto image = bitmap(4, 2, 24);
+    const auto image = printtest::bitmap(4, 2, 24);
     // Null data is refused before anything changes; a front image leaves
     // duplex alone, a back image switches it on.
     EXPECT_EQ(session_->setImage(nuvara::Face::Front, static_cast<const char*>(nullptr), 4,
@@ -366,7 +349,8 @@ TEST_F(PrintJobDataTest, SessionImageSetters)
 
     // A panel the model has no setting for is refused and its image dropped.
     const bool silver = session_->settings().isKeyValid(NUVSETTINGS_KEY_FSilverManagement);
-    EXPECT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::Silver, bitmap(8, 2, 1)), silver ? 1 : 0);
+    EXPECT_EQ(setImage(nuvara::Face::Front, nuvara::Panel::Silver, printtest::bitmap(8, 2, 1)),
+              silver ? 1 : 0);
     EXPECT_EQ(session_->images().at(nuvara::Face::Front).at(nuvara::Panel::Silver) != nullptr, silver);
     EXPECT_EQ(session_->setBlankImage(nuvara::Face::Back), 1);
     EXPECT_EQ(session_->images().at(nuvara::Face::Back).at(nuvara::Panel::MainImage),
