@@ -6,7 +6,9 @@
 
 namespace nuvprn::processor::raw {
 
-RawProcessorParts::RawProcessorParts(workflow::card::FaceSupervisorBuilder faces) : faces_(std::move(faces)) {}
+RawProcessorParts::RawProcessorParts(workflow::card::FaceSupervisorBuilder faces) : faces_(std::move(faces))
+{
+}
 
 option::JobOptions* RawProcessorParts::createJobOptions()
 {
@@ -46,12 +48,12 @@ void RawProcessorParts::destroyMedia(graphic::MediaDefinition* media)
 }
 
 workflow::document::IDocumentSupervisor* RawProcessorParts::buildDocumentSupervisor(
-    option::JobOptions* jobOptions, input::ResourceReaders* readers, output::ExternalBufferAggregator* aggregator,
-    graphic::rectangle::StdLGRectManager* rectangles, graphic::MediaDefinition* media,
-    PrinterFamily::PrinterFamilyName family)
+    option::JobOptions* jobOptions, input::ResourceReaders* readers,
+    output::ExternalBufferAggregator* aggregator, graphic::rectangle::StdLGRectManager* rectangles,
+    graphic::MediaDefinition* media, PrinterFamily::PrinterFamilyName family)
 {
-    return workflow::document::DocumentSupervisorFactory::build(jobOptions, readers, aggregator, rectangles, media,
-                                                                family, faces_);
+    return workflow::document::DocumentSupervisorFactory::build(jobOptions, readers, aggregator, rectangles,
+                                                                media, family, faces_);
 }
 
 } // namespace nuvprn::processor::raw

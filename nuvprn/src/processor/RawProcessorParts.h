@@ -24,7 +24,8 @@ public:
                                                       PrinterFamily::PrinterFamilyName family,
                                                       std::string* defaultOptions,
                                                       input::ResourceReaders* readers) override;
-    graphic::MediaDefinition* buildMedia(graphic::MediaDefinition* media, const MediaGeometry& geometry) override;
+    graphic::MediaDefinition* buildMedia(graphic::MediaDefinition* media,
+                                         const MediaGeometry& geometry) override;
     void destroyMedia(graphic::MediaDefinition* media) override;
     workflow::document::IDocumentSupervisor*
     buildDocumentSupervisor(option::JobOptions* jobOptions, input::ResourceReaders* readers,

@@ -46,20 +46,22 @@ AbstractCardSupervisor::~AbstractCardSupervisor()
     log::LifeLine::destruct(L"AbstractCardSupervisor", this);
 }
 
-void AbstractCardSupervisor::buildParts(option::IGDataOptions* frontOptions, option::IGDataOptions* backOptions,
-                                        graphic::MediaDefinition* media, PrinterFamily::PrinterFamilyName family,
+void AbstractCardSupervisor::buildParts(option::IGDataOptions* frontOptions,
+                                        option::IGDataOptions* backOptions, graphic::MediaDefinition* media,
+                                        PrinterFamily::PrinterFamilyName family,
                                         const FaceSupervisorBuilder& faces)
 {
     output_ = new output::BufferedOutputWriter(ComputeBufferSizeUpperBound(frontOptions));
-    log::LifeLine::allocated(L"AbstractCardSupervisor::AbstractCardSupervisor", L"BufferedOutputWriter", output_);
+    log::LifeLine::allocated(L"AbstractCardSupervisor::AbstractCardSupervisor", L"BufferedOutputWriter",
+                             output_);
     if (faces) {
         front_ = faces(frontOptions, media, family);
         back_ = faces(backOptions, media, family);
     }
     if (front_ == nullptr || back_ == nullptr) {
-        InternalLog::print(log::WARNING,
-                           L"[RAWPROCESSOR] [%ls::%ls] [WARNING - no face supervisor for family %d (prt:%lx)]",
-                           className_, className_, static_cast<int>(family), logPtr(this));
+        InternalLog::print(
+            log::WARNING, L"[RAWPROCESSOR] [%ls::%ls] [WARNING - no face supervisor for family %d (prt:%lx)]",
+            className_, className_, static_cast<int>(family), logPtr(this));
     }
 }
 
@@ -75,7 +77,8 @@ unsigned long long AbstractCardSupervisor::facePixels(option::IGDataOptions* fac
         cardHeight = static_cast<unsigned>(faceOptions->getOption(NuvGdiOptions::CARD_HEIGHT));
     }
     auto* media = new graphic::MediaDefinition();
-    log::LifeLine::allocated(L"AbstractCardSupervisor::ComputeBufferSizeUpperBound", L"MediaDefinition", media);
+    log::LifeLine::allocated(L"AbstractCardSupervisor::ComputeBufferSizeUpperBound", L"MediaDefinition",
+                             media);
     media->setResolution(dpiX, dpiY, cardWidth, cardHeight);
     const unsigned long long pixels = static_cast<unsigned long long>(media->width) * media->height;
     log::LifeLine::freed(L"AbstractCardSupervisor::ComputeBufferSizeUpperBound", L"MediaDefinition", media);
@@ -88,10 +91,11 @@ unsigned AbstractCardSupervisor::cardBound(unsigned long long faceBound) const
     const bool bothFaces = cardOptions_ == nullptr || cardOptions_->getOption(NuvGdiOptions::DUPLEX) == 6;
     const unsigned long long bound = bothFaces ? 2 * faceBound : faceBound;
     if (bound > UINT_MAX) {
-        InternalLog::print(log::WARNING,
-                           L"[RAWPROCESSOR] [%ls::ComputeBufferSizeUpperBound] [WARNING - a card of %llu bytes "
-                           L"cannot be buffered]",
-                           className_, bound);
+        InternalLog::print(
+            log::WARNING,
+            L"[RAWPROCESSOR] [%ls::ComputeBufferSizeUpperBound] [WARNING - a card of %llu bytes "
+            L"cannot be buffered]",
+            className_, bound);
         return 0;
     }
     return static_cast<unsigned>(bound);
@@ -117,9 +121,9 @@ int AbstractCardSupervisor::sendAndAnswer(writer::IWriter<unsigned char*>* write
     return communicationStatus_ == 0 ? SENT : FAILED;
 }
 
-int AbstractCardSupervisor::newFace(writer::IWriter<unsigned char*>* writer, void* context, unsigned char* data,
-                                    unsigned size, unsigned width, unsigned height, int bitsPerPixel,
-                                    bool lastFace, unsigned faceIndex)
+int AbstractCardSupervisor::newFace(writer::IWriter<unsigned char*>* writer, void* context,
+                                    unsigned char* data, unsigned size, unsigned width, unsigned height,
+                                    int bitsPerPixel, bool lastFace, unsigned faceIndex)
 {
     const bool duplex = cardOptions_ != nullptr && cardOptions_->getOption(NuvGdiOptions::DUPLEX) != 0;
     graphic::rectangle::StdLGRect* frontList = rectangles_ != nullptr ? rectangles_->getFrontList() : nullptr;
@@ -134,12 +138,14 @@ int AbstractCardSupervisor::newFace(writer::IWriter<unsigned char*>* writer, voi
 
     if (!duplex || (lastFace && currentFace_ == type::FRONT)) {
         InternalLog::print(log::DEBUG,
-                           duplex ? L"[RAWPROCESSOR] [CardSupervisor::newFace] [(prt:%lx) - DUPLEX MODE - FRONT "
-                                    L"FACE]"
-                                  : L"[RAWPROCESSOR] [CardSupervisor::newFace] [(prt:%lx) - SIMPLEX MODE]",
+                           duplex
+                               ? L"[RAWPROCESSOR] [CardSupervisor::newFace] [(prt:%lx) - DUPLEX MODE - FRONT "
+                                 L"FACE]"
+                               : L"[RAWPROCESSOR] [CardSupervisor::newFace] [(prt:%lx) - SIMPLEX MODE]",
                            logPtr(this));
         if (!addMagEncodingCommands(currentFace_) ||
-            !processFace(front_, type::FRONT, data, size, width, height, bitsPerPixel, frontList, faceIndex)) {
+            !processFace(front_, type::FRONT, data, size, width, height, bitsPerPixel, frontList,
+                         faceIndex)) {
             return failed();
         }
         return sendAndAnswer(writer, context, FRONT_ONLY) == SENT ? SENT : failed();
@@ -152,7 +158,8 @@ int AbstractCardSupervisor::newFace(writer::IWriter<unsigned char*>* writer, voi
             return failed();
         }
         currentFace_ = type::BACK;
-        if (!processFace(front_, type::FRONT, data, size, width, height, bitsPerPixel, frontList, faceIndex)) {
+        if (!processFace(front_, type::FRONT, data, size, width, height, bitsPerPixel, frontList,
+                         faceIndex)) {
             return failed();
         }
         return IN_PROGRESS;
@@ -267,8 +274,9 @@ bool AbstractCardSupervisor::addMagTrackData(unsigned char track, unsigned char 
                                              unsigned size)
 {
     if (track < '1' || track > '3' || data == nullptr || size == 0) {
-        InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [AbstractCardSupervisor::addMagTrackData] [Unable to add "
-                                       L"Magnetic - Invalid data]");
+        InternalLog::print(log::DEBUG,
+                           L"[RAWPROCESSOR] [AbstractCardSupervisor::addMagTrackData] [Unable to add "
+                           L"Magnetic - Invalid data]");
         return false;
     }
     Track& stored = tracks_[track];
@@ -292,14 +300,14 @@ void AbstractCardSupervisor::setResourcesReaders(type::CardFace face)
         return readers_->get(front ? frontType : backType);
     };
     using Slot = face::FaceResourceReader;
-    supervisor->setResourceReader(Slot::Overlay, rewritable
-                                                     ? reader(ResourceReaders::FRONT_REWRITABLE,
-                                                              ResourceReaders::BACK_REWRITABLE)
-                                                     : reader(ResourceReaders::FRONT_OVERLAY,
-                                                              ResourceReaders::BACK_OVERLAY));
-    supervisor->setResourceReader(Slot::Black, reader(ResourceReaders::FRONT_BLACK, ResourceReaders::BACK_BLACK));
     supervisor->setResourceReader(
-        Slot::ColorProfile, reader(ResourceReaders::FRONT_COLOR_PROFILE, ResourceReaders::BACK_COLOR_PROFILE));
+        Slot::Overlay, rewritable
+                           ? reader(ResourceReaders::FRONT_REWRITABLE, ResourceReaders::BACK_REWRITABLE)
+                           : reader(ResourceReaders::FRONT_OVERLAY, ResourceReaders::BACK_OVERLAY));
+    supervisor->setResourceReader(Slot::Black,
+                                  reader(ResourceReaders::FRONT_BLACK, ResourceReaders::BACK_BLACK));
+    supervisor->setResourceReader(Slot::ColorProfile, reader(ResourceReaders::FRONT_COLOR_PROFILE,
+                                                             ResourceReaders::BACK_COLOR_PROFILE));
     if (!rewritable) {
         supervisor->setResourceReader(Slot::SecondOverlay, reader(ResourceReaders::FRONT_SECOND_OVERLAY,
                                                                   ResourceReaders::BACK_SECOND_OVERLAY));
@@ -317,11 +325,17 @@ void AbstractCardSupervisor::cleanUpMemory(unsigned char* sections[kSectionCount
     }
 }
 
-int AbstractCardSupervisor::failCard(const wchar_t* warning, int result, unsigned char* sections[kSectionCount])
+int AbstractCardSupervisor::failCard(const wchar_t* warning, int result,
+                                     unsigned char* sections[kSectionCount])
 {
     InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [CardSupervisor::sendCard] [WARNING - (prt:%lx) - %ls]",
                        logPtr(this), warning);
     cleanUpMemory(sections);
+    // Nothing of a failed attempt stays behind: a later attempt of the same
+    // card starts from an empty buffer.
+    if (output_ != nullptr) {
+        output_->resetBuffer(true);
+    }
     return result;
 }
 
@@ -359,12 +373,13 @@ int AbstractCardSupervisor::sendCard(writer::IWriter<unsigned char*>* writer, vo
             return failCard(L"error aggregate", kWorkflowFailure, sections);
         }
         headerWritten = true;
-        aggregator_->destroy(type::DOCUMENT_HEAD);
     }
 
-    InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [CardSupervisor::sendCard] [CopyCount Loop: %d]", copyCount_);
+    InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [CardSupervisor::sendCard] [CopyCount Loop: %d]",
+                       copyCount_);
     auto writeSection = [&](int location) {
-        return output_->write(context, sections[location], sizes[location]) == static_cast<int>(sizes[location]);
+        return output_->write(context, sections[location], sizes[location]) ==
+               static_cast<int>(sizes[location]);
     };
     auto sendFace = [&](face::IFaceSupervisor* face, int head, int tail) {
         if (face == nullptr) {
@@ -398,15 +413,19 @@ int AbstractCardSupervisor::sendCard(writer::IWriter<unsigned char*>* writer, vo
             result = retryWhileBusy([&] { return output_->flush(context); });
         }
         if (result == kSinkBusy) {
-            InternalLog::print(log::WARNING,
-                               L"[RAWPROCESSOR] [CardSupervisor::sendCard] [WARNING - (prt:%lx) - writer still "
-                               L"busy after %d retries]",
-                               logPtr(this), kMaxBusyRetries);
+            InternalLog::print(
+                log::WARNING,
+                L"[RAWPROCESSOR] [CardSupervisor::sendCard] [WARNING - (prt:%lx) - writer still "
+                L"busy after %d retries]",
+                logPtr(this), kMaxBusyRetries);
             result = kWorkflowFailure;
         }
         if (result != 0) {
-            output_->resetBuffer(true);
             return failCard(L"error flush", result, sections);
+        }
+        if (headerWritten && copy == 0) {
+            // The head went out: once per option set.
+            aggregator_->destroy(type::DOCUMENT_HEAD);
         }
     }
 

@@ -30,7 +30,8 @@ public:
     AbstractCardSupervisor& operator=(const AbstractCardSupervisor&) = delete;
 
     int newFace(writer::IWriter<unsigned char*>* writer, void* context, unsigned char* data, unsigned size,
-                unsigned width, unsigned height, int bitsPerPixel, bool lastFace, unsigned faceIndex) override;
+                unsigned width, unsigned height, int bitsPerPixel, bool lastFace,
+                unsigned faceIndex) override;
     void updateOptionsManager(option::JobOptions* options) override;
     bool addRectangle(graphic::rectangle::GRect* rectangle) override;
     bool addCommandBuffer(unsigned char* data, int size, unsigned short weight) override;

@@ -29,8 +29,9 @@ bool blackComposite(option::IGDataOptions* options)
 } // namespace
 
 CardSupervisor::CardSupervisor(option::IGDataOptions* cardOptions, option::IGDataOptions* frontOptions,
-                               option::IGDataOptions* backOptions, output::ExternalBufferAggregator* aggregator,
-                               input::ResourceReaders* readers, graphic::rectangle::StdLGRectManager* rectangles,
+                               option::IGDataOptions* backOptions,
+                               output::ExternalBufferAggregator* aggregator, input::ResourceReaders* readers,
+                               graphic::rectangle::StdLGRectManager* rectangles,
                                graphic::MediaDefinition* media, PrinterFamily::PrinterFamilyName family,
                                const FaceSupervisorBuilder& faces)
     : AbstractCardSupervisor(L"CardSupervisor", cardOptions, rectangles, aggregator, readers), family_(family)
@@ -60,7 +61,9 @@ bool CardSupervisor::addMagEncodingCommands(type::CardFace face)
         // The data as text: up to its first zero byte.
         const auto* text = reinterpret_cast<const char*>(stored.data.data());
         const std::size_t length = strnlen(text, stored.data.size());
-        commands += "\x1b" "Dm;" + std::to_string(track - '0') + ";" + std::string(text, length) + "\r";
+        commands += "\x1b"
+                    "Dm;" +
+                    std::to_string(track - '0') + ";" + std::string(text, length) + "\r";
     }
     tracks_.clear();
     if (commands.empty()) {

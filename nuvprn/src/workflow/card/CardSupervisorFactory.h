@@ -21,8 +21,10 @@ class CardSupervisorFactory
 {
 public:
     static ICardSupervisor* build(option::IGDataOptions* cardOptions, option::IGDataOptions* frontOptions,
-                                  option::IGDataOptions* backOptions, output::ExternalBufferAggregator* aggregator,
-                                  input::ResourceReaders* readers, graphic::rectangle::StdLGRectManager* rectangles,
+                                  option::IGDataOptions* backOptions,
+                                  output::ExternalBufferAggregator* aggregator,
+                                  input::ResourceReaders* readers,
+                                  graphic::rectangle::StdLGRectManager* rectangles,
                                   graphic::MediaDefinition* media, PrinterFamily::PrinterFamilyName family,
                                   const FaceSupervisorBuilder& faces);
 };

@@ -59,6 +59,8 @@ public:
                                  unsigned size) = 0;
     // Writes the card (document head when due, card head, faces, card tail)
     // once per copy; 0, 61, or a code of a face supervisor or of the sink.
+    // A failed attempt leaves the output buffer empty and the document head
+    // due, unless a copy with it already went out.
     virtual int sendCard(writer::IWriter<unsigned char*>* writer, void* context, DuplexModeType mode) = 0;
 };
 

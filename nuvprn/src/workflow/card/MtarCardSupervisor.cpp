@@ -29,7 +29,8 @@ constexpr MagBlock kJisBlock{"D,MAG_JIS_BEGIN\n", "D,MAG_JIS_END\n", 14010};
 
 } // namespace
 
-MtarCardSupervisor::MtarCardSupervisor(option::IGDataOptions* cardOptions, option::IGDataOptions* frontOptions,
+MtarCardSupervisor::MtarCardSupervisor(option::IGDataOptions* cardOptions,
+                                       option::IGDataOptions* frontOptions,
                                        option::IGDataOptions* backOptions,
                                        output::ExternalBufferAggregator* aggregator,
                                        input::ResourceReaders* readers,
@@ -57,7 +58,7 @@ bool MtarCardSupervisor::getTrackType(unsigned char track, unsigned char coding,
         bool jis;
     };
     static constexpr Row kTrackTypes[] = {
-        {'1', 1, '0', false}, {'1', 8, '1', true}, {'1', 6, '5', true},
+        {'1', 1, '0', false}, {'1', 8, '1', true},  {'1', 6, '5', true},
         {'2', 2, '2', false}, {'3', 3, '3', false}, {'3', 8, '4', true},
     };
     for (const Row& row : kTrackTypes) {
@@ -96,11 +97,11 @@ bool MtarCardSupervisor::addMagEncodingCommands(type::CardFace)
         montaro::MtarCommand::getMagEncodingCommand(&command, &length, stored.data.data(),
                                                     static_cast<unsigned>(stored.data.size()), character);
         if (command == nullptr || length <= 0) {
-            InternalLog::print(log::WARNING,
-                               L"[RAWPROCESSOR] [%ls::updateMagData] [WARNING - track %c of %lu bytes cannot be "
-                               L"encoded]",
-                               className_, static_cast<wchar_t>(track),
-                               static_cast<unsigned long>(stored.data.size()));
+            InternalLog::print(
+                log::WARNING,
+                L"[RAWPROCESSOR] [%ls::updateMagData] [WARNING - track %c of %lu bytes cannot be "
+                L"encoded]",
+                className_, static_cast<wchar_t>(track), static_cast<unsigned long>(stored.data.size()));
             encoded = false;
             continue;
         }
@@ -115,13 +116,14 @@ bool MtarCardSupervisor::addMagEncodingCommands(type::CardFace)
             return;
         }
         const unsigned short weight = block.weight;
-        stored = stored &&
-                 addCommand(type::FRONT_FACE_TAIL, block.begin, static_cast<unsigned>(std::strlen(block.begin)),
-                            static_cast<unsigned short>(weight + 1), AggregatePersistence::KEPT) &&
-                 addCommand(type::FRONT_FACE_TAIL, tracks.data(), static_cast<unsigned>(tracks.size()), weight,
-                            AggregatePersistence::REMOVED_AFTER_CARD) &&
-                 addCommand(type::FRONT_FACE_TAIL, block.end, static_cast<unsigned>(std::strlen(block.end)),
-                            static_cast<unsigned short>(weight - 1), AggregatePersistence::KEPT);
+        stored =
+            stored &&
+            addCommand(type::FRONT_FACE_TAIL, block.begin, static_cast<unsigned>(std::strlen(block.begin)),
+                       static_cast<unsigned short>(weight + 1), AggregatePersistence::KEPT) &&
+            addCommand(type::FRONT_FACE_TAIL, tracks.data(), static_cast<unsigned>(tracks.size()), weight,
+                       AggregatePersistence::REMOVED_AFTER_CARD) &&
+            addCommand(type::FRONT_FACE_TAIL, block.end, static_cast<unsigned>(std::strlen(block.end)),
+                       static_cast<unsigned short>(weight - 1), AggregatePersistence::KEPT);
     };
     addBlock(kIsoBlock, iso);
     addBlock(kJisBlock, jis);

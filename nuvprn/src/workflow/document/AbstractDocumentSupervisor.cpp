@@ -30,8 +30,8 @@ AbstractDocumentSupervisor::AbstractDocumentSupervisor(option::JobOptions* optio
                                                        graphic::MediaDefinition* media,
                                                        card::FaceSupervisorBuilder faces)
     : readers_(readers), jobOptions_(options), aggregator_(aggregator),
-      ownRectangles_(new graphic::rectangle::StdLGRectManager()), templateRectangles_(rectangles), media_(media),
-      faces_(std::move(faces))
+      ownRectangles_(new graphic::rectangle::StdLGRectManager()), templateRectangles_(rectangles),
+      media_(media), faces_(std::move(faces))
 {
     ownRectangles_->create(nullptr);
     log::LifeLine::allocated(L"AbstractDocumentSupervisor::AbstractDocumentSupervisor", L"StdLGRectManager",
@@ -40,7 +40,8 @@ AbstractDocumentSupervisor::AbstractDocumentSupervisor(option::JobOptions* optio
 
 AbstractDocumentSupervisor::~AbstractDocumentSupervisor()
 {
-    InternalLog::print(log::TRACE, L"[RAWPROCESSOR] [%ls::~%ls] [Object LifeLine] [Start destruction : %ls (%lx)]",
+    InternalLog::print(log::TRACE,
+                       L"[RAWPROCESSOR] [%ls::~%ls] [Object LifeLine] [Start destruction : %ls (%lx)]",
                        className_, className_, className_, logPtr(this));
     clearCard();
     log::LifeLine::freed(L"AbstractDocumentSupervisor::~AbstractDocumentSupervisor", L"StdLGRectManager",
@@ -98,7 +99,8 @@ bool AbstractDocumentSupervisor::addFormatted(int location, unsigned short weigh
     const int length = std::vsnprintf(command, sizeof command, format, arguments);
     va_end(arguments);
     if (length < 0 || length >= kCommandSize) {
-        InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [%ls::fillAggregators] [ERROR - command too long (%d)]",
+        InternalLog::print(log::ERROR,
+                           L"[RAWPROCESSOR] [%ls::fillAggregators] [ERROR - command too long (%d)]",
                            className_, length);
         return false;
     }
@@ -106,20 +108,21 @@ bool AbstractDocumentSupervisor::addFormatted(int location, unsigned short weigh
 }
 
 int AbstractDocumentSupervisor::newFace(writer::IWriter<unsigned char*>* writer, void* context,
-                                        unsigned char* pixels, unsigned length, unsigned width, unsigned height,
-                                        int bitsPerPixel, bool lastFace)
+                                        unsigned char* pixels, unsigned length, unsigned width,
+                                        unsigned height, int bitsPerPixel, bool lastFace)
 {
     InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [%ls::newFace] (prt:%lx)]", className_, logPtr(this));
     if (cardSupervisor_ == nullptr) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [%ls::newFace] [WARNING - NULL cardSupervisor (prt:%lx)]",
+        InternalLog::print(log::WARNING,
+                           L"[RAWPROCESSOR] [%ls::newFace] [WARNING - NULL cardSupervisor (prt:%lx)]",
                            className_, logPtr(this));
         return kWorkflowFailure;
     }
     if (fillFailed_) {
         // A card without the document's commands would be a broken stream.
-        InternalLog::print(log::WARNING,
-                           L"[RAWPROCESSOR] [%ls::newFace] [WARNING - document commands incomplete (prt:%lx)]",
-                           className_, logPtr(this));
+        InternalLog::print(
+            log::WARNING, L"[RAWPROCESSOR] [%ls::newFace] [WARNING - document commands incomplete (prt:%lx)]",
+            className_, logPtr(this));
         return kWorkflowFailure;
     }
     const int state = cardSupervisor_->newFace(writer, context, pixels, length, width, height, bitsPerPixel,
@@ -139,8 +142,8 @@ int AbstractDocumentSupervisor::newFace(writer::IWriter<unsigned char*>* writer,
     case card::ICardSupervisor::FAILED:
         break;
     default:
-        InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [%ls::newFace] [(prt:%lx) - Undefined State]", className_,
-                           logPtr(this));
+        InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [%ls::newFace] [(prt:%lx) - Undefined State]",
+                           className_, logPtr(this));
         return 0;
     }
     InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [%ls::newFace] [(prt:%lx) - Error State]", className_,
@@ -168,16 +171,16 @@ void AbstractDocumentSupervisor::updateOptionsManager(option::JobOptions* option
 bool AbstractDocumentSupervisor::addRectangle(graphic::rectangle::GRect* rectangle)
 {
     if (cardSupervisor_ == nullptr) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [%ls::addRectangle] [WARNING - NULL cardSupervisor]",
-                           className_);
+        InternalLog::print(log::WARNING,
+                           L"[RAWPROCESSOR] [%ls::addRectangle] [WARNING - NULL cardSupervisor]", className_);
         delete rectangle;
         return false;
     }
     return cardSupervisor_->addRectangle(rectangle);
 }
 
-bool AbstractDocumentSupervisor::addCommandBuffer(type::PrintingTagsType location, unsigned char* data, int size,
-                                                  unsigned short weight)
+bool AbstractDocumentSupervisor::addCommandBuffer(type::PrintingTagsType location, unsigned char* data,
+                                                  int size, unsigned short weight)
 {
     if (size < 0 || location < 0 || location >= type::kPrintingTagsCount) {
         return false;
@@ -214,10 +217,11 @@ bool AbstractDocumentSupervisor::endDoc(writer::IWriter<unsigned char*>* writer)
         const int result = retryWhileBusy([&] { return writer->Write(buffer, size, &taken); });
         written = result == 0 && taken == size;
         if (!written) {
-            InternalLog::print(log::WARNING,
-                               L"[RAWPROCESSOR] [%ls::endDoc] [WARNING - document tail not written (%d, %u of "
-                               L"%u bytes)]",
-                               className_, result, taken, size);
+            InternalLog::print(
+                log::WARNING,
+                L"[RAWPROCESSOR] [%ls::endDoc] [WARNING - document tail not written (%d, %u of "
+                L"%u bytes)]",
+                className_, result, taken, size);
         }
     }
     aggregator_->destroy(type::DOCUMENT_TAIL);
@@ -235,9 +239,8 @@ void AbstractDocumentSupervisor::setCopyCount(int copies)
 
 bool AbstractDocumentSupervisor::addMagTrackData(unsigned char track, unsigned char* data, unsigned length)
 {
-    static constexpr NuvGdiOptions::Keys kCodings[] = {NuvGdiOptions::MAG_T1_ENCODING,
-                                                       NuvGdiOptions::MAG_T2_ENCODING,
-                                                       NuvGdiOptions::MAG_T3_ENCODING};
+    static constexpr NuvGdiOptions::Keys kCodings[] = {
+        NuvGdiOptions::MAG_T1_ENCODING, NuvGdiOptions::MAG_T2_ENCODING, NuvGdiOptions::MAG_T3_ENCODING};
     if (track < '1' || track > '3' || data == nullptr || length == 0 || cardSupervisor_ == nullptr) {
         return false;
     }
@@ -278,11 +281,13 @@ void AbstractDocumentSupervisor::createCard()
     }
     ownRectangles_->create(templateRectangles_);
     if (jobOptions_ == nullptr) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [%ls::createCard] [WARNING NULL JobOptions \tPTR: %lx]",
+        InternalLog::print(log::WARNING,
+                           L"[RAWPROCESSOR] [%ls::createCard] [WARNING NULL JobOptions \tPTR: %lx]",
                            className_, logPtr(this));
     }
-    cardSupervisor_ = card::CardSupervisorFactory::build(cardOptions(), frontOptions(), backOptions(), aggregator_,
-                                                         readers_, ownRectangles_, media_, family_, faces_);
+    cardSupervisor_ =
+        card::CardSupervisorFactory::build(cardOptions(), frontOptions(), backOptions(), aggregator_,
+                                           readers_, ownRectangles_, media_, family_, faces_);
     if (cardSupervisor_ == nullptr) {
         return;
     }

@@ -25,8 +25,8 @@ public:
     AbstractDocumentSupervisor(const AbstractDocumentSupervisor&) = delete;
     AbstractDocumentSupervisor& operator=(const AbstractDocumentSupervisor&) = delete;
 
-    int newFace(writer::IWriter<unsigned char*>* writer, void* context, unsigned char* pixels, unsigned length,
-                unsigned width, unsigned height, int bitsPerPixel, bool lastFace) override;
+    int newFace(writer::IWriter<unsigned char*>* writer, void* context, unsigned char* pixels,
+                unsigned length, unsigned width, unsigned height, int bitsPerPixel, bool lastFace) override;
     void updateOptionsManager(option::JobOptions* options) override;
     bool addRectangle(graphic::rectangle::GRect* rectangle) override;
     bool addCommandBuffer(type::PrintingTagsType location, unsigned char* data, int size,
@@ -59,8 +59,8 @@ public:
 protected:
     AbstractDocumentSupervisor(option::JobOptions* options, input::ResourceReaders* readers,
                                output::ExternalBufferAggregator* aggregator,
-                               graphic::rectangle::StdLGRectManager* rectangles, graphic::MediaDefinition* media,
-                               card::FaceSupervisorBuilder faces);
+                               graphic::rectangle::StdLGRectManager* rectangles,
+                               graphic::MediaDefinition* media, card::FaceSupervisorBuilder faces);
     // Adds a command at a location with persistence 0, unframed; false
     // without aggregator or location, or when the location refuses it.
     bool add(int location, unsigned short weight, const void* data, unsigned size);

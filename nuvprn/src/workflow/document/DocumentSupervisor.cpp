@@ -29,14 +29,16 @@ unsigned long secondsSince1970()
 } // namespace
 
 const std::map<int, const char*> DocumentSupervisor::nuvGdiOptionsLegacyRibbonMap = {
-    {0, "ymcko"}, {1, "ko"},    {3, "ymckos"}, {4, "ymckok"}, {91, "h"},   {100, "k"},   {101, "kbl"}, {102, "kgr"},
-    {103, "kr"},  {105, "kw"},  {106, "kgo"},  {107, "ksi"},  {108, "ksc"}, {112, "ka"}, {114, "ksg"},
+    {0, "ymcko"}, {1, "ko"},    {3, "ymckos"}, {4, "ymckok"}, {91, "h"},
+    {100, "k"},   {101, "kbl"}, {102, "kgr"},  {103, "kr"},   {105, "kw"},
+    {106, "kgo"}, {107, "ksi"}, {108, "ksc"},  {112, "ka"},   {114, "ksg"},
 };
 
 DocumentSupervisor::DocumentSupervisor(option::JobOptions* options, input::ResourceReaders* readers,
                                        output::ExternalBufferAggregator* aggregator,
                                        graphic::rectangle::StdLGRectManager* rectangles,
-                                       graphic::MediaDefinition* media, PrinterFamily::PrinterFamilyName family,
+                                       graphic::MediaDefinition* media,
+                                       PrinterFamily::PrinterFamilyName family,
                                        card::FaceSupervisorBuilder faces)
     : AbstractDocumentSupervisor(options, readers, aggregator, rectangles, media, std::move(faces))
 {
@@ -125,7 +127,8 @@ bool DocumentSupervisor::fillDocAggregators()
         }
     }
     if (model == kModel41) {
-        ok &= addFormatted(head, 20007, "%cPct;%d%c", 27, option(card, K::CARD_THICKNESS_10MIL) == 1 ? 1 : 0, 13);
+        ok &= addFormatted(head, 20007, "%cPct;%d%c", 27, option(card, K::CARD_THICKNESS_10MIL) == 1 ? 1 : 0,
+                           13);
     }
     ok &= addFormatted(head, 20006, "%cPeoic;k;%c%c", 27, option(doc, K::CARD_PRELOADING), 13);
     // Settings sent as one character.
@@ -146,8 +149,8 @@ bool DocumentSupervisor::fillDocAggregators()
         }
     }
     ok &= addFormatted(head, 1100, "%cPsync;%d%c</HEADER>", 27, 2, 13);
-    ok &= addFormatted(head, 1010, "%cPsync;%d;1%c<OPTION Dpi=%dx%d>%cPsync;%d;0%c</OPTION>", 27, 12, 13, dpiX,
-                       dpiY, 27, 13, 13);
+    ok &= addFormatted(head, 1010, "%cPsync;%d;1%c<OPTION Dpi=%dx%d>%cPsync;%d;0%c</OPTION>", 27, 12, 13,
+                       dpiX, dpiY, 27, 13, 13);
     ok &= addFormatted(head, 1000, "%cPsync;%d;1%c<DOC Duplex=%d>%cPsync;%d;0%c", 27, 3, 13,
                        option(card, K::DUPLEX) != 0 ? 1 : 0, 27, 3, 13);
 
@@ -285,7 +288,8 @@ bool DocumentSupervisor::fillFaceAggregators(type::CardFace face)
     const int tail = front ? type::FRONT_FACE_TAIL : type::BACK_FACE_TAIL;
     bool ok = true;
     if (legacyDriver_) {
-        ok &= front ? addFormatted(head, 15000, "%cSr%c", 27, 13) : addFormatted(head, 20000, "%cSv%c", 27, 13);
+        ok &=
+            front ? addFormatted(head, 15000, "%cSr%c", 27, 13) : addFormatted(head, 20000, "%cSv%c", 27, 13);
         ok &= addFormatted(tail, 1000, "%c%c", 27, 13);
         return ok;
     }

@@ -6,7 +6,8 @@
 
 namespace nuvprn::processor::raw::workflow::document {
 
-IDocumentSupervisor* DocumentSupervisorFactory::build(option::JobOptions* options, input::ResourceReaders* readers,
+IDocumentSupervisor* DocumentSupervisorFactory::build(option::JobOptions* options,
+                                                      input::ResourceReaders* readers,
                                                       output::ExternalBufferAggregator* aggregator,
                                                       graphic::rectangle::StdLGRectManager* rectangles,
                                                       graphic::MediaDefinition* media,

@@ -24,7 +24,8 @@ public:
     static IDocumentSupervisor* build(option::JobOptions* options, input::ResourceReaders* readers,
                                       output::ExternalBufferAggregator* aggregator,
                                       graphic::rectangle::StdLGRectManager* rectangles,
-                                      graphic::MediaDefinition* media, PrinterFamily::PrinterFamilyName family,
+                                      graphic::MediaDefinition* media,
+                                      PrinterFamily::PrinterFamilyName family,
                                       const card::FaceSupervisorBuilder& faces);
 };
 

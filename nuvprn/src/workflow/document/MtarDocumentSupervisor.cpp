@@ -12,17 +12,19 @@ using montaro::MtarCommand;
 MtarDocumentSupervisor::MtarDocumentSupervisor(option::JobOptions* options, input::ResourceReaders* readers,
                                                output::ExternalBufferAggregator* aggregator,
                                                graphic::rectangle::StdLGRectManager* rectangles,
-                                               graphic::MediaDefinition* media, card::FaceSupervisorBuilder faces)
+                                               graphic::MediaDefinition* media,
+                                               card::FaceSupervisorBuilder faces)
     : AbstractDocumentSupervisor(options, readers, aggregator, rectangles, media, std::move(faces))
 {
     className_ = L"MtarDocumentSupervisor";
     family_ = PrinterFamily::MONTARO_FAMILY;
-    InternalLog::print(log::TRACE,
-                       L"[RAWPROCESSOR] [%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: JobOptions(%lx), "
-                       L"ExternalBufferAggregator(%lx), ResourceReaders(%lx), "
-                       L"StdLGRectManager(%lx),graphic::MediaDefinition(%lx)]",
-                       className_, className_, className_, logPtr(this), logPtr(options), logPtr(aggregator),
-                       logPtr(readers), logPtr(rectangles), logPtr(media));
+    InternalLog::print(
+        log::TRACE,
+        L"[RAWPROCESSOR] [%ls::%ls] [Object LifeLine] [+%ls (%lx) \tDependancy: JobOptions(%lx), "
+        L"ExternalBufferAggregator(%lx), ResourceReaders(%lx), "
+        L"StdLGRectManager(%lx),graphic::MediaDefinition(%lx)]",
+        className_, className_, className_, logPtr(this), logPtr(options), logPtr(aggregator),
+        logPtr(readers), logPtr(rectangles), logPtr(media));
     fillAggregators();
     createCard();
 }
@@ -41,7 +43,8 @@ bool MtarDocumentSupervisor::addBlock(int location, unsigned short weight, MtarC
     int length = 0;
     MtarCommand::getCommand(&command, &length, tag, &lineFeed, 1);
     if (command == nullptr || length < 1) {
-        InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [%ls::fillAggregators] [ERROR - no command of tag %d]",
+        InternalLog::print(log::ERROR,
+                           L"[RAWPROCESSOR] [%ls::fillAggregators] [ERROR - no command of tag %d]",
                            className_, static_cast<int>(tag));
         return false;
     }
