@@ -42,7 +42,8 @@ std::vector<std::string> entries(output::ExternalBufferAggregator& aggregator, i
     output::InternalBufferAggregator* tagged = aggregator.get(location);
     for (auto* node = tagged != nullptr ? tagged->getFirst() : nullptr; node != nullptr; node = node->next) {
         list.push_back(std::string(reinterpret_cast<char*>(node->data), node->count) + "@" +
-                       std::to_string(node->key) + (node->persistence == Persistence::REMOVED_AFTER_CARD ? "*" : ""));
+                       std::to_string(node->key) +
+                       (node->persistence == Persistence::REMOVED_AFTER_CARD ? "*" : ""));
     }
     return list;
 }
@@ -65,14 +66,16 @@ protected:
     {
         std::string bytes = text;
         ASSERT_TRUE(aggregator_.get(location)->add(reinterpret_cast<unsigned char*>(bytes.data()),
-                                                   static_cast<int>(bytes.size()), weight, persistence, false));
+                                                   static_cast<int>(bytes.size()), weight, persistence,
+                                                   false));
     }
 
-    std::unique_ptr<ICardSupervisor> build(PrinterFamily::PrinterFamilyName family = PrinterFamily::STANDARD_FAMILY)
+    std::unique_ptr<ICardSupervisor>
+    build(PrinterFamily::PrinterFamilyName family = PrinterFamily::STANDARD_FAMILY)
     {
-        return std::unique_ptr<ICardSupervisor>(CardSupervisorFactory::build(
-            &card_, &front_, &back_, &aggregator_, &readers_, &rectangles_, &media_, family,
-            nuvprn::test::recordingFaces(faces_)));
+        return std::unique_ptr<ICardSupervisor>(
+            CardSupervisorFactory::build(&card_, &front_, &back_, &aggregator_, &readers_, &rectangles_,
+                                         &media_, family, nuvprn::test::recordingFaces(faces_)));
     }
 
     int face(ICardSupervisor& card, const char* pixels = "px", bool last = false, unsigned index = 0)
@@ -162,8 +165,8 @@ TEST_F(CardSupervisorTest, DuplexCardWaitsForItsBackFace)
             sends.push_back(call);
         }
     }
-    EXPECT_EQ(sends, (std::vector<std::string>{"front.process 2 1x1x24", "back.process 2 1x1x24", "front.send",
-                                               "back.send"}));
+    EXPECT_EQ(sends, (std::vector<std::string>{"front.process 2 1x1x24", "back.process 2 1x1x24",
+                                               "front.send", "back.send"}));
 }
 
 TEST_F(CardSupervisorTest, DuplexCardWithoutBackBitmapOrWithTheLastFaceFlagGoesOutFrontOnly)
@@ -301,8 +304,8 @@ TEST_F(CardSupervisorTest, MontaroMagneticBlocks)
     auto encoded = [](const char* data, unsigned size, unsigned char character) {
         unsigned char* command = nullptr;
         int length = 0;
-        montaro::MtarCommand::getMagEncodingCommand(&command, &length,
-                                                    reinterpret_cast<const unsigned char*>(data), size, character);
+        montaro::MtarCommand::getMagEncodingCommand(
+            &command, &length, reinterpret_cast<const unsigned char*>(data), size, character);
         std::string bytes(reinterpret_cast<char*>(command), static_cast<std::size_t>(length));
         nuvprn::alloc::Allocator::dealloc(command);
         return "B," + std::to_string(length) + "," + bytes + "\n";
@@ -311,8 +314,8 @@ TEST_F(CardSupervisorTest, MontaroMagneticBlocks)
                                "D,MAG_JIS_END\nD,MAG_ISO_BEGIN\n" + encoded("ABC", 3, '0') +
                                "D,MAG_ISO_END\n<FT><CT>");
     EXPECT_EQ(entries(aggregator_, 3),
-              (std::vector<std::string>{"D,MAG_JIS_BEGIN\n@14011", "D,MAG_JIS_END\n@14009", "D,MAG_ISO_BEGIN\n@14001",
-                                        "D,MAG_ISO_END\n@13999", "<FT>@100"}))
+              (std::vector<std::string>{"D,MAG_JIS_BEGIN\n@14011", "D,MAG_JIS_END\n@14009",
+                                        "D,MAG_ISO_BEGIN\n@14001", "D,MAG_ISO_END\n@13999", "<FT>@100"}))
         << "the declarations stay for the option set";
 }
 
@@ -376,9 +379,9 @@ TEST_F(CardSupervisorTest, TextRectanglesOfTheCurrentFaceOrDroppedInBlackComposi
     EXPECT_EQ(faces_->rectangleCounts, (std::vector<int>{0, 1}));
 
     graphic::rectangle::StdLGRectManager empty;
-    std::unique_ptr<ICardSupervisor> listless(CardSupervisorFactory::build(
-        &card_, nullptr, nullptr, &aggregator_, &readers_, &empty, &media_, PrinterFamily::MONTARO_FAMILY,
-        nuvprn::test::recordingFaces(faces_)));
+    std::unique_ptr<ICardSupervisor> listless(
+        CardSupervisorFactory::build(&card_, nullptr, nullptr, &aggregator_, &readers_, &empty, &media_,
+                                     PrinterFamily::MONTARO_FAMILY, nuvprn::test::recordingFaces(faces_)));
     EXPECT_FALSE(listless->addRectangle(rect())) << "no list";
 }
 
@@ -415,8 +418,8 @@ TEST_F(CardSupervisorTest, ResourceReadersOfEachFace)
         card->setPrintingMode(row.mode);
         ASSERT_EQ(face(*card), ICardSupervisor::IN_PROGRESS);
         ASSERT_EQ(face(*card), ICardSupervisor::SENT);
-        for (const auto& [faceName, expected] : {std::pair{std::string("front"), row.front},
-                                                std::pair{std::string("back"), row.back}}) {
+        for (const auto& [faceName, expected] :
+             {std::pair{std::string("front"), row.front}, std::pair{std::string("back"), row.back}}) {
             auto& got = faces_->readers[faceName];
             EXPECT_EQ(got.size(), expected.size()) << faceName;
             for (auto [slot, type] : expected) {

@@ -94,8 +94,8 @@ protected:
     }
     int face(const char* pixels = "px")
     {
-        return supervisor_->newFace(&sink_, nullptr, reinterpret_cast<unsigned char*>(const_cast<char*>(pixels)),
-                                    2, 1, 1, 24, false);
+        return supervisor_->newFace(
+            &sink_, nullptr, reinterpret_cast<unsigned char*>(const_cast<char*>(pixels)), 2, 1, 1, 24, false);
     }
     std::vector<std::string> at(int location) { return entries(aggregator_, location); }
 
@@ -120,19 +120,20 @@ TEST_F(DocumentSupervisorTest, FactoryByFamily)
 TEST_F(DocumentSupervisorTest, DocumentHeadAndTailOfDefaultOptions)
 {
     build();
-    EXPECT_EQ(at(6), (std::vector<std::string>{
-                         std::string(ESC) + "Psync;1;0\r<HEADER>" + ESC + "Psmgr;1\r" + ESC + "Ppws;<T>\r@32536",
-                         cmd("Pcla;1", 32536),
-                         cmd("Ppmode;0", 30500),
-                         cmd("Pr;0;t", 30000),
-                         cmd("Pwres;300;300;0", 29000),
-                         cmd("Psk;0", 20560),
-                         cmd("Piqla;a;d", 20550),
-                         cmd("Peoic;k;D", 20006),
-                         std::string(ESC) + "Psync;2\r</HEADER>@1100",
-                         std::string(ESC) + "Psync;12;1\r<OPTION Dpi=300x300>" + ESC + "Psync;13;0\r</OPTION>@1010",
-                         std::string(ESC) + "Psync;3;1\r<DOC Duplex=0>" + ESC + "Psync;3;0\r@1000",
-                     }));
+    EXPECT_EQ(at(6),
+              (std::vector<std::string>{
+                  std::string(ESC) + "Psync;1;0\r<HEADER>" + ESC + "Psmgr;1\r" + ESC + "Ppws;<T>\r@32536",
+                  cmd("Pcla;1", 32536),
+                  cmd("Ppmode;0", 30500),
+                  cmd("Pr;0;t", 30000),
+                  cmd("Pwres;300;300;0", 29000),
+                  cmd("Psk;0", 20560),
+                  cmd("Piqla;a;d", 20550),
+                  cmd("Peoic;k;D", 20006),
+                  std::string(ESC) + "Psync;2\r</HEADER>@1100",
+                  std::string(ESC) + "Psync;12;1\r<OPTION Dpi=300x300>" + ESC + "Psync;13;0\r</OPTION>@1010",
+                  std::string(ESC) + "Psync;3;1\r<DOC Duplex=0>" + ESC + "Psync;3;0\r@1000",
+              }));
     EXPECT_EQ(at(7), (std::vector<std::string>{
                          std::string(ESC) + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r@1000",
                          cmd("Pcla;0", 999),
@@ -184,7 +185,8 @@ TEST_F(DocumentSupervisorTest, ConditionalDocumentHeadEntries)
          {},
          {},
          {},
-         {cmd("Prw;mblue", 29500), cmd("Prw;mblack", 29500), cmd("Prw;rblack", 29500), cmd("Prw;custom", 29500)}},
+         {cmd("Prw;mblue", 29500), cmd("Prw;mblack", 29500), cmd("Prw;rblack", 29500),
+          cmd("Prw;custom", 29500)}},
         {"ribbon and resolution",
          {{K::RIBBON_CODE, 100}},
          {},
@@ -195,7 +197,12 @@ TEST_F(DocumentSupervisorTest, ConditionalDocumentHeadEntries)
         {"model 40", {{K::PRINTER_MODEL, 40}, {K::MONOCHROME_SPEED, 3}}, {}, {}, {}, {cmd("Psk;3", 20560)}},
         {"mono speed", {{K::MONOCHROME_SPEED, 3}}, {}, {}, {cmd("Psk;3", 20560)}, {}},
         {"iqla",
-         {{K::SEND_IQLA, 1}, {K::IQLA_BY, 1}, {K::IQLA_CY, 2}, {K::IQLA_BM, 3}, {K::IQLA_CM, 4}, {K::IQLA_BC, 5},
+         {{K::SEND_IQLA, 1},
+          {K::IQLA_BY, 1},
+          {K::IQLA_CY, 2},
+          {K::IQLA_BM, 3},
+          {K::IQLA_CM, 4},
+          {K::IQLA_BC, 5},
           {K::IQLA_CC, 6}},
          {},
          {},
@@ -203,7 +210,10 @@ TEST_F(DocumentSupervisorTest, ConditionalDocumentHeadEntries)
          {cmd("Piqla;a;d", 20550)}},
         {"iqla of a face only", {}, {}, {{K::SEND_IQLA, 1}}, {}, {cmd("Piqla;a;d", 20550)}},
         {"magnetic",
-         {{K::MAG_COERCIVITY, 'h'}, {K::MAG_T1_ENCODING, 1}, {K::MAG_T2_ENCODING, 2}, {K::MAG_T3_ENCODING, 3}},
+         {{K::MAG_COERCIVITY, 'h'},
+          {K::MAG_T1_ENCODING, 1},
+          {K::MAG_T2_ENCODING, 2},
+          {K::MAG_T3_ENCODING, 3}},
          {},
          {},
          {cmd("Pmc;h", 20503), cmd("Pmt;1;1", 20502), cmd("Pmt;2;2", 20501), cmd("Pmt;3;3", 20500)},
@@ -221,9 +231,17 @@ TEST_F(DocumentSupervisorTest, ConditionalDocumentHeadEntries)
          {cmd("Pct;1", 20007)},
          {}},
         {"model 41", {{K::PRINTER_MODEL, 41}}, {}, {}, {cmd("Pct;0", 20007)}, {}},
-        {"other model", {}, {{K::CARD_THICKNESS_10MIL, 1}}, {}, {}, {cmd("Pct;1", 20007), cmd("Pct;0", 20007)}},
+        {"other model",
+         {},
+         {{K::CARD_THICKNESS_10MIL, 1}},
+         {},
+         {},
+         {cmd("Pct;1", 20007), cmd("Pct;0", 20007)}},
         {"trays",
-         {{K::FEEDER_POS, 'a'}, {K::FEEDER_CFG, 'b'}, {K::INPUT_TRAY, 'c'}, {K::OUTPUT_TRAY, 'd'},
+         {{K::FEEDER_POS, 'a'},
+          {K::FEEDER_CFG, 'b'},
+          {K::INPUT_TRAY, 'c'},
+          {K::OUTPUT_TRAY, 'd'},
           {K::REJECT_BOX, 'e'}},
          {},
          {},
@@ -282,12 +300,12 @@ TEST_F(DocumentSupervisorTest, CardHeadAndTail)
          {{K::DISABLE_AUTO_EJECT, 1}},
          0,
          {cmd("Pneab;A;0", 10001), cmd("Se", 10000), cmd("Pneab;A;1", 9999), close}},
-        {"no auto eject, model 40", {{K::DISABLE_AUTO_EJECT, 1}, {K::PRINTER_MODEL, 40}}, 0, {cmd("Sret", 10000), close}},
+        {"no auto eject, model 40",
+         {{K::DISABLE_AUTO_EJECT, 1}, {K::PRINTER_MODEL, 40}},
+         0,
+         {cmd("Sret", 10000), close}},
         {"model 40", {{K::PRINTER_MODEL, 40}}, 0, {cmd("Se", 10000), close}},
-        {"scrambling",
-         {},
-         1,
-         {cmd("Se", 10000), std::string(ESC) + "Wcb;a\r" + ESC + "Wcm;a\r@9000", close}},
+        {"scrambling", {}, 1, {cmd("Se", 10000), std::string(ESC) + "Wcb;a\r" + ESC + "Wcm;a\r@9000", close}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -319,17 +337,19 @@ TEST_F(DocumentSupervisorTest, FaceHeadsAndTails)
         std::string(ESC) + "Psync;10;1\r@3000",
         "</FACE>" + std::string(ESC) + "Psync;10;0\r@1000",
     };
-    EXPECT_EQ(at(2), (std::vector<std::string>{open, cmd("Sr", 15000), cmd("Pc;a;=;1", 10004), cmd("Pl;a;=;2", 10003),
-                                               cmd("Pc;k;=;3", 10002), cmd("Pc;o;=;4", 10001), cmd("Pc;l;=;4", 10000),
+    EXPECT_EQ(at(2), (std::vector<std::string>{open, cmd("Sr", 15000), cmd("Pc;a;=;1", 10004),
+                                               cmd("Pl;a;=;2", 10003), cmd("Pc;k;=;3", 10002),
+                                               cmd("Pc;o;=;4", 10001), cmd("Pc;l;=;4", 10000),
                                                cmd("Pc;f;=;5", 9900), cmd("Pl;f;=;6", 9800)}));
     EXPECT_EQ(at(3), tail);
-    EXPECT_EQ(at(4), (std::vector<std::string>{open, cmd("Sv", 15000), cmd("Pc;a;=;0", 10004), cmd("Pl;a;=;0", 10003),
-                                               cmd("Pc;k;=;0", 10002), cmd("Pc;o;=;0", 10001), cmd("Pc;l;=;0", 10000),
+    EXPECT_EQ(at(4), (std::vector<std::string>{open, cmd("Sv", 15000), cmd("Pc;a;=;0", 10004),
+                                               cmd("Pl;a;=;0", 10003), cmd("Pc;k;=;0", 10002),
+                                               cmd("Pc;o;=;0", 10001), cmd("Pc;l;=;0", 10000),
                                                cmd("Pc;f;=;0", 9900), cmd("Pl;f;=;0", 9800)}));
-    EXPECT_EQ(at(5), (std::vector<std::string>{tail[0],
-                                               "<RETRANSFER>" + std::string(ESC) + "Sret;;N\r" + ESC +
-                                                   "Si;f\r</RETRANSFER>@2000",
-                                               tail[1]}));
+    EXPECT_EQ(at(5),
+              (std::vector<std::string>{
+                  tail[0], "<RETRANSFER>" + std::string(ESC) + "Sret;;N\r" + ESC + "Si;f\r</RETRANSFER>@2000",
+                  tail[1]}));
 }
 
 TEST_F(DocumentSupervisorTest, FaceHeadsOfModel40AndOfRewritableCards)
@@ -355,17 +375,20 @@ TEST_F(DocumentSupervisorTest, FaceHeadsOfModel40AndOfRewritableCards)
     front()->setOption(K::RW_ERASE_SPEED, 4);
     newOptions();
     const std::string open = std::string(ESC) + "Psync;9;1\r<FACE>" + ESC + "Psync;9;0\r@20000";
-    EXPECT_EQ(at(2), (std::vector<std::string>{open, cmd("Sr", 15000), cmd("Pc;k;=;1", 10004), cmd("Ps;k;=;2", 10003),
-                                               cmd("Pc;e;=;3", 10002), cmd("Ps;o;=;4", 10001)}));
-    EXPECT_EQ(at(4), (std::vector<std::string>{open, cmd("Sv", 15000), cmd("Pc;k;=;0", 10003), cmd("Ps;k;=;0", 10002),
-                                               cmd("Pc;e;=;0", 10001), cmd("Ps;o;=;0", 10000)}));
+    EXPECT_EQ(at(2), (std::vector<std::string>{open, cmd("Sr", 15000), cmd("Pc;k;=;1", 10004),
+                                               cmd("Ps;k;=;2", 10003), cmd("Pc;e;=;3", 10002),
+                                               cmd("Ps;o;=;4", 10001)}));
+    EXPECT_EQ(at(4), (std::vector<std::string>{open, cmd("Sv", 15000), cmd("Pc;k;=;0", 10003),
+                                               cmd("Ps;k;=;0", 10002), cmd("Pc;e;=;0", 10001),
+                                               cmd("Ps;o;=;0", 10000)}));
 }
 
 TEST_F(DocumentSupervisorTest, LegacyRibbonTable)
 {
     const std::map<int, std::string> expected = {
-        {0, "ymcko"}, {1, "ko"},    {3, "ymckos"}, {4, "ymckok"}, {91, "h"},   {100, "k"},   {101, "kbl"}, {102, "kgr"},
-        {103, "kr"},  {105, "kw"},  {106, "kgo"},  {107, "ksi"},  {108, "ksc"}, {112, "ka"}, {114, "ksg"},
+        {0, "ymcko"}, {1, "ko"},    {3, "ymckos"}, {4, "ymckok"}, {91, "h"},
+        {100, "k"},   {101, "kbl"}, {102, "kgr"},  {103, "kr"},   {105, "kw"},
+        {106, "kgo"}, {107, "ksi"}, {108, "ksc"},  {112, "ka"},   {114, "ksg"},
     };
     ASSERT_EQ(DocumentSupervisor::nuvGdiOptionsLegacyRibbonMap.size(), expected.size());
     for (const auto& [code, text] : expected) {
@@ -388,10 +411,11 @@ TEST_F(DocumentSupervisorTest, LegacyDriverOfModel42)
     EXPECT_TRUE(static_cast<DocumentSupervisor*>(supervisor_.get())->isLegacyDriver());
     EXPECT_TRUE(at(6).empty());
     EXPECT_EQ(at(7), (std::vector<std::string>{std::string(ESC) + "\r@500"}));
-    EXPECT_EQ(at(0), (std::vector<std::string>{
-                         cmd("Pr;ymcko", 32536), cmd("Pl;a;=;7", 25004), cmd("Pc;a;=;8", 25003), cmd("Pc;k;=;9", 25002),
-                         cmd("Pc;o;=;10", 25001), cmd("Pmc;l", 22503), cmd("Pmt;2;2", 22501), cmd("Pdt;TR", 20000),
-                         cmd("Mr;s", 15004), cmd("Ppws;<T>", 15003), cmd("Ss", 15002)}));
+    EXPECT_EQ(at(0),
+              (std::vector<std::string>{
+                  cmd("Pr;ymcko", 32536), cmd("Pl;a;=;7", 25004), cmd("Pc;a;=;8", 25003),
+                  cmd("Pc;k;=;9", 25002), cmd("Pc;o;=;10", 25001), cmd("Pmc;l", 22503), cmd("Pmt;2;2", 22501),
+                  cmd("Pdt;TR", 20000), cmd("Mr;s", 15004), cmd("Ppws;<T>", 15003), cmd("Ss", 15002)}));
     EXPECT_EQ(at(1), (std::vector<std::string>{cmd("Se", 100)}));
     EXPECT_EQ(at(2), (std::vector<std::string>{cmd("Sr", 15000)}));
     EXPECT_EQ(at(3), (std::vector<std::string>{std::string(ESC) + "\r@1000"}));
@@ -406,8 +430,9 @@ TEST_F(DocumentSupervisorTest, LegacyDriverOfModel43AndRewritableCards)
     doc()->setOption(K::RIBBON_CODE, 1000);
     doc()->setOption(K::CARD_PRELOADING, 'p');
     build();
-    EXPECT_EQ(at(0), (std::vector<std::string>{cmd("Ppeo;p", 28000), cmd("Pc;k;=;0", 25002), cmd("Pdt;QU", 20000),
-                                               cmd("Mr;s", 15004), cmd("Ppws;<T>", 15003), cmd("Ss", 15002)}))
+    EXPECT_EQ(at(0),
+              (std::vector<std::string>{cmd("Ppeo;p", 28000), cmd("Pc;k;=;0", 25002), cmd("Pdt;QU", 20000),
+                                        cmd("Mr;s", 15004), cmd("Ppws;<T>", 15003), cmd("Ss", 15002)}))
         << "a ribbon outside the table names no ribbon";
 
     doc()->setOption(K::PRINTING_MODE, 30);
@@ -418,10 +443,11 @@ TEST_F(DocumentSupervisorTest, LegacyDriverOfModel43AndRewritableCards)
     front()->setOption(K::RW_PRINT_SPEED, 2);
     front()->setOption(K::RW_ERASE_TEMPERATURE, 3);
     newOptions();
-    EXPECT_EQ(at(0), (std::vector<std::string>{cmd("Prw;rblack", 32536), cmd("Pmi;i", 28002), cmd("Ppeo;p", 28000),
-                                               cmd("Pl;k;=;1", 25006), cmd("Pc;k;=;1", 25005), cmd("Ps;k;=;2", 25004),
-                                               cmd("Pc;e;=;3", 25003), cmd("Wcb;o", 25002), cmd("Pdt;QU", 20000),
-                                               cmd("Mr;s", 15004), cmd("Ppws;<T>", 15003), cmd("Ss", 15002)}));
+    EXPECT_EQ(at(0),
+              (std::vector<std::string>{
+                  cmd("Prw;rblack", 32536), cmd("Pmi;i", 28002), cmd("Ppeo;p", 28000), cmd("Pl;k;=;1", 25006),
+                  cmd("Pc;k;=;1", 25005), cmd("Ps;k;=;2", 25004), cmd("Pc;e;=;3", 25003), cmd("Wcb;o", 25002),
+                  cmd("Pdt;QU", 20000), cmd("Mr;s", 15004), cmd("Ppws;<T>", 15003), cmd("Ss", 15002)}));
 }
 
 TEST_F(DocumentSupervisorTest, ThreeCardsWriteTheHeadOnceAndTheTailAtTheEnd)
@@ -438,8 +464,8 @@ TEST_F(DocumentSupervisorTest, ThreeCardsWriteTheHeadOnceAndTheTailAtTheEnd)
     }
     EXPECT_TRUE(supervisor_->endDoc(&sink_));
     ASSERT_EQ(sink_.writes.size(), 4u);
-    EXPECT_EQ(sink_.writes[3], std::string(ESC) + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r" + ESC + "Pcla;0\r" +
-                                   ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r");
+    EXPECT_EQ(sink_.writes[3], std::string(ESC) + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r" + ESC +
+                                   "Pcla;0\r" + ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r");
     EXPECT_TRUE(supervisor_->endDoc(&sink_)) << "the tail goes once";
     EXPECT_EQ(sink_.writes.size(), 4u);
     EXPECT_EQ(faces_->faceNumbers, (std::vector<unsigned>{0, 1, 2}));
@@ -484,7 +510,8 @@ TEST_F(DocumentSupervisorTest, EndOfDocument)
     const std::size_t before = sink_.writes.size();
     EXPECT_TRUE(supervisor_->endDoc(&sink_));
     EXPECT_EQ(sink_.writes.size(), before);
-    EXPECT_FALSE(supervisor_->addCommandBuffer(static_cast<nuvprn::type::PrintingTagsType>(8), marked, 1, 10));
+    EXPECT_FALSE(
+        supervisor_->addCommandBuffer(static_cast<nuvprn::type::PrintingTagsType>(8), marked, 1, 10));
 
     aggregator_.cleanUp();
     unsigned char shortTail[] = {27, 13};

@@ -79,11 +79,13 @@ TEST_F(MtarDocumentSupervisorTest, LocationsOfADuplexDocument)
         }
         return all;
     };
-    EXPECT_EQ(entries(aggregator_, 6), (std::vector<std::string>{"D,HEADER_BEGIN\n@32536", "D,HEADER_END\n@20000",
-                                                                 "D,DOC_BEGIN\n@15000", "D,DUPLEX\n@10000"}));
+    EXPECT_EQ(entries(aggregator_, 6),
+              (std::vector<std::string>{"D,HEADER_BEGIN\n@32536", "D,HEADER_END\n@20000",
+                                        "D,DOC_BEGIN\n@15000", "D,DUPLEX\n@10000"}));
     EXPECT_EQ(entries(aggregator_, 0), join({{"D,CARD_BEGIN\n@20000"}, block(kReset, 15000)}));
     EXPECT_EQ(entries(aggregator_, 2), (std::vector<std::string>{"D,FACE_BEGIN\n@20000"}));
-    EXPECT_EQ(entries(aggregator_, 3), join({block(kFlip, 15000), block(kStart, 10000), {"D,FACE_END\n@1000"}}));
+    EXPECT_EQ(entries(aggregator_, 3),
+              join({block(kFlip, 15000), block(kStart, 10000), {"D,FACE_END\n@1000"}}));
     EXPECT_EQ(entries(aggregator_, 4), (std::vector<std::string>{"D,FACE_BEGIN\n@20000"}));
     EXPECT_EQ(entries(aggregator_, 5), (std::vector<std::string>{"D,FACE_END\n@1000"}));
     EXPECT_EQ(entries(aggregator_, 1), join({block(kStart, 1100), {"D,CARD_END\n@1000"}}));
@@ -101,10 +103,11 @@ TEST_F(MtarDocumentSupervisorTest, DuplexCardWithIsoTrackIsWrittenInOrder)
     EXPECT_EQ(face(), 0);
     ASSERT_EQ(sink_.writes.size(), 1u);
     const std::string encoded = std::string("\x1cP\0\0\0\x0b\x1bM2,5.12345", 17);
-    EXPECT_EQ(sink_.writes[0], "D,HEADER_BEGIN\nD,HEADER_END\nD,DOC_BEGIN\nD,DUPLEX\nD,CARD_BEGIN\n" + kReset +
-                                   "D,FACE_BEGIN\n[panels]" + kFlip + "D,MAG_ISO_BEGIN\nB,17," + encoded +
-                                   "\nD,MAG_ISO_END\n" + kStart + "D,FACE_END\nD,FACE_BEGIN\n[panels]D,FACE_END\n" +
-                                   kStart + "D,CARD_END\n");
+    EXPECT_EQ(sink_.writes[0], "D,HEADER_BEGIN\nD,HEADER_END\nD,DOC_BEGIN\nD,DUPLEX\nD,CARD_BEGIN\n" +
+                                   kReset + "D,FACE_BEGIN\n[panels]" + kFlip + "D,MAG_ISO_BEGIN\nB,17," +
+                                   encoded + "\nD,MAG_ISO_END\n" + kStart +
+                                   "D,FACE_END\nD,FACE_BEGIN\n[panels]D,FACE_END\n" + kStart +
+                                   "D,CARD_END\n");
     EXPECT_TRUE(supervisor_->endDoc(&sink_));
     EXPECT_EQ(sink_.writes.back(), "D,DOC_END\n");
     EXPECT_EQ(faces_->families, (std::vector<int>{1, 1, 1, 1}));
@@ -126,8 +129,8 @@ TEST_F(MtarDocumentSupervisorTest, SimplexCardsAndTheirMagneticDeclarations)
     EXPECT_TRUE(sink_.writes[0].ends_with("D,MAG_ISO_END\nD,FACE_END\n" + kStart + "D,CARD_END\n"));
     EXPECT_NE(sink_.writes[0].find("B,14,"), std::string::npos) << "the encoded track";
     EXPECT_EQ(sink_.writes[1], "D,CARD_BEGIN\n" + kReset +
-                                   "D,FACE_BEGIN\n[panels]D,MAG_ISO_BEGIN\nD,MAG_ISO_END\nD,FACE_END\n" + kStart +
-                                   "D,CARD_END\n")
+                                   "D,FACE_BEGIN\n[panels]D,MAG_ISO_BEGIN\nD,MAG_ISO_END\nD,FACE_END\n" +
+                                   kStart + "D,CARD_END\n")
         << "the declarations stay, the track went with the first card";
     EXPECT_TRUE(supervisor_->endDoc(&sink_));
     EXPECT_EQ(sink_.writes.back(), "D,DOC_END\n");

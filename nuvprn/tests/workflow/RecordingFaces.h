@@ -4,10 +4,10 @@
 // record every call and write their head, a panel stand-in and their tail,
 // and a sink that records every Write and can answer busy or fail.
 
+#include "output/IOutputWriter.h"
 #include "processor/PrinterFamily.h"
 #include "rectangle/StdLGRect.h"
 #include "workflow/card/FaceSupervisorBuilder.h"
-#include "output/IOutputWriter.h"
 #include "writer/IWriter.h"
 
 #include <map>
@@ -44,7 +44,8 @@ struct FaceLog
 class RecordingFace : public raw::workflow::face::IFaceSupervisor
 {
 public:
-    RecordingFace(std::shared_ptr<FaceLog> log, std::string name) : log_(std::move(log)), name_(std::move(name))
+    RecordingFace(std::shared_ptr<FaceLog> log, std::string name)
+        : log_(std::move(log)), name_(std::move(name))
     {
         ++log_->built;
     }
@@ -74,7 +75,10 @@ public:
         log_->calls.push_back(name_ + ".reader " + std::to_string(static_cast<int>(slot)));
         log_->readers[name_][static_cast<int>(slot)] = reader;
     }
-    void setPrintingMode(int mode) override { log_->calls.push_back(name_ + ".mode " + std::to_string(mode)); }
+    void setPrintingMode(int mode) override
+    {
+        log_->calls.push_back(name_ + ".mode " + std::to_string(mode));
+    }
     void setIsLegacyDriver(bool legacy) override
     {
         log_->calls.push_back(name_ + ".legacy " + std::to_string(legacy ? 1 : 0));
