@@ -46,13 +46,14 @@ std::vector<std::size_t> positionsInOrder(const std::string& text, const std::ve
     return positions;
 }
 
-#define EXPECT_IN_ORDER(text, ...)                                                                                 \
-    do {                                                                                                           \
-        const std::vector<std::string> pieces_ = __VA_ARGS__;                                                     \
-        const std::vector<std::size_t> found_ = positionsInOrder(text, pieces_);                                  \
-        for (std::size_t i_ = 0; i_ < pieces_.size(); ++i_) {                                                     \
-            EXPECT_NE(found_[i_], std::string::npos) << "missing in order: " << testing::PrintToString(pieces_[i_]); \
-        }                                                                                                          \
+#define EXPECT_IN_ORDER(text, ...)                                                                           \
+    do {                                                                                                     \
+        const std::vector<std::string> pieces_ = __VA_ARGS__;                                                \
+        const std::vector<std::size_t> found_ = positionsInOrder(text, pieces_);                             \
+        for (std::size_t i_ = 0; i_ < pieces_.size(); ++i_) {                                                \
+            EXPECT_NE(found_[i_], std::string::npos)                                                         \
+                << "missing in order: " << testing::PrintToString(pieces_[i_]);                              \
+        }                                                                                                    \
     } while (false)
 
 std::size_t count(const std::string& text, const std::string& piece)
@@ -69,17 +70,18 @@ class RawProcessorStreamTest : public testing::Test
 protected:
     void start(PrinterFamily::PrinterFamilyName family)
     {
-        processor_.reset(JobProcessorFactory::build(
-            JobProcessorFactory::RAW_PROCESSOR, family,
-            std::make_shared<nuvprn::processor::raw::RawProcessorParts>(nuvprn::test::recordingFaces(faces_))));
+        processor_.reset(
+            JobProcessorFactory::build(JobProcessorFactory::RAW_PROCESSOR, family,
+                                       std::make_shared<nuvprn::processor::raw::RawProcessorParts>(
+                                           nuvprn::test::recordingFaces(faces_))));
         ASSERT_NE(processor_, nullptr);
         ASSERT_EQ(processor_->initialize(&sink_), 0);
     }
     Bundle* bundle(std::uint32_t type, const Bytes& payload)
     {
         bytes_.push_back(nuvprn::test::record(type, payload));
-        bundles_.push_back(std::make_unique<Bundle>(bytes_.back().data(), static_cast<unsigned>(bytes_.back().size()),
-                                                    Bundle::BORROWED));
+        bundles_.push_back(std::make_unique<Bundle>(
+            bytes_.back().data(), static_cast<unsigned>(bytes_.back().size()), Bundle::BORROWED));
         return bundles_.back().get();
     }
     Bundle* options(const std::vector<std::pair<std::string, std::string>>& settings)
@@ -95,7 +97,8 @@ protected:
     }
     Bundle* bitmap(unsigned width, unsigned height)
     {
-        return bundle(BITMAP, nuvprn::test::image(width, height, 24, Bytes(std::size_t{width} * height * 3, 0x80)));
+        return bundle(BITMAP,
+                      nuvprn::test::image(width, height, 24, Bytes(std::size_t{width} * height * 3, 0x80)));
     }
     int printFace(unsigned width = 1016, unsigned height = 648)
     {
@@ -125,18 +128,29 @@ TEST_F(RawProcessorStreamTest, StandardJobHoldsTheSectionsInOrder)
     const std::string file = finish();
     const std::string prefix = std::string(ESC) + "Psync;1;0\r<HEADER>" + ESC + "Psmgr;1\r" + ESC + "Ppws;";
     ASSERT_TRUE(file.starts_with(prefix)) << testing::PrintToString(file.substr(0, 80));
-    EXPECT_IN_ORDER(file, {prefix, std::string(ESC) + "Pcla;1\r", std::string(ESC) + "Ppmode;0\r",
-                           std::string(ESC) + "Pr;0;t\r", std::string(ESC) + "Pwres;300;300;0\r",
-                           std::string(ESC) + "Peoic;k;", std::string(ESC) + "Psync;2\r</HEADER>",
-                           std::string(ESC) + "Psync;12;1\r<OPTION Dpi=300x300>" + ESC + "Psync;13;0\r</OPTION>",
-                           std::string(ESC) + "Psync;3;1\r<DOC Duplex=0>" + ESC + "Psync;3;0\r",
-                           std::string(ESC) + "Psync;5;1\r<CARD>" + ESC + "Psync;5;0\r", std::string(ESC) + "Ss\r",
-                           std::string(ESC) + "Mr;s\r", std::string(ESC) + "Psync;9;1\r<FACE>" + ESC + "Psync;9;0\r",
-                           std::string(ESC) + "Sr\r", std::string(ESC) + "Pc;k;=;", "[panels]",
-                           std::string(ESC) + "Psync;10;1\r</FACE>" + ESC + "Psync;10;0\r", std::string(ESC) + "Se\r",
-                           std::string(ESC) + "Psync;6;1\r</CARD>" + ESC + "Psync;6;0\r",
-                           std::string(ESC) + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r", std::string(ESC) + "Pcla;0\r",
-                           std::string(ESC) + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"});
+    EXPECT_IN_ORDER(file,
+                    {prefix,
+                     std::string(ESC) + "Pcla;1\r",
+                     std::string(ESC) + "Ppmode;0\r",
+                     std::string(ESC) + "Pr;0;t\r",
+                     std::string(ESC) + "Pwres;300;300;0\r",
+                     std::string(ESC) + "Peoic;k;",
+                     std::string(ESC) + "Psync;2\r</HEADER>",
+                     std::string(ESC) + "Psync;12;1\r<OPTION Dpi=300x300>" + ESC + "Psync;13;0\r</OPTION>",
+                     std::string(ESC) + "Psync;3;1\r<DOC Duplex=0>" + ESC + "Psync;3;0\r",
+                     std::string(ESC) + "Psync;5;1\r<CARD>" + ESC + "Psync;5;0\r",
+                     std::string(ESC) + "Ss\r",
+                     std::string(ESC) + "Mr;s\r",
+                     std::string(ESC) + "Psync;9;1\r<FACE>" + ESC + "Psync;9;0\r",
+                     std::string(ESC) + "Sr\r",
+                     std::string(ESC) + "Pc;k;=;",
+                     "[panels]",
+                     std::string(ESC) + "Psync;10;1\r</FACE>" + ESC + "Psync;10;0\r",
+                     std::string(ESC) + "Se\r",
+                     std::string(ESC) + "Psync;6;1\r</CARD>" + ESC + "Psync;6;0\r",
+                     std::string(ESC) + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r",
+                     std::string(ESC) + "Pcla;0\r",
+                     std::string(ESC) + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"});
     EXPECT_TRUE(file.ends_with(std::string(ESC) + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"));
     EXPECT_EQ(count(file, "<HEADER>"), 1u);
     EXPECT_EQ(count(file, "<CARD>"), 1u);
@@ -145,7 +159,8 @@ TEST_F(RawProcessorStreamTest, StandardJobHoldsTheSectionsInOrder)
 TEST_F(RawProcessorStreamTest, DuplexCardsAndASecondOptionSet)
 {
     start(PrinterFamily::STANDARD_FAMILY);
-    ASSERT_EQ(processor_->setOptions(options({{"GRibbonType", "RC_YMCKO"}, {"GDuplexMode", "DUPLEX_CC"}})), 0);
+    ASSERT_EQ(processor_->setOptions(options({{"GRibbonType", "RC_YMCKO"}, {"GDuplexMode", "DUPLEX_CC"}})),
+              0);
     ASSERT_EQ(printFace(), 0);
     ASSERT_EQ(printFace(), 0);
     ASSERT_EQ(processor_->setOptions(options({{"GRibbonType", "RC_YMCKO"}})), 0);
@@ -155,8 +170,9 @@ TEST_F(RawProcessorStreamTest, DuplexCardsAndASecondOptionSet)
     EXPECT_EQ(count(file, "<CARD>"), 2u);
     EXPECT_EQ(count(file, "<FACE>"), 3u);
     EXPECT_EQ(count(file, "<END>"), 1u);
-    EXPECT_IN_ORDER(file, {"<DOC Duplex=1>", "<CARD>", std::string(ESC) + "Sr\r", "</FACE>", std::string(ESC) + "Sv\r",
-                           "</FACE>", "</CARD>", "<HEADER>", "<DOC Duplex=0>", "<CARD>", "</CARD>", "</DOC>", "<END>"});
+    EXPECT_IN_ORDER(file, {"<DOC Duplex=1>", "<CARD>", std::string(ESC) + "Sr\r", "</FACE>",
+                           std::string(ESC) + "Sv\r", "</FACE>", "</CARD>", "<HEADER>", "<DOC Duplex=0>",
+                           "<CARD>", "</CARD>", "</DOC>", "<END>"});
 }
 
 TEST_F(RawProcessorStreamTest, CopiesRepeatTheCardWithoutTheHead)
@@ -188,8 +204,9 @@ TEST_F(RawProcessorStreamTest, MagneticTrackOfOneCard)
     ASSERT_EQ(printFace(), 0);
     ASSERT_EQ(printFace(), 0);
     const std::string command = std::string(ESC) + "Dm;1;%B1234^NAME?\r";
-    const std::string section = std::string(ESC) + "Psync;7;1\r<MAG Size=" + std::to_string(command.size() + 11) +
-                                ">" + ESC + "Psync;7;0\r" + command + "</MAG>";
+    const std::string section = std::string(ESC) +
+                                "Psync;7;1\r<MAG Size=" + std::to_string(command.size() + 11) + ">" + ESC +
+                                "Psync;7;0\r" + command + "</MAG>";
     ASSERT_EQ(sink_.writes.size(), 2u);
     EXPECT_IN_ORDER(sink_.writes[0], {std::string(ESC) + "Pmt;1;1\r", "<FACE>", section, "[panels]"});
     EXPECT_EQ(sink_.writes[1].find("<MAG"), std::string::npos) << "the track belongs to one card";
@@ -211,7 +228,8 @@ TEST_F(RawProcessorStreamTest, PassthroughDataOfOneCard)
 TEST_F(RawProcessorStreamTest, MontaroJobStructure)
 {
     start(PrinterFamily::MONTARO_FAMILY);
-    ASSERT_EQ(processor_->setOptions(options({{"GRibbonType", "RC_YMCKO"}, {"GDuplexMode", "DUPLEX_CC"}})), 0);
+    ASSERT_EQ(processor_->setOptions(options({{"GRibbonType", "RC_YMCKO"}, {"GDuplexMode", "DUPLEX_CC"}})),
+              0);
     ASSERT_EQ(printFace(1024, 650), 0);
     ASSERT_EQ(printFace(1024, 650), 0);
     const std::string file = finish();
@@ -219,8 +237,8 @@ TEST_F(RawProcessorStreamTest, MontaroJobStructure)
     const std::string flip = std::string("B,8,\x1cP\0\0\0\x02\x1bT\n", 13);
     const std::string start = std::string("B,8,\x1cP\0\0\0\x02\x1b>\n", 13);
     EXPECT_EQ(file, "D,HEADER_BEGIN\nD,HEADER_END\nD,DOC_BEGIN\nD,DUPLEX\nD,CARD_BEGIN\n" + reset +
-                        "D,FACE_BEGIN\n[panels]" + flip + start + "D,FACE_END\nD,FACE_BEGIN\n[panels]D,FACE_END\n" +
-                        start + "D,CARD_END\nD,DOC_END\n");
+                        "D,FACE_BEGIN\n[panels]" + flip + start +
+                        "D,FACE_END\nD,FACE_BEGIN\n[panels]D,FACE_END\n" + start + "D,CARD_END\nD,DOC_END\n");
     EXPECT_EQ(faces_->families, (std::vector<int>{1, 1, 1, 1}));
 }
 
@@ -228,8 +246,9 @@ TEST_F(RawProcessorStreamTest, FailedConversionRefusesTheOptions)
 {
     start(PrinterFamily::MONTARO_FAMILY);
     // More track data than a Montaro encoding command carries.
-    EXPECT_EQ(processor_->setOptions(options(
-                  {{"GRibbonType", "RC_YMCKO"}, {"GMagT1Encoding", "ISO1"}, {"Track1Data", std::string(400, '7')}})),
+    EXPECT_EQ(processor_->setOptions(options({{"GRibbonType", "RC_YMCKO"},
+                                              {"GMagT1Encoding", "ISO1"},
+                                              {"Track1Data", std::string(400, '7')}})),
               1);
     EXPECT_EQ(printFace(1024, 650), 61);
     EXPECT_EQ(finish(), "") << "nothing printed";
