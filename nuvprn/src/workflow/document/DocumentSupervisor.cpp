@@ -26,6 +26,23 @@ unsigned long secondsSince1970()
     return static_cast<unsigned long>(std::time(nullptr));
 }
 
+// The name of a rewritable card (RW_CARD) in "Prw", or null.
+const char* rewritableCard(int card)
+{
+    switch (card) {
+    case 31:
+        return "mblue";
+    case 32:
+        return "mblack";
+    case 33:
+        return "rblack";
+    case 34:
+        return "custom";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 const std::map<int, const char*> DocumentSupervisor::nuvGdiOptionsLegacyRibbonMap = {
@@ -93,11 +110,8 @@ bool DocumentSupervisor::fillDocAggregators()
                        secondsSince1970(), 13);
     if (mode == kRewritable) {
         ok &= addFormatted(head, 30500, "%cPpmode;1%c", 27, 13);
-        static const std::map<int, const char*> kRewritableCards = {
-            {31, "mblue"}, {32, "mblack"}, {33, "rblack"}, {34, "custom"}};
-        const auto found = kRewritableCards.find(option(doc, K::RW_CARD));
-        if (found != kRewritableCards.end()) {
-            ok &= addFormatted(head, 29500, "%cPrw;%s%c", 27, found->second, 13);
+        if (const char* card = rewritableCard(option(doc, K::RW_CARD))) {
+            ok &= addFormatted(head, 29500, "%cPrw;%s%c", 27, card, 13);
         }
     } else {
         ok &= addFormatted(head, 30500, "%cPpmode;0%c", 27, 13);
@@ -114,18 +128,7 @@ bool DocumentSupervisor::fillDocAggregators()
     } else if (option(front, K::SEND_IQLA) != 1 && option(back, K::SEND_IQLA) != 1) {
         ok &= addFormatted(head, 20550, "%cPiqla;a;d%c", 27, 13);
     }
-    const int coercivity = option(doc, K::MAG_COERCIVITY);
-    if ((coercivity & 0xFF) != 0) {
-        ok &= addFormatted(head, 20503, "%cPmc;%c%c", 27, coercivity, 13);
-    }
-    const K::Keys encodings[] = {K::MAG_T1_ENCODING, K::MAG_T2_ENCODING, K::MAG_T3_ENCODING};
-    for (int track = 1; track <= 3; ++track) {
-        const int encoding = option(doc, encodings[track - 1]);
-        if (encoding != 0) {
-            ok &= addFormatted(head, static_cast<unsigned short>(20503 - track), "%cPmt;%d;%d%c", 27, track,
-                               encoding, 13);
-        }
-    }
+    ok &= addMagneticSettings(head, 20500);
     if (model == kModel41) {
         ok &= addFormatted(head, 20007, "%cPct;%d%c", 27, option(card, K::CARD_THICKNESS_10MIL) == 1 ? 1 : 0,
                            13);
@@ -160,6 +163,25 @@ bool DocumentSupervisor::fillDocAggregators()
     }
     ok &= addFormatted(tail, 999, "%cPcla;0%c", 27, 13);
     ok &= addFormatted(tail, 500, "%cPsync;%d;1%c<END>%cPsync;%d;0%c", 27, 11, 13, 27, 11, 13);
+    return ok;
+}
+
+bool DocumentSupervisor::addMagneticSettings(int location, unsigned short base)
+{
+    option::IGDataOptions* doc = documentOptions();
+    bool ok = true;
+    const int coercivity = option(doc, K::MAG_COERCIVITY);
+    if ((coercivity & 0xFF) != 0) {
+        ok &= addFormatted(location, static_cast<unsigned short>(base + 3), "%cPmc;%c%c", 27, coercivity, 13);
+    }
+    const K::Keys encodings[] = {K::MAG_T1_ENCODING, K::MAG_T2_ENCODING, K::MAG_T3_ENCODING};
+    for (int track = 1; track <= 3; ++track) {
+        const int encoding = option(doc, encodings[track - 1]);
+        if (encoding != 0) {
+            ok &= addFormatted(location, static_cast<unsigned short>(base + 3 - track), "%cPmt;%d;%d%c", 27,
+                               track, encoding, 13);
+        }
+    }
     return ok;
 }
 
@@ -206,11 +228,8 @@ bool DocumentSupervisor::fillCardAggregatorsLegacyDriver()
         option(front, K::FACE_COLOR_MODE) == 12 || option(backOptions(), K::FACE_COLOR_MODE) == 12;
     bool ok = true;
     if (rwCard != 0) {
-        static const std::map<int, const char*> kRewritableCards = {
-            {31, "mblue"}, {33, "rblack"}, {32, "mblack"}, {34, "custom"}};
-        const auto found = kRewritableCards.find(rwCard);
-        if (found != kRewritableCards.end()) {
-            ok &= addFormatted(head, 32536, "%cPrw;%s%c", 27, found->second, 13);
+        if (const char* card = rewritableCard(rwCard)) {
+            ok &= addFormatted(head, 32536, "%cPrw;%s%c", 27, card, 13);
         }
     } else {
         const auto ribbon = nuvGdiOptionsLegacyRibbonMap.find(option(doc, K::RIBBON_CODE));
@@ -247,18 +266,7 @@ bool DocumentSupervisor::fillCardAggregatorsLegacyDriver()
             ok &= addFormatted(head, 25001, "%cPc;o;=;%d%c", 27, option(front, K::OVERLAY_CONTRAST), 13);
         }
     }
-    const int coercivity = option(doc, K::MAG_COERCIVITY);
-    if ((coercivity & 0xFF) != 0) {
-        ok &= addFormatted(head, 22503, "%cPmc;%c%c", 27, coercivity, 13);
-    }
-    const K::Keys encodings[] = {K::MAG_T1_ENCODING, K::MAG_T2_ENCODING, K::MAG_T3_ENCODING};
-    for (int track = 1; track <= 3; ++track) {
-        const int encoding = option(doc, encodings[track - 1]);
-        if (encoding != 0) {
-            ok &= addFormatted(head, static_cast<unsigned short>(22503 - track), "%cPmt;%d;%d%c", 27, track,
-                               encoding, 13);
-        }
-    }
+    ok &= addMagneticSettings(head, 22500);
     if (model == kLegacyModelQu) {
         ok &= addFormatted(head, 20000, "%cPdt;QU%c", 27, 13);
     } else if (model == kLegacyModelTr) {

@@ -33,6 +33,9 @@ private:
     // The face head and tail of one face (front: locations 2 and 3, back: 4
     // and 5) from its option set.
     bool fillFaceAggregators(type::CardFace face);
+    // The coercivity (weight base + 3) and the tracks' codings (base + 2 to
+    // base) of the document options.
+    bool addMagneticSettings(int location, unsigned short base);
 };
 
 } // namespace nuvprn::processor::raw::workflow::document
