@@ -319,6 +319,16 @@ TEST_F(CardSupervisorTest, MontaroMagneticBlocks)
         << "the declarations stay for the option set";
 }
 
+TEST_F(CardSupervisorTest, MontaroTrackWithACodingItDoesNotTakeWritesNoBlock)
+{
+    auto card = build(PrinterFamily::MONTARO_FAMILY);
+    unsigned char data[] = "12";
+    ASSERT_TRUE(card->addMagTrackData('2', 3, data, 2)); // ISO 3 on track 2
+    EXPECT_EQ(face(*card), ICardSupervisor::SENT);
+    EXPECT_EQ(sink_.all(), "<CH><FH>[panels]<FT><CT>");
+    EXPECT_EQ(entries(aggregator_, 3), (std::vector<std::string>{"<FT>@100"}));
+}
+
 TEST_F(CardSupervisorTest, MontaroTrackTypes)
 {
     struct Row
