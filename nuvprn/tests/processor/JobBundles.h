@@ -53,7 +53,8 @@ public:
         Bytes header(sizeof(cups_page_header2_t), 0);
         const std::uint32_t resolution[2] = {300, 300};
         std::memcpy(header.data() + offsetof(cups_page_header2_t, NumCopies), &copies, sizeof copies);
-        std::memcpy(header.data() + offsetof(cups_page_header2_t, HWResolution), resolution, sizeof resolution);
+        std::memcpy(header.data() + offsetof(cups_page_header2_t, HWResolution), resolution,
+                    sizeof resolution);
         return bundle(bundle::BufferBundleEncoder::PUBLIC_DEVMODE, header);
     }
     // A 24-bit face: a dark band on a light card.
@@ -81,7 +82,8 @@ inline std::size_t count(const std::string& text, const std::string& piece)
 }
 
 // The pieces that are not found in `text` in this order (empty: all are).
-inline std::vector<std::string> missingInOrder(const std::string& text, const std::vector<std::string>& pieces)
+inline std::vector<std::string> missingInOrder(const std::string& text,
+                                               const std::vector<std::string>& pieces)
 {
     std::vector<std::string> missing;
     std::size_t from = 0;
@@ -120,10 +122,10 @@ inline std::vector<std::string> defaultStandardJob(const std::vector<std::string
         ESC + "Pc;k;=;",
     };
     pieces.insert(pieces.end(), panels.begin(), panels.end());
-    for (const std::string& piece : {ESC + "Psync;10;1\r</FACE>" + ESC + "Psync;10;0\r", ESC + "Se\r",
-                                     ESC + "Psync;6;1\r</CARD>" + ESC + "Psync;6;0\r",
-                                     ESC + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r", ESC + "Pcla;0\r",
-                                     ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"}) {
+    for (const std::string& piece :
+         {ESC + "Psync;10;1\r</FACE>" + ESC + "Psync;10;0\r", ESC + "Se\r",
+          ESC + "Psync;6;1\r</CARD>" + ESC + "Psync;6;0\r", ESC + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r",
+          ESC + "Pcla;0\r", ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"}) {
         pieces.push_back(piece);
     }
     return pieces;

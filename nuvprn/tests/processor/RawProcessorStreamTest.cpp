@@ -155,6 +155,19 @@ TEST_F(RawProcessorStreamTest, MontaroJobStructure)
     EXPECT_EQ(faces_->families, (std::vector<int>{1, 1, 1, 1}));
 }
 
+TEST_F(RawProcessorStreamTest, MontaroTrackOfTheOptionsIsEncodedWithTheCommandKit)
+{
+    start(PrinterFamily::MONTARO_FAMILY);
+    ASSERT_EQ(processor_->setOptions(job_.options(
+                  {{"GRibbonType", "RC_YMCKO"}, {"GMagT1Encoding", "ISO1"}, {"Track1Data", "ABC"}})),
+              0);
+    ASSERT_EQ(printFace(1024, 650), 0);
+    const std::string encoded = std::string("B,15,\x1cP\0\0\0\x09\x1bM0,3.ABC\n", 21);
+    EXPECT_EQ(missingInOrder(finish(), {"D,FACE_BEGIN\n[panels]",
+                                        "D,MAG_ISO_BEGIN\n" + encoded + "D,MAG_ISO_END\n", "D,FACE_END\n"}),
+              std::vector<std::string>{});
+}
+
 TEST_F(RawProcessorStreamTest, FailedConversionRefusesTheOptions)
 {
     start(PrinterFamily::MONTARO_FAMILY);
