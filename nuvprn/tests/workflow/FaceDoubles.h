@@ -6,19 +6,26 @@
 // a capture of the processor's log.
 
 #include "datamanager/Data.h"
+#include "graphic/MediaDefinition.h"
+#include "graphic/pixel/MonochromePixel.h"
 #include "input/IResourceReader.h"
 #include "log/InternalLog.h"
+#include "option/GDataOptions.h"
 #include "output/IGDataOutputBuilder.h"
 #include "output/IOutputWriter.h"
+#include "rectangle/StdLGRect.h"
 #include "workflow/MonoDeviceSupervisor.h"
+#include "workflow/face/IFaceSupervisor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nuvprn::test {
@@ -188,6 +195,83 @@ inline Bytes binarySection(const Bytes& output)
     out.insert(out.end(), end.begin(), end.end());
     return out;
 }
+
+// The black dots of a panel (ink on a grey panel), over the positions the
+// raster operations address.
+inline int inkDots(raw::workflow::MonoDeviceSupervisor* panel)
+{
+    raw::graphic::pixel::MonochromePixel pixel;
+    int count = 0;
+    for (int x = 0; x < static_cast<int>(panel->getMedia()->width); ++x) {
+        for (int y = 0; y < static_cast<int>(panel->getMedia()->height); ++y) {
+            pixel.set(raw::graphic::pixel::PixelColor::WHITE);
+            panel->getPixel(x, y, &pixel);
+            count += pixel.isBlack() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// One face of a card, built by the face supervisor factory for the family,
+// with its options (levels 126, 253, 200, a colour face, images resized to
+// the card) and the head and tail its tests send.
+template <class Face>
+struct FaceCard
+{
+    using Keys = raw::option::NuvGdiOptions::Keys;
+
+    FaceCard(raw::PrinterFamily::PrinterFamilyName family, unsigned dpi, unsigned cardWidth,
+             unsigned cardHeight, std::initializer_list<std::pair<const Keys, int>> values, Bytes faceHead,
+             Bytes faceTail)
+        : head(std::move(faceHead)), tail(std::move(faceTail))
+    {
+        using K = raw::option::NuvGdiOptions;
+        media.setResolution(dpi, dpi, cardWidth, cardHeight);
+        options.setOption(K::STRICT_PAGE_SETUP, 28);
+        options.setOption(K::THRESHOLD, 126);
+        options.setOption(K::BLACK_LEVEL, 253);
+        options.setOption(K::DARK_LEVEL, 200);
+        options.setOption(K::FACE_COLOR_MODE, 12);
+        for (const auto& [key, value] : values) {
+            options.setOption(key, value);
+        }
+        face.reset(
+            dynamic_cast<Face*>(raw::workflow::face::FaceSupervisorFactory::build(&options, &media, family)));
+    }
+
+    bool process(const FaceImage& image, raw::graphic::rectangle::StdLGRect* rectangles = nullptr)
+    {
+        Bytes pixels = image.pixels;
+        return face->runGraphicalProcessing(pixels.data(), static_cast<unsigned>(pixels.size()), image.width,
+                                            image.height, image.depth, rectangles, 0);
+    }
+
+    int send(RecordingWriter& writer)
+    {
+        Bytes h = head;
+        Bytes t = tail;
+        return face->sendFace(&writer, &writer, h.data(), static_cast<int>(h.size()), t.data(),
+                              static_cast<int>(t.size()));
+    }
+
+    int option(Keys key) { return options.getOption(key); }
+
+    // A one-bit bitmap of the card (a clear bit is a dark dot): `rows` dark
+    // rows, the others light.
+    Bytes oneBitCard(unsigned rows) const
+    {
+        const unsigned stride = (media.width + 31) / 32 * 4;
+        Bytes bits(static_cast<size_t>(stride) * media.height, 0xFF);
+        std::fill_n(bits.begin(), static_cast<size_t>(stride) * std::min(rows, media.height), 0x00);
+        return bits;
+    }
+
+    raw::graphic::MediaDefinition media;
+    raw::option::GDataOptions options;
+    std::unique_ptr<Face> face;
+    Bytes head;
+    Bytes tail;
+};
 
 // The processor's log lines of the level and above written while it lives.
 class LogCapture

@@ -6,10 +6,7 @@
 
 #include "workflow/face/FaceSupervisor.h"
 
-#include "graphic/MediaDefinition.h"
-#include "graphic/pixel/MonochromePixel.h"
 #include "invariant/IGDInvariantProcessor.h"
-#include "option/GDataOptions.h"
 #include "rectangle/GRect.h"
 #include "rectangle/StdLGRect.h"
 #include "workflow/FaceDoubles.h"
@@ -31,6 +28,7 @@ using nuvprn::test::binarySection;
 using nuvprn::test::Bytes;
 using nuvprn::test::bytesOf;
 using nuvprn::test::FaceImage;
+using nuvprn::test::inkDots;
 using nuvprn::test::LogCapture;
 using nuvprn::test::MemoryReader;
 using nuvprn::test::panelOutput;
@@ -59,70 +57,13 @@ Bytes invariantOf(goperation::invariant::IGDInvariantProcessor* processor)
     return text != nullptr ? Bytes(text, text + std::strlen(text)) : Bytes();
 }
 
-// The black dots of a one-bit panel, over the positions the raster
-// operations address.
-int blackDots(MonoDeviceSupervisor* panel)
-{
-    graphic::pixel::MonochromePixel pixel;
-    int count = 0;
-    for (int x = 0; x < static_cast<int>(panel->getMedia()->width); ++x) {
-        for (int y = 0; y < static_cast<int>(panel->getMedia()->height); ++y) {
-            pixel.set(graphic::pixel::PixelColor::WHITE);
-            panel->getPixel(x, y, &pixel);
-            count += pixel.isBlack() ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// One face of the standard CR80 card at 300 dpi, its options (the sample
-// designs are resized to the card) and resources.
-struct StandardFace
+// One face of the standard CR80 card at 300 dpi.
+struct StandardFace : nuvprn::test::FaceCard<FaceSupervisor>
 {
     explicit StandardFace(std::initializer_list<std::pair<const K::Keys, int>> values = {})
+        : FaceCard(PrinterFamily::STANDARD_FAMILY, 300, 1016, 648, values, kHead, kTail)
     {
-        media.setResolution(300, 300, 1016, 648);
-        options.setOption(K::STRICT_PAGE_SETUP, 28);
-        options.setOption(K::THRESHOLD, 126);
-        options.setOption(K::BLACK_LEVEL, 253);
-        options.setOption(K::DARK_LEVEL, 200);
-        options.setOption(K::FACE_COLOR_MODE, 12);
-        for (const auto& [key, value] : values) {
-            options.setOption(key, value);
-        }
-        face = std::make_unique<FaceSupervisor>(&options, &media, PrinterFamily::STANDARD_FAMILY);
     }
-
-    bool process(const FaceImage& image, graphic::rectangle::StdLGRect* rectangles = nullptr)
-    {
-        Bytes pixels = image.pixels;
-        return face->runGraphicalProcessing(pixels.data(), static_cast<unsigned>(pixels.size()), image.width,
-                                            image.height, image.depth, rectangles, 0);
-    }
-
-    int send(RecordingWriter& writer)
-    {
-        Bytes head = kHead;
-        Bytes tail = kTail;
-        return face->sendFace(&writer, &writer, head.data(), static_cast<int>(head.size()), tail.data(),
-                              static_cast<int>(tail.size()));
-    }
-
-    int option(K::Keys key) { return options.getOption(key); }
-
-    // A one-bit panel bitmap of the card (a clear bit is a dark dot): `rows`
-    // dark rows, the others light.
-    Bytes oneBitCard(unsigned rows) const
-    {
-        const unsigned stride = (media.width + 31) / 32 * 4;
-        Bytes bits(static_cast<size_t>(stride) * media.height, 0xFF);
-        std::fill_n(bits.begin(), static_cast<size_t>(stride) * std::min(rows, media.height), 0x00);
-        return bits;
-    }
-
-    graphic::MediaDefinition media;
-    option::GDataOptions options;
-    std::unique_ptr<FaceSupervisor> face;
 };
 
 TEST(FaceSupervisorTest, ColourFaceIsWrittenPanelByPanelInBinarySections)
@@ -159,7 +100,7 @@ TEST(FaceSupervisorTest, MonochromeFaceSendsTheBlackPanelOnly)
     EXPECT_EQ(card.face->getColorInvariant(), nullptr);
     ASSERT_NE(card.face->getMonoInvariant(), nullptr);
     EXPECT_EQ(card.face->getBlackSupervisor()->getOrientation(), nuvprn::type::ORIENTATION_2);
-    EXPECT_GT(blackDots(card.face->getBlackSupervisor()), 0);
+    EXPECT_GT(inkDots(card.face->getBlackSupervisor()), 0);
 
     RecordingWriter writer;
     ASSERT_EQ(card.send(writer), 0);
@@ -179,7 +120,7 @@ TEST(FaceSupervisorTest, OneBitImageOfAMonochromeFaceIsCopied)
     EXPECT_EQ(card.option(K::INPUT_COLOR_MODE), 13);
     EXPECT_THAT(text, HasSubstr("ALLOC - NEW StandardRasterOperation"));
     EXPECT_THAT(text, Not(HasSubstr("ThresholdingRasterOperation")));
-    EXPECT_GT(blackDots(card.face->getBlackSupervisor()), 0);
+    EXPECT_GT(inkDots(card.face->getBlackSupervisor()), 0);
 }
 
 TEST(FaceSupervisorTest, HalftoningChoosesTheOperationOfAMonochromeFace)
@@ -242,14 +183,14 @@ TEST(FaceSupervisorTest, TextInBlackWithoutRectanglesExtractsTheWholeCardAndSend
     const FaceImage image = sampleImage("photo.bmp");
     StandardFace all({{K::BLACK_MANAGEMENT, 14}});
     ASSERT_TRUE(all.process(image));
-    const int everyBlackPoint = blackDots(all.face->getBlackSupervisor());
+    const int everyBlackPoint = inkDots(all.face->getBlackSupervisor());
     ASSERT_GT(everyBlackPoint, 0);
 
     StandardFace card({{K::BLACK_MANAGEMENT, 15}});
     graphic::rectangle::StdLGRect none;
     ASSERT_TRUE(card.process(image, &none));
     EXPECT_EQ(card.option(K::BLACK_MANAGEMENT), 0);
-    EXPECT_EQ(blackDots(card.face->getBlackSupervisor()), everyBlackPoint);
+    EXPECT_EQ(inkDots(card.face->getBlackSupervisor()), everyBlackPoint);
     RecordingWriter writer;
     ASSERT_EQ(card.send(writer), 0);
     EXPECT_EQ(writer.all(), kHead + invariantOf(card.face->getColorInvariant()) +
@@ -262,13 +203,13 @@ TEST(FaceSupervisorTest, TextInBlackWithoutRectanglesExtractsTheWholeCardAndSend
     one.Add(new graphic::rectangle::GRect(0, 0, 1016, 324, 0, 0));
     ASSERT_TRUE(inside.process(image, &one));
     EXPECT_EQ(inside.option(K::BLACK_MANAGEMENT), 15);
-    const int insideDots = blackDots(inside.face->getBlackSupervisor());
+    const int insideDots = inkDots(inside.face->getBlackSupervisor());
 
     StandardFace outside({{K::BLACK_MANAGEMENT, 15}, {K::REGION_PRINTING_MODE, 47}});
     graphic::rectangle::StdLGRect excluded;
     excluded.Add(new graphic::rectangle::GRect(0, 0, 1016, 324, 0, 0));
     ASSERT_TRUE(outside.process(image, &excluded));
-    const int outsideDots = blackDots(outside.face->getBlackSupervisor());
+    const int outsideDots = inkDots(outside.face->getBlackSupervisor());
     EXPECT_GT(insideDots, 0);
     EXPECT_GT(outsideDots, 0);
     EXPECT_EQ(insideDots + outsideDots, everyBlackPoint);
@@ -282,30 +223,32 @@ TEST(FaceSupervisorTest, BlackFromBitmapComesThroughTheBlackReader)
     card.face->setResourceReader(FaceResourceReader::Black, &black);
     ASSERT_TRUE(card.process(sampleImage("fullbleed.bmp")));
     EXPECT_EQ(black.asked, std::vector<Data::DataType>{Data::BMP_1});
-    EXPECT_EQ(blackDots(card.face->getBlackSupervisor()), 40 * 1016);
+    EXPECT_EQ(inkDots(card.face->getBlackSupervisor()), 40 * 1016);
 }
+
+// The panels filled from a resource bitmap: the management value that asks
+// for it, the reader slot, the data type read and the reading operation.
+struct BitmapPanel
+{
+    const char* name;
+    K::Keys key;
+    int value;
+    FaceResourceReader slot;
+    Data::DataType type;
+    const char* operation;
+};
+const BitmapPanel kBitmapPanels[] = {
+    {"black", K::BLACK_MANAGEMENT, 16, FaceResourceReader::Black, Data::BMP_1, "runMonochromeProcessing"},
+    {"overlay", K::OVERLAY_MANAGEMENT, 22, FaceResourceReader::Overlay, Data::BMP_1, "runOverlayProcessing"},
+    {"second overlay", K::OVERLAY_SECOND_MANAGEMENT, 22, FaceResourceReader::SecondOverlay, Data::BMP_1,
+     "runOverlaySecondProcessing"},
+    {"uv", K::UV_MANAGEMENT, 24, FaceResourceReader::Uv, Data::BMP_8, "runUvProcessing"},
+};
 
 TEST(FaceSupervisorTest, MissingOrUnreadableResourcesFailTheFace)
 {
-    struct Case
-    {
-        const char* name;
-        K::Keys key;
-        int value;
-        FaceResourceReader slot;
-        Data::DataType type;
-        const char* operation;
-    };
-    const Case cases[] = {
-        {"black", K::BLACK_MANAGEMENT, 16, FaceResourceReader::Black, Data::BMP_1, "runMonochromeProcessing"},
-        {"overlay", K::OVERLAY_MANAGEMENT, 22, FaceResourceReader::Overlay, Data::BMP_1,
-         "runOverlayProcessing"},
-        {"second overlay", K::OVERLAY_SECOND_MANAGEMENT, 22, FaceResourceReader::SecondOverlay, Data::BMP_1,
-         "runOverlaySecondProcessing"},
-        {"uv", K::UV_MANAGEMENT, 24, FaceResourceReader::Uv, Data::BMP_8, "runUvProcessing"},
-    };
     const FaceImage image = sampleImage("logo.bmp");
-    for (const Case& c : cases) {
+    for (const BitmapPanel& c : kBitmapPanels) {
         SCOPED_TRACE(c.name);
         StandardFace noReader({{c.key, c.value}});
         EXPECT_FALSE(noReader.process(image));
@@ -327,22 +270,8 @@ TEST(FaceSupervisorTest, MissingOrUnreadableResourcesFailTheFace)
 
 TEST(FaceSupervisorTest, BitmapThatDoesNotLoadSwitchesItsPanelOff)
 {
-    struct Case
-    {
-        const char* name;
-        K::Keys key;
-        int value;
-        FaceResourceReader slot;
-        Data::DataType type;
-    };
-    const Case cases[] = {
-        {"black", K::BLACK_MANAGEMENT, 16, FaceResourceReader::Black, Data::BMP_1},
-        {"overlay", K::OVERLAY_MANAGEMENT, 22, FaceResourceReader::Overlay, Data::BMP_1},
-        {"second overlay", K::OVERLAY_SECOND_MANAGEMENT, 22, FaceResourceReader::SecondOverlay, Data::BMP_1},
-        {"uv", K::UV_MANAGEMENT, 24, FaceResourceReader::Uv, Data::BMP_8},
-    };
     const FaceImage image = sampleImage("logo.bmp");
-    for (const Case& c : cases) {
+    for (const BitmapPanel& c : kBitmapPanels) {
         SCOPED_TRACE(c.name);
         StandardFace card({{c.key, c.value}});
         MemoryReader reader;
@@ -369,8 +298,8 @@ TEST(FaceSupervisorTest, OverlayFromBitmapIsSent)
     card.face->setResourceReader(FaceResourceReader::Overlay, &overlay);
     card.face->setResourceReader(FaceResourceReader::SecondOverlay, &second);
     ASSERT_TRUE(card.process(sampleImage("logo.bmp")));
-    EXPECT_EQ(blackDots(card.face->getOverlaySupervisor()), 100 * 1016);
-    EXPECT_EQ(blackDots(card.face->getOverlaySecondSupervisor()), 10 * 1016);
+    EXPECT_EQ(inkDots(card.face->getOverlaySupervisor()), 100 * 1016);
+    EXPECT_EQ(inkDots(card.face->getOverlaySecondSupervisor()), 10 * 1016);
 
     RecordingWriter writer;
     ASSERT_EQ(card.send(writer), 0);
@@ -408,20 +337,28 @@ TEST(FaceSupervisorTest, UvPremiumSendsTheUvPanelAfterTheBlackPanel)
     }
 }
 
-TEST(FaceSupervisorTest, UvPremiumWithoutUvOutputWritesNoRetransferText)
+TEST(FaceSupervisorTest, UvPremiumWritesTheRetransferTextOnlyWhenTheUvPanelHasOutput)
 {
-    StandardFace card({{K::UV_MANAGEMENT, 24}, {K::UV_PREMIUM, 1}});
-    MemoryReader uv;
-    uv.data[Data::BMP_8] = Bytes(card.media.pixelCount, 0xFF);
-    card.face->setResourceReader(FaceResourceReader::Uv, &uv);
-    ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
-    unsigned size = 1;
-    panelOutput(card.face->getUvSupervisor(), &size);
-    ASSERT_EQ(size, 0u);
-    RecordingWriter writer;
-    ASSERT_EQ(card.send(writer), 0);
-    EXPECT_EQ(writer.all(), kHead + invariantOf(card.face->getColorInvariant()) +
-                                binarySection(panelOutput(card.face->getYMCSupervisor())) + kTail);
+    const Bytes retransfer = bytesOf("<RETRANSFER>\033Sret;;N\r\033Si;f\r</RETRANSFER>");
+    // A whole-face UV panel, and a UV bitmap without any UV.
+    for (int management : {23, 24}) {
+        SCOPED_TRACE(management);
+        StandardFace card({{K::UV_MANAGEMENT, management}, {K::UV_PREMIUM, 1}});
+        MemoryReader uv;
+        uv.data[Data::BMP_8] = Bytes(card.media.pixelCount, 0xFF);
+        card.face->setResourceReader(FaceResourceReader::Uv, &uv);
+        ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
+        const Bytes uvPanel = panelOutput(card.face->getUvSupervisor());
+        RecordingWriter writer;
+        ASSERT_EQ(card.send(writer), 0);
+        const Bytes colour = kHead + invariantOf(card.face->getColorInvariant()) +
+                             binarySection(panelOutput(card.face->getYMCSupervisor()));
+        EXPECT_EQ(writer.all(),
+                  colour + (uvPanel.empty() ? Bytes() : retransfer + binarySection(uvPanel)) + kTail);
+        if (management == 24) {
+            EXPECT_TRUE(uvPanel.empty());
+        }
+    }
 }
 
 TEST(FaceSupervisorTest, PanelWithoutOutputWritesNothingAndCountsAsSent)

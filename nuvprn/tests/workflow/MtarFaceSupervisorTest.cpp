@@ -5,9 +5,6 @@
 
 #include "workflow/face/MtarFaceSupervisor.h"
 
-#include "graphic/MediaDefinition.h"
-#include "graphic/pixel/MonochromePixel.h"
-#include "option/GDataOptions.h"
 #include "rectangle/GRect.h"
 #include "rectangle/StdLGRect.h"
 #include "workflow/FaceDoubles.h"
@@ -27,6 +24,7 @@ using namespace nuvprn::processor::raw;
 using nuvprn::test::Bytes;
 using nuvprn::test::bytesOf;
 using nuvprn::test::FaceImage;
+using nuvprn::test::inkDots;
 using nuvprn::test::LogCapture;
 using nuvprn::test::MemoryReader;
 using nuvprn::test::RecordingWriter;
@@ -53,82 +51,39 @@ Bytes operator+(Bytes a, const Bytes& b)
     return a;
 }
 
-// The panel's pixels that read as black (or, on a grey panel, as ink).
-int inkDots(MonoDeviceSupervisor* panel)
-{
-    graphic::pixel::MonochromePixel pixel;
-    int count = 0;
-    for (int x = 0; x < static_cast<int>(panel->getMedia()->width); ++x) {
-        for (int y = 0; y < static_cast<int>(panel->getMedia()->height); ++y) {
-            pixel.set(graphic::pixel::PixelColor::WHITE);
-            panel->getPixel(x, y, &pixel);
-            count += pixel.isBlack() ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // One face of the Montaro CR80 card at 600 dpi, the resolution its items
-// describe (the sample designs are resized to the card).
-struct MontaroFace
+// describe.
+struct MontaroFace : nuvprn::test::FaceCard<MtarFaceSupervisor>
 {
     explicit MontaroFace(std::initializer_list<std::pair<const K::Keys, int>> values = {})
+        : FaceCard(PrinterFamily::MONTARO_FAMILY, 600, 1024, 650, values, kHead, kTail)
     {
-        media.setResolution(600, 600, 1024, 650);
-        options.setOption(K::STRICT_PAGE_SETUP, 28);
-        options.setOption(K::THRESHOLD, 126);
-        options.setOption(K::BLACK_LEVEL, 253);
-        options.setOption(K::DARK_LEVEL, 200);
-        options.setOption(K::FACE_COLOR_MODE, 12);
-        for (const auto& [key, value] : values) {
-            options.setOption(key, value);
-        }
-        face = std::make_unique<MtarFaceSupervisor>(&options, &media);
     }
+};
 
-    bool process(const FaceImage& image, graphic::rectangle::StdLGRect* rectangles = nullptr)
+// A colour face with every panel: black points, UV from the overlay reader's
+// bitmap (60 rows) and silver (20 rows).
+struct FullFace
+{
+    FullFace()
     {
-        Bytes pixels = image.pixels;
-        return face->runGraphicalProcessing(pixels.data(), static_cast<unsigned>(pixels.size()), image.width,
-                                            image.height, image.depth, rectangles, 1);
+        uv.data[Data::BMP_1] = card.oneBitCard(60);
+        silver.data[Data::BMP_1] = card.oneBitCard(20);
+        card.face->setResourceReader(FaceResourceReader::Overlay, &uv);
+        card.face->setResourceReader(FaceResourceReader::Silver, &silver);
     }
-
-    int send(RecordingWriter& writer)
-    {
-        Bytes head = kHead;
-        Bytes tail = kTail;
-        return face->sendFace(&writer, &writer, head.data(), static_cast<int>(head.size()), tail.data(),
-                              static_cast<int>(tail.size()));
-    }
-
-    int option(K::Keys key) { return options.getOption(key); }
-
-    // A one-bit bitmap of the card (a clear bit is a dark dot): `rows` dark rows.
-    Bytes oneBitCard(unsigned rows) const
-    {
-        const unsigned stride = (media.width + 31) / 32 * 4;
-        Bytes bits(static_cast<size_t>(stride) * media.height, 0xFF);
-        std::fill_n(bits.begin(), static_cast<size_t>(stride) * std::min(rows, media.height), 0x00);
-        return bits;
-    }
-
-    graphic::MediaDefinition media;
-    option::GDataOptions options;
-    std::unique_ptr<MtarFaceSupervisor> face;
+    MontaroFace card{{K::BLACK_MANAGEMENT, 14}, {K::UV_MANAGEMENT, 24}, {K::SILVER_MANAGEMENT, 27}};
+    MemoryReader uv;
+    MemoryReader silver;
 };
 
 TEST(MtarFaceSupervisorTest, ColourFaceIsWrittenAsBareItemsInPanelOrder)
 {
-    MontaroFace card({{K::BLACK_MANAGEMENT, 14}, {K::UV_MANAGEMENT, 24}, {K::SILVER_MANAGEMENT, 27}});
-    MemoryReader uv;
-    uv.data[Data::BMP_1] = card.oneBitCard(60);
-    MemoryReader silver;
-    silver.data[Data::BMP_1] = card.oneBitCard(20);
-    card.face->setResourceReader(FaceResourceReader::Overlay, &uv);
-    card.face->setResourceReader(FaceResourceReader::Silver, &silver);
+    FullFace full;
+    MontaroFace& card = full.card;
     ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
     EXPECT_EQ(card.option(K::INPUT_COLOR_MODE), 12);
-    EXPECT_EQ(uv.asked, std::vector<Data::DataType>{Data::BMP_1});
+    EXPECT_EQ(full.uv.asked, std::vector<Data::DataType>{Data::BMP_1});
     EXPECT_EQ(inkDots(card.face->getSilverSupervisor()), 20 * 2048);
 
     const Bytes ymc = panelOutput(card.face->getYMCSupervisor());
@@ -285,13 +240,8 @@ TEST(MtarFaceSupervisorTest, TextInBlackExtractsInsideTheRectanglesWhateverTheRe
 
 TEST(MtarFaceSupervisorTest, ShortWritesFailTheFaceWithTheirMessage)
 {
-    MontaroFace card({{K::BLACK_MANAGEMENT, 14}, {K::UV_MANAGEMENT, 24}, {K::SILVER_MANAGEMENT, 27}});
-    MemoryReader uv;
-    uv.data[Data::BMP_1] = card.oneBitCard(60);
-    MemoryReader silver;
-    silver.data[Data::BMP_1] = card.oneBitCard(20);
-    card.face->setResourceReader(FaceResourceReader::Overlay, &uv);
-    card.face->setResourceReader(FaceResourceReader::Silver, &silver);
+    FullFace full;
+    MontaroFace& card = full.card;
     ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
 
     // The first write of each panel, counted from the panels' own items.

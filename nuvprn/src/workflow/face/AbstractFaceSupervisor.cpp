@@ -14,6 +14,7 @@
 #include "workflow/MonoDeviceSupervisor.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace nuvprn::processor::raw::workflow::face {
@@ -242,15 +243,38 @@ bool AbstractFaceSupervisor::rasteriseFaceImage(unsigned char* image, unsigned i
     return result;
 }
 
-bool AbstractFaceSupervisor::blackFromBitmap(input::IResourceReader* blackReader, const wchar_t* operation)
+bool AbstractFaceSupervisor::loadResource(MonoDeviceSupervisor* panel, input::IResourceReader* source,
+                                          datamanager::Data::DataType type, unsigned long long claimed,
+                                          const wchar_t* operation, const PanelLoader& load)
 {
-    if (blackReader == nullptr || blackSupervisor_ == nullptr) {
+    if (source == nullptr || panel == nullptr) {
         return false;
     }
     unsigned int size = 0;
-    unsigned char* bits =
-        readResource(blackReader, datamanager::Data::BMP_1, oneBitRasterSize(), operation, &size);
-    return bits != nullptr && setBlack(bits, size, media_->width, media_->height);
+    unsigned char* data = readResource(source, type, claimed, operation, &size);
+    return data != nullptr && load(data, size, media_->width, media_->height);
+}
+
+bool AbstractFaceSupervisor::runPanelProcessing(int management, int full, bool fill, int fromBitmap,
+                                                MonoDeviceSupervisor* panel, input::IResourceReader* source,
+                                                datamanager::Data::DataType type, unsigned long long claimed,
+                                                const wchar_t* operation, const PanelLoader& load)
+{
+    if (management == full) {
+        return panel != nullptr && panel->newRaster(media_, fill);
+    }
+    if (management == fromBitmap) {
+        return loadResource(panel, source, type, claimed, operation, load);
+    }
+    return false;
+}
+
+bool AbstractFaceSupervisor::blackFromBitmap(input::IResourceReader* blackReader, const wchar_t* operation)
+{
+    return loadResource(blackSupervisor_, blackReader, datamanager::Data::BMP_1, oneBitRasterSize(),
+                        operation,
+                        [this](unsigned char* data, unsigned int size, unsigned int width,
+                               unsigned int height) { return setBlack(data, size, width, height); });
 }
 
 bool AbstractFaceSupervisor::extractBlack(graphic::rectangle::StdLGRect* textRectangles,
@@ -406,6 +430,34 @@ output::IGDataOutputBuilder* AbstractFaceSupervisor::outputBuilderOf(IGDataSuper
 {
     auto* supervisor = dynamic_cast<MonoDeviceSupervisor*>(panel);
     return supervisor != nullptr ? supervisor->getIGDataOutputBuilder() : nullptr;
+}
+
+bool AbstractFaceSupervisor::writePanel(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel,
+                                        bool framed, bool sizeFirst, const wchar_t* operation)
+{
+    if (writer == nullptr || panel == nullptr) {
+        return false;
+    }
+    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
+    if (builder == nullptr) {
+        return true;
+    }
+    const unsigned outputSize = builder->getOutputSize();
+    bool result = true;
+    if (outputSize != 0) {
+        char marker[48];
+        const int length = framed ? std::snprintf(marker, sizeof(marker), "<BINARY Size=%lu>",
+                                                  static_cast<unsigned long>(outputSize))
+                                  : 0;
+        result = writeAll(writer, context, marker, length) &&
+                 writeChunks(writer, context, builder, outputSize, sizeFirst);
+    }
+    release(operation, L"outbuilder", builder);
+    if (!result || outputSize == 0 || !framed) {
+        return result;
+    }
+    static constexpr char kEnd[] = "</BINARY>";
+    return writeAll(writer, context, kEnd, sizeof(kEnd) - 1);
 }
 
 void AbstractFaceSupervisor::logError(const wchar_t* operation, const wchar_t* text)

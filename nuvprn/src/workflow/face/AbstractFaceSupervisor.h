@@ -125,8 +125,22 @@ protected:
     virtual void faceProjections(bool colorFace, goperation::CoordinateFunction* x,
                                  goperation::CoordinateFunction* y) = 0;
 
+    // Loads a panel bitmap (data, size, width, height) into its panel.
+    using PanelLoader = std::function<bool(unsigned char*, unsigned int, unsigned int, unsigned int)>;
+    // A panel from a reader's resource of the data type (at most `claimed`
+    // bytes of it) at the media's size. False without reader or panel, or
+    // when nothing was read (a warning names the operation).
+    bool loadResource(MonoDeviceSupervisor* panel, input::IResourceReader* source,
+                      datamanager::Data::DataType type, unsigned long long claimed, const wchar_t* operation,
+                      const PanelLoader& load);
+    // A panel by its management value: `full` gives it a new raster (every
+    // dot set with `fill`), `fromBitmap` loads the reader's resource as
+    // loadResource does; any other value fails.
+    bool runPanelProcessing(int management, int full, bool fill, int fromBitmap, MonoDeviceSupervisor* panel,
+                            input::IResourceReader* source, datamanager::Data::DataType type,
+                            unsigned long long claimed, const wchar_t* operation, const PanelLoader& load);
     // Black management 16: the black panel from the black reader's one-bit
-    // bitmap. False without reader or black panel, or when nothing was read.
+    // bitmap.
     bool blackFromBitmap(input::IResourceReader* blackReader, const wchar_t* operation);
     // The other black managements: the YMC panel's black points into the
     // black panel, inside the text rectangles for 15 (turned with the face
@@ -182,6 +196,12 @@ protected:
     // The panel's new output builder (owned by the caller), or null when the
     // panel has none.
     static output::IGDataOutputBuilder* outputBuilderOf(IGDataSupervisor* panel);
+    // Writes one panel's output: as a binary section ("<BINARY Size=n>", the
+    // chunks, "</BINARY>") when `framed`, else the chunks bare; nothing for a
+    // panel without output. False without writer or panel, or on a short
+    // write.
+    static bool writePanel(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel, bool framed,
+                           bool sizeFirst, const wchar_t* operation);
     // Deletes a temporary object of an operation (logged) and clears the pointer.
     template <class T>
     static void release(const wchar_t* operation, const wchar_t* member, T*& object)

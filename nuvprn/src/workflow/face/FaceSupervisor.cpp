@@ -222,57 +222,30 @@ bool FaceSupervisor::runMonochromeProcessing(graphic::rectangle::StdLGRect* text
                         L"FaceSupervisor::runMonochromeProcessing");
 }
 
-bool FaceSupervisor::runBitmapPanelProcessing(option::NuvGdiOptions::Keys management,
-                                              MonoDeviceSupervisor* panel, input::IResourceReader* source,
-                                              const wchar_t* operation,
-                                              bool (FaceSupervisor::*load)(unsigned char*, unsigned int,
-                                                                           unsigned int, unsigned int))
-{
-    switch (value(management)) {
-    case 21: // the whole face
-        return panel != nullptr && panel->newRaster(media_, true);
-    case 22: { // from the bitmap
-        if (source == nullptr || panel == nullptr) {
-            return false;
-        }
-        unsigned int size = 0;
-        unsigned char* bits = readResource(source, Data::BMP_1, oneBitRasterSize(), operation, &size);
-        return bits != nullptr && (this->*load)(bits, size, media_->width, media_->height);
-    }
-    default:
-        return false;
-    }
-}
-
 bool FaceSupervisor::runOverlayProcessing(input::IResourceReader* source)
 {
-    return runBitmapPanelProcessing(K::OVERLAY_MANAGEMENT, overlaySupervisor_, source,
-                                    L"runOverlayProcessing", &FaceSupervisor::setOverlay);
+    return runPanelProcessing(value(K::OVERLAY_MANAGEMENT), 21, true, 22, overlaySupervisor_, source,
+                              Data::BMP_1, oneBitRasterSize(), L"runOverlayProcessing",
+                              [this](unsigned char* data, unsigned int size, unsigned int width,
+                                     unsigned int height) { return setOverlay(data, size, width, height); });
 }
 
 bool FaceSupervisor::runOverlaySecondProcessing(input::IResourceReader* source)
 {
-    return runBitmapPanelProcessing(K::OVERLAY_SECOND_MANAGEMENT, overlaySecondSupervisor_, source,
-                                    L"runOverlaySecondProcessing", &FaceSupervisor::setOverlaySecond);
+    return runPanelProcessing(
+        value(K::OVERLAY_SECOND_MANAGEMENT), 21, true, 22, overlaySecondSupervisor_, source, Data::BMP_1,
+        oneBitRasterSize(), L"runOverlaySecondProcessing",
+        [this](unsigned char* data, unsigned int size, unsigned int width, unsigned int height) {
+            return setOverlaySecond(data, size, width, height);
+        });
 }
 
 bool FaceSupervisor::runUvProcessing(input::IResourceReader* source)
 {
-    switch (value(K::UV_MANAGEMENT)) {
-    case 23: // the whole face
-        return uvSupervisor_ != nullptr && uvSupervisor_->newRaster(media_, false);
-    case 24: { // from the bitmap
-        if (source == nullptr || uvSupervisor_ == nullptr) {
-            return false;
-        }
-        unsigned int size = 0;
-        unsigned char* data = readResource(source, Data::BMP_8, media_ != nullptr ? media_->pixelCount : 0,
-                                           L"runUvProcessing", &size);
-        return data != nullptr && setUv(data, size, media_->width, media_->height);
-    }
-    default:
-        return false;
-    }
+    return runPanelProcessing(value(K::UV_MANAGEMENT), 23, false, 24, uvSupervisor_, source, Data::BMP_8,
+                              media_ != nullptr ? media_->pixelCount : 0, L"runUvProcessing",
+                              [this](unsigned char* data, unsigned int size, unsigned int width,
+                                     unsigned int height) { return setUv(data, size, width, height); });
 }
 
 bool FaceSupervisor::setOverlay(unsigned char* data, unsigned int size, unsigned int width,
@@ -381,44 +354,13 @@ bool FaceSupervisor::ProcessSupervisor(output::IOutputWriter* writer, void* cont
     if (legacyDriver_) {
         return ProcessSupervisorLegacyDriver(writer, context, panel);
     }
-    if (writer == nullptr || panel == nullptr) {
-        return false;
-    }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
-    if (builder == nullptr) {
-        return true;
-    }
-    const unsigned outputSize = builder->getOutputSize();
-    bool result = true;
-    if (outputSize != 0) {
-        char marker[48];
-        const int length = std::snprintf(marker, sizeof(marker), "<BINARY Size=%lu>",
-                                         static_cast<unsigned long>(outputSize));
-        result = writeAll(writer, context, marker, length) &&
-                 writeChunks(writer, context, builder, outputSize, false);
-    }
-    release(L"FaceSupervisor::ProcessSupervisor", L"outbuilder", builder);
-    if (!result || outputSize == 0) {
-        return result;
-    }
-    static constexpr char kEnd[] = "</BINARY>";
-    return writeAll(writer, context, kEnd, sizeof(kEnd) - 1);
+    return writePanel(writer, context, panel, true, false, L"FaceSupervisor::ProcessSupervisor");
 }
 
 bool FaceSupervisor::ProcessSupervisorLegacyDriver(output::IOutputWriter* writer, void* context,
                                                    IGDataSupervisor* panel)
 {
-    if (writer == nullptr || panel == nullptr) {
-        return false;
-    }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
-    if (builder == nullptr) {
-        return true;
-    }
-    const unsigned outputSize = builder->getOutputSize();
-    const bool result = outputSize == 0 || writeChunks(writer, context, builder, outputSize, false);
-    release(L"FaceSupervisor::ProcessSupervisorLegacyDriver", L"outbuilder", builder);
-    return result;
+    return writePanel(writer, context, panel, false, false, L"FaceSupervisor::ProcessSupervisorLegacyDriver");
 }
 
 } // namespace nuvprn::processor::raw::workflow::face

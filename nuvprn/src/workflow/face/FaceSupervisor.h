@@ -71,11 +71,6 @@ protected:
                          goperation::CoordinateFunction* y) override;
 
 private:
-    // Overlay and second overlay: 21 every dot set, 22 from the bitmap.
-    bool runBitmapPanelProcessing(option::NuvGdiOptions::Keys management, MonoDeviceSupervisor* panel,
-                                  input::IResourceReader* reader, const wchar_t* operation,
-                                  bool (FaceSupervisor::*load)(unsigned char*, unsigned int, unsigned int,
-                                                               unsigned int));
     // Replaces the invariant processor of the kind.
     void buildInvariant(int kind, graphic::MediaDefinition* media);
     // Feeds a panel to an invariant processor, read through the projections.

@@ -113,32 +113,17 @@ bool MtarFaceSupervisor::runMonochromeProcessing(graphic::rectangle::StdLGRect* 
 
 bool MtarFaceSupervisor::runOverlayProcessing(input::IResourceReader* source)
 {
-    switch (value(K::UV_MANAGEMENT)) {
-    case 23: // the whole face
-        return overlaySupervisor_ != nullptr && overlaySupervisor_->newRaster(media_, false);
-    case 24: { // from the bitmap
-        if (source == nullptr || overlaySupervisor_ == nullptr) {
-            return false;
-        }
-        unsigned int size = 0;
-        unsigned char* bits = readResource(source, Data::BMP_1, media_ != nullptr ? media_->pixelCount : 0,
-                                           L"runUvProcessing", &size);
-        return bits != nullptr && setOverlay(bits, size, media_->width, media_->height);
-    }
-    default:
-        return false;
-    }
+    return runPanelProcessing(value(K::UV_MANAGEMENT), 23, false, 24, overlaySupervisor_, source, Data::BMP_1,
+                              media_ != nullptr ? media_->pixelCount : 0, L"runUvProcessing",
+                              [this](unsigned char* data, unsigned int size, unsigned int width,
+                                     unsigned int height) { return setOverlay(data, size, width, height); });
 }
 
 bool MtarFaceSupervisor::runSilverProcessing(input::IResourceReader* source)
 {
-    if (source == nullptr || silverSupervisor_ == nullptr) {
-        return false;
-    }
-    unsigned int size = 0;
-    unsigned char* bits =
-        readResource(source, Data::BMP_1, oneBitRasterSize(), L"runSilverProcessing", &size);
-    return bits != nullptr && setSilver(bits, size, media_->width, media_->height);
+    return loadResource(silverSupervisor_, source, Data::BMP_1, oneBitRasterSize(), L"runSilverProcessing",
+                        [this](unsigned char* data, unsigned int size, unsigned int width,
+                               unsigned int height) { return setSilver(data, size, width, height); });
 }
 
 // Every panel bitmap of the face is loaded as a one-bit image: the Montaro
@@ -188,17 +173,8 @@ int MtarFaceSupervisor::sendFace(output::IOutputWriter* writer, void* context, u
 bool MtarFaceSupervisor::ProcessSupervisor(output::IOutputWriter* writer, void* context,
                                            IGDataSupervisor* panel)
 {
-    if (writer == nullptr || panel == nullptr) {
-        return false;
-    }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
-    if (builder == nullptr) {
-        return true;
-    }
-    const unsigned outputSize = builder->getOutputSize();
-    const bool result = outputSize == 0 || writeChunks(writer, context, builder, outputSize, true);
-    release(L"MtarFaceSupervisor::ProcessSupervisor", L"outbuilder", builder);
-    return result;
+    // The items describe themselves: nothing goes around them.
+    return writePanel(writer, context, panel, false, true, L"MtarFaceSupervisor::ProcessSupervisor");
 }
 
 } // namespace nuvprn::processor::raw::workflow::face
