@@ -58,9 +58,10 @@ void BM_StandardJobOfCards(benchmark::State& state)
     Bundle bitmapBundle(bitmap.data(), static_cast<unsigned>(bitmap.size()), Bundle::BORROWED);
     CountingSink sink;
     for (auto _ : state) {
-        std::unique_ptr<nuvprn::processor::IJobProcessor> processor(nuvprn::processor::JobProcessorFactory::build(
-            nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR,
-            nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY));
+        std::unique_ptr<nuvprn::processor::IJobProcessor> processor(
+            nuvprn::processor::JobProcessorFactory::build(
+                nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR,
+                nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY));
         processor->initialize(&sink);
         processor->setOptions(&optionsBundle);
         for (int card = 0; card < state.range(0); ++card) {
