@@ -72,27 +72,27 @@ private:
     std::deque<std::unique_ptr<bundle::Bundle>> bundles_;
 };
 
-inline std::size_t count(const std::string& text, const std::string& piece)
+inline std::size_t count(const std::string& text, const std::string& fragment)
 {
     std::size_t n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) {
         ++n;
     }
     return n;
 }
 
-// The pieces that are not found in `text` in this order (empty: all are).
+// The fragments that are not found in `text` in this order (empty: all are).
 inline std::vector<std::string> missingInOrder(const std::string& text,
-                                               const std::vector<std::string>& pieces)
+                                               const std::vector<std::string>& fragments)
 {
     std::vector<std::string> missing;
     std::size_t from = 0;
-    for (const std::string& piece : pieces) {
-        const std::size_t found = text.find(piece, from);
+    for (const std::string& fragment : fragments) {
+        const std::size_t found = text.find(fragment, from);
         if (found == std::string::npos) {
-            missing.push_back(piece);
+            missing.push_back(fragment);
         } else {
-            from = found + piece.size();
+            from = found + fragment.size();
         }
     }
     return missing;
@@ -104,7 +104,7 @@ inline std::vector<std::string> missingInOrder(const std::string& text,
 inline std::vector<std::string> defaultStandardJob(const std::vector<std::string>& panels)
 {
     const std::string ESC = "\x1b";
-    std::vector<std::string> pieces = {
+    std::vector<std::string> fragments = {
         ESC + "Psync;1;0\r<HEADER>" + ESC + "Psmgr;1\r" + ESC + "Ppws;",
         ESC + "Pcla;1\r",
         ESC + "Ppmode;0\r",
@@ -121,14 +121,14 @@ inline std::vector<std::string> defaultStandardJob(const std::vector<std::string
         ESC + "Sr\r",
         ESC + "Pc;k;=;",
     };
-    pieces.insert(pieces.end(), panels.begin(), panels.end());
-    for (const std::string& piece :
+    fragments.insert(fragments.end(), panels.begin(), panels.end());
+    for (const std::string& fragment :
          {ESC + "Psync;10;1\r</FACE>" + ESC + "Psync;10;0\r", ESC + "Se\r",
           ESC + "Psync;6;1\r</CARD>" + ESC + "Psync;6;0\r", ESC + "Psync;4;1\r</DOC>" + ESC + "Psync;4;0\r",
           ESC + "Pcla;0\r", ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"}) {
-        pieces.push_back(piece);
+        fragments.push_back(fragment);
     }
-    return pieces;
+    return fragments;
 }
 
 } // namespace nuvprn::test
