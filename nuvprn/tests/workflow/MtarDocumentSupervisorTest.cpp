@@ -138,3 +138,19 @@ TEST_F(MtarDocumentSupervisorTest, SimplexCardsAndTheirMagneticDeclarations)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MtarDocumentSupervisorTest, RefusedDeclarationFailsTheFacesInsteadOfABrokenStream)
+{
+    aggregator_.destroy(nuvprn::type::CARD_TAIL);
+    build();
+    EXPECT_EQ(face(), 61);
+    EXPECT_TRUE(sink_.writes.empty());
+    aggregator_.cleanUp();
+    supervisor_->updateOptionsManager(&options_);
+    EXPECT_EQ(face(), 0);
+    EXPECT_TRUE(sink_.writes.at(0).ends_with("D,CARD_END\n"));
+}
+
+} // namespace
