@@ -11,6 +11,8 @@
 #include "rectangle/StdLGRect.h"
 #include "workflow/FaceDoubles.h"
 
+#include <nuvtest/Concurrency.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -176,6 +178,32 @@ TEST(FaceSupervisorTest, PixelLevelsAreTheFaceOwnAndLimitedTo255)
     EXPECT_EQ(light.face->getPixelLevels().Threshold, 60);
     ASSERT_TRUE(light.process(image));
     EXPECT_EQ(panelOutput(light.face->getBlackSupervisor()), lightPanel);
+}
+
+TEST(FaceSupervisorTest, JobsOnTwoThreadsKeepTheirOwnLevels)
+{
+    // Two devices' jobs processed at the same time in one process: each face
+    // thresholds with its own level, card after card.
+    const FaceImage image = sampleImage("ramp.bmp");
+    const int thresholds[] = {60, 220};
+    Bytes alone[2];
+    for (int job = 0; job < 2; ++job) {
+        StandardFace card({{K::FACE_COLOR_MODE, 13}, {K::HALFTONING, 19}, {K::THRESHOLD, thresholds[job]}});
+        ASSERT_TRUE(card.process(image));
+        alone[job] = panelOutput(card.face->getBlackSupervisor());
+    }
+    ASSERT_NE(alone[0], alone[1]);
+    int mismatches[2] = {0, 0};
+    nuvtest::runConcurrently(2, [&](int job) {
+        StandardFace card({{K::FACE_COLOR_MODE, 13}, {K::HALFTONING, 19}, {K::THRESHOLD, thresholds[job]}});
+        for (int cardNumber = 0; cardNumber < 4; ++cardNumber) {
+            if (!card.process(image) || panelOutput(card.face->getBlackSupervisor()) != alone[job]) {
+                ++mismatches[job];
+            }
+        }
+    });
+    EXPECT_EQ(mismatches[0], 0);
+    EXPECT_EQ(mismatches[1], 0);
 }
 
 TEST(FaceSupervisorTest, TextInBlackWithoutRectanglesExtractsTheWholeCardAndSendsNoBlack)
