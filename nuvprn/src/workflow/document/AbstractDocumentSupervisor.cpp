@@ -83,7 +83,7 @@ bool AbstractDocumentSupervisor::add(int location, unsigned short weight, const 
         !list->add(static_cast<unsigned char*>(const_cast<void*>(data)), static_cast<int>(size), weight,
                    type::AggregatePersistence::KEPT, false)) {
         InternalLog::print(log::ERROR,
-                           L"[RAWPROCESSOR] [%ls::fillAggregators] [ERROR - command of %u bytes refused at "
+                           L"[RAWPROCESSOR] [%ls::addCommandBuffer] [ERROR - command of %u bytes refused at "
                            L"location %d]",
                            className_, size, location);
         return false;
