@@ -82,6 +82,20 @@ TEST_F(MtarPrintSessionTest, SendsTheBlocksBetweenTheCardWaits)
     EXPECT_FALSE(emu.printer().state().montaro.reserved); // released after the job
 }
 
+TEST_F(MtarPrintSessionTest, ACardThroughTheRealProcessor)
+{
+    auto built = nuvara::PrintSession::build(*connection);
+    const auto front = printtest::bitmap(1016, 648, 24, 0x30);
+    ASSERT_EQ(built->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(front.data()), front.size(),
+                              nuvara::Panel::MainImage),
+              1);
+    built->settings().setForcedSetting("GRibbonType", "RC_YMCKO");
+    ASSERT_EQ(built->printExec(20000), 0) << logText();
+    EXPECT_FALSE(emu.printer().state().montaro.passThrough.empty());
+    EXPECT_TRUE(logged("Debug|_processPrn: checkpoint CARD_BEGIN"));
+    EXPECT_TRUE(logged("Debug|_processPrn: checkpoint CARD_END"));
+}
+
 TEST_F(MtarPrintSessionTest, EndOfCardStates)
 {
     struct Case

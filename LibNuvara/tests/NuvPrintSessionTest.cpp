@@ -78,6 +78,26 @@ TEST_F(NuvPrintSessionTest, PrintsOneCardUnderAReservationAndTheClaimFlag)
     EXPECT_TRUE(logged("Debug|Waiting for the claim flag to be released"));
 }
 
+TEST_F(NuvPrintSessionTest, ADuplexCardThroughTheRealProcessor)
+{
+    auto built = nuvara::PrintSession::build(*connection_);
+    const auto front = printtest::bitmap(1016, 648, 24, 0x30);
+    const auto back = printtest::bitmap(1016, 648, 24, 0x00);
+    ASSERT_EQ(built->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(front.data()), front.size(),
+                              nuvara::Panel::MainImage),
+              1);
+    ASSERT_EQ(built->setImage(nuvara::Face::Back, reinterpret_cast<const char*>(back.data()), back.size(),
+                              nuvara::Panel::MainImage),
+              1);
+    built->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
+    ASSERT_EQ(built->printExec(20000), 0) << logText();
+    EXPECT_EQ(delivered(), 1);
+    const auto& ledger = printer().state().job.ledger;
+    ASSERT_EQ(ledger.size(), 1u);
+    EXPECT_FALSE(ledger[0].front.empty());
+    EXPECT_FALSE(ledger[0].back.empty());
+}
+
 TEST_F(NuvPrintSessionTest, PrinterStatesBeforeAndAfterThePrint)
 {
     struct Case
