@@ -579,6 +579,22 @@ TEST_F(NuvSettingsOnQueue, ConfigurationFolderHoldsWhatIsSet)
               "IGDuplexPreset = 79\r\n");
 }
 
+// The queue's device is a port where nothing answers: only the PRINTER
+// connectors open it.
+TEST_F(NuvSettingsOnQueue, CupsStoreWithoutOpeningThePrinter)
+{
+    Outcome result = nuvsettings({"-p", "BriscaTwo", "-dd", "CUPS", "-g", "GSmoothing"});
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_EQ(result.out, "GSmoothing = ADVSMOOTH\r\n");
+    result = nuvsettings({"-p", "BriscaTwo", "-dd", "CUPS", "-s", "GSmoothing=NOSMOOTH"});
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_EQ(nuvsettings({"-p", "BriscaTwo", "-dd", "CUPS", "-g", "GSmoothing"}).out,
+              "GSmoothing = NOSMOOTH\r\n");
+    result = nuvsettings({"-p", "BriscaTwo", "-dd", "PRINTER", "-g", "GSmoothing"});
+    EXPECT_EQ(result.code, 3);
+    EXPECT_EQ(linesOf(result.out), (Strings{"Error: Printer offline."}));
+}
+
 TEST_F(NuvSettingsOnQueue, BinaryAndBitmapFilesBecomeTheValue)
 {
     const std::string binary("\x00\x01\xff raw\n", 8);
