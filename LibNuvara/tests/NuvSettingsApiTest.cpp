@@ -586,6 +586,24 @@ TEST_F(NuvSettingsOnPrinter, PullPushResetAndPresets)
     EXPECT_EQ(NuvSettings_CheckIfUpdatedByDrv(handle_), 0);
 }
 
+// The ribbon rules over a model handle: the duplex type of the ribbon's
+// default configuration; the rules without them leave it.
+TEST(NuvSettingsRibbonRules, DuplexTypeFollowsTheRibbon)
+{
+    nuvsettings_ctx* handle = _NuvSettings_Create_From_Model(NUVARA_MODEL_BRISCA);
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(NuvSettings_SetValue(handle, NUVSETTINGS_KEY_GRibbonType, "RM_KBLACK_R"));
+    EXPECT_EQ(_NuvSettings_ApplyRibbonRules(handle), 1);
+    EXPECT_EQ(updatedKeysOf(handle), (std::vector<nuvsettings_key_e>{NUVSETTINGS_KEY_GDuplexType}));
+    const char* duplex = nullptr;
+    ASSERT_TRUE(NuvSettings_GetValue(handle, NUVSETTINGS_KEY_GDuplexType, &duplex));
+    EXPECT_STREQ(duplex, "DUPLEX_MM");
+    EXPECT_EQ(NuvSettings_ApplyRules(handle), 0);
+    EXPECT_EQ(NuvSettings_GetKeysUpdatedByRules(handle, nullptr), 0);
+    EXPECT_EQ(NuvSettings_CheckIfUpdatedByDrv(handle), 0);
+    NuvSettings_Delete(handle);
+}
+
 TEST(NuvSettingsPresets, ModelHandleAppliesAPreset)
 {
     nuvsettings_ctx* handle = _NuvSettings_Create_From_Model(NUVARA_MODEL_BRISCA);
