@@ -250,9 +250,7 @@ const char* NuvSettings_GetVersion(void)
 
 nuvsettings_ctx* NuvSettings_Create(const char* printer, void* printerContext)
 {
-    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
-        << "NuvSettings_Create(printer=" << (printer != nullptr ? printer : "(null)")
-        << ", ctx=" << printerContext << ")";
+    logCall("NuvSettings_Create");
     if (printer == nullptr) {
         return nullptr;
     }
