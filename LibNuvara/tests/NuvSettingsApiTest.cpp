@@ -4,6 +4,7 @@
 // in a private NUVARA_ROOT.
 
 #include "c/nuvara.h"
+#include "capi/Context.h"
 #include "capi/nuvara_p.h"
 #include "settings/AllSettings.h"
 #include "settings/SettingsManager.h"
@@ -14,12 +15,15 @@
 
 #include "nuvemu/Emulator.h"
 #include "nuvtest/Files.h"
+#include "nuvtest/Skip.h"
+#include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -602,6 +606,128 @@ TEST(NuvSettingsRibbonRules, DuplexTypeFollowsTheRibbon)
     EXPECT_EQ(NuvSettings_GetKeysUpdatedByRules(handle, nullptr), 0);
     EXPECT_EQ(NuvSettings_CheckIfUpdatedByDrv(handle), 0);
     NuvSettings_Delete(handle);
+}
+
+// A Brisca with a CUPS queue on a private cupsd, its configuration folder in
+// a private NUVARA_ROOT; the queue's device is a Montaro printer on the
+// emulator.
+class NuvSettingsOnQueue : public ::testing::Test
+{
+protected:
+    static constexpr const char* kQueue = "BriscaApi";
+
+    static void SetUpTestSuite()
+    {
+        root_.emplace("nuvsettingsapiqueue");
+        montaro_.emplace(nuvemu::PrinterProfile::loadNamed("montaro"));
+        cups_.start([](nuvtest::PrivateCupsd& cupsd) {
+            cupsd.addQueueFromPpd(kQueue, montaro_->uri(),
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
+                                  "Nuvara Brisca CUPS v1.0");
+        });
+    }
+
+    static void TearDownTestSuite()
+    {
+        cups_.stop();
+        montaro_.reset();
+        root_.reset();
+    }
+
+    void SetUp() override
+    {
+        if (!cups_.unavailable().empty()) {
+            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + cups_.unavailable());
+        }
+        ASSERT_TRUE(cups_.startError().empty()) << cups_.startError();
+        handle_ = NuvSettings_Create(kQueue, nullptr);
+        ASSERT_NE(handle_, nullptr);
+        NuvSettings_SelectReaders(handle_, NUVSETTINGS_CONNECTOR_CONF);
+        NuvSettings_SelectWriters(handle_, NUVSETTINGS_CONNECTOR_CONF);
+    }
+
+    void TearDown() override { NuvSettings_Delete(handle_); }
+
+    static std::string folderFile(const std::string& name)
+    {
+        return root_->real("/etc/printers/") + kQueue + "/" + name;
+    }
+
+    nuvtest::TempDir files_{"nuvsettingsapifiles"};
+    nuvsettings_ctx* handle_ = nullptr;
+
+    static inline nuvtest::SuiteCupsd cups_;
+    static inline std::optional<nuvtest::TestRoot> root_;
+    static inline std::optional<nuvemu::Emulator> montaro_;
+};
+
+TEST_F(NuvSettingsOnQueue, MontaroContextIsNotUsed)
+{
+    // The queue names the printer (and so the model); the context is a
+    // Montaro connection to the same printer.
+    nuvara_ctx* ctx = nuvara_open((montaro_->uri() + "?type=montaro").c_str());
+    ASSERT_NE(ctx, nullptr);
+    ASSERT_NE(static_cast<nuvara::Context*>(ctx)->mtarConnection(), nullptr);
+    nuvsettings_ctx* handle = NuvSettings_Create(kQueue, ctx);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(managerOf(handle)->GetModel(), NUVARA_MODEL_BRISCA);
+    EXPECT_EQ(managerOf(handle)->GetNuvConnection(), nullptr);
+    // The printer store has no connection: nothing reaches the printer.
+    NuvSettings_SelectReaders(handle, NUVSETTINGS_CONNECTOR_PRINTER);
+    EXPECT_FALSE(NuvSettings_Pull(handle));
+    EXPECT_TRUE(montaro_->printer().state().montaro.passThrough.empty());
+    NuvSettings_Delete(handle);
+    nuvara_close(ctx);
+}
+
+TEST_F(NuvSettingsOnQueue, ImportedFileReachesTheConfigurationFolderOnPush)
+{
+    const std::string path = files_ / "import.xml";
+    writeFile(path, "<?xml version=\"1.0\"?>\n<settings version=\"9.6.0.10906\">"
+                    "<setting name=\"IGDuplexPreset\" value=\"79\"/>"
+                    "<setting name=\"GPipeDetection\" value=\"CUSTOM\"/>"
+                    "<setting name=\"epsilon\" value=\"5\" is_option=\"true\"/>"
+                    "<setting name=\"delta\" value=\"4\" is_option=\"true\"/>"
+                    "<setting name=\"charlie\" value=\"3\" is_option=\"true\"/>"
+                    "<setting name=\"bravo\" value=\"2\" is_option=\"true\"/>"
+                    "<setting name=\"alpha\" value=\"" +
+                        std::string(300, 'a') +
+                        "\" is_option=\"true\"/>"
+                        "</settings>");
+    nuvsettings_option_s found[2] = {};
+    ASSERT_EQ(NuvSettings_ImportFile2(handle_, path.c_str(), found, 2), 5);
+    EXPECT_STREQ(found[0].key, "alpha");
+    EXPECT_EQ(std::string(found[0].value), std::string(255, 'a'));
+    EXPECT_STREQ(found[1].key, "bravo");
+    EXPECT_STREQ(found[1].value, "2");
+    ASSERT_TRUE(NuvSettings_Push(handle_));
+    EXPECT_NE(nuvtest::readFile(folderFile("Settings.nuvopt")).find("IGDuplexPreset\n79\n"),
+              std::string::npos);
+    EXPECT_NE(nuvtest::readFile(folderFile("PrintSettings.nuvopt")).find("GPipeDetection\nCUSTOM\n"),
+              std::string::npos);
+
+    // A second handle reads them back from the folder.
+    nuvsettings_ctx* other = NuvSettings_Create(kQueue, nullptr);
+    ASSERT_NE(other, nullptr);
+    NuvSettings_SelectReaders(other, NUVSETTINGS_CONNECTOR_CONF);
+    const char* value = nullptr;
+    ASSERT_TRUE(NuvSettings_GetValue(other, NUVSETTINGS_KEY_IGDuplexPreset, &value));
+    EXPECT_STREQ(value, "79");
+    NuvSettings_Delete(other);
+}
+
+TEST_F(NuvSettingsOnQueue, RaisedUpdatedByDrvRunsTheRulesAndIsLowered)
+{
+    // Every setting in the folder and the queue first: the rules read what
+    // they need from there.
+    NuvSettings_SelectReaders(handle_, NUVSETTINGS_CONNECTOR_CONF | NUVSETTINGS_CONNECTOR_CUPS);
+    NuvSettings_SelectWriters(handle_, NUVSETTINGS_CONNECTOR_CONF | NUVSETTINGS_CONNECTOR_CUPS);
+    NuvSettings_ResetToDefault(handle_);
+    ASSERT_TRUE(NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_UpdatedByDrv, "1"));
+    EXPECT_EQ(NuvSettings_CheckIfUpdatedByDrv(handle_), 1);
+    EXPECT_GT(NuvSettings_GetKeysUpdatedByRules(handle_, nullptr), 1);
+    EXPECT_NE(nuvtest::readFile(folderFile("Settings.nuvopt")).find("UpdatedByDrv\n0\n"), std::string::npos);
+    EXPECT_EQ(NuvSettings_CheckIfUpdatedByDrv(handle_), 0);
 }
 
 TEST(NuvSettingsPresets, ModelHandleAppliesAPreset)

@@ -10,6 +10,7 @@
 #include "nuvtest/Poll.h"
 #include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/Skip.h"
+#include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -501,44 +502,26 @@ class NuvSettingsOnQueue : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        skipReason_ = nuvtest::PrivateCupsd::unavailableReason();
-        if (!skipReason_.empty()) {
-            return;
-        }
-        home_.emplace("nuvsettingshome");
-        if (const char* home = std::getenv("HOME")) {
-            previousHome_ = home;
-        }
-        ::setenv("HOME", home_->path().c_str(), 1);
         root_.emplace("nuvsettingsqueue");
-        cupsd_ = new nuvtest::PrivateCupsd();
-        try {
-            cupsd_->start();
+        cups_.start([](nuvtest::PrivateCupsd& cupsd) {
             for (const char* queue : {"BriscaOne", "BriscaTwo"}) {
-                cupsd_->addQueueFromPpd(queue, "socket://127.0.0.1:9", kPpd(), kDriver);
+                cupsd.addQueueFromPpd(queue, "socket://127.0.0.1:9", kPpd(), kDriver);
             }
-        } catch (const std::exception& e) {
-            startError_ = e.what();
-        }
+        });
     }
 
     static void TearDownTestSuite()
     {
-        delete cupsd_;
-        cupsd_ = nullptr;
+        cups_.stop();
         root_.reset();
-        if (previousHome_) {
-            ::setenv("HOME", previousHome_->c_str(), 1);
-        }
-        home_.reset();
     }
 
     void SetUp() override
     {
-        if (!skipReason_.empty()) {
-            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + skipReason_);
+        if (!cups_.unavailable().empty()) {
+            NUVTEST_SKIP_UNLESS_CI("no private cupsd: " + cups_.unavailable());
         }
-        ASSERT_TRUE(startError_.empty()) << startError_;
+        ASSERT_TRUE(cups_.startError().empty()) << cups_.startError();
     }
 
     static std::string kPpd() { return std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd"; }
@@ -552,12 +535,8 @@ protected:
 
     nuvtest::TempDir folder_{"nuvsettingsrun"};
 
-    static inline std::string skipReason_;
-    static inline std::string startError_;
-    static inline nuvtest::PrivateCupsd* cupsd_ = nullptr;
+    static inline nuvtest::SuiteCupsd cups_;
     static inline std::optional<nuvtest::TestRoot> root_;
-    static inline std::optional<nuvtest::TempDir> home_;
-    static inline std::optional<std::string> previousHome_;
 };
 
 TEST_F(NuvSettingsOnQueue, ConfigurationFolderHoldsWhatIsSet)
