@@ -9,6 +9,7 @@
 
 #include "Clock.h"
 #include "nuvemu/Emulator.h"
+#include "nuvtest/NoCupsServer.h"
 #include "nuvtest/TestRoot.h"
 
 #include "nuvtest/LoopbackSocket.h"
@@ -36,33 +37,7 @@ inline double msSince(Clock::time_point start)
 // The reservation asks CUPS whether a job runs on the printer's queue. Outside
 // the CUPS tests it must reach no scheduler at all, the system's included:
 // CUPS_SERVER names a socket that does not exist.
-class NoCupsServer
-{
-public:
-    NoCupsServer() : dir_("nuvio-nocups")
-    {
-        if (const char* previous = std::getenv("CUPS_SERVER")) {
-            previous_ = previous;
-        }
-        ::setenv("CUPS_SERVER", (dir_ / "no-cupsd.sock").c_str(), 1);
-        cupsSetServer(nullptr);
-    }
-    ~NoCupsServer()
-    {
-        if (previous_) {
-            ::setenv("CUPS_SERVER", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("CUPS_SERVER");
-        }
-        cupsSetServer(nullptr);
-    }
-    NoCupsServer(const NoCupsServer&) = delete;
-    NoCupsServer& operator=(const NoCupsServer&) = delete;
-
-private:
-    nuvtest::TempDir dir_;
-    std::optional<std::string> previous_;
-};
+using NoCupsServer = nuvtest::NoCupsServer;
 
 // The moment each exchange reached the emulator.
 class ExchangeClock

@@ -21,6 +21,7 @@
 #include "nuvara_mag.h"
 #include "nuvara_rc.h"
 #include "nuvara_scan.h"
+#include "nuvara_settings.h"
 #include "nuvara_states.h"
 #include "nuvara_status.h"
 #include "nuvara_types.h"

@@ -1,6 +1,12 @@
 #ifndef NUVARA_SETTINGS_H
 #define NUVARA_SETTINGS_H
 
+#include "nuvara_device_types.h"
+#include "nuvara_face.h"
+
+#include <stdbool.h>
+#include <stddef.h>
+
 /*
  * Enumerations of the settings model: the setting keys, the value types and
  * the stores (connectors) that hold a setting.
@@ -225,5 +231,168 @@ typedef enum nuvsettings_connector_e NUVSETTINGS_ENUM_BASE
     NUVSETTINGS_CONNECTOR_SOLO = 8192, /* one file per setting in the configuration folder */
     NUVSETTINGS_CONNECTOR_HTTP = 16384
 } nuvsettings_connector_e;
+
+/* The colour configuration presets of NuvSettings_ApplyColorConfig. */
+typedef enum nuvara_color_config_e NUVSETTINGS_ENUM_BASE
+{
+    NUVARA_COLOR_CONFIG_STANDARD = 0,
+    NUVARA_COLOR_CONFIG_INTENSE_COLORS = 1,
+    NUVARA_COLOR_CONFIG_COLOR_HARMONY = 2,
+    NUVARA_COLOR_CONFIG_SOLID_COLORS = 3,
+    NUVARA_COLOR_CONFIG_GREY_SHADES = 4,
+    NUVARA_COLOR_CONFIG_ID_PICTURE_STD = 5,
+    NUVARA_COLOR_CONFIG_ID_PICTURE_ADOBE = 6,
+    NUVARA_COLOR_CONFIG_INVALID = -1
+} nuvara_color_config_e;
+
+/* ---- Settings functions -------------------------------------------------
+ *
+ * A settings handle holds the settings of one printer (or of one model) with
+ * the stores they live in: the printer itself, its CUPS queue, its
+ * configuration files. The caller owns the handle and frees it with
+ * NuvSettings_Delete; a handle made over an open printer context uses that
+ * context's connection, so the context must outlive the handle. A handle is
+ * used by one thread at a time. Functions that reach a store block for the
+ * printer or the CUPS server. NULL handles and outs are answered with the
+ * function's absent result (false, 0, -1 or NULL), never followed.
+ *
+ * Texts handed back point into the handle's (or the model table's) own
+ * storage: valid until that setting changes or the handle is deleted (model
+ * tables live as long as the process). Never free them.
+ *
+ * The functions ending in "2" take a model instead of a handle and answer
+ * from the model's table of defaults, without printer or store.
+ */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef void nuvsettings_ctx;
+
+/* One extra option of a settings file: key and value, each zero-terminated
+ * within its width (at most 255 characters are kept). */
+typedef struct nuvsettings_option_s
+{
+    char key[256];
+    char value[256];
+} nuvsettings_option_s;
+
+/* "9.6.0.10906" */
+const char* NuvSettings_GetVersion(void);
+
+/* A new handle for a printer name or URI; printerContext (optional) is an
+ * open context of nuvara_open*, whose connection is used when it speaks the
+ * text protocol. NULL for a NULL name or a printer whose model has no
+ * settings. */
+nuvsettings_ctx* NuvSettings_Create(const char* printer, void* printerContext);
+void NuvSettings_Delete(nuvsettings_ctx* settings);
+
+/* The stores read from and written to: a mask of nuvsettings_connector_e
+ * (PRINTER and DRIVER widened to their stores). A new handle uses DRIVER. */
+void NuvSettings_SelectReaders(nuvsettings_ctx* settings, int connectors);
+void NuvSettings_SelectWriters(nuvsettings_ctx* settings, int connectors);
+/* Every setting from the readers / to the writers; false when one failed. */
+bool NuvSettings_Pull(nuvsettings_ctx* settings);
+bool NuvSettings_Push(nuvsettings_ctx* settings);
+/* Every setting copied from the readers to the writers: 1 or 0. */
+int NuvSettings_Sync(nuvsettings_ctx* settings);
+/* Every setting back to its default, then pushed to the writers. */
+void NuvSettings_ResetToDefault(nuvsettings_ctx* settings);
+
+/* The model's settings: their number (-1 for NULL) and the key at an index
+ * in ascending key order (0 out of range). */
+int NuvSettings_GetCollectionSize(nuvsettings_ctx* settings);
+nuvsettings_key_e NuvSettings_GetKey(nuvsettings_ctx* settings, int index);
+bool NuvSettings_ContainsKey(nuvsettings_ctx* settings, nuvsettings_key_e key);
+/* The model has the setting and a selected reader / writer holds it. */
+bool NuvSettings_IsReadable(nuvsettings_ctx* settings, nuvsettings_key_e key);
+bool NuvSettings_IsWritable(nuvsettings_ctx* settings, nuvsettings_key_e key);
+/* The setting's stores; -1 for NULL or a setting the model lacks. */
+int NuvSettings_GetConnectors(nuvsettings_ctx* settings, nuvsettings_key_e key);
+
+/* Names of keys and connectors: NULL / 0 when there is none. */
+const char* NuvSettings_KeyToString(nuvsettings_key_e key);
+nuvsettings_key_e NuvSettings_KeyFromString(const char* name);
+const char* NuvSettings_ConnectorToString(nuvsettings_connector_e connector);
+nuvsettings_connector_e NuvSettings_ConnectorFromString(const char* name);
+
+/* The value read through the selected readers; false (out untouched) when
+ * no reader holds the setting or the read fails. */
+bool NuvSettings_GetValue(nuvsettings_ctx* settings, nuvsettings_key_e key, const char** value);
+bool NuvSettings_GetBoolValue(nuvsettings_ctx* settings, nuvsettings_key_e key, bool* value);
+bool NuvSettings_GetIntValue(nuvsettings_ctx* settings, nuvsettings_key_e key, int* value);
+
+/* Definitions: 0 (UNKNOWN) for a setting the model lacks. */
+nuvsettings_type_e NuvSettings_GetValueType(nuvsettings_ctx* settings, nuvsettings_key_e key);
+nuvsettings_type_e NuvSettings_GetValueType2(nuvara_model_e model, nuvsettings_key_e key);
+/* The allowed values of a LIST setting: with a NULL array or a size of 0 or
+ * less, their number; else up to size of them are stored and the index of
+ * the last one stored is answered (-1 for none). -1 for a setting that is
+ * missing or no list. */
+int NuvSettings_GetValueRange(nuvsettings_ctx* settings, nuvsettings_key_e key, const char** values,
+                              int size);
+int NuvSettings_GetValueRange2(nuvara_model_e model, nuvsettings_key_e key, const char** values, int size);
+/* The bounds of an INT setting. False, outs untouched, for a missing setting
+ * or a NULL out; false with both outs 0 for a setting that is no integer. */
+bool NuvSettings_GetIntValueRange(nuvsettings_ctx* settings, nuvsettings_key_e key, int* minimum,
+                                  int* maximum);
+bool NuvSettings_GetIntValueRange2(nuvara_model_e model, nuvsettings_key_e key, int* minimum, int* maximum);
+/* Defaults: NULL, false, 0 when the setting is missing (0 too for a setting
+ * that is no integer). */
+const char* NuvSettings_GetDefaultValue(nuvsettings_ctx* settings, nuvsettings_key_e key);
+const char* NuvSettings_GetDefaultValue2(nuvara_model_e model, nuvsettings_key_e key);
+bool NuvSettings_GetDefaultBoolValue(nuvsettings_ctx* settings, nuvsettings_key_e key);
+bool NuvSettings_GetDefaultBoolValue2(nuvara_model_e model, nuvsettings_key_e key);
+int NuvSettings_GetDefaultIntValue(nuvsettings_ctx* settings, nuvsettings_key_e key);
+int NuvSettings_GetDefaultIntValue2(nuvara_model_e model, nuvsettings_key_e key);
+
+/* Sets the value and writes it at once through the first selected writer
+ * that holds the setting. False when the setting is missing, no selected
+ * writer holds it, the setting refuses the value or the write fails. */
+bool NuvSettings_SetValue(nuvsettings_ctx* settings, nuvsettings_key_e key, const char* value);
+bool NuvSettings_SetBoolValue(nuvsettings_ctx* settings, nuvsettings_key_e key, bool value);
+bool NuvSettings_SetIntValue(nuvsettings_ctx* settings, nuvsettings_key_e key, int value);
+/* The same, then one run of the settings rules (with the ribbon rules when
+ * the key is GRibbonType). False when the set fails (the rules do not run)
+ * or when a rule could not read or write what it needed. */
+bool NuvSettings_SetValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e key, const char* value);
+bool NuvSettings_SetBoolValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e key, bool value);
+bool NuvSettings_SetIntValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e key, int value);
+
+/* One run of the settings rules without the ribbon rules: 1 when it changed
+ * a setting, else 0 (0 for NULL). */
+int NuvSettings_ApplyRules(nuvsettings_ctx* settings);
+/* The number of keys the last rules run changed; with an array, all of them
+ * are copied into it in order (size it by a first call with NULL). */
+int NuvSettings_GetKeysUpdatedByRules(nuvsettings_ctx* settings, nuvsettings_key_e* keys);
+/* When UpdatedByDrv reads true, runs the rules as NuvSettings_ApplyRules. */
+int NuvSettings_CheckIfUpdatedByDrv(nuvsettings_ctx* settings);
+/* 0, -1 when a write failed (or for NULL), -5 when the model does not offer
+ * the preset. */
+int NuvSettings_ApplyColorConfig(nuvsettings_ctx* settings, nuvara_color_config_e preset, nuvara_face_e face);
+
+/* The settings XML text. With size and no buffer (or bufferSize 0): *size
+ * becomes its length without the terminating zero. With a buffer: the text
+ * and its zero are copied when they fit, else false. */
+bool NuvSettings_Export(nuvsettings_ctx* settings, size_t* size, char* buffer, size_t bufferSize);
+/* Writes the settings XML file (created or truncated), with the first count
+ * options added as option entries (a repeated key keeps its last value). */
+bool NuvSettings_ExportFile(nuvsettings_ctx* settings, const char* path);
+bool NuvSettings_ExportFile2(nuvsettings_ctx* settings, const char* path, const nuvsettings_option_s* options,
+                             int count);
+/* Reads a settings XML text into the handle (nothing is written until
+ * NuvSettings_Push). */
+bool NuvSettings_Import(nuvsettings_ctx* settings, const char* xml);
+bool NuvSettings_ImportFile(nuvsettings_ctx* settings, const char* path);
+/* As NuvSettings_ImportFile: the number of extra options in the file (it may
+ * exceed capacity), the first ones in key order copied into options; -1 when
+ * the file cannot be read or is no settings document. */
+int NuvSettings_ImportFile2(nuvsettings_ctx* settings, const char* path, nuvsettings_option_s* options,
+                            int capacity);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* NUVARA_SETTINGS_H */

@@ -76,4 +76,10 @@ int _nuvara_internal_write(nuvara_ctx* ctx, const char* data, size_t size, int t
 // The channel's cached status into *status (no printer traffic): the copy's
 // result, -1 without a text-protocol connection.
 int _nuvara_statuscpy(nuvara_ctx* ctx, nuvara_status_s* status);
+// A settings handle of a model alone: no printer, no stores, every setting
+// at its default. Freed with NuvSettings_Delete.
+nuvsettings_ctx* _NuvSettings_Create_From_Model(nuvara_model_e model);
+// One run of the ribbon rules (configuration and panels): 1 when it changed
+// a setting, else 0 (0 for NULL).
+int _NuvSettings_ApplyRibbonRules(nuvsettings_ctx* settings);
 }

@@ -11,19 +11,6 @@
 #include <string>
 #include <vector>
 
-// The colour configuration presets.
-enum nuvara_color_config_e : std::int32_t
-{
-    NUVARA_COLOR_CONFIG_STANDARD = 0,
-    NUVARA_COLOR_CONFIG_INTENSE_COLORS = 1,
-    NUVARA_COLOR_CONFIG_COLOR_HARMONY = 2,
-    NUVARA_COLOR_CONFIG_SOLID_COLORS = 3,
-    NUVARA_COLOR_CONFIG_GREY_SHADES = 4,
-    NUVARA_COLOR_CONFIG_ID_PICTURE_STD = 5,
-    NUVARA_COLOR_CONFIG_ID_PICTURE_ADOBE = 6,
-    NUVARA_COLOR_CONFIG_INVALID = -1,
-};
-
 namespace nuvara {
 
 class SettingsHandler;

@@ -9,13 +9,17 @@ SettingsHandler::~SettingsHandler() = default;
 bool SettingsHandler::ApplyRules(bool withRibbonConfiguration)
 {
     SettingsRules rules(*this, withRibbonConfiguration);
-    return rules.Apply();
+    const bool changed = rules.Apply();
+    _lastRulesSucceeded = rules.Succeeded();
+    return changed;
 }
 
 bool SettingsHandler::ApplyRules(int level)
 {
     SettingsRules rules(*this, level);
-    return rules.Apply();
+    const bool changed = rules.Apply();
+    _lastRulesSucceeded = rules.Succeeded();
+    return changed;
 }
 
 int SettingsHandler::ApplyColorConfig(nuvara_color_config_e preset, nuvara_face_e face)

@@ -43,9 +43,12 @@ public:
     int ApplyColorConfig(nuvara_color_config_e preset, nuvara_face_e face);
     // The keys the last rules run changed, in order; the caller may clear it.
     std::list<nuvsettings_key_e>& GetKeysUpdatedByRules();
+    // Whether every rule of the last run did its work (true before any run).
+    bool LastRulesSucceeded() const { return _lastRulesSucceeded; }
 
 private:
     std::list<nuvsettings_key_e> _keysUpdatedByRules;
+    bool _lastRulesSucceeded = true;
 };
 
 } // namespace nuvara

@@ -1,5 +1,6 @@
 #include "settings/SettingsManager.h"
 
+#include "capi/Context.h"
 #include "com/Connection.h"
 #include "com/Device.h"
 #include "com/DeviceFinder.h"
@@ -60,6 +61,12 @@ bool SettingsManager::Initialize(Connection& connection)
 bool SettingsManager::Initialize(const std::string& nameOrUri)
 {
     return _InternalInitialize(nameOrUri, nullptr);
+}
+
+bool SettingsManager::Initialize(const std::string& nameOrUri, void* context)
+{
+    const auto* ctx = static_cast<const Context*>(context);
+    return _InternalInitialize(nameOrUri, ctx != nullptr ? ctx->nuvConnection() : nullptr);
 }
 
 bool SettingsManager::_InternalInitialize(const std::string& name, NuvConnection* connection)

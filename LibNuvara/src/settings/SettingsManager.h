@@ -40,6 +40,10 @@ public:
     bool Initialize(Connection& connection);
     // For a printer name or URI without a connection; as above.
     bool Initialize(const std::string& nameOrUri);
+    // For a printer name or URI with a function-interface context (a
+    // nuvara::Context*, may be null): its connection is used when it is of
+    // the text-protocol family, otherwise none; as above.
+    bool Initialize(const std::string& nameOrUri, void* context);
     // For a model without a printer: "model://<model name>", no-op stores,
     // every record at its default, then the rules when the model can take
     // Duplex "HORIZONTAL".

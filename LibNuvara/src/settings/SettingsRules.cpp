@@ -121,6 +121,7 @@ bool SettingsRules::Apply()
     for (const Rule rule : rules) {
         succeeded = (this->*rule)() && succeeded;
     }
+    _succeeded = succeeded;
     if (_updatedByDrv && succeeded && _SetValue(NUVSETTINGS_KEY_UpdatedByDrv, "0")) {
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
             << "The rules were successfully applied, the UpdatedByDrv flag has been lowered";

@@ -51,6 +51,9 @@ public:
     // succeeded, lowers it and lists every driver setting as updated. True
     // when the list of updated keys is not empty.
     bool Apply();
+    // Whether every rule of the last Apply() did its work: false when one
+    // could not read or write a setting it needed.
+    bool Succeeded() const { return _succeeded; }
 
     // The keys of the global list whose stores include DRV, DRVP or DEV, in
     // ascending order (built once).
@@ -107,6 +110,7 @@ private:
     Ribbon _currentRibbon;
     bool _updatedByDrv = false;
     int _level = 0;
+    bool _succeeded = true;
 };
 
 } // namespace nuvara

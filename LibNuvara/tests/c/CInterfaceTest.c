@@ -55,6 +55,11 @@ int main(void)
     CHECK(nuvara_status_is_on_ex4(&status, 1) == 1);
     CHECK(nuvara_status_get_sid(&status) == 77u);
 
+    CHECK(NuvSettings_Create(NULL, NULL) == NULL);
+    CHECK(NuvSettings_GetCollectionSize(NULL) == -1);
+    CHECK(NuvSettings_KeyFromString("GRibbonType") == NUVSETTINGS_KEY_GRibbonType);
+    CHECK(NuvSettings_GetValueRange2(NUVARA_MODEL_CORVEL_2, NUVSETTINGS_KEY_GPipeDetection, NULL, 0) == 3);
+
     if (failures != 0) {
         fprintf(stderr, "%d check(s) failed\n", failures);
         return 1;

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,11 @@ class SuiteCupsd
 public:
     // Starts the scheduler when this machine can run one; a failure is kept
     // for the tests to report (startError). With a prefix, a private
-    // NUVARA_ROOT (TestRoot) is made first and kept until stop().
-    static void start(const char* rootPrefix = nullptr)
+    // NUVARA_ROOT (TestRoot) is made first and kept until stop(). HOME points
+    // at a folder of its own meanwhile, so the user's saved CUPS options never
+    // reach the tests. `addQueues` runs once the scheduler is up.
+    static void start(const char* rootPrefix = nullptr,
+                      const std::function<void(PrivateCupsd&)>& addQueues = {})
     {
         if (rootPrefix != nullptr) {
             root_ = new TestRoot(rootPrefix);
@@ -35,9 +40,17 @@ public:
         if (!skipReason_.empty()) {
             return;
         }
+        home_ = new TempDir("nuvcupshome");
+        if (const char* home = std::getenv("HOME")) {
+            previousHome_ = home;
+        }
+        ::setenv("HOME", home_->path().c_str(), 1);
         cupsd_ = new PrivateCupsd();
         try {
             cupsd_->start();
+            if (addQueues) {
+                addQueues(*cupsd_);
+            }
         } catch (const std::exception& e) {
             startError_ = e.what();
         }
@@ -46,6 +59,16 @@ public:
     {
         delete cupsd_;
         cupsd_ = nullptr;
+        if (home_ != nullptr) {
+            if (previousHome_.empty()) {
+                ::unsetenv("HOME");
+            } else {
+                ::setenv("HOME", previousHome_.c_str(), 1);
+            }
+            delete home_;
+            home_ = nullptr;
+            previousHome_.clear();
+        }
         delete root_;
         root_ = nullptr;
         startError_.clear();
@@ -96,6 +119,8 @@ private:
     static inline TestRoot* root_ = nullptr;
     static inline std::string skipReason_;
     static inline std::string startError_;
+    static inline TempDir* home_ = nullptr;
+    static inline std::string previousHome_;
 };
 
 } // namespace nuvtest
