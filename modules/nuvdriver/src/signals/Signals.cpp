@@ -23,6 +23,8 @@ void init()
     sigaction(SIGPIPE, &ignore, nullptr);
     struct sigaction term = {};
     term.sa_handler = cancelJob;
+    // Reads of the raster go on after the signal; the page loop looks at the flag.
+    term.sa_flags = SA_RESTART;
     sigemptyset(&term.sa_mask);
     sigaction(SIGTERM, &term, nullptr);
 }
