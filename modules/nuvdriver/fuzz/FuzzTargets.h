@@ -14,6 +14,7 @@
 #include "util/LittleEndian.h"
 #include "util/Util.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -81,7 +82,8 @@ inline void backChannel(const uint8_t* data, size_t size)
 {
     std::vector<char> bytes(data, data + size);
     int offset = -1;
-    auto frame = driver::util::Util::parserBackChannelBuffer(static_cast<int>(bytes.size()), bytes.data(), &offset);
+    auto frame =
+        driver::util::Util::parserBackChannelBuffer(static_cast<int>(bytes.size()), bytes.data(), &offset);
     if (frame.empty()) {
         return;
     }
@@ -139,9 +141,15 @@ inline void logConfig(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const bool raster = parseLogConfig(text, TAG_RASTER);
     const bool monitor = parseLogConfig(text, TAG_MONITOR);
-    // Each switch needs its own key.
-    require(!raster || text.find("KVDDRVK") != std::string_view::npos);
-    require(!monitor || text.find("KVDLM") != std::string_view::npos);
+    // Each switch needs its own key; white space counts nowhere in a line.
+    std::string compact;
+    for (char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            compact += c;
+        }
+    }
+    require(!raster || compact.find("KVDDRVK") != std::string::npos);
+    require(!monitor || compact.find("KVDLM") != std::string::npos);
 }
 
 inline void resourceReader(const uint8_t* data, size_t size)
@@ -149,8 +157,8 @@ inline void resourceReader(const uint8_t* data, size_t size)
     unsigned width = 0, height = 0, pixels = 0;
     int bits = 0;
     unsigned char* out = nullptr;
-    const bool ok = driver::options::FileResourceReader::split(data, static_cast<unsigned>(size), &width, &height,
-                                                               &pixels, &bits, &out);
+    const bool ok = driver::options::FileResourceReader::split(data, static_cast<unsigned>(size), &width,
+                                                               &height, &pixels, &bits, &out);
     require(ok == (size >= 12));
     if (ok) {
         require(pixels == size - 12);

@@ -16,20 +16,33 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-unsigned long ptr(const void* p) { return reinterpret_cast<unsigned long>(p); }
-const char* orNull(const char* text) { return text != nullptr ? text : "(null)"; }
+unsigned long ptr(const void* p)
+{
+    return reinterpret_cast<unsigned long>(p);
+}
+const char* orNull(const char* text)
+{
+    return text != nullptr ? text : "(null)";
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Every page allocates and frees buffers of a face's size; keeping them in
+    // the heap spares the page faults of fresh mappings on each page.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+
     const char* tmp = std::getenv("TMPDIR");
-    NuvLog::init(tmp != nullptr ? std::string(tmp) + "/raster.log" : std::string("/var/spool/cups/tmp/raster.log"),
+    NuvLog::init(tmp != nullptr ? std::string(tmp) + "/raster.log"
+                                : std::string("/var/spool/cups/tmp/raster.log"),
                  TAG_RASTER);
     NuvLog::print(LOG_INFO_T, "Nuvara raster started !");
     driver::signals::init();

@@ -90,11 +90,13 @@ TEST(BundleParser, StreamsThatAreParseErrors)
         {"server name with a slash", bundle(0, std::string("../etc/x\0", 9))},
         {"server name with dots", bundle(0, std::string("a..b\0", 5))},
         {"server name too long for a socket", bundle(0, std::string(120, 'S') + std::string(1, '\0'))},
-        {"identifier with a slash", bundle(0, std::string("Trmx2Server\0", 12)) + bundle(1, std::string("0/1\0", 4))},
-        {"identifier with dots", bundle(0, std::string("Trmx2Server\0", 12)) + bundle(1, std::string("..\0", 3))},
+        {"identifier with a slash",
+         bundle(0, std::string("Trmx2Server\0", 12)) + bundle(1, std::string("0/1\0", 4))},
+        {"identifier with dots",
+         bundle(0, std::string("Trmx2Server\0", 12)) + bundle(1, std::string("..\0", 3))},
         {"empty identifier", bundle(0, std::string("Trmx2Server\0", 12)) + bundle(1, std::string("\0", 1))},
-        {"identifier makes it too long",
-         bundle(0, std::string(90, 'S') + std::string(1, '\0')) + bundle(1, std::string(20, '1') + std::string(1, '\0'))},
+        {"identifier makes it too long", bundle(0, std::string(90, 'S') + std::string(1, '\0')) +
+                                             bundle(1, std::string(20, '1') + std::string(1, '\0'))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,12 +135,26 @@ TEST(BundleParser, BundleWithoutPayloadAndLargestLength)
 
 TEST(BundleParser, TypeNames)
 {
-    const std::vector<std::pair<unsigned, std::string>> names = {
-        {0, "SERVER_DEFINITION"}, {1, "SERVERID_DEFINITION"}, {2, "OPTIONS"}, {3, "PUBLIC_DEV_MODE"},
-        {4, "MAGNETIC_TRACK"},    {5, "PASSTHROUGH"},         {6, "RECTANGLE"}, {7, "BITMAP"},
-        {8, "OVERLAY"},           {9, "BLACK"},               {10, "UNDEFINED"}, {11, "UNDEFINED"},
-        {12, "COLOR_PROFILE"},    {13, "DRIVER_TYPE"},        {14, "ERROR"},    {15, "UNDEFINED"},
-        {16, "UNDEFINED"},        {17, "UV"},                 {18, "UNDEFINED"}, {1000, "UNDEFINED"}};
+    const std::vector<std::pair<unsigned, std::string>> names = {{0, "SERVER_DEFINITION"},
+                                                                 {1, "SERVERID_DEFINITION"},
+                                                                 {2, "OPTIONS"},
+                                                                 {3, "PUBLIC_DEV_MODE"},
+                                                                 {4, "MAGNETIC_TRACK"},
+                                                                 {5, "PASSTHROUGH"},
+                                                                 {6, "RECTANGLE"},
+                                                                 {7, "BITMAP"},
+                                                                 {8, "OVERLAY"},
+                                                                 {9, "BLACK"},
+                                                                 {10, "UNDEFINED"},
+                                                                 {11, "UNDEFINED"},
+                                                                 {12, "COLOR_PROFILE"},
+                                                                 {13, "DRIVER_TYPE"},
+                                                                 {14, "ERROR"},
+                                                                 {15, "UNDEFINED"},
+                                                                 {16, "UNDEFINED"},
+                                                                 {17, "UV"},
+                                                                 {18, "UNDEFINED"},
+                                                                 {1000, "UNDEFINED"}};
     for (const auto& [type, name] : names) {
         const wchar_t* text = nullptr;
         BundleParser::getRequestTypeString(static_cast<Bundle::Type>(type), &text);
@@ -184,7 +200,8 @@ TEST(BackChannel, StatusFrameSearch)
         SCOPED_TRACE(c.name);
         std::string data = c.data;
         int offset = -1;
-        auto frame = driver::util::Util::parserBackChannelBuffer(static_cast<int>(data.size()), data.data(), &offset);
+        auto frame =
+            driver::util::Util::parserBackChannelBuffer(static_cast<int>(data.size()), data.data(), &offset);
         EXPECT_EQ(std::string(frame.begin(), frame.end()), c.expected);
         EXPECT_EQ(offset, c.offset);
     }
@@ -200,11 +217,11 @@ TEST(BackChannel, PipeAnswers)
     };
     const std::vector<Case> cases = {
         {"success", R"({"jsonrpc":"2.0","id":"3","result":{"content":"done"}})", true, true, false},
-        {"cancelled job", R"({"jsonrpc":"2.0","id":"3","error":{"code":1705,"message":"Job canceled"}})", true, false,
-         true},
+        {"cancelled job", R"({"jsonrpc":"2.0","id":"3","error":{"code":1705,"message":"Job canceled"}})",
+         true, false, true},
         {"cancelled, spaced", R"({"error": {"code" : 1705}})", true, false, true},
-        {"request id 1705", R"({"jsonrpc":"2.0","id":"1705","error":{"code":1001,"message":"x"}})", true, false,
-         false},
+        {"request id 1705", R"({"jsonrpc":"2.0","id":"1705","error":{"code":1001,"message":"x"}})", true,
+         false, false},
         {"1705 in the message", R"({"error":{"code":1001,"message":"job 1705"}})", true, false, false},
         {"code 17050", R"({"error":{"code":17050}})", true, false, false},
         {"other error", R"({"error":{"code":1001}})", true, false, false},

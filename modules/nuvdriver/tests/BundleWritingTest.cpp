@@ -45,9 +45,12 @@ TEST_F(BundleWriting, EachDeclarationWritesOneBundleOfItsType)
         uint32_t type;
         std::vector<unsigned char> payload;
     };
-    const std::vector<unsigned char> bitmapPayload = {2, 0, 0, 0, 1, 0, 0, 0, 24, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<unsigned char> bitmapPayload = {2, 0, 0, 0, 1, 0, 0, 0, 24, 0,
+                                                      0, 0, 1, 2, 3, 4, 5, 6, 7,  8};
     const std::vector<Case> cases = {
-        {"server", [&](auto& a) { return a.declareServerDefinition(server); }, 0,
+        {"server",
+         [&](auto& a) { return a.declareServerDefinition(server); },
+         0,
          {'T', 'r', 'm', 'x', '2', 'S', 'e', 'r', 'v', 'e', 'r', 0}},
         {"server id", [&](auto& a) { return a.declareServerUniqueId(id); }, 1, {'0', '0', 0}},
         {"options", [&](auto& a) { return a.declareOptions(bytes, 5); }, 2, {9, 9, 9, 9, 9}},
@@ -58,7 +61,9 @@ TEST_F(BundleWriting, EachDeclarationWritesOneBundleOfItsType)
         {"overlay", [&](auto& a) { return a.declareOverlay(pixels, 8, 2, 1, 24); }, 8, bitmapPayload},
         {"black", [&](auto& a) { return a.declareBlack(pixels, 8, 2, 1, 24); }, 9, bitmapPayload},
         {"profile", [&](auto& a) { return a.declareColorProfile(bytes, 5); }, 12, {9, 9, 9, 9, 9}},
-        {"driver type", [&](auto& a) { return a.declareDriverType(type, 6); }, 13,
+        {"driver type",
+         [&](auto& a) { return a.declareDriverType(type, 6); },
+         13,
          {'C', 'O', 'R', 'V', 'E', 'L'}},
         {"error", [&](auto& a) { return a.declareError(); }, 14, {'E', 'R', 'R', 'O', 'R'}},
         {"uv", [&](auto& a) { return a.declareUv(pixels, 8, 2, 1, 24); }, 17, bitmapPayload},

@@ -16,8 +16,8 @@ namespace {
 TEST(DefaultOptions, TablesMatchTheirGoldens)
 {
     const std::vector<std::pair<std::string, size_t>> tables = {
-        {"CORVEL", 46},   {"TALMO1", 32},   {"TALMO", 34},     {"TAVIK", 42},      {"TAVIK200", 33},
-        {"TAVIK100", 33}, {"BRISCA", 54},   {"MONTARO", 31},   {"HOLMA100", 22},   {"JRVOACCESS", 17},
+        {"CORVEL", 46},   {"TALMO1", 32},     {"TALMO", 34},   {"TAVIK", 42},    {"TAVIK200", 33},
+        {"TAVIK100", 33}, {"BRISCA", 54},     {"MONTARO", 31}, {"HOLMA100", 22}, {"JRVOACCESS", 17},
         {"JRVOFLEX", 26}, {"JRVODUPLEX", 39}, {"KIVRA", 28},   {"PIMRARW", 19}};
     const std::string folder = std::string(NUVDRIVER_DATA_DIR) + "/defaults/";
     const bool refresh = std::getenv("NUVDRIVER_REFRESH_GOLDENS") != nullptr;
@@ -50,13 +50,20 @@ TEST(DefaultOptions, ChoiceOfTheTable)
 TEST(DefaultOptions, DriverTypeTokens)
 {
     const std::vector<std::pair<const std::string*, const char*>> tokens = {
-        {&DefaultOptions::CORVEL2_PRINTER, "CORVEL"},         {&DefaultOptions::MONTARO_PRINTER, "MONTARO"},
-        {&DefaultOptions::BRISCA_PRINTER, "BRISCA"},          {&DefaultOptions::TAVIK_PRINTER, "TAVIK"},
-        {&DefaultOptions::TAVIK100_PRINTER, "TAVIK100"},      {&DefaultOptions::TAVIK200_PRINTER, "TAVIK200"},
-        {&DefaultOptions::TALMO1_PRINTER, "TALMO1"},          {&DefaultOptions::TALMO_PRINTER, "TALMO"},
-        {&DefaultOptions::HOLMA100_PRINTER, "HOLMA100"},      {&DefaultOptions::HOLMA200_PRINTER, "HOLMA200"},
-        {&DefaultOptions::JARVO_ACCESS_PRINTER, "JRVOACCESS"}, {&DefaultOptions::JARVO_FLEX_PRINTER, "JRVOFLEX"},
-        {&DefaultOptions::JARVO_DUPLEX_PRINTER, "JRVODUPLEX"}, {&DefaultOptions::KIVRA2_PRINTER, "KIVRA"},
+        {&DefaultOptions::CORVEL2_PRINTER, "CORVEL"},
+        {&DefaultOptions::MONTARO_PRINTER, "MONTARO"},
+        {&DefaultOptions::BRISCA_PRINTER, "BRISCA"},
+        {&DefaultOptions::TAVIK_PRINTER, "TAVIK"},
+        {&DefaultOptions::TAVIK100_PRINTER, "TAVIK100"},
+        {&DefaultOptions::TAVIK200_PRINTER, "TAVIK200"},
+        {&DefaultOptions::TALMO1_PRINTER, "TALMO1"},
+        {&DefaultOptions::TALMO_PRINTER, "TALMO"},
+        {&DefaultOptions::HOLMA100_PRINTER, "HOLMA100"},
+        {&DefaultOptions::HOLMA200_PRINTER, "HOLMA200"},
+        {&DefaultOptions::JARVO_ACCESS_PRINTER, "JRVOACCESS"},
+        {&DefaultOptions::JARVO_FLEX_PRINTER, "JRVOFLEX"},
+        {&DefaultOptions::JARVO_DUPLEX_PRINTER, "JRVODUPLEX"},
+        {&DefaultOptions::KIVRA2_PRINTER, "KIVRA"},
         {&DefaultOptions::PIMRARW_PRINTER, "PIMRARW"}};
     for (const auto& [member, text] : tokens) {
         EXPECT_EQ(*member, text);

@@ -44,8 +44,8 @@ protected:
     }
     std::unique_ptr<CupsDriverManager> manager()
     {
-        return std::make_unique<CupsDriverManager>(driver::options::SettingsItems{nullptr, 0, nullptr, &header_, printer_},
-                                                   Sink::write);
+        return std::make_unique<CupsDriverManager>(
+            driver::options::SettingsItems{nullptr, 0, nullptr, &header_, printer_}, Sink::write);
     }
     // Opens a hand-made raster positioned on its first page's pixels.
     cups_raster_t* raster(const std::vector<nuvdrivertest::RasterPage>& pages, cups_page_header2_t* first)
@@ -78,8 +78,11 @@ TEST_F(DriverManager, UpperBoundPerDriverTypeAndResolution)
         unsigned bound;
     };
     const std::vector<Case> cases = {
-        {"JRVOFLEX", 600, 19879754u}, {"BRISCA", 300, 13967978u}, {"CORVEL", 300, 8701034u},
-        {"CORVEL", 1200, 6200000u + 32000u + 493930u + 16u * 1975104u}, {"", 600, 6200000u + 32000u + 493930u + 4u * 1975104u},
+        {"JRVOFLEX", 600, 19879754u},
+        {"BRISCA", 300, 13967978u},
+        {"CORVEL", 300, 8701034u},
+        {"CORVEL", 1200, 6200000u + 32000u + 493930u + 16u * 1975104u},
+        {"", 600, 6200000u + 32000u + 493930u + 4u * 1975104u},
         {"JRVOFLEX", 1200, 58414154u},
     };
     for (const auto& c : cases) {
@@ -200,13 +203,13 @@ TEST_F(DriverManager, PagesThatAreRefused)
 TEST_F(DriverManager, RefusedBundleDropsTheWholeFace)
 {
     // A black resource larger than the whole output buffer.
-    const std::string resource = nuvdrivertest::le32(3000) + nuvdrivertest::le32(3000) + nuvdrivertest::le32(24) +
-                                 std::string(9 * 1000 * 1000, 'k');
+    const std::string resource = nuvdrivertest::le32(3000) + nuvdrivertest::le32(3000) +
+                                 nuvdrivertest::le32(24) + std::string(9 * 1000 * 1000, 'k');
     nuvdrivertest::writeFile(root_.real("/etc/printers/Queue1/black.bin"), resource);
     settings("FBlackManagement\nBMPBLACK\nIFBlackCustom\nblack.bin\n");
     cups_page_header2_t first;
-    auto* r = raster({{nuvdrivertest::rgbHeader(2, 1), 1, nullptr}, {nuvdrivertest::rgbHeader(2, 1), 1, nullptr}},
-                     &first);
+    auto* r = raster(
+        {{nuvdrivertest::rgbHeader(2, 1), 1, nullptr}, {nuvdrivertest::rgbHeader(2, 1), 1, nullptr}}, &first);
     header_ = first;
     auto m = manager();
     m->startDoc(nullptr, 1, 1);
@@ -221,13 +224,14 @@ TEST_F(DriverManager, CustomResourcesInTheirOrder)
         nuvdrivertest::writeFile(folder + name, nuvdrivertest::le32(1) + nuvdrivertest::le32(1) +
                                                     nuvdrivertest::le32(24) + name);
     }
-    const std::string all = "FOverlayManagement\nBMPVARNISH\nIFOverlayCustom\nov\n"
-                            "FOverlaySecondManagement\nBMPVARNISH\nIFOverlaySecondCustom\nov2\n"
-                            "BOverlayManagement\nBMPVARNISH\nIBOverlayCustom\nbov\n"
-                            "FBlackManagement\nBMPBLACK\nIFBlackCustom\nblk\n"
-                            "BBlackManagement\nBMPBLACK\nIBBlackCustom\nbblk\n"
-                            "FUvManagement\nBMPUV\nIFUvCustom\nuv\nBUvManagement\nBMPUV\nIBUvCustom\nbuv\n"
-                            "FRwManagement\nBMPREWRITE\nIFRwCustom\nrw\nBRwManagement\nBMPREWRITE\nIBRwCustom\nbrw\n";
+    const std::string all =
+        "FOverlayManagement\nBMPVARNISH\nIFOverlayCustom\nov\n"
+        "FOverlaySecondManagement\nBMPVARNISH\nIFOverlaySecondCustom\nov2\n"
+        "BOverlayManagement\nBMPVARNISH\nIBOverlayCustom\nbov\n"
+        "FBlackManagement\nBMPBLACK\nIFBlackCustom\nblk\n"
+        "BBlackManagement\nBMPBLACK\nIBBlackCustom\nbblk\n"
+        "FUvManagement\nBMPUV\nIFUvCustom\nuv\nBUvManagement\nBMPUV\nIBUvCustom\nbuv\n"
+        "FRwManagement\nBMPREWRITE\nIFRwCustom\nrw\nBRwManagement\nBMPREWRITE\nIBRwCustom\nbrw\n";
     struct Case
     {
         const char* name;
@@ -237,8 +241,13 @@ TEST_F(DriverManager, CustomResourcesInTheirOrder)
     };
     const std::vector<Case> cases = {
         {"simplex", "", false, {{8, "ov"}, {8, "ov2"}, {9, "blk"}, {17, "uv"}}},
-        {"duplex", "", true, {{8, "ov"}, {8, "ov2"}, {8, "bov"}, {9, "blk"}, {9, "bblk"}, {17, "uv"}, {17, "buv"}}},
-        {"rewrite", "GPrintingMode\nRW_2IN1\n", true,
+        {"duplex",
+         "",
+         true,
+         {{8, "ov"}, {8, "ov2"}, {8, "bov"}, {9, "blk"}, {9, "bblk"}, {17, "uv"}, {17, "buv"}}},
+        {"rewrite",
+         "GPrintingMode\nRW_2IN1\n",
+         true,
          {{8, "rw"}, {8, "brw"}, {9, "blk"}, {9, "bblk"}, {17, "uv"}, {17, "buv"}}},
         {"montaro", "DriverType\nMONTARO\n", false, {{8, "uv"}, {8, "ov2"}, {9, "blk"}, {17, "uv"}}},
     };
@@ -283,16 +292,30 @@ TEST_F(DriverManager, ColourProfileScopes)
         {"front and back custom, simplex", custom, false, {"FRONT"}, nullptr},
         {"front and back custom, duplex", custom, true, {"FRONT", "BACK"}, nullptr},
         {"legacy internal CORVEL twice",
-         "DriverType\nCORVEL\nGColorProfileMode\nDRIVERPROFILE\nGColorProfile\nSTDPROFILE\n", false, {crv2, crv2},
+         "DriverType\nCORVEL\nGColorProfileMode\nDRIVERPROFILE\nGColorProfile\nSTDPROFILE\n",
+         false,
+         {crv2, crv2},
          nullptr},
         {"internal for MONTARO: none",
-         "DriverType\nMONTARO\nGColorProfileMode\nDRIVERPROFILE\nGColorProfile\nSTDPROFILE\n", false, {},
+         "DriverType\nMONTARO\nGColorProfileMode\nDRIVERPROFILE\nGColorProfile\nSTDPROFILE\n",
+         false,
+         {},
          "No internal color profile for driver type (MONTARO) - Color profile ignored"},
-        {"front Adobe", "IFColorProfileMode\nDRIVERPROFILE\nIFColorProfile\nADOBEPROFILE\n", false, {adobe}, nullptr},
+        {"front Adobe",
+         "IFColorProfileMode\nDRIVERPROFILE\nIFColorProfile\nADOBEPROFILE\n",
+         false,
+         {adobe},
+         nullptr},
         {"disabled", "IFColorProfileMode\nNOPROFILE\n", false, {}, "Color profile processing disabled"},
-        {"custom name with a slash", "IFColorProfileMode\nCUSTOM\nIFColorProfileCustom\n../Queue1/front.icc\n",
-         false, {}, "Color profile ignored"},
-        {"back mode only, simplex: legacy", "IBColorProfileMode\nCUSTOM\n", false, {},
+        {"custom name with a slash",
+         "IFColorProfileMode\nCUSTOM\nIFColorProfileCustom\n../Queue1/front.icc\n",
+         false,
+         {},
+         "Color profile ignored"},
+        {"back mode only, simplex: legacy",
+         "IBColorProfileMode\nCUSTOM\n",
+         false,
+         {},
          "loadProfile (Legacy)"},
     };
     for (const auto& c : cases) {

@@ -64,7 +64,8 @@ inline std::vector<BundleView> splitBundles(const std::vector<unsigned char>& st
         if (b.length < 8 || at + b.length > stream.size()) {
             break;
         }
-        b.payload.assign(stream.begin() + static_cast<long>(at) + 8, stream.begin() + static_cast<long>(at + b.length));
+        b.payload.assign(stream.begin() + static_cast<long>(at) + 8,
+                         stream.begin() + static_cast<long>(at + b.length));
         out.push_back(std::move(b));
         at += b.length;
     }
@@ -147,13 +148,14 @@ inline void writeRaster(const std::string& path, const std::vector<RasterPage>& 
 // A PPD with the given "*Keyword: Default" option lines.
 inline std::string writePpd(const std::string& path, const std::map<std::string, std::string>& defaults)
 {
-    std::string text = "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
-                       "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"T.PPD\"\n"
-                       "*Manufacturer: \"Nuvara\"\n*Product: \"(T)\"\n*ModelName: \"T\"\n*ShortNickName: \"T\"\n"
-                       "*NickName: \"T\"\n*PSVersion: \"(3010.000) 0\"\n";
+    std::string text =
+        "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+        "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"T.PPD\"\n"
+        "*Manufacturer: \"Nuvara\"\n*Product: \"(T)\"\n*ModelName: \"T\"\n*ShortNickName: \"T\"\n"
+        "*NickName: \"T\"\n*PSVersion: \"(3010.000) 0\"\n";
     for (const auto& [keyword, choice] : defaults) {
-        text += "*OpenUI *" + keyword + ": PickOne\n*Default" + keyword + ": " + choice + "\n*" + keyword + " " +
-                choice + ": \"\"\n*CloseUI: *" + keyword + "\n";
+        text += "*OpenUI *" + keyword + ": PickOne\n*Default" + keyword + ": " + choice + "\n*" + keyword +
+                " " + choice + ": \"\"\n*CloseUI: *" + keyword + "\n";
     }
     writeFile(path, text);
     return path;

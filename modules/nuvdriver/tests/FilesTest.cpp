@@ -41,7 +41,8 @@ protected:
 TEST_F(Files, ProfilesFromThePrinterFolderAndTheSystemFolder)
 {
     const std::string custom = nuvdrivertest::makeProfile(root_.real("/etc/printers/Queue1/front.icc"));
-    const std::string system = nuvdrivertest::makeProfile(root_.real("/usr/share/color/icc/AdobeRGB1998.icc"));
+    const std::string system =
+        nuvdrivertest::makeProfile(root_.real("/usr/share/color/icc/AdobeRGB1998.icc"));
     ASSERT_FALSE(custom.empty());
     char queue[] = "Queue1";
     char front[] = "front.icc";
@@ -83,11 +84,14 @@ TEST_F(Files, ProfilesThatCannotBeLoaded)
         bool ok = true;
         nuvdrivertest::LogOn on;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(load(c.printer ? printer.data() : nullptr, c.profile ? profile.data() : nullptr, c.custom, &ok), "");
+        EXPECT_EQ(
+            load(c.printer ? printer.data() : nullptr, c.profile ? profile.data() : nullptr, c.custom, &ok),
+            "");
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(ok);
         if (std::string(c.name) == "empty file") {
-            EXPECT_NE(log.find("[ColorProfileManager::getProfile] [Unable to load color profile: "), std::string::npos);
+            EXPECT_NE(log.find("[ColorProfileManager::getProfile] [Unable to load color profile: "),
+                      std::string::npos);
         }
     }
 }
@@ -209,7 +213,8 @@ TEST_F(Files, ResourceReaderCases)
         EXPECT_EQ(height, c.height);
         EXPECT_EQ(size, c.size);
         EXPECT_EQ(bits, c.bits);
-        EXPECT_EQ(data != nullptr ? std::string(reinterpret_cast<char*>(data), size) : std::string(), c.pixels);
+        EXPECT_EQ(data != nullptr ? std::string(reinterpret_cast<char*>(data), size) : std::string(),
+                  c.pixels);
         if (data != nullptr) {
             driver::alloc::Allocator::dealloc(data);
         }

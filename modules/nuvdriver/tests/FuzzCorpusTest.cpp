@@ -32,12 +32,12 @@ void replay(const std::string& name, void (*check)(const uint8_t*, size_t))
 
 TEST(FuzzCorpus, EverySeedPassesItsHarness)
 {
-    replay("bundle_parser", nuvdriverfuzz::bundleParser);
-    replay("back_channel", nuvdriverfuzz::backChannel);
-    replay("options", nuvdriverfuzz::options);
-    replay("log_config", nuvdriverfuzz::logConfig);
-    replay("resource_reader", nuvdriverfuzz::resourceReader);
-    replay("bmp_reader", nuvdriverfuzz::bmpReader);
+    replay("driver_bundle_parser", nuvdriverfuzz::bundleParser);
+    replay("driver_back_channel", nuvdriverfuzz::backChannel);
+    replay("driver_options", nuvdriverfuzz::options);
+    replay("driver_log_config", nuvdriverfuzz::logConfig);
+    replay("driver_resource_reader", nuvdriverfuzz::resourceReader);
+    replay("driver_bmp_reader", nuvdriverfuzz::bmpReader);
 }
 
 } // namespace

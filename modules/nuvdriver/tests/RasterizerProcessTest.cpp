@@ -69,10 +69,14 @@ protected:
 
     nuvtest::TestRoot root_{"nuvdriver-process"};
 
-    void logOn() { nuvdrivertest::writeFile(root_.real("/etc/printers/driver.conf"), "KVDDRVK = 1\nKVDLM = 0\n"); }
+    void logOn()
+    {
+        nuvdrivertest::writeFile(root_.real("/etc/printers/driver.conf"), "KVDDRVK = 1\nKVDLM = 0\n");
+    }
     std::vector<std::string> env() const
     {
-        return {"PPD=" NUVDRIVER_PPD, "PRINTER=Queue1", "NUVARA_ROOT=" + root_.root(), "TMPDIR=" + root_.base()};
+        return {"PPD=" NUVDRIVER_PPD, "PRINTER=Queue1", "NUVARA_ROOT=" + root_.root(),
+                "TMPDIR=" + root_.base()};
     }
     std::string file(const std::string& name, const std::string& content) const
     {
@@ -110,7 +114,8 @@ protected:
 std::string bgrAt(const BundleView& bitmap, unsigned x, unsigned y)
 {
     const size_t at = 12 + static_cast<size_t>(y) * 3048 + 3 * x;
-    return std::string(bitmap.payload.begin() + static_cast<long>(at), bitmap.payload.begin() + static_cast<long>(at) + 3);
+    return std::string(bitmap.payload.begin() + static_cast<long>(at),
+                       bitmap.payload.begin() + static_cast<long>(at) + 3);
 }
 
 // The bitmap holds the raster's page: raster row y is bitmap row height-1-y, RGB turned to BGR.
@@ -119,7 +124,8 @@ bool sameImage(const BundleView& bitmap, const std::string& raster)
     const auto* header = reinterpret_cast<const cups_page_header2_t*>(raster.data() + 4);
     const size_t pitch = header->cupsBytesPerLine;
     const size_t height = header->cupsHeight;
-    if (bitmap.payload.size() != 12 + pitch * height || driver::util::getLe32(bitmap.payload.data()) != header->cupsWidth ||
+    if (bitmap.payload.size() != 12 + pitch * height ||
+        driver::util::getLe32(bitmap.payload.data()) != header->cupsWidth ||
         driver::util::getLe32(bitmap.payload.data() + 4) != height) {
         return false;
     }
@@ -151,10 +157,12 @@ TEST_F(Rasterizer, CardPdfBecomesTheBundleStream)
     }
     EXPECT_EQ(total, r.out.size());
     EXPECT_EQ(bundles[0].length, 20u);
-    EXPECT_EQ(std::string(bundles[0].payload.begin(), bundles[0].payload.end()), std::string("Trmx2Server\0", 12));
+    EXPECT_EQ(std::string(bundles[0].payload.begin(), bundles[0].payload.end()),
+              std::string("Trmx2Server\0", 12));
     EXPECT_EQ(std::string(bundles[1].payload.begin(), bundles[1].payload.end()), std::string("00\0", 3));
     EXPECT_EQ(std::string(bundles[2].payload.begin(), bundles[2].payload.end()), "CORVEL");
-    EXPECT_EQ(std::string(bundles[3].payload.begin(), bundles[3].payload.end()), pdfRaster_.substr(4, kHeader));
+    EXPECT_EQ(std::string(bundles[3].payload.begin(), bundles[3].payload.end()),
+              pdfRaster_.substr(4, kHeader));
     const std::string options(bundles[4].payload.begin(), bundles[4].payload.end());
     EXPECT_NE(options.find(std::string("IGTrmxServer\0Trmx2Server\0", 25)), std::string::npos);
     EXPECT_NE(options.find(std::string("Resolution\0DPI300\0", 18)), std::string::npos);
@@ -187,15 +195,18 @@ TEST_F(Rasterizer, CardPngOnStandardInput)
     EXPECT_NE(r.err.find("PAGE:    1\n"), std::string::npos);
     EXPECT_NE(r.err.find("INFO:     [NUVARA RASTER] Nuvara raster End"), std::string::npos);
     const auto options = splitBundles(r.out).at(4);
-    EXPECT_NE(std::string(options.payload.begin(), options.payload.end()).find(std::string("GRibbonType\0RC_YMCK\0", 20)),
+    EXPECT_NE(std::string(options.payload.begin(), options.payload.end())
+                  .find(std::string("GRibbonType\0RC_YMCK\0", 20)),
               std::string::npos);
 }
 
 TEST_F(Rasterizer, WrongArgumentCounts)
 {
     const std::string raster = file("card.ras", pdfRaster_);
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"1", "user", "card"}, {"1", "user", "card", "1"}, {"1", "user", "card", "1", "", raster, "extra"}};
+    const std::vector<std::vector<std::string>> cases = {{},
+                                                         {"1", "user", "card"},
+                                                         {"1", "user", "card", "1"},
+                                                         {"1", "user", "card", "1", "", raster, "extra"}};
     for (bool log : {false, true}) {
         if (log) {
             logOn();
@@ -226,9 +237,18 @@ TEST_F(Rasterizer, InputsThatCannotBeOpened)
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"missing raster file", {"1", "u", "t", "1", "", root_.base() + "/none.ras"}, env(), "Unable to open raster file"},
-        {"no PPD", {"1", "u", "t", "1", "", headerOnly}, {"NUVARA_ROOT=" + root_.root()}, "Unable to get ppd"},
-        {"no page header", {"1", "u", "t", "1", "", headerOnly}, env(), "Unable to read the first page header"},
+        {"missing raster file",
+         {"1", "u", "t", "1", "", root_.base() + "/none.ras"},
+         env(),
+         "Unable to open raster file"},
+        {"no PPD",
+         {"1", "u", "t", "1", "", headerOnly},
+         {"NUVARA_ROOT=" + root_.root()},
+         "Unable to get ppd"},
+        {"no page header",
+         {"1", "u", "t", "1", "", headerOnly},
+         env(),
+         "Unable to read the first page header"},
         {"raster ends inside the page", {"1", "u", "t", "1", "", cut}, env(), "Raster ended inside the page"},
     };
     for (const auto& c : cases) {
@@ -259,7 +279,8 @@ TEST_F(Rasterizer, SigtermDuringThePageSecondOfThree)
         auto faces = [&] {
             const std::string text = err();
             size_t count = 0;
-            for (size_t at = text.find("[New face]"); at != std::string::npos; at = text.find("[New face]", at + 1)) {
+            for (size_t at = text.find("[New face]"); at != std::string::npos;
+                 at = text.find("[New face]", at + 1)) {
                 ++count;
             }
             return count;
@@ -268,7 +289,8 @@ TEST_F(Rasterizer, SigtermDuringThePageSecondOfThree)
         kill(pid, SIGTERM);
         send(page.substr(kHeader + kFace / 2) + page);
     };
-    const auto r = nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, {"1", "u", "t", "1", ""}, env(), "", false, feed);
+    const auto r =
+        nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, {"1", "u", "t", "1", ""}, env(), "", false, feed);
     EXPECT_EQ(r.status, 0);
     const auto faces = bitmaps(r);
     ASSERT_EQ(faces.size(), 2u);

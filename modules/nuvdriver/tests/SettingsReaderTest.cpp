@@ -53,7 +53,8 @@ protected:
     }
     static std::string buffer(CupsSettingsReader& r)
     {
-        return std::string(reinterpret_cast<const char*>(r.getBuffer()), static_cast<size_t>(r.getBufferSize()));
+        return std::string(reinterpret_cast<const char*>(r.getBuffer()),
+                           static_cast<size_t>(r.getBufferSize()));
     }
     static std::string pair(const std::string& name, const std::string& value)
     {
@@ -202,14 +203,16 @@ TEST_F(SettingsSources, PrinterNameThatIsAPathReadsNoFile)
 
 TEST_F(SettingsSources, ParserLookups)
 {
-    settingsFile("IGTrmxServer\nTrmx2Server\nFOverlayManagement\nBMPVARNISH\nFBlackManagement\nALLBLACKPOINT\n"
-                 "GColorProfileMode\nDRIVERPROFILE\nGColorProfile\nSTDPROFILE\nIGDebugPrnFile\nONX\n"
-                 "IGDebugImgFile\non\n");
+    settingsFile(
+        "IGTrmxServer\nTrmx2Server\nFOverlayManagement\nBMPVARNISH\nFBlackManagement\nALLBLACKPOINT\n"
+        "GColorProfileMode\nDRIVERPROFILE\nGColorProfile\nSTDPROFILE\nIGDebugPrnFile\nONX\n"
+        "IGDebugImgFile\non\n");
     OptionsParser parser(items());
     EXPECT_STREQ(parser.getTrmxServerDefinition(), "Trmx2Server");
     EXPECT_EQ(parser.getTrmxServerUniqueId(), nullptr);
     EXPECT_STREQ(parser.getDriverType(), "");
-    EXPECT_STREQ(parser.getCustomResourceKey("FOverlayManagement", "BMPVARNISH", "IFOverlayCustom"), "custom_mag");
+    EXPECT_STREQ(parser.getCustomResourceKey("FOverlayManagement", "BMPVARNISH", "IFOverlayCustom"),
+                 "custom_mag");
     {
         nuvdrivertest::LogOn on;
         testing::internal::CaptureStderr();
@@ -232,7 +235,7 @@ TEST_F(SettingsSources, ParserLookups)
 
 TEST_F(SettingsSources, TextRectErrValues)
 {
-    const std::vector<std::pair<std::string, int>> cases = {{"25", 2}, {"-1", 2}, {"21", 2}, {"abc", 0},
+    const std::vector<std::pair<std::string, int>> cases = {{"25", 2},  {"-1", 2}, {"21", 2}, {"abc", 0},
                                                             {"20", 20}, {"0", 0},  {"", 2}};
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);

@@ -9,7 +9,8 @@ namespace driver::writer {
 
 OutputWriter::OutputWriter(unsigned int size)
 {
-    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +OutputWriter (%lx)", reinterpret_cast<unsigned long>(this));
+    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +OutputWriter (%lx)",
+                  reinterpret_cast<unsigned long>(this));
     if (!setBufferSize(size)) {
         NuvLog::print(LOG_ERROR_T, "[OutputWriter::OutputWriter] Constructor failed\tPTR: %lx  sz : %lu",
                       reinterpret_cast<unsigned long>(this), static_cast<unsigned long>(size));
@@ -18,7 +19,8 @@ OutputWriter::OutputWriter(unsigned int size)
 
 OutputWriter::~OutputWriter()
 {
-    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] -OutputWriter (%lx)", reinterpret_cast<unsigned long>(this));
+    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] -OutputWriter (%lx)",
+                  reinterpret_cast<unsigned long>(this));
     if (buffer_ != nullptr) {
         alloc::Allocator::dealloc(buffer_);
     }
@@ -47,12 +49,13 @@ unsigned int OutputWriter::write(unsigned char* data, unsigned int size)
         fill_ += size;
         return size;
     }
-    NuvLog::print(LOG_ERROR_T,
-                  "[OutputWriter::write] ERROR - writer:%lx | buffer:%lx | current size:%ld | size to add:%ld | max "
-                  "size: %ld (%d:%s)",
-                  reinterpret_cast<unsigned long>(writer_), reinterpret_cast<unsigned long>(buffer_),
-                  static_cast<long>(fill_), static_cast<long>(size), static_cast<long>(capacity_), __LINE__,
-                  "modules/nuvdriver/commons/writer/OutputWriter");
+    NuvLog::print(
+        LOG_ERROR_T,
+        "[OutputWriter::write] ERROR - writer:%lx | buffer:%lx | current size:%ld | size to add:%ld | max "
+        "size: %ld (%d:%s)",
+        reinterpret_cast<unsigned long>(writer_), reinterpret_cast<unsigned long>(buffer_),
+        static_cast<long>(fill_), static_cast<long>(size), static_cast<long>(capacity_), __LINE__,
+        "modules/nuvdriver/commons/writer/OutputWriter");
     return 0;
 }
 
@@ -68,13 +71,17 @@ bool OutputWriter::flush()
     const unsigned int sent = writer_(buffer_, fill_);
     const bool complete = sent == fill_;
     if (!complete) {
-        NuvLog::print(LOG_WARNING_T, "[OutputWriter::flush] WARNING partial flush (to send: %lu bytes - sent: %lu bytes)",
+        NuvLog::print(LOG_WARNING_T,
+                      "[OutputWriter::flush] WARNING partial flush (to send: %lu bytes - sent: %lu bytes)",
                       static_cast<unsigned long>(fill_), static_cast<unsigned long>(sent));
     }
     resetBuffer();
     return complete;
 }
 
-void OutputWriter::resetBuffer() { fill_ = 0; }
+void OutputWriter::resetBuffer()
+{
+    fill_ = 0;
+}
 
 } // namespace driver::writer

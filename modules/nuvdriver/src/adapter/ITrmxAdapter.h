@@ -15,15 +15,15 @@ public:
     virtual bool declareServerDefinition(char* text) = 0;
     virtual bool declareServerUniqueId(char* text) = 0;
     virtual bool declareOptions(unsigned char* data, unsigned int size) = 0;
-    virtual bool declareBitmap(unsigned char* data, unsigned int size, unsigned int width, unsigned int height,
-                               int bits) = 0;
+    virtual bool declareBitmap(unsigned char* data, unsigned int size, unsigned int width,
+                               unsigned int height, int bits) = 0;
     virtual bool declareMagneticData(unsigned char track, unsigned char* data, unsigned int size) = 0;
     virtual bool declarePassthrough(unsigned char* data, unsigned int size) = 0;
     // Sends the face: true when every waiting byte reached the callback.
     virtual bool declareNewFace() = 0;
     virtual bool declarePublicDevmode(unsigned char* data, unsigned int size) = 0;
-    virtual bool declareOverlay(unsigned char* data, unsigned int size, unsigned int width, unsigned int height,
-                                int bits) = 0;
+    virtual bool declareOverlay(unsigned char* data, unsigned int size, unsigned int width,
+                                unsigned int height, int bits) = 0;
     virtual bool declareBlack(unsigned char* data, unsigned int size, unsigned int width, unsigned int height,
                               int bits) = 0;
     virtual bool declareUv(unsigned char* data, unsigned int size, unsigned int width, unsigned int height,

@@ -20,14 +20,17 @@ BufferBundleEncoder::~BufferBundleEncoder()
 // written; null (and logged) when it cannot be had.
 unsigned char* BufferBundleEncoder::prepare(unsigned int type, unsigned int headerExtra, unsigned int size)
 {
-    NuvLog::print(LOG_DEBUG_T,
-                  "[BufferBundleEncoder::declareSize] preparing a buffer of size(size header): (%lu) + size(header "
-                  "fnct): (%lu) + size(data): %lu",
-                  4UL, 4UL, static_cast<unsigned long>(size));
+    NuvLog::print(
+        LOG_DEBUG_T,
+        "[BufferBundleEncoder::declareSize] preparing a buffer of size(size header): (%lu) + size(header "
+        "fnct): (%lu) + size(data): %lu",
+        4UL, 4UL, static_cast<unsigned long>(size));
     const uint64_t total = 8ULL + headerExtra + size;
-    unsigned char* buffer = total <= UINT32_MAX ? alloc::Allocator::alloc(static_cast<unsigned int>(total)) : nullptr;
+    unsigned char* buffer =
+        total <= UINT32_MAX ? alloc::Allocator::alloc(static_cast<unsigned int>(total)) : nullptr;
     if (buffer == nullptr) {
-        NuvLog::print(LOG_WARNING_T, "[BufferBundleEncoder::declareSize] WARNING - (prt:%lx) - failed to allocate buffer",
+        NuvLog::print(LOG_WARNING_T,
+                      "[BufferBundleEncoder::declareSize] WARNING - (prt:%lx) - failed to allocate buffer",
                       reinterpret_cast<unsigned long>(this));
         return nullptr;
     }
@@ -55,8 +58,8 @@ bool BufferBundleEncoder::digest(unsigned int type, const unsigned char* data, u
     return true;
 }
 
-bool BufferBundleEncoder::digest(unsigned int type, const unsigned char* data, unsigned int size, unsigned int a,
-                                 unsigned int b, unsigned int c)
+bool BufferBundleEncoder::digest(unsigned int type, const unsigned char* data, unsigned int size,
+                                 unsigned int a, unsigned int b, unsigned int c)
 {
     if (size == 0) {
         NuvLog::print(LOG_DEBUG_T, "[BufferBundleEncoder::digest] nullptr buffer - nothing to do");
@@ -73,7 +76,8 @@ bool BufferBundleEncoder::digest(unsigned int type, const unsigned char* data, u
     return true;
 }
 
-bool BufferBundleEncoder::digest(unsigned int type, unsigned char track, const unsigned char* data, unsigned int size)
+bool BufferBundleEncoder::digest(unsigned int type, unsigned char track, const unsigned char* data,
+                                 unsigned int size)
 {
     if (size == 0) {
         NuvLog::print(LOG_DEBUG_T, "[BufferBundleEncoder::digest] nullptr buffer - nothing to do");
@@ -103,14 +107,17 @@ bool BufferBundleEncoder::digest(unsigned int type, int i1, int i2, int i3, int 
 
 unsigned int BufferBundleEncoder::declareSize(unsigned int size)
 {
-    NuvLog::print(LOG_DEBUG_T,
-                  "[BufferBundleEncoder::declareSize] preparing a buffer of size(size header): (%lu) + size(header "
-                  "fnct): (%lu) + size(data): %lu",
-                  4UL, 4UL, static_cast<unsigned long>(size));
+    NuvLog::print(
+        LOG_DEBUG_T,
+        "[BufferBundleEncoder::declareSize] preparing a buffer of size(size header): (%lu) + size(header "
+        "fnct): (%lu) + size(data): %lu",
+        4UL, 4UL, static_cast<unsigned long>(size));
     const uint64_t total = 8ULL + size;
-    unsigned char* buffer = total <= UINT32_MAX ? alloc::Allocator::alloc(static_cast<unsigned int>(total)) : nullptr;
+    unsigned char* buffer =
+        total <= UINT32_MAX ? alloc::Allocator::alloc(static_cast<unsigned int>(total)) : nullptr;
     if (buffer == nullptr) {
-        NuvLog::print(LOG_WARNING_T, "[BufferBundleEncoder::declareSize] WARNING - (prt:%lx) - failed to allocate buffer",
+        NuvLog::print(LOG_WARNING_T,
+                      "[BufferBundleEncoder::declareSize] WARNING - (prt:%lx) - failed to allocate buffer",
                       reinterpret_cast<unsigned long>(this));
         return 0;
     }

@@ -24,14 +24,20 @@ Bundle::~Bundle()
     }
 }
 
-unsigned char* Bundle::getBuffer() const { return buffer_ != nullptr ? buffer_ + 8 : nullptr; }
+unsigned char* Bundle::getBuffer() const
+{
+    return buffer_ != nullptr ? buffer_ + 8 : nullptr;
+}
 
 bool Bundle::isUndefined() const
 {
     return buffer_ == nullptr || size_ == 0 || type_ == UNDEFINED || power_ == INVALID;
 }
 
-Bundle* Bundle::shallowCopy() const { return new Bundle(buffer_, size_ + 8, buffer_ ? BORROWED : INVALID); }
+Bundle* Bundle::shallowCopy() const
+{
+    return new Bundle(buffer_, size_ + 8, buffer_ ? BORROWED : INVALID);
+}
 
 Bundle* Bundle::clone() const
 {

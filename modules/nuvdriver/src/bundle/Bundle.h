@@ -7,7 +7,8 @@ namespace driver::bundle {
 class Bundle
 {
 public:
-    enum Type : unsigned int {
+    enum Type : unsigned int
+    {
         SERVER_DEFINITION = 0,
         SERVERID_DEFINITION = 1,
         OPTIONS = 2,
@@ -24,7 +25,12 @@ public:
         UV = 17,
         UNDEFINED = 18,
     };
-    enum Destructibility : unsigned int { OWNED = 0, BORROWED = 1, INVALID = 2 };
+    enum Destructibility : unsigned int
+    {
+        OWNED = 0,
+        BORROWED = 1,
+        INVALID = 2
+    };
 
     // Valid when `length` is more than 8 and the stored total is at most `length`.
     Bundle(unsigned char* buffer, unsigned int length, Destructibility d);

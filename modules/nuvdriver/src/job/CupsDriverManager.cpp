@@ -13,13 +13,16 @@ namespace driver::job {
 using options::OptionsParser;
 
 const std::map<std::string, std::string> CupsDriverManager::colorProfilesMap = {
-    {"BRISCA", "Nuvara_BRSC"},  {"CORVEL", "Nuvara_CRV2"},   {"TALMO", "Nuvara_TLM2"},
-    {"HOLMA100", "Nuvara_S01"}, {"HOLMA200", "Nuvara_S01"},  {"JRVOFLEX", "Jarvo_JRVO"},
+    {"BRISCA", "Nuvara_BRSC"},    {"CORVEL", "Nuvara_CRV2"},  {"TALMO", "Nuvara_TLM2"},
+    {"HOLMA100", "Nuvara_S01"},   {"HOLMA200", "Nuvara_S01"}, {"JRVOFLEX", "Jarvo_JRVO"},
     {"JRVODUPLEX", "Jarvo_JRVO"},
 };
 
 namespace {
-unsigned long ptr(const void* p) { return reinterpret_cast<unsigned long>(p); }
+unsigned long ptr(const void* p)
+{
+    return reinterpret_cast<unsigned long>(p);
+}
 // Bytes of a bitmap bundle in front of its pixels: header and three words.
 constexpr uint64_t kBitmapBundleOverhead = 20;
 } // namespace
@@ -29,7 +32,8 @@ CupsDriverManager::CupsDriverManager(options::SettingsItems items, writer::Write
     NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +CupsDriverManager (%lx)", ptr(this));
     parser_ = new OptionsParser(items);
     NuvLog::print(LOG_DEBUG_T, "ALLOCATOR MEM - NEW OptionsParser PTR: %lx", ptr(parser_));
-    bufferSize_ = computeUpperBoundForFaceDataSize(items.header != nullptr ? items.header->HWResolution[0] : 0);
+    bufferSize_ =
+        computeUpperBoundForFaceDataSize(items.header != nullptr ? items.header->HWResolution[0] : 0);
     auto* adapter = new adapter::CupsTrmxAdapter(writer, bufferSize_);
     NuvLog::print(LOG_DEBUG_T, "ALLOCATOR MEM - NEW CupsTrmxAdapter PTR: %lx", ptr(adapter));
     NuvLog::print(LOG_DEBUG_T, "ALLOCATOR MEM - NEW TrmxAdapter PTR: %lx", ptr(adapter));
@@ -52,7 +56,8 @@ unsigned int CupsDriverManager::computeUpperBoundForFaceDataSize(unsigned int re
     const unsigned int factor = resolution == 600 ? 4 : resolution == 1200 ? 16 : 1;
     const char* type = parser_->getDriverType();
     const bool flex = type != nullptr && std::strcmp(type, "JRVOFLEX") == 0;
-    const bool large = type != nullptr && (std::strcmp(type, "BRISCA") == 0 || std::strcmp(type, "MENDO") == 0);
+    const bool large =
+        type != nullptr && (std::strcmp(type, "BRISCA") == 0 || std::strcmp(type, "MENDO") == 0);
     const unsigned int base = flex ? 3211200U : 1975104U;
     const unsigned int extra = flex ? 802954U : 493930U;
     const unsigned int profileRoom = large ? 11466944U : 6200000U;
@@ -90,7 +95,8 @@ void CupsDriverManager::startDoc(char* title, unsigned int jobId, unsigned int c
     addBlackCustom(printer_, duplex);
     addUvCustom(printer_, duplex);
     addColorProfile();
-    declared(adapter_->declareOptions(parser_->getBuffer(), static_cast<unsigned int>(parser_->getBufferSize())));
+    declared(
+        adapter_->declareOptions(parser_->getBuffer(), static_cast<unsigned int>(parser_->getBufferSize())));
 }
 
 void CupsDriverManager::addCustomResources(char* printer, const ResourceKey* keys, int count, Declare as)
@@ -108,7 +114,8 @@ void CupsDriverManager::addCustomResources(char* printer, const ResourceKey* key
     }
     options::IResourceReader* reader = new options::FileResourceReader(printer);
     NuvLog::print(LOG_DEBUG_T, "[ResourceReaderFactory] ptr: %lx", ptr(reader));
-    NuvLog::print(LOG_DEBUG_T, "[ResourceReaderFactory] ALLOCATOR MEM - NEW FileResourceReader PTR: %lx", ptr(reader));
+    NuvLog::print(LOG_DEBUG_T, "[ResourceReaderFactory] ALLOCATOR MEM - NEW FileResourceReader PTR: %lx",
+                  ptr(reader));
     for (int i = 0; i < count; ++i) {
         if (names[i] == nullptr) {
             continue;
@@ -196,18 +203,21 @@ void CupsDriverManager::loadProfile(OptionsParser::ProfileScope scope)
         "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile (Front)] - (prt:%lx)",
         "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile (Back)] - (prt:%lx)",
         "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile (Legacy)] - (prt:%lx)"};
-    static const char* const kModeOption[] = {"IFColorProfileMode", "IBColorProfileMode", "GColorProfileMode"};
-    static const char* const kCustomOption[] = {"IFColorProfileCustom", "IBColorProfileCustom", "IGColorProfileCustom"};
+    static const char* const kModeOption[] = {"IFColorProfileMode", "IBColorProfileMode",
+                                              "GColorProfileMode"};
+    static const char* const kCustomOption[] = {"IFColorProfileCustom", "IBColorProfileCustom",
+                                                "IGColorProfileCustom"};
     const int row = scope == OptionsParser::FRONT ? 0 : scope == OptionsParser::BACK ? 1 : 2;
     const int declarations = row == 2 ? 2 : 1;
     NuvLog::print(LOG_DEBUG_T, kEntry[row], ptr(this));
 
     const char* mode = parser_->getColorProfileMode(scope);
     if (mode == nullptr) {
-        NuvLog::print(LOG_DEBUG_T,
-                      "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Error: Unable to get Color "
-                      "profile mode",
-                      ptr(this));
+        NuvLog::print(
+            LOG_DEBUG_T,
+            "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Error: Unable to get Color "
+            "profile mode",
+            ptr(this));
         return;
     }
     char* name = nullptr;
@@ -219,32 +229,36 @@ void CupsDriverManager::loadProfile(OptionsParser::ProfileScope scope)
     } else if (std::strcmp(mode, "DRIVERPROFILE") == 0) {
         name = parser_->getColorProfile(scope);
         if (name != nullptr && std::strcmp(name, "STDPROFILE") == 0) {
-            NuvLog::print(LOG_DEBUG_T,
-                          "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - An internal color profile "
-                          "will be used",
-                          ptr(this));
+            NuvLog::print(
+                LOG_DEBUG_T,
+                "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - An internal color profile "
+                "will be used",
+                ptr(this));
             const char* type = parser_->getDriverType();
             auto found = type != nullptr ? colorProfilesMap.find(type) : colorProfilesMap.end();
             if (found == colorProfilesMap.end()) {
-                NuvLog::print(LOG_DEBUG_T,
-                              "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - No internal color "
-                              "profile for driver type (%s) - Color profile ignored",
-                              ptr(this), type != nullptr ? type : "null");
+                NuvLog::print(
+                    LOG_DEBUG_T,
+                    "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - No internal color "
+                    "profile for driver type (%s) - Color profile ignored",
+                    ptr(this), type != nullptr ? type : "null");
                 return;
             }
             name = const_cast<char*>(found->second.c_str());
         } else if (name != nullptr && std::strcmp(name, "ADOBEPROFILE") == 0) {
-            NuvLog::print(LOG_DEBUG_T,
-                          "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Adobe color profile will "
-                          "be used",
-                          ptr(this));
+            NuvLog::print(
+                LOG_DEBUG_T,
+                "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Adobe color profile will "
+                "be used",
+                ptr(this));
             name = adobe;
         }
     } else {
-        NuvLog::print(LOG_DEBUG_T,
-                      "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Color profile processing "
-                      "disabled",
-                      ptr(this));
+        NuvLog::print(
+            LOG_DEBUG_T,
+            "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Color profile processing "
+            "disabled",
+            ptr(this));
         return;
     }
     unsigned char* data = nullptr;
@@ -256,7 +270,8 @@ void CupsDriverManager::loadProfile(OptionsParser::ProfileScope scope)
         alloc::Allocator::dealloc(data);
         return;
     }
-    NuvLog::print(LOG_DEBUG_T, "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Color profile ignored",
+    NuvLog::print(LOG_DEBUG_T,
+                  "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Color profile ignored",
                   ptr(this));
 }
 
@@ -264,20 +279,22 @@ bool CupsDriverManager::faceFits(const cups_page_header2_t* header, uint64_t* si
 {
     *size = static_cast<uint64_t>(header->cupsHeight) * header->cupsBytesPerLine;
     if (header->cupsBitsPerPixel != 24 || header->cupsBytesPerLine < 3ULL * header->cupsWidth) {
-        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Unsupported page (bits:%u line:%u width:%u)",
+        NuvLog::print(LOG_ERROR_T,
+                      "[CupsDriverManager::getRasterData] Unsupported page (bits:%u line:%u width:%u)",
                       header->cupsBitsPerPixel, header->cupsBytesPerLine, header->cupsWidth);
         return false;
     }
     if (*size == 0 || *size + kBitmapBundleOverhead > bufferSize_) {
-        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Face of %llu bytes exceeds the bound %u",
+        NuvLog::print(LOG_ERROR_T,
+                      "[CupsDriverManager::getRasterData] Face of %llu bytes exceeds the bound %u",
                       static_cast<unsigned long long>(*size), bufferSize_);
         return false;
     }
     return true;
 }
 
-bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t* header, NUVBMPINFOHEADER* info,
-                                      unsigned char** data)
+bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t* header,
+                                      NUVBMPINFOHEADER* info, unsigned char** data)
 {
     *data = nullptr;
     if (raster == nullptr || header == nullptr || info == nullptr) {
@@ -302,7 +319,6 @@ bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t
         }
         return false;
     }
-    std::memset(face, 0, faceSize);
     bool complete = true;
     for (unsigned int i = 0; i < rows; ++i) {
         if (cupsRasterReadPixels(raster, line, pitch) == 0) {
@@ -317,13 +333,17 @@ bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t
             out[j + 1] = line[j + 1];
             out[j + 2] = line[j];
         }
+        if (pitch % 3 != 0) {
+            out[whole] = 0;
+        }
         if (pitch % 3 == 2) {
             out[whole + 1] = line[whole + 1];
         }
     }
     alloc::Allocator::dealloc(line);
     if (!complete) {
-        // The raster ended inside the page: no card may go out with half a picture.
+        // Every row is written when the page is whole, so the face needs no
+        // clearing. The raster ended inside the page: no card may go out with half a picture.
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
         alloc::Allocator::dealloc(face);
         return false;
@@ -339,7 +359,8 @@ bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t
 bool CupsDriverManager::sendFace()
 {
     if (faceFailed_) {
-        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFace] A bundle of the face was refused - face dropped");
+        NuvLog::print(LOG_ERROR_T,
+                      "[CupsDriverManager::newFace] A bundle of the face was refused - face dropped");
         adapter_->discardFace();
         faceFailed_ = false;
         return false;
@@ -352,11 +373,13 @@ bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* head
     NUVBMPINFOHEADER info;
     unsigned char* data = nullptr;
     if (!getRasterData(raster, header, &info, &data)) {
-        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFaceForTest] New face failed (prt:%lx)", ptr(this));
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFaceForTest] New face failed (prt:%lx)",
+                      ptr(this));
         faceFailed_ = true;
     }
     if (data != nullptr) {
-        declared(adapter_->declareBitmap(data, info.biSizeImage, info.biWidth, info.biHeight, info.biBitCount));
+        declared(
+            adapter_->declareBitmap(data, info.biSizeImage, info.biWidth, info.biHeight, info.biBitCount));
         alloc::Allocator::dealloc(data);
     }
     return sendFace();
@@ -364,8 +387,8 @@ bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* head
 
 bool CupsDriverManager::endDoc(cups_page_header2_t* lastHeader)
 {
-    if (lastHeader == nullptr || copies_ % 2 == 0 || lastHeader->Duplex == 0 || lastHeader->cupsBytesPerLine == 0 ||
-        lastHeader->cupsHeight == 0) {
+    if (lastHeader == nullptr || copies_ % 2 == 0 || lastHeader->Duplex == 0 ||
+        lastHeader->cupsBytesPerLine == 0 || lastHeader->cupsHeight == 0) {
         return true;
     }
     uint64_t size = 0;

@@ -57,7 +57,12 @@ private:
         const char* expected;
         const char* resource;
     };
-    enum class Declare { Overlay, Black, Uv };
+    enum class Declare
+    {
+        Overlay,
+        Black,
+        Uv
+    };
     void addCustomResources(char* printer, const ResourceKey* keys, int count, Declare as);
     bool sendFace();
     // The face's pixel bytes fit a bitmap bundle in the output buffer.

@@ -127,8 +127,14 @@ void NuvLog::printOptions(cups_option_t* options, int count)
 
 namespace {
 
-const char* text(const char* value) { return value != nullptr ? value : "(null)"; }
-const char* boolText(int value) { return value ? "true" : "false"; }
+const char* text(const char* value)
+{
+    return value != nullptr ? value : "(null)";
+}
+const char* boolText(int value)
+{
+    return value ? "true" : "false";
+}
 
 void ppdLine(const char* label, const std::string& value)
 {
@@ -248,10 +254,9 @@ void NuvLog::printPageHeader(const cups_page_header2_t* h)
     headerLine("CutMedia", to_string(h->CutMedia));
     headerLine("Duplex", boolText(h->Duplex));
     headerLine("HWResolution", to_string(h->HWResolution[0]) + " " + to_string(h->HWResolution[1]));
-    headerLine("ImagingBoundingBox", to_string(h->ImagingBoundingBox[0]) + " " +
-                                         to_string(h->ImagingBoundingBox[1]) + " " +
-                                         to_string(h->ImagingBoundingBox[2]) + " " +
-                                         to_string(h->ImagingBoundingBox[3]));
+    headerLine("ImagingBoundingBox",
+               to_string(h->ImagingBoundingBox[0]) + " " + to_string(h->ImagingBoundingBox[1]) + " " +
+                   to_string(h->ImagingBoundingBox[2]) + " " + to_string(h->ImagingBoundingBox[3]));
     headerLine("InsertSheet", boolText(h->InsertSheet));
     headerLine("Jog", to_string(h->Jog));
     headerLine("LeadingEdge", to_string(h->LeadingEdge));

@@ -13,8 +13,19 @@ namespace driver::bundle {
 class Bundle;
 }
 
-enum LogType { LOG_DEBUG_T = 0, LOG_INFO_T = 1, LOG_WARNING_T = 2, LOG_ERROR_T = 3, LOG_PAGE_T = 4 };
-enum LogTag { TAG_MONITOR = 0, TAG_RASTER = 1 };
+enum LogType
+{
+    LOG_DEBUG_T = 0,
+    LOG_INFO_T = 1,
+    LOG_WARNING_T = 2,
+    LOG_ERROR_T = 3,
+    LOG_PAGE_T = 4
+};
+enum LogTag
+{
+    TAG_MONITOR = 0,
+    TAG_RASTER = 1
+};
 
 // Reads the switch of `tag` from "/etc/printers/driver.conf" (under NUVARA_ROOT).
 // No file, an unknown key or a value that is not all digits: false.

@@ -17,16 +17,22 @@ const CupsSettingsReader::ResolutionMap CupsSettingsReader::holmaResolutionMap =
 const CupsSettingsReader::ResolutionMap CupsSettingsReader::retranferResolutionMap = {{"600dpi", "DPI600"}};
 const CupsSettingsReader::ResolutionMap CupsSettingsReader::oldResolutionMap = {{"300dpi", "DPI300"}};
 const std::map<std::string, const CupsSettingsReader::ResolutionMap*> CupsSettingsReader::resolutionsMap = {
-    {"CORVEL", &stdResolutionMap},       {"TALMO", &stdResolutionMap},     {"TALMO1", &stdResolutionMap},
-    {"JRVOFLEX", &stdResolutionMap},     {"JRVODUPLEX", &stdResolutionMap}, {"TAVIK", &stdResolutionMap},
-    {"TAVIK100", &stdResolutionMap},     {"TAVIK200", &stdResolutionMap},  {"HOLMA100", &holmaResolutionMap},
-    {"HOLMA200", &holmaResolutionMap},   {"JRVOACCESS", &holmaResolutionMap}, {"BRISCA", &retranferResolutionMap},
-    {"MONTARO", &retranferResolutionMap}, {"KIVRA", &oldResolutionMap},    {"PIMRARW", &oldResolutionMap},
+    {"CORVEL", &stdResolutionMap},        {"TALMO", &stdResolutionMap},
+    {"TALMO1", &stdResolutionMap},        {"JRVOFLEX", &stdResolutionMap},
+    {"JRVODUPLEX", &stdResolutionMap},    {"TAVIK", &stdResolutionMap},
+    {"TAVIK100", &stdResolutionMap},      {"TAVIK200", &stdResolutionMap},
+    {"HOLMA100", &holmaResolutionMap},    {"HOLMA200", &holmaResolutionMap},
+    {"JRVOACCESS", &holmaResolutionMap},  {"BRISCA", &retranferResolutionMap},
+    {"MONTARO", &retranferResolutionMap}, {"KIVRA", &oldResolutionMap},
+    {"PIMRARW", &oldResolutionMap},
 };
 
 namespace {
 
-const char* orNull(const char* text) { return text != nullptr ? text : "(null)"; }
+const char* orNull(const char* text)
+{
+    return text != nullptr ? text : "(null)";
+}
 
 std::string withoutSpaces(const std::string& text)
 {
@@ -45,14 +51,17 @@ CupsSettingsReader::CupsSettingsReader(SettingsItems items)
     : jobOptions_(items.options), optionCount_(items.count), ppd_(items.ppd), header_(items.header),
       buffer_(kMaxSettingsSize, 0), printer_(items.printer)
 {
-    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +CupsSettingsReader (%lx) Dependencies: cups_option_t(%lx), ppd_file_t(%lx)",
-                  reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(jobOptions_),
-                  reinterpret_cast<unsigned long>(ppd_));
+    NuvLog::print(
+        LOG_DEBUG_T,
+        "[Object LifeLine] +CupsSettingsReader (%lx) Dependencies: cups_option_t(%lx), ppd_file_t(%lx)",
+        reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(jobOptions_),
+        reinterpret_cast<unsigned long>(ppd_));
 }
 
 CupsSettingsReader::~CupsSettingsReader()
 {
-    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] -CupsSettingsReader (%lx)", reinterpret_cast<unsigned long>(this));
+    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] -CupsSettingsReader (%lx)",
+                  reinterpret_cast<unsigned long>(this));
 }
 
 void CupsSettingsReader::readSettingsText(const std::string& text)
@@ -73,7 +82,8 @@ void CupsSettingsReader::readSettingsText(const std::string& text)
         name = withoutSpaces(name);
         value = withoutSpaces(value);
         options_[name] = value;
-        NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::init] Option found from settings file: %s : %s. Printer: %s",
+        NuvLog::print(LOG_DEBUG_T,
+                      "[CupsSettingsReader::init] Option found from settings file: %s : %s. Printer: %s",
                       name.c_str(), value.c_str(), orNull(printer_));
     }
 }
@@ -96,7 +106,8 @@ void CupsSettingsReader::init()
         errno = ENOENT;
     }
     if (!file.is_open()) {
-        NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::init] Unable to open settings file. Printer: %s, Error: %s",
+        NuvLog::print(LOG_DEBUG_T,
+                      "[CupsSettingsReader::init] Unable to open settings file. Printer: %s, Error: %s",
                       orNull(printer_), std::strerror(errno));
     } else {
         NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::init] Load options from settings file. Printer: %s",
@@ -164,10 +175,11 @@ void CupsSettingsReader::manageSpecificOsSettings()
             return;
         }
     }
-    NuvLog::print(LOG_WARNING_T,
-                  "[CupsSettingsReader::init] Unable to get valid resolution. Os resolution will be used as it - "
-                  "Printer: %s",
-                  orNull(printer_));
+    NuvLog::print(
+        LOG_WARNING_T,
+        "[CupsSettingsReader::init] Unable to get valid resolution. Os resolution will be used as it - "
+        "Printer: %s",
+        orNull(printer_));
 }
 
 const char* CupsSettingsReader::findFeature(const char* feature, int*)
@@ -177,18 +189,20 @@ const char* CupsSettingsReader::findFeature(const char* feature, int*)
     }
     auto found = options_.find(feature);
     if (found != options_.end()) {
-        NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::findFeature] Local option - feature:%s value:%s", feature,
-                      found->second.c_str());
+        NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::findFeature] Local option - feature:%s value:%s",
+                      feature, found->second.c_str());
         return found->second.c_str();
     }
     if (ppd_ != nullptr) {
         if (ppd_option_t* option = ppdFindOption(ppd_, feature)) {
-            NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::findFeature] Default option - feature:%s value:%s",
-                          feature, option->defchoice);
+            NuvLog::print(LOG_DEBUG_T,
+                          "[CupsSettingsReader::findFeature] Default option - feature:%s value:%s", feature,
+                          option->defchoice);
             return option->defchoice;
         }
     }
-    NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::findFeature] No option found - feature:%s value:null", feature);
+    NuvLog::print(LOG_DEBUG_T, "[CupsSettingsReader::findFeature] No option found - feature:%s value:null",
+                  feature);
     return nullptr;
 }
 

@@ -86,16 +86,26 @@ const Pairs kCorvelPairs = {
     {"IBRegionPrintingMode", "RESIN"},
 };
 
-const Names kBackSide = {"Duplex",           "GDuplexType",       "BPageRotate180",      "BColorBrightness",
-                         "BColorContrast",   "BBlackManagement",  "BHalftoning",         "BMonochromeContrast",
-                         "BOverlayManagement", "BOverlaySecondManagement", "BOverlayContrast", "BRwManagement",
+const Names kBackSide = {"Duplex",
+                         "GDuplexType",
+                         "BPageRotate180",
+                         "BColorBrightness",
+                         "BColorContrast",
+                         "BBlackManagement",
+                         "BHalftoning",
+                         "BMonochromeContrast",
+                         "BOverlayManagement",
+                         "BOverlaySecondManagement",
+                         "BOverlayContrast",
+                         "BRwManagement",
                          "IBRegionPrintingMode"};
-const Names kMagnetic = {"GMagT1Encoding", "GMagT2Encoding", "GMagT3Encoding", "GMagCoercivity", "GPipeDetection",
-                         "GPrintingMode",  "GRwCard"};
+const Names kMagnetic = {"GMagT1Encoding", "GMagT2Encoding", "GMagT3Encoding", "GMagCoercivity",
+                         "GPipeDetection", "GPrintingMode",  "GRwCard"};
 
 // The base pairs without `removed` (any number of name groups), with the
 // values of `changed` and then the pairs of `added`.
-DefaultOptions::Table derived(std::initializer_list<Names> removed, const Pairs& changed, const Pairs& added = {})
+DefaultOptions::Table derived(std::initializer_list<Names> removed, const Pairs& changed,
+                              const Pairs& added = {})
 {
     DefaultOptions::Table out = table(kCorvelPairs);
     for (const Names& group : removed) {
@@ -112,10 +122,18 @@ DefaultOptions::Table derived(std::initializer_list<Names> removed, const Pairs&
     return out;
 }
 
-const Names kTavik200Removed = {"FOverlaySecondManagement", "BOverlaySecondManagement", "GCardPreloading",
-                                "GColorProfileMode",        "IFColorProfileMode",       "IBColorProfileMode",
-                                "GColorProfileRendering",   "GPrintingMode",            "GRwCard",
-                                "FRwManagement",            "BRwManagement",            "IFRegionPrintingMode",
+const Names kTavik200Removed = {"FOverlaySecondManagement",
+                                "BOverlaySecondManagement",
+                                "GCardPreloading",
+                                "GColorProfileMode",
+                                "IFColorProfileMode",
+                                "IBColorProfileMode",
+                                "GColorProfileRendering",
+                                "GPrintingMode",
+                                "GRwCard",
+                                "FRwManagement",
+                                "BRwManagement",
+                                "IFRegionPrintingMode",
                                 "IBRegionPrintingMode"};
 
 } // namespace
@@ -126,10 +144,11 @@ const DefaultOptions::Table DefaultOptions::defaultTalmo1Options =
     derived({kBackSide, {"IFColorProfileMode", "IBColorProfileMode"}}, {{"GSmoothing", "STDSMOOTH"}},
             {{"GHighQualityMode", "OFF"}});
 
-const DefaultOptions::Table DefaultOptions::defaultTalmoOptions = derived({kBackSide}, {}, {{"DriverType", "TALMO"}});
+const DefaultOptions::Table DefaultOptions::defaultTalmoOptions =
+    derived({kBackSide}, {}, {{"DriverType", "TALMO"}});
 
-const DefaultOptions::Table DefaultOptions::defaultTavikOptions =
-    derived({{"IFColorProfileMode", "IBColorProfileMode", "IFRegionPrintingMode", "IBRegionPrintingMode"}}, {});
+const DefaultOptions::Table DefaultOptions::defaultTavikOptions = derived(
+    {{"IFColorProfileMode", "IBColorProfileMode", "IFRegionPrintingMode", "IBRegionPrintingMode"}}, {});
 
 const DefaultOptions::Table DefaultOptions::defaultTavik200Options = derived({kTavik200Removed}, {});
 
@@ -163,8 +182,8 @@ const DefaultOptions::Table DefaultOptions::defaultJarvoFlexOptions =
 const DefaultOptions::Table DefaultOptions::defaultKivra2Options =
     derived({{"FOverlaySecondManagement", "BOverlaySecondManagement", "GSmoothing", "GShortPanelManagement",
               "IGMonochromeSpeed", "GInputTray", "GOutputTray", "GRejectBox", "GColorProfileMode",
-              "IFColorProfileMode", "IBColorProfileMode", "GColorProfileRendering", "GPrintingMode", "GRwCard",
-              "FRwManagement", "BRwManagement", "IFRegionPrintingMode", "IBRegionPrintingMode"}},
+              "IFColorProfileMode", "IBColorProfileMode", "GColorProfileRendering", "GPrintingMode",
+              "GRwCard", "FRwManagement", "BRwManagement", "IFRegionPrintingMode", "IBRegionPrintingMode"}},
             {{"FHalftoning", "FLOYD"},
              {"BHalftoning", "FLOYD"},
              {"GMagT1Encoding", "ISO1"},

@@ -19,11 +19,13 @@ FileResourceReader::FileResourceReader(char* printer) : printer_(printer)
 
 FileResourceReader::~FileResourceReader()
 {
-    NuvLog::print(LOG_DEBUG_T, "Object LifeLine] -FileResourceReader (%lx)", reinterpret_cast<unsigned long>(this));
+    NuvLog::print(LOG_DEBUG_T, "Object LifeLine] -FileResourceReader (%lx)",
+                  reinterpret_cast<unsigned long>(this));
 }
 
 bool FileResourceReader::split(const unsigned char* file, unsigned int length, unsigned int* width,
-                               unsigned int* height, unsigned int* size, int* bitsPerPixel, unsigned char** data)
+                               unsigned int* height, unsigned int* size, int* bitsPerPixel,
+                               unsigned char** data)
 {
     *width = *height = *size = 0;
     *bitsPerPixel = 0;

@@ -18,8 +18,8 @@ public:
               unsigned char** data) override;
 
     // The split of one loaded file, shared with the fuzzer.
-    static bool split(const unsigned char* file, unsigned int length, unsigned int* width, unsigned int* height,
-                      unsigned int* size, int* bitsPerPixel, unsigned char** data);
+    static bool split(const unsigned char* file, unsigned int length, unsigned int* width,
+                      unsigned int* height, unsigned int* size, int* bitsPerPixel, unsigned char** data);
 
 private:
     char* printer_;

@@ -16,9 +16,11 @@ constexpr const char* kCustomMag = "custom_mag";
 
 OptionsParser::OptionsParser(SettingsItems items)
 {
-    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +OptionsParser (%lx)", reinterpret_cast<unsigned long>(this));
+    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +OptionsParser (%lx)",
+                  reinterpret_cast<unsigned long>(this));
     settings_ = new CupsSettingsReader(items);
-    NuvLog::print(LOG_DEBUG_T, "[ExternalInternSettingsFactory] ALLOCATOR MEM - NEW CupsSettingsReader PTR: %lx",
+    NuvLog::print(LOG_DEBUG_T,
+                  "[ExternalInternSettingsFactory] ALLOCATOR MEM - NEW CupsSettingsReader PTR: %lx",
                   reinterpret_cast<unsigned long>(settings_));
     settings_->init();
     NuvLog::print(LOG_DEBUG_T,
@@ -31,7 +33,8 @@ OptionsParser::OptionsParser(SettingsItems items)
 
 OptionsParser::~OptionsParser()
 {
-    NuvLog::print(LOG_DEBUG_T, "IExternalInterSettings FREE - PTR: %lx", reinterpret_cast<unsigned long>(settings_));
+    NuvLog::print(LOG_DEBUG_T, "IExternalInterSettings FREE - PTR: %lx",
+                  reinterpret_cast<unsigned long>(settings_));
     delete settings_;
     settings_ = nullptr;
 }
@@ -41,22 +44,36 @@ const char* OptionsParser::lookup(const char* name, bool overlayFallBack)
     NuvLog::print(LOG_DEBUG_T, "[OptionsParser::getOptionValue] (%s)", name);
     if (settings_ != nullptr) {
         if (const char* value = settings_->findFeature(name)) {
-            NuvLog::print(LOG_DEBUG_T, "[OptionsParser::getOptionValue] Read setting (%s) from ExternalInterSettings",
+            NuvLog::print(LOG_DEBUG_T,
+                          "[OptionsParser::getOptionValue] Read setting (%s) from ExternalInterSettings",
                           name);
             return value;
         }
     }
-    if (overlayFallBack && (std::strcmp(name, "IBOverlayCustom") == 0 || std::strcmp(name, "IFOverlayCustom") == 0)) {
+    if (overlayFallBack &&
+        (std::strcmp(name, "IBOverlayCustom") == 0 || std::strcmp(name, "IFOverlayCustom") == 0)) {
         return kCustomMag;
     }
     NuvLog::print(LOG_DEBUG_T, "[OptionsConverter::getOptionValue] Setting (%s) not found", name);
     return nullptr;
 }
 
-char* OptionsParser::getTrmxServerDefinition() { return const_cast<char*>(lookup("IGTrmxServer", false)); }
-char* OptionsParser::getTrmxServerUniqueId() { return const_cast<char*>(lookup("IGTrmxServerUniqueId", false)); }
-char* OptionsParser::getDriverType() { return const_cast<char*>(lookup("DriverType", false)); }
-const char* OptionsParser::getPrintingMode() { return lookup("GPrintingMode", false); }
+char* OptionsParser::getTrmxServerDefinition()
+{
+    return const_cast<char*>(lookup("IGTrmxServer", false));
+}
+char* OptionsParser::getTrmxServerUniqueId()
+{
+    return const_cast<char*>(lookup("IGTrmxServerUniqueId", false));
+}
+char* OptionsParser::getDriverType()
+{
+    return const_cast<char*>(lookup("DriverType", false));
+}
+const char* OptionsParser::getPrintingMode()
+{
+    return lookup("GPrintingMode", false);
+}
 
 const char* OptionsParser::getColorProfileMode(ProfileScope scope)
 {
@@ -74,8 +91,14 @@ char* OptionsParser::getColorProfile(ProfileScope scope)
                                     false));
 }
 
-const char* OptionsParser::getColorProfileRendering() { return lookup("GColorProfileRendering", false); }
-const char* OptionsParser::getOptionValue(const char* name) { return lookup(name, true); }
+const char* OptionsParser::getColorProfileRendering()
+{
+    return lookup("GColorProfileRendering", false);
+}
+const char* OptionsParser::getOptionValue(const char* name)
+{
+    return lookup(name, true);
+}
 
 bool OptionsParser::needDebugPrnOutputFile()
 {
@@ -114,13 +137,22 @@ char* OptionsParser::getCustomResourceKey(const char* management, const char* ex
     return const_cast<char*>(lookup(resource, true));
 }
 
-unsigned char* OptionsParser::getBuffer() { return settings_ != nullptr ? settings_->getBuffer() : nullptr; }
-int OptionsParser::getBufferSize() { return settings_ != nullptr ? settings_->getBufferSize() : 0; }
+unsigned char* OptionsParser::getBuffer()
+{
+    return settings_ != nullptr ? settings_->getBuffer() : nullptr;
+}
+int OptionsParser::getBufferSize()
+{
+    return settings_ != nullptr ? settings_->getBufferSize() : 0;
+}
 int OptionsParser::getSettingsMaxSize()
 {
     return settings_ != nullptr ? settings_->getSettingsMaxSize() : CupsSettingsReader::kMaxSettingsSize;
 }
 
-bool OptionsParser::isDuplex() { return publicDevMode_ != nullptr && publicDevMode_->Duplex == 1; }
+bool OptionsParser::isDuplex()
+{
+    return publicDevMode_ != nullptr && publicDevMode_->Duplex == 1;
+}
 
 } // namespace driver::options

@@ -10,7 +10,12 @@ namespace driver::options {
 class OptionsParser
 {
 public:
-    enum ProfileScope { FRONT = 0, BACK = 1, LEGACY = 2 };
+    enum ProfileScope
+    {
+        FRONT = 0,
+        BACK = 1,
+        LEGACY = 2
+    };
     static const char* const DEFAULT_FILEPATH;
 
     explicit OptionsParser(SettingsItems items);

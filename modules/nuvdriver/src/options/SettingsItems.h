@@ -4,7 +4,8 @@
 #include <cups/ppd.h>
 #include <cups/raster.h>
 
-static_assert(sizeof(cups_page_header2_t) == 1796, "the PUBLIC_DEV_MODE bundle carries the 1796-byte page header");
+static_assert(sizeof(cups_page_header2_t) == 1796,
+              "the PUBLIC_DEV_MODE bundle carries the 1796-byte page header");
 
 namespace driver::options {
 

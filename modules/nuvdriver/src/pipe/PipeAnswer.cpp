@@ -28,7 +28,8 @@ bool PipeAnswer::isCancelError(const char* answer, unsigned long length)
         return false;
     }
     // The code member of the error object, not any 1705 in the answer (a request id, a message).
-    for (size_t at = text.find("\"code\"", error); at != std::string_view::npos; at = text.find("\"code\"", at + 1)) {
+    for (size_t at = text.find("\"code\"", error); at != std::string_view::npos;
+         at = text.find("\"code\"", at + 1)) {
         size_t colon = skipSpaces(text, at + 6);
         if (colon >= text.size() || text[colon] != ':') {
             continue;

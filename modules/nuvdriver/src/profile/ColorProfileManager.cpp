@@ -11,7 +11,8 @@
 
 namespace driver::profile {
 
-bool ColorProfileManager::getProfile(char* printer, char* name, unsigned char** data, unsigned int* size, bool custom)
+bool ColorProfileManager::getProfile(char* printer, char* name, unsigned char** data, unsigned int* size,
+                                     bool custom)
 {
     *data = nullptr;
     *size = 0;
@@ -34,7 +35,8 @@ bool ColorProfileManager::getProfile(char* printer, char* name, unsigned char** 
     errno = 0;
     util::Util::loadBinaryFile(path.c_str(), data, size);
     if (*data != nullptr && *size > 0) {
-        NuvLog::print(LOG_DEBUG_T, "[ColorProfileManager::getProfile] [color profile loaded - Size: %d]", *size);
+        NuvLog::print(LOG_DEBUG_T, "[ColorProfileManager::getProfile] [color profile loaded - Size: %d]",
+                      *size);
         return true;
     }
     NuvLog::print(LOG_DEBUG_T, "[ColorProfileManager::getProfile] [Unable to load color profile: %s",

@@ -29,8 +29,14 @@ void init()
     sigaction(SIGTERM, &term, nullptr);
 }
 
-void cancelJob(int) { canceled.store(true); }
+void cancelJob(int)
+{
+    canceled.store(true);
+}
 
-bool isPrintJobCanceled() { return canceled.load(); }
+bool isPrintJobCanceled()
+{
+    return canceled.load();
+}
 
 } // namespace driver::signals

@@ -14,9 +14,15 @@ BmpReader::~BmpReader()
     }
 }
 
-int BmpReader::next4Multiple(int n) { return (n + 3) & ~3; }
+int BmpReader::next4Multiple(int n)
+{
+    return (n + 3) & ~3;
+}
 
-int BmpReader::computeRWidth(int w) { return ((w + 31) / 8) & ~3; }
+int BmpReader::computeRWidth(int w)
+{
+    return ((w + 31) / 8) & ~3;
+}
 
 bool BmpReader::loadHeader(FILE* file)
 {

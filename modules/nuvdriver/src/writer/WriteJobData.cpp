@@ -27,6 +27,9 @@ unsigned int writeJobData(unsigned char* data, unsigned int size)
     return written;
 }
 
-bool jobDataWriteFailed() { return failed; }
+bool jobDataWriteFailed()
+{
+    return failed;
+}
 
 } // namespace driver::writer

@@ -26,8 +26,9 @@ std::string payloadText(const unsigned char* payload, uint32_t size)
 {
     const auto* begin = reinterpret_cast<const char*>(payload);
     const void* end = payload != nullptr ? std::memchr(payload, 0, size) : nullptr;
-    return payload == nullptr ? std::string()
-                              : std::string(begin, end != nullptr ? static_cast<const char*>(end) : begin + size);
+    return payload == nullptr
+               ? std::string()
+               : std::string(begin, end != nullptr ? static_cast<const char*>(end) : begin + size);
 }
 
 bool toWide(const std::string& text, wchar_t* out)
@@ -69,7 +70,10 @@ BundleParser::BundleParser() : data_(new ParserData())
                   reinterpret_cast<unsigned long>(data_));
 }
 
-BundleParser::~BundleParser() { delete data_; }
+BundleParser::~BundleParser()
+{
+    delete data_;
+}
 
 void BundleParser::initParser()
 {
@@ -89,7 +93,10 @@ void BundleParser::setParseBuffer(unsigned char* data, unsigned int size)
     ready_ = false;
 }
 
-bool BundleParser::isThereDataToRead() const { return data_->readPosition < data_->inputSize; }
+bool BundleParser::isThereDataToRead() const
+{
+    return data_->readPosition < data_->inputSize;
+}
 
 bool BundleParser::parse()
 {
@@ -119,7 +126,8 @@ bool BundleParser::parseRequestSize()
     }
     d.lengthReceived = true;
     if (d.lengthWord < 8 || d.lengthWord > kMaxBundleLength) {
-        NuvLog::print(LOG_ERROR_T, "[BundleParser:parseRequestSize] [Invalid request size: %u]", d.lengthWord);
+        NuvLog::print(LOG_ERROR_T, "[BundleParser:parseRequestSize] [Invalid request size: %u]",
+                      d.lengthWord);
         d.parsingError = true;
         return false;
     }
@@ -131,12 +139,24 @@ bool BundleParser::parseRequestSize()
 
 void BundleParser::getRequestTypeString(Bundle::Type type, const wchar_t** name)
 {
-    static const wchar_t* const kNames[] = {L"SERVER_DEFINITION", L"SERVERID_DEFINITION", L"OPTIONS",
-                                            L"PUBLIC_DEV_MODE",   L"MAGNETIC_TRACK",      L"PASSTHROUGH",
-                                            L"RECTANGLE",         L"BITMAP",              L"OVERLAY",
-                                            L"BLACK",             L"UNDEFINED",           L"UNDEFINED",
-                                            L"COLOR_PROFILE",     L"DRIVER_TYPE",         L"ERROR",
-                                            L"UNDEFINED",         L"UNDEFINED",           L"UV"};
+    static const wchar_t* const kNames[] = {L"SERVER_DEFINITION",
+                                            L"SERVERID_DEFINITION",
+                                            L"OPTIONS",
+                                            L"PUBLIC_DEV_MODE",
+                                            L"MAGNETIC_TRACK",
+                                            L"PASSTHROUGH",
+                                            L"RECTANGLE",
+                                            L"BITMAP",
+                                            L"OVERLAY",
+                                            L"BLACK",
+                                            L"UNDEFINED",
+                                            L"UNDEFINED",
+                                            L"COLOR_PROFILE",
+                                            L"DRIVER_TYPE",
+                                            L"ERROR",
+                                            L"UNDEFINED",
+                                            L"UNDEFINED",
+                                            L"UV"};
     *name = static_cast<unsigned int>(type) < sizeof kNames / sizeof kNames[0] ? kNames[type] : L"UNDEFINED";
 }
 
