@@ -1,0 +1,409 @@
+#include "job/CupsDriverManager.h"
+
+#include "adapter/CupsTrmxAdapter.h"
+#include "alloc/Allocator.h"
+#include "log/NuvLog.h"
+#include "options/FileResourceReader.h"
+#include "profile/ColorProfileManager.h"
+
+#include <cstring>
+
+namespace driver::job {
+
+using options::OptionsParser;
+
+const std::map<std::string, std::string> CupsDriverManager::colorProfilesMap = {
+    {"BRISCA", "Nuvara_BRSC"},    {"CORVEL", "Nuvara_CRV2"},  {"TALMO", "Nuvara_TLM2"},
+    {"HOLMA100", "Nuvara_S01"},   {"HOLMA200", "Nuvara_S01"}, {"JRVOFLEX", "Jarvo_JRVO"},
+    {"JRVODUPLEX", "Jarvo_JRVO"},
+};
+
+namespace {
+unsigned long ptr(const void* p)
+{
+    return reinterpret_cast<unsigned long>(p);
+}
+// Bytes of a bitmap bundle in front of its pixels: header and three words.
+constexpr uint64_t kBitmapBundleOverhead = 20;
+} // namespace
+
+CupsDriverManager::CupsDriverManager(options::SettingsItems items, writer::WriteCallback writer)
+{
+    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] +CupsDriverManager (%lx)", ptr(this));
+    parser_ = new OptionsParser(items);
+    NuvLog::print(LOG_DEBUG_T, "ALLOCATOR MEM - NEW OptionsParser PTR: %lx", ptr(parser_));
+    bufferSize_ =
+        computeUpperBoundForFaceDataSize(items.header != nullptr ? items.header->HWResolution[0] : 0);
+    auto* adapter = new adapter::CupsTrmxAdapter(writer, bufferSize_);
+    NuvLog::print(LOG_DEBUG_T, "ALLOCATOR MEM - NEW CupsTrmxAdapter PTR: %lx", ptr(adapter));
+    NuvLog::print(LOG_DEBUG_T, "ALLOCATOR MEM - NEW TrmxAdapter PTR: %lx", ptr(adapter));
+    adapter_ = adapter;
+    bufferSize_ = adapter->outputWriter().getBufferSize();
+    printer_ = items.printer;
+}
+
+CupsDriverManager::~CupsDriverManager()
+{
+    NuvLog::print(LOG_DEBUG_T, "[Object LifeLine] -CupsDriverManager (%lx)", ptr(this));
+    NuvLog::print(LOG_DEBUG_T, "ITrmxAdapter FREE - PTR: %lx", ptr(adapter_));
+    NuvLog::print(LOG_DEBUG_T, "OptionsParser FREE - PTR: %lx", ptr(parser_));
+    delete adapter_;
+    delete parser_;
+}
+
+unsigned int CupsDriverManager::computeUpperBoundForFaceDataSize(unsigned int resolution)
+{
+    const unsigned int factor = resolution == 600 ? 4 : resolution == 1200 ? 16 : 1;
+    const char* type = parser_->getDriverType();
+    const bool flex = type != nullptr && std::strcmp(type, "JRVOFLEX") == 0;
+    const bool large =
+        type != nullptr && (std::strcmp(type, "BRISCA") == 0 || std::strcmp(type, "MENDO") == 0);
+    const unsigned int base = flex ? 3211200U : 1975104U;
+    const unsigned int extra = flex ? 802954U : 493930U;
+    const unsigned int profileRoom = large ? 11466944U : 6200000U;
+    const unsigned int bound =
+        base * factor + static_cast<unsigned int>(parser_->getSettingsMaxSize()) + extra + profileRoom;
+    NuvLog::print(LOG_DEBUG_T, "[CupsDriverManager::computeUpperBoundForFaceDataSize] upper bound: %lu",
+                  static_cast<unsigned long>(bound));
+    return bound;
+}
+
+void CupsDriverManager::startDoc(char* title, unsigned int jobId, unsigned int copies)
+{
+    NuvLog::print(LOG_DEBUG_T, "[CupsDriverManager::startDoc] [doc:%s, id:%lu, copies:%lu]",
+                  title != nullptr ? title : "(null)", static_cast<unsigned long>(jobId),
+                  static_cast<unsigned long>(copies));
+    NuvLog::print(LOG_DEBUG_T, "[CupsDriverManager::startDoc] Processing");
+    copies_ = copies;
+    NuvLog::print(LOG_DEBUG_T, "[CupsDriverManager::startDoc] declare options throught adapter");
+    // A missing server definition gives no bundle (the adapter logs it); the
+    // job still goes on as it always has.
+    adapter_->declareServerDefinition(parser_->getTrmxServerDefinition());
+    char empty[] = "";
+    char* id = parser_->getTrmxServerUniqueId();
+    declared(adapter_->declareServerUniqueId(id != nullptr ? id : empty));
+    char* type = parser_->getDriverType();
+    if (type == nullptr) {
+        type = empty;
+    }
+    declared(adapter_->declareDriverType(type, static_cast<unsigned int>(std::strlen(type))));
+    if (cups_page_header2_t* header = parser_->getPublicDevMode()) {
+        declared(adapter_->declarePublicDevmode(reinterpret_cast<unsigned char*>(header), sizeof(*header)));
+    }
+    const bool duplex = parser_->isDuplex();
+    addOverlayCustom(printer_, duplex);
+    addBlackCustom(printer_, duplex);
+    addUvCustom(printer_, duplex);
+    addColorProfile();
+    declared(
+        adapter_->declareOptions(parser_->getBuffer(), static_cast<unsigned int>(parser_->getBufferSize())));
+}
+
+void CupsDriverManager::addCustomResources(char* printer, const ResourceKey* keys, int count, Declare as)
+{
+    char* names[4] = {};
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        names[i] = keys[i].management != nullptr
+                       ? parser_->getCustomResourceKey(keys[i].management, keys[i].expected, keys[i].resource)
+                       : nullptr;
+        any = any || names[i] != nullptr;
+    }
+    if (!any) {
+        return;
+    }
+    options::IResourceReader* reader = new options::FileResourceReader(printer);
+    NuvLog::print(LOG_DEBUG_T, "[ResourceReaderFactory] ptr: %lx", ptr(reader));
+    NuvLog::print(LOG_DEBUG_T, "[ResourceReaderFactory] ALLOCATOR MEM - NEW FileResourceReader PTR: %lx",
+                  ptr(reader));
+    for (int i = 0; i < count; ++i) {
+        if (names[i] == nullptr) {
+            continue;
+        }
+        unsigned int width = 0, height = 0, size = 0;
+        int bits = 0;
+        unsigned char* data = nullptr;
+        if (!reader->read(names[i], &width, &height, &size, &bits, &data)) {
+            continue;
+        }
+        switch (as) {
+        case Declare::Overlay:
+            declared(adapter_->declareOverlay(data, size, width, height, bits));
+            break;
+        case Declare::Black:
+            declared(adapter_->declareBlack(data, size, width, height, bits));
+            break;
+        case Declare::Uv:
+            declared(adapter_->declareUv(data, size, width, height, bits));
+            break;
+        }
+        if (data != nullptr) {
+            alloc::Allocator::dealloc(data);
+        }
+    }
+    delete reader;
+}
+
+void CupsDriverManager::addOverlayCustom(char* printer, bool duplex)
+{
+    const char* mode = parser_->getPrintingMode();
+    const char* type = parser_->getDriverType();
+    if (mode != nullptr && std::strcmp(mode, "RW_2IN1") == 0) {
+        const ResourceKey keys[] = {{"FRwManagement", "BMPREWRITE", "IFRwCustom"},
+                                    {duplex ? "BRwManagement" : nullptr, "BMPREWRITE", "IBRwCustom"}};
+        addCustomResources(printer, keys, 2, Declare::Overlay);
+        return;
+    }
+    const bool montaro = type != nullptr && std::strcmp(type, "MONTARO") == 0;
+    const ResourceKey keys[] = {
+        montaro ? ResourceKey{"FUvManagement", "BMPUV", "IFUvCustom"}
+                : ResourceKey{"FOverlayManagement", "BMPVARNISH", "IFOverlayCustom"},
+        {"FOverlaySecondManagement", "BMPVARNISH", "IFOverlaySecondCustom"},
+        montaro ? ResourceKey{duplex ? "BUvManagement" : nullptr, "BMPUV", "IBUvCustom"}
+                : ResourceKey{duplex ? "BOverlayManagement" : nullptr, "BMPVARNISH", "IBOverlayCustom"},
+        {duplex ? "BOverlaySecondManagement" : nullptr, "BMPVARNISH", "IBOverlaySecondCustom"}};
+    addCustomResources(printer, keys, 4, Declare::Overlay);
+}
+
+void CupsDriverManager::addBlackCustom(char* printer, bool duplex)
+{
+    const ResourceKey keys[] = {{"FBlackManagement", "BMPBLACK", "IFBlackCustom"},
+                                {duplex ? "BBlackManagement" : nullptr, "BMPBLACK", "IBBlackCustom"}};
+    addCustomResources(printer, keys, 2, Declare::Black);
+}
+
+void CupsDriverManager::addUvCustom(char* printer, bool duplex)
+{
+    const ResourceKey keys[] = {{"FUvManagement", "BMPUV", "IFUvCustom"},
+                                {duplex ? "BUvManagement" : nullptr, "BMPUV", "IBUvCustom"}};
+    addCustomResources(printer, keys, 2, Declare::Uv);
+}
+
+void CupsDriverManager::addColorProfile()
+{
+    const bool duplex = parser_->isDuplex();
+    const bool front = parser_->getColorProfileMode(OptionsParser::FRONT) != nullptr;
+    if (parser_->getColorProfileMode(OptionsParser::BACK) != nullptr) {
+        if (front || duplex) {
+            loadProfile(OptionsParser::FRONT);
+            if (duplex) {
+                loadProfile(OptionsParser::BACK);
+            }
+        } else {
+            loadProfile(OptionsParser::LEGACY);
+        }
+        return;
+    }
+    loadProfile(front ? OptionsParser::FRONT : OptionsParser::LEGACY);
+}
+
+void CupsDriverManager::loadProfile(OptionsParser::ProfileScope scope)
+{
+    static const char* const kEntry[] = {
+        "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile (Front)] - (prt:%lx)",
+        "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile (Back)] - (prt:%lx)",
+        "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile (Legacy)] - (prt:%lx)"};
+    static const char* const kModeOption[] = {"IFColorProfileMode", "IBColorProfileMode",
+                                              "GColorProfileMode"};
+    static const char* const kCustomOption[] = {"IFColorProfileCustom", "IBColorProfileCustom",
+                                                "IGColorProfileCustom"};
+    const int row = scope == OptionsParser::FRONT ? 0 : scope == OptionsParser::BACK ? 1 : 2;
+    const int declarations = row == 2 ? 2 : 1;
+    NuvLog::print(LOG_DEBUG_T, kEntry[row], ptr(this));
+
+    const char* mode = parser_->getColorProfileMode(scope);
+    if (mode == nullptr) {
+        NuvLog::print(
+            LOG_DEBUG_T,
+            "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Error: Unable to get Color "
+            "profile mode",
+            ptr(this));
+        return;
+    }
+    char* name = nullptr;
+    bool custom = false;
+    char adobe[] = "AdobeRGB1998";
+    if (std::strcmp(mode, "CUSTOM") == 0) {
+        name = parser_->getCustomResourceKey(kModeOption[row], "CUSTOM", kCustomOption[row]);
+        custom = true;
+    } else if (std::strcmp(mode, "DRIVERPROFILE") == 0) {
+        name = parser_->getColorProfile(scope);
+        if (name != nullptr && std::strcmp(name, "STDPROFILE") == 0) {
+            NuvLog::print(
+                LOG_DEBUG_T,
+                "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - An internal color profile "
+                "will be used",
+                ptr(this));
+            const char* type = parser_->getDriverType();
+            auto found = type != nullptr ? colorProfilesMap.find(type) : colorProfilesMap.end();
+            if (found == colorProfilesMap.end()) {
+                NuvLog::print(
+                    LOG_DEBUG_T,
+                    "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - No internal color "
+                    "profile for driver type (%s) - Color profile ignored",
+                    ptr(this), type != nullptr ? type : "null");
+                return;
+            }
+            name = const_cast<char*>(found->second.c_str());
+        } else if (name != nullptr && std::strcmp(name, "ADOBEPROFILE") == 0) {
+            NuvLog::print(
+                LOG_DEBUG_T,
+                "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Adobe color profile will "
+                "be used",
+                ptr(this));
+            name = adobe;
+        }
+    } else {
+        NuvLog::print(
+            LOG_DEBUG_T,
+            "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Color profile processing "
+            "disabled",
+            ptr(this));
+        return;
+    }
+    unsigned char* data = nullptr;
+    unsigned int size = 0;
+    if (profile::ColorProfileManager::getProfile(printer_, name, &data, &size, custom) && size > 0) {
+        for (int i = 0; i < declarations; ++i) {
+            declared(adapter_->declareColorProfile(data, size));
+        }
+        alloc::Allocator::dealloc(data);
+        return;
+    }
+    NuvLog::print(LOG_DEBUG_T,
+                  "[NUVARA UNIDRIVER][CupsDriverManager::loadProfile] - (prt:%lx) - Color profile ignored",
+                  ptr(this));
+}
+
+bool CupsDriverManager::faceFits(const cups_page_header2_t* header, uint64_t* size)
+{
+    *size = static_cast<uint64_t>(header->cupsHeight) * header->cupsBytesPerLine;
+    if (header->cupsBitsPerPixel != 24 || header->cupsBytesPerLine < 3ULL * header->cupsWidth) {
+        NuvLog::print(LOG_ERROR_T,
+                      "[CupsDriverManager::getRasterData] Unsupported page (bits:%u line:%u width:%u)",
+                      header->cupsBitsPerPixel, header->cupsBytesPerLine, header->cupsWidth);
+        return false;
+    }
+    if (*size == 0 || *size + kBitmapBundleOverhead > bufferSize_) {
+        NuvLog::print(LOG_ERROR_T,
+                      "[CupsDriverManager::getRasterData] Face of %llu bytes exceeds the bound %u",
+                      static_cast<unsigned long long>(*size), bufferSize_);
+        return false;
+    }
+    return true;
+}
+
+bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t* header,
+                                      NUVBMPINFOHEADER* info, unsigned char** data)
+{
+    *data = nullptr;
+    if (raster == nullptr || header == nullptr || info == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Invalid parameters");
+        return false;
+    }
+    uint64_t faceSize = 0;
+    if (!faceFits(header, &faceSize)) {
+        return false;
+    }
+    const unsigned int pitch = header->cupsBytesPerLine;
+    const unsigned int rows = header->cupsHeight;
+    unsigned char* face = alloc::Allocator::alloc(static_cast<unsigned int>(faceSize));
+    unsigned char* line = alloc::Allocator::alloc(pitch);
+    if (face == nullptr || line == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Fail");
+        if (face != nullptr) {
+            alloc::Allocator::dealloc(face);
+        }
+        if (line != nullptr) {
+            alloc::Allocator::dealloc(line);
+        }
+        return false;
+    }
+    bool complete = true;
+    for (unsigned int i = 0; i < rows; ++i) {
+        if (cupsRasterReadPixels(raster, line, pitch) == 0) {
+            complete = false;
+            break;
+        }
+        unsigned char* out = face + static_cast<size_t>(rows - 1 - i) * pitch;
+        // RGB to BGR; a trailing group shorter than three bytes stays 0.
+        const unsigned int whole = pitch - pitch % 3;
+        for (unsigned int j = 0; j < whole; j += 3) {
+            out[j] = line[j + 2];
+            out[j + 1] = line[j + 1];
+            out[j + 2] = line[j];
+        }
+        if (pitch % 3 != 0) {
+            out[whole] = 0;
+        }
+        if (pitch % 3 == 2) {
+            out[whole + 1] = line[whole + 1];
+        }
+    }
+    alloc::Allocator::dealloc(line);
+    if (!complete) {
+        // Every row is written when the page is whole, so the face needs no
+        // clearing. The raster ended inside the page: no card may go out with half a picture.
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
+        alloc::Allocator::dealloc(face);
+        return false;
+    }
+    info->biWidth = header->cupsWidth;
+    info->biHeight = rows;
+    info->biBitCount = 24;
+    info->biSizeImage = static_cast<uint32_t>(faceSize);
+    *data = face;
+    return true;
+}
+
+bool CupsDriverManager::sendFace()
+{
+    if (faceFailed_) {
+        NuvLog::print(LOG_ERROR_T,
+                      "[CupsDriverManager::newFace] A bundle of the face was refused - face dropped");
+        adapter_->discardFace();
+        faceFailed_ = false;
+        return false;
+    }
+    return adapter_->declareNewFace();
+}
+
+bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* header)
+{
+    NUVBMPINFOHEADER info;
+    unsigned char* data = nullptr;
+    if (!getRasterData(raster, header, &info, &data)) {
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFaceForTest] New face failed (prt:%lx)",
+                      ptr(this));
+        faceFailed_ = true;
+    }
+    if (data != nullptr) {
+        declared(
+            adapter_->declareBitmap(data, info.biSizeImage, info.biWidth, info.biHeight, info.biBitCount));
+        alloc::Allocator::dealloc(data);
+    }
+    return sendFace();
+}
+
+bool CupsDriverManager::endDoc(cups_page_header2_t* lastHeader)
+{
+    if (lastHeader == nullptr || copies_ % 2 == 0 || lastHeader->Duplex == 0 ||
+        lastHeader->cupsBytesPerLine == 0 || lastHeader->cupsHeight == 0) {
+        return true;
+    }
+    uint64_t size = 0;
+    if (!faceFits(lastHeader, &size)) {
+        return false;
+    }
+    unsigned char* blank = alloc::Allocator::alloc(static_cast<unsigned int>(size));
+    if (blank == nullptr) {
+        return false;
+    }
+    std::memset(blank, 0xFF, size);
+    declared(adapter_->declareBitmap(blank, static_cast<unsigned int>(size), lastHeader->cupsWidth,
+                                     lastHeader->cupsHeight, 24));
+    alloc::Allocator::dealloc(blank);
+    return sendFace();
+}
+
+} // namespace driver::job

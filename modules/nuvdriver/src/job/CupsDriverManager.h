@@ -1,0 +1,80 @@
+#pragma once
+
+#include "adapter/ITrmxAdapter.h"
+#include "options/OptionsParser.h"
+#include "options/SettingsItems.h"
+#include "writer/IOutputWriter.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace driver::job {
+
+// The face image that getRasterData fills (the members a 24-bit BMP needs).
+struct NUVBMPINFOHEADER
+{
+    uint32_t biWidth = 0;
+    uint32_t biHeight = 0;
+    uint16_t biBitCount = 0;
+    uint32_t biSizeImage = 0;
+};
+
+// Drives one CUPS job: the declarations, one bitmap per page, the blank back
+// face of an odd-copy duplex job. Every face goes out in one write; a face
+// that cannot be sent whole is not sent at all and the operation gives false.
+class CupsDriverManager
+{
+public:
+    static const std::map<std::string, std::string> colorProfilesMap;
+
+    CupsDriverManager(options::SettingsItems items, writer::WriteCallback writer);
+    virtual ~CupsDriverManager();
+    CupsDriverManager(const CupsDriverManager&) = delete;
+    CupsDriverManager& operator=(const CupsDriverManager&) = delete;
+
+    unsigned int computeUpperBoundForFaceDataSize(unsigned int resolution);
+    void startDoc(char* title, unsigned int jobId, unsigned int copies);
+    void addOverlayCustom(char* printer, bool duplex);
+    void addBlackCustom(char* printer, bool duplex);
+    void addUvCustom(char* printer, bool duplex);
+    void addColorProfile();
+    void loadProfile(options::OptionsParser::ProfileScope scope);
+    // False when the page could not be read whole, a bundle was refused or the
+    // face was not sent whole.
+    bool newFace(cups_raster_t* raster, cups_page_header2_t* header);
+    bool getRasterData(cups_raster_t* raster, cups_page_header2_t* header, NUVBMPINFOHEADER* info,
+                       unsigned char** data);
+    // False when a blank face was due and could not be sent.
+    bool endDoc(cups_page_header2_t* lastHeader);
+
+    options::OptionsParser& optionsParser() { return *parser_; }
+
+private:
+    struct ResourceKey
+    {
+        const char* management;
+        const char* expected;
+        const char* resource;
+    };
+    enum class Declare
+    {
+        Overlay,
+        Black,
+        Uv
+    };
+    void addCustomResources(char* printer, const ResourceKey* keys, int count, Declare as);
+    bool sendFace();
+    // The face's pixel bytes fit a bitmap bundle in the output buffer.
+    bool faceFits(const cups_page_header2_t* header, uint64_t* size);
+    void declared(bool accepted) { faceFailed_ = faceFailed_ || !accepted; }
+
+    options::OptionsParser* parser_;
+    adapter::ITrmxAdapter* adapter_;
+    char* printer_;
+    unsigned int copies_ = 0;
+    unsigned int bufferSize_ = 0;
+    bool faceFailed_ = false;
+};
+
+} // namespace driver::job

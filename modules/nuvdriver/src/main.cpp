@@ -1,0 +1,161 @@
+// nuvrasterizer: the CUPS filter that turns a job's raster pages into the
+// bundle stream on standard output.
+//   nuvrasterizer job-id user title copies options [file]
+
+#include "job/CupsDriverManager.h"
+#include "log/NuvLog.h"
+#include "options/SettingsItems.h"
+#include "signals/Signals.h"
+#include "writer/WriteJobData.h"
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+#include <cups/raster.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+unsigned long ptr(const void* p)
+{
+    return reinterpret_cast<unsigned long>(p);
+}
+const char* orNull(const char* text)
+{
+    return text != nullptr ? text : "(null)";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Every page allocates and frees buffers of a face's size; keeping them in
+    // the heap spares the page faults of fresh mappings on each page.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+
+    const char* tmp = std::getenv("TMPDIR");
+    NuvLog::init(tmp != nullptr ? std::string(tmp) + "/raster.log"
+                                : std::string("/var/spool/cups/tmp/raster.log"),
+                 TAG_RASTER);
+    NuvLog::print(LOG_INFO_T, "Nuvara raster started !");
+    driver::signals::init();
+
+    if (argc < 2) {
+        NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
+        return 1;
+    }
+    for (int i = 1; i < argc; ++i) {
+        NuvLog::print(LOG_DEBUG_T, "Received arg%d : %s", i, argv[i]);
+    }
+    if (argc != 6 && argc != 7) {
+        NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
+        return 1;
+    }
+
+    int input = 0;
+    if (argc == 7) {
+        input = open(argv[6], O_RDONLY);
+        if (input < 0) {
+            NuvLog::print(LOG_ERROR_T, "Unable to open raster file");
+            sleep(1);
+            return 1;
+        }
+    }
+    const char* ppdPath = std::getenv("PPD");
+    ppd_file_t* ppd = ppdPath != nullptr ? ppdOpenFile(ppdPath) : nullptr;
+    if (ppd == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "Unable to get ppd");
+        if (input > 0) {
+            close(input);
+        }
+        return 1;
+    }
+    NuvLog::print(LOG_DEBUG_T, "PPD loaded (ptr: %lx, src:%s)", ptr(ppd), ppdPath);
+    NuvLog::printPPDFile(ppd);
+
+    cups_raster_t* raster = cupsRasterOpen(input, CUPS_RASTER_READ);
+    if (raster == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "Unable to get raster");
+        ppdClose(ppd);
+        if (input > 0) {
+            close(input);
+        }
+        return 1;
+    }
+    NuvLog::print(LOG_DEBUG_T, "Raster opened (ptr:%lx)", ptr(raster));
+    NuvLog::print(LOG_DEBUG_T, "Read options");
+
+    cups_option_t* options = nullptr;
+    const int count = cupsParseOptions(argv[5], 0, &options);
+    NuvLog::printOptions(options, count);
+    char* printer = std::getenv("PRINTER");
+
+    cups_page_header2_t header = {};
+    cups_page_header2_t last = {};
+    int status = 0;
+    if (cupsRasterReadHeader2(raster, &header) == 0) {
+        // Nothing to declare a job from.
+        NuvLog::print(LOG_ERROR_T, "Unable to read the first page header");
+        status = 1;
+    } else {
+        NuvLog::printPageHeader(&header);
+        auto* manager = new driver::job::CupsDriverManager({options, count, ppd, &header, printer},
+                                                           driver::writer::writeJobData);
+        NuvLog::print(LOG_DEBUG_T, "[ALLOC - NEW CupsDriverManager PTR: %lx]", ptr(manager));
+        manager->startDoc(argv[3], static_cast<unsigned int>(std::atoi(argv[1])),
+                          static_cast<unsigned int>(std::atoi(argv[4])));
+
+        last.cupsHeight = 0;
+        last.cupsBytesPerLine = 0;
+        int page = 1;
+        bool sent = true;
+        for (;;) {
+            if (driver::signals::isPrintJobCanceled()) {
+                break;
+            }
+            if (header.cupsHeight == 0 || header.cupsBytesPerLine == 0) {
+                NuvLog::print(LOG_DEBUG_T, "[Empty face. No procesing] [Printer: %s]", orNull(printer));
+                break;
+            }
+            NuvLog::print(LOG_DEBUG_T, "[New face] [Printer: %s]", orNull(printer));
+            sent = manager->newFace(raster, &header) && !driver::writer::jobDataWriteFailed();
+            if (!sent) {
+                // The stream would go on without this face: stop the job here.
+                NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
+                break;
+            }
+            NuvLog::print(LOG_DEBUG_T, "[Printer: %s] page count: %d", orNull(printer), page);
+            fprintf(stderr, "PAGE:    %d\n", page);
+            std::memcpy(&last, &header, sizeof header);
+            ++page;
+            if (cupsRasterReadHeader2(raster, &header) == 0) {
+                break;
+            }
+        }
+        if (!sent) {
+            status = 1;
+        } else if (driver::signals::isPrintJobCanceled()) {
+            NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
+            manager->endDoc(nullptr);
+        } else if (!manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+            status = 1;
+        }
+        NuvLog::print(LOG_DEBUG_T, "CupsDriverManager FREE - PTR: %lx", ptr(manager));
+        delete manager;
+    }
+    cupsFreeOptions(count, options);
+    ppdClose(ppd);
+    cupsRasterClose(raster);
+    if (input > 0) {
+        close(input);
+    }
+    NuvLog::print(LOG_INFO_T, "Nuvara raster End");
+    return status;
+}

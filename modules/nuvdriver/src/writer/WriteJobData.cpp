@@ -1,0 +1,35 @@
+#include "writer/WriteJobData.h"
+
+#include "log/NuvLog.h"
+
+#include <cstdio>
+
+namespace driver::writer {
+
+namespace {
+bool failed = false;
+}
+
+unsigned int writeJobData(unsigned char* data, unsigned int size)
+{
+    unsigned int written = 0;
+    while (data != nullptr && written < size) {
+        const size_t step = fwrite(data + written, 1, size - written, stdout);
+        if (step == 0) {
+            break;
+        }
+        written += static_cast<unsigned int>(step);
+    }
+    if (fflush(stdout) != 0 || written < size) {
+        failed = true;
+    }
+    NuvLog::print(LOG_DEBUG_T, "[WriteJobData] Data sent %d of %d", written, size);
+    return written;
+}
+
+bool jobDataWriteFailed()
+{
+    return failed;
+}
+
+} // namespace driver::writer

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace driver::writer {
+
+// Writes the bytes to standard output (retrying short writes) and flushes it;
+// gives the number of bytes that went out, less than `size` on failure.
+unsigned int writeJobData(unsigned char* data, unsigned int size);
+// Set once a write to standard output came back short.
+bool jobDataWriteFailed();
+
+} // namespace driver::writer

@@ -1,0 +1,329 @@
+// nuvrasterizer as CUPS runs it, on rasters that cupsfilter makes from our
+// own card.pdf and card.png with the Corvel 2 PPD.
+
+#include "DriverTestSupport.h"
+
+#include "nuvtest/ChildProcess.h"
+#include "nuvtest/Poll.h"
+#include "nuvtest/TestRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+using nuvdrivertest::BundleView;
+using nuvdrivertest::readFile;
+using nuvdrivertest::RunResult;
+using nuvdrivertest::splitBundles;
+using nuvdrivertest::types;
+
+namespace {
+
+constexpr size_t kHeader = 1796;
+constexpr size_t kFace = 1975104;
+const std::string kUsage = "ERROR:    [NUVARA RASTER] Expected args: job-id user title copies options [file]";
+
+class Rasterizer : public ::testing::Test
+{
+protected:
+    static inline nuvtest::TempDir* dir_ = nullptr;
+    static inline std::string pdfRaster_, pngRaster_, duplexRaster_, skip_;
+
+    static std::string cupsfilter(const std::string& input, const std::vector<std::string>& options)
+    {
+        std::vector<std::string> args = {"-p", NUVDRIVER_PPD, "-m", "application/vnd.cups-raster"};
+        for (const auto& o : options) {
+            args.push_back("-o");
+            args.push_back(o);
+        }
+        args.push_back(std::string(NUVDRIVER_DATA_DIR) + "/" + input);
+        auto result = nuvtest::runProgram("/usr/sbin/cupsfilter", args);
+        return result.exitCode == 0 ? result.out : std::string();
+    }
+    static void SetUpTestSuite()
+    {
+        if (!std::filesystem::exists("/usr/sbin/cupsfilter")) {
+            skip_ = "cupsfilter is not installed (scripts/install-deps)";
+            return;
+        }
+        pdfRaster_ = cupsfilter("card.pdf", {});
+        pngRaster_ = cupsfilter("card.png", {});
+        duplexRaster_ = cupsfilter("card.pdf", {"Duplex=DuplexNoTumble"});
+        if (pdfRaster_.size() != 4 + kHeader + kFace || pngRaster_.empty() || duplexRaster_.empty()) {
+            skip_ = "cupsfilter made no raster of the cards";
+        }
+        dir_ = new nuvtest::TempDir("nuvdriver-rasters");
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!skip_.empty()) {
+            GTEST_SKIP() << skip_;
+        }
+    }
+
+    nuvtest::TestRoot root_{"nuvdriver-process"};
+
+    void logOn()
+    {
+        nuvdrivertest::writeFile(root_.real("/etc/printers/driver.conf"), "KVDDRVK = 1\nKVDLM = 0\n");
+    }
+    std::vector<std::string> env() const
+    {
+        return {"PPD=" NUVDRIVER_PPD, "PRINTER=Queue1", "NUVARA_ROOT=" + root_.root(),
+                "TMPDIR=" + root_.base()};
+    }
+    std::string file(const std::string& name, const std::string& content) const
+    {
+        const std::string path = root_.base() + "/" + name;
+        nuvdrivertest::writeFile(path, content);
+        return path;
+    }
+    RunResult run(const std::vector<std::string>& args, const std::string& stdinPath = std::string(),
+                  bool closeStdout = false)
+    {
+        return nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, args, env(), stdinPath, closeStdout);
+    }
+    static std::vector<BundleView> bitmaps(const RunResult& r)
+    {
+        std::vector<BundleView> out;
+        for (auto& b : splitBundles(r.out)) {
+            if (b.type == 7) {
+                out.push_back(b);
+            }
+        }
+        return out;
+    }
+    // A raster of `pages` copies of the card's page.
+    static std::string pages(int count)
+    {
+        std::string out = pdfRaster_.substr(0, 4);
+        for (int i = 0; i < count; ++i) {
+            out += pdfRaster_.substr(4);
+        }
+        return out;
+    }
+};
+
+// Bytes of bitmap pixel (x, y), y counted from the bottom row.
+std::string bgrAt(const BundleView& bitmap, unsigned x, unsigned y)
+{
+    const size_t at = 12 + static_cast<size_t>(y) * 3048 + 3 * x;
+    return std::string(bitmap.payload.begin() + static_cast<long>(at),
+                       bitmap.payload.begin() + static_cast<long>(at) + 3);
+}
+
+// The bitmap holds the raster's page: raster row y is bitmap row height-1-y, RGB turned to BGR.
+bool sameImage(const BundleView& bitmap, const std::string& raster)
+{
+    const auto* header = reinterpret_cast<const cups_page_header2_t*>(raster.data() + 4);
+    const size_t pitch = header->cupsBytesPerLine;
+    const size_t height = header->cupsHeight;
+    if (bitmap.payload.size() != 12 + pitch * height ||
+        driver::util::getLe32(bitmap.payload.data()) != header->cupsWidth ||
+        driver::util::getLe32(bitmap.payload.data() + 4) != height) {
+        return false;
+    }
+    const std::string pixels = raster.substr(4 + kHeader);
+    for (size_t y = 0; y < height; ++y) {
+        for (size_t x = 0; x + 2 < pitch; x += 3) {
+            const size_t src = y * pitch + x;
+            const size_t dst = 12 + (height - 1 - y) * pitch + x;
+            if (bitmap.payload[dst] != static_cast<unsigned char>(pixels[src + 2]) ||
+                bitmap.payload[dst + 1] != static_cast<unsigned char>(pixels[src + 1]) ||
+                bitmap.payload[dst + 2] != static_cast<unsigned char>(pixels[src])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_F(Rasterizer, CardPdfBecomesTheBundleStream)
+{
+    const auto r = run({"12", "user", "card", "1", "", file("card.ras", pdfRaster_)});
+    EXPECT_EQ(r.status, 0);
+    const auto bundles = splitBundles(r.out);
+    EXPECT_EQ(types(bundles), (std::vector<uint32_t>{0, 1, 13, 3, 2, 7}));
+    ASSERT_EQ(bundles.size(), 6u);
+    size_t total = 0;
+    for (const auto& b : bundles) {
+        total += b.length;
+    }
+    EXPECT_EQ(total, r.out.size());
+    EXPECT_EQ(bundles[0].length, 20u);
+    EXPECT_EQ(std::string(bundles[0].payload.begin(), bundles[0].payload.end()),
+              std::string("Trmx2Server\0", 12));
+    EXPECT_EQ(std::string(bundles[1].payload.begin(), bundles[1].payload.end()), std::string("00\0", 3));
+    EXPECT_EQ(std::string(bundles[2].payload.begin(), bundles[2].payload.end()), "CORVEL");
+    EXPECT_EQ(std::string(bundles[3].payload.begin(), bundles[3].payload.end()),
+              pdfRaster_.substr(4, kHeader));
+    const std::string options(bundles[4].payload.begin(), bundles[4].payload.end());
+    EXPECT_NE(options.find(std::string("IGTrmxServer\0Trmx2Server\0", 25)), std::string::npos);
+    EXPECT_NE(options.find(std::string("Resolution\0DPI300\0", 18)), std::string::npos);
+    EXPECT_EQ(options.find(std::string("Duplex\0", 7)), std::string::npos);
+
+    const BundleView& bitmap = bundles[5];
+    ASSERT_EQ(bitmap.payload.size(), 12 + kFace);
+    EXPECT_EQ(driver::util::getLe32(bitmap.payload.data()), 1016u);
+    EXPECT_EQ(driver::util::getLe32(bitmap.payload.data() + 4), 648u);
+    EXPECT_EQ(driver::util::getLe32(bitmap.payload.data() + 8), 24u);
+    // card.pdf: red top left, green top right, blue bottom left, yellow bottom right.
+    EXPECT_EQ(bgrAt(bitmap, 10, 637), std::string("\x00\x00\xff", 3));
+    EXPECT_EQ(bgrAt(bitmap, 1000, 637), std::string("\x00\xff\x00", 3));
+    EXPECT_EQ(bgrAt(bitmap, 10, 10), std::string("\xff\x00\x00", 3));
+    EXPECT_EQ(bgrAt(bitmap, 1000, 10), std::string("\x00\xff\xff", 3));
+    EXPECT_TRUE(sameImage(bitmap, pdfRaster_));
+    // No driver.conf: the page lines only.
+    EXPECT_EQ(r.err, "PAGE:    1\n");
+}
+
+TEST_F(Rasterizer, CardPngOnStandardInput)
+{
+    logOn();
+    const auto r = run({"13", "user", "card", "1", "GRibbonType=RC_YMCK"}, file("png.ras", pngRaster_));
+    EXPECT_EQ(r.status, 0);
+    const auto faces = bitmaps(r);
+    ASSERT_EQ(faces.size(), 1u);
+    // imagetoraster places the image itself; the face is its page as it stands.
+    EXPECT_TRUE(sameImage(faces[0], pngRaster_));
+    EXPECT_NE(r.err.find("PAGE:    1\n"), std::string::npos);
+    EXPECT_NE(r.err.find("INFO:     [NUVARA RASTER] Nuvara raster End"), std::string::npos);
+    const auto options = splitBundles(r.out).at(4);
+    EXPECT_NE(std::string(options.payload.begin(), options.payload.end())
+                  .find(std::string("GRibbonType\0RC_YMCK\0", 20)),
+              std::string::npos);
+}
+
+TEST_F(Rasterizer, WrongArgumentCounts)
+{
+    const std::string raster = file("card.ras", pdfRaster_);
+    const std::vector<std::vector<std::string>> cases = {{},
+                                                         {"1", "user", "card"},
+                                                         {"1", "user", "card", "1"},
+                                                         {"1", "user", "card", "1", "", raster, "extra"}};
+    for (bool log : {false, true}) {
+        if (log) {
+            logOn();
+        }
+        for (const auto& args : cases) {
+            SCOPED_TRACE(std::to_string(args.size()) + " arguments, log " + (log ? "on" : "off"));
+            const auto r = run(args);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(r.out.empty());
+            EXPECT_EQ(r.err.find(kUsage) != std::string::npos, log);
+            if (log && !args.empty()) {
+                EXPECT_NE(r.err.find("Received arg1 : 1"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(Rasterizer, InputsThatCannotBeOpened)
+{
+    logOn();
+    const std::string headerOnly = file("sync.ras", pdfRaster_.substr(0, 4));
+    const std::string cut = file("cut.ras", pdfRaster_.substr(0, 4 + kHeader + kFace / 2));
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"missing raster file",
+         {"1", "u", "t", "1", "", root_.base() + "/none.ras"},
+         env(),
+         "Unable to open raster file"},
+        {"no PPD",
+         {"1", "u", "t", "1", "", headerOnly},
+         {"NUVARA_ROOT=" + root_.root()},
+         "Unable to get ppd"},
+        {"no page header",
+         {"1", "u", "t", "1", "", headerOnly},
+         env(),
+         "Unable to read the first page header"},
+        {"raster ends inside the page", {"1", "u", "t", "1", "", cut}, env(), "Raster ended inside the page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, c.args, c.env);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find(c.line), std::string::npos);
+        EXPECT_EQ(r.err.find("PAGE:    1"), std::string::npos);
+    }
+}
+
+TEST_F(Rasterizer, ThreePagesThreeFaces)
+{
+    const auto r = run({"1", "u", "t", "1", "", file("three.ras", pages(3))});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(bitmaps(r).size(), 3u);
+    EXPECT_EQ(r.err, "PAGE:    1\nPAGE:    2\nPAGE:    3\n");
+}
+
+TEST_F(Rasterizer, SigtermDuringThePageSecondOfThree)
+{
+    logOn();
+    const std::string page = pdfRaster_.substr(4);
+    auto feed = [&](pid_t pid, const nuvdrivertest::Send& send, const std::function<std::string()>& err) {
+        send(pdfRaster_.substr(0, 4) + page + page.substr(0, kHeader + kFace / 2));
+        // The second face is under way once its "[New face]" line is out.
+        auto faces = [&] {
+            const std::string text = err();
+            size_t count = 0;
+            for (size_t at = text.find("[New face]"); at != std::string::npos;
+                 at = text.find("[New face]", at + 1)) {
+                ++count;
+            }
+            return count;
+        };
+        ASSERT_TRUE(nuvtest::pollUntil([&] { return faces() == 2; }, std::chrono::seconds(30)));
+        kill(pid, SIGTERM);
+        send(page.substr(kHeader + kFace / 2) + page);
+    };
+    const auto r =
+        nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, {"1", "u", "t", "1", ""}, env(), "", false, feed);
+    EXPECT_EQ(r.status, 0);
+    const auto faces = bitmaps(r);
+    ASSERT_EQ(faces.size(), 2u);
+    for (const auto& face : faces) {
+        EXPECT_TRUE(sameImage(face, pdfRaster_)); // the card, no blank face
+    }
+    EXPECT_NE(r.err.find("[Cancel job required] [Printer: Queue1]"), std::string::npos);
+    EXPECT_NE(r.err.find("PAGE:    2\n"), std::string::npos);
+    EXPECT_EQ(r.err.find("PAGE:    3\n"), std::string::npos);
+}
+
+TEST_F(Rasterizer, DuplexBlankBackFaceOnOddCopies)
+{
+    const std::string raster = file("duplex.ras", duplexRaster_);
+    for (const auto& [copies, blank] : std::vector<std::pair<std::string, bool>>{{"1", true}, {"2", false}}) {
+        SCOPED_TRACE("copies " + copies);
+        const auto r = run({"1", "u", "t", copies, "", raster});
+        EXPECT_EQ(r.status, 0);
+        const auto faces = bitmaps(r);
+        ASSERT_EQ(faces.size(), blank ? 2u : 1u);
+        if (blank) {
+            const auto& white = faces[1].payload;
+            EXPECT_EQ(white.size() - 12, kFace);
+            EXPECT_EQ(static_cast<size_t>(std::count(white.begin() + 12, white.end(), 0xFF)), kFace);
+        }
+    }
+}
+
+TEST_F(Rasterizer, ClosedStandardOutputFailsTheJob)
+{
+    const auto r = run({"1", "u", "t", "1", "", file("three.ras", pages(3))}, "", true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("PAGE:    1"), std::string::npos);
+}
+
+} // namespace
