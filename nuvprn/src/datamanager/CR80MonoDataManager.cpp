@@ -100,9 +100,26 @@ bool CR80MonoDataManager::readLine(int x, int y, bool alongX, int count, unsigne
     }
     const unsigned char* b = memory_->getBuffer(0);
     const int blackBit = 1 ^ (invert_ & 1);
+    const auto put = [&](int k, int bit) { ys[k] = ms[k] = cs[k] = bit == blackBit ? 255 : 0; };
+    if (dc == 0) {
+        // One stored column: the same bit of bytes a row length apart.
+        const unsigned char* p = b + static_cast<long>(row) * rowLength_ + (column >> 3);
+        const long stride = static_cast<long>(dr) * rowLength_;
+        const int shift = 7 - (column & 7);
+        for (int k = 0; k < count; ++k, p += stride) {
+            put(k, (*p >> shift) & 1);
+        }
+        return true;
+    }
+    if (dr == 0) {
+        // Along a stored row: consecutive bits.
+        for (int k = 0; k < count; ++k, column += dc) {
+            put(k, (b[static_cast<long>(row) * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1);
+        }
+        return true;
+    }
     for (int k = 0; k < count; ++k, column += dc, row += dr) {
-        const int bit = (b[row * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1;
-        ys[k] = ms[k] = cs[k] = bit == blackBit ? 255 : 0;
+        put(k, (b[row * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1);
     }
     return true;
 }
@@ -118,12 +135,23 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
     unsigned char* b = memory_->getBuffer(0);
     const bool invert = (invert_ & 1) != 0;
     const int blackSum = 3 * levels.BlackLevel;
-    for (int k = 0; k < count; ++k, column += dc, row += dr) {
+    const auto set = [&](unsigned char& byte, unsigned char bit, int k) {
         const bool black = ys[k] + ms[k] + cs[k] >= blackSum;
-        unsigned char& byte = b[row * rowLength_ + (column >> 3)];
-        const unsigned char bit = static_cast<unsigned char>(0x80 >> (column & 7));
         byte = black != invert ? static_cast<unsigned char>(byte | bit)
                                : static_cast<unsigned char>(byte & ~bit);
+    };
+    if (dc == 0) {
+        // One stored column: the same bit of bytes a row length apart.
+        unsigned char* p = b + static_cast<long>(row) * rowLength_ + (column >> 3);
+        const long stride = static_cast<long>(dr) * rowLength_;
+        const auto bit = static_cast<unsigned char>(0x80 >> (column & 7));
+        for (int k = 0; k < count; ++k, p += stride) {
+            set(*p, bit, k);
+        }
+        return true;
+    }
+    for (int k = 0; k < count; ++k, column += dc, row += dr) {
+        set(b[row * rowLength_ + (column >> 3)], static_cast<unsigned char>(0x80 >> (column & 7)), k);
     }
     return true;
 }

@@ -85,10 +85,10 @@ void convertByTable(const SampledTable& t, const unsigned char* in, unsigned cha
             unsigned v[3];
             for (int c = 0; c < 3; ++c) {
                 const int p0 = lut[base + c], p1 = lut[n1 + c], p2 = lut[n2 + c], p3 = lut[n3 + c];
-                const std::uint32_t rest = static_cast<std::uint32_t>(p1 - p0) * static_cast<std::uint32_t>(w1) +
-                                           static_cast<std::uint32_t>(p2 - p1) * static_cast<std::uint32_t>(w2) +
-                                           static_cast<std::uint32_t>(p3 - p2) * static_cast<std::uint32_t>(w3) +
-                                           0x8001u;
+                const std::uint32_t rest =
+                    static_cast<std::uint32_t>(p1 - p0) * static_cast<std::uint32_t>(w1) +
+                    static_cast<std::uint32_t>(p2 - p1) * static_cast<std::uint32_t>(w2) +
+                    static_cast<std::uint32_t>(p3 - p2) * static_cast<std::uint32_t>(w3) + 0x8001u;
                 const auto sum = static_cast<std::int32_t>(
                     rest + static_cast<std::uint32_t>(static_cast<std::int32_t>(rest) >> 16));
                 v[c] = static_cast<std::uint16_t>(p0 + (sum >> 16));
@@ -179,8 +179,9 @@ void prepareWalk(SampledTable& t)
     std::uint32_t seed = 0x9E3779B9u;
     for (int k = 0; k < 16384; ++k) {
         seed = seed * 1664525u + 1013904223u;
-        probe.insert(probe.end(), {static_cast<unsigned char>(seed >> 8), static_cast<unsigned char>(seed >> 16),
-                                   static_cast<unsigned char>(seed >> 24)});
+        probe.insert(probe.end(),
+                     {static_cast<unsigned char>(seed >> 8), static_cast<unsigned char>(seed >> 16),
+                      static_cast<unsigned char>(seed >> 24)});
     }
     const unsigned pixels = static_cast<unsigned>(probe.size() / 3);
     std::vector<unsigned char> expected(probe.size()), walked(probe.size());
@@ -197,7 +198,8 @@ void convertRows(struct _cmstransform_struct* transform, const void* input, void
 {
     const auto* t = static_cast<const SampledTable*>(_cmsGetTransformUserData(transform));
     for (cmsUInt32Number line = 0; line < lineCount; ++line) {
-        const auto* in = static_cast<const unsigned char*>(input) + static_cast<size_t>(line) * stride->BytesPerLineIn;
+        const auto* in =
+            static_cast<const unsigned char*>(input) + static_cast<size_t>(line) * stride->BytesPerLineIn;
         auto* out = static_cast<unsigned char*>(output) + static_cast<size_t>(line) * stride->BytesPerLineOut;
         if (t->walk) {
             convertByTable(*t, in, out, pixelsPerLine);
@@ -214,13 +216,14 @@ void freeTable(cmsContext, void* data)
 
 /// Takes the 24-bit blue-green-red transforms without gamut check, proofing or extra channels
 /// (the only ones made in this context) and optimises their pipeline as Little CMS does.
-cmsBool makeRowTransform(_cmsTransform2Fn* xform, void** userData, _cmsFreeUserDataFn* freeData, cmsPipeline** lut,
-                         cmsUInt32Number* inputFormat, cmsUInt32Number* outputFormat, cmsUInt32Number* flags)
+cmsBool makeRowTransform(_cmsTransform2Fn* xform, void** userData, _cmsFreeUserDataFn* freeData,
+                         cmsPipeline** lut, cmsUInt32Number* inputFormat, cmsUInt32Number* outputFormat,
+                         cmsUInt32Number* flags)
 {
     constexpr cmsUInt32Number unsupported =
         cmsFLAGS_GAMUTCHECK | cmsFLAGS_SOFTPROOFING | cmsFLAGS_NULLTRANSFORM | cmsFLAGS_COPY_ALPHA;
-    if (*inputFormat != TYPE_BGR_8 || *outputFormat != TYPE_BGR_8 || (*flags & unsupported) != 0 || lut == nullptr ||
-        *lut == nullptr) {
+    if (*inputFormat != TYPE_BGR_8 || *outputFormat != TYPE_BGR_8 || (*flags & unsupported) != 0 ||
+        lut == nullptr || *lut == nullptr) {
         return FALSE;
     }
     _cmsOptimizePipeline(cmsGetPipelineContextID(*lut), lut, pendingIntent, inputFormat, outputFormat, flags);
@@ -255,7 +258,8 @@ IccRowTransform* IccRowTransform::create(const unsigned char* profile, unsigned 
     unreadable = false;
     auto* made = new IccRowTransform;
     made->context_ = cmsCreateContext(&rowTransformPlugin, nullptr);
-    cmsHPROFILE output = made->context_ != nullptr ? cmsOpenProfileFromMemTHR(made->context_, profile, length) : nullptr;
+    cmsHPROFILE output =
+        made->context_ != nullptr ? cmsOpenProfileFromMemTHR(made->context_, profile, length) : nullptr;
     cmsHPROFILE input = made->context_ != nullptr ? cmsCreate_sRGBProfileTHR(made->context_) : nullptr;
     if (output == nullptr || input == nullptr) {
         if (input != nullptr) {
@@ -269,7 +273,8 @@ IccRowTransform* IccRowTransform::create(const unsigned char* profile, unsigned 
         return nullptr;
     }
     pendingIntent = intent;
-    made->transform_ = cmsCreateTransformTHR(made->context_, input, TYPE_BGR_8, output, TYPE_BGR_8, intent, 0);
+    made->transform_ =
+        cmsCreateTransformTHR(made->context_, input, TYPE_BGR_8, output, TYPE_BGR_8, intent, 0);
     cmsCloseProfile(input);
     cmsCloseProfile(output);
     if (made->transform_ == nullptr) {
