@@ -134,12 +134,17 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
             L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Error occurred during processing]");
         return false;
     }
-    std::memcpy(copy, *bitmap, length);
     try {
+        // Each row is converted straight into the working copy, its padding copied as it is, and
+        // the bytes behind the last row too: the copy ends up as a converted copy of the bitmap.
+        const unsigned long pixelBytes = 3ul * width;
         for (unsigned r = 0; r < rows; ++r) {
-            unsigned char* row = copy + r * rowStride;
-            transform->convert(row, row, width);
+            const unsigned long at = r * rowStride;
+            transform->convert(*bitmap + at, copy + at, width);
+            std::memcpy(copy + at + pixelBytes, *bitmap + at + pixelBytes, rowStride - pixelBytes);
         }
+        const unsigned long converted = rows * rowStride;
+        std::memcpy(copy + converted, *bitmap + converted, length - converted);
     } catch (const std::exception&) {
         log::InternalLog::print(
             log::LogType::ERROR,
