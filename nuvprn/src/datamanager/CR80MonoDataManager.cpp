@@ -135,10 +135,11 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
     unsigned char* b = memory_->getBuffer(0);
     const bool invert = (invert_ & 1) != 0;
     const int blackSum = 3 * levels.BlackLevel;
+    // Without a branch: the bits of a dithered line are as good as random.
     const auto set = [&](unsigned char& byte, unsigned char bit, int k) {
         const bool black = ys[k] + ms[k] + cs[k] >= blackSum;
-        byte = black != invert ? static_cast<unsigned char>(byte | bit)
-                               : static_cast<unsigned char>(byte & ~bit);
+        const auto on = static_cast<unsigned char>(-static_cast<int>(black != invert));
+        byte = static_cast<unsigned char>((byte & ~bit) | (on & bit));
     };
     if (dc == 0) {
         // One stored column: the same bit of bytes a row length apart.
