@@ -7,6 +7,10 @@
 
 #include <lcms2_plugin.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 // Little CMS's own pipeline optimiser, exported by the library for transform factories (its
 // plug-in header does not declare it): the transform factory below runs it exactly where Little
 // CMS would, so the optimised pipeline is the one Little CMS itself would evaluate.
@@ -32,6 +36,8 @@ struct SampledTable
     cmsPipeline* lut = nullptr;
     bool walk = false;
     const std::uint16_t* table = nullptr;
+    /// The sampled table with one entry more, so that a node's three channels load as four.
+    std::vector<std::uint16_t> padded;
     int cell[3][256] = {};
     int step[3][256] = {};
     int weight[3][256] = {};
@@ -103,6 +109,75 @@ void convertByTable(const SampledTable& t, const unsigned char* in, unsigned cha
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+/// The three channels of a node (and the next entry) as four 32-bit lanes.
+__attribute__((target("sse4.1"))) inline __m128i loadNode(const std::uint16_t* at)
+{
+    return _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+}
+
+/// convertByTable with the three channels of a node in the lanes of one vector (SSE4.1: 32-bit
+/// lane products); the same 32-bit two's complement sums and roundings.
+__attribute__((target("sse4.1"))) void convertByTableSse41(const SampledTable& t, const unsigned char* in,
+                                                           unsigned char* out, unsigned pixels)
+{
+    const std::uint16_t* lut = t.table;
+    const __m128i roundBit = _mm_set1_epi32(0x8001);
+    const __m128i low16 = _mm_set1_epi32(0xFFFF);
+    const __m128i to8Scale = _mm_set1_epi32(65281);
+    const __m128i to8Round = _mm_set1_epi32(8388608);
+    unsigned last = 0xFFFFFFFFu;
+    unsigned char o0 = 0, o1 = 0, o2 = 0;
+    for (unsigned k = 0; k < pixels; ++k, in += 3, out += 3) {
+        const unsigned b = in[0], g = in[1], r = in[2];
+        const unsigned key = b | g << 8 | r << 16;
+        if (key != last) {
+            last = key;
+            const int base = t.cell[0][r] + t.cell[1][g] + t.cell[2][b];
+            const unsigned kr = static_cast<unsigned>(t.weight[0][r]) << 2;
+            const unsigned kg = static_cast<unsigned>(t.weight[1][g]) << 2 | 1;
+            const unsigned kb = static_cast<unsigned>(t.weight[2][b]) << 2 | 2;
+            const unsigned high = std::max(kr, std::max(kg, kb));
+            const unsigned low = std::min(kr, std::min(kg, kb));
+            const unsigned middle = kr + kg + kb - high - low;
+            const int w1 = static_cast<int>(high >> 2), w2 = static_cast<int>(middle >> 2),
+                      w3 = static_cast<int>(low >> 2);
+            const int n3 = base + t.step[0][r] + t.step[1][g] + t.step[2][b];
+            const int n1 = base + (w1 != 0 ? t.nodeStep[high & 3] : 0);
+            const int n2 = n3 - (w3 != 0 ? t.nodeStep[low & 3] : 0);
+            const __m128i p0 = loadNode(lut + base), p1 = loadNode(lut + n1), p2 = loadNode(lut + n2),
+                          p3 = loadNode(lut + n3);
+            const __m128i rest = _mm_add_epi32(
+                _mm_add_epi32(_mm_mullo_epi32(_mm_sub_epi32(p1, p0), _mm_set1_epi32(w1)),
+                              _mm_mullo_epi32(_mm_sub_epi32(p2, p1), _mm_set1_epi32(w2))),
+                _mm_add_epi32(_mm_mullo_epi32(_mm_sub_epi32(p3, p2), _mm_set1_epi32(w3)), roundBit));
+            const __m128i sum = _mm_add_epi32(rest, _mm_srai_epi32(rest, 16));
+            const __m128i v = _mm_and_si128(_mm_add_epi32(p0, _mm_srai_epi32(sum, 16)), low16);
+            const __m128i o = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(v, to8Scale), to8Round), 24);
+            o0 = static_cast<unsigned char>(_mm_extract_epi32(o, 2));
+            o1 = static_cast<unsigned char>(_mm_extract_epi32(o, 1));
+            o2 = static_cast<unsigned char>(_mm_cvtsi128_si32(o));
+        }
+        out[0] = o0;
+        out[1] = o1;
+        out[2] = o2;
+    }
+}
+#endif
+
+/// The table walk of this processor: with SSE4.1 where the processor has it.
+void walkTable(const SampledTable& t, const unsigned char* in, unsigned char* out, unsigned pixels)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    if (sse41) {
+        convertByTableSse41(t, in, out, pixels);
+        return;
+    }
+#endif
+    convertByTable(t, in, out, pixels);
+}
+
 /// Little CMS's fixed-point domain scaling of a 16-bit input.
 inline int toFixedDomain(int a)
 {
@@ -168,7 +243,9 @@ void prepareWalk(SampledTable& t)
     if (farthest >= static_cast<long>(entries)) {
         return;
     }
-    t.table = clut->Tab.T;
+    t.padded.assign(clut->Tab.T, clut->Tab.T + entries);
+    t.padded.push_back(0);
+    t.table = t.padded.data();
 
     std::vector<unsigned char> probe;
     for (int v = 0; v < 256; ++v) {
@@ -186,7 +263,7 @@ void prepareWalk(SampledTable& t)
     const unsigned pixels = static_cast<unsigned>(probe.size() / 3);
     std::vector<unsigned char> expected(probe.size()), walked(probe.size());
     convertByPipeline(t, probe.data(), expected.data(), pixels);
-    convertByTable(t, probe.data(), walked.data(), pixels);
+    walkTable(t, probe.data(), walked.data(), pixels);
     t.walk = expected == walked;
 }
 
@@ -202,7 +279,7 @@ void convertRows(struct _cmstransform_struct* transform, const void* input, void
             static_cast<const unsigned char*>(input) + static_cast<size_t>(line) * stride->BytesPerLineIn;
         auto* out = static_cast<unsigned char*>(output) + static_cast<size_t>(line) * stride->BytesPerLineOut;
         if (t->walk) {
-            convertByTable(*t, in, out, pixelsPerLine);
+            walkTable(*t, in, out, pixelsPerLine);
         } else {
             convertByPipeline(*t, in, out, pixelsPerLine);
         }
