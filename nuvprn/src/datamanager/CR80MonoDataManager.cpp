@@ -1,8 +1,44 @@
 #include "datamanager/CR80MonoDataManager.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::datamanager {
+
+namespace {
+/// For each byte, its eight bits as bytes 255 (bit set) or 0, in memory order: most significant
+/// bit first (a line of rising columns) or last (falling columns).
+using ExpandedBytes = std::array<std::uint64_t, 256>;
+
+ExpandedBytes expandBits(bool mostSignificantFirst)
+{
+    ExpandedBytes table{};
+    for (unsigned v = 0; v < 256; ++v) {
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) {
+            const int bit = mostSignificantFirst ? 7 - i : i;
+            bytes[i] = ((v >> bit) & 1) != 0 ? 255 : 0;
+        }
+        std::memcpy(&table[v], bytes, 8);
+    }
+    return table;
+}
+
+const ExpandedBytes& expandedForward()
+{
+    static const ExpandedBytes table = expandBits(true);
+    return table;
+}
+
+const ExpandedBytes& expandedBackward()
+{
+    static const ExpandedBytes table = expandBits(false);
+    return table;
+}
+} // namespace
 
 CR80MonoDataManager::CR80MonoDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media,
                                          type::CardOrientation orientation, bool invert)
@@ -112,9 +148,23 @@ bool CR80MonoDataManager::readLine(int x, int y, bool alongX, int count, unsigne
         return true;
     }
     if (dr == 0) {
-        // Along a stored row: consecutive bits.
-        for (int k = 0; k < count; ++k, column += dc) {
-            put(k, (b[static_cast<long>(row) * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1);
+        // Along a stored row: consecutive bits, whole bytes eight pixels at a time.
+        const unsigned char* stored = b + static_cast<long>(row) * rowLength_;
+        const unsigned char flip = blackBit == 1 ? 0x00 : 0xFF;
+        const ExpandedBytes& expanded = dc > 0 ? expandedForward() : expandedBackward();
+        const int byteStart = dc > 0 ? 0 : 7;
+        int k = 0;
+        for (; k < count && ((column & 7) != byteStart || count - k < 8); ++k, column += dc) {
+            put(k, (stored[column >> 3] >> (7 - (column & 7))) & 1);
+        }
+        for (; count - k >= 8 && (column & 7) == byteStart; k += 8, column += 8 * dc) {
+            const std::uint64_t v = expanded[static_cast<unsigned char>(stored[column >> 3] ^ flip)];
+            std::memcpy(ys + k, &v, 8);
+            std::memcpy(ms + k, &v, 8);
+            std::memcpy(cs + k, &v, 8);
+        }
+        for (; k < count; ++k, column += dc) {
+            put(k, (stored[column >> 3] >> (7 - (column & 7))) & 1);
         }
         return true;
     }
