@@ -15,22 +15,30 @@ namespace {
 /// Largest target width for which the error rows are made.
 constexpr unsigned MAX_WIDTH = 1u << 20;
 
-/// The decision for ink c at column x with the error carried in `a`, then the error spread to the
-/// right (a) and the row below (b).
-inline bool diffuse(int* a, int* b, unsigned x, int c)
+/// The decision for ink plus carried error v at column x, and its error spread to the row below
+/// (b) and, returned in e7, to the right.
+inline bool decide(int v, int* b, unsigned x, int& e7)
 {
-    const int v = a[x] + c;
     const bool light = v >= -127 && v <= 127;
     const int e = light ? v : v - 255;
     const int e3 = (3 * e) / 16;
     const int e5 = (5 * e) / 16;
-    const int e7 = (7 * e) / 16;
+    e7 = (7 * e) / 16;
     b[x] += e5;
-    a[x + 1] += e7;
     b[x + 1] += e - e3 - e5 - e7;
     if (x >= 1) {
         b[x - 1] += e3;
     }
+    return light;
+}
+
+/// The decision for ink c at column x with the error carried in `a`, then the error spread to the
+/// right (a) and the row below (b).
+inline bool diffuse(int* a, int* b, unsigned x, int c)
+{
+    int e7 = 0;
+    const bool light = decide(a[x] + c, b, x, e7);
+    a[x + 1] += e7;
     return light;
 }
 
@@ -41,17 +49,8 @@ void diffuseLine(const int* a, int* b, unsigned w, unsigned char* c)
 {
     int carried = w > 0 ? a[0] : 0;
     for (unsigned x = 0; x < w; ++x) {
-        const int v = carried + c[x];
-        const bool light = v >= -127 && v <= 127;
-        const int e = light ? v : v - 255;
-        const int e3 = (3 * e) / 16;
-        const int e5 = (5 * e) / 16;
-        const int e7 = (7 * e) / 16;
-        b[x] += e5;
-        b[x + 1] += e - e3 - e5 - e7;
-        if (x >= 1) {
-            b[x - 1] += e3;
-        }
+        int e7 = 0;
+        const bool light = decide(carried + c[x], b, x, e7);
         carried = a[x + 1] + e7;
         c[x] = light ? 255 : 0;
     }

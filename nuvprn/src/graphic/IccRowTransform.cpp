@@ -61,6 +61,35 @@ void convertByPipeline(const SampledTable& t, const unsigned char* in, unsigned 
     }
 }
 
+/// The four nodes of the tetrahedron of a colour (offsets in the table) and the weights of its
+/// three edges, in the order of falling weight.
+struct Tetrahedron
+{
+    int nodes[4];
+    int weights[3];
+};
+
+inline Tetrahedron tetrahedron(const SampledTable& t, unsigned r, unsigned g, unsigned b)
+{
+    const int base = t.cell[0][r] + t.cell[1][g] + t.cell[2][b];
+    // Each weight with its channel in the two low bits: distinct keys, sorted without branches.
+    const unsigned kr = static_cast<unsigned>(t.weight[0][r]) << 2;
+    const unsigned kg = static_cast<unsigned>(t.weight[1][g]) << 2 | 1;
+    const unsigned kb = static_cast<unsigned>(t.weight[2][b]) << 2 | 2;
+    const unsigned high = std::max(kr, std::max(kg, kb));
+    const unsigned low = std::min(kr, std::min(kg, kb));
+    const unsigned middle = kr + kg + kb - high - low;
+    Tetrahedron q{};
+    q.weights[0] = static_cast<int>(high >> 2);
+    q.weights[1] = static_cast<int>(middle >> 2);
+    q.weights[2] = static_cast<int>(low >> 2);
+    q.nodes[0] = base;
+    q.nodes[3] = base + t.step[0][r] + t.step[1][g] + t.step[2][b];
+    q.nodes[1] = base + (q.weights[0] != 0 ? t.nodeStep[high & 3] : 0);
+    q.nodes[2] = q.nodes[3] - (q.weights[2] != 0 ? t.nodeStep[low & 3] : 0);
+    return q;
+}
+
 /// The tetrahedral interpolation of the 8-bit table, pixel by pixel. The tetrahedron's three
 /// edges are taken in the order of falling weight (any order of equal weights gives the same sum,
 /// the nodes of a weight of 0 coincide);
@@ -75,19 +104,9 @@ void convertByTable(const SampledTable& t, const unsigned char* in, unsigned cha
         const unsigned key = b | g << 8 | r << 16;
         if (key != last) {
             last = key;
-            const int base = t.cell[0][r] + t.cell[1][g] + t.cell[2][b];
-            // Each weight with its channel in the two low bits: distinct keys, sorted without branches.
-            const unsigned kr = static_cast<unsigned>(t.weight[0][r]) << 2;
-            const unsigned kg = static_cast<unsigned>(t.weight[1][g]) << 2 | 1;
-            const unsigned kb = static_cast<unsigned>(t.weight[2][b]) << 2 | 2;
-            const unsigned high = std::max(kr, std::max(kg, kb));
-            const unsigned low = std::min(kr, std::min(kg, kb));
-            const unsigned middle = kr + kg + kb - high - low;
-            const int w1 = static_cast<int>(high >> 2), w2 = static_cast<int>(middle >> 2),
-                      w3 = static_cast<int>(low >> 2);
-            const int n3 = base + t.step[0][r] + t.step[1][g] + t.step[2][b];
-            const int n1 = base + (w1 != 0 ? t.nodeStep[high & 3] : 0);
-            const int n2 = n3 - (w3 != 0 ? t.nodeStep[low & 3] : 0);
+            const Tetrahedron q = tetrahedron(t, r, g, b);
+            const int base = q.nodes[0], n1 = q.nodes[1], n2 = q.nodes[2], n3 = q.nodes[3];
+            const int w1 = q.weights[0], w2 = q.weights[1], w3 = q.weights[2];
             unsigned v[3];
             for (int c = 0; c < 3; ++c) {
                 const int p0 = lut[base + c], p1 = lut[n1 + c], p2 = lut[n2 + c], p3 = lut[n3 + c];
@@ -133,18 +152,9 @@ __attribute__((target("sse4.1"))) void convertByTableSse41(const SampledTable& t
         const unsigned key = b | g << 8 | r << 16;
         if (key != last) {
             last = key;
-            const int base = t.cell[0][r] + t.cell[1][g] + t.cell[2][b];
-            const unsigned kr = static_cast<unsigned>(t.weight[0][r]) << 2;
-            const unsigned kg = static_cast<unsigned>(t.weight[1][g]) << 2 | 1;
-            const unsigned kb = static_cast<unsigned>(t.weight[2][b]) << 2 | 2;
-            const unsigned high = std::max(kr, std::max(kg, kb));
-            const unsigned low = std::min(kr, std::min(kg, kb));
-            const unsigned middle = kr + kg + kb - high - low;
-            const int w1 = static_cast<int>(high >> 2), w2 = static_cast<int>(middle >> 2),
-                      w3 = static_cast<int>(low >> 2);
-            const int n3 = base + t.step[0][r] + t.step[1][g] + t.step[2][b];
-            const int n1 = base + (w1 != 0 ? t.nodeStep[high & 3] : 0);
-            const int n2 = n3 - (w3 != 0 ? t.nodeStep[low & 3] : 0);
+            const Tetrahedron q = tetrahedron(t, r, g, b);
+            const int base = q.nodes[0], n1 = q.nodes[1], n2 = q.nodes[2], n3 = q.nodes[3];
+            const int w1 = q.weights[0], w2 = q.weights[1], w3 = q.weights[2];
             const __m128i p0 = loadNode(lut + base), p1 = loadNode(lut + n1), p2 = loadNode(lut + n2),
                           p3 = loadNode(lut + n3);
             const __m128i rest = _mm_add_epi32(
