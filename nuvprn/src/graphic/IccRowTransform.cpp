@@ -324,7 +324,8 @@ cmsBool makeRowTransform(_cmsTransform2Fn* xform, void** userData, _cmsFreeUserD
 }
 
 /// The plug-in of the row transforms' contexts; Little CMS only reads it.
-cmsPluginTransform rowTransformPlugin = {{cmsPluginMagicNumber, 2140, cmsPluginTransformSig, nullptr},
+/// Version 2.8 is the first whose transform factories take whole lines with strides.
+cmsPluginTransform rowTransformPlugin = {{cmsPluginMagicNumber, 2080, cmsPluginTransformSig, nullptr},
                                          {.xform = makeRowTransform}};
 
 } // namespace
@@ -344,10 +345,10 @@ IccRowTransform* IccRowTransform::create(const unsigned char* profile, unsigned 
 {
     unreadable = false;
     auto* made = new IccRowTransform;
+    // A library that refuses the plug-in makes plain transforms in its default context.
     made->context_ = cmsCreateContext(&rowTransformPlugin, nullptr);
-    cmsHPROFILE output =
-        made->context_ != nullptr ? cmsOpenProfileFromMemTHR(made->context_, profile, length) : nullptr;
-    cmsHPROFILE input = made->context_ != nullptr ? cmsCreate_sRGBProfileTHR(made->context_) : nullptr;
+    cmsHPROFILE output = cmsOpenProfileFromMemTHR(made->context_, profile, length);
+    cmsHPROFILE input = cmsCreate_sRGBProfileTHR(made->context_);
     if (output == nullptr || input == nullptr) {
         if (input != nullptr) {
             cmsCloseProfile(input);
