@@ -1,8 +1,44 @@
 #include "datamanager/CR80MonoDataManager.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::datamanager {
+
+namespace {
+/// For each byte, its eight bits as bytes 255 (bit set) or 0, in memory order: most significant
+/// bit first (a line of rising columns) or last (falling columns).
+using ExpandedBytes = std::array<std::uint64_t, 256>;
+
+ExpandedBytes expandBits(bool mostSignificantFirst)
+{
+    ExpandedBytes table{};
+    for (unsigned v = 0; v < 256; ++v) {
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) {
+            const int bit = mostSignificantFirst ? 7 - i : i;
+            bytes[i] = ((v >> bit) & 1) != 0 ? 255 : 0;
+        }
+        std::memcpy(&table[v], bytes, 8);
+    }
+    return table;
+}
+
+const ExpandedBytes& expandedForward()
+{
+    static const ExpandedBytes table = expandBits(true);
+    return table;
+}
+
+const ExpandedBytes& expandedBackward()
+{
+    static const ExpandedBytes table = expandBits(false);
+    return table;
+}
+} // namespace
 
 CR80MonoDataManager::CR80MonoDataManager(IGDataMemoryManager* memory, graphic::MediaDefinition* media,
                                          type::CardOrientation orientation, bool invert)
@@ -100,9 +136,40 @@ bool CR80MonoDataManager::readLine(int x, int y, bool alongX, int count, unsigne
     }
     const unsigned char* b = memory_->getBuffer(0);
     const int blackBit = 1 ^ (invert_ & 1);
+    const auto put = [&](int k, int bit) { ys[k] = ms[k] = cs[k] = bit == blackBit ? 255 : 0; };
+    if (dc == 0) {
+        // One stored column: the same bit of bytes a row length apart.
+        const unsigned char* p = b + static_cast<long>(row) * rowLength_ + (column >> 3);
+        const long stride = static_cast<long>(dr) * rowLength_;
+        const int shift = 7 - (column & 7);
+        for (int k = 0; k < count; ++k, p += stride) {
+            put(k, (*p >> shift) & 1);
+        }
+        return true;
+    }
+    if (dr == 0) {
+        // Along a stored row: consecutive bits, whole bytes eight pixels at a time.
+        const unsigned char* stored = b + static_cast<long>(row) * rowLength_;
+        const unsigned char flip = blackBit == 1 ? 0x00 : 0xFF;
+        const ExpandedBytes& expanded = dc > 0 ? expandedForward() : expandedBackward();
+        const int byteStart = dc > 0 ? 0 : 7;
+        int k = 0;
+        for (; k < count && ((column & 7) != byteStart || count - k < 8); ++k, column += dc) {
+            put(k, (stored[column >> 3] >> (7 - (column & 7))) & 1);
+        }
+        for (; count - k >= 8 && (column & 7) == byteStart; k += 8, column += 8 * dc) {
+            const std::uint64_t v = expanded[static_cast<unsigned char>(stored[column >> 3] ^ flip)];
+            std::memcpy(ys + k, &v, 8);
+            std::memcpy(ms + k, &v, 8);
+            std::memcpy(cs + k, &v, 8);
+        }
+        for (; k < count; ++k, column += dc) {
+            put(k, (stored[column >> 3] >> (7 - (column & 7))) & 1);
+        }
+        return true;
+    }
     for (int k = 0; k < count; ++k, column += dc, row += dr) {
-        const int bit = (b[row * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1;
-        ys[k] = ms[k] = cs[k] = bit == blackBit ? 255 : 0;
+        put(k, (b[row * rowLength_ + (column >> 3)] >> (7 - (column & 7))) & 1);
     }
     return true;
 }
@@ -118,12 +185,24 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
     unsigned char* b = memory_->getBuffer(0);
     const bool invert = (invert_ & 1) != 0;
     const int blackSum = 3 * levels.BlackLevel;
-    for (int k = 0; k < count; ++k, column += dc, row += dr) {
+    // Without a branch: the bits of a dithered line are as good as random.
+    const auto set = [&](unsigned char& byte, unsigned char bit, int k) {
         const bool black = ys[k] + ms[k] + cs[k] >= blackSum;
-        unsigned char& byte = b[row * rowLength_ + (column >> 3)];
-        const unsigned char bit = static_cast<unsigned char>(0x80 >> (column & 7));
-        byte = black != invert ? static_cast<unsigned char>(byte | bit)
-                               : static_cast<unsigned char>(byte & ~bit);
+        const auto on = static_cast<unsigned char>(-static_cast<int>(black != invert));
+        byte = static_cast<unsigned char>((byte & ~bit) | (on & bit));
+    };
+    if (dc == 0) {
+        // One stored column: the same bit of bytes a row length apart.
+        unsigned char* p = b + static_cast<long>(row) * rowLength_ + (column >> 3);
+        const long stride = static_cast<long>(dr) * rowLength_;
+        const auto bit = static_cast<unsigned char>(0x80 >> (column & 7));
+        for (int k = 0; k < count; ++k, p += stride) {
+            set(*p, bit, k);
+        }
+        return true;
+    }
+    for (int k = 0; k < count; ++k, column += dc, row += dr) {
+        set(b[row * rowLength_ + (column >> 3)], static_cast<unsigned char>(0x80 >> (column & 7)), k);
     }
     return true;
 }

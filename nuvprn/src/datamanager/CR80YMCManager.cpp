@@ -124,6 +124,12 @@ bool CR80YMCManager::writeLine(int x, int y, bool alongX, int count, const unsig
     if (!planes(x, y, alongX, count, py, pm, pc, step)) {
         return false;
     }
+    if (step == 1) {
+        std::copy_n(ys, count, py);
+        std::copy_n(ms, count, pm);
+        std::copy_n(cs, count, pc);
+        return true;
+    }
     for (long k = 0; k < count; ++k) {
         py[k * step] = ys[k];
         pm[k * step] = ms[k];

@@ -1,6 +1,8 @@
 #include "goperation/FloydRasterOperation.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "alloc/Allocator.h"
 
@@ -13,23 +15,45 @@ namespace {
 /// Largest target width for which the error rows are made.
 constexpr unsigned MAX_WIDTH = 1u << 20;
 
-/// The decision for ink c at column x with the error carried in `a`, then the error spread to the
-/// right (a) and the row below (b).
-inline bool diffuse(int* a, int* b, unsigned x, int c)
+/// The decision for ink plus carried error v at column x, and its error spread to the row below
+/// (b) and, returned in e7, to the right.
+inline bool decide(int v, int* b, unsigned x, int& e7)
 {
-    const int v = a[x] + c;
     const bool light = v >= -127 && v <= 127;
     const int e = light ? v : v - 255;
     const int e3 = (3 * e) / 16;
     const int e5 = (5 * e) / 16;
-    const int e7 = (7 * e) / 16;
+    e7 = (7 * e) / 16;
     b[x] += e5;
-    a[x + 1] += e7;
     b[x + 1] += e - e3 - e5 - e7;
     if (x >= 1) {
         b[x - 1] += e3;
     }
     return light;
+}
+
+/// The decision for ink c at column x with the error carried in `a`, then the error spread to the
+/// right (a) and the row below (b).
+inline bool diffuse(int* a, int* b, unsigned x, int c)
+{
+    int e7 = 0;
+    const bool light = decide(a[x] + c, b, x, e7);
+    a[x + 1] += e7;
+    return light;
+}
+
+/// diffuse over a whole row, each ink of `c` replaced by its decision (255 light, 0 dark). The
+/// error carried to the right stays in a register: A[x] is read once, after the share from x − 1,
+/// and no entry of A is read again before the row below replaces it.
+void diffuseLine(const int* a, int* b, unsigned w, unsigned char* c)
+{
+    int carried = w > 0 ? a[0] : 0;
+    for (unsigned x = 0; x < w; ++x) {
+        int e7 = 0;
+        const bool light = decide(carried + c[x], b, x, e7);
+        carried = a[x + 1] + e7;
+        c[x] = light ? 255 : 0;
+    }
 }
 } // namespace
 
@@ -78,17 +102,23 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
     const int n = static_cast<int>(w);
     for (unsigned y = 0; y < h; ++y) {
         const int row = static_cast<int>(y);
-        bool done = lines && mappedLine(source, true, source_, xFunction, yFunction, w, h, 0, row, true, n) &&
-                    targetLine(kind, 0, row, true, n);
-        if (done) {
-            for (unsigned x = 0; x < w; ++x) {
-                const unsigned char v = diffuse(a, b, x, source_.c[x]) ? 255 : 0;
-                source_.y[x] = source_.m[x] = source_.c[x] = v;
-            }
+        if (lines && mappedLine(source, true, source_, xFunction, yFunction, w, h, 0, row, true, n) &&
+            targetLine(kind, 0, row, true, n)) {
+            diffuseLine(a, b, w, source_.c.data());
+            std::copy_n(source_.c.data(), w, source_.y.data());
+            std::copy_n(source_.c.data(), w, source_.m.data());
             combine(kind, n, line_, source_, *source->getPixelLevels());
-            done = target_->writeLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data());
-        }
-        if (!done) {
+            if (!target_->writeLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data())) {
+                // The row's decisions are made: merge them pixel by pixel instead.
+                for (unsigned x = 0; x < w; ++x) {
+                    graphic::pixel::IPixel* s =
+                        source->getPixel(xFunction(x, y, w, h), yFunction(x, y, w, h));
+                    s->set(source_.c[x] != 0 ? BLACK : WHITE);
+                    graphic::pixel::IPixel* t = target_->getPixel(static_cast<int>(x), row);
+                    target_->setPixel(static_cast<int>(x), row, pixelFunction(t, s));
+                }
+            }
+        } else {
             for (unsigned x = 0; x < w; ++x) {
                 graphic::pixel::IPixel* s = source->getPixel(xFunction(x, y, w, h), yFunction(x, y, w, h));
                 s->set(diffuse(a, b, x, s->getC()) ? BLACK : WHITE);
@@ -96,7 +126,8 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
                 target_->setPixel(static_cast<int>(x), row, pixelFunction(t, s));
             }
         }
-        std::memcpy(a, b, rowBytes);
+        // B becomes the current row and the old row, cleared, the next one.
+        std::swap(a, b);
         std::memset(b, 0, rowBytes);
     }
     alloc::Allocator::dealloc(rowA);

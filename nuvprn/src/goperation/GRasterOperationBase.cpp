@@ -140,12 +140,13 @@ void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Cha
 {
     // A pixel is black when the whole part of its mean reaches the level: sum ≥ 3 × level.
     const int blackSum = 3 * levels.BlackLevel;
-    const unsigned char* sy = s.y.data();
-    const unsigned char* sm = s.m.data();
-    const unsigned char* sc = s.c.data();
-    unsigned char* ty = t.y.data();
-    unsigned char* tm = t.m.data();
-    unsigned char* tc = t.c.data();
+    // The six lines are distinct buffers.
+    const unsigned char* __restrict sy = s.y.data();
+    const unsigned char* __restrict sm = s.m.data();
+    const unsigned char* __restrict sc = s.c.data();
+    unsigned char* __restrict ty = t.y.data();
+    unsigned char* __restrict tm = t.m.data();
+    unsigned char* __restrict tc = t.c.data();
     switch (kind) {
     case PixelKind::COPY:
         std::copy_n(sy, n, ty);
@@ -161,7 +162,10 @@ void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Cha
         break;
     default:
         for (int k = 0; k < n; ++k) {
-            ty[k] = tm[k] = tc[k] = sy[k] + sm[k] + sc[k] >= blackSum ? 0 : 255;
+            const unsigned char v = sy[k] + sm[k] + sc[k] >= blackSum ? 0 : 255;
+            ty[k] = v;
+            tm[k] = v;
+            tc[k] = v;
         }
         break;
     }

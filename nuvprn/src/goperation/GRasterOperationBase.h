@@ -149,6 +149,8 @@ protected:
                       unsigned w, unsigned h, bool isRow, int line, int lo, int hi);
     /// Clears the change and move marks for a line of n positions.
     void resetMarks(int n);
+    /// True while an excluding apply runs (isExcludedPixel can then be true).
+    bool hasExcludedPixels() const { return !excluded_.empty(); }
 
     workflow::IGDataSupervisor* const target_;
     std::vector<char> changed_;

@@ -177,6 +177,10 @@ void StandardRasterOperationWithMem::processOrientation(const Pass& pass, Orient
         }
         resetMarks(hi - lo);
         loadLine(pass.source, isRow, line, lo, hi);
+        // A line without a black pixel has no run: nothing is moved, removed or filled.
+        if (!hasBlack(hi - lo)) {
+            continue;
+        }
         bool blackSeen = false;
         int lastBlack = 0;
         bool nonBlackSeen = false;
@@ -247,10 +251,14 @@ void StandardRasterOperationWithMem::processOrientation(const Pass& pass, Orient
         if (!isRow) {
             transferLine(pass.pixelFunction, pass.xFunction, pass.yFunction, pass.w, pass.h, false, line, lo,
                          hi);
-            for (int k = 0; k < hi - lo; ++k) {
-                if (isBlackAt(k) && !isExcludedPixel(line, lo + k)) {
-                    rowHasBlack_[lo + k] = 1;
+            if (hasExcludedPixels()) {
+                for (int k = 0; k < hi - lo; ++k) {
+                    if (isBlackAt(k) && !isExcludedPixel(line, lo + k)) {
+                        rowHasBlack_[lo + k] = 1;
+                    }
                 }
+            } else {
+                markBlackRows(lo, hi);
             }
         }
         storeLine(pass.source, isRow, line, lo, hi);
@@ -300,6 +308,31 @@ void StandardRasterOperationWithMem::colorStretch(int from, int to, int limit, i
             source_.c[k] = wc;
             changed_[k] = 1;
         }
+    }
+}
+
+bool StandardRasterOperationWithMem::hasBlack(int n) const
+{
+    const unsigned char* __restrict y = source_.y.data();
+    const unsigned char* __restrict m = source_.m.data();
+    const unsigned char* __restrict c = source_.c.data();
+    const int blackSum = 3 * blackLevel_;
+    int found = 0;
+    for (int k = 0; k < n; ++k) {
+        found |= y[k] + m[k] + c[k] >= blackSum;
+    }
+    return found != 0;
+}
+
+void StandardRasterOperationWithMem::markBlackRows(int lo, int hi)
+{
+    const unsigned char* __restrict y = source_.y.data();
+    const unsigned char* __restrict m = source_.m.data();
+    const unsigned char* __restrict c = source_.c.data();
+    char* __restrict rows = rowHasBlack_.data() + lo;
+    const int blackSum = 3 * blackLevel_;
+    for (int k = 0; k < hi - lo; ++k) {
+        rows[k] = static_cast<char>(rows[k] | (y[k] + m[k] + c[k] >= blackSum));
     }
 }
 

@@ -49,6 +49,10 @@ private:
     /// Fills positions from `from` towards `to` of the loaded line with the non-black colours
     /// next to `from` (at most `limit` of them), scaled by the brightness.
     void colorStretch(int from, int to, int limit, int lo, int hi, unsigned scale);
+    /// Some entry of the n loaded is black.
+    bool hasBlack(int n) const;
+    /// Marks the rows lo … hi − 1 whose entry of the loaded column is black (no excluded pixels).
+    void markBlackRows(int lo, int hi);
     /// Entry k of the loaded line is black: the whole part of its mean reaches the black level.
     bool isBlackAt(int k) const { return source_.y[k] + source_.m[k] + source_.c[k] >= 3 * blackLevel_; }
 

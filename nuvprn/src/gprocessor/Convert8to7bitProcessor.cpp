@@ -1,5 +1,8 @@
 #include "gprocessor/Convert8to7bitProcessor.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace nuvprn::processor::raw::gprocessor {
 
 Convert8to7bitProcessor::Convert8to7bitProcessor() : GenericCompositeProcessor(nullptr)
@@ -17,7 +20,20 @@ bool Convert8to7bitProcessor::reduceBuffer(unsigned char* plane, unsigned length
     unsigned char lpbBuf[8];
     unsigned out = 0;
     unsigned in = 0;
-    // Whole groups: seven bytes written behind the eight read, never past them.
+    // Whole groups: seven bytes written behind the eight read, never past them. All but the last
+    // whole group are packed as one 64-bit word, most significant bit first; its eighth byte lands
+    // on the next group's first output byte, which that group then writes.
+    const unsigned whole = length / 8;
+    for (unsigned g = 0; g + 1 < whole; ++g, in += 8, out += 7) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, plane + in, 8);
+        v = (__builtin_bswap64(v) >> 1) & 0x7F7F7F7F7F7F7F7Full;
+        v = ((v & 0x7F007F007F007F00ull) >> 1) | (v & 0x007F007F007F007Full);
+        v = ((v & 0x3FFF00003FFF0000ull) >> 2) | (v & 0x00003FFF00003FFFull);
+        v = ((v & 0x0FFFFFFF00000000ull) >> 4) | (v & 0x000000000FFFFFFFull);
+        v = __builtin_bswap64(v << 8);
+        std::memcpy(plane + out, &v, 8);
+    }
     for (; in + 8 <= length; in += 8, out += 7) {
         for (unsigned k = 0; k < 8; ++k) {
             lpbBuf[k] = static_cast<unsigned char>(plane[in + k] >> 1);

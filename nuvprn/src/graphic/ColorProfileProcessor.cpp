@@ -2,11 +2,11 @@
 
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <vector>
 
-#include <lcms2.h>
-
 #include "alloc/Allocator.h"
+#include "graphic/IccRowTransform.h"
 #include "log/InternalLog.h"
 
 namespace nuvprn::processor::raw::gprocessor {
@@ -21,30 +21,25 @@ class TransformCache
 public:
     static constexpr size_t MAX_TRANSFORMS = 4;
 
-    ~TransformCache()
-    {
-        for (Entry& e : entries_) {
-            cmsDeleteTransform(e.transform);
-        }
-    }
-    cmsHTRANSFORM find(const unsigned char* profile, unsigned length, int rendering)
+    const IccRowTransform* find(const unsigned char* profile, unsigned length, int rendering)
     {
         for (Entry& e : entries_) {
             if (e.rendering == rendering && e.profile.size() == length &&
                 std::memcmp(e.profile.data(), profile, length) == 0) {
-                return e.transform;
+                return e.transform.get();
             }
         }
         return nullptr;
     }
-    void add(const unsigned char* profile, unsigned length, int rendering, cmsHTRANSFORM transform)
+    const IccRowTransform* add(const unsigned char* profile, unsigned length, int rendering,
+                               IccRowTransform* transform)
     {
         if (entries_.size() == MAX_TRANSFORMS) {
-            cmsDeleteTransform(entries_.front().transform);
             entries_.erase(entries_.begin());
         }
-        entries_.push_back(
-            Entry{std::vector<unsigned char>(profile, profile + length), rendering, transform});
+        entries_.push_back(Entry{std::vector<unsigned char>(profile, profile + length), rendering,
+                                 std::unique_ptr<IccRowTransform>(transform)});
+        return transform;
     }
 
 private:
@@ -52,7 +47,7 @@ private:
     {
         std::vector<unsigned char> profile;
         int rendering;
-        cmsHTRANSFORM transform;
+        std::unique_ptr<IccRowTransform> transform;
     };
     std::vector<Entry> entries_;
 };
@@ -61,36 +56,23 @@ thread_local TransformCache transforms;
 
 /// The transform from sRGB to the profile, from the thread's cache or made and cached now;
 /// null (after the log line) when the profile cannot be read or transformed to.
-cmsHTRANSFORM transformFor(unsigned char* profile, unsigned length, int rendering)
+const IccRowTransform* transformFor(unsigned char* profile, unsigned length, int rendering)
 {
-    if (cmsHTRANSFORM cached = transforms.find(profile, length, rendering)) {
+    if (const IccRowTransform* cached = transforms.find(profile, length, rendering)) {
         return cached;
     }
-    cmsHPROFILE output = cmsOpenProfileFromMem(profile, length);
-    cmsHPROFILE input = cmsCreate_sRGBProfile();
-    if (output == nullptr || input == nullptr) {
+    bool unreadable = false;
+    IccRowTransform* transform =
+        IccRowTransform::create(profile, length, static_cast<unsigned>(rendering), unreadable);
+    if (transform == nullptr) {
         log::InternalLog::print(
             log::LogType::DEBUG,
-            L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Unable to load input or output profile]");
-        if (input != nullptr) {
-            cmsCloseProfile(input);
-        }
-        if (output != nullptr) {
-            cmsCloseProfile(output);
-        }
+            unreadable
+                ? L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Unable to load input or output profile]"
+                : L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid Transformation]");
         return nullptr;
     }
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(input, TYPE_BGR_8, output, TYPE_BGR_8, static_cast<cmsUInt32Number>(rendering), 0);
-    cmsCloseProfile(input);
-    cmsCloseProfile(output);
-    if (transform == nullptr) {
-        log::InternalLog::print(log::LogType::DEBUG,
-                                L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid Transformation]");
-        return nullptr;
-    }
-    transforms.add(profile, length, rendering, transform);
-    return transform;
+    return transforms.add(profile, length, rendering, transform);
 }
 } // namespace
 
@@ -141,7 +123,7 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
                                 L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid bitmap size]");
         return false;
     }
-    cmsHTRANSFORM transform = transformFor(profile_, length_, rendering_);
+    const IccRowTransform* transform = transformFor(profile_, length_, rendering_);
     if (transform == nullptr) {
         return false;
     }
@@ -152,12 +134,17 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
             L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Error occurred during processing]");
         return false;
     }
-    std::memcpy(copy, *bitmap, length);
     try {
+        // Each row is converted straight into the working copy, its padding copied as it is, and
+        // the bytes behind the last row too: the copy ends up as a converted copy of the bitmap.
+        const unsigned long pixelBytes = 3ul * width;
         for (unsigned r = 0; r < rows; ++r) {
-            unsigned char* row = copy + r * rowStride;
-            cmsDoTransform(transform, row, row, width);
+            const unsigned long at = r * rowStride;
+            transform->convert(*bitmap + at, copy + at, width);
+            std::memcpy(copy + at + pixelBytes, *bitmap + at + pixelBytes, rowStride - pixelBytes);
         }
+        const unsigned long converted = rows * rowStride;
+        std::memcpy(copy + converted, *bitmap + converted, length - converted);
     } catch (const std::exception&) {
         log::InternalLog::print(
             log::LogType::ERROR,

@@ -32,13 +32,12 @@ GdInvariantPIDAProcessor::~GdInvariantPIDAProcessor()
 inline void GdInvariantPIDAProcessor::count(unsigned char y, unsigned char m, unsigned char c)
 {
     ++pixels_;
-    if (y + m + c > 3 * w_) {
-        yShare_ += share_[y];
-        mShare_ += share_[m];
-        cShare_ += share_[c];
-    } else {
-        ++blank_;
-    }
+    // A blank pixel adds 0.0, which leaves the non-negative sums exactly as they are: no branch.
+    const bool inked = y + m + c > 3 * w_;
+    yShare_ += inked ? share_[y] : 0.0;
+    mShare_ += inked ? share_[m] : 0.0;
+    cShare_ += inked ? share_[c] : 0.0;
+    blank_ += inked ? 0 : 1;
 }
 
 void GdInvariantPIDAProcessor::updateInvariantByPixel(int x, int y, graphic::pixel::IPixel* pixel)

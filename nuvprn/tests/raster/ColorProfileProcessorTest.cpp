@@ -2,6 +2,7 @@
 // converted at their padded stride and never beyond the buffer.
 
 #include "graphic/ColorProfileProcessor.h"
+#include "graphic/IccRowTransform.h"
 #include "log/InternalLog.h"
 #include "raster/ProfileBytes.h"
 
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +142,58 @@ TEST(ColorProfileProcessorTest, SrgbOutputKeepsTheColours)
     ASSERT_TRUE(result);
     for (size_t i = 0; i < bitmap.size(); ++i) {
         EXPECT_NEAR(bitmap[i], before[i], 1) << i;
+    }
+}
+
+/// The row transform against a plain Little CMS transform (TYPE_BGR_8 both sides, flags 0) on
+/// every one of the 2^24 colours: the sampled LUT profile in both renderings must take the table
+/// walk, the matrix profile the pipeline, and all must give Little CMS's bytes exactly.
+TEST(ColorProfileProcessorTest, RowTransformGivesLittleCmsBytesForEveryColour)
+{
+    using nuvprn::processor::raw::gprocessor::IccRowTransform;
+    struct Case
+    {
+        const char* profile;
+        unsigned intent;
+        bool walksTable;
+    };
+    const Case cases[] = {{"card-lut.icc", INTENT_PERCEPTUAL, true},
+                          {"card-lut.icc", INTENT_SATURATION, true},
+                          {"card-rgb.icc", INTENT_PERCEPTUAL, false}};
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(NUVPRN_SAMPLES_DIR) + "/" + c.profile, std::ios::binary);
+        const std::vector<unsigned char> profile{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(profile.empty()) << c.profile;
+        bool unreadable = true;
+        std::unique_ptr<IccRowTransform> ours(IccRowTransform::create(
+            profile.data(), static_cast<unsigned>(profile.size()), c.intent, unreadable));
+        ASSERT_NE(ours, nullptr) << c.profile;
+        EXPECT_FALSE(unreadable);
+        EXPECT_EQ(ours->walksTable(), c.walksTable) << c.profile << " " << c.intent;
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        cmsHPROFILE output =
+            cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size()));
+        cmsHTRANSFORM plain = cmsCreateTransform(srgb, TYPE_BGR_8, output, TYPE_BGR_8, c.intent, 0);
+        cmsCloseProfile(srgb);
+        cmsCloseProfile(output);
+        ASSERT_NE(plain, nullptr);
+        // One plane of 65536 colours (every blue and green) per red value.
+        std::vector<unsigned char> colours(3 * 65536), expected(colours.size()), got(colours.size());
+        long differing = 0;
+        for (unsigned red = 0; red < 256; ++red) {
+            for (unsigned k = 0; k < 65536; ++k) {
+                colours[3 * k] = static_cast<unsigned char>(k);
+                colours[3 * k + 1] = static_cast<unsigned char>(k >> 8);
+                colours[3 * k + 2] = static_cast<unsigned char>(red);
+            }
+            cmsDoTransform(plain, colours.data(), expected.data(), 65536);
+            ours->convert(colours.data(), got.data(), 65536);
+            for (size_t i = 0; i < got.size(); ++i) {
+                differing += got[i] != expected[i];
+            }
+        }
+        cmsDeleteTransform(plain);
+        EXPECT_EQ(differing, 0) << c.profile << " " << c.intent;
     }
 }
 

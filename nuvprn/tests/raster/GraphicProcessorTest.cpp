@@ -149,6 +149,38 @@ TEST(GraphicProcessorTest, PackingAShortLastGroupStopsAtThePlaneEnd)
     EXPECT_EQ(buffer[8], 0x00);
 }
 
+TEST(GraphicProcessorTest, PackingWritesTheSevenBitStreamOfEveryLengthAndNothingElse)
+{
+    // The packing rule byte by byte, against reduceBuffer on planes of 0 to 40 bytes followed by
+    // guard bytes: the first 7 × ⌈length / 8⌉ bytes of the plane are the stream, the rest of the
+    // plane keeps its bytes.
+    for (unsigned length = 0; length <= 40; ++length) {
+        std::vector<unsigned char> plane(length + 8);
+        for (unsigned i = 0; i < plane.size(); ++i) {
+            plane[i] = static_cast<unsigned char>(i * 151 + length * 17 + 3);
+        }
+        std::vector<unsigned char> expected = plane;
+        for (unsigned g = 0; 8 * g < length; ++g) {
+            unsigned char x[8];
+            for (unsigned k = 0; k < 8; ++k) {
+                x[k] = 8 * g + k < length ? static_cast<unsigned char>(plane[8 * g + k] >> 1) : 0;
+            }
+            const unsigned char stream[7] = {static_cast<unsigned char>(x[0] << 1 | x[1] >> 6),
+                                             static_cast<unsigned char>(x[1] << 2 | x[2] >> 5),
+                                             static_cast<unsigned char>(x[2] << 3 | x[3] >> 4),
+                                             static_cast<unsigned char>(x[3] << 4 | x[4] >> 3),
+                                             static_cast<unsigned char>(x[4] << 5 | x[5] >> 2),
+                                             static_cast<unsigned char>(x[5] << 6 | x[6] >> 1),
+                                             static_cast<unsigned char>(x[6] << 7 | x[7])};
+            for (unsigned k = 0; k < 7 && 7 * g + k < length; ++k) {
+                expected[7 * g + k] = stream[k];
+            }
+        }
+        EXPECT_TRUE(Convert8to7bitProcessor::reduceBuffer(plane.data(), length));
+        EXPECT_EQ(plane, expected) << length;
+    }
+}
+
 TEST(GraphicProcessorTest, ColourStepsRefuseAMemorySizeOtherThanThreePlanes)
 {
     graphic::MediaDefinition media;
