@@ -113,7 +113,8 @@ std::string DeviceManager::_Prefix(const QString& clientId) const
 
 void DeviceManager::_Log(int priority, const QString& clientId, const std::string& text) const
 {
-    nuvcore::LogMessage("NuvService", static_cast<Poco::Message::Priority>(priority), __FILE__, __LINE__).log()
+    nuvcore::LogMessage("NuvService", static_cast<Poco::Message::Priority>(priority), __FILE__, __LINE__)
+            .log()
         << _Prefix(clientId) << text;
 }
 

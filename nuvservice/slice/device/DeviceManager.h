@@ -174,8 +174,14 @@ public:
     void RefreshClearInfos(const QString& clientId);
     void RefreshCleaningInfos(const QString& clientId);
     void RefreshInfos(const std::string& clientId) { RefreshInfos(QString::fromStdString(clientId)); }
-    void RefreshRibbonInfos(const std::string& clientId) { RefreshRibbonInfos(QString::fromStdString(clientId)); }
-    void RefreshClearInfos(const std::string& clientId) { RefreshClearInfos(QString::fromStdString(clientId)); }
+    void RefreshRibbonInfos(const std::string& clientId)
+    {
+        RefreshRibbonInfos(QString::fromStdString(clientId));
+    }
+    void RefreshClearInfos(const std::string& clientId)
+    {
+        RefreshClearInfos(QString::fromStdString(clientId));
+    }
     void RefreshCleaningInfos(const std::string& clientId)
     {
         RefreshCleaningInfos(QString::fromStdString(clientId));

@@ -77,8 +77,8 @@ int DeviceManager::Send(const QString& clientId, const char* command, char* answ
     return Send(clientId, command, std::strlen(command), answer, answerLength, timeoutMs);
 }
 
-int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessionAction action, const char* data,
-                          std::size_t length, char** answer, std::size_t* answerLength,
+int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessionAction action,
+                          const char* data, std::size_t length, char** answer, std::size_t* answerLength,
                           nuvcore::type::dictionary::IGenericKeyValueList* context)
 {
     using nuvcore::type::DeviceComSessionAction;
@@ -90,7 +90,8 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
         }
     }
     _Log(Poco::Message::PRIO_DEBUG, clientId,
-         "ExecIo: action=" + std::to_string(static_cast<int>(action)) + " timeout=" + std::to_string(timeoutMs));
+         "ExecIo: action=" + std::to_string(static_cast<int>(action)) +
+             " timeout=" + std::to_string(timeoutMs));
     // Each call answers into a buffer of its own: no other exchange can overwrite it before the copy.
     std::array<char, kAnswerBufferSize> buffer{};
     int result = 0;
@@ -168,7 +169,8 @@ void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status)
         major = deviceState_.majorStateString();
         minor = deviceState_.minorStateString();
     }
-    _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(), "SetHardwareStatus: major=" + major + " minor=" + minor);
+    _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(),
+         "SetHardwareStatus: major=" + major + " minor=" + minor);
 }
 
 nuvara::NuvHwStatus DeviceManager::GetHardwareStatus() const
@@ -205,7 +207,8 @@ void DeviceManager::SetUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event,
         major = deviceState_.majorStateString();
         minor = deviceState_.minorStateString();
     }
-    _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(), "SetUnexpectedEvent: major=" + major + " minor=" + minor);
+    _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(),
+         "SetUnexpectedEvent: major=" + major + " minor=" + minor);
 }
 
 bool DeviceManager::IsOptionPresent(const QString& option) const
@@ -305,9 +308,8 @@ void DeviceManager::_RefreshRecord(const QString& clientId, Record& record, Read
 
 void DeviceManager::RefreshInfos(const QString& clientId)
 {
-    _RefreshRecord(clientId, printerInfo_, [](nuvara::Connection& c, nuvara::PrinterInfo* r) {
-        c.getInfo(r, NUVARA_CACHE_WRITE);
-    });
+    _RefreshRecord(clientId, printerInfo_,
+                   [](nuvara::Connection& c, nuvara::PrinterInfo* r) { c.getInfo(r, NUVARA_CACHE_WRITE); });
 }
 
 void DeviceManager::RefreshRibbonInfos(const QString& clientId)

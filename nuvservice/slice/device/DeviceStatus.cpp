@@ -199,7 +199,10 @@ const DeviceStatus::Source kSources[] = {
 
 } // namespace
 
-DeviceStatus::DeviceStatus(nuvcore::type::DeviceStatusEnum status, bool raised) : status_(status), raised_(raised) {}
+DeviceStatus::DeviceStatus(nuvcore::type::DeviceStatusEnum status, bool raised)
+    : status_(status), raised_(raised)
+{
+}
 
 nuvcore::device::IDeviceStatus* DeviceStatus::Clone()
 {

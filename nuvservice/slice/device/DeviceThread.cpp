@@ -115,10 +115,12 @@ void DeviceThread::run()
             current.set(NUVARA_ESV_OFFLINE, !answered);
             if (answered && previous.isOn(NUVARA_ESV_OFFLINE)) {
                 nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
-                    << "[" << name << "] Device is now online and should be managed. Initializing management...";
+                    << "[" << name
+                    << "] Device is now online and should be managed. Initializing management...";
                 current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
             }
-            if (managed && !current.isOn(NUVARA_INF_PCSVC_LOCKED) && !current.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
+            if (managed && !current.isOn(NUVARA_INF_PCSVC_LOCKED) &&
+                !current.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
                 nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
                     << "[" << name
                     << "] Device is no longer managed and should be managed. Reinitializing management...";

@@ -27,6 +27,7 @@ constexpr std::uint32_t kEx1CleanReminder = 0x00010000u;
 constexpr std::uint32_t kEx3CardIndenting = 0x00000010u;
 constexpr std::uint32_t kInfClaim = 0x80000000u;
 constexpr std::uint32_t kInfPcsvcLocked = 0x00400000u;
+constexpr std::uint64_t kPrintJobSession = 2;
 
 CommandHandler constant(const char* reply)
 {
@@ -71,7 +72,9 @@ std::string reserve(const std::string& command, PrinterState& state)
         state.sessionTimeoutSeconds = 0;
         return CommandTable::kOk;
     }
-    if (state.session != 0 && state.session != *id) {
+    // Session 2 is a print job's, whose reservation is forced: it takes the
+    // printer over from whoever holds it.
+    if (state.session != 0 && state.session != *id && *id != kPrintJobSession) {
         return CommandTable::kSessionBusy;
     }
     state.session = static_cast<std::uint16_t>(*id);

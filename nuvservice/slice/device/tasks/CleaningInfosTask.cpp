@@ -6,7 +6,8 @@
 
 namespace slice::device {
 
-bool CleaningInfosTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool) const
+bool CleaningInfosTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+                                   bool) const
 {
     if (current->isOn(NUVARA_ESV_OFFLINE) || !current->isOn(NUVARA_ESV_MANAGED)) {
         return false;

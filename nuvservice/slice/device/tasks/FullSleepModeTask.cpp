@@ -5,7 +5,8 @@
 
 namespace slice::device {
 
-bool FullSleepModeTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool) const
+bool FullSleepModeTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+                                   bool) const
 {
     return current->isOn(NUVARA_ESV_MANAGED) && !previous.isOn(NUVARA_ESV_FULL_SLEEP) &&
            previous.isOn(NUVARA_INF_SLEEP_MODE) && current->isOn(NUVARA_ESV_OFFLINE);

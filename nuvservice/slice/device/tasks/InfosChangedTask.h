@@ -14,7 +14,8 @@ public:
 
     bool NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
                     bool shouldBeManaged) const override;
-    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool shouldBeManaged) override;
+    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+             bool shouldBeManaged) override;
 
 private:
     mutable bool upToDate_ = false;

@@ -11,7 +11,8 @@ bool NotManagedTask::NeedsToRun(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus*
     return current->isOn(NUVARA_ESV_MANAGEMENT_INIT) && !shouldBeManaged;
 }
 
-bool NotManagedTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool shouldBeManaged)
+bool NotManagedTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+                         bool shouldBeManaged)
 {
     if (!NeedsToRun(previous, current, shouldBeManaged)) {
         return false;

@@ -36,7 +36,8 @@ bool hasValue(nuvara::SettingsHandler& settings, nuvsettings_key_e key)
 
 } // namespace
 
-bool RibbonChangedTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool) const
+bool RibbonChangedTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+                                   bool) const
 {
     if (!current->isOn(NUVARA_ESV_MANAGED) || current->isOn(NUVARA_ESV_OFFLINE)) {
         nothingPending_ = true;
@@ -116,8 +117,9 @@ bool RibbonChangedTask::ApplyUvDefaults(nuvara::SettingsHandler& settings, const
             << "[RibbonChangedTask::_CheckUvInit] No default UV picture: UV content left empty";
         return false;
     }
-    const std::string text = nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(defaultUv.constData()),
-                                                          static_cast<std::size_t>(defaultUv.size()), false);
+    const std::string text =
+        nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(defaultUv.constData()),
+                                     static_cast<std::size_t>(defaultUv.size()), false);
     bool ok = true;
     if (!front) {
         ok = settings.WriteSetting(NUVSETTINGS_KEY_IFUvContent, text) && ok;

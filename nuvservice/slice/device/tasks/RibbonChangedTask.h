@@ -26,7 +26,8 @@ public:
     bool NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
                     bool shouldBeManaged) const override;
     // The settings work; true when nothing was outstanding or it succeeded.
-    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool shouldBeManaged) override;
+    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+             bool shouldBeManaged) override;
 
     // The UV defaults of ribbon type 1002: true for another ribbon, or when
     // both sides hold UV content or every default was written.

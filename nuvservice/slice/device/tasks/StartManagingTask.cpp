@@ -74,7 +74,8 @@ bool StartManagingTask::SendCommandWithCheck(DeviceManager* manager, const char*
                                              const char* commandOnError)
 {
     char reply[kReplySize] = {};
-    const int n = manager->Send(ClientId(), command, std::strlen(command), reply, sizeof reply, kCommandTimeoutMs);
+    const int n =
+        manager->Send(ClientId(), command, std::strlen(command), reply, sizeof reply, kCommandTimeoutMs);
     const bool ok = n > 0 && std::strncmp(reply, "OK", 2) == 0;
     if (ok) {
         return true;
@@ -85,8 +86,8 @@ bool StartManagingTask::SendCommandWithCheck(DeviceManager* manager, const char*
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
             << "[StartManagingTask::Run] Sending cmdOnError `" << commandOnError << "`";
         std::memset(reply, 0, sizeof reply);
-        const int m = manager->Send(ClientId(), commandOnError, std::strlen(commandOnError), reply, sizeof reply,
-                                    kCommandTimeoutMs);
+        const int m = manager->Send(ClientId(), commandOnError, std::strlen(commandOnError), reply,
+                                    sizeof reply, kCommandTimeoutMs);
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
             << "[StartManagingTask::Run] cmdOnError return size=`" << m << "`, reply=`"
             << std::string(reply, strnlen(reply, sizeof reply)) << "`";

@@ -14,11 +14,13 @@ public:
 
     bool NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
                     bool shouldBeManaged) const override;
-    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current, bool shouldBeManaged) override;
+    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+             bool shouldBeManaged) override;
 
     // Sends the command (8-byte reply); true when it is answered "OK". On
     // failure the recovery command, when given, is sent; its outcome does not count.
-    virtual bool SendCommandWithCheck(DeviceManager* manager, const char* command, const char* commandOnError);
+    virtual bool SendCommandWithCheck(DeviceManager* manager, const char* command,
+                                      const char* commandOnError);
 };
 
 } // namespace slice::device

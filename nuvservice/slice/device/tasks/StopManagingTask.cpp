@@ -11,8 +11,14 @@ namespace slice::device {
 namespace {
 
 // The four commands that end supervision, each framed, sent in one exchange.
-const std::string kStopCommands =
-    "\x1B" "Ppcid;0\r" "\x1B" "Psmgr;0\r" "\x1B" "Mc;+;500\r" "\x1B" "Mc;-;500\r";
+const std::string kStopCommands = "\x1B"
+                                  "Ppcid;0\r"
+                                  "\x1B"
+                                  "Psmgr;0\r"
+                                  "\x1B"
+                                  "Mc;+;500\r"
+                                  "\x1B"
+                                  "Mc;-;500\r";
 
 } // namespace
 
