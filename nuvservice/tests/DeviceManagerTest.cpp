@@ -152,7 +152,8 @@ const std::vector<ManagerCase> kManagerCases = {
          char* answer = nullptr;
          std::size_t length = 0;
          ASSERT_EQ(
-             m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, &context), 0);
+             m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, &context),
+             0);
          const std::unique_ptr<char[]> owned(answer);
          EXPECT_EQ(std::string(answer, length), "5.1.14");
          EXPECT_TRUE(t.log_.loggedContaining("[P] clientId=c1 ExecIo: action=0 timeout=5000"));
@@ -163,12 +164,14 @@ const std::vector<ManagerCase> kManagerCases = {
          ASSERT_TRUE(m.Open(QString("c1")));
          char* answer = nullptr;
          std::size_t length = 0;
-         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, nullptr),
-                   33);
-         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_WRITE, "\x1BSs\r", 4, &answer, &length,
-                            nullptr),
+         EXPECT_EQ(
+             m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, nullptr),
+             33);
+         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_WRITE, "\x1BSs\r", 4, &answer,
+                            &length, nullptr),
                    25);
-         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_READ, nullptr, 0, &answer, &length, nullptr),
+         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_READ, nullptr, 0, &answer, &length,
+                            nullptr),
                    25);
      }},
     {"OpenTwiceKeepsOneEntryAndCloseByTheHolderKeepsTheClaim",
@@ -235,8 +238,8 @@ TEST_F(DeviceManagerTest, EmptyUrisGiveNoConnection)
         std::string uri;
         bool empty;
     };
-    const std::vector<Row> rows = {{"", true},          {"usb://", true},   {"socket://", true},
-                                   {"model://", true},  {"x socket://", false}, {emu_.uri(), false}};
+    const std::vector<Row> rows = {{"", true},         {"usb://", true},       {"socket://", true},
+                                   {"model://", true}, {"x socket://", false}, {emu_.uri(), false}};
     for (const Row& row : rows) {
         nuvara::Device device = record();
         device.setUri(row.uri);
@@ -247,7 +250,8 @@ TEST_F(DeviceManagerTest, EmptyUrisGiveNoConnection)
             EXPECT_FALSE(manager.HasConnection()) << row.uri;
         }
     }
-    EXPECT_TRUE(log_.loggedContaining("DeviceManager Ctor - Try nb. 3/3 for 'P' device supervision initialization"));
+    EXPECT_TRUE(
+        log_.loggedContaining("DeviceManager Ctor - Try nb. 3/3 for 'P' device supervision initialization"));
     EXPECT_TRUE(log_.loggedContaining("device FAILED due to empty URI (_device.uri() = 'usb://')!"));
 }
 

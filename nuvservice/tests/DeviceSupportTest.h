@@ -50,7 +50,8 @@ public:
     nuvtest::TestRoot root_{"nuvdevice"};
     iotest::NoCupsServer noCups_;
     nuvtest::TempDir logs_{"nuvdevice-log"};
-    nuvtest::LogCapture log_{logs_.path() + "/log", Poco::Message::PRIO_DEBUG, "%q %t", Poco::Message::PRIO_TRACE};
+    nuvtest::LogCapture log_{logs_.path() + "/log", Poco::Message::PRIO_DEBUG, "%q %t",
+                             Poco::Message::PRIO_TRACE};
     nuvemu::Emulator emu_;
 };
 
