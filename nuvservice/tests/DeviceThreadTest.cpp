@@ -63,10 +63,12 @@ public:
         const auto all = clock_.pauses();
         return static_cast<int>(std::count(all.begin(), all.end(), std::chrono::milliseconds(250)));
     }
+    // Managed, with the checks that follow the start (infos, ribbon) done.
     void startManaged()
     {
         manager_ = makeManager(true);
         ASSERT_TRUE(nuvtest::pollUntil([&] { return statusHas(flags::NUVARA_ESV_MANAGED); }));
+        cycles(3);
     }
 
     std::unique_ptr<DeviceManager> manager_;
@@ -158,7 +160,8 @@ TEST_F(DeviceThreadTest, SilenceRaisesOfflineUntilThePrinterAnswers)
     EXPECT_FALSE(manager_->Open(QString("c1")));
     printer().clearFaults();
     ASSERT_TRUE(nuvtest::pollUntil([&] { return !raised(5); }));
-    EXPECT_TRUE(log_.loggedContaining("[P] Device is now online and should be managed. Initializing management..."));
+    EXPECT_TRUE(
+        log_.loggedContaining("[P] Device is now online and should be managed. Initializing management..."));
 }
 
 TEST_F(DeviceThreadTest, SleepThenSilenceIsFullSleepUntilThePrinterAnswers)
