@@ -63,8 +63,9 @@ TEST_F(RibbonChangedTaskTest, TheShippedPictureGivesTheFullBlob)
     EXPECT_EQ(word(blob, 0), 2032u);
     EXPECT_EQ(word(blob, 4), 1296u);
     EXPECT_EQ(word(blob, 8), 8u);
-    const std::string text = nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(blob.constData()),
-                                                          static_cast<std::size_t>(blob.size()), false);
+    const std::string text =
+        nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(blob.constData()),
+                                     static_cast<std::size_t>(blob.size()), false);
     EXPECT_EQ(text.size(), 3511312u);
 }
 
@@ -83,7 +84,7 @@ TEST_F(RibbonChangedTaskTest, PixelsAreInvertedAndBottomRowFirst)
     ASSERT_TRUE(picture.save(QString::fromStdString(pictureFolder() + "/globe.bmp"), "BMP"));
     const QByteArray blob = RibbonChangedTask::_GetDefaultUv();
     ASSERT_EQ(static_cast<std::size_t>(blob.size()), kBlobSize);
-    EXPECT_EQ(static_cast<unsigned char>(blob[12]), 0);             // first row: the white bottom, inverted
+    EXPECT_EQ(static_cast<unsigned char>(blob[12]), 0); // first row: the white bottom, inverted
     EXPECT_EQ(static_cast<unsigned char>(blob[blob.size() - 1]), 255); // last row: the black top, inverted
 }
 
@@ -103,8 +104,9 @@ TEST_F(RibbonChangedTaskTest, WithoutAReadablePictureNoUvDefaultIsWritten)
 TEST_F(RibbonChangedTaskTest, OnlyTheSidesWithoutUvContentGetTheDefault)
 {
     const QByteArray blob(16, 'x');
-    const std::string text = nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(blob.constData()),
-                                                          static_cast<std::size_t>(blob.size()), false);
+    const std::string text =
+        nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(blob.constData()),
+                                     static_cast<std::size_t>(blob.size()), false);
     using Writes = std::vector<std::pair<nuvsettings_key_e, std::string>>;
     struct Row
     {
@@ -115,8 +117,14 @@ TEST_F(RibbonChangedTaskTest, OnlyTheSidesWithoutUvContentGetTheDefault)
     };
     const std::vector<Row> rows = {
         {"both set", true, true, {}},
-        {"back empty", true, false, {{NUVSETTINGS_KEY_IBUvContent, text}, {NUVSETTINGS_KEY_IBUvCustom, "backUvCustom"}}},
-        {"front empty", false, true, {{NUVSETTINGS_KEY_IFUvContent, text}, {NUVSETTINGS_KEY_IFUvCustom, "uvCustom"}}},
+        {"back empty",
+         true,
+         false,
+         {{NUVSETTINGS_KEY_IBUvContent, text}, {NUVSETTINGS_KEY_IBUvCustom, "backUvCustom"}}},
+        {"front empty",
+         false,
+         true,
+         {{NUVSETTINGS_KEY_IFUvContent, text}, {NUVSETTINGS_KEY_IFUvCustom, "uvCustom"}}},
         {"both empty",
          false,
          false,
