@@ -48,9 +48,11 @@ public:
 
     nuvtest::ManualClock clock_;
     nuvtest::TempDir logs_{"nuvdetector-log"};
-    nuvtest::LogCapture log_{logs_.path() + "/log", Poco::Message::PRIO_DEBUG, "%q %t", Poco::Message::PRIO_TRACE};
+    nuvtest::LogCapture log_{logs_.path() + "/log", Poco::Message::PRIO_DEBUG, "%q %t",
+                             Poco::Message::PRIO_TRACE};
     nuvtest::RecordingDevicesSink sink_;
-    std::shared_ptr<nuvtest::ScriptedDevicesFinder> finder_ = std::make_shared<nuvtest::ScriptedDevicesFinder>();
+    std::shared_ptr<nuvtest::ScriptedDevicesFinder> finder_ =
+        std::make_shared<nuvtest::ScriptedDevicesFinder>();
     DevicesDetector detector_{&sink_, nullptr, {}, finder_};
 };
 
@@ -64,7 +66,7 @@ TEST(DevicesDetectorData, DeviceDataOfANewPrinter)
         const char* portType;
     };
     const std::vector<Row> rows = {
-        {44, 1, "Montaro", "IP"}, {47, 2, "StdNuvara", "USB"}, {35, 3, "StdNuvara", "FILE"},
+        {44, 1, "Montaro", "IP"},        {47, 2, "StdNuvara", "USB"},     {35, 3, "StdNuvara", "FILE"},
         {35, 0, "StdNuvara", "Unknown"}, {35, 7, "StdNuvara", "Unknown"},
     };
     for (const Row& row : rows) {
@@ -108,8 +110,10 @@ TEST_F(DevicesDetectorTest, ChangesAreReportedOnce)
     EXPECT_EQ(detect({{printer("A"), printer("B")}}), (Events{"Added A", "Added B"}));
     EXPECT_EQ(detect({{printer("A"), printer("B")}}), Events{});
     // Display name alone, managed state alone, both: one update each time.
-    EXPECT_EQ(detect({{printer("A", false, "Front desk"), printer("B")}}), (Events{"Updated A Disabled Front desk"}));
-    EXPECT_EQ(detect({{printer("A", true, "Front desk"), printer("B")}}), (Events{"Updated A Enabled Front desk"}));
+    EXPECT_EQ(detect({{printer("A", false, "Front desk"), printer("B")}}),
+              (Events{"Updated A Disabled Front desk"}));
+    EXPECT_EQ(detect({{printer("A", true, "Front desk"), printer("B")}}),
+              (Events{"Updated A Enabled Front desk"}));
     EXPECT_EQ(detect({{printer("A", false, "Back office"), printer("B")}}),
               (Events{"Updated A Disabled Back office"}));
     // A new name is the old printer gone and a new one come.

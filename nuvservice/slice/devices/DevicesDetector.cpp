@@ -171,9 +171,10 @@ void DevicesDetector::DetectDevices()
     // restarts): one empty answer removes nobody, a second one in a row does.
     if (found.empty() && !snapshot_.empty() && !lastAnswerEmpty_) {
         lastAnswerEmpty_ = true;
-        trace(Poco::Message::PRIO_WARNING,
-              "[TRMXSlDevices] [DevicesDetector::DetectDevices] [No printer found: nothing removed before the "
-              "next answer]");
+        trace(
+            Poco::Message::PRIO_WARNING,
+            "[TRMXSlDevices] [DevicesDetector::DetectDevices] [No printer found: nothing removed before the "
+            "next answer]");
         return;
     }
     lastAnswerEmpty_ = found.empty();
@@ -189,8 +190,9 @@ void DevicesDetector::_Report(const std::vector<nuvara::Device>& found)
     }
     std::vector<std::string> removed;
     for (const auto& entry : snapshot_) {
-        const bool present = std::any_of(found.begin(), found.end(),
-                                         [&](const nuvara::Device& device) { return device.name() == entry.first; });
+        const bool present = std::any_of(found.begin(), found.end(), [&](const nuvara::Device& device) {
+            return device.name() == entry.first;
+        });
         if (!present) {
             removed.push_back(entry.first);
         }

@@ -25,16 +25,10 @@ bool CleaningInfosTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
     if (!NeedsToRun(previous, current, shouldBeManaged)) {
         return false;
     }
-    DeviceManager* manager = Manager();
-    const QString& id = ClientId();
-    if (manager->Open(id)) {
-        if (manager->Claim(id, 1, 45)) {
-            manager->RefreshCleaningInfos(id);
-            manager->Release(id);
-            upToDate_ = true;
-        }
-        manager->Close(id);
-    }
+    RunClaimed([this](DeviceManager& manager, const QString& id) {
+        manager.RefreshCleaningInfos(id);
+        upToDate_ = true;
+    });
     return upToDate_;
 }
 

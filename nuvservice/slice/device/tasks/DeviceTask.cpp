@@ -2,6 +2,9 @@
 
 #include "slice/device/DeviceManager.h"
 #include "slice/device/DeviceThread.h"
+#include "slice/device/ExtendedStatusFlags.h"
+
+#include "com/NuvHwStatus.h"
 
 namespace slice::device {
 
@@ -22,6 +25,29 @@ const QString& DeviceTask::ClientId() const
 DeviceManager* DeviceTask::Manager() const
 {
     return thread_->GetManager();
+}
+
+bool DeviceTask::RunClaimed(const std::function<void(DeviceManager&, const QString&)>& work) const
+{
+    DeviceManager* manager = Manager();
+    const QString& id = ClientId();
+    if (!manager->Open(id)) {
+        return false;
+    }
+    const bool claimed = manager->Claim(id, 1, 45);
+    if (claimed) {
+        work(*manager, id);
+        manager->Release(id);
+    }
+    manager->Close(id);
+    return claimed;
+}
+
+void DeviceTask::SettleManagement(nuvara::NuvHwStatus* current, bool managed)
+{
+    current->set(NUVARA_ESV_MANAGED, managed);
+    current->set(NUVARA_ESV_MANAGEMENT_INIT, false);
+    current->set(NUVARA_ESV_MANAGEMENT_DONE, true);
 }
 
 } // namespace slice::device

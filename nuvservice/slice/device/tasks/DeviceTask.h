@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 namespace nuvara {
@@ -38,6 +39,11 @@ public:
 
 protected:
     DeviceManager* Manager() const;
+    // Opens, claims (session 1, 45 s), runs the work, releases and closes;
+    // the work runs only under the claim. False when the open or claim failed.
+    bool RunClaimed(const std::function<void(DeviceManager&, const QString&)>& work) const;
+    // The management decision is taken: managed or not, nothing pending.
+    static void SettleManagement(nuvara::NuvHwStatus* current, bool managed);
 
     DeviceThread* thread_;
     QString deviceName_;

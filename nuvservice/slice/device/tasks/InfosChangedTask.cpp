@@ -50,16 +50,10 @@ bool InfosChangedTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
     if (!NeedsToRun(previous, current, shouldBeManaged)) {
         return false;
     }
-    DeviceManager* manager = Manager();
-    const QString& id = ClientId();
-    if (manager->Open(id)) {
-        if (manager->Claim(id, 1, 45)) {
-            upToDate_ = true;
-            manager->RefreshInfos(id);
-            manager->Release(id);
-        }
-        manager->Close(id);
-    }
+    RunClaimed([this](DeviceManager& manager, const QString& id) {
+        upToDate_ = true;
+        manager.RefreshInfos(id);
+    });
     return upToDate_;
 }
 

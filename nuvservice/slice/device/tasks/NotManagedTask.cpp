@@ -17,9 +17,7 @@ bool NotManagedTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatu
     if (!NeedsToRun(previous, current, shouldBeManaged)) {
         return false;
     }
-    current->set(NUVARA_ESV_MANAGED, false);
-    current->set(NUVARA_ESV_MANAGEMENT_INIT, false);
-    current->set(NUVARA_ESV_MANAGEMENT_DONE, true);
+    SettleManagement(current, false);
     return true;
 }
 

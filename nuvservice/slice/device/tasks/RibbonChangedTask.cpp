@@ -45,27 +45,19 @@ bool RibbonChangedTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::
         const bool managementStarted =
             !previous.isOn(NUVARA_INF_PCSVC_LOCKED) && current->isOn(NUVARA_INF_PCSVC_LOCKED);
         if (managementStarted || current->isOn(NUVARA_INF_RIBBON_CHANGED)) {
-            DeviceManager* manager = Manager();
-            const QString& id = ClientId();
-            if (!manager->Open(id)) {
-                return !nothingPending_;
-            }
-            if (!manager->Claim(id, 1, 45)) {
-                manager->Close(id);
-                return !nothingPending_;
-            }
-            manager->RefreshInfos(id);
-            manager->RefreshRibbonInfos(id);
-            const int detected = manager->GetRibbonInfos().type;
-            nothingPending_ = manager->GetRibbonType() == detected;
-            if (!nothingPending_ && manager->SetRibbonType(detected) != 0) {
-                nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
-                    << "[RibbonChangedTask::NeedsToRun] Unable to save the newly detected ribbon type !";
-            }
-            char reply[8] = {};
-            manager->Send(id, "Prca;0", reply, sizeof reply, 30000);
-            manager->Release(id);
-            manager->Close(id);
+            // Skipped this cycle (flag unchanged) when the printer cannot be opened or claimed.
+            RunClaimed([this](DeviceManager& manager, const QString& id) {
+                manager.RefreshInfos(id);
+                manager.RefreshRibbonInfos(id);
+                const int detected = manager.GetRibbonInfos().type;
+                nothingPending_ = manager.GetRibbonType() == detected;
+                if (!nothingPending_ && manager.SetRibbonType(detected) != 0) {
+                    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+                        << "[RibbonChangedTask::NeedsToRun] Unable to save the newly detected ribbon type !";
+                }
+                char reply[8] = {};
+                manager.Send(id, "Prca;0", reply, sizeof reply, 30000);
+            });
         } else {
             nothingPending_ = true;
         }

@@ -17,13 +17,6 @@ constexpr int kCommandTimeoutMs = 30000;
 constexpr int kTaskSession = 1;
 constexpr int kTaskSessionSeconds = 45;
 
-void settle(nuvara::NuvHwStatus* current, bool managed)
-{
-    current->set(NUVARA_ESV_MANAGED, managed);
-    current->set(NUVARA_ESV_MANAGEMENT_INIT, false);
-    current->set(NUVARA_ESV_MANAGEMENT_DONE, true);
-}
-
 } // namespace
 
 bool StartManagingTask::NeedsToRun(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus* current,
@@ -42,7 +35,7 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
     // printer itself: after an offline spell our own lock is still reported,
     // and the commands are sent again.
     if (current->isOn(NUVARA_INF_PCSVC_LOCKED) && !current->isOn(NUVARA_ESV_MANAGED)) {
-        settle(current, false);
+        SettleManagement(current, false);
         return true;
     }
     DeviceManager* manager = Manager();
@@ -63,7 +56,7 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
                         SendCommandWithCheck(manager, "Psmgr;2", "Ppcid;0") &&
                         SendCommandWithCheck(manager, "Scs", nullptr);
     if (result) {
-        settle(current, true);
+        SettleManagement(current, true);
     }
     manager->Release(id);
     manager->Close(id);

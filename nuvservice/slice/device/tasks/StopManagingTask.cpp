@@ -44,9 +44,7 @@ bool StopManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
         char reply[8] = {};
         manager->Send(id, kStopCommands.data(), kStopCommands.size(), reply, sizeof reply, 30000);
         manager->Release(id);
-        current->set(NUVARA_ESV_MANAGED, false);
-        current->set(NUVARA_ESV_MANAGEMENT_INIT, false);
-        current->set(NUVARA_ESV_MANAGEMENT_DONE, true);
+        SettleManagement(current, false);
     }
     manager->Close(id);
     return ok;
