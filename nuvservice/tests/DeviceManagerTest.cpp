@@ -5,6 +5,8 @@
 #include "slice/device/ExtendedStatusFlags.h"
 #include "type/dictionary/GenericKeyValueList.h"
 
+#include "CountingRibbonTypeStore.h"
+
 #include <nuvtest/Poll.h>
 
 #include <algorithm>
@@ -253,6 +255,29 @@ TEST_F(DeviceManagerTest, EmptyUrisGiveNoConnection)
     EXPECT_TRUE(
         log_.loggedContaining("DeviceManager Ctor - Try nb. 3/3 for 'P' device supervision initialization"));
     EXPECT_TRUE(log_.loggedContaining("device FAILED due to empty URI (_device.uri() = 'usb://')!"));
+}
+
+} // namespace
+
+namespace {
+
+// The stored ribbon type is read from the owner once, then answered from the cache.
+TEST_F(DeviceManagerTest, RibbonTypeIsReadFromTheOwnerOnce)
+{
+    nuvtest::CountingRibbonTypeStore store;
+    store.types[QString("P")] = 1002;
+    const nuvara::Device device = record();
+    DeviceManager manager(
+        "P", &store, [device](const std::string&) { return device; }, false);
+    EXPECT_EQ(manager.GetRibbonType(), 1002);
+    EXPECT_EQ(manager.GetRibbonType(), 1002);
+    EXPECT_EQ(store.reads, 1);
+    EXPECT_EQ(manager.SetRibbonType(7), 0);
+    EXPECT_EQ(store.types[QString("P")], 7);
+    EXPECT_EQ(manager.GetRibbonType(), 7);
+    store.refuseWrites = true;
+    EXPECT_NE(manager.SetRibbonType(8), 0);
+    EXPECT_EQ(store.reads, 1);
 }
 
 } // namespace
