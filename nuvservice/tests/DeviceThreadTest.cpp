@@ -141,14 +141,21 @@ TEST_F(DeviceThreadTest, StoppingSendsTheFourStopCommandsInOneExchange)
     EXPECT_FALSE(printer().state().status.inf & 0x00400000u);
 }
 
-TEST_F(DeviceThreadTest, NotManagedAnyMoreStopsManagement)
+TEST_F(DeviceThreadTest, TheWishToBeManagedStopsAndResumesManagement)
 {
     startManaged();
     manager_->SetShouldBeManaged(false);
     ASSERT_TRUE(nuvtest::pollUntil([&] { return !statusHas(flags::NUVARA_ESV_MANAGED); }));
     ASSERT_TRUE(nuvtest::pollUntil([&] { return countOf("Psmgr;0") == 1; }));
+    EXPECT_TRUE(statusHas(flags::NUVARA_ESV_MANAGEMENT_DONE));
+    // Wanted again: management is pending and taken up once more.
+    manager_->SetShouldBeManaged(true);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return statusHas(flags::NUVARA_ESV_MANAGED); }));
+    EXPECT_EQ(countOf("Psmgr;2"), 2);
+    manager_->SetShouldBeManaged(false);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return !statusHas(flags::NUVARA_ESV_MANAGED); }));
     manager_.reset();
-    EXPECT_EQ(countOf("Psmgr;0"), 1); // nothing more when the thread stops
+    EXPECT_EQ(countOf("Psmgr;0"), 2); // nothing more when the thread stops
 }
 
 TEST_F(DeviceThreadTest, SilenceRaisesOfflineUntilThePrinterAnswers)
