@@ -26,6 +26,8 @@ constexpr std::uint32_t kInfCleaningRequired = 0x00000100u;
 constexpr std::uint32_t kEx1CleanReminder = 0x00010000u;
 constexpr std::uint32_t kEx3CardIndenting = 0x00000010u;
 constexpr std::uint32_t kInfClaim = 0x80000000u;
+constexpr std::uint32_t kInfPcsvcLocked = 0x00400000u;
+constexpr std::uint64_t kPrintJobSession = 2;
 
 CommandHandler constant(const char* reply)
 {
@@ -70,7 +72,9 @@ std::string reserve(const std::string& command, PrinterState& state)
         state.sessionTimeoutSeconds = 0;
         return CommandTable::kOk;
     }
-    if (state.session != 0 && state.session != *id) {
+    // Session 2 is a print job's, whose reservation is forced: it takes the
+    // printer over from whoever holds it.
+    if (state.session != 0 && state.session != *id && *id != kPrintJobSession) {
         return CommandTable::kSessionBusy;
     }
     state.session = static_cast<std::uint16_t>(*id);
@@ -315,10 +319,24 @@ void CommandTable::reset()
         return std::string(kOk);
     };
     // The settings and markers of a print stream, taken as they come.
-    for (const char* setting :
-         {"Psync", "Psmgr", "Ppws", "Ppmode", "Pr", "Prw", "Pwres", "Psk", "Piqla", "Peoic",
-          "Mr",    "Sr",    "Sret", "Pc",     "Pl", "Ps",  "Pneab", "Wcb", "Wcm",   "Winh"}) {
+    for (const char* setting : {"Psync", "Ppws", "Ppmode", "Pr", "Prw", "Pwres", "Psk", "Piqla", "Peoic",
+                                "Mr", "Sr", "Sret", "Pc", "Pl", "Ps", "Pneab", "Wcb", "Wcm", "Winh"}) {
         entries_[setting] = constant(kOk);
+    }
+    // "Psmgr;2" puts the printer under a supervising service (INF PC service
+    // locked), "Psmgr;0" lets it go; other modes only answer.
+    entries_["Psmgr"] = [](const std::string& command, PrinterState& state) {
+        if (command == "Psmgr;2") {
+            state.status.inf |= kInfPcsvcLocked;
+        } else if (command == "Psmgr;0") {
+            state.status.inf &= ~kInfPcsvcLocked;
+        }
+        return std::string(kOk);
+    };
+    // The supervising service's identity, the ribbon-change acknowledgement
+    // and the buzzer pattern of a released printer.
+    for (const char* supervision : {"Ppcid", "Prca", "Mc"}) {
+        entries_[supervision] = constant(kOk);
     }
     entries_["Rmc;1"] = [](const std::string&, PrinterState& state) {
         return std::string(1, state.coercivity);

@@ -1,0 +1,250 @@
+// Construction, teardown, sessions and claims of a printer's device manager.
+
+#include "slice/device/DeviceManager.h"
+
+#include "Clock.h"
+#include "Log.h"
+#include "com/Connection.h"
+#include "com/DeviceFinder.h"
+#include "slice/device/DeviceThread.h"
+#include "slice/device/ExtendedStatusFlags.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace slice::device {
+
+namespace {
+
+constexpr int kLookupTries = 3;
+constexpr auto kLookupPause = std::chrono::milliseconds(250);
+constexpr auto kClaimRetryPause = std::chrono::milliseconds(100);
+constexpr int kStatusTimeoutMs = 30000;
+constexpr int kWaitClaimSessionSeconds = 45;
+
+} // namespace
+
+DeviceManager::DeviceManager(const QString& name, QObject* parent)
+    : DeviceManager(name, parent, [](const std::string& n) { return nuvara::DeviceFinder::findOne(n); })
+{
+}
+
+DeviceManager::DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread)
+    : QObject(parent)
+{
+    const std::string printer = name.toStdString();
+    for (int attempt = 1; attempt <= kLookupTries; ++attempt) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
+            << "DeviceManager Ctor - Try nb. " << attempt << "/" << kLookupTries << " for '" << printer
+            << "' device supervision initialization";
+        const nuvara::Device found = lookup(printer);
+        device_.setId(found.id());
+        device_.setName(found.name());
+        device_.setDisplayName(found.displayName());
+        device_.setDriverName(found.driverName());
+        device_.setDriverVersion(found.driverVersion());
+        device_.setModel(found.model());
+        device_.setSupervised(found.isSupervised());
+        device_.setSrvAddress(found.getSrvAddress());
+        device_.setOnline(found.isOnline());
+        device_.setLink(found.link());
+        device_.setUri(found.uri());
+        nuvcore::Clock::sleepFor(kLookupPause);
+        if (!HasEmptyURI()) {
+            break;
+        }
+    }
+    if (device_.name().empty()) {
+        device_.setName(printer);
+    }
+    if (HasEmptyURI()) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
+            << "DeviceManager creation for '" << printer
+            << "' device FAILED due to empty URI (_device.uri() = '" << device_.uri() << "')!";
+        return;
+    }
+    connection_ = nuvara::Connection::build(device_, NUVARA_OPEN_MODE_DIRECT);
+    if (!connection_) {
+        return;
+    }
+    shouldBeManaged_ = true;
+    if (!withThread) {
+        return;
+    }
+    thread_ = std::make_unique<DeviceThread>(this, nullptr);
+    thread_->start(QThread::InheritPriority);
+}
+
+DeviceManager::~DeviceManager()
+{
+    if (thread_) {
+        thread_->requestInterruption();
+        thread_->wait();
+        thread_.reset();
+    }
+    if (connection_ && connection_->isOpen()) {
+        connection_->close();
+    }
+    connection_.reset();
+}
+
+bool DeviceManager::HasEmptyURI() const
+{
+    std::string uri = device_.uri();
+    for (const char* prefix : {"socket://", "usb://", "model://"}) {
+        if (uri.rfind(prefix, 0) == 0) {
+            uri.erase(0, std::char_traits<char>::length(prefix));
+            break;
+        }
+    }
+    return uri.empty();
+}
+
+nuvara::Device DeviceManager::GetDevice() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return device_;
+}
+
+std::string DeviceManager::_Prefix(const QString& clientId) const
+{
+    return "[" + device_.name() + "] clientId=" + clientId.toStdString() + " ";
+}
+
+void DeviceManager::_Log(int priority, const QString& clientId, const std::string& text) const
+{
+    nuvcore::LogMessage("NuvService", static_cast<Poco::Message::Priority>(priority), __FILE__, __LINE__)
+            .log()
+        << _Prefix(clientId) << text;
+}
+
+bool DeviceManager::_LinkUsable()
+{
+    return connection_ && (connection_->isOpen() || connection_->open());
+}
+
+bool DeviceManager::Open(const QString& clientId)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    if (hwStatus_.isOn(NUVARA_ESV_OFFLINE)) {
+        return false;
+    }
+    if (std::find(openClients_.begin(), openClients_.end(), clientId) == openClients_.end()) {
+        openClients_.push_back(clientId);
+    }
+    return true;
+}
+
+bool DeviceManager::Close(const QString& clientId)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    const auto it = std::find(openClients_.begin(), openClients_.end(), clientId);
+    if (it == openClients_.end()) {
+        return false;
+    }
+    openClients_.erase(it);
+    return true;
+}
+
+bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeoutSeconds)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (std::find(openClients_.begin(), openClients_.end(), clientId) == openClients_.end()) {
+        _Log(Poco::Message::PRIO_DEBUG, clientId, "Claim: client not registered");
+        return false;
+    }
+    if (clientId == GetCurrentClientId()) {
+        return true;
+    }
+    if (!_LinkUsable()) {
+        return false;
+    }
+    connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
+    const auto sessionId = static_cast<unsigned short>(session);
+    const int reserved = connection_->reservePrinter(sessionId, 0, sessionId == 2);
+    if (reserved <= 0) {
+        _Log(Poco::Message::PRIO_DEBUG, clientId,
+             "Claim: error session=" + std::to_string(sessionId) + " reserved=" + std::to_string(reserved) +
+                 " _currentClient=" + GetCurrentClientId().toStdString());
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> current(currentClientLock_);
+        currentClient_ = clientId;
+    }
+    _Log(Poco::Message::PRIO_DEBUG, clientId, "Claim: reserved session is " + std::to_string(reserved));
+    nuvara::NuvHwStatus read;
+    if (connection_->getStatus(&read, nuvara::Connection::STATUS_MODE_CACHED, kStatusTimeoutMs) == 0) {
+        _StoreReadStatus(read);
+    }
+    return true;
+}
+
+bool DeviceManager::WaitClaim(const QString& clientId, int session, int waitMs)
+{
+    const auto start = nuvcore::Clock::now();
+    const auto wait = std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (Claim(clientId, session, kWaitClaimSessionSeconds)) {
+            return true;
+        }
+        nuvcore::Clock::sleepFor(kClaimRetryPause);
+        if (nuvcore::Clock::now() - start >= wait) {
+            return false;
+        }
+    }
+}
+
+bool DeviceManager::Release(const QString& clientId)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    const QString current = GetCurrentClientId();
+    if (clientId != current || current.isEmpty()) {
+        _Log(Poco::Message::PRIO_DEBUG, clientId,
+             "Release: session not taken by client / _currentClient=" + current.toStdString());
+        return false;
+    }
+    if (!_LinkUsable()) {
+        return false;
+    }
+    {
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        if (connection_->releasePrinter(false) < 0) {
+            data.unlock();
+            _Log(Poco::Message::PRIO_DEBUG, clientId, "Release: error releasing session");
+            return false;
+        }
+        {
+            std::lock_guard<std::mutex> lock(currentClientLock_);
+            currentClient_.clear();
+        }
+        nuvara::NuvHwStatus read;
+        if (connection_->getStatus(&read, nuvara::Connection::STATUS_MODE_CACHED, kStatusTimeoutMs) == 0) {
+            nuvara::_get_esv_ref(read) = hwStatus_.esv();
+            hwStatus_ = read;
+        }
+    }
+    _Log(Poco::Message::PRIO_DEBUG, clientId, "Release: session released");
+    return true;
+}
+
+QString DeviceManager::GetCurrentClientId() const
+{
+    std::lock_guard<std::mutex> lock(currentClientLock_);
+    return currentClient_;
+}
+
+std::uint16_t DeviceManager::GetCurrentSession() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return hwStatus_.sessionId();
+}
+
+bool DeviceManager::ResetCom()
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    return connection_ && connection_->releasePrinter(true) >= 0;
+}
+
+} // namespace slice::device

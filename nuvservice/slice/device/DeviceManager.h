@@ -1,0 +1,230 @@
+#pragma once
+
+#include "com/Device.h"
+#include "com/NuvDeviceState.h"
+#include "com/NuvHwStatus.h"
+#include "com/info/CleaningInfo.h"
+#include "com/info/ColorRibbonInfo.h"
+#include "com/info/PrinterInfo.h"
+#include "com/info/RetransferFilmInfo.h"
+#include "type/DeviceComSessionAction.h"
+#include "type/UnexpectedEventEnum.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace nuvara {
+class Connection;
+}
+namespace nuvcore::type::dictionary {
+class IGenericKeyValueList;
+}
+
+namespace slice::device {
+
+class DeviceThread;
+
+// Where a printer's ribbon type is kept between runs: the owner of the
+// device managers answers for it.
+class IRibbonTypeStore
+{
+public:
+    virtual ~IRibbonTypeStore() = default;
+    // The stored type of the printer, -1 when none is stored.
+    virtual int ReadRibbonType(const QString& name) = 0;
+    // 0 when stored.
+    virtual int WriteRibbonType(const QString& name, int type) = 0;
+};
+
+// The service's one way to one printer: its direct link shared by several
+// clients (device thread tasks, request services, print jobs) that open a
+// session, claim the printer, exchange data and release it, and the cached
+// status, state and information of the printer.
+//
+// Locks: the link lock (clients and every exchange with the printer), then
+// the data lock (cached data); never in the other order, neither recursive.
+// Exchanges block for the printer round trip, up to the given time-out.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Finds the printer's record by name (the device finder by default).
+    using DeviceLookup = std::function<nuvara::Device(const std::string& name)>;
+
+    // Looks the printer up (3 tries, 250 ms apart); with a URI, builds the
+    // link and starts the device thread. The parent may be a IRibbonTypeStore.
+    DeviceManager(const QString& name, QObject* parent);
+    // Without withThread the manager gets no device thread: its caller feeds
+    // the status (SetHardwareStatus) itself.
+    DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread = true);
+    ~DeviceManager() override;
+
+    DeviceManager(const DeviceManager&) = delete;
+    DeviceManager& operator=(const DeviceManager&) = delete;
+
+    // True when the URI without its "socket://", "usb://" or "model://" prefix is empty.
+    bool HasEmptyURI() const;
+    // True when the manager has a link (and a device thread).
+    bool HasConnection() const { return connection_ != nullptr; }
+    // The printer record found at construction.
+    nuvara::Device GetDevice() const;
+
+    // --- Sessions and claims -------------------------------------------------
+
+    // False while the printer is offline; true when the client is (already) open.
+    bool Open(const QString& clientId);
+    bool Open(const std::string& clientId) { return Open(QString::fromStdString(clientId)); }
+    // True when the client had a session. The claim stays.
+    bool Close(const QString& clientId);
+    bool Close(const std::string& clientId) { return Close(QString::fromStdString(clientId)); }
+    // Reserves the printer in the printer itself (session 2 forced); true when
+    // the client holds the claim afterwards.
+    bool Claim(const QString& clientId, int session, int sessionTimeoutSeconds);
+    bool Claim(const std::string& clientId, int session, int sessionTimeoutSeconds)
+    {
+        return Claim(QString::fromStdString(clientId), session, sessionTimeoutSeconds);
+    }
+    // Claim (45 s) every 100 ms until it succeeds or waitMs has passed; at least one try.
+    bool WaitClaim(const QString& clientId, int session, int waitMs);
+    bool WaitClaim(const std::string& clientId, int session, int waitMs)
+    {
+        return WaitClaim(QString::fromStdString(clientId), session, waitMs);
+    }
+    // Gives the printer's session back; only by the current client.
+    bool Release(const QString& clientId);
+    bool Release(const std::string& clientId) { return Release(QString::fromStdString(clientId)); }
+    QString GetCurrentClientId() const;
+    std::uint16_t GetCurrentSession() const;
+    // Drops whatever session holds the printer.
+    bool ResetCom();
+    bool CancelIo() { return false; }
+
+    // --- Exchanges (only by the current client) --------------------------------
+
+    // Bytes read or a library code; -1 when the client is not current or no link.
+    int Read(const QString& clientId, char* buffer, std::size_t length, int timeoutMs);
+    int Read(const std::string& clientId, char* buffer, std::size_t length, int timeoutMs)
+    {
+        return Read(QString::fromStdString(clientId), buffer, length, timeoutMs);
+    }
+    // Every byte is written; the link's count or code; -1 when the client is
+    // not current or no link.
+    int Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs);
+    int Write(const std::string& clientId, const char* data, std::size_t length, int timeoutMs)
+    {
+        return Write(QString::fromStdString(clientId), data, length, timeoutMs);
+    }
+    // One framed command and its answer: the answer length or a library
+    // code; -1 when the client is not current or no link.
+    int Send(const QString& clientId, const char* command, std::size_t commandLength, char* answer,
+             std::size_t answerLength, int timeoutMs);
+    int Send(const QString& clientId, const char* command, char* answer, std::size_t answerLength,
+             int timeoutMs);
+    int Send(const std::string& clientId, const char* command, char* answer, std::size_t answerLength,
+             int timeoutMs)
+    {
+        return Send(QString::fromStdString(clientId), command, answer, answerLength, timeoutMs);
+    }
+    // One exchange of a bus client: 0 success (a send or read hands over a
+    // new buffer of the answer, owned by the caller), 1 unknown action, 25
+    // write or read failed, 33 send failed. "CmdTimeout" (int, ms) in the
+    // context replaces the 30000 ms time-out.
+    int ExecIo(const QString& clientId, nuvcore::type::DeviceComSessionAction action, const char* data,
+               std::size_t length, char** answer, std::size_t* answerLength,
+               nuvcore::type::dictionary::IGenericKeyValueList* context);
+    int ExecIo(const std::string& clientId, nuvcore::type::DeviceComSessionAction action, const char* data,
+               std::size_t length, char** answer, std::size_t* answerLength,
+               nuvcore::type::dictionary::IGenericKeyValueList* context)
+    {
+        return ExecIo(QString::fromStdString(clientId), action, data, length, answer, answerLength, context);
+    }
+
+    // --- Status, state and caches ----------------------------------------------
+
+    void SetHardwareStatus(const nuvara::NuvHwStatus& status);
+    // Reads the status (mode 3 when full, else 0) and stores it with the
+    // cached extended-status word; the caller holds the link lock.
+    void InternalRefreshStatus(bool full);
+    void RefreshStatus();
+    nuvara::NuvHwStatus GetHardwareStatus() const;
+    void GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName = nullptr,
+                  std::string* minorName = nullptr) const;
+    void SetUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event, bool on);
+    bool IsOptionPresent(const QString& option) const;
+    bool IsManaged() const;
+    bool ShouldBeManaged() const;
+    void SetShouldBeManaged(bool managed);
+
+    nuvara::PrinterInfo GetInfos() const;
+    nuvara::ColorRibbonInfo GetRibbonInfos() const;
+    nuvara::RetransferFilmInfo GetClearInfos() const;
+    nuvara::CleaningInfo GetCleaningInfos() const;
+    void RefreshInfos(const QString& clientId);
+    void RefreshRibbonInfos(const QString& clientId);
+    void RefreshClearInfos(const QString& clientId);
+    void RefreshCleaningInfos(const QString& clientId);
+    void RefreshInfos(const std::string& clientId) { RefreshInfos(QString::fromStdString(clientId)); }
+    void RefreshRibbonInfos(const std::string& clientId)
+    {
+        RefreshRibbonInfos(QString::fromStdString(clientId));
+    }
+    void RefreshClearInfos(const std::string& clientId)
+    {
+        RefreshClearInfos(QString::fromStdString(clientId));
+    }
+    void RefreshCleaningInfos(const std::string& clientId)
+    {
+        RefreshCleaningInfos(QString::fromStdString(clientId));
+    }
+
+    // The stored type, read from the owner's store on first use.
+    int GetRibbonType();
+    // 0 when the owner stored it.
+    int SetRibbonType(int type);
+
+    QString GetName() const;
+    QString GetDisplayName() const;
+    nuvara_model_e GetModel() const;
+    void SetDisplayName(const QString& displayName);
+
+private:
+    // Opens the link when it is closed; false without a link.
+    bool _LinkUsable();
+    // "[<name>] clientId=<id> " before every line.
+    std::string _Prefix(const QString& clientId) const;
+    void _Log(int priority, const QString& clientId, const std::string& text) const;
+    void _StoreReadStatus(nuvara::NuvHwStatus& read);
+    template <typename Record, typename Reader>
+    void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
+
+    nuvara::Device device_;
+    std::unique_ptr<DeviceThread> thread_;
+    std::unique_ptr<nuvara::Connection> connection_;
+
+    mutable std::mutex linkLock_;
+    std::vector<QString> openClients_;
+    QString currentClient_;
+    mutable std::mutex currentClientLock_; // a copy of the current client for readers outside the link lock
+
+    mutable std::shared_mutex dataLock_;
+    bool shouldBeManaged_ = false;
+    nuvara::PrinterInfo printerInfo_;
+    nuvara::ColorRibbonInfo ribbonInfo_;
+    nuvara::RetransferFilmInfo clearInfo_;
+    nuvara::CleaningInfo cleaningInfo_;
+    nuvara::NuvHwStatus hwStatus_;
+    nuvara::NuvDeviceState deviceState_;
+    std::atomic<int> ribbonType_{-2};
+};
+
+} // namespace slice::device

@@ -1,0 +1,377 @@
+// Exchanges, cached status and state, information records, managed flags and
+// names of a printer's device manager.
+
+#include "slice/device/DeviceManager.h"
+
+#include "Log.h"
+#include "TRMXService.h"
+#include "com/Connection.h"
+#include "settings/SettingsManager.h"
+#include "slice/device/ExtendedStatusFlags.h"
+#include "type/dictionary/IGenericKeyValueList.h"
+
+#include <Poco/Any.h>
+
+#include <array>
+#include <cstring>
+
+namespace slice::device {
+
+namespace {
+
+constexpr int kStatusTimeoutMs = 30000;
+constexpr int kExecIoTimeoutMs = 30000;
+constexpr std::size_t kAnswerBufferSize = 2048;
+
+} // namespace
+
+int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t length, int timeoutMs)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    // Only the holder of the claim reads: another client's bytes are not its own.
+    if (clientId != GetCurrentClientId() || !_LinkUsable()) {
+        return -1;
+    }
+    const int result = connection_->read(buffer, length, timeoutMs);
+    if (result > 0) {
+        InternalRefreshStatus(false);
+    }
+    return result;
+}
+
+int DeviceManager::Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (clientId != GetCurrentClientId()) {
+        _Log(Poco::Message::PRIO_DEBUG, clientId,
+             "Write: write not allowed / _currentClient=" + GetCurrentClientId().toStdString());
+        return -1;
+    }
+    if (!_LinkUsable()) {
+        return -1;
+    }
+    if (length == 0) {
+        return 0;
+    }
+    // Every byte goes out, framed or not, and the link's own count is the answer.
+    return connection_->write(data, length, timeoutMs);
+}
+
+int DeviceManager::Send(const QString& clientId, const char* command, std::size_t commandLength, char* answer,
+                        std::size_t answerLength, int timeoutMs)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (clientId != GetCurrentClientId() || !_LinkUsable()) {
+        return -1;
+    }
+    const int result = connection_->sendCommand(command, commandLength, answer, answerLength, timeoutMs);
+    if (result > 0) {
+        InternalRefreshStatus(false);
+    }
+    return result;
+}
+
+int DeviceManager::Send(const QString& clientId, const char* command, char* answer, std::size_t answerLength,
+                        int timeoutMs)
+{
+    return Send(clientId, command, std::strlen(command), answer, answerLength, timeoutMs);
+}
+
+int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessionAction action,
+                          const char* data, std::size_t length, char** answer, std::size_t* answerLength,
+                          nuvcore::type::dictionary::IGenericKeyValueList* context)
+{
+    using nuvcore::type::DeviceComSessionAction;
+    int timeoutMs = kExecIoTimeoutMs;
+    if (context != nullptr) {
+        const Poco::Any value = context->GetValue("CmdTimeout");
+        if (const int* given = Poco::AnyCast<int>(const_cast<Poco::Any*>(&value))) {
+            timeoutMs = *given;
+        }
+    }
+    _Log(Poco::Message::PRIO_DEBUG, clientId,
+         "ExecIo: action=" + std::to_string(static_cast<int>(action)) +
+             " timeout=" + std::to_string(timeoutMs));
+    // Each call answers into a buffer of its own: no other exchange can overwrite it before the copy.
+    std::array<char, kAnswerBufferSize> buffer{};
+    int result = 0;
+    switch (action) {
+    case DeviceComSessionAction::DCSA_SEND:
+        result = Send(clientId, data, length, buffer.data(), buffer.size(), timeoutMs);
+        if (result < 1) {
+            _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_SEND: FAILED: " + std::to_string(result));
+            return 33;
+        }
+        break;
+    case DeviceComSessionAction::DCSA_WRITE:
+        result = Write(clientId, data, length, timeoutMs);
+        if (result < 0 || static_cast<std::size_t>(result) != length) {
+            _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_WRITE: FAILED: " + std::to_string(result));
+            return 25;
+        }
+        return 0;
+    case DeviceComSessionAction::DCSA_READ:
+        result = Read(clientId, buffer.data(), buffer.size(), timeoutMs);
+        if (result < 0) {
+            _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_READ: FAILED: " + std::to_string(result));
+            return 25;
+        }
+        break;
+    default:
+        return 1;
+    }
+    const auto count = std::min(static_cast<std::size_t>(result), buffer.size());
+    if (answer != nullptr) {
+        *answer = new char[count == 0 ? 1 : count];
+        std::memcpy(*answer, buffer.data(), count);
+    }
+    if (answerLength != nullptr) {
+        *answerLength = count;
+    }
+    return 0;
+}
+
+void DeviceManager::_StoreReadStatus(nuvara::NuvHwStatus& read)
+{
+    {
+        std::shared_lock<std::shared_mutex> data(dataLock_);
+        nuvara::_get_esv_ref(read) = hwStatus_.esv();
+    }
+    SetHardwareStatus(read);
+}
+
+void DeviceManager::InternalRefreshStatus(bool full)
+{
+    if (!_LinkUsable()) {
+        return;
+    }
+    nuvara::NuvHwStatus read;
+    const auto mode = full ? nuvara::Connection::STATUS_MODE_FRESH : nuvara::Connection::STATUS_MODE_CACHED;
+    if (connection_->getStatus(&read, mode, kStatusTimeoutMs) == 0) {
+        _StoreReadStatus(read);
+    }
+}
+
+void DeviceManager::RefreshStatus()
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    InternalRefreshStatus(true);
+}
+
+void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status)
+{
+    std::string major;
+    std::string minor;
+    {
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        hwStatus_ = status;
+        deviceState_.setHwStatus(hwStatus_);
+        major = deviceState_.majorStateString();
+        minor = deviceState_.minorStateString();
+    }
+    _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(),
+         "SetHardwareStatus: major=" + major + " minor=" + minor);
+}
+
+nuvara::NuvHwStatus DeviceManager::GetHardwareStatus() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return hwStatus_;
+}
+
+void DeviceManager::GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName,
+                             std::string* minorName) const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    if (major != nullptr) {
+        *major = deviceState_.majorState();
+    }
+    if (minor != nullptr) {
+        *minor = deviceState_.minorState();
+    }
+    if (majorName != nullptr) {
+        *majorName = deviceState_.majorStateString();
+    }
+    if (minorName != nullptr) {
+        *minorName = deviceState_.minorStateString();
+    }
+}
+
+void DeviceManager::SetUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event, bool on)
+{
+    std::string major;
+    std::string minor;
+    {
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        deviceState_.set(event, on);
+        major = deviceState_.majorStateString();
+        minor = deviceState_.minorStateString();
+    }
+    _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(),
+         "SetUnexpectedEvent: major=" + major + " minor=" + minor);
+}
+
+bool DeviceManager::IsOptionPresent(const QString& option) const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    if (option == QLatin1String("OptionMag")) {
+        return printerInfo_.hasMagEnc;
+    }
+    if (option == QLatin1String("OptionEthernet")) {
+        return printerInfo_.hasEthernet;
+    }
+    if (option == QLatin1String("OptionFlip")) {
+        return printerInfo_.hasFlip;
+    }
+    if (option == QLatin1String("OptionWifi")) {
+        return printerInfo_.hasWifi;
+    }
+    if (option == QLatin1String("OptionLCD")) {
+        return printerInfo_.hasLcd;
+    }
+    if (option == QLatin1String("OptionLaminator1")) {
+        return printerInfo_.hasLaminator;
+    }
+    if (option == QLatin1String("OptionLaminator2")) {
+        return printerInfo_.hasLaminator2;
+    }
+    return false; // "OptionJISHead" and every other name
+}
+
+bool DeviceManager::IsManaged() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return hwStatus_.isOn(NUVARA_ESV_MANAGED);
+}
+
+bool DeviceManager::ShouldBeManaged() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return shouldBeManaged_;
+}
+
+void DeviceManager::SetShouldBeManaged(bool managed)
+{
+    std::string pipeAddress;
+    if (TRMXService* service = TRMXService::current()) {
+        service->configText("RequestServer.pipeaddr", &pipeAddress);
+    }
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    shouldBeManaged_ = managed;
+    nuvara::SettingsManager settings;
+    if (!settings.Initialize(device_.name())) {
+        return;
+    }
+    settings.WriteSetting(NUVSETTINGS_KEY_PrinterIsManaged, managed ? "1" : "0");
+    if (!settings.WriteSetting(NUVSETTINGS_KEY_srvAddress, pipeAddress)) {
+        data.unlock();
+        _Log(Poco::Message::PRIO_DEBUG, GetCurrentClientId(),
+             "Error while setting supervision server address, setting may not be actually supported on this "
+             "printer");
+    }
+}
+
+nuvara::PrinterInfo DeviceManager::GetInfos() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return printerInfo_;
+}
+
+nuvara::ColorRibbonInfo DeviceManager::GetRibbonInfos() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return ribbonInfo_;
+}
+
+nuvara::RetransferFilmInfo DeviceManager::GetClearInfos() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return clearInfo_;
+}
+
+nuvara::CleaningInfo DeviceManager::GetCleaningInfos() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return cleaningInfo_;
+}
+
+template <typename Record, typename Reader>
+void DeviceManager::_RefreshRecord(const QString& clientId, Record& record, Reader reader)
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (clientId != GetCurrentClientId() || !_LinkUsable()) {
+        return;
+    }
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    reader(*connection_, &record);
+}
+
+void DeviceManager::RefreshInfos(const QString& clientId)
+{
+    _RefreshRecord(clientId, printerInfo_,
+                   [](nuvara::Connection& c, nuvara::PrinterInfo* r) { c.getInfo(r, NUVARA_CACHE_WRITE); });
+}
+
+void DeviceManager::RefreshRibbonInfos(const QString& clientId)
+{
+    _RefreshRecord(clientId, ribbonInfo_, [](nuvara::Connection& c, nuvara::ColorRibbonInfo* r) {
+        c.getRibbonInfo(r, NUVARA_CACHE_WRITE);
+    });
+}
+
+void DeviceManager::RefreshClearInfos(const QString& clientId)
+{
+    _RefreshRecord(clientId, clearInfo_, [](nuvara::Connection& c, nuvara::RetransferFilmInfo* r) {
+        c.getRibbonInfo(r, NUVARA_CACHE_WRITE);
+    });
+}
+
+void DeviceManager::RefreshCleaningInfos(const QString& clientId)
+{
+    _RefreshRecord(clientId, cleaningInfo_, [](nuvara::Connection& c, nuvara::CleaningInfo* r) {
+        c.getCleaningInfo(r, NUVARA_CACHE_WRITE);
+    });
+}
+
+int DeviceManager::GetRibbonType()
+{
+    int type = ribbonType_.load();
+    if (type != -2) {
+        return type;
+    }
+    auto* store = dynamic_cast<IRibbonTypeStore*>(parent());
+    type = store != nullptr ? store->ReadRibbonType(GetName()) : -1;
+    ribbonType_.store(type);
+    return type;
+}
+
+int DeviceManager::SetRibbonType(int type)
+{
+    ribbonType_.store(type);
+    auto* store = dynamic_cast<IRibbonTypeStore*>(parent());
+    return store != nullptr ? store->WriteRibbonType(GetName(), type) : 1;
+}
+
+QString DeviceManager::GetName() const
+{
+    return QString::fromStdString(device_.name());
+}
+
+QString DeviceManager::GetDisplayName() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    return QString::fromStdString(device_.displayName());
+}
+
+nuvara_model_e DeviceManager::GetModel() const
+{
+    return device_.model();
+}
+
+void DeviceManager::SetDisplayName(const QString& displayName)
+{
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    device_.setDisplayName(displayName.toStdString());
+}
+
+} // namespace slice::device

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QThread>
+
+#include <map>
+#include <memory>
+
+namespace nuvara {
+class Connection;
+class NuvHwStatus;
+} // namespace nuvara
+
+namespace slice::device {
+
+class DeviceManager;
+class DeviceTask;
+
+// Polls one printer every 250 ms over a direct connection of its own, keeps
+// the service's flags in the status's extended-status word, hands every
+// status to the printer's device manager and runs the device tasks whose
+// condition holds. Stops at the next cycle after requestInterruption(),
+// releasing a managed printer from management first.
+class DeviceThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    DeviceThread(DeviceManager* manager, QObject* parent);
+    ~DeviceThread() override;
+
+    DeviceManager* GetManager() const { return manager_; }
+    // 250 ms for every status.
+    int GetSleepDelay(const nuvara::NuvHwStatus& status) const;
+    // The task of that key (0 to 8), or null.
+    DeviceTask* GetTask(int key) const;
+
+protected:
+    void run() override;
+
+private:
+    // Reads the printer's status into current (up to 3 attempts, 1 after an
+    // offline cycle); true when it answered (0 or busy).
+    bool _ReadStatus(nuvara::Connection* connection, const nuvara::NuvHwStatus& previous,
+                     nuvara::NuvHwStatus* current);
+
+    DeviceManager* manager_;
+    std::map<int, DeviceTask*> tasks_;
+};
+
+} // namespace slice::device

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "slice/device/tasks/DeviceTask.h"
+
+namespace slice::device {
+
+// Reads the cleaning information again after management starts, a print, a cleaning or an offline spell.
+class CleaningInfosTask : public DeviceTask
+{
+    Q_OBJECT
+
+public:
+    using DeviceTask::DeviceTask;
+
+    bool NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+                    bool shouldBeManaged) const override;
+    bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+             bool shouldBeManaged) override;
+
+private:
+    mutable bool upToDate_ = false;
+};
+
+} // namespace slice::device

@@ -1,0 +1,91 @@
+#include "slice/device/tasks/StartManagingTask.h"
+
+#include "Log.h"
+#include "com/NuvHwStatus.h"
+#include "slice/device/DeviceManager.h"
+#include "slice/device/ExtendedStatusFlags.h"
+
+#include <cstring>
+#include <string>
+
+namespace slice::device {
+
+namespace {
+
+constexpr std::size_t kReplySize = 8;
+constexpr int kCommandTimeoutMs = 30000;
+constexpr int kTaskSession = 1;
+constexpr int kTaskSessionSeconds = 45;
+
+} // namespace
+
+bool StartManagingTask::NeedsToRun(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus* current,
+                                   bool shouldBeManaged) const
+{
+    return current->isOn(NUVARA_ESV_MANAGEMENT_INIT) && shouldBeManaged;
+}
+
+bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
+                            bool shouldBeManaged)
+{
+    if (!NeedsToRun(previous, current, shouldBeManaged)) {
+        return false;
+    }
+    // The lock is another service's only while this thread has not taken the
+    // printer itself: after an offline spell our own lock is still reported,
+    // and the commands are sent again.
+    if (current->isOn(NUVARA_INF_PCSVC_LOCKED) && !current->isOn(NUVARA_ESV_MANAGED)) {
+        SettleManagement(current, false);
+        return true;
+    }
+    DeviceManager* manager = Manager();
+    const QString& id = ClientId();
+    if (!manager->Open(id)) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+            << "[StartManagingTask::Run] Unable to open DeviceManager! clientId=`" << id.toStdString() << "`";
+        return false;
+    }
+    manager->RefreshStatus();
+    if (!manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+            << "[StartManagingTask::Run] Unable to claim printer! clientId=`" << id.toStdString() << "`";
+        manager->Close(id);
+        return false;
+    }
+    const bool result = SendCommandWithCheck(manager, "Ppcid;PC1;12", nullptr) &&
+                        SendCommandWithCheck(manager, "Psmgr;2", "Ppcid;0") &&
+                        SendCommandWithCheck(manager, "Scs", nullptr);
+    if (result) {
+        SettleManagement(current, true);
+    }
+    manager->Release(id);
+    manager->Close(id);
+    return result;
+}
+
+bool StartManagingTask::SendCommandWithCheck(DeviceManager* manager, const char* command,
+                                             const char* commandOnError)
+{
+    char reply[kReplySize] = {};
+    const int n =
+        manager->Send(ClientId(), command, std::strlen(command), reply, sizeof reply, kCommandTimeoutMs);
+    const bool ok = n > 0 && std::strncmp(reply, "OK", 2) == 0;
+    if (ok) {
+        return true;
+    }
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+        << "[StartManagingTask::Run] Error sending cmd `" << command << "`!";
+    if (commandOnError != nullptr) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
+            << "[StartManagingTask::Run] Sending cmdOnError `" << commandOnError << "`";
+        std::memset(reply, 0, sizeof reply);
+        const int m = manager->Send(ClientId(), commandOnError, std::strlen(commandOnError), reply,
+                                    sizeof reply, kCommandTimeoutMs);
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
+            << "[StartManagingTask::Run] cmdOnError return size=`" << m << "`, reply=`"
+            << std::string(reply, strnlen(reply, sizeof reply)) << "`";
+    }
+    return false;
+}
+
+} // namespace slice::device

@@ -1,0 +1,24 @@
+#include "slice/devices/DevicesFinder.h"
+
+#include "com/DeviceFinder.h"
+
+namespace slice::devices {
+
+std::vector<nuvara_model_e> DevicesFinder::BrandModels()
+{
+    std::vector<nuvara_model_e> models;
+    for (const nuvara::Device::ModelRow& row : nuvara::Device::modelTable()) {
+        if (row.brand != nuvara::Brand::NONE && row.model != NUVARA_MODEL_INVALIDMODEL) {
+            models.push_back(row.model);
+        }
+    }
+    return models;
+}
+
+std::vector<nuvara::Device> DevicesFinder::FindAll()
+{
+    static const std::vector<nuvara_model_e> models = BrandModels();
+    return nuvara::DeviceFinder::findAll(models, false);
+}
+
+} // namespace slice::devices

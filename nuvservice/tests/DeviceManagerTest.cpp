@@ -1,0 +1,283 @@
+// The device manager's sessions, claims and exchanges against the printer emulator.
+
+#include "DeviceSupportTest.h"
+
+#include "slice/device/ExtendedStatusFlags.h"
+#include "type/dictionary/GenericKeyValueList.h"
+
+#include "CountingRibbonTypeStore.h"
+
+#include <nuvtest/Poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvcore::type::DeviceComSessionAction;
+using slice::device::DeviceManager;
+
+class DeviceManagerTest : public devicetest::EmulatedPrinter
+{
+public:
+    // The raw bytes of every exchange the emulator received.
+    std::vector<std::string> received()
+    {
+        std::vector<std::string> out;
+        for (const nuvemu::Exchange& exchange : printer().exchanges()) {
+            out.push_back(exchange.received);
+        }
+        return out;
+    }
+    // True when an exchange brought these bytes, one after the other.
+    bool receivedWhole(const std::string& bytes)
+    {
+        for (const std::string& got : received()) {
+            if (got.find(bytes) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    int pausesOf(std::chrono::milliseconds length) const
+    {
+        const auto all = clock_.pauses();
+        return static_cast<int>(std::count(all.begin(), all.end(), length));
+    }
+};
+
+struct ManagerCase
+{
+    const char* name;
+    std::function<void(DeviceManagerTest&, DeviceManager&)> check;
+};
+
+// One scenario per row, each on a manager of its own.
+const std::vector<ManagerCase> kManagerCases = {
+    {"ClaimWithoutOpenIsRefused",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         t.printer().clearRecord();
+         EXPECT_FALSE(m.Claim(QString("c1"), 0, 45));
+         EXPECT_TRUE(t.log_.loggedContaining("[P] clientId=c1 Claim: client not registered"));
+         EXPECT_EQ(t.printer().exchangeCount(), 0u);
+         EXPECT_TRUE(m.GetCurrentClientId().isEmpty());
+     }},
+    {"WaitClaimOnABusyPrinterRetriesEvery100msAndFails",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         t.printer().holdSession(77);
+         ASSERT_TRUE(m.Open(QString("c1")));
+         const auto start = nuvcore::Clock::now();
+         EXPECT_FALSE(m.WaitClaim(QString("c1"), 1, 5000));
+         EXPECT_EQ(t.pausesOf(std::chrono::milliseconds(100)), 50);
+         EXPECT_GE(nuvcore::Clock::now() - start, std::chrono::milliseconds(5000));
+         EXPECT_EQ(t.printer().session(), 77);
+         EXPECT_TRUE(m.GetCurrentClientId().isEmpty());
+     }},
+    {"WaitClaimWithoutWaitTriesOnce",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         t.printer().holdSession(77);
+         ASSERT_TRUE(m.Open(QString("c1")));
+         EXPECT_FALSE(m.WaitClaim(QString("c1"), 1, 0));
+         EXPECT_EQ(t.pausesOf(std::chrono::milliseconds(100)), 1);
+     }},
+    {"PrintJobClaimTakesOverAndTheOldHolderCannotRelease",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("cmd")));
+         ASSERT_TRUE(m.Claim(QString("cmd"), 0, 45));
+         ASSERT_TRUE(m.Open(QString("job")));
+         EXPECT_TRUE(m.Claim(QString("job"), 2, 180));
+         EXPECT_EQ(m.GetCurrentClientId(), QString("job"));
+         EXPECT_EQ(t.printer().session(), 2);
+         EXPECT_FALSE(m.Release(QString("cmd")));
+         EXPECT_TRUE(t.log_.loggedContaining("Release: session not taken by client / _currentClient=job"));
+         char reply[16] = {};
+         EXPECT_EQ(m.Send(QString("cmd"), "Rfv", reply, sizeof reply, 30000), -1);
+         EXPECT_TRUE(m.Release(QString("job")));
+         EXPECT_EQ(t.printer().session(), 0);
+     }},
+    {"ClaimAgainByTheHolderSendsNothing",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         t.printer().clearRecord();
+         EXPECT_TRUE(m.Claim(QString("c1"), 9, 45));
+         EXPECT_EQ(t.printer().exchangeCount(), 0u);
+     }},
+    {"EscapeAndTextWithoutCarriageReturnArriveWhole",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         const std::string unframed = "\x1BSs";
+         EXPECT_EQ(m.Write(QString("c1"), unframed.data(), unframed.size(), 30000), 3);
+         const std::string plain = "no frame at all";
+         EXPECT_EQ(m.Write(QString("c1"), plain.data(), plain.size(), 30000), static_cast<int>(plain.size()));
+         // A command exchange after them: whatever the channel still held has gone out.
+         char reply[16] = {};
+         EXPECT_GT(m.Send(QString("c1"), "Rfv", reply, sizeof reply, 30000), 0);
+         EXPECT_TRUE(t.receivedWhole(unframed));
+         EXPECT_TRUE(t.receivedWhole(plain));
+         EXPECT_EQ(m.Write(QString("c1"), plain.data(), 0, 30000), 0);
+     }},
+    {"WriteByAnotherClientIsRefused",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         ASSERT_TRUE(m.Open(QString("c2")));
+         t.printer().clearRecord();
+         EXPECT_EQ(m.Write(QString("c2"), "\x1BSs\r", 4, 30000), -1);
+         EXPECT_TRUE(t.log_.loggedContaining("Write: write not allowed / _currentClient=c1"));
+         char buffer[16];
+         EXPECT_EQ(m.Read(QString("c2"), buffer, sizeof buffer, 1000), -1);
+         EXPECT_EQ(t.printer().exchangeCount(), 0u);
+     }},
+    {"ExecIoUnknownActionAnswers1",
+     [](DeviceManagerTest&, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         char* answer = nullptr;
+         std::size_t length = 0;
+         EXPECT_EQ(m.ExecIo(QString("c1"), static_cast<DeviceComSessionAction>(3), "Rfv", 3, &answer, &length,
+                            nullptr),
+                   1);
+         EXPECT_EQ(answer, nullptr);
+     }},
+    {"ExecIoUsesTheContextsCmdTimeout",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         nuvcore::type::dictionary::GenericKeyValueList context;
+         context.SetValue("CmdTimeout", Poco::Any(5000));
+         char* answer = nullptr;
+         std::size_t length = 0;
+         ASSERT_EQ(
+             m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, &context),
+             0);
+         const std::unique_ptr<char[]> owned(answer);
+         EXPECT_EQ(std::string(answer, length), "5.1.14");
+         EXPECT_TRUE(t.log_.loggedContaining("[P] clientId=c1 ExecIo: action=0 timeout=5000"));
+         EXPECT_FALSE(t.log_.loggedContaining("timeout=30000"));
+     }},
+    {"ExecIoFailuresAnswer25And33",
+     [](DeviceManagerTest&, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         char* answer = nullptr;
+         std::size_t length = 0;
+         EXPECT_EQ(
+             m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, nullptr),
+             33);
+         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_WRITE, "\x1BSs\r", 4, &answer,
+                            &length, nullptr),
+                   25);
+         EXPECT_EQ(m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_READ, nullptr, 0, &answer, &length,
+                            nullptr),
+                   25);
+     }},
+    {"OpenTwiceKeepsOneEntryAndCloseByTheHolderKeepsTheClaim",
+     [](DeviceManagerTest&, DeviceManager& m) {
+         EXPECT_TRUE(m.Open(QString("c1")));
+         EXPECT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         EXPECT_TRUE(m.Close(QString("c1")));
+         EXPECT_FALSE(m.Close(QString("c1")));
+         EXPECT_EQ(m.GetCurrentClientId(), QString("c1"));
+         EXPECT_FALSE(m.Claim(QString("c2"), 0, 45));
+         EXPECT_TRUE(m.Release(QString("c1")));
+         EXPECT_TRUE(m.GetCurrentClientId().isEmpty());
+     }},
+    {"OpenWhileOfflineIsRefused",
+     [](DeviceManagerTest&, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("c1")));
+         nuvara::NuvHwStatus offline;
+         offline.set(slice::device::NUVARA_ESV_OFFLINE, true);
+         m.SetHardwareStatus(offline);
+         EXPECT_FALSE(m.Open(QString("c1")));
+         EXPECT_FALSE(m.Open(QString("c2")));
+     }},
+    {"StatusReadsKeepTheServiceFlags",
+     [](DeviceManagerTest&, DeviceManager& m) {
+         nuvara::NuvHwStatus flags;
+         flags.set(slice::device::NUVARA_ESV_MANAGED, true);
+         m.SetHardwareStatus(flags);
+         m.RefreshStatus();
+         EXPECT_TRUE(m.IsManaged());
+         ASSERT_TRUE(m.Open(QString("c1")));
+         ASSERT_TRUE(m.Claim(QString("c1"), 0, 45));
+         EXPECT_TRUE(m.IsManaged());
+         EXPECT_NE(m.GetCurrentSession(), 0);
+     }},
+    {"OptionNamesCompareWithTheirCase",
+     [](DeviceManagerTest&, DeviceManager& m) {
+         EXPECT_FALSE(m.IsOptionPresent(QString("OptionMag")));
+         EXPECT_FALSE(m.IsOptionPresent(QString("optionmag")));
+         EXPECT_FALSE(m.IsOptionPresent(QString("OptionJISHead")));
+     }},
+};
+
+class ManagerCases : public DeviceManagerTest, public ::testing::WithParamInterface<ManagerCase>
+{
+};
+
+TEST_P(ManagerCases, Behaves)
+{
+    std::unique_ptr<DeviceManager> manager = makeManager();
+    ASSERT_TRUE(manager->HasConnection());
+    GetParam().check(*this, *manager);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceManager, ManagerCases, ::testing::ValuesIn(kManagerCases),
+                         [](const ::testing::TestParamInfo<ManagerCase>& info) { return info.param.name; });
+
+// A printer found without a usable URI gets no link; the prefix counts only
+// at the very start.
+TEST_F(DeviceManagerTest, EmptyUrisGiveNoConnection)
+{
+    struct Row
+    {
+        std::string uri;
+        bool empty;
+    };
+    const std::vector<Row> rows = {{"", true},         {"usb://", true},       {"socket://", true},
+                                   {"model://", true}, {"x socket://", false}, {emu_.uri(), false}};
+    for (const Row& row : rows) {
+        nuvara::Device device = record();
+        device.setUri(row.uri);
+        const DeviceManager manager(
+            "P", nullptr, [device](const std::string&) { return device; }, false);
+        EXPECT_EQ(manager.HasEmptyURI(), row.empty) << row.uri;
+        if (row.empty) {
+            EXPECT_FALSE(manager.HasConnection()) << row.uri;
+        }
+    }
+    EXPECT_TRUE(
+        log_.loggedContaining("DeviceManager Ctor - Try nb. 3/3 for 'P' device supervision initialization"));
+    EXPECT_TRUE(log_.loggedContaining("device FAILED due to empty URI (_device.uri() = 'usb://')!"));
+}
+
+} // namespace
+
+namespace {
+
+// The stored ribbon type is read from the owner once, then answered from the cache.
+TEST_F(DeviceManagerTest, RibbonTypeIsReadFromTheOwnerOnce)
+{
+    nuvtest::CountingRibbonTypeStore store;
+    store.types[QString("P")] = 1002;
+    const nuvara::Device device = record();
+    DeviceManager manager(
+        "P", &store, [device](const std::string&) { return device; }, false);
+    EXPECT_EQ(manager.GetRibbonType(), 1002);
+    EXPECT_EQ(manager.GetRibbonType(), 1002);
+    EXPECT_EQ(store.reads, 1);
+    EXPECT_EQ(manager.SetRibbonType(7), 0);
+    EXPECT_EQ(store.types[QString("P")], 7);
+    EXPECT_EQ(manager.GetRibbonType(), 7);
+    store.refuseWrites = true;
+    EXPECT_NE(manager.SetRibbonType(8), 0);
+    EXPECT_EQ(store.reads, 1);
+}
+
+} // namespace
