@@ -60,6 +60,15 @@ int TRMXService::configInt(const std::string& key, int defaultValue)
     return readConfig(defaultValue, [&] { return config().getInt(key, defaultValue); });
 }
 
+std::optional<std::string> TRMXService::configText(const std::string& key)
+{
+    return readConfig(std::optional<std::string>(), [&]() -> std::optional<std::string> {
+        if (!config().hasProperty(key))
+            return std::nullopt;
+        return config().getString(key);
+    });
+}
+
 void TRMXService::initialize(Poco::Util::Application& self)
 {
     Poco::Util::ServerApplication::initialize(self);

@@ -3,6 +3,7 @@
 #include <Poco/Util/ServerApplication.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     // value is not of that kind.
     bool configBool(const std::string& key, bool defaultValue);
     int configInt(const std::string& key, int defaultValue);
+    // A key's text as written, or nothing when the key is absent.
+    std::optional<std::string> configText(const std::string& key);
 
 protected:
     void initialize(Poco::Util::Application& self) override;
