@@ -2,12 +2,21 @@
 
 #include "slice/ISliceEntryPoint.h"
 
+#include <Poco/Any.h>
+
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace nuvtest {
 class ServiceStandIn;
+}
+namespace nuvcore {
+class Bundle;
+}
+namespace nuvcore::transversal {
+class ITransversalObjectProvider;
 }
 
 // A scriptable stand-in for one slice of the service. It logs every call on
@@ -18,13 +27,24 @@ class ServiceStandIn;
 //                              name and logs "bus <name> <answer>"
 //   answer <method> <code>     the inbound Push of that method answers <code>
 //   delay <method> <ms>        that Push waits <ms> before it answers
-// Methods without a rule answer 0. The Server slice also answers "ECHO.Echo"
+//   printer <name> <id>        (Devices slice) a known printer: GetDeviceData
+//                              (15) answers its device data with that "Id"
+// Methods without a rule answer 0, except that the Devices slice answers
+// GetDeviceData of an unknown printer with 21 and the Resource slice keeps
+// bundles in memory: Resource_Write (60) stores a bundle under a new id when
+// none is defined and refuses (1) to replace one unless replacing is allowed,
+// or a write without a bundle; Resource_Read (61) answers a copy, 1 for an
+// unknown id; Resource_Delete (64) 1 for an unknown id;
+// Resource_GetTargetsList (65) fills the caller's set. The Server slice also answers "ECHO.Echo"
 // on the service's request socket while it exists, as the real one does, so
 // that the service client sees the service running.
 class TestSliceEntryPoint : public slice::ISliceEntryPoint
 {
 public:
-    TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath);
+    // `provider` gives the object registry; without one, methods that read
+    // objects answer 1.
+    TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath,
+                        nuvcore::transversal::ITransversalObjectProvider* provider = nullptr);
     ~TestSliceEntryPoint() override;
 
     int Push(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
@@ -36,8 +56,27 @@ public:
 
     // The script file inside NUVARA_ROOT.
     static std::string defaultScriptPath();
+    // True when the script holds "<sliceName> <rule>".
+    static bool scriptHas(const std::string& scriptPath, const std::string& sliceName, const std::string& rule);
 
 private:
+    struct StoredResource
+    {
+        std::string target;
+        std::unique_ptr<nuvcore::Bundle> bundle;
+    };
+
+    // The Devices and Resource slices' own methods; -1 for a method they do
+    // not answer themselves.
+    int answerOwnMethod(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
+                        const std::string& outObjectId);
+    int resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
+
+    nuvcore::transversal::ITransversalObjectProvider* provider_;
+    std::map<std::string, std::string> printers_;
+    std::mutex resourcesLock_;
+    std::map<std::string, StoredResource> resources_;
+    int nextResource_ = 1;
     std::string name_;
     bool failInitialize_ = false;
     bool probeBus_ = false;

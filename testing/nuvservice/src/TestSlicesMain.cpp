@@ -1,8 +1,12 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
+#include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 
-// nuvservice with the scriptable test slices in place of the real ones.
+#include <nuvtest/RequestSupervisorDouble.h>
+
+// nuvservice with the scriptable test slices in place of the real ones. With
+// the script rule "ServerSlice real" the Server slice is the service's own.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -17,9 +21,15 @@ int main(int argc, char** argv)
         std::string sliceName = name;
         slice::SliceEntryPointFactory::setBuilder(
             type,
-            [sliceName](nuvcore::transversal::ITransversalObjectProvider*,
+            [sliceName](nuvcore::transversal::ITransversalObjectProvider* provider,
                         const std::map<std::string, std::string>*) -> slice::ISliceEntryPoint* {
-                return new TestSliceEntryPoint(sliceName, TestSliceEntryPoint::defaultScriptPath());
+                const std::string script = TestSliceEntryPoint::defaultScriptPath();
+                if (sliceName == "ServerSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
+                    return new slice::ServerSliceEntryPoint(
+                        provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
+                        nuvtest::echoSupervisors(std::make_shared<nuvtest::RequestSupervisorRecord>()));
+                }
+                return new TestSliceEntryPoint(sliceName, script, provider);
             });
     }
     return runServiceEntry(argc, argv);
