@@ -105,17 +105,18 @@ int ServerSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const st
 {
     if (state_ != 1 || manager_ == nullptr)
         return 1;
-    line(Poco::Message::PRIO_TRACE, __LINE__) << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: "
-                                              << static_cast<int>(method) << "]";
+    line(Poco::Message::PRIO_TRACE, __LINE__)
+        << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method) << "]";
     if (method < kFirstMethod || method > kLastMethod)
         return 1;
-    auto* registry = provider_ == nullptr
-                         ? nullptr
-                         : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    auto* registry =
+        provider_ == nullptr
+            ? nullptr
+            : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
     if (registry == nullptr) {
-        line(Poco::Message::PRIO_ERROR, __LINE__) << "[ServerSliceEntryPoint::Push] [methodID: "
-                                                  << static_cast<int>(method)
-                                                  << "] [cannot get RegisteredObjectProvider]";
+        line(Poco::Message::PRIO_ERROR, __LINE__)
+            << "[ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
+            << "] [cannot get RegisteredObjectProvider]";
         return 1;
     }
     const Kind kind = kindOf(method);
@@ -124,27 +125,30 @@ int ServerSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const st
     if (kind == Kind::Get || kind == Kind::Set) {
         if (registry->Get(inObjectId, &in) != 0 || registry->Get(outObjectId, &out) != 0 || in == nullptr ||
             out == nullptr) {
-            line(Poco::Message::PRIO_ERROR, __LINE__) << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: "
-                                                      << static_cast<int>(method)
-                                                      << "] [cannot get in and out object pointers]";
+            line(Poco::Message::PRIO_ERROR, __LINE__)
+                << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
+                << "] [cannot get in and out object pointers]";
             return 1;
         }
     } else if (registry->Get(outObjectId, &out) != 0 || out == nullptr) {
-        line(Poco::Message::PRIO_ERROR, __LINE__) << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: "
-                                                  << static_cast<int>(method) << "] [cannot get out object pointer]";
+        line(Poco::Message::PRIO_ERROR, __LINE__)
+            << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
+            << "] [cannot get out object pointer]";
         return 1;
     }
     return _pushServerMethod(method, in, out);
 }
 
-int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out)
+int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in,
+                                             Poco::Any* out)
 {
     sliceServer::ServerManager& manager = *manager_;
     const int server = serverOf(method);
     const Kind kind = kindOf(method);
     auto wrongType = [&](int code) {
-        line(Poco::Message::PRIO_ERROR, __LINE__) << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: "
-                                                  << static_cast<int>(method) << "] [incorrect type for in object]";
+        line(Poco::Message::PRIO_ERROR, __LINE__)
+            << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
+            << "] [incorrect type for in object]";
         return code;
     };
     auto answer = [&](const std::string& text) {
@@ -159,8 +163,9 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
                                                : manager.StartResourceIpcServer();
             return running ? answer(_CstAnswerValueOk) : 3;
         } catch (const Poco::Exception&) {
-            line(Poco::Message::PRIO_WARNING, __LINE__) << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: "
-                                                        << static_cast<int>(method) << "] [exception]";
+            line(Poco::Message::PRIO_WARNING, __LINE__)
+                << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
+                << "] [exception]";
             return 3;
         }
     case Kind::Stop:
@@ -173,8 +178,9 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
                 manager.StopResourceIpcServer();
             return answer(_CstAnswerValueOk);
         } catch (const Poco::Exception&) {
-            line(Poco::Message::PRIO_WARNING, __LINE__) << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: "
-                                                        << static_cast<int>(method) << "] [exception]";
+            line(Poco::Message::PRIO_WARNING, __LINE__)
+                << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
+                << "] [exception]";
             return 4;
         }
     case Kind::IsStarted: {

@@ -42,8 +42,8 @@ public:
              const std::string& outObjectId) override;
     void InterruptCommunication() override;
     int Initialize(interslice::com::IComProxy* proxy) override;
-    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
-             const std::string& outObjectId) override;
+    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
+             const std::string& inObjectId, const std::string& outObjectId) override;
 
     bool IsInitialized() const { return state_ == 1; }
     bool IsRequiredParametersDefined() const { return proxy_ != nullptr; }

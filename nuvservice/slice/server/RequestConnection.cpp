@@ -40,10 +40,9 @@ bool ReceiveTimeoutFlag::get() const
     return elapsed_;
 }
 
-RequestConnectionSettings RequestConnectionSettings::read(const std::map<std::string, std::string>& parameters,
-                                                          std::string tag, bool logTexts,
-                                                          const std::string& bufferKey,
-                                                          const std::string& timeoutKey)
+RequestConnectionSettings
+RequestConnectionSettings::read(const std::map<std::string, std::string>& parameters, std::string tag,
+                                bool logTexts, const std::string& bufferKey, const std::string& timeoutKey)
 {
     RequestConnectionSettings settings;
     settings.tag = std::move(tag);
@@ -84,7 +83,8 @@ void RequestConnection::freeRequest(std::unique_ptr<IRequestSupervisor>& request
 
 void RequestConnection::run()
 {
-    CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Client connection from] [" << peerText(socket_) << "]";
+    CONNECTION_LOG(Poco::Message::PRIO_INFORMATION)
+        << " [Client connection from] [" << peerText(socket_) << "]";
     CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Begin client session]";
     const auto size = static_cast<unsigned int>(settings_.receiveBufferSize);
     unsigned char* buffer = nuvcore::Allocator::alloc(size);
@@ -101,7 +101,10 @@ void RequestConnection::run()
                     CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Request receive timeout elapsed]";
                     break;
                 }
-                if (++idleTimeouts >= kIdleTimeouts) {
+                ++idleTimeouts;
+                CONNECTION_LOG(Poco::Message::PRIO_DEBUG)
+                    << " [Idle receive timeout] [" << idleTimeouts << " of " << kIdleTimeouts << "]";
+                if (idleTimeouts >= kIdleTimeouts) {
                     CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Idle client timeout elapsed]";
                     break;
                 }
@@ -128,7 +131,8 @@ void RequestConnection::run()
                 break;
         }
     } catch (const Poco::Exception& error) {
-        CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [exception] [socket Error: " << error.displayText() << "]";
+        CONNECTION_LOG(Poco::Message::PRIO_WARNING)
+            << " [exception] [socket Error: " << error.displayText() << "]";
     } catch (const std::exception& error) {
         CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [exception] [socket Error: " << error.what() << "]";
     } catch (...) {
@@ -144,8 +148,8 @@ bool RequestConnection::serveGathered(std::unique_ptr<IRequestSupervisor>& reque
     for (;;) {
         std::string refusal;
         if (request->IsRequestOversized(&refusal)) {
-            CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Request too large] [" << request->GetData().size()
-                                                        << " bytes]";
+            CONNECTION_LOG(Poco::Message::PRIO_WARNING)
+                << " [Request too large] [" << request->GetData().size() << " bytes]";
             sendAll(socket_, refusal.data(), refusal.size());
             return false;
         }
@@ -172,14 +176,15 @@ bool RequestConnection::serveGathered(std::unique_ptr<IRequestSupervisor>& reque
         // between requests begin nothing.
         const std::string rest = request->GetRemainder(length);
         freeRequest(request);
-        if (rest.find_first_not_of(" \t\r\n") == std::string::npos)
+        const std::size_t start = rest.find_first_not_of(" \t\r\n");
+        if (start == std::string::npos)
             return true;
         request = newRequest();
         if (request == nullptr) {
             CONNECTION_LOG(Poco::Message::PRIO_ERROR) << " [initialization error]";
             return false;
         }
-        request->PushData(rest.data(), rest.size());
+        request->PushData(rest.data() + start, rest.size() - start);
         firstChunk = true;
     }
 }
@@ -200,10 +205,11 @@ bool RequestConnection::answer(IRequestSupervisor& request, int length)
             serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "reply => " << reply;
         if (settings_.logRequests)
             requestLogLine("Answer> ", reply);
-        CONNECTION_LOG(Poco::Message::PRIO_DEBUG) << " [Send request response] [" << reply.size() << " bytes] ["
-                                                  << reply << "]";
+        CONNECTION_LOG(Poco::Message::PRIO_DEBUG)
+            << " [Send request response] [" << reply.size() << " bytes] [" << reply << "]";
     } catch (const Poco::Exception& error) {
-        CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Process request] [fail] [" << error.displayText() << "]";
+        CONNECTION_LOG(Poco::Message::PRIO_WARNING)
+            << " [Process request] [fail] [" << error.displayText() << "]";
         return false;
     } catch (const std::exception& error) {
         CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Process request] [fail] [" << error.what() << "]";

@@ -143,13 +143,14 @@ bool ServerManager::initializeServers()
           "[ServerManager::Initialize] [Create Request TCP Server] [fail]");
     build(resourceIpcServer_, ServerFactory::UnixSocket, SocketServer::Resource,
           "[ServerManager::Initialize] [Create Resource IPC Server] [fail]");
-    const bool up = tcpServer_ != nullptr && tcpServer_->Initialize(outEntryPoint_, nullptr) == 0 &&
-                    requestIpcServer_ != nullptr && requestIpcServer_->Initialize(outEntryPoint_, nullptr) == 0 &&
-                    resourceIpcServer_ != nullptr && resourceIpcServer_->Initialize(outEntryPoint_, nullptr) == 0;
+    const bool up =
+        tcpServer_ != nullptr && tcpServer_->Initialize(outEntryPoint_, nullptr) == 0 &&
+        requestIpcServer_ != nullptr && requestIpcServer_->Initialize(outEntryPoint_, nullptr) == 0 &&
+        resourceIpcServer_ != nullptr && resourceIpcServer_->Initialize(outEntryPoint_, nullptr) == 0;
     if (!up) {
-        line(Poco::Message::PRIO_ERROR, __LINE__)
-            << "[ServerManager::Initialize] [Initialize Request IPC Server,  Request TCP Server and Resource IPC "
-               "Server] [fail]";
+        line(Poco::Message::PRIO_ERROR, __LINE__) << "[ServerManager::Initialize] [Initialize Request IPC "
+                                                     "Server,  Request TCP Server and Resource IPC "
+                                                     "Server] [fail]";
     }
     return up;
 }
@@ -173,7 +174,8 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
             line(Poco::Message::PRIO_INFORMATION, __LINE__)
                 << "[SliceServer] [ServerManager::Initialize] [Start Request IPC Server]";
             if (!requestIpcServer_->StartServer()) {
-                line(Poco::Message::PRIO_ERROR, __LINE__) << "[ServerManager::Initialize] [Start Request IPC Server] [fail]";
+                line(Poco::Message::PRIO_ERROR, __LINE__)
+                    << "[ServerManager::Initialize] [Start Request IPC Server] [fail]";
                 cleanUp();
                 return 1;
             }
@@ -183,7 +185,8 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
             line(Poco::Message::PRIO_INFORMATION, __LINE__)
                 << "[SliceServer] [ServerManager::Initialize] [Start Request TCP Server]";
             if (!tcpServer_->StartServer()) {
-                line(Poco::Message::PRIO_ERROR, __LINE__) << "[ServerManager::Initialize] [Start Request TCP Server] [fail]";
+                line(Poco::Message::PRIO_ERROR, __LINE__)
+                    << "[ServerManager::Initialize] [Start Request TCP Server] [fail]";
                 if (ipcStarted) {
                     line(Poco::Message::PRIO_INFORMATION, __LINE__)
                         << "[SliceServer] [ServerManager::Initialize] [Stop Request IPC Server]";
@@ -197,7 +200,8 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
         line(Poco::Message::PRIO_INFORMATION, __LINE__)
             << "[SliceServer] [ServerManager::Initialize] [Start Resource IPC Server]";
         if (!resourceIpcServer_->StartServer()) {
-            line(Poco::Message::PRIO_ERROR, __LINE__) << "[ServerManager::Initialize] [Start Resource IPC Server] [fail]";
+            line(Poco::Message::PRIO_ERROR, __LINE__)
+                << "[ServerManager::Initialize] [Start Resource IPC Server] [fail]";
             if (ipcStarted) {
                 line(Poco::Message::PRIO_INFORMATION, __LINE__)
                     << "[SliceServer] [ServerManager::Initialize] [Stop Request IPC Server]";

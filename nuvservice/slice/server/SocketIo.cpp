@@ -17,7 +17,8 @@ bool sendAll(Poco::Net::StreamSocket& socket, const char* data, std::size_t leng
     std::size_t sent = 0;
     try {
         while (sent < length) {
-            const int n = socket.sendBytes(data + sent, static_cast<int>(std::min<std::size_t>(length - sent, kMaxSend)), MSG_NOSIGNAL);
+            const int n = socket.sendBytes(
+                data + sent, static_cast<int>(std::min<std::size_t>(length - sent, kMaxSend)), MSG_NOSIGNAL);
             if (n <= 0)
                 return false;
             sent += static_cast<std::size_t>(n);

@@ -134,17 +134,19 @@ int TestSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const std:
     return own < 0 ? 0 : own;
 }
 
-int TestSliceEntryPoint::answerOwnMethod(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
-                                         const std::string& outObjectId)
+int TestSliceEntryPoint::answerOwnMethod(nuvcore::slice::SliceMethodType method,
+                                         const std::string& inObjectId, const std::string& outObjectId)
 {
     const bool devices = name_ == "DevicesSlice" && method == nuvcore::slice::DevicesSlice_GetDeviceData;
-    const bool resource = name_ == "ResourceSlice" && method >= nuvcore::slice::ResourceSlice_Resource_Write &&
+    const bool resource = name_ == "ResourceSlice" &&
+                          method >= nuvcore::slice::ResourceSlice_Resource_Write &&
                           method <= nuvcore::slice::ResourceSlice_Resource_GetTargetsList;
     if (!devices && !resource)
         return -1;
-    auto* registry = provider_ == nullptr
-                         ? nullptr
-                         : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    auto* registry =
+        provider_ == nullptr
+            ? nullptr
+            : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
     if (registry == nullptr)
         return 1;
     Poco::Any* in = nullptr;
@@ -177,7 +179,8 @@ int TestSliceEntryPoint::resourceMethod(nuvcore::slice::SliceMethodType method, 
     std::lock_guard<std::mutex> guard(resourcesLock_);
     switch (method) {
     case nuvcore::slice::ResourceSlice_Resource_Write: {
-        auto* write = in == nullptr ? nullptr : Poco::AnyCast<nuvcore::slice::SlicesResource_WriteObject*>(*in);
+        auto* write =
+            in == nullptr ? nullptr : Poco::AnyCast<nuvcore::slice::SlicesResource_WriteObject*>(*in);
         if (write == nullptr || write->bundle == nullptr || write->bundle->isUndefined())
             return 1;
         if (!write->isResourceIdDefined)

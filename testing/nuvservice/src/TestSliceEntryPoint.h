@@ -57,7 +57,8 @@ public:
     // The script file inside NUVARA_ROOT.
     static std::string defaultScriptPath();
     // True when the script holds "<sliceName> <rule>".
-    static bool scriptHas(const std::string& scriptPath, const std::string& sliceName, const std::string& rule);
+    static bool scriptHas(const std::string& scriptPath, const std::string& sliceName,
+                          const std::string& rule);
 
 private:
     struct StoredResource

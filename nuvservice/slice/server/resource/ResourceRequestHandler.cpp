@@ -23,7 +23,8 @@ using Code = nuvcore::ResourceReply::Code;
 
 constexpr const char* kWritePrefix = "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] ";
 constexpr const char* kReadPrefix = "[SliceServer] [ResourceRequestHandler::_processResourceReadRequest] ";
-constexpr const char* kDeletePrefix = "[SliceServer] [ResourceRequestHandler::_processResourceDeleteRequest] ";
+constexpr const char* kDeletePrefix =
+    "[SliceServer] [ResourceRequestHandler::_processResourceDeleteRequest] ";
 
 nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine)
 {
@@ -37,8 +38,10 @@ static_assert(ResourceRequestHandler::kMaxDataSize == nuvcore::ResourceReply::kM
 
 ResourceRequestHandler::ResourceRequestHandler(IpcConnectionHandle connection,
                                                nuvcore::transversal::ITransversalObjectProvider* provider,
-                                               nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, bool logRequests)
-    : connection_(std::move(connection)), provider_(provider), outEntryPoint_(outEntryPoint), logRequests_(logRequests)
+                                               nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+                                               bool logRequests)
+    : connection_(std::move(connection)), provider_(provider), outEntryPoint_(outEntryPoint),
+      logRequests_(logRequests)
 {
 }
 
@@ -53,7 +56,8 @@ bool ResourceRequestHandler::processResourceRequest()
 {
     if (!connection_.read || !connection_.send || !connection_.read(header_.buffer(), header_.size())) {
         line(Poco::Message::PRIO_TRACE, __LINE__)
-            << "[SliceServer] [ResourceRequestHandler::processResourceRequest] [Unable to read <start connection "
+            << "[SliceServer] [ResourceRequestHandler::processResourceRequest] [Unable to read <start "
+               "connection "
                "message>]";
         return false;
     }
@@ -120,7 +124,8 @@ bool ResourceRequestHandler::_processResourceWriteRequest()
         return false;
     }
     line(Poco::Message::PRIO_TRACE, __LINE__)
-        << "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] [nuvcore::Bundle received - start "
+        << "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] [nuvcore::Bundle received - "
+           "start "
            "processing]";
     auto bundle = std::make_unique<nuvcore::Bundle>(data, size, nuvcore::Bundle::Destructibility::Owned);
     const bool undefined = bundle->isUndefined();
@@ -128,12 +133,14 @@ bool ResourceRequestHandler::_processResourceWriteRequest()
         nuvcore::Allocator::dealloc(data); // an undefined bundle leaves its bytes to the caller
     if (undefined) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
-            << "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] [Invalid nuvcore::Bundle]";
+            << "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] [Invalid "
+               "nuvcore::Bundle]";
     }
     const std::string printerId = _getPrinterID();
     if (printerId.empty()) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
-            << "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] [Invalid nuvcore::Bundle]";
+            << "[SliceServer] [ResourceRequestHandler::_processResourceWriteRequest] [Invalid "
+               "nuvcore::Bundle]";
         return _reply(kWritePrefix, id, Code::NO_INSTANCE);
     }
     if (undefined)

@@ -32,7 +32,8 @@ public:
     // allocated or read.
     static constexpr std::uint32_t kMaxDataSize = 64u * 1024u * 1024u;
 
-    ResourceRequestHandler(IpcConnectionHandle connection, nuvcore::transversal::ITransversalObjectProvider* provider,
+    ResourceRequestHandler(IpcConnectionHandle connection,
+                           nuvcore::transversal::ITransversalObjectProvider* provider,
                            nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, bool logRequests);
 
     // True when the request was answered and the connection can carry the

@@ -7,7 +7,8 @@ namespace sliceServer {
 std::uint32_t ResourceRequestHeader::word(std::size_t offset) const
 {
     return static_cast<std::uint32_t>(bytes_[offset]) | static_cast<std::uint32_t>(bytes_[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes_[offset + 2]) << 16 | static_cast<std::uint32_t>(bytes_[offset + 3]) << 24;
+           static_cast<std::uint32_t>(bytes_[offset + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes_[offset + 3]) << 24;
 }
 
 std::string ResourceRequestHeader::text(std::size_t offset) const
@@ -39,9 +40,9 @@ std::string ResourceRequestHeader::resourceId() const
 
 std::string ResourceRequestHeader::toStr() const
 {
-    return "Resource request: [type = " + std::to_string(requestType()) + ", size = " + std::to_string(kSize) +
-           ", dataSize = " + std::to_string(dataSize()) + ", resource ID = " + resourceId() +
-           ", instance name = " + instanceName() + "]";
+    return "Resource request: [type = " + std::to_string(requestType()) +
+           ", size = " + std::to_string(kSize) + ", dataSize = " + std::to_string(dataSize()) +
+           ", resource ID = " + resourceId() + ", instance name = " + instanceName() + "]";
 }
 
 } // namespace sliceServer

@@ -18,8 +18,8 @@ void putWord(std::string& bytes, std::size_t offset, std::uint32_t value)
 
 std::string ResourceRequestReply::get(const std::string& id, std::uint32_t code, unsigned long dataSize)
 {
-    nuvcore::LogMessage("NuvService", code == 0 ? Poco::Message::PRIO_TRACE : Poco::Message::PRIO_DEBUG, __FILE__,
-                        __LINE__)
+    nuvcore::LogMessage("NuvService", code == 0 ? Poco::Message::PRIO_TRACE : Poco::Message::PRIO_DEBUG,
+                        __FILE__, __LINE__)
             .log()
         << "[SliceServer] [ResourceRequestReply::get] [Sending answer with code: " << code
         << ", for resource: " << id << ", with data size: " << dataSize << "]";

@@ -5,15 +5,16 @@
 
 namespace sliceServer {
 
-TcpConnectionSupervisorFactory::TcpConnectionSupervisorFactory(int supervisorType, ServerContext context,
-                                                               nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
-                                                               std::map<std::string, std::string> parameters)
+TcpConnectionSupervisorFactory::TcpConnectionSupervisorFactory(
+    int supervisorType, ServerContext context, nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+    std::map<std::string, std::string> parameters)
     : supervisorType_(supervisorType), context_(std::move(context)), outEntryPoint_(outEntryPoint),
       parameters_(std::move(parameters))
 {
 }
 
-Poco::Net::TCPServerConnection* TcpConnectionSupervisorFactory::createConnection(const Poco::Net::StreamSocket& socket)
+Poco::Net::TCPServerConnection*
+TcpConnectionSupervisorFactory::createConnection(const Poco::Net::StreamSocket& socket)
 {
     if (supervisorType_ != SocketServer::Request)
         return nullptr;

@@ -29,7 +29,8 @@ int TcpServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Po
 void TcpServer::rebind()
 {
     auto socket = std::make_unique<Poco::Net::ServerSocket>();
-    socket->bind(Poco::Net::SocketAddress(Poco::Net::IPAddress(), static_cast<Poco::UInt16>(port_ & 0xFFFF)), true);
+    socket->bind(Poco::Net::SocketAddress(Poco::Net::IPAddress(), static_cast<Poco::UInt16>(port_ & 0xFFFF)),
+                 true);
     socket_ = std::move(socket);
     state_ = Bound;
 }
@@ -39,9 +40,11 @@ void TcpServer::beforeAccepting()
     socket_->listen(kBacklog);
 }
 
-Poco::Net::TCPServerConnectionFactory::Ptr TcpServer::makeFactory(std::map<std::string, std::string> parameters)
+Poco::Net::TCPServerConnectionFactory::Ptr
+TcpServer::makeFactory(std::map<std::string, std::string> parameters)
 {
-    return new TcpConnectionSupervisorFactory(supervisorType_, context_, outEntryPoint_, std::move(parameters));
+    return new TcpConnectionSupervisorFactory(supervisorType_, context_, outEntryPoint_,
+                                              std::move(parameters));
 }
 
 int TcpServer::port()

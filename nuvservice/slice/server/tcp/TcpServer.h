@@ -28,7 +28,8 @@ public:
 protected:
     void rebind() override;
     void beforeAccepting() override;
-    Poco::Net::TCPServerConnectionFactory::Ptr makeFactory(std::map<std::string, std::string> parameters) override;
+    Poco::Net::TCPServerConnectionFactory::Ptr
+    makeFactory(std::map<std::string, std::string> parameters) override;
 
 private:
     int port_ = kDefaultPort;

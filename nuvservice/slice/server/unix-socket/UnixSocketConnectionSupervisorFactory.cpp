@@ -21,12 +21,12 @@ UnixSocketConnectionSupervisorFactory::createConnection(const Poco::Net::StreamS
         RequestSupervisorMaker maker;
         if (context_.requestSupervisors)
             maker = context_.requestSupervisors(context_.provider, outEntryPoint_, parameters_, false);
-        return new RequestUnixSocketConnectionSupervisor(socket, context_.provider, parameters_, outEntryPoint_,
-                                                         context_.connections, std::move(maker));
+        return new RequestUnixSocketConnectionSupervisor(
+            socket, context_.provider, parameters_, outEntryPoint_, context_.connections, std::move(maker));
     }
     if (supervisorType_ == SocketServer::Resource) {
-        return new ResourceUnixSocketConnectionSupervisor(socket, context_.provider, parameters_, outEntryPoint_,
-                                                          context_.connections);
+        return new ResourceUnixSocketConnectionSupervisor(socket, context_.provider, parameters_,
+                                                          outEntryPoint_, context_.connections);
     }
     return nullptr;
 }

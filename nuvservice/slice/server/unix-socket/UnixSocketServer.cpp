@@ -46,9 +46,11 @@ std::string programPath()
 } // namespace
 
 UnixSocketServer::UnixSocketServer(int supervisorType, const ServerContext& context)
-    : SocketServer(supervisorType, context, supervisorType == Resource ? "ResourceServer.maxqueued" : "RequestServer.maxqueued",
+    : SocketServer(supervisorType, context,
+                   supervisorType == Resource ? "ResourceServer.maxqueued" : "RequestServer.maxqueued",
                    supervisorType == Resource ? "ResourceServer.maxthreads" : "RequestServer.maxthreads",
-                   supervisorType == Resource ? "ResourceServer.threadidletime" : "RequestServer.threadidletime")
+                   supervisorType == Resource ? "ResourceServer.threadidletime"
+                                              : "RequestServer.threadidletime")
 {
     if (supervisorType != Request && supervisorType != Resource)
         return;
@@ -146,7 +148,8 @@ int UnixSocketServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPo
         return 1;
     if (realPath_.empty()) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
-            << "[SliceServer] [UnixSocketServer::Initialize] [No socket address: " << addressKey_ << " is not set]";
+            << "[SliceServer] [UnixSocketServer::Initialize] [No socket address: " << addressKey_
+            << " is not set]";
         return 1;
     }
     prepareFolder(false);
@@ -175,9 +178,9 @@ void UnixSocketServer::InitSocket()
         line(Poco::Message::PRIO_ERROR, __LINE__) << "Couldn't stat " << program;
         return;
     }
-    bindSocket(status.st_gid, {"Couldn't change ownership of unix socket",
-                               "Couldn't set permissions to 770 for unix socket",
-                               "Couldn't set ACL permissions for unix socket"});
+    bindSocket(status.st_gid,
+               {"Couldn't change ownership of unix socket", "Couldn't set permissions to 770 for unix socket",
+                "Couldn't set ACL permissions for unix socket"});
 }
 
 Poco::Net::TCPServerConnectionFactory::Ptr

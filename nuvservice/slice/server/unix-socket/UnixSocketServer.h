@@ -36,7 +36,8 @@ public:
 
 protected:
     void rebind() override { InitSocket(); }
-    Poco::Net::TCPServerConnectionFactory::Ptr makeFactory(std::map<std::string, std::string> parameters) override;
+    Poco::Net::TCPServerConnectionFactory::Ptr
+    makeFactory(std::map<std::string, std::string> parameters) override;
 
 private:
     struct SetupMessages

@@ -64,18 +64,18 @@ public:
     void PushData(const char* data, size_t length) override { data_.append(data, length); }
     const std::string& GetData() const override { return data_; }
     bool IsRpcRequestTypeValid() override { return data_.find_first_of("{[") != std::string::npos; }
+    // The scan goes on where the previous call stopped.
     bool IsRpcRequestComplete(int* length) override
     {
-        int depth = 0;
-        for (std::size_t i = 0; i < data_.size(); ++i) {
-            if (data_[i] == '{') {
-                ++depth;
-            } else if (data_[i] == '}') {
-                if (depth == 1) {
-                    *length = static_cast<int>(i + 1);
+        for (; scanned_ < data_.size(); ++scanned_) {
+            if (data_[scanned_] == '{') {
+                ++depth_;
+            } else if (data_[scanned_] == '}') {
+                if (depth_ == 1) {
+                    *length = static_cast<int>(scanned_ + 1);
                     return true;
                 }
-                --depth;
+                --depth_;
             }
         }
         return false;
@@ -94,14 +94,17 @@ public:
     }
     std::string GetRemainder(int length) const override
     {
-        return static_cast<std::size_t>(length) < data_.size() ? data_.substr(static_cast<std::size_t>(length))
-                                                               : std::string();
+        return static_cast<std::size_t>(length) < data_.size()
+                   ? data_.substr(static_cast<std::size_t>(length))
+                   : std::string();
     }
 
 private:
     std::shared_ptr<RequestSupervisorRecord> record_;
     std::size_t sizeCap_;
     std::string data_;
+    std::size_t scanned_ = 0;
+    int depth_ = 0;
 };
 
 // A source of echoing doubles that all report to `record`.
@@ -110,9 +113,10 @@ echoSupervisors(std::shared_ptr<RequestSupervisorRecord> record,
                 std::size_t sizeCap = RequestSupervisorDouble::kDefaultSizeCap)
 {
     return [record, sizeCap](auto*, auto*, const std::map<std::string, std::string>&, bool) {
-        return sliceServer::RequestSupervisorMaker([record, sizeCap]() -> std::unique_ptr<sliceServer::IRequestSupervisor> {
-            return std::make_unique<RequestSupervisorDouble>(record, sizeCap);
-        });
+        return sliceServer::RequestSupervisorMaker(
+            [record, sizeCap]() -> std::unique_ptr<sliceServer::IRequestSupervisor> {
+                return std::make_unique<RequestSupervisorDouble>(record, sizeCap);
+            });
     };
 }
 

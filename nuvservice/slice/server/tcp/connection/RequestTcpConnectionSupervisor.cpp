@@ -16,8 +16,8 @@ void RequestTcpConnectionSupervisor::run()
     ConnectionTracker::Guard tracked(connections_.get(), socket());
     RequestConnection connection(
         socket(), maker_,
-        RequestConnectionSettings::read(parameters_, "[SliceServer] [RequestTcpConnectionSupervisor::run]", false,
-                                        "TcpConnectionSupervisor.receivebuffersize",
+        RequestConnectionSettings::read(parameters_, "[SliceServer] [RequestTcpConnectionSupervisor::run]",
+                                        false, "TcpConnectionSupervisor.receivebuffersize",
                                         "TcpConnectionSupervisor.receivetimeout"),
         timeoutFlag_);
     connection.run();

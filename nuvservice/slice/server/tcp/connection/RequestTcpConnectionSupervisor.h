@@ -24,7 +24,8 @@ public:
 
     RequestTcpConnectionSupervisor(const Poco::Net::StreamSocket& socket,
                                    std::map<std::string, std::string> parameters,
-                                   std::shared_ptr<ConnectionTracker> connections, RequestSupervisorMaker maker);
+                                   std::shared_ptr<ConnectionTracker> connections,
+                                   RequestSupervisorMaker maker);
 
     void run() override;
 

@@ -17,9 +17,9 @@ void RequestUnixSocketConnectionSupervisor::run()
     ConnectionTracker::Guard tracked(connections_.get(), socket());
     RequestConnection connection(
         socket(), maker_,
-        RequestConnectionSettings::read(parameters_, "[SliceServer] [RequestUnixSocketConnectionSupervisor::run]",
-                                        true, "PipeConnectionSupervisor.receivebuffersize",
-                                        "PipeConnectionSupervisor.shutdowntimeout"),
+        RequestConnectionSettings::read(
+            parameters_, "[SliceServer] [RequestUnixSocketConnectionSupervisor::run]", true,
+            "PipeConnectionSupervisor.receivebuffersize", "PipeConnectionSupervisor.shutdowntimeout"),
         timeoutFlag_);
     connection.run();
 }

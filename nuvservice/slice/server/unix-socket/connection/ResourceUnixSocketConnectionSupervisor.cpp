@@ -58,9 +58,10 @@ void ResourceUnixSocketConnectionSupervisor::run()
         << peerText(socket()) << "]";
     line(Poco::Message::PRIO_INFORMATION, __LINE__)
         << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::run] [Begin client session]";
-    auto* registry = provider_ == nullptr
-                         ? nullptr
-                         : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    auto* registry =
+        provider_ == nullptr
+            ? nullptr
+            : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
     const Poco::Timespan timeout(static_cast<Poco::Timespan::TimeDiff>(readTimeout_.count()) *
                                  Poco::Timespan::MILLISECONDS);
     try {
@@ -69,7 +70,8 @@ void ResourceUnixSocketConnectionSupervisor::run()
         for (;;) {
             if (!counted) {
                 std::set<std::string> targets;
-                if (interslice::com::helper::ResourceGetTargetsList(registry, outEntryPoint_, &targets) == 0) {
+                if (interslice::com::helper::ResourceGetTargetsList(registry, outEntryPoint_, &targets) ==
+                    0) {
                     line(Poco::Message::PRIO_INFORMATION, __LINE__)
                         << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::run] [Resources count: "
                         << static_cast<int>(targets.size()) << "]";
@@ -90,7 +92,8 @@ void ResourceUnixSocketConnectionSupervisor::run()
             if (!handler.processResourceRequest())
                 break;
             line(Poco::Message::PRIO_TRACE, __LINE__)
-                << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::run] [Sucessfully handled resource "
+                << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::run] [Sucessfully handled "
+                   "resource "
                    "request]";
         }
     } catch (const Poco::Exception&) {
@@ -108,7 +111,8 @@ bool ResourceUnixSocketConnectionSupervisor::readResourceData(unsigned char* dat
 {
     if (data == nullptr || length == 0) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
-            << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Invalid input buffer]";
+            << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Invalid input "
+               "buffer]";
         return false;
     }
     const Poco::Timespan timeout(static_cast<Poco::Timespan::TimeDiff>(readTimeout_.count()) *
@@ -118,7 +122,8 @@ bool ResourceUnixSocketConnectionSupervisor::readResourceData(unsigned char* dat
         while (done < length) {
             if (!socket().poll(timeout, Poco::Net::Socket::SELECT_READ)) {
                 line(Poco::Message::PRIO_WARNING, __LINE__)
-                    << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Read timeout "
+                    << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Read "
+                       "timeout "
                        "elapsed]";
                 return false;
             }
@@ -126,7 +131,8 @@ bool ResourceUnixSocketConnectionSupervisor::readResourceData(unsigned char* dat
             const int received = socket().receiveBytes(data + done, static_cast<int>(wanted));
             if (received <= 0) {
                 line(Poco::Message::PRIO_TRACE, __LINE__)
-                    << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Read failed]";
+                    << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Read "
+                       "failed]";
                 return false;
             }
             done += static_cast<unsigned long>(received);
