@@ -155,9 +155,8 @@ TEST(RequestConnectionLog, RequestLogIsWrittenOnlyForExactlyTrue)
         }
         const std::string path = service.root().real("/opt/nuvara/var/log/Requests.log");
         if (std::string(value) == "true") {
-            ASSERT_TRUE(nuvtest::pollUntil([&] {
-                return nuvtest::readFile(path).find("Answer> " + kRequest) != std::string::npos;
-            }));
+            ASSERT_TRUE(nuvtest::pollUntil(
+                [&] { return nuvtest::readFile(path).find("Answer> " + kRequest) != std::string::npos; }));
             EXPECT_NE(nuvtest::readFile(path).find("Request> " + kRequest), std::string::npos);
         } else {
             service.stopSlice();

@@ -140,16 +140,17 @@ public:
           record_(std::make_shared<RequestSupervisorRecord>())
     {
         std::filesystem::create_directories(root_.real("/opt/nuvara/var/log"));
-        writeFile(root_.real("/opt/nuvara/etc/script"), std::string("DevicesSlice printer ") + kPrinter + " " +
-                                                            kPrinterId + "\n");
+        std::filesystem::create_directories(root_.real("/opt/nuvara/etc"));
+        writeFile(root_.real("/opt/nuvara/etc/script"),
+                  std::string("DevicesSlice printer ") + kPrinter + " " + kPrinterId + "\n");
         provider_.Initialize();
         registry_.Initialize();
         provider_.AddItem("RegisteredObjectProvider", static_cast<nuvcore::IObjectManager*>(&registry_));
         bus_.Initialize();
         devices_ = std::make_unique<TestSliceEntryPoint>("DevicesSlice", root_.real("/opt/nuvara/etc/script"),
                                                          &provider_);
-        resource_ = std::make_unique<TestSliceEntryPoint>("ResourceSlice", root_.real("/opt/nuvara/etc/script"),
-                                                          &provider_);
+        resource_ = std::make_unique<TestSliceEntryPoint>("ResourceSlice",
+                                                          root_.real("/opt/nuvara/etc/script"), &provider_);
         devices_->Initialize(&bus_);
         resource_->Initialize(&bus_);
         bus_.AddItem("DevicesSlice", devices_.get());
@@ -201,7 +202,8 @@ public:
         if (in)
             registry_.Register(&inAny, &inId);
         registry_.Register(&outAny, &outId);
-        const int answer = bus_.Push("ServerSlice", static_cast<nuvcore::slice::SliceMethodType>(method), inId, outId);
+        const int answer =
+            bus_.Push("ServerSlice", static_cast<nuvcore::slice::SliceMethodType>(method), inId, outId);
         if (!outAny.empty() && outAny.type() == typeid(std::string*)) {
             std::string* text = Poco::AnyCast<std::string*>(outAny);
             if (outText != nullptr)
