@@ -28,11 +28,13 @@ struct Reply
     std::string data;
 };
 
-std::string header(std::uint32_t type, const std::string& instance, const std::string& id, std::uint32_t dataSize)
+std::string header(std::uint32_t type, const std::string& instance, const std::string& id,
+                   std::uint32_t dataSize)
 {
     nuvcore::ResourceRequest request{};
     request.requestType = type;
-    std::memcpy(request.instanceName, instance.data(), std::min(instance.size(), sizeof(request.instanceName)));
+    std::memcpy(request.instanceName, instance.data(),
+                std::min(instance.size(), sizeof(request.instanceName)));
     std::memcpy(request.resourceId, id.data(), std::min(id.size(), sizeof(request.resourceId)));
     request.dataSize = dataSize;
     return std::string(reinterpret_cast<const char*>(&request), sizeof(request));
@@ -75,8 +77,9 @@ protected:
     {
         Client client = service.resource();
         EXPECT_TRUE(client.connected());
-        client.send(header(type, instance, id, announced ? *announced : static_cast<std::uint32_t>(data.size())) +
-                    data);
+        client.send(
+            header(type, instance, id, announced ? *announced : static_cast<std::uint32_t>(data.size())) +
+            data);
         return readReply(client);
     }
 
@@ -172,7 +175,8 @@ TEST(ResourceSocketTimeout, HalfAHeaderIsClosedAfterTheReadTimeout)
     Client client = service.resource();
     ASSERT_TRUE(client.send(header(0, "", "x", 0).substr(0, 200)));
     EXPECT_TRUE(client.closedByPeer());
-    EXPECT_TRUE(service.waitForLog("[ResourceUnixSocketConnectionSupervisor::readResourceData] [Read timeout elapsed]"));
+    EXPECT_TRUE(service.waitForLog(
+        "[ResourceUnixSocketConnectionSupervisor::readResourceData] [Read timeout elapsed]"));
     sliceServer::ResourceUnixSocketConnectionSupervisor::setReadTimeout(
         sliceServer::ResourceUnixSocketConnectionSupervisor::kDefaultReadTimeout);
 }
@@ -188,8 +192,9 @@ TEST(ResourceSocketLog, HeadersGoToTheResourceLog)
     EXPECT_EQ(readReply(client).code, 2u);
     const std::string path = service.root().real("/opt/nuvara/var/log/Resources.log");
     EXPECT_TRUE(nuvtest::pollUntil([&] {
-        return nuvtest::readFile(path).find("Resource request: [type = 4, size = 448, dataSize = 0, resource ID = "
-                                            "some-id, instance name = Brisca]") != std::string::npos;
+        return nuvtest::readFile(path).find(
+                   "Resource request: [type = 4, size = 448, dataSize = 0, resource ID = "
+                   "some-id, instance name = Brisca]") != std::string::npos;
     })) << nuvtest::readFile(path);
 }
 

@@ -166,6 +166,9 @@ public:
                 {"RequestServer.tcpport", "0"}};
     }
 
+    // Changes one configuration value before startSlice().
+    void configure(const std::string& key, const std::string& value) { config_[key] = value; }
+
     // Builds and initialises the Server slice; its Initialize answer.
     int startSlice()
     {
