@@ -104,7 +104,8 @@ TEST_F(ServerSliceTest, ParametersAreReadThroughTheSlice)
         {ids::ServerSlice_GetRequestIpcParam, "ServerManager.requestlanguageversion", 0, "4.0"},
         {ids::ServerSlice_GetRequestIpcParam, "ServerManager.version", 0, "TODO"},
         {ids::ServerSlice_GetRequestIpcParam, "ResourceServer.pipeaddr", 0, "/var/run/Trmx2Server00.sock"},
-        {ids::ServerSlice_GetResourceIpcParam, "RequestServer.pipeaddr", 0, "/var/run/Trmx2ServerResources00.sock"},
+        {ids::ServerSlice_GetResourceIpcParam, "RequestServer.pipeaddr", 0,
+         "/var/run/Trmx2ServerResources00.sock"},
         {ids::ServerSlice_GetRequestIpcParam, "PipeConnectionSupervisor.shutdowntimeout", 0, "5000"},
         {ids::ServerSlice_GetRequestIpcParam, "RequestServer.maxqueued", 0, "64"},
         {ids::ServerSlice_GetRequestTcpParam, "TcpConnectionSupervisor.receivetimeout", 0, "5000"},
@@ -194,7 +195,8 @@ TEST_F(ServerSliceTest, ShutdownClosesOpenConnections)
     Client halfway = service->request();
     ASSERT_TRUE(halfway.send(kRequest.substr(0, 10)));
     Client idle = service->resource();
-    ASSERT_TRUE(nuvtest::pollUntil([&] { return service->server()->serverManager()->connections().openCount() == 2; }));
+    ASSERT_TRUE(nuvtest::pollUntil(
+        [&] { return service->server()->serverManager()->connections().openCount() == 2; }));
     service->stopSlice();
     EXPECT_TRUE(halfway.closedByPeer());
     EXPECT_TRUE(idle.closedByPeer());
@@ -307,9 +309,10 @@ TEST(ServerSliceStartup, FailuresLeaveNoServerRunning)
         ServerSliceFixture service(config);
         EXPECT_EQ(service.startSlice(), 1);
         EXPECT_NE(service.log().find(c.line), std::string::npos);
-        EXPECT_NE(service.log().find("[ServerManager::Initialize] [Initialize Request IPC Server,  Request TCP "
-                                     "Server and Resource IPC Server] [fail]"),
-                  std::string::npos);
+        EXPECT_NE(
+            service.log().find("[ServerManager::Initialize] [Initialize Request IPC Server,  Request TCP "
+                               "Server and Resource IPC Server] [fail]"),
+            std::string::npos);
         EXPECT_FALSE(service.request().connected());
         EXPECT_FALSE(service.resource().connected());
     }
@@ -330,7 +333,8 @@ TEST(ServerSliceStartup, SwitchesAreExact)
     config["RequestServer.disablepipeserver"] = "false";
     config["RequestServer.tcpenabled"] = "true";
     // Written with a thousands separator.
-    config["RequestServer.tcpport"] = std::to_string(port / 1000) + "," + std::to_string(port % 1000 + 1000).substr(1);
+    config["RequestServer.tcpport"] =
+        std::to_string(port / 1000) + "," + std::to_string(port % 1000 + 1000).substr(1);
     service.stopSlice();
     ServerSliceFixture enabled(config);
     ASSERT_EQ(enabled.startSlice(), 0);
