@@ -52,8 +52,8 @@ public:
         bus_.AddItem("ResourceSlice", resource_.get());
     }
 
-    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
-             const std::string& outObjectId) override
+    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
+             const std::string& inObjectId, const std::string& outObjectId) override
     {
         return bus_.Push(sliceName, method, inObjectId, outObjectId);
     }
@@ -95,18 +95,17 @@ inline int fuzzOne(const std::uint8_t* data, std::size_t size)
     static Bus bus;
     std::size_t at = 0;
     std::string out;
-    sliceServer::IpcConnectionHandle connection{
-        [&](unsigned char* into, unsigned long length) {
-            if (into == nullptr || length == 0 || size - at < length)
-                return false;
-            std::memcpy(into, data + at, length);
-            at += length;
-            return true;
-        },
-        [&](const std::string& bytes) {
-            out += bytes;
-            return true;
-        }};
+    sliceServer::IpcConnectionHandle connection{[&](unsigned char* into, unsigned long length) {
+                                                    if (into == nullptr || length == 0 || size - at < length)
+                                                        return false;
+                                                    std::memcpy(into, data + at, length);
+                                                    at += length;
+                                                    return true;
+                                                },
+                                                [&](const std::string& bytes) {
+                                                    out += bytes;
+                                                    return true;
+                                                }};
     int answered = 0;
     for (;;) {
         sliceServer::ResourceRequestHandler handler(connection, bus.provider(), &bus, false);
