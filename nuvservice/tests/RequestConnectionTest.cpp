@@ -23,7 +23,11 @@ std::map<std::string, std::string> withTimeout(const std::string& milliseconds)
 class RequestConnectionTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_EQ(service.startSlice(), 0) << service.log(); }
+    void SetUp() override
+    {
+        NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+        ASSERT_EQ(service.startSlice(), 0) << service.log();
+    }
 
     ServerSliceFixture service{withTimeout("100")};
 };
@@ -142,6 +146,7 @@ TEST_F(RequestConnectionTest, ClientGoneBeforeItsReplyLeavesTheServiceRunning)
 
 TEST(RequestConnectionLog, RequestLogIsWrittenOnlyForExactlyTrue)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     for (const char* value : {"true", "TRUE"}) {
         SCOPED_TRACE(value);
         auto config = ServerSliceFixture::defaultConfig();

@@ -69,7 +69,11 @@ Reply readReply(const Client& client)
 class ResourceSocketTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_EQ(service.startSlice(), 0) << service.log(); }
+    void SetUp() override
+    {
+        NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+        ASSERT_EQ(service.startSlice(), 0) << service.log();
+    }
 
     // One request on a connection of its own.
     Reply exchange(std::uint32_t type, const std::string& instance, const std::string& id,
@@ -169,6 +173,7 @@ TEST_F(ResourceSocketTest, OversizedWriteGetsCodeSevenThenTheConnectionCloses)
 
 TEST(ResourceSocketTimeout, HalfAHeaderIsClosedAfterTheReadTimeout)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     sliceServer::ResourceUnixSocketConnectionSupervisor::setReadTimeout(std::chrono::milliseconds(100));
     ServerSliceFixture service;
     ASSERT_EQ(service.startSlice(), 0);
@@ -183,6 +188,7 @@ TEST(ResourceSocketTimeout, HalfAHeaderIsClosedAfterTheReadTimeout)
 
 TEST(ResourceSocketLog, HeadersGoToTheResourceLog)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     auto config = ServerSliceFixture::defaultConfig();
     config["ResourceServer.logresource"] = "true";
     ServerSliceFixture service(config);

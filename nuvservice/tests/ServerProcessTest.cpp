@@ -15,10 +15,11 @@ const std::string kRequest = R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo"})
 
 std::string properties(const std::string& extra = "")
 {
-    return std::string(ServiceProcess::kProperties) + "RequestServer.pipeaddr = Trmx2Server00\n"
-                                                      "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
-                                                      "RequestServer.tcpport = 0\n"
-                                                      "ServiceAddOnManager.enabled = false\n" +
+    return std::string(ServiceProcess::kProperties) +
+           "RequestServer.pipeaddr = Trmx2Server00\n"
+           "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
+           "RequestServer.tcpport = 0\n"
+           "ServiceAddOnManager.enabled = false\n" +
            extra;
 }
 
@@ -40,6 +41,7 @@ bool waitUntilServing(const ServiceProcess& service)
 // servers stop and the service exits 0.
 TEST(ServerProcess, StopsCleanlyWithARequestHalfWay)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n", properties());
     ASSERT_GT(service.start(), 0);
     ASSERT_TRUE(waitUntilServing(service)) << service.log();
@@ -49,34 +51,43 @@ TEST(ServerProcess, StopsCleanlyWithARequestHalfWay)
 
     Client halfway = Client::unix(requestSocket(service));
     ASSERT_TRUE(halfway.send(kRequest.substr(0, 12)));
-    ASSERT_TRUE(service.waitForLog("[RequestUnixSocketConnectionSupervisor::run] [Check if request is complete] [no]"));
+    ASSERT_TRUE(service.waitForLog(
+        "[RequestUnixSocketConnectionSupervisor::run] [Check if request is complete] [no]"));
     service.signal(SIGTERM);
     EXPECT_EQ(service.wait(), 0) << service.log();
     EXPECT_TRUE(halfway.closedByPeer());
-    EXPECT_FALSE(service.lines("[SliceServer] [ServerManager::~ServerManager] [Stop Resource IPC Server]").empty());
-    EXPECT_FALSE(service.lines("[SliceServer] [RequestUnixSocketConnectionSupervisor::run] [End client session]").empty());
+    EXPECT_FALSE(
+        service.lines("[SliceServer] [ServerManager::~ServerManager] [Stop Resource IPC Server]").empty());
+    EXPECT_FALSE(
+        service.lines("[SliceServer] [RequestUnixSocketConnectionSupervisor::run] [End client session]")
+            .empty());
 }
 
 TEST(ServerProcess, MissingSocketAddressFailsTheStartUp)
 {
     ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
-                           std::string(ServiceProcess::kProperties) + "ResourceServer.pipeaddr = Trmx2ServerResources00\n");
+                           std::string(ServiceProcess::kProperties) +
+                               "ResourceServer.pipeaddr = Trmx2ServerResources00\n");
     EXPECT_EQ(service.run({}), 70);
     EXPECT_FALSE(service.lines("RequestServer.pipeaddr is not set").empty()) << service.log();
-    EXPECT_FALSE(service.lines("[TRMXSvc] [TRMXService::main] [Error creating ServerSliceEntryPoint]").empty());
+    EXPECT_FALSE(
+        service.lines("[TRMXSvc] [TRMXService::main] [Error creating ServerSliceEntryPoint]").empty());
 }
 
 // A second service never takes a live socket over: it fails, the first one
 // goes on answering.
 TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     ServiceProcess first(NUVSERVICE_TESTSLICES, "ServerSlice real\n", properties());
     ASSERT_GT(first.start(), 0);
     ASSERT_TRUE(waitUntilServing(first)) << first.log();
 
     ServiceProcess second(NUVSERVICE_TESTSLICES, "ServerSlice real\n", "");
     const std::string address =
-        std::filesystem::relative(requestSocket(first), second.root().real("/var/run")).replace_extension("").string();
+        std::filesystem::relative(requestSocket(first), second.root().real("/var/run"))
+            .replace_extension("")
+            .string();
     nuvtest::writeFile(second.propertiesPath(), std::string(ServiceProcess::kProperties) +
                                                     "RequestServer.pipeaddr = " + address +
                                                     "\nResourceServer.pipeaddr = Trmx2ServerResources00\n"
@@ -94,8 +105,8 @@ TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
 TEST(ServerProcess, InstalledPropertiesNameTheSocketsAndLeaveAddOnsOff)
 {
     const std::string text = nuvtest::readFile(NUVSERVICE_PROPERTIES_FILE);
-    for (const char* line : {"RequestServer.pipeaddr = Trmx2Server00\n",
-                             "ResourceServer.pipeaddr = Trmx2ServerResources00\n",
-                             "ServiceAddOnManager.enabled = false\n"})
+    for (const char* line :
+         {"RequestServer.pipeaddr = Trmx2Server00\n", "ResourceServer.pipeaddr = Trmx2ServerResources00\n",
+          "ServiceAddOnManager.enabled = false\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <grp.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,15 @@
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+// The service's sockets need the suite's group, made by scripts/install-deps
+// when run as root; without it the test is skipped with the reason.
+#define NUVTEST_SKIP_WITHOUT_SUITE_GROUP()                                                                   \
+    do {                                                                                                     \
+        if (::getgrnam("_nuvara") == nullptr)                                                                \
+            GTEST_SKIP()                                                                                     \
+                << "no _nuvara group on this machine (scripts/install-deps makes it when run as root)";      \
+    } while (false)
 
 namespace nuvtest {
 

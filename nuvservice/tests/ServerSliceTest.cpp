@@ -74,7 +74,11 @@ protected:
         config["RequestServer.tcpport"] = std::to_string(port);
         service = std::make_unique<ServerSliceFixture>(config);
     }
-    void SetUp() override { ASSERT_EQ(service->startSlice(), 0) << service->log(); }
+    void SetUp() override
+    {
+        NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+        ASSERT_EQ(service->startSlice(), 0) << service->log();
+    }
 
     int port = freePort();
     std::unique_ptr<ServerSliceFixture> service;
@@ -264,6 +268,7 @@ TEST_F(ServerSliceTest, OthersCannotConnect)
 // over: the second slice fails.
 TEST(ServerSliceSocketFile, StaleFileIsReplacedLiveOneKept)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     ServerSliceFixture first;
     {
         // A socket file left behind: bound, then closed.
@@ -320,6 +325,7 @@ TEST(ServerSliceStartup, FailuresLeaveNoServerRunning)
 
 TEST(ServerSliceStartup, SwitchesAreExact)
 {
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     const int port = freePort();
     auto config = ServerSliceFixture::defaultConfig();
     config["RequestServer.disablepipeserver"] = "true";
