@@ -350,3 +350,18 @@ TEST(ServerSliceStartup, SwitchesAreExact)
     EXPECT_EQ(value, std::to_string(port));
     EXPECT_TRUE(tcpClient(port).connected());
 }
+
+// A receive time-out set while the TCP server is stopped holds for the
+// connections after the next start.
+TEST_F(ServerSliceTest, TcpReceiveTimeoutTakesEffectAtTheNextStart)
+{
+    ASSERT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam,
+                      {{"Key", "TcpConnectionSupervisor.receivetimeout"}, {"Value", "100"}}),
+              0);
+    ASSERT_EQ(service->pushText(ids::ServerSlice_StartRequestTcpServer), "OK");
+    Client client = tcpClient(port);
+    ASSERT_TRUE(client.send(kRequest.substr(0, 5)));
+    EXPECT_TRUE(client.closedByPeer());
+    EXPECT_TRUE(service->waitForLog(
+        "[SliceServer] [RequestTcpConnectionSupervisor::run] [Request receive timeout elapsed]"));
+}
