@@ -10,11 +10,31 @@
 #include <Poco/Util/Option.h>
 #include <Poco/Util/OptionSet.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-TRMXService::TRMXService() = default;
-TRMXService::~TRMXService() = default;
+namespace {
+
+std::atomic<TRMXService*> currentApplication{nullptr};
+
+} // namespace
+
+TRMXService::TRMXService()
+{
+    currentApplication = this;
+}
+
+TRMXService::~TRMXService()
+{
+    TRMXService* self = this;
+    currentApplication.compare_exchange_strong(self, nullptr);
+}
+
+TRMXService* TRMXService::current()
+{
+    return currentApplication.load();
+}
 
 std::string TRMXService::configFilePath() const
 {
@@ -60,12 +80,13 @@ int TRMXService::configInt(const std::string& key, int defaultValue)
     return readConfig(defaultValue, [&] { return config().getInt(key, defaultValue); });
 }
 
-std::optional<std::string> TRMXService::configText(const std::string& key)
+bool TRMXService::configText(const std::string& key, std::string* value)
 {
-    return readConfig(std::optional<std::string>(), [&]() -> std::optional<std::string> {
-        if (!config().hasProperty(key))
-            return std::nullopt;
-        return config().getString(key);
+    return readConfig(false, [&] {
+        if (!config().has(key))
+            return false;
+        *value = config().getString(key);
+        return true;
     });
 }
 

@@ -3,7 +3,6 @@
 #include <Poco/Util/ServerApplication.h>
 
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,9 @@ class TRMXService : public Poco::Util::ServerApplication
 public:
     static constexpr int kExitStartupFailed = 70;
 
+    // The application object of this process while it exists, else null.
+    static TRMXService* current();
+
     TRMXService();
     ~TRMXService() override;
 
@@ -42,8 +44,8 @@ public:
     // value is not of that kind.
     bool configBool(const std::string& key, bool defaultValue);
     int configInt(const std::string& key, int defaultValue);
-    // A key's text as written, or nothing when the key is absent.
-    std::optional<std::string> configText(const std::string& key);
+    // The text of a key; false (and *value untouched) when it is absent.
+    bool configText(const std::string& key, std::string* value);
 
 protected:
     void initialize(Poco::Util::Application& self) override;

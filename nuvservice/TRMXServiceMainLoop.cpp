@@ -11,6 +11,7 @@
 #include "interslice/com/object/ObjectManagerFactory.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/SliceNames.h"
+#include "slice/server/request/sdk/AddOnService.h"
 #include "transversal/TransversalObjectProviderFactory.h"
 
 #include <QCoreApplication>
@@ -235,6 +236,8 @@ int TRMXService::_mainLoop()
             delete slot.entryPoint;
             slot.entryPoint = nullptr;
         };
+        // Add-on programs still running would hold their connections open.
+        sliceServer::AddOnService::stopAllPrograms(2000);
         removeAndDelete(server);
         for (SliceSlot* slot : {&reporting, &print, &device}) {
             if (slot->entryPoint != nullptr)

@@ -8,7 +8,6 @@
 #include "transversal/ITransversalObjectProvider.h"
 
 #include <Poco/Exception.h>
-#include <Poco/Util/Application.h>
 
 namespace slice {
 
@@ -67,8 +66,11 @@ ServerSliceEntryPoint::~ServerSliceEntryPoint()
 sliceServer::ServerManager::ConfigSource ServerSliceEntryPoint::serviceConfiguration()
 {
     return [](const std::string& key) -> std::optional<std::string> {
-        auto* service = dynamic_cast<TRMXService*>(&Poco::Util::Application::instance());
-        return service == nullptr ? std::nullopt : service->configText(key);
+        TRMXService* service = TRMXService::current();
+        std::string value;
+        if (service == nullptr || !service->configText(key, &value))
+            return std::nullopt;
+        return value;
     };
 }
 

@@ -11,7 +11,8 @@ using nuvtest::ServiceProcess;
 
 namespace {
 
-const std::string kRequest = R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo"})";
+const std::string kRequest = R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":"x"}})";
+const std::string kReply = R"({"id":"1","jsonrpc":"2.0","result":"x"})";
 
 std::string properties(const std::string& extra = "")
 {
@@ -47,7 +48,7 @@ TEST(ServerProcess, StopsCleanlyWithARequestHalfWay)
     ASSERT_TRUE(waitUntilServing(service)) << service.log();
     Client echo = Client::unix(requestSocket(service));
     ASSERT_TRUE(echo.send(kRequest));
-    EXPECT_EQ(echo.read(kRequest.size()), kRequest);
+    EXPECT_EQ(echo.readJson(), kReply);
 
     Client halfway = Client::unix(requestSocket(service));
     ASSERT_TRUE(halfway.send(kRequest.substr(0, 12)));
@@ -97,7 +98,7 @@ TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
 
     Client client = Client::unix(requestSocket(first));
     ASSERT_TRUE(client.send(kRequest));
-    EXPECT_EQ(client.read(kRequest.size()), kRequest);
+    EXPECT_EQ(client.readJson(), kReply);
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(), 0);
 }

@@ -107,6 +107,24 @@ public:
         return bytes;
     }
 
+    // One JSON reply: the bytes up to where its braces balance (hang guard only).
+    std::string readJson() const
+    {
+        std::string reply;
+        int depth = 0;
+        for (;;) {
+            const std::string byte = read(1);
+            if (byte.empty())
+                return reply;
+            reply += byte;
+            if (byte == "{") {
+                ++depth;
+            } else if (byte == "}" && --depth == 0) {
+                return reply;
+            }
+        }
+    }
+
     // Everything until the peer closes (hang guard only).
     std::string readToEnd() const
     {

@@ -7,16 +7,16 @@
 #include "interslice/com/IComProxy.h"
 #include "slice/SlicesResource_BaseObject.h"
 #include "slice/SlicesResource_WriteObject.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include "transversal/IProviderTransversalObject.h"
 #include "type/dictionary/StringStringDictionary.h"
-
-#include <set>
 
 #include <nuvtest/ServiceStandIn.h>
 
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -52,33 +52,147 @@ bool TestSliceEntryPoint::scriptHas(const std::string& scriptPath, const std::st
 }
 
 TestSliceEntryPoint::TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath,
-                                         nuvcore::transversal::ITransversalObjectProvider* provider)
-    : provider_(provider), name_(std::move(sliceName))
+                                         nuvcore::transversal::IProviderTransversalObject* provider)
+    : name_(std::move(sliceName)), provider_(provider)
 {
     std::ifstream script(scriptPath);
     std::string line;
     while (std::getline(script, line)) {
         std::istringstream words(line);
-        std::string slice, rule;
-        int method = 0, value = 0;
-        if (!(words >> slice >> rule) || slice != name_)
-            continue;
-        if (rule == "fail-initialize") {
-            failInitialize_ = true;
-        } else if (rule == "probe-bus") {
-            probeBus_ = true;
-        } else if (rule == "printer") {
-            std::string printer, id;
-            if (words >> printer >> id)
-                printers_[printer] = id;
-        } else if ((words >> method >> value) && value >= 0 && value <= kMaxRuleValue) {
-            if (rule == "answer")
-                answers_[method] = value;
-            else if (rule == "delay")
-                delaysMs_[method] = value;
-        }
+        std::string slice;
+        if ((words >> slice) && slice == name_)
+            _readRule(words);
     }
     logCall(name_, "created");
+}
+
+TestSliceEntryPoint::TestSliceEntryPoint(std::string sliceName, std::istream& rules, bool,
+                                         nuvcore::transversal::IProviderTransversalObject* provider)
+    : name_(std::move(sliceName)), provider_(provider)
+{
+    std::string line;
+    while (std::getline(rules, line)) {
+        std::istringstream words(line);
+        _readRule(words);
+    }
+    logCall(name_, "created");
+}
+
+std::unique_ptr<TestSliceEntryPoint>
+TestSliceEntryPoint::withRules(std::string sliceName, const std::string& rules,
+                               nuvcore::transversal::IProviderTransversalObject* provider)
+{
+    std::istringstream lines(rules);
+    return std::unique_ptr<TestSliceEntryPoint>(
+        new TestSliceEntryPoint(std::move(sliceName), lines, false, provider));
+}
+
+void TestSliceEntryPoint::_readRule(std::istream& words)
+{
+    std::string rule;
+    int method = 0, value = 0;
+    if (!(words >> rule))
+        return;
+    if (rule == "fail-initialize") {
+        failInitialize_ = true;
+    } else if (rule == "probe-bus") {
+        probeBus_ = true;
+    } else if (rule == "printer") {
+        std::string printer, id;
+        if (words >> printer >> id)
+            printers_[printer] = id;
+    } else if (rule == "no-request-socket") {
+        noRequestSocket_ = true;
+    } else if (rule == "throw") {
+        if (words >> method)
+            throws_[method] = true;
+    } else if (rule == "out") {
+        std::string form, text;
+        if (words >> method >> form) {
+            std::getline(words >> std::ws, text);
+            outs_[method] = {form, text};
+        }
+    } else if ((words >> method >> value) && value >= 0 && value <= kMaxRuleValue) {
+        if (rule == "answer")
+            answers_[method] = value;
+        else if (rule == "delay")
+            delaysMs_[method] = value;
+    }
+}
+
+std::vector<std::string> TestSliceEntryPoint::calls() const
+{
+    std::lock_guard<std::mutex> guard(callsLock_);
+    return calls_;
+}
+
+std::string TestSliceEntryPoint::describe(const void* object)
+{
+    const auto* any = static_cast<const Poco::Any*>(object);
+    using TextMap = std::map<std::string, std::string>;
+    auto list = [](const std::vector<std::string>& items) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < items.size(); ++i)
+            text += (i ? "," : "") + items[i];
+        return text + "]";
+    };
+    auto map = [](const auto& items, auto value) {
+        std::string text = "{";
+        bool first = true;
+        for (const auto& [key, mapped] : items) {
+            text += (first ? "" : ",") + key + "=" + value(mapped);
+            first = false;
+        }
+        return text + "}";
+    };
+    auto same = [](const std::string& text) { return text; };
+    if (any == nullptr || any->empty())
+        return "none";
+    if (any->type() == typeid(std::string*))
+        return "text:" + *Poco::AnyCast<std::string*>(*any);
+    if (any->type() == typeid(std::vector<std::string>*))
+        return "list:" + list(*Poco::AnyCast<std::vector<std::string>*>(*any));
+    if (any->type() == typeid(TextMap*))
+        return "map:" + map(*Poco::AnyCast<TextMap*>(*any), same);
+    if (any->type() == typeid(std::map<std::string, std::vector<std::string>*>*))
+        return "map1:" + map(*Poco::AnyCast<std::map<std::string, std::vector<std::string>*>*>(*any),
+                             [&](const std::vector<std::string>* items) { return list(*items); });
+    if (any->type() == typeid(std::map<std::string, TextMap*>*))
+        return "map2:" + map(*Poco::AnyCast<std::map<std::string, TextMap*>*>(*any),
+                             [&](const TextMap* items) { return map(*items, same); });
+    return "other";
+}
+
+void TestSliceEntryPoint::_writeOut(int method, const std::string& outObjectId)
+{
+    auto rule = outs_.find(method);
+    if (rule == outs_.end() || provider_ == nullptr)
+        return;
+    auto* registry = static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    Poco::Any* out = nullptr;
+    if (registry == nullptr || registry->Get(outObjectId, &out) != 0 || out == nullptr)
+        return;
+    using TextMap = std::map<std::string, std::string>;
+    const auto& [form, text] = rule->second;
+    if (form == "text")
+        *out = new std::string(text.empty() ? "true" : text);
+    else if (form == "list")
+        *out = new std::vector<std::string>{"a", "b"};
+    else if (form == "emptylist")
+        *out = new std::vector<std::string>;
+    else if (form == "map")
+        *out = new TextMap{{"a", "1"}, {"b", "2"}};
+    else if (form == "map1")
+        *out = new std::map<std::string, std::vector<std::string>*>{
+            {"k", new std::vector<std::string>{"a", "b"}}};
+    else if (form == "map2")
+        *out = new std::map<std::string, TextMap*>{{"k", new TextMap{{"a", "1"}, {"b", "2"}}}};
+    else if (form == "map3")
+        *out = new std::map<std::string, Poco::Any>{{"a", Poco::Any(std::string("1"))}, {"b", Poco::Any()}};
+    else if (form == "map3bad")
+        *out = new std::map<std::string, Poco::Any>{{"a", Poco::Any(5)}};
+    else if (form == "bytes")
+        *out = new std::vector<unsigned char>{1, 2};
 }
 
 TestSliceEntryPoint::~TestSliceEntryPoint()
@@ -100,7 +214,7 @@ int TestSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
     if (failInitialize_ || proxy == nullptr)
         return 1;
     proxy_ = proxy;
-    if (name_ == "ServerSlice") {
+    if (name_ == "ServerSlice" && !noRequestSocket_) {
         try {
             requestSocket_ = std::make_unique<nuvtest::ServiceStandIn>(
                 nuvcore::SystemPaths::resolve("/var/run"), "Trmx2Server00");
@@ -125,22 +239,39 @@ void TestSliceEntryPoint::InterruptCommunication()
 int TestSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
                               const std::string& outObjectId)
 {
-    logCall(name_, "Push " + std::to_string(method) + " in=" + inObjectId + " out=" + outObjectId);
+    std::string inObject;
+    if (provider_ != nullptr) {
+        auto* registry =
+            static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+        Poco::Any* in = nullptr;
+        if (registry != nullptr && !inObjectId.empty() && registry->Get(inObjectId, &in) == 0)
+            inObject = describe(in);
+        else
+            inObject = "none";
+        std::lock_guard<std::mutex> guard(callsLock_);
+        calls_.push_back(std::to_string(method) + " " + inObject);
+    }
+    logCall(name_, "Push " + std::to_string(method) + " in=" + inObjectId + " out=" + outObjectId +
+                       (inObject.empty() ? std::string() : " " + inObject));
     if (auto delay = delaysMs_.find(method); delay != delaysMs_.end())
         std::this_thread::sleep_for(std::chrono::milliseconds(delay->second));
+    if (throws_.count(method) != 0)
+        throw std::runtime_error("test slice " + name_ + " throws in method " + std::to_string(method));
+    _writeOut(method, outObjectId);
     if (auto answer = answers_.find(method); answer != answers_.end())
         return answer->second;
-    const int own = answerOwnMethod(method, inObjectId, outObjectId);
+    const int own = _answerOwnMethod(method, inObjectId, outObjectId);
     return own < 0 ? 0 : own;
 }
 
-int TestSliceEntryPoint::answerOwnMethod(nuvcore::slice::SliceMethodType method,
-                                         const std::string& inObjectId, const std::string& outObjectId)
+int TestSliceEntryPoint::_answerOwnMethod(nuvcore::slice::SliceMethodType method,
+                                          const std::string& inObjectId, const std::string& outObjectId)
 {
-    const bool devices = name_ == "DevicesSlice" && method == nuvcore::slice::DevicesSlice_GetDeviceData;
-    const bool resource = name_ == "ResourceSlice" &&
-                          method >= nuvcore::slice::ResourceSlice_Resource_Write &&
-                          method <= nuvcore::slice::ResourceSlice_Resource_GetTargetsList;
+    const bool devices = name_ == "DevicesSlice" && method == nuvcore::slice::DevicesSlice_GetDeviceData &&
+                         outs_.count(method) == 0;
+    const bool resource =
+        name_ == "ResourceSlice" && method >= nuvcore::slice::ResourceSlice_Resource_Write &&
+        method <= nuvcore::slice::ResourceSlice_Resource_GetTargetsList && outs_.count(method) == 0;
     if (!devices && !resource)
         return -1;
     auto* registry =
@@ -168,13 +299,14 @@ int TestSliceEntryPoint::answerOwnMethod(nuvcore::slice::SliceMethodType method,
             *out = data;
             return 0;
         }
-        return resourceMethod(method, in, out);
+        return _resourceMethod(method, in, out);
     } catch (const Poco::BadCastException&) {
         return 1;
     }
 }
 
-int TestSliceEntryPoint::resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out)
+int TestSliceEntryPoint::_resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in,
+                                         Poco::Any* out)
 {
     std::lock_guard<std::mutex> guard(resourcesLock_);
     switch (method) {

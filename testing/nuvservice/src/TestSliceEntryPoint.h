@@ -4,19 +4,22 @@
 
 #include <Poco/Any.h>
 
+#include <istream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
-namespace nuvtest {
-class ServiceStandIn;
-}
 namespace nuvcore {
 class Bundle;
 }
 namespace nuvcore::transversal {
-class ITransversalObjectProvider;
+class IProviderTransversalObject;
+}
+
+namespace nuvtest {
+class ServiceStandIn;
 }
 
 // A scriptable stand-in for one slice of the service. It logs every call on
@@ -27,6 +30,14 @@ class ITransversalObjectProvider;
 //                              name and logs "bus <name> <answer>"
 //   answer <method> <code>     the inbound Push of that method answers <code>
 //   delay <method> <ms>        that Push waits <ms> before it answers
+//   throw <method>             that Push throws std::runtime_error
+//   out <method> <form> [text] that Push writes an out-object of the form:
+//                              text (the rest of the line, default "true"),
+//                              list ["a","b"], emptylist, map {a:1,b:2},
+//                              map1 {k:[a,b]}, map2 {k:{a:1,b:2}}, map3
+//                              {a:"1",b:empty}, map3bad {a:5 (an int)},
+//                              bytes (a byte vector)
+//   no-request-socket          the Server slice opens no request socket
 //   printer <name> <id>        (Devices slice) a known printer: GetDeviceData
 //                              (15) answers its device data with that "Id"
 // Methods without a rule answer 0, except that the Devices slice answers
@@ -35,16 +46,21 @@ class ITransversalObjectProvider;
 // none is defined and refuses (1) to replace one unless replacing is allowed,
 // or a write without a bundle; Resource_Read (61) answers a copy, 1 for an
 // unknown id; Resource_Delete (64) 1 for an unknown id;
-// Resource_GetTargetsList (65) fills the caller's set. The Server slice also answers "ECHO.Echo"
+// Resource_GetTargetsList (65) fills the caller's set. With an object provider every call's
+// in-object is read through the object registry and described in calls()
+// ("<method> <description>", see describe()) and in the log line. The Server slice also answers "ECHO.Echo"
 // on the service's request socket while it exists, as the real one does, so
 // that the service client sees the service running.
 class TestSliceEntryPoint : public slice::ISliceEntryPoint
 {
 public:
-    // `provider` gives the object registry; without one, methods that read
-    // objects answer 1.
     TestSliceEntryPoint(std::string sliceName, const std::string& scriptPath,
-                        nuvcore::transversal::ITransversalObjectProvider* provider = nullptr);
+                        nuvcore::transversal::IProviderTransversalObject* provider = nullptr);
+    // A slice with the rules of `rules` (the script's form, without the
+    // slice name in front of each rule), for tests inside one process.
+    static std::unique_ptr<TestSliceEntryPoint>
+    withRules(std::string sliceName, const std::string& rules,
+              nuvcore::transversal::IProviderTransversalObject* provider);
     ~TestSliceEntryPoint() override;
 
     int Push(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
@@ -60,7 +76,18 @@ public:
     static bool scriptHas(const std::string& scriptPath, const std::string& sliceName,
                           const std::string& rule);
 
+    // "<method> <in-object>" per inbound call, in order.
+    std::vector<std::string> calls() const;
+    // An in-object: "none" (empty), "text:<t>", "list:[a,b]", "map:{a=1,b=2}",
+    // "map1:{k=[a,b]}", "map2:{k={a=1}}", "other".
+    static std::string describe(const void* any);
+
 private:
+    TestSliceEntryPoint(std::string sliceName, std::istream& rules, bool prefixed,
+                        nuvcore::transversal::IProviderTransversalObject* provider);
+    void _readRule(std::istream& words);
+    void _writeOut(int method, const std::string& outObjectId);
+
     struct StoredResource
     {
         std::string target;
@@ -69,20 +96,26 @@ private:
 
     // The Devices and Resource slices' own methods; -1 for a method they do
     // not answer themselves.
-    int answerOwnMethod(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
-                        const std::string& outObjectId);
-    int resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
+    int _answerOwnMethod(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
+                         const std::string& outObjectId);
+    int _resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
 
-    nuvcore::transversal::ITransversalObjectProvider* provider_;
     std::map<std::string, std::string> printers_;
     std::mutex resourcesLock_;
     std::map<std::string, StoredResource> resources_;
     int nextResource_ = 1;
+
     std::string name_;
     bool failInitialize_ = false;
     bool probeBus_ = false;
     std::map<int, int> answers_;
     std::map<int, int> delaysMs_;
+    std::map<int, bool> throws_;
+    std::map<int, std::pair<std::string, std::string>> outs_;
+    bool noRequestSocket_ = false;
+    nuvcore::transversal::IProviderTransversalObject* provider_ = nullptr;
+    mutable std::mutex callsLock_;
+    std::vector<std::string> calls_;
     interslice::com::IComProxy* proxy_ = nullptr;
     std::unique_ptr<nuvtest::ServiceStandIn> requestSocket_;
 };

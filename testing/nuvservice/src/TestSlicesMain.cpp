@@ -2,8 +2,8 @@
 #include "TestSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
-
-#include <nuvtest/RequestSupervisorDouble.h>
+#include "slice/server/JsonRequestSupervisors.h"
+#include "transversal/ITransversalObjectProvider.h"
 
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own.
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
                 if (sliceName == "ServerSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
                     return new slice::ServerSliceEntryPoint(
                         provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
-                        nuvtest::echoSupervisors(std::make_shared<nuvtest::RequestSupervisorRecord>()));
+                        sliceServer::jsonRequestSupervisors());
                 }
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });

@@ -52,4 +52,12 @@ makeJsonRequestSupervisor(nuvcore::transversal::ITransversalObjectProvider* prov
                           nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
                           const std::map<std::string, std::string>& parameters);
 
+// The same for a connection of the TCP request server when overTcp is true:
+// there the internal slice calls and the add-on service are not offered and
+// answer -32601. The three-argument form serves the local request socket.
+std::unique_ptr<IRequestSupervisor>
+makeJsonRequestSupervisor(nuvcore::transversal::ITransversalObjectProvider* provider,
+                          nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+                          const std::map<std::string, std::string>& parameters, bool overTcp);
+
 } // namespace sliceServer

@@ -1,0 +1,161 @@
+#include "slice/server/request/JsonRequestSupervisor.h"
+
+#include "slice/server/request/IRequestHandler.h"
+#include "slice/server/request/JsonRpcReply.h"
+#include "slice/server/request/internal/InternalRequestHandler.h"
+#include "slice/server/request/sdk/SdkRequestHandler.h"
+
+#include "bundle/LifeLine.h"
+#include "transversal/ITransversalObjectProvider.h"
+
+#include <Poco/JSON/Parser.h>
+
+#include <algorithm>
+#include <exception>
+#include <sstream>
+
+namespace sliceServer {
+
+JsonRequestSupervisor::JsonRequestSupervisor(nuvcore::transversal::IProviderTransversalObject* provider,
+                                             nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+                                             const std::map<std::string, std::string>& properties,
+                                             bool overTcp)
+    : internalHandler_(
+          std::make_unique<InternalRequestHandler>(provider, outEntryPoint, properties, overTcp)),
+      sdkHandler_(std::make_unique<SdkRequestHandler>(provider, outEntryPoint, overTcp))
+{
+    nuvcore::LifeLine::construct(typeid(*this), this);
+}
+
+JsonRequestSupervisor::~JsonRequestSupervisor()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    sdkHandler_.reset();
+    internalHandler_.reset();
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+void JsonRequestSupervisor::PushData(const char* data, size_t length)
+{
+    if (data != nullptr && length > 0)
+        buffer_.append(data, length);
+}
+
+const std::string& JsonRequestSupervisor::GetData() const
+{
+    return buffer_;
+}
+
+bool JsonRequestSupervisor::IsRpcRequestTypeValid()
+{
+    return buffer_.find_first_of("{[") != std::string::npos;
+}
+
+void JsonRequestSupervisor::_scan()
+{
+    // Strings are only followed inside the object: a stray quote before the
+    // first "{" must not hide the request's braces.
+    while (completeLength_ == 0 && scanned_ < buffer_.size()) {
+        const char byte = buffer_[scanned_++];
+        if (inString_) {
+            if (escaped_)
+                escaped_ = false;
+            else if (byte == '\\')
+                escaped_ = true;
+            else if (byte == '"')
+                inString_ = false;
+        } else if (byte == '{') {
+            ++depth_;
+        } else if (byte == '}') {
+            if (depth_ == 1)
+                completeLength_ = scanned_;
+            --depth_;
+        } else if (byte == '"' && depth_ > 0) {
+            inString_ = true;
+        }
+    }
+}
+
+bool JsonRequestSupervisor::IsRpcRequestComplete(int* length)
+{
+    _scan();
+    if (completeLength_ == 0 || completeLength_ > kMaxRequestSize)
+        return false;
+    if (length != nullptr)
+        *length = static_cast<int>(completeLength_);
+    return true;
+}
+
+bool JsonRequestSupervisor::IsRequestOversized(std::string* reply)
+{
+    _scan();
+    const bool oversized =
+        completeLength_ != 0 ? completeLength_ > kMaxRequestSize : buffer_.size() > kMaxRequestSize;
+    if (oversized && reply != nullptr)
+        _ReplyError(nullptr, RequestConstants::kInvalidRequest, reply);
+    return oversized;
+}
+
+std::string JsonRequestSupervisor::GetRemainder(int length) const
+{
+    if (length < 0)
+        return buffer_;
+    const std::size_t start = static_cast<std::size_t>(length);
+    return start >= buffer_.size() ? std::string() : buffer_.substr(start);
+}
+
+void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
+{
+    if (reply == nullptr)
+        return;
+    const std::size_t count = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), buffer_.size());
+    Poco::JSON::Object::Ptr request;
+    try {
+        Poco::JSON::Parser parser;
+        Poco::Dynamic::Var parsed = parser.parse(buffer_.substr(0, count));
+        request = parsed.extract<Poco::JSON::Object::Ptr>();
+        if (request.isNull())
+            throw Poco::JSON::JSONException("not an object");
+        if (sdkHandler_->ProcessRequest(*request, reply))
+            return;
+        if (internalHandler_->ProcessRequest(*request, reply))
+            return;
+        _ReplyError(request.get(), RequestConstants::kInvalidRequest, reply);
+    } catch (const std::exception&) {
+        _ReplyError(request.get(), RequestConstants::kInternalError, reply);
+    }
+}
+
+void JsonRequestSupervisor::_ReplyError(const Poco::JSON::Object* request, RequestConstants::Error error,
+                                        std::string* reply)
+{
+    Poco::JSON::Object answer;
+    answer.set("error", std::to_string(error));
+    std::string id;
+    if (request != nullptr && request->has("id"))
+        id = jsonRpcIdText(request->get("id"), 2);
+    answer.set("id", id);
+    answer.set("jsonrpc", "2.0");
+    std::string message;
+    RequestConstants::message(error, &message);
+    answer.set("message", message);
+    *reply = compactJson(answer);
+}
+
+std::unique_ptr<IRequestSupervisor>
+makeJsonRequestSupervisor(nuvcore::transversal::ITransversalObjectProvider* provider,
+                          nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+                          const std::map<std::string, std::string>& parameters)
+{
+    return makeJsonRequestSupervisor(provider, outEntryPoint, parameters, false);
+}
+
+std::unique_ptr<IRequestSupervisor>
+makeJsonRequestSupervisor(nuvcore::transversal::ITransversalObjectProvider* provider,
+                          nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+                          const std::map<std::string, std::string>& parameters, bool overTcp)
+{
+    return std::make_unique<JsonRequestSupervisor>(provider, outEntryPoint, parameters, overTcp);
+}
+
+} // namespace sliceServer

@@ -1,0 +1,202 @@
+#include "slice/server/request/internal/InternalRequestHandler.h"
+
+#include "slice/server/request/JsonRpcReply.h"
+#include "slice/server/request/SliceCallObjects.h"
+#include "slice/server/request/internal/InternalObjectSerializer.h"
+
+#include "IObjectManager.h"
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/LifeLine.h"
+#include "slice/IOutSliceEntryPoint.h"
+#include "slice/SliceNames.h"
+#include "transversal/IProviderTransversalObject.h"
+
+#include <Poco/Exception.h>
+
+#include <vector>
+
+namespace sliceServer {
+
+namespace {
+
+void logLine(Poco::Message::Priority priority, const char* format, const std::string& text)
+{
+    nuvcore::LogMessage("NuvService", priority, __FILE__, __LINE__).log(format, text);
+}
+
+bool isStringMember(const Poco::JSON::Object& request, const char* key)
+{
+    return request.has(key) && !request.isNull(key) && request.get(key).isString();
+}
+
+} // namespace
+
+InternalRequestHandler::InternalRequestHandler(nuvcore::transversal::IProviderTransversalObject* provider,
+                                               nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
+                                               const std::map<std::string, std::string>& properties,
+                                               bool overTcp)
+    : provider_(provider), outEntryPoint_(outEntryPoint),
+      serializer_(std::make_unique<InternalObjectSerializer>(provider, std::map<std::string, std::string>())),
+      overTcp_(overTcp)
+{
+    (void)properties;
+    if (provider_ != nullptr)
+        registry_ = static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    nuvcore::MemTrace::alloc(typeid(InternalObjectSerializer*), serializer_.get());
+    nuvcore::LifeLine::construct(typeid(*this), this);
+}
+
+InternalRequestHandler::~InternalRequestHandler()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    nuvcore::MemTrace::free(typeid(InternalObjectSerializer*), serializer_.get());
+    serializer_.reset();
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+RequestConstants::Error InternalRequestHandler::_DeserializeRequestHeader(const Poco::JSON::Object& request,
+                                                                          RequestHeader* header)
+{
+    try {
+        if (!isStringMember(request, "jsonrpc") || request.getValue<std::string>("jsonrpc") != "2.0")
+            return RequestConstants::kInvalidRequest;
+        if (!isStringMember(request, "method") || !isStringMember(request, "id"))
+            return RequestConstants::kInvalidRequest;
+        Poco::JSON::Object::Ptr params;
+        if (request.has("params")) {
+            params = request.getObject("params");
+            if (params.isNull())
+                return RequestConstants::kInvalidRequest;
+        }
+        (*header)["method"] = request.getValue<std::string>("method");
+        (*header)["id"] = request.getValue<std::string>("id");
+        if (!params.isNull())
+            (*header)["params"] = compactJson(*params);
+        return RequestConstants::kNoError;
+    } catch (const Poco::Exception& error) {
+        logLine(Poco::Message::PRIO_WARNING,
+                "[TRMXSlServer] [JsonRequestSupervisor::DeserializeRpcRequest] [fail] [%s]",
+                error.displayText());
+        return RequestConstants::kParseError;
+    }
+}
+
+std::string InternalRequestHandler::_GetRequestHeaderValue(const RequestHeader& header,
+                                                           RpcRequestHeaderValueKey which)
+{
+    auto value = [&](const char* key) {
+        auto it = header.find(key);
+        return it == header.end() ? std::string() : it->second;
+    };
+    switch (which) {
+    case SliceName: {
+        std::string slice, method;
+        return splitMethodName(value("method"), &slice, &method) ? slice : std::string();
+    }
+    case Method:
+        return value("method");
+    case Params:
+        return value("params");
+    }
+    return std::string();
+}
+
+RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::string& slice,
+                                                                const std::string& method,
+                                                                std::string* params,
+                                                                Poco::SharedPtr<Poco::JSON::Object> result)
+{
+    logLine(Poco::Message::PRIO_INFORMATION,
+            "[TRMXSlServer] [JsonRequestSupervisor::ExecuteRpcRequest] [serviceId.methodId: %s]", method);
+    nuvcore::slice::SliceMethodType methodId{};
+    if (overTcp_ || !nuvcore::slice::findSliceMethodId(method, &methodId))
+        return RequestConstants::kMethodNotFound;
+    if (registry_ == nullptr || outEntryPoint_ == nullptr)
+        return RequestConstants::kInternalError;
+
+    SliceCallObjects call(registry_);
+    if (serializer_->Deserialize(params, &call.in) != 0)
+        return RequestConstants::kInvalidParams;
+    if (!call.registerBoth())
+        return RequestConstants::kInternalError;
+
+    const int serviceCode = outEntryPoint_->Push(slice, methodId, call.inId, call.outId);
+    RequestConstants::Error error = RequestConstants::kInternalError;
+    if (!RequestConstants::translate(serviceCode, &error))
+        return RequestConstants::kInternalError;
+    if (error != RequestConstants::kNoError)
+        return error;
+    return serializer_->Serialize(&call.out, result) == 0 ? RequestConstants::kNoError
+                                                          : RequestConstants::kInternalError;
+}
+
+std::string InternalRequestHandler::_SerializeReplyHeader(const ReplyHeader& header,
+                                                          Poco::SharedPtr<Poco::JSON::Object> result,
+                                                          bool headerFailed, bool failed)
+{
+    auto value = [&](const char* key) {
+        auto it = header.find(key);
+        return it == header.end() ? std::string() : it->second;
+    };
+    Poco::JSON::Object reply;
+    if (failed) {
+        Poco::JSON::Object::Ptr error = new Poco::JSON::Object;
+        error->set("code", std::stoi(value("code")));
+        error->set("message", value("message"));
+        reply.set("error", error);
+        if (headerFailed)
+            reply.set("id", Poco::Dynamic::Var());
+        else
+            reply.set("id", value("id"));
+    } else {
+        reply.set("id", value("id"));
+        if (result.isNull())
+            reply.set("result", Poco::Dynamic::Var());
+        else
+            reply.set("result", Poco::JSON::Object::Ptr(result));
+    }
+    reply.set("jsonrpc", "2.0");
+    return compactJson(reply);
+}
+
+bool InternalRequestHandler::ProcessRequest(const Poco::JSON::Object& request, std::string* reply)
+{
+    auto setError = [](ReplyHeader* header, RequestConstants::Error error) {
+        (*header)["code"] = std::to_string(error);
+        std::string message;
+        RequestConstants::message(error, &message);
+        (*header)["message"] = message;
+    };
+    RequestHeader requestHeader;
+    const RequestConstants::Error headerError = _DeserializeRequestHeader(request, &requestHeader);
+    if (headerError != RequestConstants::kNoError) {
+        ReplyHeader replyHeader = requestHeader;
+        setError(&replyHeader, headerError);
+        *reply = _SerializeReplyHeader(replyHeader, nullptr, true, true);
+        return true;
+    }
+    ReplyHeader replyHeader;
+    try {
+        Poco::SharedPtr<Poco::JSON::Object> result = new Poco::JSON::Object;
+        std::string params = _GetRequestHeaderValue(requestHeader, Params);
+        const RequestConstants::Error error =
+            _ExecuteRequest(_GetRequestHeaderValue(requestHeader, SliceName),
+                            _GetRequestHeaderValue(requestHeader, Method), &params, result);
+        replyHeader["id"] = requestHeader["id"];
+        if (error != RequestConstants::kNoError) {
+            setError(&replyHeader, error);
+            *reply = _SerializeReplyHeader(replyHeader, result, false, true);
+        } else {
+            *reply = _SerializeReplyHeader(replyHeader, result, false, false);
+        }
+    } catch (const Poco::Exception&) {
+        replyHeader.clear();
+        setError(&replyHeader, RequestConstants::kInternalError);
+        replyHeader["id"] = requestHeader["id"];
+        *reply = _SerializeReplyHeader(replyHeader, nullptr, false, true);
+    }
+    return true;
+}
+
+} // namespace sliceServer
