@@ -111,7 +111,9 @@ protected:
     int port = freePort();
     bool running = false;
     ServiceProcess service{NUVSERVICE_TESTSLICES,
-                           "ServerSlice real\nDevicesSlice printer Brisca 4711\nDevicesSlice delay 11 1500\n",
+                           "ServerSlice real\nDevicesSlice printer Brisca 4711\nDevicesSlice delay 11 1500\n"
+                           "DevicesSlice printer " +
+                               std::string(220, 'N') + " 5555\n",
                            std::string(ServiceProcess::kProperties) +
                                "RequestServer.pipeaddr = Trmx2Server00\n"
                                "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
@@ -186,6 +188,17 @@ TEST_F(ServiceRequestsTest, LibraryClientSeesTheService)
     EXPECT_EQ(resource.read("job", nullptr, 0, 5000), static_cast<int>(data.size()));
     EXPECT_TRUE(resource.remove("job", 5000));
     EXPECT_FALSE(resource.exists("job", 5000));
+}
+
+// A printer name that fills its 220 bytes, without a NUL, is read whole.
+TEST_F(ServiceRequestsTest, InstanceNameFillingItsFieldIsReadWhole)
+{
+    nuvara::NuvService client;
+    client.setUrl("/var/run/Trmx2Server00.sock");
+    const std::string data = "x";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    EXPECT_TRUE(nuvara::NuvResource(client, std::string(220, 'N')).create("long", bytes, 1, 5000));
+    EXPECT_FALSE(nuvara::NuvResource(client, std::string(219, 'N')).create("short", bytes, 1, 5000));
 }
 
 // A SIGTERM while a request waits on another slice: the reply or the close
