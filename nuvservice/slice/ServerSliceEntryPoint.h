@@ -4,6 +4,7 @@
 #include "slice/server/RequestSupervisorSource.h"
 #include "slice/server/ServerManager.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,7 @@ public:
 private:
     int _pushServerMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
 
-    int state_ = 0;
+    std::atomic<int> state_{0};
     nuvcore::transversal::ITransversalObjectProvider* provider_;
     sliceServer::ServerManager::ConfigSource config_;
     sliceServer::RequestSupervisorSource requestSupervisors_;

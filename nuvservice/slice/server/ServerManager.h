@@ -5,6 +5,7 @@
 #include "slice/server/RequestSupervisorSource.h"
 #include "slice/server/ServerParameters.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,7 +79,7 @@ private:
     int getParam(IServer* server, const std::string* key, std::string* value);
     int setParam(IServer* server, const std::string* key, const std::string* value);
 
-    int state_ = 0;
+    std::atomic<int> state_{0};
     nuvcore::transversal::ITransversalObjectProvider* provider_;
     ConfigSource config_;
     RequestSupervisorSource requestSupervisors_;
