@@ -1,9 +1,20 @@
 #include "ServiceEntry.h"
+#include "slice/ServerSliceEntryPoint.h"
+#include "slice/SliceEntryPointFactory.h"
+#include "slice/server/JsonRequestSupervisors.h"
 
 // The real slices register their builders with slice::SliceEntryPointFactory
 // here as they are built; until a slice type has one, the service's start-up
 // fails at that slice (exit code 70).
 int main(int argc, char** argv)
 {
+    slice::SliceEntryPointFactory::setBuilder(
+        slice::SliceComManagerType_Server,
+        [](nuvcore::transversal::ITransversalObjectProvider* provider,
+           const std::map<std::string, std::string>*) -> slice::ISliceEntryPoint* {
+            return new slice::ServerSliceEntryPoint(provider,
+                                                    slice::ServerSliceEntryPoint::serviceConfiguration(),
+                                                    sliceServer::jsonRequestSupervisors());
+        });
     return runServiceEntry(argc, argv);
 }

@@ -2,6 +2,8 @@
 
 #include "slice/ISliceEntryPoint.h"
 
+#include <Poco/Any.h>
+
 #include <istream>
 #include <map>
 #include <memory>
@@ -9,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace nuvcore {
+class Bundle;
+}
 namespace nuvcore::transversal {
 class IProviderTransversalObject;
 }
@@ -33,7 +38,15 @@ class ServiceStandIn;
 //                              {a:"1",b:empty}, map3bad {a:5 (an int)},
 //                              bytes (a byte vector)
 //   no-request-socket          the Server slice opens no request socket
-// Methods without a rule answer 0. With an object provider every call's
+//   printer <name> <id>        (Devices slice) a known printer: GetDeviceData
+//                              (15) answers its device data with that "Id"
+// Methods without a rule answer 0, except that the Devices slice answers
+// GetDeviceData of an unknown printer with 21 and the Resource slice keeps
+// bundles in memory: Resource_Write (60) stores a bundle under a new id when
+// none is defined and refuses (1) to replace one unless replacing is allowed,
+// or a write without a bundle; Resource_Read (61) answers a copy, 1 for an
+// unknown id; Resource_Delete (64) 1 for an unknown id;
+// Resource_GetTargetsList (65) fills the caller's set. With an object provider every call's
 // in-object is read through the object registry and described in calls()
 // ("<method> <description>", see describe()) and in the log line. The Server slice also answers "ECHO.Echo"
 // on the service's request socket while it exists, as the real one does, so
@@ -59,6 +72,9 @@ public:
 
     // The script file inside NUVARA_ROOT.
     static std::string defaultScriptPath();
+    // True when the script holds "<sliceName> <rule>".
+    static bool scriptHas(const std::string& scriptPath, const std::string& sliceName,
+                          const std::string& rule);
 
     // "<method> <in-object>" per inbound call, in order.
     std::vector<std::string> calls() const;
@@ -71,6 +87,23 @@ private:
                         nuvcore::transversal::IProviderTransversalObject* provider);
     void _readRule(std::istream& words);
     void _writeOut(int method, const std::string& outObjectId);
+
+    struct StoredResource
+    {
+        std::string target;
+        std::unique_ptr<nuvcore::Bundle> bundle;
+    };
+
+    // The Devices and Resource slices' own methods; -1 for a method they do
+    // not answer themselves.
+    int _answerOwnMethod(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
+                         const std::string& outObjectId);
+    int _resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
+
+    std::map<std::string, std::string> printers_;
+    std::mutex resourcesLock_;
+    std::map<std::string, StoredResource> resources_;
+    int nextResource_ = 1;
 
     std::string name_;
     bool failInitialize_ = false;

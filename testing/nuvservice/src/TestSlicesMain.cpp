@@ -1,9 +1,12 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
+#include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
+#include "slice/server/JsonRequestSupervisors.h"
 #include "transversal/ITransversalObjectProvider.h"
 
-// nuvservice with the scriptable test slices in place of the real ones.
+// nuvservice with the scriptable test slices in place of the real ones. With
+// the script rule "ServerSlice real" the Server slice is the service's own.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -20,7 +23,13 @@ int main(int argc, char** argv)
             type,
             [sliceName](nuvcore::transversal::ITransversalObjectProvider* provider,
                         const std::map<std::string, std::string>*) -> slice::ISliceEntryPoint* {
-                return new TestSliceEntryPoint(sliceName, TestSliceEntryPoint::defaultScriptPath(), provider);
+                const std::string script = TestSliceEntryPoint::defaultScriptPath();
+                if (sliceName == "ServerSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
+                    return new slice::ServerSliceEntryPoint(
+                        provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
+                        sliceServer::jsonRequestSupervisors());
+                }
+                return new TestSliceEntryPoint(sliceName, script, provider);
             });
     }
     return runServiceEntry(argc, argv);

@@ -1,0 +1,121 @@
+#pragma once
+
+// The resource socket's request path over bytes in memory: the input is the
+// byte stream of one connection (request headers, each followed by its data),
+// handled request after request by ResourceRequestHandler against the Devices
+// and Resource test slices on a real bus ("Brisca" is a known printer). Every
+// answer must be a whole reply record with a known code, followed by exactly
+// the data it announces; nothing is read beyond the input. Shared by the
+// libFuzzer harness and the corpus replay test.
+
+// First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
+#include "bundle/ResourceReply.h"
+
+#include "TestSliceEntryPoint.h"
+#include "interslice/com/ComManager.h"
+#include "interslice/com/object/MapObjectManager.h"
+#include "slice/server/resource/ResourceRequestHandler.h"
+#include "transversal/TransversalObjectProvider.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace resourcefuzz {
+
+// The bus, registry and slices, made once per process.
+class Bus : public nuvcore::slice::IOutSliceEntryPoint
+{
+public:
+    Bus() : provider_(nullptr), registry_(nullptr), bus_(nullptr, nullptr)
+    {
+        char pattern[] = "/tmp/nuvresfuzz-XXXXXX";
+        const int fd = ::mkstemp(pattern);
+        if (fd >= 0)
+            ::close(fd);
+        std::ofstream(pattern) << "DevicesSlice printer Brisca 4711\n";
+        provider_.Initialize();
+        registry_.Initialize();
+        provider_.AddItem("RegisteredObjectProvider", static_cast<nuvcore::IObjectManager*>(&registry_));
+        bus_.Initialize();
+        devices_ = std::make_unique<TestSliceEntryPoint>("DevicesSlice", pattern, &provider_);
+        resource_ = std::make_unique<TestSliceEntryPoint>("ResourceSlice", pattern, &provider_);
+        ::unlink(pattern);
+        devices_->Initialize(&bus_);
+        resource_->Initialize(&bus_);
+        bus_.AddItem("DevicesSlice", devices_.get());
+        bus_.AddItem("ResourceSlice", resource_.get());
+    }
+
+    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
+             const std::string& inObjectId, const std::string& outObjectId) override
+    {
+        return bus_.Push(sliceName, method, inObjectId, outObjectId);
+    }
+
+    nuvcore::transversal::TransversalObjectProvider* provider() { return &provider_; }
+
+private:
+    nuvcore::transversal::TransversalObjectProvider provider_;
+    interslice::com::object::MapObjectManager registry_;
+    interslice::com::ComManager bus_;
+    std::unique_ptr<TestSliceEntryPoint> devices_;
+    std::unique_ptr<TestSliceEntryPoint> resource_;
+};
+
+inline void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Checks that `out` is a sequence of whole replies.
+inline void checkReplies(const std::string& out)
+{
+    std::size_t at = 0;
+    while (at < out.size()) {
+        require(out.size() - at >= sizeof(nuvcore::ResourceReply));
+        nuvcore::ResourceReply reply{};
+        std::memcpy(&reply, out.data() + at, sizeof(reply));
+        require(reply.returnCode <= 7 && reply.returnCode != 3);
+        at += sizeof(reply);
+        require(out.size() - at >= reply.dataSize);
+        at += reply.dataSize;
+    }
+}
+
+// Runs one connection's bytes through the handler; the number of requests answered.
+inline int fuzzOne(const std::uint8_t* data, std::size_t size)
+{
+    static Bus bus;
+    std::size_t at = 0;
+    std::string out;
+    sliceServer::IpcConnectionHandle connection{[&](unsigned char* into, unsigned long length) {
+                                                    if (into == nullptr || length == 0 || size - at < length)
+                                                        return false;
+                                                    std::memcpy(into, data + at, length);
+                                                    at += length;
+                                                    return true;
+                                                },
+                                                [&](const std::string& bytes) {
+                                                    out += bytes;
+                                                    return true;
+                                                }};
+    int answered = 0;
+    for (;;) {
+        sliceServer::ResourceRequestHandler handler(connection, bus.provider(), &bus, false);
+        if (!handler.processResourceRequest())
+            break;
+        ++answered;
+    }
+    require(at <= size);
+    checkReplies(out);
+    return answered;
+}
+
+} // namespace resourcefuzz

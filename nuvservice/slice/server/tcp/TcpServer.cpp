@@ -1,0 +1,100 @@
+#include "slice/server/tcp/TcpServer.h"
+
+#include "slice/server/tcp/TcpConnectionSupervisorFactory.h"
+
+#include <Poco/Net/SocketAddress.h>
+
+namespace sliceServer {
+
+TcpServer::TcpServer(int supervisorType, const ServerContext& context)
+    : SocketServer(supervisorType, context, "RequestServer.maxqueued", "RequestServer.maxthreads",
+                   "RequestServer.threadidletime")
+{
+    if (context_.parameters != nullptr)
+        port_ = readInt(context_.parameters->snapshot(), "RequestServer.tcpport", kDefaultPort);
+}
+
+int TcpServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any*)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (state_ != Created)
+        return 0;
+    outEntryPoint_ = outEntryPoint;
+    if (outEntryPoint_ == nullptr)
+        return 1;
+    rebind();
+    return 0;
+}
+
+void TcpServer::rebind()
+{
+    auto socket = std::make_unique<Poco::Net::ServerSocket>();
+    socket->bind(Poco::Net::SocketAddress(Poco::Net::IPAddress(), static_cast<Poco::UInt16>(port_ & 0xFFFF)),
+                 true);
+    socket_ = std::move(socket);
+    state_ = Bound;
+}
+
+void TcpServer::beforeAccepting()
+{
+    socket_->listen(kBacklog);
+}
+
+Poco::Net::TCPServerConnectionFactory::Ptr
+TcpServer::makeFactory(std::map<std::string, std::string> parameters)
+{
+    return new TcpConnectionSupervisorFactory(supervisorType_, context_, outEntryPoint_,
+                                              std::move(parameters));
+}
+
+int TcpServer::port()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return port_;
+}
+
+int TcpServer::GetParam(const std::string* key, std::string* value)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (key == nullptr || value == nullptr || context_.parameters == nullptr)
+        return 9;
+    if (*key == "RequestServer.tcpport") {
+        *value = std::to_string(port_);
+        return 0;
+    }
+    std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
+    const auto& values = context_.parameters->values;
+    if (*key == TcpConnectionSupervisorFactory::_CstParam2) {
+        *value = std::to_string(readInt64(values, *key, 5000));
+        return 0;
+    }
+    auto found = values.find(*key);
+    if (found == values.end())
+        return 9;
+    *value = found->second;
+    return 0;
+}
+
+int TcpServer::SetParam(const std::string* key, const std::string* value)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (state_ == Started)
+        return 6;
+    if (key == nullptr || value == nullptr || context_.parameters == nullptr)
+        return 9;
+    if (*key == "RequestServer.tcpport") {
+        port_ = parseInt(*value, port_);
+        return 0;
+    }
+    if (*key != TcpConnectionSupervisorFactory::_CstParam2)
+        return 9;
+    std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
+    auto found = context_.parameters->values.find(*key);
+    if (found == context_.parameters->values.end())
+        return 9;
+    if (isInteger(*value))
+        found->second = *value;
+    return 0;
+}
+
+} // namespace sliceServer

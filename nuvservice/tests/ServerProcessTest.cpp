@@ -1,0 +1,113 @@
+#include "ServerSliceFixture.h"
+
+#include <nuvtest/ServiceProcess.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using nuvtest::Client;
+using nuvtest::ServiceProcess;
+
+namespace {
+
+const std::string kRequest = R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":"x"}})";
+const std::string kReply = R"({"id":"1","jsonrpc":"2.0","result":"x"})";
+
+std::string properties(const std::string& extra = "")
+{
+    return std::string(ServiceProcess::kProperties) +
+           "RequestServer.pipeaddr = Trmx2Server00\n"
+           "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
+           "RequestServer.tcpport = 0\n"
+           "ServiceAddOnManager.enabled = false\n" +
+           extra;
+}
+
+std::string requestSocket(const ServiceProcess& service)
+{
+    return service.root().real("/var/run/Trmx2Server00.sock");
+}
+
+// Waits until the service's request socket answers (hang guard only).
+bool waitUntilServing(const ServiceProcess& service)
+{
+    return nuvtest::pollUntil([&] { return Client::unix(requestSocket(service)).connected(); },
+                              std::chrono::seconds(30));
+}
+
+} // namespace
+
+// A SIGTERM while a request is half-way: the connection is ended, the
+// servers stop and the service exits 0.
+TEST(ServerProcess, StopsCleanlyWithARequestHalfWay)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n", properties());
+    ASSERT_GT(service.start(), 0);
+    ASSERT_TRUE(waitUntilServing(service)) << service.log();
+    Client echo = Client::unix(requestSocket(service));
+    ASSERT_TRUE(echo.send(kRequest));
+    EXPECT_EQ(echo.readJson(), kReply);
+
+    Client halfway = Client::unix(requestSocket(service));
+    ASSERT_TRUE(halfway.send(kRequest.substr(0, 12)));
+    ASSERT_TRUE(service.waitForLog(
+        "[RequestUnixSocketConnectionSupervisor::run] [Check if request is complete] [no]"));
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.wait(), 0) << service.log();
+    EXPECT_TRUE(halfway.closedByPeer());
+    EXPECT_FALSE(
+        service.lines("[SliceServer] [ServerManager::~ServerManager] [Stop Resource IPC Server]").empty());
+    EXPECT_FALSE(
+        service.lines("[SliceServer] [RequestUnixSocketConnectionSupervisor::run] [End client session]")
+            .empty());
+}
+
+TEST(ServerProcess, MissingSocketAddressFailsTheStartUp)
+{
+    ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                           std::string(ServiceProcess::kProperties) +
+                               "ResourceServer.pipeaddr = Trmx2ServerResources00\n");
+    EXPECT_EQ(service.run({}), 70);
+    EXPECT_FALSE(service.lines("RequestServer.pipeaddr is not set").empty()) << service.log();
+    EXPECT_FALSE(
+        service.lines("[TRMXSvc] [TRMXService::main] [Error creating ServerSliceEntryPoint]").empty());
+}
+
+// A second service never takes a live socket over: it fails, the first one
+// goes on answering.
+TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServiceProcess first(NUVSERVICE_TESTSLICES, "ServerSlice real\n", properties());
+    ASSERT_GT(first.start(), 0);
+    ASSERT_TRUE(waitUntilServing(first)) << first.log();
+
+    ServiceProcess second(NUVSERVICE_TESTSLICES, "ServerSlice real\n", "");
+    const std::string address =
+        std::filesystem::relative(requestSocket(first), second.root().real("/var/run"))
+            .replace_extension("")
+            .string();
+    nuvtest::writeFile(second.propertiesPath(), std::string(ServiceProcess::kProperties) +
+                                                    "RequestServer.pipeaddr = " + address +
+                                                    "\nResourceServer.pipeaddr = Trmx2ServerResources00\n"
+                                                    "RequestServer.tcpport = 0\n");
+    EXPECT_EQ(second.run({}), 70);
+    EXPECT_FALSE(second.lines("[Socket in use by another process]").empty()) << second.log();
+
+    Client client = Client::unix(requestSocket(first));
+    ASSERT_TRUE(client.send(kRequest));
+    EXPECT_EQ(client.readJson(), kReply);
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.wait(), 0);
+}
+
+TEST(ServerProcess, InstalledPropertiesNameTheSocketsAndLeaveAddOnsOff)
+{
+    const std::string text = nuvtest::readFile(NUVSERVICE_PROPERTIES_FILE);
+    for (const char* line :
+         {"RequestServer.pipeaddr = Trmx2Server00\n", "ResourceServer.pipeaddr = Trmx2ServerResources00\n",
+          "ServiceAddOnManager.enabled = false\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
