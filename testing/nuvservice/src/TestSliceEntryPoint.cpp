@@ -3,7 +3,7 @@
 #include "IObjectManager.h"
 #include "Log.h"
 #include "SystemPaths.h"
-#include "bundle/Bundle.h"
+#include "nuvcore/bundle/Bundle.h"
 #include "interslice/com/IComProxy.h"
 #include "slice/SlicesResource_BaseObject.h"
 #include "slice/SlicesResource_WriteObject.h"
