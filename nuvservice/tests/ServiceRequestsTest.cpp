@@ -190,6 +190,46 @@ TEST_F(ServiceRequestsTest, LibraryClientSeesTheService)
     EXPECT_FALSE(resource.exists("job", 5000));
 }
 
+// Many clients at once, half through the library's client (a connection per
+// request), half each on one long connection: every request gets its own
+// reply and none fails. The full load (64 x 10,000) and the memory of two
+// runs are measured by the request server benchmark; the test keeps a volume
+// that also suits the sanitizer builds.
+TEST_F(ServiceRequestsTest, SixtyFourClientsAtOnceEachGetTheirOwnReplies)
+{
+    constexpr int kClients = 64;
+    constexpr int kRequests = 100;
+    std::vector<int> failures(kClients, 0);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < kClients; ++c) {
+        threads.emplace_back([&, c] {
+            if (c % 2 == 0) {
+                nuvara::NuvService client;
+                client.setUrl("/var/run/Trmx2Server00.sock");
+                for (int i = 0; i < kRequests; ++i) {
+                    const std::string data = std::to_string(c) + "-" + std::to_string(i);
+                    std::string text;
+                    if (client.sendRequest(&text, "ECHO.Echo", false, "s", "data", data.c_str()) != 0 || text != data)
+                        ++failures[c];
+                }
+            } else {
+                Client client = Client::unix(socket());
+                for (int i = 0; i < kRequests; ++i) {
+                    const std::string id = std::to_string(c) + "." + std::to_string(i);
+                    const std::string data = "\"" + id + "\"";
+                    if (!client.send(request("ECHO.Echo", R"({"data":)" + data + "}", id)) ||
+                        client.readJson() != result(data, id))
+                        ++failures[c];
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (int c = 0; c < kClients; ++c)
+        EXPECT_EQ(failures[c], 0) << "client " << c;
+}
+
 // A printer name that fills its 220 bytes, without a NUL, is read whole.
 TEST_F(ServiceRequestsTest, InstanceNameFillingItsFieldIsReadWhole)
 {
