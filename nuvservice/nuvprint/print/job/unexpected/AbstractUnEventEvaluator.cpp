@@ -6,7 +6,8 @@
 
 namespace nuvprint::job::unexpected {
 
-AbstractUnEventEvaluator::AbstractUnEventEvaluator(const std::string* deviceName, IEvaluatorServices* services,
+AbstractUnEventEvaluator::AbstractUnEventEvaluator(const std::string* deviceName,
+                                                   IEvaluatorServices* services,
                                                    IUnexpectedEventEvaluator* next)
     : deviceName_(deviceName), services_(services), next_(next)
 {

@@ -15,9 +15,9 @@ struct StatusCheck
 
 // The event of the first check whose state is raised and whose event is not
 // filtered; NONE when no check decides.
-inline nuvcore::type::UnexpectedEventEnum firstRaised(const DeviceStatusMap& statusMap,
-                                                      const AbstractUnEventEvaluator::Filtered& filteredEvents,
-                                                      std::initializer_list<StatusCheck> checks)
+inline nuvcore::type::UnexpectedEventEnum
+firstRaised(const DeviceStatusMap& statusMap, const AbstractUnEventEvaluator::Filtered& filteredEvents,
+            std::initializer_list<StatusCheck> checks)
 {
     for (const StatusCheck& check : checks)
         if (statusMap.isRaised(check.status) &&

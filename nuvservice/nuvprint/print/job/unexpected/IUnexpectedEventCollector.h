@@ -14,8 +14,8 @@ class IUnexpectedEventCollector
 {
 public:
     virtual ~IUnexpectedEventCollector() = default;
-    virtual void addUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event, nuvcore::type::print::EventType type,
-                                    std::string printerName) = 0;
+    virtual void addUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event,
+                                    nuvcore::type::print::EventType type, std::string printerName) = 0;
     virtual void setUnexpectedEventAction(nuvcore::type::UnexpectedEventEnum event,
                                           nuvcore::type::ActionEventTypeEnum action) = 0;
 };

@@ -17,8 +17,9 @@ class IUnexpectedEventEvaluator
 {
 public:
     virtual ~IUnexpectedEventEvaluator() = default;
-    virtual nuvcore::type::UnexpectedEventEnum Evaluate(const DeviceStatusMap* statusMap,
-                                                        std::vector<nuvcore::type::UnexpectedEventEnum>& filteredEvents) = 0;
+    virtual nuvcore::type::UnexpectedEventEnum
+    Evaluate(const DeviceStatusMap* statusMap,
+             std::vector<nuvcore::type::UnexpectedEventEnum>& filteredEvents) = 0;
 };
 
 // What the evaluators ask about the printer beyond its states. Each call

@@ -10,9 +10,10 @@ using E = nuvcore::type::UnexpectedEventEnum;
 using S = nuvcore::type::DeviceStatusEnum;
 
 UnexpectedEventData::UnexpectedEventData(Event kind, bool filterable, bool autoRecoverable,
-                                         std::uint32_t autoRecoverablePeriod, bool periodical, std::uint32_t counter,
-                                         Status deviceStatus, bool testStatusRaised, bool lcdActions,
-                                         bool retryWithCurrentCard, std::vector<Action> actions)
+                                         std::uint32_t autoRecoverablePeriod, bool periodical,
+                                         std::uint32_t counter, Status deviceStatus, bool testStatusRaised,
+                                         bool lcdActions, bool retryWithCurrentCard,
+                                         std::vector<Action> actions)
     : kind_(kind), filterable_(filterable), autoRecoverable_(autoRecoverable),
       autoRecoverablePeriod_(autoRecoverablePeriod), periodical_(periodical), counter_(counter),
       deviceStatus_(deviceStatus), testStatusRaised_(testStatusRaised), lcdActions_(lcdActions),
@@ -31,8 +32,8 @@ namespace {
 // counter, device status, status test polarity, panel answer, retry with the
 // current card, answers.
 std::pair<const E, UnexpectedEventData> row(E kind, bool f, bool a, std::uint32_t period, bool p,
-                                            std::uint32_t counter, std::int32_t status, bool r, bool l, bool c,
-                                            std::vector<A> answers)
+                                            std::uint32_t counter, std::int32_t status, bool r, bool l,
+                                            bool c, std::vector<A> answers)
 {
     return {kind, UnexpectedEventData(kind, f, a, period, p, counter, static_cast<S>(status), r, l, c,
                                       std::move(answers))};
@@ -114,7 +115,8 @@ const UnexpectedEventDataMap _CstUnexpectedEventDataMapping = {
     row(E::DEF_NO_CLEAR, false, false, 0, false, 0, 193, true, true, false, {A::CANCEL}),
     row(E::DEF_CLEAR_UNSUPPORTED, false, false, 0, false, 0, 192, true, true, false, {A::CANCEL}),
     row(E::DEF_REJECT_BOX_COVER_OPEN, false, false, 0, false, 0, 127, true, true, false, {A::CANCEL}),
-    row(E::ERR_REJECT_BOX_COVER_OPEN, false, false, 0, false, 0, 198, true, true, true, {A::RETRY, A::CANCEL}),
+    row(E::ERR_REJECT_BOX_COVER_OPEN, false, false, 0, false, 0, 198, true, true, true,
+        {A::RETRY, A::CANCEL}),
     row(E::ERR_RET_TEMPERATURE, false, false, 0, false, 0, 199, true, true, true, {A::RETRY, A::CANCEL}),
     row(E::ERR_CLEAR_ERROR, false, false, 0, false, 0, 196, true, true, true, {A::RETRY, A::CANCEL}),
     row(E::DEF_CLEAR_ENDED, false, false, 0, false, 0, 191, true, true, false, {A::CANCEL}),
@@ -153,22 +155,32 @@ const UnexpectedEventDataMap _CstMontaroUnexpectedEventDataMapping = {
     row(E::MONTARO_ERR_COVER_OPEN, false, false, 0, false, 0, 298, true, true, false, {A::RETRY, A::CANCEL}),
     row(E::MONTARO_DEF_TEMP_TOOLOW, false, false, 0, false, 0, 299, true, true, false, {A::RETRY, A::CANCEL}),
     row(E::MONTARO_DEF_RIBBON_ENDED, false, false, 0, false, 0, 300, true, true, true, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_RIBBON_ENDED, false, false, 0, false, 0, 301, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_DEF_RIBBON_ERROR, false, false, 0, false, 0, 302, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_RIBBON_ERROR, false, false, 0, false, 0, 303, true, true, false, {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_RIBBON_ENDED, false, false, 0, false, 0, 301, true, true, false,
+        {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_DEF_RIBBON_ERROR, false, false, 0, false, 0, 302, true, true, false,
+        {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_RIBBON_ERROR, false, false, 0, false, 0, 303, true, true, false,
+        {A::RETRY, A::CANCEL}),
     row(E::MONTARO_DEF_FILM_ENDED, false, false, 0, false, 0, 304, true, true, true, {A::RETRY, A::CANCEL}),
     row(E::MONTARO_ERR_FILM_ENDED, false, false, 0, false, 0, 305, true, true, false, {A::RETRY, A::CANCEL}),
     row(E::MONTARO_DEF_FILM_ERROR, false, false, 0, false, 0, 306, true, true, false, {A::RETRY, A::CANCEL}),
     row(E::MONTARO_ERR_FILM_ERROR, false, false, 0, false, 0, 307, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_DEF_RIBBON_FILM_ENDED, false, false, 0, false, 0, 308, true, true, true, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_RIBBON_FILM_ENDED, false, false, 0, false, 0, 309, true, true, false, {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_DEF_RIBBON_FILM_ENDED, false, false, 0, false, 0, 308, true, true, true,
+        {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_RIBBON_FILM_ENDED, false, false, 0, false, 0, 309, true, true, false,
+        {A::RETRY, A::CANCEL}),
     row(E::MONTARO_ERR_CARD_JAM, false, false, 0, false, 0, 310, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_SERVICE_CALL, false, false, 0, false, 0, 311, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_READ_MAGNETIC, false, false, 0, false, 0, 312, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_WRITE_MAGNETIC, false, false, 0, false, 0, 313, true, true, false, {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_SERVICE_CALL, false, false, 0, false, 0, 311, true, true, false,
+        {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_READ_MAGNETIC, false, false, 0, false, 0, 312, true, true, false,
+        {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_WRITE_MAGNETIC, false, false, 0, false, 0, 313, true, true, false,
+        {A::RETRY, A::CANCEL}),
     row(E::MONTARO_ERR_IC_ERROR, false, false, 0, false, 0, 314, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_INF_UNKNOWN_RIBBON, false, false, 0, false, 0, 315, true, true, false, {A::RETRY, A::CANCEL}),
-    row(E::MONTARO_ERR_MANUAL_REQUIRED, false, false, 0, false, 0, 316, true, true, false, {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_INF_UNKNOWN_RIBBON, false, false, 0, false, 0, 315, true, true, false,
+        {A::RETRY, A::CANCEL}),
+    row(E::MONTARO_ERR_MANUAL_REQUIRED, false, false, 0, false, 0, 316, true, true, false,
+        {A::RETRY, A::CANCEL}),
     row(E::MONTARO_OPT_MAGNETIC, true, false, 0, false, 0, 0, true, false, false, {A::CANCEL}),
     row(E::MONTARO_OPT_MAGNETIC_JIS2, true, false, 0, false, 0, 0, true, false, false, {A::CANCEL}),
 };
@@ -187,7 +199,8 @@ const std::map<S, A> _CstLcdActionStatusMappingInv = {
 
 const UnexpectedEventDataMap& definitionsFor(int deviceType)
 {
-    return deviceType == MontaroDeviceType ? _CstMontaroUnexpectedEventDataMapping : _CstUnexpectedEventDataMapping;
+    return deviceType == MontaroDeviceType ? _CstMontaroUnexpectedEventDataMapping
+                                           : _CstUnexpectedEventDataMapping;
 }
 
 const UnexpectedEventData* findDefinition(int deviceType, E kind)

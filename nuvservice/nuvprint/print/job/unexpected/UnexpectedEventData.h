@@ -23,9 +23,10 @@ public:
     using Action = nuvcore::type::ActionEventTypeEnum;
     using Status = nuvcore::type::DeviceStatusEnum;
 
-    UnexpectedEventData(Event kind, bool filterable, bool autoRecoverable, std::uint32_t autoRecoverablePeriod,
-                        bool periodical, std::uint32_t counter, Status deviceStatus, bool testStatusRaised,
-                        bool lcdActions, bool retryWithCurrentCard, std::vector<Action> actions);
+    UnexpectedEventData(Event kind, bool filterable, bool autoRecoverable,
+                        std::uint32_t autoRecoverablePeriod, bool periodical, std::uint32_t counter,
+                        Status deviceStatus, bool testStatusRaised, bool lcdActions,
+                        bool retryWithCurrentCard, std::vector<Action> actions);
 
     Event getUnexpectedEvent() const { return kind_; }
     bool isFilterable() const { return filterable_; }
@@ -67,7 +68,8 @@ extern const UnexpectedEventDataMap _CstUnexpectedEventDataMapping;
 // The Montaro family's definitions.
 extern const UnexpectedEventDataMap _CstMontaroUnexpectedEventDataMapping;
 // The standard family's LCD buttons: the status raised while each answer's button is pressed, and back.
-extern const std::map<nuvcore::type::ActionEventTypeEnum, nuvcore::type::DeviceStatusEnum> _CstLcdActionStatusMapping;
+extern const std::map<nuvcore::type::ActionEventTypeEnum, nuvcore::type::DeviceStatusEnum>
+    _CstLcdActionStatusMapping;
 extern const std::map<nuvcore::type::DeviceStatusEnum, nuvcore::type::ActionEventTypeEnum>
     _CstLcdActionStatusMappingInv;
 

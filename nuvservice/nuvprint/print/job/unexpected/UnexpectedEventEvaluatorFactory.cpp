@@ -142,16 +142,17 @@ Chain standardChain(T kind, bool l1, bool sync)
     case T::UEE_OPTION_DPI:
         return {mgmt, raw, T::UEE_NUVARA_PRINT_EXT_RESOLUTION_OPT};
     case T::UEE_BEFORE_CARD_PRINT: {
-        Chain chain = {mgmt, raw, T::UEE_NUVARA_PRINTER_MAINTENANCE_ACTIONS, T::UEE_NUVARA_UNSUPPORTED_FEATURE};
+        Chain chain = {mgmt, raw, T::UEE_NUVARA_PRINTER_MAINTENANCE_ACTIONS,
+                       T::UEE_NUVARA_UNSUPPORTED_FEATURE};
         if (l1)
-            chain.insert(chain.end(),
-                         {T::UEE_NUVARA_LAM_BEFORE_AFTER_CARD_PRINT_ERROR, T::UEE_NUVARA_LAM_BEFORE_CARD_PRINT_WARNING});
+            chain.insert(chain.end(), {T::UEE_NUVARA_LAM_BEFORE_AFTER_CARD_PRINT_ERROR,
+                                       T::UEE_NUVARA_LAM_BEFORE_CARD_PRINT_WARNING});
         chain.insert(chain.end(), {T::UEE_NUVARA_PRINTER_BEFORE_AFTER_CARD_PRINT_ERROR,
                                    T::UEE_NUVARA_BEFORE_CARD_PRINT_WARN_RIBBON_MGT});
         if (l1)
             chain.push_back(T::UEE_NUVARA_LAM_BEFORE_CARD_PRINT_INFORMATION);
-        chain.insert(chain.end(),
-                     {mgmt, T::UEE_NUVARA_PRINTER_BEFORE_CARD_PRINT_INFORMATION, T::UEE_NUVARA_CARD_INSERTION_TIMEOUT});
+        chain.insert(chain.end(), {mgmt, T::UEE_NUVARA_PRINTER_BEFORE_CARD_PRINT_INFORMATION,
+                                   T::UEE_NUVARA_CARD_INSERTION_TIMEOUT});
         return chain;
     }
     case T::UEE_BEFORE_FACE_PRINT:
@@ -259,10 +260,11 @@ bool askStatus(IEvaluatorServices* services, nuvcore::type::DeviceStatusEnum sta
 
 } // namespace
 
-IUnexpectedEventEvaluator* UnexpectedEventEvaluatorFactory::Build(
-    int deviceType, UnexpectedEventEvaluatorTypeEnum type, const std::string* deviceName,
-    nuvcore::type::dictionary::StringStringDictionary* jobData, IEvaluatorServices* services,
-    IUnexpectedEventEvaluator* next)
+IUnexpectedEventEvaluator*
+UnexpectedEventEvaluatorFactory::Build(int deviceType, UnexpectedEventEvaluatorTypeEnum type,
+                                       const std::string* deviceName,
+                                       nuvcore::type::dictionary::StringStringDictionary* jobData,
+                                       IEvaluatorServices* services, IUnexpectedEventEvaluator* next)
 {
     if (deviceName == nullptr || jobData == nullptr || services == nullptr)
         return nullptr;

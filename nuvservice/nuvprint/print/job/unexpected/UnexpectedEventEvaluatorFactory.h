@@ -32,7 +32,8 @@ public:
                                             IEvaluatorServices* services, IUnexpectedEventEvaluator* next);
 
     // Asks the Device slice whether the printer has the option; false on any failure.
-    static bool isDeviceOptionPresent(const std::string* deviceName, nuvcore::slice::IOutSliceEntryPoint* outSlice,
+    static bool isDeviceOptionPresent(const std::string* deviceName,
+                                      nuvcore::slice::IOutSliceEntryPoint* outSlice,
                                       nuvcore::IObjectManager* objectManager, const char* option);
 };
 

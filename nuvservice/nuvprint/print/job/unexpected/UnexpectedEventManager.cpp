@@ -98,10 +98,11 @@ int UnexpectedEventManager::SetEventAction(UnexpectedEventEnum event, ActionEven
     return 0;
 }
 
-int UnexpectedEventManager::GetEventActions(UnexpectedEventEnum* event, std::vector<ActionEventTypeEnum>* actions)
+int UnexpectedEventManager::GetEventActions(UnexpectedEventEnum* event,
+                                            std::vector<ActionEventTypeEnum>* actions)
 {
-    logLine(Poco::Message::PRIO_DEBUG, "[NuvPrint] [UnexpectedEventManager::GetEventActions] [deviceName: %s]",
-            printerName());
+    logLine(Poco::Message::PRIO_DEBUG,
+            "[NuvPrint] [UnexpectedEventManager::GetEventActions] [deviceName: %s]", printerName());
     if (event == nullptr || actions == nullptr || !IsInitialized())
         return 1;
     ReadGuard guard(lock_);
@@ -120,8 +121,8 @@ int UnexpectedEventManager::GetEventActions(UnexpectedEventEnum* event, std::vec
 
 int UnexpectedEventManager::SetUnexpectedEvent(event::UnexpectedEvent* event)
 {
-    logLine(Poco::Message::PRIO_DEBUG, "[NuvPrint] [UnexpectedEventManager::SetUnexpectedEvent] [deviceName: %s]",
-            printerName());
+    logLine(Poco::Message::PRIO_DEBUG,
+            "[NuvPrint] [UnexpectedEventManager::SetUnexpectedEvent] [deviceName: %s]", printerName());
     if (event == nullptr || !IsInitialized())
         return 1;
     WriteGuard guard(lock_);
@@ -142,7 +143,8 @@ int UnexpectedEventManager::SetUnexpectedEvent(event::UnexpectedEvent* event)
     }
     if (jobDataCollector_ != nullptr)
         jobDataCollector_->addUnexpectedEvent(event->GetUnexpectedEvent(), type,
-                                              jobEvent != nullptr ? jobEvent->getDeviceName() : std::string());
+                                              jobEvent != nullptr ? jobEvent->getDeviceName()
+                                                                  : std::string());
     selectedAction_ = ActionEventTypeEnum{};
     return 0;
 }
@@ -158,8 +160,9 @@ ActionEventTypeEnum UnexpectedEventManager::GetSelectedEventAction()
     return selectedAction_;
 }
 
-IUnexpectedEventManager* UnexpectedEventManagerFactory::Build(
-    nuvcore::transversal::IProviderTransversalObject* transversal, const std::map<std::string, std::string>*)
+IUnexpectedEventManager*
+UnexpectedEventManagerFactory::Build(nuvcore::transversal::IProviderTransversalObject* transversal,
+                                     const std::map<std::string, std::string>*)
 {
     return new UnexpectedEventManager(transversal);
 }

@@ -21,7 +21,8 @@ public:
     UnexpectedEventManager& operator=(const UnexpectedEventManager&) = delete;
 
     int Initialize(const std::string* deviceName, int deviceType) override;
-    int SetEventAction(nuvcore::type::UnexpectedEventEnum event, nuvcore::type::ActionEventTypeEnum action) override;
+    int SetEventAction(nuvcore::type::UnexpectedEventEnum event,
+                       nuvcore::type::ActionEventTypeEnum action) override;
     int GetEventActions(nuvcore::type::UnexpectedEventEnum* event,
                         std::vector<nuvcore::type::ActionEventTypeEnum>* actions) override;
     int SetUnexpectedEvent(event::UnexpectedEvent* event) override;

@@ -15,7 +15,8 @@ E DeviceMgmtConnectivityUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, 
     if (e == E::NONE)
         e = raiseIf(!m.isRaised(dse::DSE_DEVICE_MANAGED), E::PRINTER_NOT_SUPERVISED, f);
     if (e == E::NONE)
-        e = raiseIf(!m.isRaised(dse::DSE_DEVICE_SUPERVISION_INITIALIZED), E::PRINTER_SUPERVISION_UNINITIALIZED, f);
+        e = raiseIf(!m.isRaised(dse::DSE_DEVICE_SUPERVISION_INITIALIZED),
+                    E::PRINTER_SUPERVISION_UNINITIALIZED, f);
     return e;
 }
 

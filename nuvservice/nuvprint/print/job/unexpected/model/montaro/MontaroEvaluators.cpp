@@ -28,28 +28,17 @@ struct MontaroCheck
 
 // The printer's conditions in the order they are looked at.
 constexpr std::array<MontaroCheck, 22> PrinterChecks = {{
-    {296, E::MONTARO_ERR_FEEDER_EMPTY, true},
-    {310, E::MONTARO_ERR_CARD_JAM, false},
-    {301, E::MONTARO_ERR_RIBBON_ENDED, false},
-    {303, E::MONTARO_ERR_RIBBON_ERROR, false},
-    {305, E::MONTARO_ERR_FILM_ENDED, false},
-    {307, E::MONTARO_ERR_FILM_ERROR, false},
-    {309, E::MONTARO_ERR_RIBBON_FILM_ENDED, false},
-    {298, E::MONTARO_ERR_COVER_OPEN, false},
-    {316, E::MONTARO_ERR_MANUAL_REQUIRED, false},
-    {311, E::MONTARO_ERR_SERVICE_CALL, false},
-    {313, E::MONTARO_ERR_WRITE_MAGNETIC, false},
-    {312, E::MONTARO_ERR_READ_MAGNETIC, false},
-    {314, E::MONTARO_ERR_IC_ERROR, false},
-    {299, E::MONTARO_DEF_TEMP_TOOLOW, false},
-    {295, E::MONTARO_DEF_FEEDER_EMPTY, true},
-    {300, E::MONTARO_DEF_RIBBON_ENDED, false},
-    {302, E::MONTARO_DEF_RIBBON_ERROR, false},
-    {304, E::MONTARO_DEF_FILM_ENDED, false},
-    {306, E::MONTARO_DEF_FILM_ERROR, false},
-    {308, E::MONTARO_DEF_RIBBON_FILM_ENDED, false},
-    {297, E::MONTARO_DEF_COVER_OPEN, false},
-    {315, E::MONTARO_INF_UNKNOWN_RIBBON, false},
+    {296, E::MONTARO_ERR_FEEDER_EMPTY, true},       {310, E::MONTARO_ERR_CARD_JAM, false},
+    {301, E::MONTARO_ERR_RIBBON_ENDED, false},      {303, E::MONTARO_ERR_RIBBON_ERROR, false},
+    {305, E::MONTARO_ERR_FILM_ENDED, false},        {307, E::MONTARO_ERR_FILM_ERROR, false},
+    {309, E::MONTARO_ERR_RIBBON_FILM_ENDED, false}, {298, E::MONTARO_ERR_COVER_OPEN, false},
+    {316, E::MONTARO_ERR_MANUAL_REQUIRED, false},   {311, E::MONTARO_ERR_SERVICE_CALL, false},
+    {313, E::MONTARO_ERR_WRITE_MAGNETIC, false},    {312, E::MONTARO_ERR_READ_MAGNETIC, false},
+    {314, E::MONTARO_ERR_IC_ERROR, false},          {299, E::MONTARO_DEF_TEMP_TOOLOW, false},
+    {295, E::MONTARO_DEF_FEEDER_EMPTY, true},       {300, E::MONTARO_DEF_RIBBON_ENDED, false},
+    {302, E::MONTARO_DEF_RIBBON_ERROR, false},      {304, E::MONTARO_DEF_FILM_ENDED, false},
+    {306, E::MONTARO_DEF_FILM_ERROR, false},        {308, E::MONTARO_DEF_RIBBON_FILM_ENDED, false},
+    {297, E::MONTARO_DEF_COVER_OPEN, false},        {315, E::MONTARO_INF_UNKNOWN_RIBBON, false},
 }};
 
 // The first laminator error whose condition holds; N: nothing to laminate.
@@ -92,7 +81,8 @@ bool nothingToLaminate(const DeviceStatusMap& m)
 } // namespace
 
 MontaroCardPrintWarningRibbonMgtUnEventEvaluator::MontaroCardPrintWarningRibbonMgtUnEventEvaluator(
-    const std::string* deviceName, IEvaluatorServices* services, IUnexpectedEventEvaluator* next, bool afterCard)
+    const std::string* deviceName, IEvaluatorServices* services, IUnexpectedEventEvaluator* next,
+    bool afterCard)
     : AbstractUnEventEvaluator(deviceName, services, next), afterCard_(afterCard)
 {
 }
@@ -109,7 +99,8 @@ E MontaroCardPrintWarningRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceStat
 }
 
 MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator::MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator(
-    const std::string* deviceName, IEvaluatorServices* services, IUnexpectedEventEvaluator* next, bool afterCard)
+    const std::string* deviceName, IEvaluatorServices* services, IUnexpectedEventEvaluator* next,
+    bool afterCard)
     : AbstractUnEventEvaluator(deviceName, services, next), afterCard_(afterCard)
 {
 }
@@ -149,7 +140,8 @@ E MontaroPrintResultRawDataNotSynchUnEventEvaluator::evaluateOwn(const DeviceSta
 
 MontaroPrinterMagOptUnEventEvaluator::MontaroPrinterMagOptUnEventEvaluator(const std::string* deviceName,
                                                                            IEvaluatorServices* services,
-                                                                           IUnexpectedEventEvaluator* next, bool iso)
+                                                                           IUnexpectedEventEvaluator* next,
+                                                                           bool iso)
     : AbstractUnEventEvaluator(deviceName, services, next), iso_(iso)
 {
 }
@@ -181,8 +173,9 @@ E MontaroLamBeforeAfterCardPrintErrorUnEventEvaluator::evaluateOwn(const DeviceS
 E MontaroLamWaitCardInsertUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)
 {
     const bool n = nothingToLaminate(m);
-    const bool waits = m.isRaised(DSE_LAMINATOR_DEF_LAMI_COVER_OPEN) ||
-                       (n ? m.isRaised(DSE_LAMINATOR_INF_LAMI_ALLOW_TO_INSERT) : !m.isRaised(DSE_LAMINATOR_INF_LAMI_CARD));
+    const bool waits =
+        m.isRaised(DSE_LAMINATOR_DEF_LAMI_COVER_OPEN) ||
+        (n ? m.isRaised(DSE_LAMINATOR_INF_LAMI_ALLOW_TO_INSERT) : !m.isRaised(DSE_LAMINATOR_INF_LAMI_CARD));
     if (IsUnexpectedEventFiltered(E::MONTARO_LAM_WAIT_CARD_INSERTION, f))
         return E::NONE;
     if (waits)
@@ -196,10 +189,11 @@ E MontaroLamResultRawDataNotSynchUnEventEvaluator::evaluateOwn(const DeviceStatu
     const bool n = nothingToLaminate(m);
     const bool running = m.isRaised(DSE_LAMINATOR_INF_LAMINATING_RUNNING);
     const bool mechanical = m.isRaised(DSE_LAMINATOR_ERR_LAMI_MECHANICAL);
-    const bool laminateError = m.isRaised(DSE_LAMINATOR_ERR_LAMINATE) || m.isRaised(DSE_LAMINATOR_ERR_LAMINATE_END) ||
+    const bool laminateError = m.isRaised(DSE_LAMINATOR_ERR_LAMINATE) ||
+                               m.isRaised(DSE_LAMINATOR_ERR_LAMINATE_END) ||
                                m.isRaised(DSE_LAMINATOR_DEF_LAMINATE_END);
-    return raiseIf(running && !mechanical && (n || !laminateError), E::MONTARO_LAMINATION_RESULT_RAW_DATA_NOT_SYNCH,
-                   f);
+    return raiseIf(running && !mechanical && (n || !laminateError),
+                   E::MONTARO_LAMINATION_RESULT_RAW_DATA_NOT_SYNCH, f);
 }
 
 E MontaroLamSpeErrorWarningUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)

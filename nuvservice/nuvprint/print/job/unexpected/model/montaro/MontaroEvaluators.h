@@ -8,7 +8,8 @@ namespace nuvprint::job::unexpected::model::montaro {
 class MontaroCardPrintWarningRibbonMgtUnEventEvaluator : public AbstractUnEventEvaluator
 {
 public:
-    MontaroCardPrintWarningRibbonMgtUnEventEvaluator(const std::string* deviceName, IEvaluatorServices* services,
+    MontaroCardPrintWarningRibbonMgtUnEventEvaluator(const std::string* deviceName,
+                                                     IEvaluatorServices* services,
                                                      IUnexpectedEventEvaluator* next, bool afterCard);
 
 protected:
@@ -23,7 +24,8 @@ private:
 class MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator : public AbstractUnEventEvaluator
 {
 public:
-    MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator(const std::string* deviceName, IEvaluatorServices* services,
+    MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator(const std::string* deviceName,
+                                                     IEvaluatorServices* services,
                                                      IUnexpectedEventEvaluator* next, bool afterCard);
 
 protected:

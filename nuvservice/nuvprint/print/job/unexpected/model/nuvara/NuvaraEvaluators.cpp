@@ -142,7 +142,8 @@ E NuvaraPrinterBeforeCardPrintInformationUnEventEvaluator::evaluateOwn(const Dev
         Record record;
         if (!readRecord(record))
             return E::NONE;
-        if (m.isRaised(DSE_STDNUVARA_INF_CLEAR_LOW) && counterDue(E::INF_CLEAR_LOW, G::CLEAR_LOW_COUNTER, record, f))
+        if (m.isRaised(DSE_STDNUVARA_INF_CLEAR_LOW) &&
+            counterDue(E::INF_CLEAR_LOW, G::CLEAR_LOW_COUNTER, record, f))
             return E::INF_CLEAR_LOW;
         if (m.isRaised(DSE_STDNUVARA_INF_RIBBON_LOW) &&
             counterDue(E::INF_RIBBON_LOW, G::RIBBON_LOW_COUNTER, record, f))
@@ -151,8 +152,9 @@ E NuvaraPrinterBeforeCardPrintInformationUnEventEvaluator::evaluateOwn(const Dev
             counterDue(E::INF_FEEDER_NEAR_EMPTY, G::FEEDER_NEAR_EMPTY_COUNTER, record, f))
             return E::INF_FEEDER_NEAR_EMPTY;
     } catch (...) {
-        logError("[NuvPrint] [NuvaraPrinterBeforeCardPrintInformationUnEventEvaluator::Evaluate] [Error occurs] "
-                 "[deviceName: %s]");
+        logError(
+            "[NuvPrint] [NuvaraPrinterBeforeCardPrintInformationUnEventEvaluator::Evaluate] [Error occurs] "
+            "[deviceName: %s]");
     }
     return E::NONE;
 }
@@ -186,7 +188,8 @@ E NuvaraPrinterBeforeAfterCardPrintErrorUnEventEvaluator::evaluateOwn(const Devi
             if (readRecord(record) && counterDue(E::DEF_POWER_SUPPLY, G::POWER_SUPPLY_DEF_COUNTER, record, f))
                 return E::DEF_POWER_SUPPLY;
         } catch (...) {
-            logError("[NuvPrint] [NuvaraPrinterBeforeAfterCardPrintErrorUnEventEvaluator::Evaluate] [Error occurs] "
+            logError("[NuvPrint] [NuvaraPrinterBeforeAfterCardPrintErrorUnEventEvaluator::Evaluate] [Error "
+                     "occurs] "
                      "[deviceName: %s]");
         }
     }
@@ -212,8 +215,9 @@ E NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceSt
     if (e != E::NONE)
         return e;
     const bool feedByFeeder = m.isRaised(DSE_STDNUVARA_CFG_FEED_BY_FEEDER);
-    const bool cardInside = m.isRaised(DSE_STDNUVARA_INF_CARD_FLIP) || m.isRaised(DSE_STDNUVARA_INF_CARD_CONTACTLESS) ||
-                            m.isRaised(DSE_STDNUVARA_INF_CARD_SMART) || m.isRaised(DSE_STDNUVARA_INF_CARD_PRINT);
+    const bool cardInside =
+        m.isRaised(DSE_STDNUVARA_INF_CARD_FLIP) || m.isRaised(DSE_STDNUVARA_INF_CARD_CONTACTLESS) ||
+        m.isRaised(DSE_STDNUVARA_INF_CARD_SMART) || m.isRaised(DSE_STDNUVARA_INF_CARD_PRINT);
     if ((e = raiseIf(m.isRaised(DSE_STDNUVARA_DEF_WAIT_CARD) &&
                          !(feedByFeeder && m.isRaised(DSE_STDNUVARA_INF_CARD_FEEDER)),
                      E::DEF_WAIT_CARD, f)) != E::NONE)
@@ -223,8 +227,8 @@ E NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceSt
                          !m.isRaised(DSE_STDNUVARA_CFG_FEED_MANUALLY),
                      E::DEF_FEEDER_EMPTY, f)) != E::NONE)
         return e;
-    if ((e = raiseIf(m.isRaised(DSE_STDNUVARA_DEF_FEEDER_OPEN) && feedByFeeder && !cardInside, E::DEF_FEEDER_OPEN,
-                     f)) != E::NONE)
+    if ((e = raiseIf(m.isRaised(DSE_STDNUVARA_DEF_FEEDER_OPEN) && feedByFeeder && !cardInside,
+                     E::DEF_FEEDER_OPEN, f)) != E::NONE)
         return e;
     if ((e = firstRaised(m, f,
                          {{DSE_STDNUVARA_DEF_PRINTER_LOCKED, E::DEF_PRINTER_LOCKED},
@@ -248,8 +252,8 @@ E NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceSt
             if (m.isRaised(DSE_STDNUVARA_INF_WRONG_ZONE_CLEAR) && !clearExpired &&
                 counterDue(E::INF_WRONG_ZONE_CLEAR, G::WRONG_ZONE_CLEAR_COUNTER, record, f))
                 return E::INF_WRONG_ZONE_CLEAR;
-            if ((e = raiseIf(m.isRaised(DSE_STDNUVARA_ERR_BAD_CLEAR) && !clearExpired, E::ERR_BAD_CLEAR, f)) !=
-                E::NONE)
+            if ((e = raiseIf(m.isRaised(DSE_STDNUVARA_ERR_BAD_CLEAR) && !clearExpired, E::ERR_BAD_CLEAR,
+                             f)) != E::NONE)
                 return e;
             if ((e = raiseIf(clearExpired, E::INF_WRONG_ZONE_CLEAR_EXPIRED, f)) != E::NONE)
                 return e;
@@ -277,7 +281,8 @@ E NuvaraPrinterMaintenanceActionsUnEventEvaluator::evaluateOwn(const DeviceStatu
     if (e != E::NONE)
         return e;
     if (!m.isRaised(DSE_STDNUVARA_INF_CLEAN_OUTWARRANTY)) {
-        if ((e = firstRaised(m, f, {{DSE_STDNUVARA_INF_CLEAN_LAST_OUTWARRANTY, E::INF_CLEAN_LAST_OUTWARRANTY}})) !=
+        if ((e = firstRaised(m, f,
+                             {{DSE_STDNUVARA_INF_CLEAN_LAST_OUTWARRANTY, E::INF_CLEAN_LAST_OUTWARRANTY}})) !=
             E::NONE)
             return e;
         try {
