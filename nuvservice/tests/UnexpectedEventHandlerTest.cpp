@@ -5,7 +5,10 @@
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <FakeHandlerServices.h>
+#include <nuvtest/Files.h>
+#include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
+#include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
@@ -126,9 +129,19 @@ TEST_F(UnexpectedEventHandlerTest, CancelDuringOfflineAndOnAWarning)
 TEST_F(UnexpectedEventHandlerTest, SpoolerJobNumbers)
 {
     jobData.add("OsJobId", "12a");
+    jobData.add("DeviceName", "Brisca");
     job(2, ue::checkpoint::BEFORECARDPRINT, E::DEF_NO_RIBBON);
     const auto map = reachable({125});
-    turn(&map);
+    {
+        nuvtest::TempDir dir;
+        const std::string log = dir.path() + "/log";
+        nuvtest::LogCapture capture(log, Poco::Message::PRIO_TRACE, "%q %t", Poco::Message::PRIO_ERROR);
+        turn(&map);
+        EXPECT_NE(nuvtest::readFile(log).find("E [NuvPrint] [UnexpectedEventHandler::handleSpoolerDeletion] "
+                                              "[handled] [deviceName: Brisca]"),
+                  std::string::npos);
+    }
+    jobData.remove("DeviceName");
     EXPECT_TRUE(output.handled);
     EXPECT_FALSE(output.evaluateAgain);
     EXPECT_EQ(output.resultCode, 62);
