@@ -36,7 +36,7 @@ private:
     std::string printerName() const;
 
     int initState_ = 0;
-    nuvcore::transversal::IProviderTransversalObject* transversal_;
+    [[maybe_unused]] nuvcore::transversal::IProviderTransversalObject* transversal_;
     nuvcore::thread::ReadWritePreferringLock lock_;
     event::UnexpectedEvent* currentEvent_ = nullptr;
     nuvcore::type::ActionEventTypeEnum selectedAction_{};
