@@ -9,6 +9,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,4 +265,42 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, SpoolerLinkPassesOnWithoutAReading)
         3, T::UEE_SPOOLER_JOB_DELETION, &printer, &data, &services, tail.release()));
     std::vector<E> filtered;
     EXPECT_EQ(spooler->Evaluate(nullptr, filtered), E::INTERNALERROR);
+}
+
+namespace {
+
+// An entry of the Device slice's status map: only IsRaised() is asked.
+struct Flag
+{
+    bool on;
+    bool IsRaised() const { return on; }
+};
+
+} // namespace
+
+TEST_F(UnexpectedEventEvaluatorFactoryTest, ReadingOfTheDeviceSlicesStatusMap)
+{
+    using S = nuvcore::type::DeviceStatusEnum;
+    Flag managed{true}, initialised{true}, offline{false};
+    const std::map<S, Flag*> statuses = {{static_cast<S>(2), &managed},
+                                         {static_cast<S>(4), &initialised},
+                                         {static_cast<S>(5), &offline},
+                                         {static_cast<S>(7), nullptr}};
+    const ue::DeviceStatusMap reading = ue::DeviceStatusMap::fromDeviceStatus(statuses);
+    EXPECT_TRUE(reading.isRaised(2));
+    EXPECT_FALSE(reading.isRaised(5));
+    EXPECT_FALSE(reading.isRaised(7));
+    EXPECT_TRUE(reading.contains(static_cast<S>(7)));
+    EXPECT_FALSE(reading.contains(static_cast<S>(296))) << "the Device slice gives no Montaro state";
+    EXPECT_FALSE(reading.isRaised(296));
+
+    // Every Montaro chain on such a reading answers without throwing.
+    services.options = {"Laminator", "ISOMagEncoder", "JIS2MagEncoder"};
+    for (int kind = 0; kind <= 17; ++kind) {
+        auto chain = build(3, kind);
+        if (chain == nullptr)
+            continue;
+        std::vector<E> filtered;
+        EXPECT_NO_THROW(chain->Evaluate(&reading, filtered)) << kind;
+    }
 }

@@ -318,3 +318,16 @@ TEST_F(UnexpectedEventHandlerTest, RetryOnATrivialPrinterAndHeating)
     EXPECT_FALSE(output.pass);
     EXPECT_TRUE(output.evaluateAgain);
 }
+
+TEST(UnexpectedEventRecordClock, WallClockSeconds)
+{
+    const auto before =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::int64_t now = ue::wallClockSeconds();
+    const auto after =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
+}

@@ -31,6 +31,17 @@ public:
     // The state numbered `status`.
     bool isRaised(std::int32_t status) const { return isRaised(static_cast<Status>(status)); }
 
+    // The reading of a Device slice status map, whose entries answer IsRaised();
+    // a null entry reads as not raised.
+    template <class Entry>
+    static DeviceStatusMap fromDeviceStatus(const std::map<Status, Entry*>& statuses)
+    {
+        DeviceStatusMap reading;
+        for (const auto& [status, entry] : statuses)
+            reading.set(status, entry != nullptr && entry->IsRaised());
+        return reading;
+    }
+
 private:
     std::map<Status, bool> states_;
 };

@@ -117,6 +117,13 @@ bool corrected(const UnexpectedEventData* definition, const Map* map)
 
 } // namespace
 
+std::int64_t wallClockSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 void UnexpectedEventHandler::handle(Event event, Output& output, Context& context, const Map* map,
                                     Filtered& filtered)
 {

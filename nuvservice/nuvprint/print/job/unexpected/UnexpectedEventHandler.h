@@ -65,9 +65,14 @@ public:
     virtual void deleteJobFromSpooler(const std::string& queue, unsigned jobId, bool atOnce) = 0;
     // The printer's unexpected-event record; false when the printer's id or the record cannot be read.
     virtual bool readRecord(std::map<std::string, std::string>* record) = 0;
-    // Wall-clock seconds, the clock of the record's time stamps.
+    // The record's clock, wallClockSeconds() in the service.
     virtual std::int64_t nowSeconds() = 0;
 };
+
+// Whole seconds since the epoch on the system clock: the clock of the time
+// stamps in the printer's unexpected-event record, which must outlast the
+// service process, and of the "now" they are compared with.
+std::int64_t wallClockSeconds();
 
 // One unexpected-event stage of a checkpoint; everything is borrowed.
 struct UnexpectedEventContext
