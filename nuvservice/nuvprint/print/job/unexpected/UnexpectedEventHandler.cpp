@@ -1,0 +1,482 @@
+#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
+
+#include "Clock.h"
+#include "nuvprint/print/job/unexpected/IUnexpectedEventManager.h"
+#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
+#include "nuvprint/print/job/unexpected/UnexpectedLog.h"
+#include "print/Global.h"
+#include "print/JobEvent.h"
+#include "reporting/Messages.h"
+#include "type/dictionary/StringStringDictionary.h"
+
+#include <Poco/NumberParser.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace nuvprint::job::unexpected {
+
+using A = nuvcore::type::ActionEventTypeEnum;
+using E = nuvcore::type::UnexpectedEventEnum;
+using M = nuvcore::reporting::Messages;
+using G = nuvcore::print::Global;
+using Output = UnexpectedEventHandlerOutput;
+using Context = UnexpectedEventContext;
+using Map = DeviceStatusMap;
+
+namespace {
+
+constexpr int Standard = 2;
+constexpr int Montaro = 3;
+
+bool isOneOf(E event, std::initializer_list<int> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), static_cast<int>(event)) != kinds.end();
+}
+
+bool isConnectivity(E event)
+{
+    return isOneOf(event, {1, 2, 4, 5, 35});
+}
+
+bool raised(const Map* map, int status)
+{
+    return map != nullptr && map->isRaised(status);
+}
+
+void clearFlags(Output& output)
+{
+    output.handled = false;
+    output.pass = false;
+    output.evaluateAgain = false;
+}
+
+void setFlags(Output& output, bool handled, bool pass, bool evaluateAgain)
+{
+    output.handled = handled;
+    output.pass = pass;
+    output.evaluateAgain = evaluateAgain;
+}
+
+std::string printerName(const Context& context)
+{
+    return context.jobData == nullptr ? std::string()
+                                      : context.jobData->getValue(G::_cstIJobDataManagerKeyDeviceName, "");
+}
+
+void log(const Context& context, const char* format,
+         Poco::Message::Priority priority = Poco::Message::PRIO_DEBUG)
+{
+    logLine(priority, format, printerName(context));
+}
+
+std::string osJobId(const Context& context)
+{
+    return context.jobData == nullptr ? std::string()
+                                      : context.jobData->getValue(G::_cstIJobDataManagerKeyOsJobId, "");
+}
+
+// The spooler's job number, "," allowed between the thousands.
+bool parseJobId(const std::string& text, unsigned& number)
+{
+    return Poco::NumberParser::tryParseUnsigned(text, number, ',');
+}
+
+bool succeeded(const CheckpointActionOutcome& outcome)
+{
+    return outcome.handled && !outcome.repeat;
+}
+
+void refreshRibbon(Context& context, const Map* map)
+{
+    UnexpectedEventHandler::handlePrintJobCheckPointAction(action::PJCAT_REFRESH_RIBBON_CORE_INFO, context,
+                                                           map);
+    UnexpectedEventHandler::handlePrintJobCheckPointAction(action::PJCAT_APPLY_RIBBON_SETTINGS_RULES, context,
+                                                           map);
+    UnexpectedEventHandler::handlePrintJobCheckPointAction(action::PJCAT_REFRESH_RIBBON_PROGRESS_INFO,
+                                                           context, map);
+}
+
+void notify(E event, Context& context, const std::string& text)
+{
+    UnexpectedEventHandler::notifyUnexpectedEventAction(event, context, &text);
+}
+
+// The condition behind the event has gone. A row without a status cannot
+// tell; a kind without a row in the table counts as still standing.
+bool corrected(const UnexpectedEventData* definition, const Map* map)
+{
+    if (definition == nullptr || static_cast<int>(definition->toDeviceStatus()) == 0)
+        return false;
+    if (map == nullptr)
+        return true;
+    return map->isRaised(definition->toDeviceStatus()) != definition->hasTestStatusRaised();
+}
+
+} // namespace
+
+std::int64_t wallClockSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void UnexpectedEventHandler::handle(Event event, Output& output, Context& context, const Map* map,
+                                    Filtered& filtered)
+{
+    try {
+        handleNoCommunication(event, output, context, map, filtered);
+        if (output.handled)
+            return;
+        handleSpoolerDeletion(event, output, context, map, filtered);
+        if (output.handled)
+            return;
+        handleAlreadyCorrectedUE(event, output, context, map, filtered);
+        if (output.handled)
+            return;
+        handleLcdAction(event, output, context, map, filtered);
+        handleButtonAction(event, output, context, map, filtered);
+        if (output.handled)
+            return;
+        handleAutoRecoverableUE(event, output, context, map, filtered);
+    } catch (...) {
+        log(context, "[NuvPrint] [UnexpectedEventHandler::handle] [Error occurs] [deviceName: %s]",
+            Poco::Message::PRIO_ERROR);
+    }
+}
+
+void UnexpectedEventHandler::handleNoCommunication(Event event, Output& output, Context& context,
+                                                   const Map* map, Filtered&)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleNoCommunication] [deviceName: %s]");
+    clearFlags(output);
+    const bool reachable = raised(map, 4) && !raised(map, 5) && !raised(map, 7) && raised(map, 2);
+    const bool lost = reachable ? raised(map, 1) && !isConnectivity(event) : !isConnectivity(event);
+    if (!lost)
+        return;
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleNoCommunication] [handled] [deviceName: %s]");
+    setFlags(output, true, false, true);
+    notify(event, context, M::STR_LOGAPP_ACTIONMSG_001);
+}
+
+void UnexpectedEventHandler::handleSpoolerDeletion(Event event, Output& output, Context& context,
+                                                   const Map* map, Filtered&)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleSpoolerDeletion] [deviceName: %s]");
+    clearFlags(output);
+    const std::string id = osJobId(context);
+    if (id.empty())
+        return;
+    unsigned number = 0;
+    if (!parseJobId(id, number)) {
+        log(context, "[NuvPrint] [UnexpectedEventHandler::handleSpoolerDeletion] [handled] [deviceName: %s]",
+            Poco::Message::PRIO_ERROR);
+        setFlags(output, true, false, false);
+        output.resultCode = 62;
+        return;
+    }
+    if (context.services == nullptr || !context.services->isJobInDeletingState(printerName(context), number))
+        return;
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleSpoolerDeletion] [handled] [deviceName: %s]");
+    setFlags(output, true, false, false);
+    output.resultCode = 62;
+    notify(event, context, M::STR_LOGAPP_ACTIONMSG_004);
+    if (!isConnectivity(event))
+        handlePrintJobCheckPointAction(action::PJCAT_CANCEL_JOB, context, map);
+}
+
+void UnexpectedEventHandler::handleAlreadyCorrectedUE(Event event, Output& output, Context& context,
+                                                      const Map* map, Filtered&)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [deviceName: %s]");
+    clearFlags(output);
+    const int checkpointType = context.checkpointType;
+    const bool afterCard = checkpointType == checkpoint::AFTERCARDPRINT;
+    const bool laminator = context.deviceType == Montaro && IsDeviceOptionPresent(context, "Laminator");
+
+    if (context.deviceType == Standard && afterCard && output.retryPending &&
+        isOneOf(event, {10, 12, 14, 15, 16, 17, 18, 31, 33, 36, 40, 41, 42, 43, 44,
+                        45, 46, 47, 49, 51, 52, 53, 54, 55, 74, 75, 76, 80, 83, 87}) &&
+        map != nullptr && !map->isRaised(5)) {
+        if (succeeded(handlePrintJobCheckPointAction(action::PJCAT_NUVARA_RETRY, context, map)))
+            output.retryPending = false;
+    }
+    if (event == E::INF_HEATING && (raised(map, 135) || raised(map, 199))) {
+        log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [Error detected during "
+                     "Ret_temp_not_ready] [deviceName: %s]");
+        setFlags(output, true, false, true);
+        return;
+    }
+    if (event == E::DEF_WAIT_CARD && raised(map, 69) && raised(map, 84)) {
+        log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [Card in feeder - Auto "
+                     "insertion mode] [deviceName: %s]");
+        setFlags(output, true, false, true);
+        return;
+    }
+    if (afterCard) {
+        if (context.deviceType == Montaro) {
+            if (!laminator || !raised(map, 260))
+                return;
+        } else if (!isOneOf(event, {10, 19, 20, 21, 22, 23, 41, 46, 57, 58, 59, 61, 62,
+                                    63, 64, 65, 66, 69, 70, 71, 72, 73, 78, 79, 81})) {
+            return;
+        }
+    }
+    if (isConnectivity(event) && checkpointType != checkpoint::STARTJOB &&
+        checkpointType != checkpoint::STARTJOB_WO_ERROR)
+        return;
+    if (!corrected(findDefinition(context.deviceType, event), map))
+        return;
+
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [handled] [deviceName: %s]");
+    setFlags(output, true, true, true);
+    if (event == E::PRINTER_SUPERVISION_UNINITIALIZED &&
+        (checkpointType == checkpoint::STARTJOB || checkpointType == checkpoint::STARTJOB_WO_ERROR))
+        nuvcore::Clock::sleepFor(std::chrono::milliseconds(4000));
+    if (isOneOf(event, {34, 36, 43, 47, 52,  53,  54,  56,  59,  71,  72,
+                        79, 81, 97, 98, 100, 101, 102, 103, 108, 109, 115}))
+        refreshRibbon(context, map);
+    notify(event, context, M::STR_LOGAPP_ACTIONMSG_002);
+    if (checkpointType == checkpoint::BEFORECARDPRINT ||
+        checkpointType == checkpoint::BEFORECARDPRINT_WO_ERROR || afterCard)
+        notify(event, context, M::STR_LOGAPP_ACTIONMSG_003);
+}
+
+void UnexpectedEventHandler::handleLcdAction(Event event, Output& output, Context& context, const Map* map,
+                                             Filtered& filtered)
+{
+    if (context.deviceType == Montaro)
+        handleMontaroLcdAction(event, output, context, map, filtered);
+    else if (context.deviceType == Standard && IsDeviceOptionPresent(context, "OptionLCD"))
+        handleNuvaraLcdAction(event, output, context, map, filtered);
+}
+
+void UnexpectedEventHandler::handleNuvaraLcdAction(Event event, Output& output, Context& context,
+                                                   const Map* map, Filtered&)
+{
+    clearFlags(output);
+    const auto row = _CstUnexpectedEventDataMapping.find(event);
+    if (row == _CstUnexpectedEventDataMapping.end() || !row->second.hasLcdActions())
+        return;
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleNuvaraLcdAction] [deviceName: %s]");
+    if (map == nullptr || context.eventManager == nullptr)
+        return;
+    for (A answer : row->second.getActionsList()) {
+        const auto button = _CstLcdActionStatusMapping.find(answer);
+        if (button == _CstLcdActionStatusMapping.end() || !map->isRaised(button->second))
+            continue;
+        context.eventManager->SetEventAction(event, _CstLcdActionStatusMappingInv.at(button->second));
+        return;
+    }
+}
+
+void UnexpectedEventHandler::handleMontaroLcdAction(Event event, Output& output, Context& context,
+                                                    const Map* map, Filtered&)
+{
+    clearFlags(output);
+    const auto row = _CstMontaroUnexpectedEventDataMapping.find(event);
+    if (row == _CstMontaroUnexpectedEventDataMapping.end() || !row->second.hasLcdActions() ||
+        context.checkpointType != checkpoint::AFTERCARDPRINT)
+        return;
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleMontaroLcdAction] [deviceName: %s]");
+    if (!corrected(&row->second, map) || context.eventManager == nullptr)
+        return;
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleMontaroLcdAction] [handled] [deviceName: %s]");
+    context.eventManager->SetEventAction(event, A::RETRY);
+}
+
+void UnexpectedEventHandler::handleButtonAction(Event event, Output& output, Context& context, const Map* map,
+                                                Filtered& filtered)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [deviceName: %s]");
+    clearFlags(output);
+    if (context.eventManager == nullptr)
+        return;
+    const A answer = context.eventManager->GetSelectedEventAction();
+    if (answer == A::OK) {
+        setFlags(output, true, true, true);
+        log(context,
+            "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: OK] [deviceName: %s]");
+        const UnexpectedEventData* definition = findDefinition(context.deviceType, event);
+        if (definition != nullptr && definition->isFilterable())
+            filtered.push_back(event);
+        if (event == E::INF_RIBBON_LOW)
+            handlePrintJobCheckPointAction(action::PJCAT_REFRESH_RIBBON_PROGRESS_INFO, context, map);
+        notify(event, context, M::STR_LOGAPP_ACTIONMSG_007);
+    } else if (answer == A::CANCEL) {
+        setFlags(output, true, false, false);
+        output.resultCode = 62;
+        log(context,
+            "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: CANCEL] [deviceName: %s]");
+        notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
+        unsigned number = 0;
+        const std::string id = osJobId(context);
+        if (!id.empty() && parseJobId(id, number) && context.services != nullptr)
+            context.services->deleteJobFromSpooler(printerName(context), number, event == E::PRINTER_OFFLINE);
+        if (isOneOf(event, {2, 4, 5, 35}))
+            return;
+        if (event == E::PRINTER_OFFLINE && (map == nullptr || map->isRaised(5)))
+            return;
+        if (context.deviceType == Montaro && context.checkpointType == checkpoint::AFTERCARDPRINT &&
+            IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206) &&
+            (map == nullptr || (!map->isRaised(260) && event != E::PRINTER_OFFLINE)))
+            handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
+        else
+            handlePrintJobCheckPointAction(action::PJCAT_CANCEL_JOB, context, map);
+    } else if (answer == A::RETRY) {
+        setFlags(output, true, false, true);
+        log(context,
+            "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: RETRY] [deviceName: %s]");
+        if (context.deviceType == Standard)
+            handleNuvaraRetryButtonAction(event, output, context, map, filtered);
+        else if (context.deviceType == Montaro)
+            handleMontaroRetryButtonAction(event, output, context, map, filtered);
+    }
+}
+
+void UnexpectedEventHandler::handleNuvaraRetryButtonAction(Event event, Output& output, Context& context,
+                                                           const Map* map, Filtered&)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleNuvaraRetryButtonAction] [deviceName: %s]");
+    output.retryPending = true;
+    if (isOneOf(event, {59, 71, 72, 79, 81}))
+        refreshRibbon(context, map);
+    const auto row = _CstUnexpectedEventDataMapping.find(event);
+    const bool currentCard = row != _CstUnexpectedEventDataMapping.end() &&
+                             row->second.hasRetryActionAfterCardPrintWithCurrentCard();
+    setFlags(output, true, currentCard, currentCard);
+    if (!currentCard)
+        output.resultCode = 63;
+    log(context,
+        "[NuvPrint] [UnexpectedEventHandler::handleNuvaraRetryButtonAction] [handled: RETRY after card "
+        "print] [deviceName: %s]");
+    notify(event, context, M::STR_LOGAPP_ACTIONMSG_006);
+    if (map == nullptr)
+        return;
+    const bool offline = map->isRaised(5);
+    if (map->isRaised(136) && !offline &&
+        succeeded(handlePrintJobCheckPointAction(action::PJCAT_NUVARA_READ_MECHANICAL_ERROR, context, map)) &&
+        succeeded(handlePrintJobCheckPointAction(action::PJCAT_NUVARA_RESET_MECHANICAL_ERROR, context, map)))
+        output.retryPending = false;
+    if (map->isRaised(133))
+        output.retryPending = false;
+    if (!offline) {
+        if (succeeded(handlePrintJobCheckPointAction(action::PJCAT_NUVARA_RETRY, context, map)))
+            output.retryPending = false;
+        nuvcore::Clock::sleepFor(std::chrono::milliseconds(5000));
+    }
+}
+
+void UnexpectedEventHandler::handleMontaroRetryButtonAction(Event event, Output& output, Context& context,
+                                                            const Map* map, Filtered&)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleMontaroRetryButtonAction] [deviceName: %s]");
+    if (context.checkpointType == checkpoint::BEFORECARDPRINT) {
+        setFlags(output, true, true, true);
+        log(context,
+            "[NuvPrint] [UnexpectedEventHandler::handleMontaroRetryButtonAction] [handled: RETRY before "
+            "card print] [deviceName: %s]");
+        notify(event, context, M::STR_LOGAPP_ACTIONMSG_006);
+        handlePrintJobCheckPointAction(action::PJCAT_MONTARO_ERROR_RECOVERY, context, map);
+    } else if (context.checkpointType == checkpoint::AFTERCARDPRINT) {
+        const auto row = _CstMontaroUnexpectedEventDataMapping.find(event);
+        const bool currentCard = row != _CstMontaroUnexpectedEventDataMapping.end() &&
+                                 row->second.hasRetryActionAfterCardPrintWithCurrentCard();
+        setFlags(output, true, currentCard, currentCard);
+        if (!currentCard)
+            output.resultCode = 63;
+        log(context,
+            "[NuvPrint] [UnexpectedEventHandler::handleMontaroRetryButtonAction] [handled: RETRY after "
+            "card print] [deviceName: %s]");
+        notify(event, context, M::STR_LOGAPP_ACTIONMSG_006);
+        handlePrintJobCheckPointAction(action::PJCAT_MONTARO_ERROR_RECOVERY, context, map);
+        if (IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206))
+            handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
+    }
+}
+
+void UnexpectedEventHandler::handleAutoRecoverableUE(Event event, Output& output, Context& context,
+                                                     const Map* map, Filtered&)
+{
+    log(context, "[NuvPrint] [UnexpectedEventHandler::handleAutoRecoverableUE] [deviceName: %s]");
+    clearFlags(output);
+    const UnexpectedEventData* definition = findDefinition(context.deviceType, event);
+    if (definition == nullptr || !definition->isAutoRecoverable() || context.services == nullptr)
+        return;
+    try {
+        std::map<std::string, std::string> record;
+        if (!context.services->readRecord(&record))
+            return;
+        const auto stamp = [&](const std::string& key) {
+            const auto found = record.find(key);
+            return found == record.end() ? std::string() : found->second;
+        };
+        double stamped = 0;
+        switch (event) {
+        case E::INF_LAMINATE_LOW:
+            stamped = static_cast<double>(std::atol(stamp(G::LAMINATE_LOW_PERIOD).c_str()));
+            break;
+        case E::INF_FEEDER_NEAR_EMPTY:
+            stamped = static_cast<double>(std::atol(stamp(G::FEEDER_NEAR_EMPTY_PERIOD).c_str()));
+            break;
+        case E::INF_RIBBON_LOW:
+            stamped = static_cast<double>(std::atol(stamp(G::RIBBON_LOW_PERIOD).c_str()));
+            break;
+        case E::DEF_POWER_SUPPLY:
+            stamped = std::atof(stamp(G::POWER_SUPPLY_DEF_PERIOD).c_str());
+            break;
+        case E::INF_CLEAR_LOW:
+            stamped = std::atof(stamp(G::CLEAR_LOW_PERIOD).c_str());
+            break;
+        default:
+            break;
+        }
+        const double now = static_cast<double>(context.services->nowSeconds());
+        if (now - stamped >= static_cast<double>(definition->getAutoRecoverablePeriod())) {
+            setFlags(output, true, true, true);
+            log(context,
+                "[NuvPrint] [UnexpectedEventHandler::handleAutoRecoverableUE] [handled] [deviceName: %s]");
+            if (event == E::INF_RIBBON_LOW)
+                handlePrintJobCheckPointAction(action::PJCAT_REFRESH_RIBBON_PROGRESS_INFO, context, map);
+        }
+    } catch (...) {
+        log(context, "[NuvPrint] [UnexpectedEventHandler::handleAutoRecoverableUE] [Bundle data are invalid] "
+                     "[deviceName: %s]");
+    }
+}
+
+bool UnexpectedEventHandler::notifyUnexpectedEventAction(Event, Context& context, const std::string* text)
+{
+    auto* data = context.jobData != nullptr ? context.jobData->clone()
+                                            : new nuvcore::type::dictionary::StringStringDictionary;
+    traceAlloc(typeid(data), data);
+    data->add(G::JOB_ADDITIONAL_INFO1, M::STR_LOGAPP_INFO_UE_USER_ACTION + (text != nullptr ? *text : ""));
+    nuvcore::print::IJobEvent* jobEvent = nuvcore::print::JobEventFactory::build(
+        static_cast<nuvcore::type::print::EventType>(6), printerName(context), data);
+    traceAlloc(typeid(jobEvent), jobEvent);
+    if (context.services != nullptr)
+        context.services->notifyObservers(jobEvent);
+    traceFree(typeid(jobEvent), jobEvent);
+    delete jobEvent;
+    return true;
+}
+
+CheckpointActionOutcome UnexpectedEventHandler::handlePrintJobCheckPointAction(int action, Context& context,
+                                                                               const Map* map)
+{
+    if (context.services == nullptr)
+        return {};
+    return context.services->runAction(action, map);
+}
+
+bool UnexpectedEventHandler::IsDeviceOptionPresent(Context& context, const char* option)
+{
+    if (option == nullptr || context.services == nullptr)
+        return false;
+    return context.services->isOptionPresent(option);
+}
+
+} // namespace nuvprint::job::unexpected

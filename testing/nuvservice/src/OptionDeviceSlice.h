@@ -1,0 +1,67 @@
+#pragma once
+
+#include "IObjectManager.h"
+#include "interslice/com/IComProxy.h"
+#include "slice/ISliceEntryPoint.h"
+#include "slice/SlicesDevices_Opt_BaseObject.h"
+
+#include <Poco/Any.h>
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nuvtest {
+
+// A Device slice on the real bus that answers only the option query: true
+// for the (printer, option) pairs it was given, `answer` in place of 0 when
+// set; every other method answers 1, as a slice without a handler does.
+class OptionDeviceSlice : public slice::ISliceEntryPoint
+{
+public:
+    explicit OptionDeviceSlice(nuvcore::IObjectManager* registry) : registry_(registry) {}
+
+    int Push(nuvcore::slice::SliceMethodType method, const std::string& inId,
+             const std::string& outId) override
+    {
+        if (method != nuvcore::slice::DeviceSlice_Opt_IsPresent)
+            return 1;
+        Poco::Any* in = nullptr;
+        Poco::Any* out = nullptr;
+        if (registry_->Get(inId, &in) != 0 || registry_->Get(outId, &out) != 0)
+            return 23;
+        auto* query = Poco::AnyCast<nuvcore::slice::SlicesDevices_Opt_BaseObject*>(*in);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queries.push_back(query->printerName + " " + query->optionName);
+        }
+        if (answer != 0)
+            return answer;
+        *out = new bool(options.count({query->printerName, query->optionName}) != 0);
+        return 0;
+    }
+    void InterruptCommunication() override {}
+    int Initialize(interslice::com::IComProxy* proxy) override
+    {
+        proxy_ = proxy;
+        return 0;
+    }
+    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inId,
+             const std::string& outId) override
+    {
+        return proxy_ == nullptr ? 1 : proxy_->Push(sliceName, method, inId, outId);
+    }
+
+    std::set<std::pair<std::string, std::string>> options;
+    int answer = 0;
+    std::vector<std::string> queries;
+
+private:
+    nuvcore::IObjectManager* registry_;
+    interslice::com::IComProxy* proxy_ = nullptr;
+    std::mutex mutex_;
+};
+
+} // namespace nuvtest
