@@ -43,10 +43,11 @@ std::unique_ptr<MonoDeviceSupervisor> supervisor(DataType type, graphic::MediaDe
 }
 
 // target(x, y) = pixel(target(x, y), source(x function, y function)).
-void paint(MonoDeviceSupervisor& target, MonoDeviceSupervisor& source, PixelFunction pixel, CoordinateFunction x,
-           CoordinateFunction y)
+void paint(MonoDeviceSupervisor& target, MonoDeviceSupervisor& source, PixelFunction pixel,
+           CoordinateFunction x, CoordinateFunction y)
 {
-    std::unique_ptr<goperation::IGRasterOperation> operation(goperation::GRasterOperationFactory::build(&target, 0, nullptr));
+    std::unique_ptr<goperation::IGRasterOperation> operation(
+        goperation::GRasterOperationFactory::build(&target, 0, nullptr));
     if (operation != nullptr) {
         operation->apply(&source, pixel, nullptr, x, y, false);
     }
@@ -58,7 +59,9 @@ bool makeFolder(const char* folder)
     if (::mkdir(folder, 0755) == 0) {
         return true;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     return errno == EEXIST && ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -123,10 +126,13 @@ int RawDecoder::decodePrn(const char* printFile, const char* outputFolder)
         parser = std::make_unique<input::CR80DBParser>(&colour, &black, &overlay, &secondOverlay, &uv);
     }
 
-    const auto colourSource = supervisor(datamanager::Data::COLOR_PANEL, &media, family_, &levels, &colour, &options);
+    const auto colourSource =
+        supervisor(datamanager::Data::COLOR_PANEL, &media, family_, &levels, &colour, &options);
     const auto blackSource = supervisor(datamanager::Data::MONO_PANEL, &media, family_, &levels, &black);
-    const auto overlaySource = supervisor(datamanager::Data::OVERLAY_PANEL, &media, family_, &levels, &overlay);
-    const auto secondSource = supervisor(datamanager::Data::OVERLAY_PANEL, &media, family_, &levels, &secondOverlay);
+    const auto overlaySource =
+        supervisor(datamanager::Data::OVERLAY_PANEL, &media, family_, &levels, &overlay);
+    const auto secondSource =
+        supervisor(datamanager::Data::OVERLAY_PANEL, &media, family_, &levels, &secondOverlay);
     const auto silverSource = supervisor(datamanager::Data::SILVER_PANEL, &media, family_, &levels, &silver);
     const auto uvSource = supervisor(datamanager::Data::UV_PANEL, &media, family_, &levels, &uv);
     const auto composite = supervisor(datamanager::Data::COLOR_BMP_24, &media, family_, &levels, nullptr);
@@ -134,8 +140,9 @@ int RawDecoder::decodePrn(const char* printFile, const char* outputFolder)
     const auto uvOutput = supervisor(datamanager::Data::BMP_8, &media, family_, &levels, nullptr);
     const auto blackOutput = supervisor(datamanager::Data::BMP_1, &media, family_, &levels, nullptr);
     const auto silverOutput = supervisor(datamanager::Data::BMP_1, &media, family_, &levels, nullptr);
-    const auto overlayOutput = supervisor(
-        montaro ? datamanager::Data::COLOR_BMP_24_MONO : datamanager::Data::BMP_1, &media, family_, &levels, nullptr);
+    const auto overlayOutput =
+        supervisor(montaro ? datamanager::Data::COLOR_BMP_24_MONO : datamanager::Data::BMP_1, &media, family_,
+                   &levels, nullptr);
 
     // The panels are stored turned or mirrored as each family's printers take
     // them; these projections bring them upright in the bitmaps.
@@ -196,7 +203,8 @@ int RawDecoder::decodePrn(const char* printFile, const char* outputFolder)
         }
         composite->save(name(face, "All").c_str());
         if (overlay.getSize() > 0) {
-            monochrome(*overlaySource, *overlayOutput, monoOrientation, name(face, montaro ? "uv" : "overlay"));
+            monochrome(*overlaySource, *overlayOutput, monoOrientation,
+                       name(face, montaro ? "uv" : "overlay"));
         }
         if (secondOverlay.getSize() > 0) {
             secondSource->setOrientation(type::ORIENTATION_2, &media);

@@ -128,8 +128,8 @@ bool montaroBlock(const unsigned char* command, std::size_t length, int card, bo
     const std::string areas = first < last ? std::string(reinterpret_cast<const char*>(command) + first,
                                                          reinterpret_cast<const char*>(command) + last)
                                            : std::string();
-    listing += "\r\n Card " + std::to_string(card) + ": No-transfer Zones (" + (back ? "BACK" : "FRONT") +
-               "):\n\n";
+    listing +=
+        "\r\n Card " + std::to_string(card) + ": No-transfer Zones (" + (back ? "BACK" : "FRONT") + "):\n\n";
     const std::vector<std::string> values = split(areas, ',');
     int zone = 0;
     for (std::size_t i = 0; i + 3 < values.size(); i += 4) {
@@ -182,7 +182,8 @@ std::string RawDecoder::cleanCommands(const unsigned char* bytes, std::size_t si
     std::size_t p = 0;
     while (p < size) {
         const char c = static_cast<char>(bytes[p]);
-        if (!inside && c == '<' && p + kTagLength < size && std::memcmp(bytes + p, kBinaryStart, kTagLength) == 0) {
+        if (!inside && c == '<' && p + kTagLength < size &&
+            std::memcmp(bytes + p, kBinaryStart, kTagLength) == 0) {
             inside = true;
             pending.clear();
             if (markers) {
@@ -254,10 +255,11 @@ std::string RawDecoder::findPrnSection(std::string text, std::string tag, int st
     const std::size_t opening = from <= text.size() ? text.find(open, from) : std::string::npos;
     const std::size_t closing = from <= text.size() ? text.find(close, from) : std::string::npos;
     if (opening == std::string::npos || closing == std::string::npos) {
-        InternalLog::print(log::DEBUG,
-                           L"[RAWPROCESSOR] [RawDecoder::findPrnSection] [Can't find any <%hs>...</%hs> in parsed "
-                           L"prn]",
-                           tag.c_str(), tag.c_str());
+        InternalLog::print(
+            log::DEBUG,
+            L"[RAWPROCESSOR] [RawDecoder::findPrnSection] [Can't find any <%hs>...</%hs> in parsed "
+            L"prn]",
+            tag.c_str(), tag.c_str());
         return std::string();
     }
     const std::size_t begin = opening + open.size();
@@ -269,8 +271,8 @@ std::string RawDecoder::standardZoneListing(const std::string& text)
     std::string listing;
     std::size_t position = 0;
     for (int card = 1;; ++card) {
-        const std::string cardText = findPrnSection(text, "CARD", static_cast<int>(std::min<std::size_t>(
-                                                                          position, INT_MAX)));
+        const std::string cardText =
+            findPrnSection(text, "CARD", static_cast<int>(std::min<std::size_t>(position, INT_MAX)));
         if (cardText.empty()) {
             break;
         }
@@ -282,15 +284,16 @@ std::string RawDecoder::standardZoneListing(const std::string& text)
         const std::string back =
             frontEnd == std::string::npos
                 ? std::string()
-                : findPrnSection(cardText, "FACE", static_cast<int>(std::min<std::size_t>(frontEnd + 7, INT_MAX)));
+                : findPrnSection(cardText, "FACE",
+                                 static_cast<int>(std::min<std::size_t>(frontEnd + 7, INT_MAX)));
         const std::string faces[2] = {front, back};
         for (int face = 0; face < 2; ++face) {
             const std::vector<std::vector<int>> zones = faceZones(faces[face]);
             if (zones.empty()) {
                 continue;
             }
-            listing += "Card " + std::to_string(card) + (face == 0 ? " No-transfer Zones (FRONT):\n\n"
-                                                                   : " No-transfer Zones (BACK):\n\n");
+            listing += "Card " + std::to_string(card) +
+                       (face == 0 ? " No-transfer Zones (FRONT):\n\n" : " No-transfer Zones (BACK):\n\n");
             for (std::size_t k = 0; k < zones.size(); ++k) {
                 listing += "\t Zone " + std::to_string(k + 1) + ": " + std::to_string(zones[k][0]) + ", " +
                            std::to_string(zones[k][1]) + ", " + std::to_string(zones[k][2]) + ", " +
@@ -320,7 +323,8 @@ std::string RawDecoder::montaroZoneListing(const unsigned char* bytes, std::size
     bool back = false;
     std::size_t line = 0;
     while (line < size) {
-        const unsigned char* found = static_cast<const unsigned char*>(std::memchr(bytes + line, '\n', size - line));
+        const unsigned char* found =
+            static_cast<const unsigned char*>(std::memchr(bytes + line, '\n', size - line));
         const std::size_t lineEnd = found != nullptr ? static_cast<std::size_t>(found - bytes) : size;
         std::size_t next = lineEnd + 1;
         for (std::size_t q = line; q + 1 < lineEnd; ++q) {
@@ -369,7 +373,8 @@ void RawDecoder::parseNoTransferZones(const char* printFile, const char* prefix)
     }
     const std::string path = std::string(prefix != nullptr ? prefix : "") + "_noTransferZones.txt";
     if (!writeText(path, listing)) {
-        InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [RawDecoder::parseNoTransferZones] [Can't open file %hs]",
+        InternalLog::print(log::ERROR,
+                           L"[RAWPROCESSOR] [RawDecoder::parseNoTransferZones] [Can't open file %hs]",
                            path.c_str());
     }
 }

@@ -36,7 +36,8 @@ using namespace std::string_literals;
 
 std::string clean(const std::string& bytes, bool markers)
 {
-    return RawDecoder::cleanCommands(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), markers);
+    return RawDecoder::cleanCommands(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                     markers);
 }
 
 std::string montaroListing(const std::string& bytes)
@@ -75,18 +76,21 @@ bool blackAt(const std::string& file, unsigned x, unsigned y)
     const unsigned width = field32(file, 18);
     const unsigned height = field32(file, 22);
     const unsigned stride = (width + 31) / 32 * 4;
-    const unsigned char byte = static_cast<unsigned char>(file[field32(file, 10) + (height - 1 - y) * stride + x / 8]);
+    const unsigned char byte =
+        static_cast<unsigned char>(file[field32(file, 10) + (height - 1 - y) * stride + x / 8]);
     return (byte & (0x80 >> (x % 8))) == 0;
 }
 
 // A monochrome panel of the family with the one black pixel (x, y), as its
 // data manager stores it.
-std::string panelWithPixel(PrinterFamily::PrinterFamilyName family, unsigned width, unsigned height, int x, int y)
+std::string panelWithPixel(PrinterFamily::PrinterFamilyName family, unsigned width, unsigned height, int x,
+                           int y)
 {
     graphic::MediaDefinition media;
     media.setSize(width, height);
     datamanager::GDMemoryManager memory;
-    workflow::MonoDeviceSupervisor panel(datamanager::Data::MONO_PANEL, &media, family, &memory, nullptr, nullptr);
+    workflow::MonoDeviceSupervisor panel(datamanager::Data::MONO_PANEL, &media, family, &memory, nullptr,
+                                         nullptr);
     panel.newRaster(&media, false);
     graphic::pixel::MonochromePixel black;
     black.set(255, 255, 255);
@@ -141,7 +145,8 @@ TEST(RawDecoderPathTest, OutputPrefix)
     };
     RawDecoder decoder(PrinterFamily::STANDARD_FAMILY);
     for (const Case& c : cases) {
-        EXPECT_EQ(decoder.toPath(c.file, c.folder), c.prefix) << c.file << " in " << (c.folder ? c.folder : "(null)");
+        EXPECT_EQ(decoder.toPath(c.file, c.folder), c.prefix)
+            << c.file << " in " << (c.folder ? c.folder : "(null)");
     }
 }
 
@@ -165,7 +170,8 @@ TEST(RawDecoderTextTest, ValidCharacters)
 
 TEST(RawDecoderTextTest, BlackSectionWithAndWithoutMarkers)
 {
-    const std::string file = prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", std::string(64, '\x1B'))}) +
+    const std::string file = prn::command("Pr;a") +
+                             prn::binary({prn::panel("Db;k;2;", std::string(64, '\x1B'))}) +
                              prn::command("Se");
     const std::string withMarkers = clean(file, true);
     EXPECT_EQ(withMarkers, "Pr;a\n<BINARY>\nDb;k;2;\n</BINARY>Se\n");
@@ -178,8 +184,8 @@ TEST(RawDecoderTextTest, ColourSectionSkipsAThirdAfterEachHeader)
     // Payloads that would read as headers if they were scanned.
     const std::string fake(60, 'x');
     const std::string payload = "Db;o;2;" + fake;
-    const std::string file =
-        prn::binary({prn::panel("Db;y;256;", payload), prn::panel("Db;m;256;", payload), prn::panel("Db;c;256;", payload)});
+    const std::string file = prn::binary({prn::panel("Db;y;256;", payload), prn::panel("Db;m;256;", payload),
+                                          prn::panel("Db;c;256;", payload)});
     EXPECT_EQ(clean(file, true), "<BINARY>\nDb;y;256;\nDb;m;256;\nDb;c;256;\n</BINARY>");
 }
 
@@ -191,15 +197,25 @@ TEST(RawDecoderTextTest, HeaderFormsAndSectionsWithoutUsableSize)
         std::string file;
         std::string text;
     } cases[] = {
-        {"extended header", prn::binary({prn::panel("Dbx;k;2;600;600;", "abc")}), "<BINARY>\nDbx;k;2;600;600;\n</BINARY>"},
+        {"extended header", prn::binary({prn::panel("Dbx;k;2;600;600;", "abc")}),
+         "<BINARY>\nDbx;k;2;600;600;\n</BINARY>"},
         {"sized header", prn::binary({prn::panel("Dbxs;o;2;300;300;10;20;", "")}),
          "<BINARY>\nDbxs;o;2;300;300;10;20;\n</BINARY>"},
-        {"no size: every byte is scanned", "<BINARY Size=>\x1B" "Db;k;2;zz\r\x1B" "Db;o;2;\r</BINARY>",
+        {"no size: every byte is scanned",
+         "<BINARY Size=>\x1B"
+         "Db;k;2;zz\r\x1B"
+         "Db;o;2;\r</BINARY>",
          "<BINARY>\nDb;k;2;\nDb;o;2;\n</BINARY>"},
-        {"a header after the colour planes", "<BINARY Size=9>\x1B" "Db;c;2;\x1B" "Db;k;2;</BINARY>",
+        {"a header after the colour planes",
+         "<BINARY Size=9>\x1B"
+         "Db;c;2;\x1B"
+         "Db;k;2;</BINARY>",
          "<BINARY>\nDb;c;2;\nDb;k;2;\n</BINARY>"},
         {"levels outside the list", "<BINARY Size=0>Db;k;3;</BINARY>", "<BINARY>\n</BINARY>"},
-        {"a section cut short", "A\r<BINARY Size=999999>\x1B" "Db;k;2;abc", "A\n<BINARY>\nDb;k;2;\n"},
+        {"a section cut short",
+         "A\r<BINARY Size=999999>\x1B"
+         "Db;k;2;abc",
+         "A\n<BINARY>\nDb;k;2;\n"},
         {"the end tag as the last bytes", "<BINARY Size=0></BINARY>", "<BINARY>\n</BINARY>"},
         {"empty file", "", ""},
     };
@@ -225,7 +241,8 @@ TEST(RawDecoderTextTest, Sections)
         {"<CARD>abc</CARD>", -5, "abc"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RawDecoder::findPrnSection(c.text, "CARD", c.start), c.section) << c.text << " from " << c.start;
+        EXPECT_EQ(RawDecoder::findPrnSection(c.text, "CARD", c.start), c.section)
+            << c.text << " from " << c.start;
     }
 }
 
@@ -253,10 +270,11 @@ TEST(RawDecoderZonesTest, MontaroListing)
     const std::string panel = "B,2662436,Dbk," + std::string(40, '\n') + "\n";
     const std::string file = "D,HEADER\n" + montaroZoneItem("0x150x2032x365") + "B,12,abcdefghijkl\n" +
                              montaroZoneItem("10x20x30x40:50x60x70x80") + montaroZoneItem("1x2x3x4");
-    EXPECT_EQ(montaroListing(file),
-              "\r\n Card 1: No-transfer Zones (FRONT):\n\n\t Zone 1: 0, 150, 2032, 365\n"
-              "\r\n Card 1: No-transfer Zones (BACK):\n\n\t Zone 1: 50, 60, 70, 80\n\t Zone 2: 10, 20, 30, 40\n"
-              "\r\n Card 2: No-transfer Zones (FRONT):\n\n\t Zone 1: 1, 2, 3, 4\n")
+    EXPECT_EQ(
+        montaroListing(file),
+        "\r\n Card 1: No-transfer Zones (FRONT):\n\n\t Zone 1: 0, 150, 2032, 365\n"
+        "\r\n Card 1: No-transfer Zones (BACK):\n\n\t Zone 1: 50, 60, 70, 80\n\t Zone 2: 10, 20, 30, 40\n"
+        "\r\n Card 2: No-transfer Zones (FRONT):\n\n\t Zone 1: 1, 2, 3, 4\n")
         << "the last line, a no-transfer item, is listed once";
 }
 
@@ -278,7 +296,8 @@ TEST(RawDecoderZonesTest, MontaroItemsWithBadLengths)
         {"zone item announcing fewer than 11 bytes", "B,4,\x1CP\x00\x00\n"s + good, front},
         {"zone item without ESC P", "B,12,\x1CP\x00\x00\x00\x05xxxxxx\n"s + good, front},
         {"values that are not plain numbers", "B,18,\x1CP\x00\x00\x00\x0C\x1BP1,a,1,-2,3.\n"s + good,
-         "\r\n Card 1: No-transfer Zones (FRONT):\n\n\r\n Card 1: No-transfer Zones (BACK):\n\n\t Zone 1: 0, 150, 2032, 365\n"},
+         "\r\n Card 1: No-transfer Zones (FRONT):\n\n\r\n Card 1: No-transfer Zones (BACK):\n\n\t Zone 1: 0, "
+         "150, 2032, 365\n"},
         {"three values", "B,17,\x1CP\x00\x00\x00\x0B\x1BP1,10,1,2.\n"s,
          "\r\n Card 1: No-transfer Zones (FRONT):\n\n"},
         {"huge size digits", "B,99999999999999999999,\x1CP\n" + good, front},
@@ -314,12 +333,15 @@ TEST_F(RawDecoderTest, StandardBlackPanelIsAPaddedOneBitBitmap)
 {
     // The stored panel is turned a quarter: stored (x, y) shows at
     // (width - 1 - x, y) of the bitmap.
-    const std::string black = panelWithPixel(PrinterFamily::STANDARD_FAMILY, prn::kStandardWidth, prn::kStandardHeight, 10, 20);
+    const std::string black =
+        panelWithPixel(PrinterFamily::STANDARD_FAMILY, prn::kStandardWidth, prn::kStandardHeight, 10, 20);
     ASSERT_EQ(black.size(), prn::kStandardOneBit);
-    const std::string file = prn::card(prn::binary({prn::panel("Db;k;2;", black)}) + prn::command("Winh;1;2;3;4;"));
+    const std::string file =
+        prn::card(prn::binary({prn::panel("Db;k;2;", black)}) + prn::command("Winh;1;2;3;4;"));
     const std::string path = write("mono.prn", file);
     ASSERT_EQ(standard.decodePrn(path.c_str(), out().c_str()), 0);
-    EXPECT_EQ(filesIn(out()), (std::set<std::string>{"mono_1_black.bmp", "mono_1_All.bmp", "mono_noTransferZones.txt"}));
+    EXPECT_EQ(filesIn(out()),
+              (std::set<std::string>{"mono_1_black.bmp", "mono_1_All.bmp", "mono_noTransferZones.txt"}));
     const std::string bitmap = read("mono_1_black.bmp");
     EXPECT_EQ(bitsPerPixel(bitmap), 1u);
     EXPECT_EQ(field32(bitmap, 10), 62u);
@@ -332,20 +354,25 @@ TEST_F(RawDecoderTest, StandardBlackPanelIsAPaddedOneBitBitmap)
     EXPECT_EQ(bitsPerPixel(composite), 24u);
     EXPECT_NE(composite.find(std::string(3, '\0'), 54), std::string::npos)
         << "the black pixel is painted into the composite";
-    EXPECT_EQ(read("mono_noTransferZones.txt"), "Card 1 No-transfer Zones (FRONT):\n\n\t Zone 1: 1, 2, 3, 4\n\n");
+    EXPECT_EQ(read("mono_noTransferZones.txt"),
+              "Card 1 No-transfer Zones (FRONT):\n\n\t Zone 1: 1, 2, 3, 4\n\n");
 }
 
 TEST_F(RawDecoderTest, StandardFacesAndTheirPanels)
 {
     const std::string bits(prn::kStandardOneBit, '\0');
-    const std::string front = prn::binary({prn::panel("Db;o;2;", bits)}) + prn::binary({prn::panel("Db;l;2;", bits)});
-    const std::string back = prn::binary({prn::panel("Dbx;f;256;300;300;", std::string(prn::kStandardPlane, '\0'))});
+    const std::string front =
+        prn::binary({prn::panel("Db;o;2;", bits)}) + prn::binary({prn::panel("Db;l;2;", bits)});
+    const std::string back =
+        prn::binary({prn::panel("Dbx;f;256;300;300;", std::string(prn::kStandardPlane, '\0'))});
     ASSERT_EQ(standard.decodePrn(write("two.prn", prn::card(front, back)).c_str(), out().c_str()), 0);
-    EXPECT_EQ(filesIn(out()), (std::set<std::string>{"two_1_All.bmp", "two_1_overlay.bmp", "two_1_overlay_second.bmp",
-                                                     "two_2_All.bmp", "two_2_uv.bmp"}));
+    EXPECT_EQ(filesIn(out()),
+              (std::set<std::string>{"two_1_All.bmp", "two_1_overlay.bmp", "two_1_overlay_second.bmp",
+                                     "two_2_All.bmp", "two_2_uv.bmp"}));
     const std::string composite = read("two_1_All.bmp");
     ASSERT_EQ(composite.size(), 54u + 3u * prn::kStandardPlane);
-    EXPECT_EQ(composite.find_first_not_of('\xFF', 54), std::string::npos) << "a face without colour or black is white";
+    EXPECT_EQ(composite.find_first_not_of('\xFF', 54), std::string::npos)
+        << "a face without colour or black is white";
     EXPECT_EQ(bitsPerPixel(read("two_1_overlay.bmp")), 1u);
     const std::string uv = read("two_2_uv.bmp");
     EXPECT_EQ(bitsPerPixel(uv), 8u);
@@ -357,13 +384,14 @@ TEST_F(RawDecoderTest, MontaroFaces)
     const std::string plane(prn::kMontaroPlane, '\0');
     std::string black = plane;
     black[5] = 1; // stored pixel (5, 0)
-    const std::string file = "D,HEADER\n" + montaroZoneItem("0x150x2032x365") + prn::montaroPanel('k', black) +
-                             prn::montaroPanel('s', plane) + prn::montaroPanel('o', plane) + prn::montaroFaceEnd() +
+    const std::string file = "D,HEADER\n" + montaroZoneItem("0x150x2032x365") +
+                             prn::montaroPanel('k', black) + prn::montaroPanel('s', plane) +
+                             prn::montaroPanel('o', plane) + prn::montaroFaceEnd() +
                              prn::montaroPanel('c', plane) + prn::montaroFaceEnd();
     ASSERT_EQ(montaro.decodePrn(write("mtar.prn", file).c_str(), out().c_str()), 0);
-    EXPECT_EQ(filesIn(out()),
-              (std::set<std::string>{"mtar_1_black.bmp", "mtar_1_silver.bmp", "mtar_1_All.bmp", "mtar_1_uv.bmp",
-                                     "mtar_2_color.bmp", "mtar_2_All.bmp", "mtar_noTransferZones.txt"}));
+    EXPECT_EQ(filesIn(out()), (std::set<std::string>{"mtar_1_black.bmp", "mtar_1_silver.bmp",
+                                                     "mtar_1_All.bmp", "mtar_1_uv.bmp", "mtar_2_color.bmp",
+                                                     "mtar_2_All.bmp", "mtar_noTransferZones.txt"}));
     const std::string bitmap = read("mtar_1_black.bmp");
     EXPECT_EQ(field32(bitmap, 18), 2048u);
     EXPECT_EQ(field32(bitmap, 22), 1300u);
@@ -391,8 +419,9 @@ TEST_F(RawDecoderTest, Failures)
     // A parse error on the second face: the first face's bitmaps and the
     // zone listing stay.
     const std::string bits(prn::kStandardOneBit, '\0');
-    const std::string broken = prn::card(prn::binary({prn::panel("Db;k;2;", bits)}) + prn::command("Winh;1;2;3;4;"),
-                                         prn::binary({prn::panel("Db;k;2;", "short")}));
+    const std::string broken =
+        prn::card(prn::binary({prn::panel("Db;k;2;", bits)}) + prn::command("Winh;1;2;3;4;"),
+                  prn::binary({prn::panel("Db;k;2;", "short")}));
     EXPECT_EQ(standard.decodePrn(write("broken.prn", broken).c_str(), out().c_str()), 1);
     EXPECT_EQ(filesIn(out()), (std::set<std::string>{"broken_1_black.bmp", "broken_1_All.bmp",
                                                      "broken_noTransferZones.txt"}));
@@ -401,7 +430,8 @@ TEST_F(RawDecoderTest, Failures)
 TEST_F(RawDecoderTest, LibraryDecodeFunctions)
 {
     const std::string bits(prn::kStandardOneBit, '\0');
-    const std::string path = write("lib.prn", prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)})));
+    const std::string path =
+        write("lib.prn", prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)})));
     ASSERT_EQ(nuvprn_decode(path.c_str(), out().c_str()), 0);
     const std::string commands = read("lib_commands.txt");
     EXPECT_NE(commands.find("<BINARY>\nDb;k;2;\n</BINARY>"), std::string::npos) << commands;
@@ -412,13 +442,14 @@ TEST_F(RawDecoderTest, LibraryDecodeFunctions)
     EXPECT_EQ(nuvprn_decode_to_buffer(path.c_str(), out().c_str(), nullptr, &length), 1);
     EXPECT_EQ(length, commands.size());
     std::string buffer(length, '\0');
-    EXPECT_EQ(nuvprn_decode_to_buffer(path.c_str(), out().c_str(), reinterpret_cast<unsigned char*>(buffer.data()),
-                                      &length),
+    EXPECT_EQ(nuvprn_decode_to_buffer(path.c_str(), out().c_str(),
+                                      reinterpret_cast<unsigned char*>(buffer.data()), &length),
               0);
     EXPECT_EQ(buffer, commands);
 
-    const std::string mtar = write("lib-mtar.prn", prn::montaroPanel('k', std::string(prn::kMontaroPlane, '\0')) +
-                                                      prn::montaroFaceEnd());
+    const std::string mtar =
+        write("lib-mtar.prn",
+              prn::montaroPanel('k', std::string(prn::kMontaroPlane, '\0')) + prn::montaroFaceEnd());
     const std::string mtarOut = dir.path() + "/mtar-out";
     ASSERT_EQ(nuvprn_decode_mtar(mtar.c_str(), mtarOut.c_str()), 0);
     EXPECT_EQ(filesIn(mtarOut), (std::set<std::string>{"lib-mtar_1_black.bmp", "lib-mtar_1_All.bmp"}))
