@@ -119,6 +119,7 @@ protected:
     std::string out() const { return dir.path() + "/out"; }
     std::string read(const std::string& name) const { return nuvtest::readFile(out() + "/" + name); }
 
+    nuvtest::TestRoot root{"nuvprn-decoder-root"};
     nuvtest::TempDir dir{"nuvprn-decoder"};
     RawDecoder standard{PrinterFamily::STANDARD_FAMILY};
     RawDecoder montaro{PrinterFamily::MONTARO_FAMILY};

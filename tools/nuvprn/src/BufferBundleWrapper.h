@@ -13,5 +13,6 @@ public:
     // 0 when every bundle was taken (also for an empty list); otherwise the
     // first non-zero result, and the bundles after it are not handed over.
     // Types 0, 1 and 13 are skipped; 11, 14, 15, 16 and above 17 give 1.
-    static int wrap(std::vector<nuvprn::bundle::Bundle*>* bundles, nuvprn::processor::IJobProcessor* processor);
+    static int wrap(std::vector<nuvprn::bundle::Bundle*>* bundles,
+                    nuvprn::processor::IJobProcessor* processor);
 };

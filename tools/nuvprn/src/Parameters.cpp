@@ -86,8 +86,10 @@ void printUsage()
 {
     static const char* const kLines[] = {
         "\r\nUSAGE 1 : -d -printer -prn prnFile",
-        "\r\nUSAGE 2 : -e -printer -bundle inputBundleFile -output outputPrnFile [-default defaultOptionsFile]\r",
-        "\r\nUSAGE 3 : -e -printer -options optionsFile -front frontImage [-back backImage] -output outputPrnFile "
+        "\r\nUSAGE 2 : -e -printer -bundle inputBundleFile -output outputPrnFile [-default "
+        "defaultOptionsFile]\r",
+        "\r\nUSAGE 3 : -e -printer -options optionsFile -front frontImage [-back backImage] -output "
+        "outputPrnFile "
         "[-default defaultOptionsFile]\r",
         "\r\nParameters : \r",
         "\r\n-d : decode Prn\r",

@@ -63,8 +63,8 @@ Bundle* bitmapBundle(nuvcore::util::bmp::BmpReader& image)
 {
     BufferBundleEncoder encoder(false);
     return built(encoder, encoder.digest(BufferBundleEncoder::BITMAP, image.raster, image.imageSize,
-                                         static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
-                                         image.bitsPerPixel));
+                                         static_cast<unsigned>(image.width),
+                                         static_cast<unsigned>(image.height), image.bitsPerPixel));
 }
 
 bool loadImage(nuvcore::util::bmp::BmpReader& image, const char* path)
@@ -89,7 +89,8 @@ bool run(BundlesContainer& bundles, nuvprn::processor::IJobProcessor* processor,
 
 } // namespace
 
-RawProcessorSim::RawProcessorSim(nuvprn::processor::raw::PrinterFamily::PrinterFamilyName family) : family_(family)
+RawProcessorSim::RawProcessorSim(nuvprn::processor::raw::PrinterFamily::PrinterFamilyName family)
+    : family_(family)
 {
 }
 
@@ -113,11 +114,12 @@ void RawProcessorSim::setDefaultOptions(char* defaultOptionsFile)
 
 std::unique_ptr<nuvprn::processor::IJobProcessor> RawProcessorSim::prepare(FileWriter* writer)
 {
-    std::unique_ptr<nuvprn::processor::IJobProcessor> processor(
-        nuvprn::processor::JobProcessorFactory::build(nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, family_));
+    std::unique_ptr<nuvprn::processor::IJobProcessor> processor(nuvprn::processor::JobProcessorFactory::build(
+        nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, family_));
     if (processor == nullptr || processor->initialize(writer) != 0) {
-        std::fputs("\r\nRawProcessorSim::encodePrn - ERROR: Unable to create or initialize a RawProcessor\n\n",
-                   stderr);
+        std::fputs(
+            "\r\nRawProcessorSim::encodePrn - ERROR: Unable to create or initialize a RawProcessor\n\n",
+            stderr);
         return nullptr;
     }
     if (!defaultOptions_.empty()) {
@@ -130,8 +132,8 @@ bool RawProcessorSim::encodePrn(char* bundleFile, char* output)
 {
     Buffer data;
     bool read = false;
-    if (!load(bundleFile, true, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: %s\n\n", data,
-              read) ||
+    if (!load(bundleFile, true, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: %s\n\n",
+              data, read) ||
         !read) {
         return false;
     }
@@ -156,8 +158,8 @@ bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImag
 {
     Buffer options;
     bool read = false;
-    if (!load(optionsFile, false, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: %s\n\n",
-              options, read) ||
+    if (!load(optionsFile, false,
+              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: %s\n\n", options, read) ||
         !read) {
         return false;
     }
@@ -173,7 +175,8 @@ bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImag
     }
     nuvcore::util::bmp::BmpReader back;
     if (backImage != nullptr && !loadImage(back, backImage)) {
-        std::fprintf(stderr, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: %s\n\n", backImage);
+        std::fprintf(stderr, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: %s\n\n",
+                     backImage);
         return false;
     }
     FileWriter writer(output);
@@ -183,8 +186,10 @@ bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImag
     }
     BundlesContainer bundles;
     BufferBundleEncoder encoder(false);
-    if (bundles.add(built(encoder, encoder.digest(BufferBundleEncoder::OPTIONS, options.data, options.size))) != 0 ||
-        bundles.add(bitmapBundle(front)) != 0 || (backImage != nullptr && bundles.add(bitmapBundle(back)) != 0)) {
+    if (bundles.add(
+            built(encoder, encoder.digest(BufferBundleEncoder::OPTIONS, options.data, options.size))) != 0 ||
+        bundles.add(bitmapBundle(front)) != 0 ||
+        (backImage != nullptr && bundles.add(bitmapBundle(back)) != 0)) {
         std::fputs("\r\nRawProcessorSim::encodePrn - ERROR: Unable to build a bundle\n\n", stderr);
         return false;
     }
@@ -205,13 +210,15 @@ bool RawProcessorSim::decodePrn(char* prnFile)
         std::fprintf(stderr, "RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: %s\n\n", prnFile);
         return false;
     case 2:
-        std::fprintf(stderr, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: %s\n\n", prnFile);
+        std::fprintf(stderr, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: %s\n\n",
+                     prnFile);
         return false;
     default:
         return false;
     }
     if (PrnDecoding::writeCommands(decoder.get(), prnFile, nullptr) != 0) {
-        std::fprintf(stderr, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to write the command text of: %s\n\n",
+        std::fprintf(stderr,
+                     "\r\nRawProcessorSim::decodePrn - ERROR: Unable to write the command text of: %s\n\n",
                      prnFile);
         return false;
     }

@@ -26,13 +26,15 @@ int main(int argc, const char** argv)
     auto simulator = std::make_unique<RawProcessorSim>(
         parameters.montaro ? nuvprn::processor::raw::PrinterFamily::MONTARO_FAMILY
                            : nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY);
-    simulator->setDefaultOptions(parameters.defaultOptions.empty() ? nullptr : parameters.defaultOptions.data());
+    simulator->setDefaultOptions(parameters.defaultOptions.empty() ? nullptr
+                                                                   : parameters.defaultOptions.data());
     std::fputs("\r\nProcessing... ", stdout);
     bool done = false;
     switch (parameters.mode) {
     case Parameters::ENCODE_IMAGES:
-        done = simulator->encodePrn(parameters.input.data(), parameters.output.data(), parameters.front.data(),
-                                    parameters.back.empty() ? nullptr : parameters.back.data());
+        done =
+            simulator->encodePrn(parameters.input.data(), parameters.output.data(), parameters.front.data(),
+                                 parameters.back.empty() ? nullptr : parameters.back.data());
         break;
     case Parameters::ENCODE_BUNDLES:
         done = simulator->encodePrn(parameters.input.data(), parameters.output.data());

@@ -59,21 +59,27 @@ protected:
         nuvtest::writeFile(dir / name, bytes);
         return dir / name;
     }
-    std::string write(const std::string& name, const Bytes& bytes) { return write(name, std::string(bytes.begin(), bytes.end())); }
+    std::string write(const std::string& name, const Bytes& bytes)
+    {
+        return write(name, std::string(bytes.begin(), bytes.end()));
+    }
 
+    // The program reads its log switch under NUVARA_ROOT, never the system's.
+    nuvtest::TestRoot root{"nuvprn-program-root"};
     nuvtest::TempDir dir{"nuvprn-program"};
 };
 
-const std::string kUsage =
-    "\r\nUSAGE 1 : -d -printer -prn prnFile\n"
-    "\r\nUSAGE 2 : -e -printer -bundle inputBundleFile -output outputPrnFile [-default defaultOptionsFile]\r\n"
-    "\r\nUSAGE 3 : -e -printer -options optionsFile -front frontImage [-back backImage] -output outputPrnFile "
-    "[-default defaultOptionsFile]\r\n"
-    "\r\nParameters : \r\n"
-    "\r\n-d : decode Prn\r\n"
-    "\r\n-e : encode Prn\r\n"
-    "\r\nprinter : printer family (mtar or nuv)\r\n"
-    "\r\noptionals: -back and -default\r\n";
+const std::string kUsage = "\r\nUSAGE 1 : -d -printer -prn prnFile\n"
+                           "\r\nUSAGE 2 : -e -printer -bundle inputBundleFile -output outputPrnFile "
+                           "[-default defaultOptionsFile]\r\n"
+                           "\r\nUSAGE 3 : -e -printer -options optionsFile -front frontImage [-back "
+                           "backImage] -output outputPrnFile "
+                           "[-default defaultOptionsFile]\r\n"
+                           "\r\nParameters : \r\n"
+                           "\r\n-d : decode Prn\r\n"
+                           "\r\n-e : encode Prn\r\n"
+                           "\r\nprinter : printer family (mtar or nuv)\r\n"
+                           "\r\noptionals: -back and -default\r\n";
 
 TEST_F(ProgramTest, BadCommandLinesShowTheUsageAndFail)
 {
@@ -95,7 +101,9 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     const std::string bits(prn::kStandardOneBit, '\0');
     write("card.prn", prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)})));
     const ProgramRun result = run({"-d", "-nuv", "-prn", "card.prn"});
-    EXPECT_EQ(result.out, "\r\nRawProcessorSim::setDefaultOptions - Default options file ignored\n\r\nProcessing... End \r\n");
+    EXPECT_EQ(
+        result.out,
+        "\r\nRawProcessorSim::setDefaultOptions - Default options file ignored\n\r\nProcessing... End \r\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(fs::exists(dir / "card_1_black.bmp"));
     EXPECT_TRUE(fs::exists(dir / "card_1_All.bmp"));
@@ -161,9 +169,10 @@ TEST_F(ProgramTest, EncodeFromBundleFiles)
         EXPECT_EQ(nuvtest::readFile(dir / "card.prn"), "previous print file")
             << c.name << ": a run without print data leaves the output alone";
     }
-    EXPECT_NE(run({"-e", "-nuv", "-bundle", "missing", "-output", "x.prn"})
-                  .err.find("\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"),
-              std::string::npos);
+    EXPECT_NE(
+        run({"-e", "-nuv", "-bundle", "missing", "-output", "x.prn"})
+            .err.find("\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"),
+        std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "x.prn"));
 }
 
@@ -171,21 +180,25 @@ TEST_F(ProgramTest, EncodeFromImagesChecksItsInputs)
 {
     write("blank.options", "  \r \r");
     write("job.options", "GRibbonType\nRC_YMCKO\n");
-    ProgramRun result = run({"-e", "-nuv", "-options", "blank.options", "-front", "none.bmp", "-output", "card.prn"});
+    ProgramRun result =
+        run({"-e", "-nuv", "-options", "blank.options", "-front", "none.bmp", "-output", "card.prn"});
     EXPECT_NE(result.out.find("\r\nRawProcessorSim::encodePrn - No options to process\n"), std::string::npos)
         << "blanks and carriage returns only";
     result = run({"-e", "-nuv", "-options", "missing.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_EQ(result.err, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n");
+    EXPECT_EQ(result.err,
+              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n");
     EXPECT_EQ(result.status, 1);
     result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_EQ(result.err, "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n");
+    EXPECT_EQ(result.err,
+              "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n");
     EXPECT_EQ(result.status, 1);
     const std::string front = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-back", "none.bmp", "-output", "card.prn"});
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-back", "none.bmp", "-output",
+                  "card.prn"});
     EXPECT_EQ(result.err, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp\n\n");
     EXPECT_EQ(result.status, 1);
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn", "-default",
-                  "missing.defaults"});
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn",
+                  "-default", "missing.defaults"});
     EXPECT_NE(result.out.find("\r\nRawProcessorSim::setDefaultOptions - Unable to open default options file: "
                               "missing.defaults\n\n"),
               std::string::npos);
