@@ -58,7 +58,8 @@ TEST(StdLGRectIteratorDebugTest, ListsEveryRectangle)
     graphic::rectangle::StdLGRectIterator none(&empty, nullptr);
     testing::internal::CaptureStderr();
     none.debug();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[RAWPROCESSOR] [StdLGRectIterator::debug] [Rect list (NULL)]"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "[RAWPROCESSOR] [StdLGRectIterator::debug] [Rect list (NULL)]"),
               std::string::npos);
     InternalLog::console(false);
     InternalLog::disable();

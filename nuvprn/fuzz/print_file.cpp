@@ -1,0 +1,22 @@
+// libFuzzer harness of the print-file decoder (see PrintFileCheck.h).
+
+#include "PrintFileCheck.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string scratch = [] {
+        const std::string folder =
+            (std::filesystem::temp_directory_path() / ("fuzz_print_file-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+    nuvprn::fuzz::checkPrintFile(data, size, scratch);
+    return 0;
+}
