@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::string scratch = [] {
         const std::string folder =
-            (std::filesystem::temp_directory_path() / ("fuzz_print_file-" + std::to_string(::getpid()))).string();
+            (std::filesystem::temp_directory_path() / ("fuzz_print_file-" + std::to_string(::getpid())))
+                .string();
         std::filesystem::create_directories(folder);
         return folder;
     }();

@@ -20,11 +20,14 @@ TEST(PrintFileCorpusReplayTest, EverySeed)
 {
     nuvtest::TestRoot root("nuvprn-print-file-replay");
     std::map<std::string, int> results;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(NUVPRN_FUZZ_CORPUS_DIR) + "/print_file")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(NUVPRN_FUZZ_CORPUS_DIR) + "/print_file")) {
         std::ifstream file(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> seed{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::vector<std::uint8_t> seed{std::istreambuf_iterator<char>(file),
+                                             std::istreambuf_iterator<char>()};
         ASSERT_FALSE(seed.empty()) << entry.path();
-        results[entry.path().filename().string()] = nuvprn::fuzz::checkPrintFile(seed.data(), seed.size(), root.base());
+        results[entry.path().filename().string()] =
+            nuvprn::fuzz::checkPrintFile(seed.data(), seed.size(), root.base());
     }
     ASSERT_GE(results.size(), 9u);
     // The whole files decode; the cut panel is a parse error.
