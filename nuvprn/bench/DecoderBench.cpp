@@ -31,7 +31,9 @@ using nuvprn::processor::raw::PrinterFamily;
 
 double peakMegabytes()
 {
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
@@ -39,7 +41,8 @@ double peakMegabytes()
 std::string scratch()
 {
     const std::string folder =
-        (std::filesystem::temp_directory_path() / ("nuvprn-decoder-bench-" + std::to_string(::getpid()))).string();
+        (std::filesystem::temp_directory_path() / ("nuvprn-decoder-bench-" + std::to_string(::getpid())))
+            .string();
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -59,10 +62,11 @@ std::string standardCard(unsigned dpi)
     const auto panel = [&](char letter, int levels, const std::string& data) {
         return prn::panel(db + letter + ";" + std::to_string(levels) + header, data);
     };
-    return prn::card(prn::command("Winh;10;10;100;100;") +
-                         prn::binary({panel('y', 256, plane), panel('m', 256, plane), panel('c', 256, plane)}) +
-                         prn::binary({panel('k', 2, bits)}),
-                     prn::binary({panel('k', 2, bits)}));
+    return prn::card(
+        prn::command("Winh;10;10;100;100;") +
+            prn::binary({panel('y', 256, plane), panel('m', 256, plane), panel('c', 256, plane)}) +
+            prn::binary({panel('k', 2, bits)}),
+        prn::binary({panel('k', 2, bits)}));
 }
 
 std::string montaroCard()
@@ -118,14 +122,16 @@ public:
     unsigned long long bytes = 0;
 };
 
-nuvprn::bundle::Bundle* bundleOf(nuvprn::bundle::BufferBundleEncoder::DeclarationType type, std::string& payload,
-                                 unsigned width = 0, unsigned height = 0)
+nuvprn::bundle::Bundle* bundleOf(nuvprn::bundle::BufferBundleEncoder::DeclarationType type,
+                                 std::string& payload, unsigned width = 0, unsigned height = 0)
 {
     nuvprn::bundle::BufferBundleEncoder encoder(false);
     auto* data = reinterpret_cast<unsigned char*>(payload.data());
-    const bool built = width == 0 ? encoder.digest(type, data, static_cast<unsigned>(payload.size()))
-                                  : encoder.digest(type, data, static_cast<unsigned>(payload.size()), width, height, 24);
-    return built ? new nuvprn::bundle::Bundle(encoder.buffer, encoder.length, nuvprn::bundle::Bundle::OWNED) : nullptr;
+    const bool built =
+        width == 0 ? encoder.digest(type, data, static_cast<unsigned>(payload.size()))
+                   : encoder.digest(type, data, static_cast<unsigned>(payload.size()), width, height, 24);
+    return built ? new nuvprn::bundle::Bundle(encoder.buffer, encoder.length, nuvprn::bundle::Bundle::OWNED)
+                 : nullptr;
 }
 
 // One colour front encoded at the resolution: ms per card. Skipped while the
@@ -135,13 +141,16 @@ void BM_EncodeStandardCard(benchmark::State& state)
     const unsigned dpi = static_cast<unsigned>(state.range(0));
     const unsigned width = prn::kStandardWidth * dpi / 300;
     const unsigned height = prn::kStandardHeight * dpi / 300;
-    std::string options = std::string("GRibbonType\0RC_YMCKO\0Resolution\0", 32) + std::to_string(dpi) + "DPI" +
-                          std::string(1, '\0');
+    std::string options = std::string("GRibbonType\0RC_YMCKO\0", 21);
+    if (dpi == 600) {
+        options += std::string("Resolution\0DPI600\0", 18);
+    }
     std::string pixels(3u * width * height, '\x80');
     for (auto _ : state) {
         CountingWriter writer;
-        std::unique_ptr<nuvprn::processor::IJobProcessor> processor(nuvprn::processor::JobProcessorFactory::build(
-            nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, PrinterFamily::STANDARD_FAMILY));
+        std::unique_ptr<nuvprn::processor::IJobProcessor> processor(
+            nuvprn::processor::JobProcessorFactory::build(
+                nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, PrinterFamily::STANDARD_FAMILY));
         std::unique_ptr<nuvprn::bundle::Bundle> optionBundle(
             bundleOf(nuvprn::bundle::BufferBundleEncoder::OPTIONS, options));
         std::unique_ptr<nuvprn::bundle::Bundle> face(

@@ -35,7 +35,16 @@ protected:
     // Runs nuvprn with the arguments (each quoted) in the test folder.
     ProgramRun run(const std::vector<std::string>& arguments)
     {
-        std::string command = "cd '" + dir.path() + "' && '" NUVPRN_PROGRAM "'";
+        return shell("'" NUVPRN_PROGRAM "'", arguments);
+    }
+    // Runs the demonstration script over the built program.
+    ProgramRun demo(const std::vector<std::string>& arguments)
+    {
+        return shell("NUVPRN='" NUVPRN_PROGRAM "' '" NUVPRN_DEMO_SCRIPT "'", arguments);
+    }
+    ProgramRun shell(const std::string& program, const std::vector<std::string>& arguments)
+    {
+        std::string command = "cd '" + dir.path() + "' && " + program;
         for (const std::string& argument : arguments) {
             command += " '" + argument + "'";
         }
@@ -203,6 +212,28 @@ TEST_F(ProgramTest, EncodeFromImagesChecksItsInputs)
                               "missing.defaults\n\n"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "card.prn"));
+}
+
+TEST_F(ProgramTest, DemoScriptDecodesAPrintFileIntoItsOutputFolder)
+{
+    const std::string bits(prn::kStandardOneBit, '\0');
+    write("given.prn",
+          prn::card(prn::binary({prn::panel("Db;k;2;", bits)}), prn::binary({prn::panel("Db;k;2;", bits)})));
+    ProgramRun result = demo({"--decode", "given.prn", "nuv", "demo"});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("demo-nuvprn: panel images in " + (dir / "demo") +
+                              ":\n  card_1_All.bmp\n  card_1_black.bmp\n"
+                              "  card_2_All.bmp\n  card_2_black.bmp\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_TRUE(fs::exists(dir / "demo/card_commands.txt"));
+
+    write("empty.prn", "");
+    result = demo({"--decode", "empty.prn", "nuv", "demo"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("demo-nuvprn: the print file holds no panel"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(dir / "demo/card_1_All.bmp")) << "images of an earlier run are removed";
+    EXPECT_EQ(demo({"laser"}).status, 2);
 }
 
 } // namespace
