@@ -33,16 +33,31 @@ struct Buffer
     unsigned int size = 0;
 };
 
-// Reads a whole input file; false after the message when it cannot be opened.
-bool load(const char* path, bool binary, const char* cannotOpen, Buffer& buffer, bool& read)
+enum class Input
+{
+    FAILED,
+    EMPTY,
+    READ,
+};
+
+// Reads a whole input file: FAILED after the message when it cannot be
+// opened or read, EMPTY after `empty` (on standard output) when it holds
+// nothing to process.
+Input load(const char* path, bool binary, const char* cannotOpen, const char* empty, Buffer& buffer)
 {
     File file(std::fopen(path, "rb"));
     if (file == nullptr) {
         std::fprintf(stderr, cannotOpen, path);
-        return false;
+        return Input::FAILED;
     }
-    read = Util::loadBinaryFile(file.get(), &buffer.data, &buffer.size, binary);
-    return true;
+    if (!Util::loadBinaryFile(file.get(), &buffer.data, &buffer.size, binary)) {
+        return Input::FAILED;
+    }
+    if (buffer.size == 0) {
+        std::fputs(empty, stdout);
+        return Input::EMPTY;
+    }
+    return Input::READ;
 }
 
 // A new OWNED bundle of one record built by the processor's encoder.
@@ -131,15 +146,11 @@ std::unique_ptr<nuvprn::processor::IJobProcessor> RawProcessorSim::prepare(FileW
 bool RawProcessorSim::encodePrn(char* bundleFile, char* output)
 {
     Buffer data;
-    bool read = false;
-    if (!load(bundleFile, true, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: %s\n\n",
-              data, read) ||
-        !read) {
-        return false;
-    }
-    if (data.size == 0) {
-        std::fputs("\r\nRawProcessorSim::encodePrn - No bundle data to process\n", stdout);
-        return true;
+    const Input input =
+        load(bundleFile, true, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: %s\n\n",
+             "\r\nRawProcessorSim::encodePrn - No bundle data to process\n", data);
+    if (input != Input::READ) {
+        return input == Input::EMPTY;
     }
     FileWriter writer(output);
     const auto processor = prepare(&writer);
@@ -157,15 +168,11 @@ bool RawProcessorSim::encodePrn(char* bundleFile, char* output)
 bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImage, char* backImage)
 {
     Buffer options;
-    bool read = false;
-    if (!load(optionsFile, false,
-              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: %s\n\n", options, read) ||
-        !read) {
-        return false;
-    }
-    if (options.size == 0) {
-        std::fputs("\r\nRawProcessorSim::encodePrn - No options to process\n", stdout);
-        return true;
+    const Input input = load(optionsFile, false,
+                             "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: %s\n\n",
+                             "\r\nRawProcessorSim::encodePrn - No options to process\n", options);
+    if (input != Input::READ) {
+        return input == Input::EMPTY;
     }
     nuvcore::util::bmp::BmpReader front;
     if (!loadImage(front, frontImage)) {
