@@ -223,7 +223,10 @@ bool RawProcessorSim::decodePrn(char* prnFile)
     default:
         return false;
     }
-    if (PrnDecoding::writeCommands(decoder.get(), prnFile, nullptr) != 0) {
+    // The command text is that of the standard family's text commands; a
+    // Montaro file carries its panels outside binary sections.
+    if (family_ == nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY &&
+        PrnDecoding::writeCommands(decoder.get(), prnFile, nullptr) != 0) {
         std::fprintf(stderr,
                      "\r\nRawProcessorSim::decodePrn - ERROR: Unable to write the command text of: %s\n\n",
                      prnFile);

@@ -24,7 +24,8 @@ public:
     // `backImage` may be null; an options file without options is a success
     // with no output.
     virtual bool encodePrn(char* optionsFile, char* output, char* frontImage, char* backImage);
-    // Decodes beside the print file: the panel images and "<prefix>_commands.txt".
+    // Decodes beside the print file: the panel images, the zone listing and,
+    // for the standard family, the command text "<prefix>_commands.txt".
     virtual bool decodePrn(char* prnFile);
     // Null: ignored; a file that cannot be opened is reported and ignored.
     virtual void setDefaultOptions(char* defaultOptionsFile);

@@ -122,6 +122,7 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     write("mtar.prn", prn::montaroPanel('k', std::string(prn::kMontaroPlane, '\0')) + prn::montaroFaceEnd());
     EXPECT_EQ(run({"-d", "-mtar", "-prn", "mtar.prn"}).status, 0);
     EXPECT_TRUE(fs::exists(dir / "mtar_1_black.bmp"));
+    EXPECT_FALSE(fs::exists(dir / "mtar_commands.txt")) << "Montaro panels are no text commands";
 }
 
 TEST_F(ProgramTest, DecodeFailures)
