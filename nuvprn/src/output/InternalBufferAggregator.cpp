@@ -63,4 +63,42 @@ bool InternalBufferAggregator::add(unsigned char* data, int size, unsigned short
     return true;
 }
 
+unsigned char* InternalBufferAggregator::aggregate(unsigned* size) const
+{
+    *size = 0;
+    if (total_ == 0) {
+        return nullptr;
+    }
+    unsigned char* joined = alloc::Allocator::alloc(total_);
+    if (joined == nullptr) {
+        return nullptr;
+    }
+    unsigned offset = 0;
+    for (const AggregatorNode* node = first_; node != nullptr; node = node->next) {
+        if (node->count > 0) {
+            std::memcpy(joined + offset, node->data, node->count);
+            offset += node->count;
+        }
+    }
+    *size = offset;
+    return joined;
+}
+
+void InternalBufferAggregator::RemoveMortal()
+{
+    AggregatorNode** place = &first_;
+    while (*place != nullptr) {
+        AggregatorNode* node = *place;
+        if (node->persistence != type::AggregatePersistence::REMOVED_AFTER_CARD) {
+            place = &node->next;
+            continue;
+        }
+        *place = node->next;
+        total_ -= node->count;
+        log::LifeLine::freed(L"InternalBufferAggregator::RemoveMortal", L"AggregatorNode", node);
+        alloc::Allocator::dealloc(node->data);
+        delete node;
+    }
+}
+
 } // namespace nuvprn::processor::raw::output

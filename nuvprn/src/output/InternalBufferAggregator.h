@@ -38,6 +38,13 @@ public:
     AggregatorNode* getFirst() const { return first_; }
     // The sum of the stored byte counts.
     unsigned getTotal() const { return total_; }
+    // Every chunk joined in list order, in a new buffer from alloc::Allocator
+    // owned by the caller, its length in *size; null (and 0) when nothing is
+    // stored or the buffer cannot be made.
+    unsigned char* aggregate(unsigned* size) const;
+    // Removes every chunk of persistence REMOVED_AFTER_CARD, wherever it
+    // stands, and takes its bytes off the total.
+    void RemoveMortal();
 
 private:
     AggregatorNode* first_ = nullptr;

@@ -219,7 +219,9 @@ int RawProcessor::setOptions(Bundle* bundle)
         converter.reset(parts_->createOptionsConverter(bundle, jobOptions_, aggregator_, &rectangles_,
                                                        pageHeader(), family_, &defaultOptions_, readers_));
     }
-    if (converter == nullptr || converter->convert() == 1) {
+    // Any failure of the conversion (missing options, a refused command,
+    // a track beyond its capacity) keeps the job from printing.
+    if (converter == nullptr || converter->convert() != 0) {
         InternalLog::print(
             log::WARNING,
             L"[RAWPROCESSOR] [RawProcessor::setOptions] [WARNING Option conversion failed (%lx)]",

@@ -1,10 +1,16 @@
 #include "processor/RawProcessorPartsFactory.h"
 
+#include "processor/RawProcessorParts.h"
+#include "workflow/face/IFaceSupervisor.h"
+
 namespace nuvprn::processor::raw {
 
-IRawProcessorParts* RawProcessorPartsFactory::build(PrinterFamily::PrinterFamilyName)
+IRawProcessorParts* RawProcessorPartsFactory::build(PrinterFamily::PrinterFamilyName family)
 {
-    return nullptr;
+    if (family != PrinterFamily::STANDARD_FAMILY && family != PrinterFamily::MONTARO_FAMILY) {
+        return nullptr;
+    }
+    return new RawProcessorParts(&workflow::face::FaceSupervisorFactory::build);
 }
 
 } // namespace nuvprn::processor::raw

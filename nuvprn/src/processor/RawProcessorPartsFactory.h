@@ -4,10 +4,10 @@
 
 namespace nuvprn::processor::raw {
 
-// The parts of the processor's own stages for a family. The option
-// conversion and the document supervisors are not part of this library yet,
-// so it answers null and every job fails at setOptions with 1 and its faces
-// with 61, rather than printing nothing and claiming success.
+// The processor's own stages for a family (RawProcessorParts with the
+// family's face supervisors); null for a family without them, so that its
+// jobs fail at setOptions with 1 and their faces with 61 rather than print
+// nothing and claim success.
 class RawProcessorPartsFactory
 {
 public:

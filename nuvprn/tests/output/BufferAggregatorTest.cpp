@@ -1,5 +1,6 @@
 // The tagged command buffers of a job: chunk order, framing and re-creation.
 
+#include "alloc/Allocator.h"
 #include "output/ExternalBufferAggregator.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,35 @@ TEST(ExternalBufferAggregatorTest, CleanUpMakesEightEmptyBuffersAgain)
         ASSERT_NE(aggregator.get(tag), nullptr) << tag;
         EXPECT_EQ(aggregator.get(tag)->getTotal(), 0u) << tag;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(InternalBufferAggregatorTest, JoinedBytesAndTheChunksOfOneCard)
+{
+    InternalBufferAggregator aggregator;
+    unsigned size = 7;
+    EXPECT_EQ(aggregator.aggregate(&size), nullptr);
+    EXPECT_EQ(size, 0u);
+    auto put = [&](std::string text, unsigned short key,
+                   AggregatePersistence::AggregatePersistenceType kind) {
+        ASSERT_TRUE(aggregator.add(reinterpret_cast<unsigned char*>(text.data()),
+                                   static_cast<int>(text.size()), key, kind, false));
+    };
+    put("[first]", 30, AggregatePersistence::REMOVED_AFTER_CARD);
+    put("[kept]", 20, AggregatePersistence::KEPT);
+    put("[middle]", 15, AggregatePersistence::REMOVED_AFTER_CARD);
+    put("[kept too]", 10, AggregatePersistence::KEPT);
+    put("[last]", 5, AggregatePersistence::REMOVED_AFTER_CARD);
+    unsigned char* joined = aggregator.aggregate(&size);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(joined), size), "[first][kept][middle][kept too][last]");
+    nuvprn::alloc::Allocator::dealloc(joined);
+    aggregator.RemoveMortal();
+    EXPECT_EQ(concatenated(aggregator), "[kept][kept too]");
+    EXPECT_EQ(aggregator.getTotal(), 16u);
 }
 
 } // namespace

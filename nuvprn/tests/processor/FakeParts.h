@@ -118,6 +118,11 @@ public:
                                                   static_cast<unsigned>(end.size()), &written) == 0;
     }
     void setCopyCount(int copies) override { copyCounts.push_back(copies); }
+    bool addCommandBuffer(nuvprn::type::PrintingTagsType, unsigned char*, int, unsigned short) override
+    {
+        return false;
+    }
+    void setIsLegacyDriver(bool) override {}
     bool addMagTrackData(unsigned char track, unsigned char* data, unsigned length) override
     {
         tracks.push_back(std::string(1, static_cast<char>(track)) + ":" +

@@ -370,28 +370,28 @@ TEST_F(RawProcessorTest, DestructionEndsTheDocument)
     EXPECT_TRUE(nuvprn::log::PixelTracker::getTrackedPixels().empty());
 }
 
-TEST(JobProcessorFactoryTest, WithoutTheLaterStagesAJobFailsInsteadOfPrintingNothing)
+TEST(JobProcessorFactoryTest, UnknownTypeOrFamilyPrintsNothing)
 {
     std::unique_ptr<nuvprn::processor::IJobProcessor> unknown(nuvprn::processor::JobProcessorFactory::build(
         static_cast<nuvprn::processor::JobProcessorFactory::PrintJobProcessorType>(1),
         PrinterFamily::STANDARD_FAMILY));
     EXPECT_EQ(unknown, nullptr);
-    for (auto family : {PrinterFamily::STANDARD_FAMILY, PrinterFamily::MONTARO_FAMILY}) {
-        std::unique_ptr<nuvprn::processor::IJobProcessor> processor(
-            nuvprn::processor::JobProcessorFactory::build(
-                nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, family));
-        ASSERT_NE(processor, nullptr);
-        PrnWriter writer;
-        ASSERT_EQ(processor->initialize(&writer), 0);
-        Bytes optionsBytes = nuvprn::test::record(OPTIONS, std::string("K\0V\0", 4));
-        Bundle optionsBundle(optionsBytes.data(), static_cast<unsigned>(optionsBytes.size()),
-                             Bundle::BORROWED);
-        EXPECT_EQ(processor->setOptions(&optionsBundle), 1);
-        Bytes faceBytes = nuvprn::test::record(BITMAP, nuvprn::test::image(1, 1, 24, Bytes(3, 0)));
-        Bundle faceBundle(faceBytes.data(), static_cast<unsigned>(faceBytes.size()), Bundle::BORROWED);
-        ASSERT_EQ(processor->setBitmap(&faceBundle), 0);
-        EXPECT_EQ(processor->processNewFace(), 61);
-    }
+    // A family without processing stages: the job fails instead of printing nothing.
+    std::unique_ptr<nuvprn::processor::IJobProcessor> processor(
+        nuvprn::processor::JobProcessorFactory::build(nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR,
+                                                      static_cast<PrinterFamily::PrinterFamilyName>(2)));
+    ASSERT_NE(processor, nullptr);
+    PrnWriter writer;
+    ASSERT_EQ(processor->initialize(&writer), 0);
+    Bytes optionsBytes = nuvprn::test::record(OPTIONS, std::string("GRibbonType\0RC_YMCKO\0", 21));
+    Bundle optionsBundle(optionsBytes.data(), static_cast<unsigned>(optionsBytes.size()), Bundle::BORROWED);
+    EXPECT_EQ(processor->setOptions(&optionsBundle), 1);
+    Bytes faceBytes = nuvprn::test::record(BITMAP, nuvprn::test::image(1, 1, 24, Bytes(3, 0)));
+    Bundle faceBundle(faceBytes.data(), static_cast<unsigned>(faceBytes.size()), Bundle::BORROWED);
+    ASSERT_EQ(processor->setBitmap(&faceBundle), 0);
+    EXPECT_EQ(processor->processNewFace(), 61);
+    processor.reset();
+    EXPECT_EQ(writer.size(), 0u);
 }
 
 } // namespace
