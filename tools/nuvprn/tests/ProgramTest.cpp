@@ -215,6 +215,53 @@ TEST_F(ProgramTest, EncodeFromImagesChecksItsInputs)
     EXPECT_FALSE(fs::exists(dir / "card.prn"));
 }
 
+TEST_F(ProgramTest, EncodeWritesANewPrintFileEachRun)
+{
+    write("job.options", "GRibbonType\r\nRC_YMCKO\r\n");
+    const std::string front = std::string(NUVPRN_SAMPLES_DIR) + "/logo.bmp";
+    ProgramRun result =
+        run({"-e", "-nuv", "-options", "job.options", "-front", front, "-output", "card.prn"});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("End \r\n"), std::string::npos);
+    const std::string first = nuvtest::readFile(dir / "card.prn");
+    ASSERT_NE(first.find("<CARD>"), std::string::npos);
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-output", "card.prn"});
+    ASSERT_EQ(result.status, 0);
+    const std::string second = nuvtest::readFile(dir / "card.prn");
+    EXPECT_EQ(second.size(), first.size()) << "the second run replaces the first print file";
+    std::size_t cards = 0;
+    for (std::size_t at = second.find("<CARD>"); at != std::string::npos;
+         at = second.find("<CARD>", at + 1)) {
+        ++cards;
+    }
+    EXPECT_EQ(cards, 1u);
+
+    ASSERT_EQ(run({"-d", "-nuv", "-prn", "card.prn"}).status, 0);
+    EXPECT_TRUE(fs::exists(dir / "card_1_color.bmp"));
+}
+
+TEST_F(ProgramTest, DemoScriptEncodesAndDecodesTheSampleCard)
+{
+    struct Case
+    {
+        const char* family;
+        std::vector<std::string> images;
+    } cases[] = {
+        {"nuv", {"card_1_All.bmp", "card_1_color.bmp", "card_2_All.bmp", "card_2_black.bmp"}},
+        {"mtar", {"card_1_All.bmp", "card_1_color.bmp", "card_2_All.bmp", "card_2_color.bmp"}},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun result = demo({c.family, c.family});
+        ASSERT_EQ(result.status, 0) << result.out << result.err;
+        std::string listed = "demo-nuvprn: panel images in " + (dir / c.family) + ":\n";
+        for (const std::string& image : c.images) {
+            listed += "  " + image + "\n";
+            EXPECT_TRUE(fs::exists(dir / (std::string(c.family) + "/" + image))) << c.family << " " << image;
+        }
+        EXPECT_NE(result.out.find(listed), std::string::npos) << result.out;
+    }
+}
+
 TEST_F(ProgramTest, DemoScriptDecodesAPrintFileIntoItsOutputFolder)
 {
     const std::string bits(prn::kStandardOneBit, '\0');
