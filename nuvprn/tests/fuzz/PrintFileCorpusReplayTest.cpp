@@ -29,7 +29,7 @@ TEST(PrintFileCorpusReplayTest, EverySeed)
         results[entry.path().filename().string()] =
             nuvprn::fuzz::checkPrintFile(seed.data(), seed.size(), root.base());
     }
-    ASSERT_GE(results.size(), 9u);
+    ASSERT_GE(results.size(), 11u);
     // The whole files decode; the cut panel is a parse error.
     EXPECT_EQ(results["standard_mono"], 0);
     EXPECT_EQ(results["standard_colour"], 0);
@@ -37,6 +37,9 @@ TEST(PrintFileCorpusReplayTest, EverySeed)
     EXPECT_EQ(results["montaro_zones"], 0);
     EXPECT_EQ(results["standard_panel_cut"], 1);
     EXPECT_EQ(results["montaro_panel_cut"], 1);
+    // Print files of our own encoder with their panels cut short.
+    EXPECT_EQ(results["encoded_standard_duplex_sections_cut"], 1);
+    EXPECT_EQ(results["encoded_montaro_duplex_items_cut"], 1);
 }
 
 } // namespace
