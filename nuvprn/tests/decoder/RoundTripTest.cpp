@@ -42,7 +42,8 @@ const std::string kGoldens = kSamples + "/prn-goldens.txt";
 std::uint32_t le32(const std::string& b, std::size_t at)
 {
     return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
-           static_cast<unsigned char>(b[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+           static_cast<unsigned char>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 
 // The darkness (0 white to 1 black) of every pixel of a 24- or 1-bit BMP,
@@ -76,11 +77,13 @@ Darkness darkness(const std::string& file)
             float value = 0;
             if (bits == 24) {
                 const std::size_t p = row + 3 * x;
-                value = 1.0f - (static_cast<unsigned char>(file[p]) + static_cast<unsigned char>(file[p + 1]) +
-                                static_cast<unsigned char>(file[p + 2])) /
-                                   (3.0f * 255.0f);
+                value =
+                    1.0f - (static_cast<unsigned char>(file[p]) + static_cast<unsigned char>(file[p + 1]) +
+                            static_cast<unsigned char>(file[p + 2])) /
+                               (3.0f * 255.0f);
             } else {
-                value = (static_cast<unsigned char>(file[row + x / 8]) & (0x80 >> (x % 8))) != 0 ? 0.0f : 1.0f;
+                value =
+                    (static_cast<unsigned char>(file[row + x / 8]) & (0x80 >> (x % 8))) != 0 ? 0.0f : 1.0f;
             }
             image.values[static_cast<std::size_t>(y) * image.width + x] = value;
         }
@@ -96,7 +99,8 @@ std::vector<float> blocks(const Darkness& image, unsigned columns, unsigned rows
     std::vector<unsigned> counts(sums.size(), 0);
     for (unsigned y = 0; y < image.height; ++y) {
         for (unsigned x = 0; x < image.width; ++x) {
-            const std::size_t block = static_cast<std::size_t>(y * rows / image.height) * columns + x * columns / image.width;
+            const std::size_t block =
+                static_cast<std::size_t>(y * rows / image.height) * columns + x * columns / image.width;
             sums[block] += image.at(x, y);
             ++counts[block];
         }
@@ -133,7 +137,8 @@ std::unique_ptr<nuvprn::bundle::Bundle> bundle(nuvprn::bundle::BufferBundleEncod
     if (!built) {
         return nullptr;
     }
-    auto made = std::make_unique<nuvprn::bundle::Bundle>(encoder.buffer, encoder.length, nuvprn::bundle::Bundle::OWNED);
+    auto made = std::make_unique<nuvprn::bundle::Bundle>(encoder.buffer, encoder.length,
+                                                         nuvprn::bundle::Bundle::OWNED);
     encoder.buffer = nullptr;
     encoder.length = 0;
     return made;
@@ -150,7 +155,8 @@ std::string optionsPayload(const std::vector<std::pair<std::string, std::string>
 
 // The print file of a job: the options, then each face image as a BITMAP of
 // the BMP file's own rows.
-std::string encode(PrinterFamily::PrinterFamilyName family, const std::vector<std::pair<std::string, std::string>>& settings,
+std::string encode(PrinterFamily::PrinterFamilyName family,
+                   const std::vector<std::pair<std::string, std::string>>& settings,
                    const std::vector<std::string>& faces)
 {
     MemoryWriter writer;
@@ -161,9 +167,9 @@ std::string encode(PrinterFamily::PrinterFamilyName family, const std::vector<st
     }
     std::string options = optionsPayload(settings);
     nuvprn::bundle::BufferBundleEncoder encoder(false);
-    const auto optionBundle = bundle(
-        encoder, encoder.digest(nuvprn::bundle::BufferBundleEncoder::OPTIONS,
-                                reinterpret_cast<unsigned char*>(options.data()), static_cast<unsigned>(options.size())));
+    const auto optionBundle = bundle(encoder, encoder.digest(nuvprn::bundle::BufferBundleEncoder::OPTIONS,
+                                                             reinterpret_cast<unsigned char*>(options.data()),
+                                                             static_cast<unsigned>(options.size())));
     if (optionBundle == nullptr || processor->setOptions(optionBundle.get()) != 0) {
         return std::string();
     }
@@ -232,11 +238,17 @@ TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
     const std::map<std::string, std::string> goldens = readGoldens();
     std::map<std::string, std::string> digests;
     const Family families[] = {
-        {"nuv", PrinterFamily::STANDARD_FAMILY, {{"GRibbonType", "RC_YMCKO"}},
-         {{"GRibbonType", "RC_YMCKOK"}, {"GDuplexMode", "DUPLEX_CM"}}, "_2_black.bmp"},
+        {"nuv",
+         PrinterFamily::STANDARD_FAMILY,
+         {{"GRibbonType", "RC_YMCKO"}},
+         {{"GRibbonType", "RC_YMCKOK"}, {"GDuplexMode", "DUPLEX_CM"}},
+         "_2_black.bmp"},
         // The retransfer printers print both faces through the colour panels.
-        {"mtar", PrinterFamily::MONTARO_FAMILY, {{"PaperSize", "MONTAROCR80"}},
-         {{"PaperSize", "MONTAROCR80"}, {"GDuplexMode", "DUPLEX_CM"}}, "_2_All.bmp"},
+        {"mtar",
+         PrinterFamily::MONTARO_FAMILY,
+         {{"PaperSize", "MONTAROCR80"}},
+         {{"PaperSize", "MONTAROCR80"}, {"GDuplexMode", "DUPLEX_CM"}},
+         "_2_All.bmp"},
     };
     std::vector<std::string> samples;
     for (const auto& entry : fs::directory_iterator(kSamples)) {
@@ -249,12 +261,14 @@ TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
     for (const Family& family : families) {
         for (const bool duplex : {false, true}) {
             for (const std::string& sample : samples) {
-                const std::string name = std::string(family.name) + (duplex ? "-duplex-" : "-simplex-") + sample;
+                const std::string name =
+                    std::string(family.name) + (duplex ? "-duplex-" : "-simplex-") + sample;
                 SCOPED_TRACE(name);
                 const std::string image = nuvtest::readFile(kSamples + "/" + sample + ".bmp");
-                const std::vector<std::string> faces = duplex ? std::vector<std::string>{image, image}
-                                                              : std::vector<std::string>{image};
-                const std::string file = encode(family.family, duplex ? family.duplex : family.simplex, faces);
+                const std::vector<std::string> faces =
+                    duplex ? std::vector<std::string>{image, image} : std::vector<std::string>{image};
+                const std::string file =
+                    encode(family.family, duplex ? family.duplex : family.simplex, faces);
                 ASSERT_FALSE(file.empty()) << "the job was refused";
                 digests[name] = sha256(withoutTimeStamps(file));
                 if (!refresh) {
