@@ -36,6 +36,14 @@ int PrnDecoding::decode(IRawDecoder* decoder, const char* path, const char* outp
     if (decodeImages(decoder, path, output) != 0) {
         return 1;
     }
+    return writeCommands(decoder, path, output);
+}
+
+int PrnDecoding::writeCommands(IRawDecoder* decoder, const char* path, const char* output)
+{
+    if (!available(decoder)) {
+        return 1;
+    }
     const std::string text = decoder->prnCleaner(path, true);
     const std::string commands = decoder->toPath(path, output) + "_commands.txt";
     const auto written = nuvprn::writer::BinaryFile::write(

@@ -14,6 +14,10 @@ public:
     // cannot be created or fully written.
     static int decode(nuvprn::processor::raw::decoder::IRawDecoder* decoder, const char* path,
                       const char* output);
+    // The command text (with markers) in "<toPath>_commands.txt": 0, 1
+    // without a decoder, 2 when the file cannot be created or fully written.
+    static int writeCommands(nuvprn::processor::raw::decoder::IRawDecoder* decoder, const char* path,
+                             const char* output);
     // Panel images only: 0, or 1 when decoding fails.
     static int decodeImages(nuvprn::processor::raw::decoder::IRawDecoder* decoder, const char* path,
                             const char* output);

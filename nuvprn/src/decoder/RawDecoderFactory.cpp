@@ -1,10 +1,12 @@
 #include "decoder/RawDecoderFactory.h"
 
+#include "decoder/RawDecoder.h"
+
 namespace nuvprn::processor::raw::decoder {
 
-IRawDecoder* RawDecoderFactory::build(PrinterFamily::PrinterFamilyName)
+IRawDecoder* RawDecoderFactory::build(PrinterFamily::PrinterFamilyName family)
 {
-    return nullptr;
+    return new RawDecoder(family);
 }
 
 } // namespace nuvprn::processor::raw::decoder

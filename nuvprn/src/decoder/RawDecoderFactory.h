@@ -5,8 +5,8 @@
 
 namespace nuvprn::processor::raw::decoder {
 
-// The print-file decoder of a family, owned by the caller. The decoders are
-// not part of this library yet: null, so every decode fails with 1.
+// The print-file decoder of a family (0 standard, 1 Montaro), owned by the
+// caller; never null.
 class RawDecoderFactory
 {
 public:

@@ -72,7 +72,8 @@ protected:
         const int n = y1 - y0;
         sizeLines(static_cast<unsigned>(n > 0 ? n : 0));
         const PixelKind kind = kindOf(pixelFunction);
-        if (n <= 0 || kind == PixelKind::OTHER || source->getPixelLevels() != target_->getPixelLevels()) {
+        if (n <= 0 || kind == PixelKind::OTHER || source->getPixelLevels() == nullptr ||
+            source->getPixelLevels() != target_->getPixelLevels()) {
             return n <= 0 && kind != PixelKind::OTHER;
         }
         if (!mappedLine(source, true, source_, xFunction, yFunction, w, h, x, y0, false, n)) {

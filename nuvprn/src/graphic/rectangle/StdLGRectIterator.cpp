@@ -113,9 +113,15 @@ void StdLGRectIterator::debug()
                        log::logPtr(list_));
     for (GrectListNode* node = head; node != nullptr; node = node->next) {
         if (node->rect != nullptr) {
-            logRect(L"[RAWPROCESSOR] [StdLGRectIterator::debug] [Rect (%ld, %ld, %ld, %ld) BlackLevel (%u) "
-                    L"Band ID (%d)]",
-                    node->rect);
+            // The values in the order of getRect's line; the fifth is the
+            // rectangle's black level.
+            const GRect* rect = node->rect;
+            InternalLog::print(
+                log::DEBUG,
+                L"[RAWPROCESSOR] [StdLGRectIterator::debug] [Rect(%d, %d, %d, %d) @ %d, Band ID (%d)]",
+                static_cast<int>(rect->left), static_cast<int>(rect->top), static_cast<int>(rect->right),
+                static_cast<int>(rect->bottom), static_cast<int>(rect->blackLevel),
+                static_cast<int>(rect->bandId));
         }
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bundle/Bundle.h"
+#include "processor/IJobProcessor.h"
+
+#include <vector>
+
+// Hands bundles to a processor in list order by their type; a BITMAP both
+// sets the face's image and makes the processor produce the face.
+class BufferBundleWrapper
+{
+public:
+    // 0 when every bundle was taken (also for an empty list); otherwise the
+    // first non-zero result, and the bundles after it are not handed over.
+    // Types 0, 1 and 13 are skipped; 11, 14, 15, 16 and above 17 give 1.
+    static int wrap(std::vector<nuvprn::bundle::Bundle*>* bundles,
+                    nuvprn::processor::IJobProcessor* processor);
+};

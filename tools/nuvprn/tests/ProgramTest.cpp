@@ -1,0 +1,287 @@
+// nuvprn run from a shell: its usage text, messages and exit status, the
+// files a decode writes and the output an encode leaves.
+
+#include "BundleBytes.h"
+#include "decoder/PrintFiles.h"
+
+#include <nuvtest/Files.h>
+#include <nuvtest/TestRoot.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace prn = nuvprn::test::prn;
+using nuvprn::test::Bytes;
+using nuvprn::test::record;
+
+struct ProgramRun
+{
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    // Runs nuvprn with the arguments (each quoted) in the test folder.
+    ProgramRun run(const std::vector<std::string>& arguments)
+    {
+        return shell("'" NUVPRN_PROGRAM "'", arguments);
+    }
+    // Runs the demonstration script over the built program.
+    ProgramRun demo(const std::vector<std::string>& arguments)
+    {
+        return shell("NUVPRN='" NUVPRN_PROGRAM "' '" NUVPRN_DEMO_SCRIPT "'", arguments);
+    }
+    ProgramRun shell(const std::string& program, const std::vector<std::string>& arguments)
+    {
+        std::string command = "cd '" + dir.path() + "' && " + program;
+        for (const std::string& argument : arguments) {
+            command += " '" + argument + "'";
+        }
+        command += " 2>'" + (dir / "stderr") + "'";
+        ProgramRun result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return result;
+        }
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) {
+            result.out.append(buffer, n);
+        }
+        const int status = ::pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = nuvtest::readFile(dir / "stderr");
+        return result;
+    }
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        nuvtest::writeFile(dir / name, bytes);
+        return dir / name;
+    }
+    std::string write(const std::string& name, const Bytes& bytes)
+    {
+        return write(name, std::string(bytes.begin(), bytes.end()));
+    }
+
+    // The program reads its log switch under NUVARA_ROOT, never the system's.
+    nuvtest::TestRoot root{"nuvprn-program-root"};
+    nuvtest::TempDir dir{"nuvprn-program"};
+};
+
+const std::string kUsage = "\r\nUSAGE 1 : -d -printer -prn prnFile\n"
+                           "\r\nUSAGE 2 : -e -printer -bundle inputBundleFile -output outputPrnFile "
+                           "[-default defaultOptionsFile]\r\n"
+                           "\r\nUSAGE 3 : -e -printer -options optionsFile -front frontImage [-back "
+                           "backImage] -output outputPrnFile "
+                           "[-default defaultOptionsFile]\r\n"
+                           "\r\nParameters : \r\n"
+                           "\r\n-d : decode Prn\r\n"
+                           "\r\n-e : encode Prn\r\n"
+                           "\r\nprinter : printer family (mtar or nuv)\r\n"
+                           "\r\noptionals: -back and -default\r\n";
+
+TEST_F(ProgramTest, BadCommandLinesShowTheUsageAndFail)
+{
+    const std::vector<std::vector<std::string>> lines = {
+        {},
+        {"-d", "-nuv", "-prn", "card.prn", "stray"},
+        {"-d", "-nuv", "-prn", "card.prn", "stray", "arguments", "here"},
+        {"-d", "-laser", "-prn", "card.prn"},
+    };
+    for (const auto& line : lines) {
+        const ProgramRun result = run(line);
+        EXPECT_EQ(result.out, kUsage + "Error \r\n") << line.size() << " arguments";
+        EXPECT_EQ(result.status, 1) << line.size() << " arguments";
+    }
+}
+
+TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
+{
+    const std::string bits(prn::kStandardOneBit, '\0');
+    write("card.prn", prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)})));
+    const ProgramRun result = run({"-d", "-nuv", "-prn", "card.prn"});
+    EXPECT_EQ(
+        result.out,
+        "\r\nRawProcessorSim::setDefaultOptions - Default options file ignored\n\r\nProcessing... End \r\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(dir / "card_1_black.bmp"));
+    EXPECT_TRUE(fs::exists(dir / "card_1_All.bmp"));
+    EXPECT_EQ(nuvtest::readFile(dir / "card_commands.txt"),
+              "<CARD><FACE>Pr;a\n<BINARY>\nDb;k;2;\n</BINARY></FACE>Se\n</CARD>");
+
+    write("mtar.prn", prn::montaroPanel('k', std::string(prn::kMontaroPlane, '\0')) + prn::montaroFaceEnd());
+    EXPECT_EQ(run({"-d", "-mtar", "-prn", "mtar.prn"}).status, 0);
+    EXPECT_TRUE(fs::exists(dir / "mtar_1_black.bmp"));
+    EXPECT_FALSE(fs::exists(dir / "mtar_commands.txt")) << "Montaro panels are no text commands";
+}
+
+TEST_F(ProgramTest, DecodeFailures)
+{
+    ProgramRun result = run({"-d", "-nuv", "-prn", "missing.prn"});
+    EXPECT_EQ(result.err, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: missing.prn\n\n");
+    EXPECT_NE(result.out.find("Error \r\n"), std::string::npos);
+    EXPECT_EQ(result.status, 1);
+
+    write("cut.prn", prn::binary({prn::panel("Db;k;2;", "short")}));
+    result = run({"-d", "-nuv", "-prn", "cut.prn"});
+    EXPECT_NE(result.err.find("RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: cut.prn\n\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(ProgramTest, EncodeFromBundleFiles)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes stream;
+        const char* message;
+        int status;
+    } cases[] = {
+        {"empty file", {}, "\r\nRawProcessorSim::encodePrn - No bundle data to process\n", 0},
+        {"server and driver type only",
+         [] {
+             Bytes bytes = record(0, std::string("srv\0", 4));
+             const Bytes driver = record(13, "CORVEL");
+             bytes.insert(bytes.end(), driver.begin(), driver.end());
+             return bytes;
+         }(),
+         "", 0},
+        {"two bundles and stray bytes",
+         [] {
+             Bytes bytes = record(0, std::string("a\0", 2));
+             const Bytes second = record(1, std::string("1\0", 2));
+             bytes.insert(bytes.end(), second.begin(), second.end());
+             bytes.insert(bytes.end(), {1, 2, 3});
+             return bytes;
+         }(),
+         "", 1},
+        {"an error bundle first", record(14, "ERROR"), "", 1},
+    };
+    for (const Case& c : cases) {
+        write("job.bundles", c.stream);
+        write("card.prn", "previous print file");
+        const ProgramRun result = run({"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"});
+        EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err;
+        EXPECT_NE(result.out.find(c.message), std::string::npos) << c.name << ": " << result.out;
+        EXPECT_NE(result.out.find(c.status == 0 ? "End \r\n" : "Error \r\n"), std::string::npos) << c.name;
+        EXPECT_EQ(nuvtest::readFile(dir / "card.prn"), "previous print file")
+            << c.name << ": a run without print data leaves the output alone";
+    }
+    EXPECT_NE(
+        run({"-e", "-nuv", "-bundle", "missing", "-output", "x.prn"})
+            .err.find("\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"),
+        std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "x.prn"));
+}
+
+TEST_F(ProgramTest, EncodeFromImagesChecksItsInputs)
+{
+    write("blank.options", "  \r \r");
+    write("job.options", "GRibbonType\nRC_YMCKO\n");
+    ProgramRun result =
+        run({"-e", "-nuv", "-options", "blank.options", "-front", "none.bmp", "-output", "card.prn"});
+    EXPECT_NE(result.out.find("\r\nRawProcessorSim::encodePrn - No options to process\n"), std::string::npos)
+        << "blanks and carriage returns only";
+    result = run({"-e", "-nuv", "-options", "missing.options", "-front", "none.bmp", "-output", "card.prn"});
+    EXPECT_EQ(result.err,
+              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n");
+    EXPECT_EQ(result.status, 1);
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"});
+    EXPECT_EQ(result.err,
+              "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n");
+    EXPECT_EQ(result.status, 1);
+    const std::string front = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-back", "none.bmp", "-output",
+                  "card.prn"});
+    EXPECT_EQ(result.err, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp\n\n");
+    EXPECT_EQ(result.status, 1);
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn",
+                  "-default", "missing.defaults"});
+    EXPECT_NE(result.out.find("\r\nRawProcessorSim::setDefaultOptions - Unable to open default options file: "
+                              "missing.defaults\n\n"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "card.prn"));
+}
+
+TEST_F(ProgramTest, EncodeWritesANewPrintFileEachRun)
+{
+    write("job.options", "GRibbonType\r\nRC_YMCKO\r\n");
+    const std::string front = std::string(NUVPRN_SAMPLES_DIR) + "/logo.bmp";
+    ProgramRun result =
+        run({"-e", "-nuv", "-options", "job.options", "-front", front, "-output", "card.prn"});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("End \r\n"), std::string::npos);
+    const std::string first = nuvtest::readFile(dir / "card.prn");
+    ASSERT_NE(first.find("<CARD>"), std::string::npos);
+    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-output", "card.prn"});
+    ASSERT_EQ(result.status, 0);
+    const std::string second = nuvtest::readFile(dir / "card.prn");
+    EXPECT_EQ(second.size(), first.size()) << "the second run replaces the first print file";
+    std::size_t cards = 0;
+    for (std::size_t at = second.find("<CARD>"); at != std::string::npos;
+         at = second.find("<CARD>", at + 1)) {
+        ++cards;
+    }
+    EXPECT_EQ(cards, 1u);
+
+    ASSERT_EQ(run({"-d", "-nuv", "-prn", "card.prn"}).status, 0);
+    EXPECT_TRUE(fs::exists(dir / "card_1_color.bmp"));
+}
+
+TEST_F(ProgramTest, DemoScriptEncodesAndDecodesTheSampleCard)
+{
+    struct Case
+    {
+        const char* family;
+        std::vector<std::string> images;
+    } cases[] = {
+        {"nuv", {"card_1_All.bmp", "card_1_color.bmp", "card_2_All.bmp", "card_2_black.bmp"}},
+        {"mtar", {"card_1_All.bmp", "card_1_color.bmp", "card_2_All.bmp", "card_2_color.bmp"}},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun result = demo({c.family, c.family});
+        ASSERT_EQ(result.status, 0) << result.out << result.err;
+        std::string listed = "demo-nuvprn: panel images in " + (dir / c.family) + ":\n";
+        for (const std::string& image : c.images) {
+            listed += "  " + image + "\n";
+            EXPECT_TRUE(fs::exists(dir / (std::string(c.family) + "/" + image))) << c.family << " " << image;
+        }
+        EXPECT_NE(result.out.find(listed), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(ProgramTest, DemoScriptDecodesAPrintFileIntoItsOutputFolder)
+{
+    const std::string bits(prn::kStandardOneBit, '\0');
+    write("given.prn",
+          prn::card(prn::binary({prn::panel("Db;k;2;", bits)}), prn::binary({prn::panel("Db;k;2;", bits)})));
+    ProgramRun result = demo({"--decode", "given.prn", "nuv", "demo"});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("demo-nuvprn: panel images in " + (dir / "demo") +
+                              ":\n  card_1_All.bmp\n  card_1_black.bmp\n"
+                              "  card_2_All.bmp\n  card_2_black.bmp\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_TRUE(fs::exists(dir / "demo/card_commands.txt"));
+
+    write("empty.prn", "");
+    result = demo({"--decode", "empty.prn", "nuv", "demo"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("demo-nuvprn: the print file holds no panel"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(dir / "demo/card_1_All.bmp")) << "images of an earlier run are removed";
+    EXPECT_EQ(demo({"laser"}).status, 2);
+}
+
+} // namespace
