@@ -209,7 +209,8 @@ TEST_F(ServiceRequestsTest, SixtyFourClientsAtOnceEachGetTheirOwnReplies)
                 for (int i = 0; i < kRequests; ++i) {
                     const std::string data = std::to_string(c) + "-" + std::to_string(i);
                     std::string text;
-                    if (client.sendRequest(&text, "ECHO.Echo", false, "s", "data", data.c_str()) != 0 || text != data)
+                    if (client.sendRequest(&text, "ECHO.Echo", false, "s", "data", data.c_str()) != 0 ||
+                        text != data)
                         ++failures[c];
                 }
             } else {
@@ -245,6 +246,9 @@ TEST_F(ServiceRequestsTest, InstanceNameFillingItsFieldIsReadWhole)
 // comes, and the service exits 0.
 TEST_F(ServiceRequestsTest, StopDuringASliceCall)
 {
+    // The socket may answer before every slice is up: the call needs the
+    // Devices slice in place.
+    ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Initialize")) << service.log();
     Client client = Client::unix(socket());
     ASSERT_TRUE(client.send(request("DevicesSlice.GetList", "")));
     ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Push 11"));
