@@ -1,0 +1,287 @@
+// The service's request server as its clients see it: the real service
+// program (test slices beside the real Server slice) in a private root, asked
+// over its request socket. ECHO.Echo round trips of one client on one
+// connection (rate and latency percentiles), large requests sent in
+// 1024-byte pieces, the processor time of idle connections, and 64 clients at
+// once with the service's resident size after each of two runs.
+//
+// The service process fixture belongs to the test infrastructure; a build
+// without it compiles this file to nothing.
+
+#if __has_include(<nuvtest/ServiceProcess.h>) && defined(NUVSERVICE_TESTSLICES)
+
+#include <nuvtest/Poll.h>
+#include <nuvtest/ServiceProcess.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// One connection to the request socket.
+class Connection
+{
+public:
+    explicit Connection(const std::string& path)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~Connection()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    bool send(const std::string& bytes, std::size_t piece = 0) const
+    {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const std::size_t length = piece == 0 ? bytes.size() - sent : std::min(piece, bytes.size() - sent);
+            const ssize_t n = ::send(fd_, bytes.data() + sent, length, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    // One reply: bytes until the braces balance.
+    std::string reply() const
+    {
+        std::string text;
+        int depth = 0;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return {};
+            for (ssize_t i = 0; i < n; ++i) {
+                text += buffer[i];
+                if (buffer[i] == '{')
+                    ++depth;
+                else if (buffer[i] == '}' && --depth == 0)
+                    return text;
+            }
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+std::string echo(const std::string& id, const std::string& data)
+{
+    return R"({"id":")" + id + R"(","jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":")" + data + "\"}}";
+}
+
+std::string expected(const std::string& id, const std::string& data)
+{
+    return R"({"id":")" + id + R"(","jsonrpc":"2.0","result":")" + data + "\"}";
+}
+
+// The running service of the whole benchmark program.
+class Service
+{
+public:
+    Service()
+        : process_(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                   "TRMXService.log = true\nTRMXService.loglevel = 4\nTRMXService.enableTelemetry = false\n"
+                   "RequestServer.pipeaddr = Trmx2Server00\nResourceServer.pipeaddr = Trmx2ServerResources00\n"
+                   "ServiceAddOnManager.enabled = false\n")
+    {
+        pid_ = process_.start();
+        up_ = pid_ > 0 && nuvtest::pollUntil([this] { return Connection(socket()).ok(); }, std::chrono::seconds(30));
+    }
+    ~Service()
+    {
+        if (pid_ > 0) {
+            process_.signal(SIGTERM);
+            process_.wait();
+        }
+    }
+    bool up() const { return up_; }
+    std::string socket() const { return process_.root().real("/var/run/Trmx2Server00.sock"); }
+    pid_t pid() const { return pid_; }
+
+private:
+    nuvtest::ServiceProcess process_;
+    pid_t pid_ = -1;
+    bool up_ = false;
+};
+
+Service& service()
+{
+    static Service running;
+    return running;
+}
+
+long procValue(pid_t pid, const std::string& file, const std::string& key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return -1;
+}
+
+// User plus system processor time of the process, in clock ticks.
+long cpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+void BM_EchoOneClient(benchmark::State& state)
+{
+    if (!service().up()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
+    Connection connection(service().socket());
+    std::vector<double> latencies;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const std::string id = std::to_string(++n);
+        const auto start = std::chrono::steady_clock::now();
+        if (!connection.send(echo(id, "hello")) || connection.reply() != expected(id, "hello")) {
+            state.SkipWithError("wrong reply");
+            break;
+        }
+        latencies.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["p50_us"] = latencies[latencies.size() / 2];
+        state.counters["p99_us"] = latencies[latencies.size() * 99 / 100];
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EchoOneClient)->UseRealTime();
+
+void BM_LargeRequestInKilobytePieces(benchmark::State& state)
+{
+    if (!service().up()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
+    const std::string data(static_cast<std::size_t>(state.range(0)) << 20, 'x');
+    const std::string request = echo("1", data);
+    const std::string answer = expected("1", data);
+    for (auto _ : state) {
+        Connection connection(service().socket());
+        if (!connection.send(request, 1024) || connection.reply() != answer) {
+            state.SkipWithError("wrong reply");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(request.size()));
+    state.counters["MB"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_LargeRequestInKilobytePieces)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SixteenIdleConnections(benchmark::State& state)
+{
+    if (!service().up()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
+    std::vector<std::unique_ptr<Connection>> idle;
+    for (int i = 0; i < 16; ++i)
+        idle.push_back(std::make_unique<Connection>(service().socket()));
+    long ticks = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const long before = cpuTicks(service().pid());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ticks += cpuTicks(service().pid()) - before;
+        seconds += 0.5;
+    }
+    state.counters["service_cpu_ms_per_s"] = seconds > 0 ? ticks * 1000.0 / ::sysconf(_SC_CLK_TCK) / seconds : 0;
+}
+BENCHMARK(BM_SixteenIdleConnections)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 64 clients at once, `range(0)` requests each, half a connection per
+// request and half one connection each; run twice, the resident size after
+// each run and the errors are counters.
+void BM_SixtyFourClients(benchmark::State& state)
+{
+    if (!service().up()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
+    const int requests = static_cast<int>(state.range(0));
+    std::atomic<long> errors{0};
+    std::vector<long> rss;
+    for (auto _ : state) {
+        std::vector<std::thread> clients;
+        for (int c = 0; c < 64; ++c) {
+            clients.emplace_back([&, c] {
+                std::unique_ptr<Connection> longOne;
+                if (c % 2 == 1)
+                    longOne = std::make_unique<Connection>(service().socket());
+                for (int i = 0; i < requests; ++i) {
+                    const std::string id = std::to_string(c) + "." + std::to_string(i);
+                    std::unique_ptr<Connection> own;
+                    const Connection* connection = longOne.get();
+                    if (connection == nullptr) {
+                        own = std::make_unique<Connection>(service().socket());
+                        connection = own.get();
+                    }
+                    if (!connection->send(echo(id, id)) || connection->reply() != expected(id, id))
+                        ++errors;
+                }
+            });
+        }
+        for (auto& client : clients)
+            client.join();
+        rss.push_back(procValue(service().pid(), "status", "VmRSS:"));
+    }
+    state.SetItemsProcessed(state.iterations() * 64 * requests);
+    state.counters["errors"] = static_cast<double>(errors.load());
+    if (rss.size() >= 2 && rss[0] > 0)
+        state.counters["rss_growth_pct"] = 100.0 * static_cast<double>(rss[1] - rss[0]) / static_cast<double>(rss[0]);
+    if (!rss.empty())
+        state.counters["rss_kB"] = static_cast<double>(rss.back());
+}
+BENCHMARK(BM_SixtyFourClients)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+#endif
