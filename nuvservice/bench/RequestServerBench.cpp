@@ -60,7 +60,8 @@ public:
     {
         std::size_t sent = 0;
         while (sent < bytes.size()) {
-            const std::size_t length = piece == 0 ? bytes.size() - sent : std::min(piece, bytes.size() - sent);
+            const std::size_t length =
+                piece == 0 ? bytes.size() - sent : std::min(piece, bytes.size() - sent);
             const ssize_t n = ::send(fd_, bytes.data() + sent, length, MSG_NOSIGNAL);
             if (n <= 0)
                 return false;
@@ -107,13 +108,15 @@ class Service
 {
 public:
     Service()
-        : process_(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
-                   "TRMXService.log = true\nTRMXService.loglevel = 4\nTRMXService.enableTelemetry = false\n"
-                   "RequestServer.pipeaddr = Trmx2Server00\nResourceServer.pipeaddr = Trmx2ServerResources00\n"
-                   "ServiceAddOnManager.enabled = false\n")
+        : process_(
+              NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+              "TRMXService.log = true\nTRMXService.loglevel = 4\nTRMXService.enableTelemetry = false\n"
+              "RequestServer.pipeaddr = Trmx2Server00\nResourceServer.pipeaddr = Trmx2ServerResources00\n"
+              "ServiceAddOnManager.enabled = false\n")
     {
         pid_ = process_.start();
-        up_ = pid_ > 0 && nuvtest::pollUntil([this] { return Connection(socket()).ok(); }, std::chrono::seconds(30));
+        up_ = pid_ > 0 &&
+              nuvtest::pollUntil([this] { return Connection(socket()).ok(); }, std::chrono::seconds(30));
     }
     ~Service()
     {
@@ -184,7 +187,8 @@ void BM_EchoOneClient(benchmark::State& state)
             state.SkipWithError("wrong reply");
             break;
         }
-        latencies.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        latencies.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     if (!latencies.empty()) {
         std::sort(latencies.begin(), latencies.end());
@@ -214,7 +218,13 @@ void BM_LargeRequestInKilobytePieces(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(request.size()));
     state.counters["MB"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_LargeRequestInKilobytePieces)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LargeRequestInKilobytePieces)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_SixteenIdleConnections(benchmark::State& state)
 {
@@ -233,7 +243,8 @@ void BM_SixteenIdleConnections(benchmark::State& state)
         ticks += cpuTicks(service().pid()) - before;
         seconds += 0.5;
     }
-    state.counters["service_cpu_ms_per_s"] = seconds > 0 ? ticks * 1000.0 / ::sysconf(_SC_CLK_TCK) / seconds : 0;
+    state.counters["service_cpu_ms_per_s"] =
+        seconds > 0 ? ticks * 1000.0 / ::sysconf(_SC_CLK_TCK) / seconds : 0;
 }
 BENCHMARK(BM_SixteenIdleConnections)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -276,11 +287,17 @@ void BM_SixtyFourClients(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 64 * requests);
     state.counters["errors"] = static_cast<double>(errors.load());
     if (rss.size() >= 2 && rss[0] > 0)
-        state.counters["rss_growth_pct"] = 100.0 * static_cast<double>(rss[1] - rss[0]) / static_cast<double>(rss[0]);
+        state.counters["rss_growth_pct"] =
+            100.0 * static_cast<double>(rss[1] - rss[0]) / static_cast<double>(rss[0]);
     if (!rss.empty())
         state.counters["rss_kB"] = static_cast<double>(rss.back());
 }
-BENCHMARK(BM_SixtyFourClients)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SixtyFourClients)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

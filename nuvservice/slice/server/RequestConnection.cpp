@@ -95,7 +95,7 @@ void RequestConnection::run()
     const Poco::Timespan timeout(settings_.receiveTimeoutMs * Poco::Timespan::MILLISECONDS);
     try {
         for (;;) {
-            if (!socket_.poll(timeout, Poco::Net::Socket::SELECT_READ)) {
+            if (!waitReadable(socket_, static_cast<int>(timeout.totalMilliseconds()))) {
                 timeoutFlag_.set(true);
                 if (request != nullptr) {
                     CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Request receive timeout elapsed]";

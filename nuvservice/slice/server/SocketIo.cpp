@@ -3,9 +3,31 @@
 #include <Poco/Exception.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace sliceServer {
+
+bool waitReadable(const Poco::Net::StreamSocket& socket, int timeoutMs)
+{
+    pollfd entry{};
+    entry.fd = socket.impl()->sockfd();
+    entry.events = POLLIN;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int ready = ::poll(&entry, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+        if (ready > 0)
+            return true;
+        if (ready == 0)
+            return false;
+        if (errno != EINTR)
+            return true; // the receive that follows reports the failure
+    }
+}
 
 namespace {
 // One send call never asks for more than this, so that its length fits an int.

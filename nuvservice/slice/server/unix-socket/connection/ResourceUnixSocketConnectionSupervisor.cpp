@@ -78,7 +78,7 @@ void ResourceUnixSocketConnectionSupervisor::run()
                 }
                 counted = true;
             }
-            if (!socket().poll(timeout, Poco::Net::Socket::SELECT_READ)) {
+            if (!waitReadable(socket(), static_cast<int>(timeout.totalMilliseconds()))) {
                 if (++idleTimeouts >= RequestConnection::kIdleTimeouts)
                     break;
                 continue;
@@ -120,7 +120,7 @@ bool ResourceUnixSocketConnectionSupervisor::readResourceData(unsigned char* dat
     unsigned long done = 0;
     try {
         while (done < length) {
-            if (!socket().poll(timeout, Poco::Net::Socket::SELECT_READ)) {
+            if (!waitReadable(socket(), static_cast<int>(timeout.totalMilliseconds()))) {
                 line(Poco::Message::PRIO_WARNING, __LINE__)
                     << "[SliceServer] [ResourceUnixSocketConnectionSupervisor::readResourceData] [Read "
                        "timeout "
