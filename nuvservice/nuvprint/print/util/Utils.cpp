@@ -14,27 +14,32 @@ namespace nuvprint::util {
 namespace helper = interslice::com::helper;
 using nuvcore::print::Global;
 
-unsigned int DeviceMclOpen(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_OpenObject* in)
+unsigned int DeviceMclOpen(Registry* registry, Caller* caller,
+                           nuvcore::slice::SlicesDevices_Mcl_OpenObject* in)
 {
     return static_cast<unsigned int>(helper::DeviceMclOpen(registry, caller, in));
 }
 
-unsigned int DeviceMclClose(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_BaseObject* in)
+unsigned int DeviceMclClose(Registry* registry, Caller* caller,
+                            nuvcore::slice::SlicesDevices_Mcl_BaseObject* in)
 {
     return static_cast<unsigned int>(helper::DeviceMclClose(registry, caller, in));
 }
 
-unsigned int DeviceMclClaim(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_ClaimObject* in)
+unsigned int DeviceMclClaim(Registry* registry, Caller* caller,
+                            nuvcore::slice::SlicesDevices_Mcl_ClaimObject* in)
 {
     return static_cast<unsigned int>(helper::DeviceMclClaim(registry, caller, in));
 }
 
-unsigned int DeviceMclRelease(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_BaseObject* in)
+unsigned int DeviceMclRelease(Registry* registry, Caller* caller,
+                              nuvcore::slice::SlicesDevices_Mcl_BaseObject* in)
 {
     return static_cast<unsigned int>(helper::DeviceMclRelease(registry, caller, in));
 }
 
-unsigned int DeviceMclSend(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_SendObject* in,
+unsigned int DeviceMclSend(Registry* registry, Caller* caller,
+                           nuvcore::slice::SlicesDevices_Mcl_SendObject* in,
                            std::vector<unsigned char>* answer)
 {
     return static_cast<unsigned int>(helper::DeviceMclSend(registry, caller, in, answer));
@@ -46,13 +51,14 @@ unsigned int DeviceStatusRefresh(Registry* registry, Caller* caller,
     return static_cast<unsigned int>(helper::DeviceStatusRefresh(registry, caller, in));
 }
 
-unsigned int DeviceStatusGet(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Status_BaseObject* in,
-                             DeviceStatusMap** status)
+unsigned int DeviceStatusGet(Registry* registry, Caller* caller,
+                             nuvcore::slice::SlicesDevices_Status_BaseObject* in, DeviceStatusMap** status)
 {
     return static_cast<unsigned int>(helper::DeviceStatusGet(registry, caller, in, status));
 }
 
-unsigned int DeviceInfColRefresh(Registry* registry, Caller* caller, nuvcore::slice::SliceDevice_Info_BaseObject* in)
+unsigned int DeviceInfColRefresh(Registry* registry, Caller* caller,
+                                 nuvcore::slice::SliceDevice_Info_BaseObject* in)
 {
     return static_cast<unsigned int>(helper::DeviceInfColRefresh(registry, caller, in));
 }
@@ -191,10 +197,12 @@ void cancelJob(unsigned int jobId)
         cups.cupsDoFileRequest == nullptr || cups.ippDelete == nullptr || cups.cupsUser == nullptr)
         return;
     char uri[1024];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%u", jobId);
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%u",
+                          jobId);
     ipp_t* request = cups.ippNewRequest(IPP_OP_CANCEL_JOB);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
     ipp_t* response = cups.cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/jobs/", nullptr);
     if (response != nullptr)
         cups.ippDelete(response);

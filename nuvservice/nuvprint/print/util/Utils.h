@@ -20,20 +20,24 @@ using DeviceStatusMap = std::map<nuvcore::type::DeviceStatusEnum, nuvcore::devic
 // slice or its handler missing, the session refused), 21 (unknown printer),
 // 22, 23, 25, 33, 37, 41 as the Device slice answers them. The caller's
 // answer argument is left untouched on failure.
-unsigned int DeviceMclOpen(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_OpenObject* in);
-unsigned int DeviceMclClose(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_BaseObject* in);
-unsigned int DeviceMclClaim(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_ClaimObject* in);
+unsigned int DeviceMclOpen(Registry* registry, Caller* caller,
+                           nuvcore::slice::SlicesDevices_Mcl_OpenObject* in);
+unsigned int DeviceMclClose(Registry* registry, Caller* caller,
+                            nuvcore::slice::SlicesDevices_Mcl_BaseObject* in);
+unsigned int DeviceMclClaim(Registry* registry, Caller* caller,
+                            nuvcore::slice::SlicesDevices_Mcl_ClaimObject* in);
 unsigned int DeviceMclRelease(Registry* registry, Caller* caller,
                               nuvcore::slice::SlicesDevices_Mcl_BaseObject* in);
 // The answer bytes go in front of those already in *answer; 1 without a
 // push when answer is null.
-unsigned int DeviceMclSend(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Mcl_SendObject* in,
+unsigned int DeviceMclSend(Registry* registry, Caller* caller,
+                           nuvcore::slice::SlicesDevices_Mcl_SendObject* in,
                            std::vector<unsigned char>* answer);
 unsigned int DeviceStatusRefresh(Registry* registry, Caller* caller,
                                  nuvcore::slice::SlicesDevices_Status_BaseObject* in);
 // On 0 the caller owns the new map in *status and its entries.
-unsigned int DeviceStatusGet(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Status_BaseObject* in,
-                             DeviceStatusMap** status);
+unsigned int DeviceStatusGet(Registry* registry, Caller* caller,
+                             nuvcore::slice::SlicesDevices_Status_BaseObject* in, DeviceStatusMap** status);
 unsigned int DeviceInfColRefresh(Registry* registry, Caller* caller,
                                  nuvcore::slice::SliceDevice_Info_BaseObject* in);
 // *present is false unless the Device slice answers true.

@@ -12,7 +12,8 @@
 
 namespace nuvprint::job::monitor::checkpoint {
 
-AbstractCheckpointActionHandler::AbstractCheckpointActionHandler(Trigger trigger, ICheckpointActionHandler* next)
+AbstractCheckpointActionHandler::AbstractCheckpointActionHandler(Trigger trigger,
+                                                                 ICheckpointActionHandler* next)
     : next_(next), trigger_(trigger)
 {
 }
@@ -47,9 +48,8 @@ void AbstractCheckpointActionHandler::Handle(bool pass, CheckpointActionHandlerO
         next_->Handle(pass, output, context, status);
 }
 
-AbstractCommonCheckpointActionHandler::AbstractCommonCheckpointActionHandler(nuvcore::type::DeviceTypeEnum deviceType,
-                                                                             Trigger trigger,
-                                                                             ICheckpointActionHandler* next)
+AbstractCommonCheckpointActionHandler::AbstractCommonCheckpointActionHandler(
+    nuvcore::type::DeviceTypeEnum deviceType, Trigger trigger, ICheckpointActionHandler* next)
     : AbstractCheckpointActionHandler(trigger, next), deviceType_(deviceType)
 {
 }
@@ -78,7 +78,8 @@ bool sessionClientId(const CheckpointActionContext& context, std::string* client
 }
 
 bool exchange(const CheckpointActionContext& context, const std::vector<unsigned char>& command,
-              unsigned int timeoutMs, const std::vector<unsigned char>* expected, std::vector<unsigned char>* answer)
+              unsigned int timeoutMs, const std::vector<unsigned char>* expected,
+              std::vector<unsigned char>* answer)
 {
     std::string clientId;
     if (!sessionClientId(context, &clientId))
@@ -87,7 +88,8 @@ bool exchange(const CheckpointActionContext& context, const std::vector<unsigned
         nuvcore::type::dictionary::GenericKeyValueListFactory::Build());
     if (!options)
         return false;
-    options->SetValue(nuvcore::device::IMclStream::_CstSendActionCmdTimeoutCtxParamToken, Poco::Any(timeoutMs));
+    options->SetValue(nuvcore::device::IMclStream::_CstSendActionCmdTimeoutCtxParamToken,
+                      Poco::Any(timeoutMs));
     nuvcore::slice::SlicesDevices_Mcl_SendObject in;
     in.printerName = printerName(context);
     in.clientId = clientId;

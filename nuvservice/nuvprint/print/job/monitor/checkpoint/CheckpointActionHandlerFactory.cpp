@@ -27,8 +27,8 @@ ICheckpointActionHandler* make(const HandlerMakers& makers, DeviceTypeEnum devic
 
 // Tail first: the last member takes `next`, each earlier one the member
 // built before it.
-ICheckpointActionHandler* buildChain(const HandlerMakers& makers, DeviceTypeEnum deviceType, const Chain& chain,
-                                     ICheckpointActionHandler* next)
+ICheckpointActionHandler* buildChain(const HandlerMakers& makers, DeviceTypeEnum deviceType,
+                                     const Chain& chain, ICheckpointActionHandler* next)
 {
     ICheckpointActionHandler* built = next;
     for (auto member = chain.rbegin(); member != chain.rend(); ++member) {
@@ -62,7 +62,8 @@ const std::map<Action, Chain>& CheckpointActionHandlerFactory::standardChains()
           {PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ON_PASS},
           {PJCAT_REFRESH_RIBBON_CORE_INFO, PJCAHTT_ON_PASS}}},
         {PJCAT_POST_BEFORECARDPRINT,
-         {{PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ON_PASS}, {PJCAT_REFRESH_RIBBON_CORE_INFO, PJCAHTT_ALWAYS}}},
+         {{PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ON_PASS},
+          {PJCAT_REFRESH_RIBBON_CORE_INFO, PJCAHTT_ALWAYS}}},
         {PJCAT_POST_ENDJOB,
          {{PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ALWAYS},
           {PJCAT_REFRESH_CLEANING_INFO, PJCAHTT_ALWAYS},
@@ -77,18 +78,22 @@ const std::map<Action, Chain>& CheckpointActionHandlerFactory::standardChains()
 const std::map<Action, Chain>& CheckpointActionHandlerFactory::montaroChains(bool laminator)
 {
     static const std::map<Action, Chain> withLaminator = {
-        {PJCAT_POST_STARTJOB, {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}, {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}}},
+        {PJCAT_POST_STARTJOB,
+         {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}, {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}}},
         {PJCAT_POST_STARTJOB_WO_ERROR,
          {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}, {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}}},
         {PJCAT_POST_BEFORECARDPRINT, {{PJCAT_MONTARO_LAM_PREHEAT, PJCAHTT_ON_PASS}}},
-        {PJCAT_POST_ENDJOB, {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS}, {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}}},
+        {PJCAT_POST_ENDJOB,
+         {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS}, {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}}},
         {PJCAT_POST_ENDJOB_WO_ERROR,
          {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS}, {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}}},
     };
     static const std::map<Action, Chain> withoutLaminator = {
-        {PJCAT_POST_STARTJOB, {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}, {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}}},
+        {PJCAT_POST_STARTJOB,
+         {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}, {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}}},
         {PJCAT_POST_STARTJOB_WO_ERROR, {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}}},
-        {PJCAT_POST_ENDJOB, {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS}, {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}}},
+        {PJCAT_POST_ENDJOB,
+         {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS}, {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}}},
         {PJCAT_POST_ENDJOB_WO_ERROR, {{PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}}},
     };
     return laminator ? withLaminator : withoutLaminator;
@@ -100,25 +105,25 @@ const HandlerMakers& CheckpointActionHandlerFactory::handlerMakers()
     return makers;
 }
 
-ICheckpointActionHandler* CheckpointActionHandlerFactory::Build(DeviceTypeEnum deviceType, Action action,
-                                                                Trigger trigger, const std::string* deviceName,
-                                                                nuvcore::slice::IOutSliceEntryPoint* slicePoint,
-                                                                nuvcore::transversal::IProviderTransversalObject* transversal,
-                                                                ICheckpointActionHandler* next)
+ICheckpointActionHandler* CheckpointActionHandlerFactory::Build(
+    DeviceTypeEnum deviceType, Action action, Trigger trigger, const std::string* deviceName,
+    nuvcore::slice::IOutSliceEntryPoint* slicePoint,
+    nuvcore::transversal::IProviderTransversalObject* transversal, ICheckpointActionHandler* next)
 {
     return Build(deviceType, action, trigger, deviceName, slicePoint, transversal, next, handlerMakers());
 }
 
-ICheckpointActionHandler* CheckpointActionHandlerFactory::Build(DeviceTypeEnum deviceType, Action action,
-                                                                Trigger trigger, const std::string* deviceName,
-                                                                nuvcore::slice::IOutSliceEntryPoint* slicePoint,
-                                                                nuvcore::transversal::IProviderTransversalObject* transversal,
-                                                                ICheckpointActionHandler* next,
-                                                                const HandlerMakers& makers)
+ICheckpointActionHandler*
+CheckpointActionHandlerFactory::Build(DeviceTypeEnum deviceType, Action action, Trigger trigger,
+                                      const std::string* deviceName,
+                                      nuvcore::slice::IOutSliceEntryPoint* slicePoint,
+                                      nuvcore::transversal::IProviderTransversalObject* transversal,
+                                      ICheckpointActionHandler* next, const HandlerMakers& makers)
 {
-    auto* registry = transversal != nullptr
-                         ? static_cast<nuvcore::IObjectManager*>(transversal->GetItem("RegisteredObjectProvider"))
-                         : nullptr;
+    auto* registry =
+        transversal != nullptr
+            ? static_cast<nuvcore::IObjectManager*>(transversal->GetItem("RegisteredObjectProvider"))
+            : nullptr;
     if (deviceName == nullptr || slicePoint == nullptr || registry == nullptr) {
         delete next;
         return nullptr;
@@ -150,7 +155,8 @@ ICheckpointActionHandler* CheckpointActionHandlerFactory::Build(DeviceTypeEnum d
 
 bool CheckpointActionHandlerFactory::IsDeviceOptionPresent(const std::string* deviceName,
                                                            nuvcore::slice::IOutSliceEntryPoint* slicePoint,
-                                                           nuvcore::IObjectManager* objectManager, const char* option)
+                                                           nuvcore::IObjectManager* objectManager,
+                                                           const char* option)
 {
     if (deviceName == nullptr || slicePoint == nullptr || objectManager == nullptr || option == nullptr)
         return false;

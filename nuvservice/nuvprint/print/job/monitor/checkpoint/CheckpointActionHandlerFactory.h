@@ -47,21 +47,22 @@ public:
     // family (3) follow their tables; the trigger applies to the family
     // handlers 31 to 33 and 34 to 41 only. Montaro asks the printer's
     // "Laminator" option once for every action below 34 or above 41.
-    static ICheckpointActionHandler* Build(nuvcore::type::DeviceTypeEnum deviceType, Action action, Trigger trigger,
-                                           const std::string* deviceName,
+    static ICheckpointActionHandler* Build(nuvcore::type::DeviceTypeEnum deviceType, Action action,
+                                           Trigger trigger, const std::string* deviceName,
                                            nuvcore::slice::IOutSliceEntryPoint* slicePoint,
                                            nuvcore::transversal::IProviderTransversalObject* transversal,
                                            ICheckpointActionHandler* next);
     // The same with other handler classes.
-    static ICheckpointActionHandler* Build(nuvcore::type::DeviceTypeEnum deviceType, Action action, Trigger trigger,
-                                           const std::string* deviceName,
+    static ICheckpointActionHandler* Build(nuvcore::type::DeviceTypeEnum deviceType, Action action,
+                                           Trigger trigger, const std::string* deviceName,
                                            nuvcore::slice::IOutSliceEntryPoint* slicePoint,
                                            nuvcore::transversal::IProviderTransversalObject* transversal,
                                            ICheckpointActionHandler* next, const HandlerMakers& makers);
 
     // True when the Device slice reports the printer's option as present;
     // false for a null argument or a failed call.
-    static bool IsDeviceOptionPresent(const std::string* deviceName, nuvcore::slice::IOutSliceEntryPoint* slicePoint,
+    static bool IsDeviceOptionPresent(const std::string* deviceName,
+                                      nuvcore::slice::IOutSliceEntryPoint* slicePoint,
                                       nuvcore::IObjectManager* objectManager, const char* option);
 
     // The chains of the standard family's post actions and event points,

@@ -111,7 +111,8 @@ void MontaroLanguageParser::SetBuffer(unsigned char* data, unsigned int length)
 {
     debug("[NuvPrint] [MontaroLanguageParser::SetBuffer] [deviceName: %s]");
     if (data_ == nullptr) {
-        debug("[NuvPrint] [MontaroLanguageParser::SetBuffer] [fail] [Parser data not initialized] [deviceName: %s]");
+        debug("[NuvPrint] [MontaroLanguageParser::SetBuffer] [fail] [Parser data not initialized] "
+              "[deviceName: %s]");
         return;
     }
     data_->setBuffer(data, length);
@@ -152,8 +153,9 @@ int MontaroLanguageParser::parseItemType()
             d.typeText[d.typeLength++] = static_cast<char>(d.data[d.position++]);
         if (d.typeLength == 2) {
             if ((d.typeText[0] != 'D' && d.typeText[0] != 'B') || d.typeText[1] != ',') {
-                debug("[NuvPrint] [MontaroLanguageParser::parseItemType] [fail] [incorrect item type received] "
-                      "[deviceName: %s]");
+                debug(
+                    "[NuvPrint] [MontaroLanguageParser::parseItemType] [fail] [incorrect item type received] "
+                    "[deviceName: %s]");
                 result = kFormatError;
             } else {
                 d.itemType = d.typeText[0] == 'B' ? COMMAND_ITEM : DEFINE_ITEM;
@@ -166,7 +168,8 @@ int MontaroLanguageParser::parseItemType()
                 result = kComplete;
             }
         } else {
-            debug("[NuvPrint] [MontaroLanguageParser::parseItemType] [Item type not yet received] [deviceName: %s]");
+            debug("[NuvPrint] [MontaroLanguageParser::parseItemType] [Item type not yet received] "
+                  "[deviceName: %s]");
         }
     }
     debug("[NuvPrint] [MontaroLanguageParser::parseItemType] [Exit] [deviceName: %s]");
@@ -224,8 +227,9 @@ int MontaroLanguageParser::parseItemSize()
 bool MontaroLanguageParser::keep(const unsigned char* bytes, std::uint32_t length)
 {
     MtarParserData& d = *data_;
-    unsigned char* grown = d.content == nullptr ? nuvcore::Allocator::alloc(length)
-                                                : nuvcore::Allocator::realloc(d.content, d.keptLength + length);
+    unsigned char* grown = d.content == nullptr
+                               ? nuvcore::Allocator::alloc(length)
+                               : nuvcore::Allocator::realloc(d.content, d.keptLength + length);
     if (grown == nullptr)
         return false;
     std::memcpy(grown + d.keptLength, bytes, length);
@@ -246,10 +250,12 @@ int MontaroLanguageParser::parseItemContent()
         std::uint32_t left = d.size - d.position;
         if (d.itemType == DEFINE_ITEM) {
             const void* end = std::memchr(from, kLineFeed, left);
-            std::uint32_t taken = end != nullptr ? static_cast<std::uint32_t>(static_cast<const unsigned char*>(end) - from)
-                                                 : left;
+            std::uint32_t taken =
+                end != nullptr ? static_cast<std::uint32_t>(static_cast<const unsigned char*>(end) - from)
+                               : left;
             d.position += end != nullptr ? taken + 1 : taken;
-            if (std::uint64_t{d.keptLength} + taken > kMaxDeclarationLength || (taken > 0 && !keep(from, taken))) {
+            if (std::uint64_t{d.keptLength} + taken > kMaxDeclarationLength ||
+                (taken > 0 && !keep(from, taken))) {
                 debug("[NuvPrint] [MontaroLanguageParser::parseItemContent] [fail] [invalid declaration] "
                       "[deviceName: %s]");
                 result = kFormatError;
@@ -262,10 +268,11 @@ int MontaroLanguageParser::parseItemContent()
                 } else {
                     d.contentReceived = true;
                     d.itemLength = d.keptLength;
-                    debugLine(__LINE__).log("[NuvPrint] [MontaroLanguageParser::parseItemContent] [item received: %s] "
-                                            "[deviceName: %s]",
-                                            std::string(reinterpret_cast<char*>(d.content), d.itemLength),
-                                            std::string(deviceName()));
+                    debugLine(__LINE__).log(
+                        "[NuvPrint] [MontaroLanguageParser::parseItemContent] [item received: %s] "
+                        "[deviceName: %s]",
+                        std::string(reinterpret_cast<char*>(d.content), d.itemLength),
+                        std::string(deviceName()));
                     result = kComplete;
                 }
             }
@@ -276,14 +283,16 @@ int MontaroLanguageParser::parseItemContent()
                 result = kFormatError;
             } else if (d.keptLength == d.itemLength) {
                 const unsigned char* c = d.content;
-                if (d.itemLength >= kPrefixLength && c[0] == 'D' && c[1] == 'b' && isLetter(c[2]) && c[3] == ',') {
+                if (d.itemLength >= kPrefixLength && c[0] == 'D' && c[1] == 'b' && isLetter(c[2]) &&
+                    c[3] == ',') {
                     std::memmove(d.content, d.content + kPrefixLength, d.itemLength - kPrefixLength);
                     d.itemLength -= kPrefixLength;
                 }
                 d.contentReceived = true;
-                debugLine(__LINE__).log("[NuvPrint] [MontaroLanguageParser::parseItemContent] [item received: (%d "
-                                        "bytes)] [deviceName: %s]",
-                                        static_cast<int>(d.itemLength), std::string(deviceName()));
+                debugLine(__LINE__).log(
+                    "[NuvPrint] [MontaroLanguageParser::parseItemContent] [item received: (%d "
+                    "bytes)] [deviceName: %s]",
+                    static_cast<int>(d.itemLength), std::string(deviceName()));
                 result = kComplete;
             }
         }

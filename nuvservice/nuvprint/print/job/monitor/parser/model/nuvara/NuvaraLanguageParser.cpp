@@ -8,9 +8,9 @@
 namespace nuvprint::job::monitor::parser::model::nuvara {
 
 const NuvaraLanguageParser::CmdXmlEntry NuvaraLanguageParser::_CstCmdXmlNuvara[kItemCount] = {
-    {"HEADER", 1}, {"/HEADER", 2}, {"DOC", 3},   {"/DOC", 4},    {"CARD", 5},
-    {"/CARD", 6},  {"BINARY", 7},  {"/BINARY", 8}, {"MAG", 9},   {"/MAG", 10},
-    {"FACE", 11},  {"/FACE", 12},  {"END", 13},  {"OPTION", 14}, {"/OPTION", 15},
+    {"HEADER", 1}, {"/HEADER", 2}, {"DOC", 3},     {"/DOC", 4},    {"CARD", 5},
+    {"/CARD", 6},  {"BINARY", 7},  {"/BINARY", 8}, {"MAG", 9},     {"/MAG", 10},
+    {"FACE", 11},  {"/FACE", 12},  {"END", 13},    {"OPTION", 14}, {"/OPTION", 15},
 };
 
 namespace {
@@ -367,7 +367,8 @@ int NuvaraLanguageParser::ParseXmlEnd()
     data_.positionValid = true;
     data_.chunkLength = j + 1 - data_.sendBase;
     data_.position = j;
-    data_.itemId = data_.itemKind >= 2 ? static_cast<std::uint32_t>(_CstCmdXmlNuvara[data_.itemKind - 2].id) : 0;
+    data_.itemId =
+        data_.itemKind >= 2 ? static_cast<std::uint32_t>(_CstCmdXmlNuvara[data_.itemKind - 2].id) : 0;
     if (data_.payloadRemaining >= 0) {
         data_.state = PAYLOAD;
         return ITEM_WITH_PAYLOAD;
@@ -381,9 +382,11 @@ int NuvaraLanguageParser::ParseXmlEnd()
 int NuvaraLanguageParser::ParseXmlSizeProcessing()
 {
     std::uint32_t a = scanStart();
-    std::int64_t available = data_.payloadContinues ? std::int64_t{data_.size} - a : std::int64_t{data_.size} - a - 1;
+    std::int64_t available =
+        data_.payloadContinues ? std::int64_t{data_.size} - a : std::int64_t{data_.size} - a - 1;
     if (data_.payloadRemaining < available) {
-        std::int64_t last = data_.payloadContinues ? a + data_.payloadRemaining - 1 : a + data_.payloadRemaining;
+        std::int64_t last =
+            data_.payloadContinues ? a + data_.payloadRemaining - 1 : a + data_.payloadRemaining;
         data_.payloadContinues = false;
         data_.sizeValue = data_.payloadRemaining;
         data_.payloadRemaining = 0;
