@@ -229,8 +229,8 @@ StreamRun feed(const std::string& stream, const std::vector<std::uint32_t>& piec
     Driver driver;
     std::size_t at = 0;
     for (std::size_t i = 0; i <= pieces.size() && at <= stream.size(); ++i) {
-        std::size_t length = i < pieces.size() ? std::min<std::size_t>(pieces[i], stream.size() - at)
-                                               : stream.size() - at;
+        std::size_t length =
+            i < pieces.size() ? std::min<std::size_t>(pieces[i], stream.size() - at) : stream.size() - at;
         std::vector<unsigned char> piece(stream.begin() + static_cast<std::ptrdiff_t>(at),
                                          stream.begin() + static_cast<std::ptrdiff_t>(at + length));
         driver.write(piece.data(), static_cast<std::uint32_t>(length));
@@ -257,6 +257,27 @@ inline std::vector<std::uint32_t> piecesFromSeed(unsigned char seed, std::size_t
         covered += length;
     }
     return pieces;
+}
+
+} // namespace nuvtest::monitor
+
+namespace nuvtest::monitor {
+
+// The fuzz input: one seed byte for the piece lengths, then the stream.
+// Every piece split must read nothing outside its piece and, when the
+// stream parses without error as one buffer, give the same bytes, items and
+// checkpoints as one buffer. Answers false on a difference.
+template <typename Driver>
+bool splitsAgree(const unsigned char* input, std::size_t size)
+{
+    if (size == 0)
+        return true;
+    const std::string stream(reinterpret_cast<const char*>(input + 1), size - 1);
+    const StreamRun whole = feed<Driver>(stream, {});
+    const StreamRun split = feed<Driver>(stream, piecesFromSeed(input[0], stream.size()));
+    if (whole.overRead || split.overRead)
+        return false;
+    return whole.errors != 0 || split == whole;
 }
 
 } // namespace nuvtest::monitor

@@ -37,7 +37,8 @@ TEST(CheckpointCommandConstants, BytesAsListed)
         {&cp::CstNuvaraRetryCmd, {0x1B, 0x53, 0x6C, 0x73, 0x0D}},
         {&cp::CstReleaseHwClaimCmd, {0x1B, 0x50, 0x63, 0x6C, 0x61, 0x3B, 0x30, 0x0D}},
         {&cp::CstMontaroNakAnswer, {0x1C, 0x15, 0x00, 0x00, 0x00, 0x00}},
-        {&cp::CstMontaroCancelJobCmd, {0x1C, 0x50, 0x00, 0x00, 0x00, 0x06, 0x1B, 0x40, 0x32, 0x2C, 0x31, 0x2E}},
+        {&cp::CstMontaroCancelJobCmd,
+         {0x1C, 0x50, 0x00, 0x00, 0x00, 0x06, 0x1B, 0x40, 0x32, 0x2C, 0x31, 0x2E}},
         {&cp::CstMontaroErrorRecoveryCmd, {0x1C, 0x50, 0x00, 0x00, 0x00, 0x02, 0x1B, 0x5A}},
         {&cp::CstMontaroKeepAwakeCmd, {0x1C, 0x53, 0x00, 0x00, 0x00, 0x16}},
         {&cp::CstMontaroPrintReserveCmd, {0x1C, 0x3D, 0x00, 0x00, 0x00, 0x01, 0x01}},
@@ -62,8 +63,9 @@ TEST(CheckpointCommandConstants, BytesAsListed)
     for (std::size_t i = 0; i < table.size(); ++i)
         EXPECT_EQ(*table[i].first, table[i].second) << "entry " << i;
     // The texts of the text commands.
-    EXPECT_EQ(std::string(cp::CstNuvaraResetMechanicalErrorCmd.begin(), cp::CstNuvaraResetMechanicalErrorCmd.end()),
-              "\x1bPec;0\r");
+    EXPECT_EQ(
+        std::string(cp::CstNuvaraResetMechanicalErrorCmd.begin(), cp::CstNuvaraResetMechanicalErrorCmd.end()),
+        "\x1bPec;0\r");
     EXPECT_EQ(std::string(cp::CstLamPreHeatCmd.begin(), cp::CstLamPreHeatCmd.end()), "\x1bScart\r");
 }
 
@@ -115,7 +117,8 @@ TEST(CheckpointActionHandlerFactoryTables, ChainsAsListed)
           {PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ON_PASS},
           {PJCAT_REFRESH_RIBBON_CORE_INFO, PJCAHTT_ON_PASS}}},
         {PJCAT_POST_BEFORECARDPRINT,
-         {{PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ON_PASS}, {PJCAT_REFRESH_RIBBON_CORE_INFO, PJCAHTT_ALWAYS}}},
+         {{PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ON_PASS},
+          {PJCAT_REFRESH_RIBBON_CORE_INFO, PJCAHTT_ALWAYS}}},
         {PJCAT_POST_ENDJOB,
          {{PJCAT_REFRESH_RIBBON_PROGRESS_INFO, PJCAHTT_ALWAYS},
           {PJCAT_REFRESH_CLEANING_INFO, PJCAHTT_ALWAYS},
@@ -125,8 +128,10 @@ TEST(CheckpointActionHandlerFactoryTables, ChainsAsListed)
         {PJCAT_UE_EVALUATION, {{PJCAT_UE_PERIOD, PJCAHTT_ALWAYS}}},
     };
     EXPECT_EQ(CheckpointActionHandlerFactory::standardChains(), standard);
-    const Chain claimAndBegin = {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS}, {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}};
-    const Chain endAndRelease = {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS}, {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}};
+    const Chain claimAndBegin = {{PJCAT_CLAIM_DEVICE, PJCAHTT_ON_PASS},
+                                 {PJCAT_MONTARO_ERROR_MGT_BEGIN, PJCAHTT_ON_PASS}};
+    const Chain endAndRelease = {{PJCAT_MONTARO_ERROR_MGT_END, PJCAHTT_ALWAYS},
+                                 {PJCAT_RELEASE_DEVICE, PJCAHTT_ALWAYS}};
     const std::map<Action, Chain> withLaminator = {
         {PJCAT_POST_STARTJOB, claimAndBegin},
         {PJCAT_POST_STARTJOB_WO_ERROR, claimAndBegin},
@@ -169,7 +174,8 @@ protected:
 };
 
 template <int N>
-cp::ICheckpointActionHandler* makeRecording(DeviceTypeEnum type, Trigger trigger, cp::ICheckpointActionHandler* next)
+cp::ICheckpointActionHandler* makeRecording(DeviceTypeEnum type, Trigger trigger,
+                                            cp::ICheckpointActionHandler* next)
 {
     return new RecordingHandler(N, type, trigger, next);
 }
@@ -197,8 +203,9 @@ class CheckpointActionHandlerFactoryTest : public testing::Test
 protected:
     cp::ICheckpointActionHandler* build(int type, int action, Trigger trigger = PJCAHTT_ALWAYS)
     {
-        return CheckpointActionHandlerFactory::Build(static_cast<DeviceTypeEnum>(type), static_cast<Action>(action),
-                                                     trigger, &printer, &bus.caller, &bus.provider, nullptr, makers);
+        return CheckpointActionHandlerFactory::Build(static_cast<DeviceTypeEnum>(type),
+                                                     static_cast<Action>(action), trigger, &printer,
+                                                     &bus.caller, &bus.provider, nullptr, makers);
     }
 
     monitortest::MonitorBus bus;
@@ -237,7 +244,8 @@ TEST_F(CheckpointActionHandlerFactoryTest, FamiliesGetTheirChains)
             if (found != chains.end())
                 expected = found->second;
             EXPECT_EQ(describe(montaro.get()), expected) << action << " laminator " << laminator;
-            EXPECT_EQ(bus.slice.options, asks ? std::vector<std::string>{"Laminator"} : std::vector<std::string>{})
+            EXPECT_EQ(bus.slice.options,
+                      asks ? std::vector<std::string>{"Laminator"} : std::vector<std::string>{})
                 << action;
         }
     }
@@ -248,13 +256,15 @@ TEST_F(CheckpointActionHandlerFactoryTest, FamiliesGetTheirChains)
 
 TEST_F(CheckpointActionHandlerFactoryTest, MissingPartsGiveNoChain)
 {
-    EXPECT_EQ(CheckpointActionHandlerFactory::Build(DeviceTypeEnum::DT_NUVARA, PJCAT_CLAIM_DEVICE, PJCAHTT_ALWAYS,
-                                                    nullptr, &bus.caller, &bus.provider, nullptr, makers),
+    EXPECT_EQ(CheckpointActionHandlerFactory::Build(DeviceTypeEnum::DT_NUVARA, PJCAT_CLAIM_DEVICE,
+                                                    PJCAHTT_ALWAYS, nullptr, &bus.caller, &bus.provider,
+                                                    nullptr, makers),
               nullptr);
     nuvcore::transversal::TransversalObjectProvider empty(nullptr);
     empty.Initialize();
-    EXPECT_EQ(CheckpointActionHandlerFactory::Build(DeviceTypeEnum::DT_NUVARA, PJCAT_CLAIM_DEVICE, PJCAHTT_ALWAYS,
-                                                    &printer, &bus.caller, &empty, nullptr, makers),
+    EXPECT_EQ(CheckpointActionHandlerFactory::Build(DeviceTypeEnum::DT_NUVARA, PJCAT_CLAIM_DEVICE,
+                                                    PJCAHTT_ALWAYS, &printer, &bus.caller, &empty, nullptr,
+                                                    makers),
               nullptr);
     // A member that cannot be built gives no chain at all.
     makers.make[static_cast<std::size_t>(PJCAT_REFRESH_RIBBON_CORE_INFO)] = nullptr;
@@ -321,7 +331,8 @@ TEST_F(CheckpointActionHandlerFactoryTest, CommandExchange)
     context.objectManager = &bus.registry;
     EXPECT_FALSE(cp::steps::exchange(context, cp::CstNuvaraRetryCmd, 5000, nullptr)) << "no checkpoint data";
     context.checkpointData = &data;
-    EXPECT_FALSE(cp::steps::exchange(context, cp::CstNuvaraRetryCmd, 5000, nullptr)) << "no session client id";
+    EXPECT_FALSE(cp::steps::exchange(context, cp::CstNuvaraRetryCmd, 5000, nullptr))
+        << "no session client id";
     EXPECT_TRUE(bus.slice.sent.empty());
     checkpointData[nuvprint::job::monitor::DEV_COM_SESSION_CLIENT_ID_TOKEN] = "$INTCLID_PJLM_x";
 
@@ -333,7 +344,8 @@ TEST_F(CheckpointActionHandlerFactoryTest, CommandExchange)
     EXPECT_TRUE(cp::steps::exchange(context, cp::CstMontaroErrorRecoveryCmd, 5000, &ack));
     EXPECT_FALSE(cp::steps::exchange(context, cp::CstMontaroErrorRecoveryCmd, 5000, &ack)) << "longer";
     EXPECT_FALSE(cp::steps::exchange(context, cp::CstMontaroErrorRecoveryCmd, 5000, &ack)) << "shorter";
-    EXPECT_TRUE(cp::steps::exchange(context, cp::CstMontaroErrorRecoveryCmd, 5000, nullptr)) << "no answer expected";
+    EXPECT_TRUE(cp::steps::exchange(context, cp::CstMontaroErrorRecoveryCmd, 5000, nullptr))
+        << "no answer expected";
     bus.slice.sendAnswer = 33;
     EXPECT_FALSE(cp::steps::exchange(context, cp::CstMontaroErrorRecoveryCmd, 5000, nullptr));
     ASSERT_EQ(bus.slice.sent.size(), 5u);

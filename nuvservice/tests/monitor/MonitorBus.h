@@ -44,7 +44,8 @@ public:
             delete entry.second.bundle;
     }
 
-    int Push(nuvcore::slice::SliceMethodType method, const std::string& inId, const std::string& outId) override
+    int Push(nuvcore::slice::SliceMethodType method, const std::string& inId,
+             const std::string& outId) override
     {
         methods.push_back(method);
         Poco::Any* in = nullptr;
@@ -137,7 +138,8 @@ private:
 class MonitorBus
 {
 public:
-    MonitorBus() : registry(nullptr), provider(nullptr), bus(nullptr, nullptr), slice(&registry), caller(&registry)
+    MonitorBus()
+        : registry(nullptr), provider(nullptr), bus(nullptr, nullptr), slice(&registry), caller(&registry)
     {
         registry.Initialize();
         provider.Initialize();

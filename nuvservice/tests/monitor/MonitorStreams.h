@@ -14,8 +14,8 @@
 namespace monitortest {
 
 // One duplex card of the family; empty when the processor refuses the job.
-inline std::string duplexStream(nuvprn::processor::raw::PrinterFamily::PrinterFamilyName family, unsigned width,
-                                unsigned height)
+inline std::string duplexStream(nuvprn::processor::raw::PrinterFamily::PrinterFamilyName family,
+                                unsigned width, unsigned height)
 {
     using nuvprn::processor::JobProcessorFactory;
     nuvprn::test::RecordingSink sink;

@@ -31,7 +31,9 @@ TEST(UnexpectedEventRecordParse, Payloads)
         {"x;b=2;", {}, false, {{"b", "2"}}},
         {"", {}, true, {}},
         {"a=5;", {{"a", "1"}}, true, {{"a", "1"}}},
-        {"ribbonLowCounter=3;ribbonLowPeriod=1700000000;", {}, true,
+        {"ribbonLowCounter=3;ribbonLowPeriod=1700000000;",
+         {},
+         true,
          {{"ribbonLowCounter", "3"}, {"ribbonLowPeriod", "1700000000"}}},
     };
     for (Case c : cases) {
@@ -54,12 +56,14 @@ protected:
 TEST_F(MonitorUtilsTest, RecordIsWrittenInKeyOrderAndReadBack)
 {
     Map map;
-    EXPECT_EQ(util::readUnexpectedEventBundle(&bus.registry, &bus.caller, "4711", &map), 77u) << "no record yet";
+    EXPECT_EQ(util::readUnexpectedEventBundle(&bus.registry, &bus.caller, "4711", &map), 77u)
+        << "no record yet";
     EXPECT_TRUE(map.empty());
     EXPECT_EQ(util::writeUnexpectedEventBundle(&bus.registry, &bus.caller, "4711", {}), 1u);
     EXPECT_TRUE(bus.slice.stored.empty());
 
-    ASSERT_EQ(util::writeUnexpectedEventBundle(&bus.registry, &bus.caller, "4711", {{"b", "2"}, {"a", "1"}}), 0u);
+    ASSERT_EQ(util::writeUnexpectedEventBundle(&bus.registry, &bus.caller, "4711", {{"b", "2"}, {"a", "1"}}),
+              0u);
     ASSERT_EQ(bus.slice.stored.size(), 1u);
     const auto& stored = bus.slice.stored.begin()->second;
     EXPECT_EQ(stored.resourceId, "$INT_UE_COUNTER_ID_4711");

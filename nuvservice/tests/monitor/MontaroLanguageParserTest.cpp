@@ -24,7 +24,8 @@ TEST(MtarParserDataTest, DescriptionsAndClear)
 {
     MtarParserData data;
     char* text = nullptr;
-    const std::vector<std::pair<int, const char*>> descriptions = {{0, "COMMAND"}, {1, "DEFINE"}, {2, "UNDEFINED"}};
+    const std::vector<std::pair<int, const char*>> descriptions = {
+        {0, "COMMAND"}, {1, "DEFINE"}, {2, "UNDEFINED"}};
     for (const auto& [type, description] : descriptions) {
         data.itemType = static_cast<nuvprint::job::monitor::parser::model::montaro::MtarPrnItemType>(type);
         data.getDataType(&text);
@@ -98,8 +99,8 @@ TEST(MontaroLanguageParserCases, ItemsAndMalformedItems)
 TEST(MontaroLanguageParserSplits, ItemsInOrderAndCutItemsContinue)
 {
     const StreamRun whole = feed<MontaroDriver<>>(kCard, {});
-    EXPECT_EQ(whole.items, (std::vector<std::string>{"D:DOC_BEGIN", "D:CARD_BEGIN", "B:6", "D:CARD_END",
-                                                     "D:DOC_END"}));
+    EXPECT_EQ(whole.items,
+              (std::vector<std::string>{"D:DOC_BEGIN", "D:CARD_BEGIN", "B:6", "D:CARD_END", "D:DOC_END"}));
     EXPECT_EQ(whole.checkpoints, (std::vector<int>{7, 9, 13}));
     EXPECT_EQ(whole.sent, "\x1cP\0\0\0\0"s);
     for (std::uint32_t cut = 0; cut <= kCard.size(); ++cut)

@@ -18,8 +18,9 @@ using nuvtest::monitor::NuvaraLanguageParser;
 using nuvtest::monitor::StreamRun;
 using Data = NuvaraLanguageParser::tagParsingData;
 
-const std::string kCard = "<HEADER></HEADER><DOC Duplex=1><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE></CARD>"
-                          "</DOC><END>";
+const std::string kCard =
+    "<HEADER></HEADER><DOC Duplex=1><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE></CARD>"
+    "</DOC><END>";
 
 class NuvaraLanguageParserTest : public testing::Test
 {
@@ -46,9 +47,9 @@ protected:
 TEST(NuvaraItemTable, TitlesAndIds)
 {
     const std::vector<std::pair<std::string, int>> expected = {
-        {"HEADER", 1}, {"/HEADER", 2}, {"DOC", 3},   {"/DOC", 4},    {"CARD", 5},
-        {"/CARD", 6},  {"BINARY", 7},  {"/BINARY", 8}, {"MAG", 9},   {"/MAG", 10},
-        {"FACE", 11},  {"/FACE", 12},  {"END", 13},  {"OPTION", 14}, {"/OPTION", 15}};
+        {"HEADER", 1}, {"/HEADER", 2}, {"DOC", 3},     {"/DOC", 4},    {"CARD", 5},
+        {"/CARD", 6},  {"BINARY", 7},  {"/BINARY", 8}, {"MAG", 9},     {"/MAG", 10},
+        {"FACE", 11},  {"/FACE", 12},  {"END", 13},    {"OPTION", 14}, {"/OPTION", 15}};
     ASSERT_EQ(NuvaraLanguageParser::kItemCount, 15);
     for (int i = 0; i < NuvaraLanguageParser::kItemCount; ++i) {
         EXPECT_EQ(NuvaraLanguageParser::_CstCmdXmlNuvara[i].title, expected[i].first) << i;
@@ -173,15 +174,16 @@ TEST(NuvaraLanguageParserSplits, EveryCutGivesTheSameBytesItemsAndCheckpoints)
 {
     const StreamRun whole = feed<NuvaraDriver<>>(kCard, {});
     EXPECT_EQ(whole.sent, kCard);
-    EXPECT_EQ(whole.items, (std::vector<std::string>{"1", "2", "3:1", "5", "11", "7", "P", "8", "12", "6", "4",
-                                                     "13"}));
+    EXPECT_EQ(whole.items,
+              (std::vector<std::string>{"1", "2", "3:1", "5", "11", "7", "P", "8", "12", "6", "4", "13"}));
     EXPECT_EQ(whole.checkpoints, (std::vector<int>{3, 7, 5, 6, 9, 13, 14}));
     for (std::uint32_t cut = 0; cut <= kCard.size(); ++cut)
         EXPECT_EQ(feed<NuvaraDriver<>>(kCard, {cut}), whole) << "cut at " << cut;
     for (std::uint32_t a = 0; a <= kCard.size(); a += 3)
         for (std::uint32_t b = 1; b < 12; ++b)
             EXPECT_EQ(feed<NuvaraDriver<>>(kCard, {a, b}), whole) << a << "+" << b;
-    EXPECT_EQ(feed<NuvaraDriver<>>(kCard, std::vector<std::uint32_t>(kCard.size(), 1)), whole) << "byte by byte";
+    EXPECT_EQ(feed<NuvaraDriver<>>(kCard, std::vector<std::uint32_t>(kCard.size(), 1)), whole)
+        << "byte by byte";
 }
 
 TEST(NuvaraLanguageParserSplits, ADuplexStreamOfTheProcessorPassesUnchangedInAnyPieces)
