@@ -22,10 +22,12 @@ void parse(benchmark::State& state, const std::string& stream)
     std::uint64_t forwarded = 0;
     for (auto _ : state) {
         Driver driver(nuvtest::monitor::CountingSink{&forwarded});
-        driver.write(reinterpret_cast<unsigned char*>(buffer.data()), static_cast<std::uint32_t>(buffer.size()));
+        driver.write(reinterpret_cast<unsigned char*>(buffer.data()),
+                     static_cast<std::uint32_t>(buffer.size()));
         benchmark::DoNotOptimize(driver.run.items.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(stream.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(stream.size()));
     state.counters["forwarded"] = static_cast<double>(forwarded) / static_cast<double>(state.iterations());
 }
 

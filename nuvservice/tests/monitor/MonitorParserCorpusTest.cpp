@@ -17,12 +17,12 @@ template <typename Driver>
 void replay(const std::string& corpus)
 {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(NUVSERVICE_MONITOR_CORPUS_DIR) + "/" +
-                                                                 corpus)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(NUVSERVICE_MONITOR_CORPUS_DIR) + "/" + corpus)) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(nuvtest::monitor::splitsAgree<Driver>(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                          bytes.size()))
+        EXPECT_TRUE(nuvtest::monitor::splitsAgree<Driver>(
+            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
             << entry.path();
         ++files;
     }
