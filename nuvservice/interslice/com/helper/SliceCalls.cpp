@@ -1,10 +1,12 @@
 #include "interslice/com/helper/SliceCalls.h"
 
 #include "Log.h"
+#include "MemTrace.h"
 #include "com/NuvHwStatus.h"
 #include "nuvcore/bundle/Bundle.h"
 #include "slice/SliceNames.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
+#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
 #include "type/DeviceDataManagerFactory.h"
 #include "type/dictionary/StringStringDictionary.h"
 
@@ -104,6 +106,19 @@ int DeviceMclGetHardwareStatus(Registry* registry, Caller* caller, ids::SlicesDe
 int DeviceStatusRefresh(Registry* registry, Caller* caller, ids::SlicesDevices_Status_BaseObject* in)
 {
     return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Status_Refresh, in, noResult);
+}
+
+int DeviceStatusGet(Registry* registry, Caller* caller, ids::SlicesDevices_Status_BaseObject* in,
+                    std::map<nuvcore::type::DeviceStatusEnum, nuvcore::device::IDeviceStatus*>** status)
+{
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Status_Get, in, [&](Poco::Any& out) {
+        auto* answer = Poco::AnyCast<ids::SlicesDevices_Status_AnswerFromGetObject*>(out);
+        if (status != nullptr && answer != nullptr)
+            *status = answer->status;
+        nuvcore::MemTrace::free(typeid(answer), answer);
+        registry->Delete(&out);
+        return 0;
+    });
 }
 
 int DeviceInfColRefresh(Registry* registry, Caller* caller, ids::SliceDevice_Info_BaseObject* in)

@@ -13,6 +13,7 @@
 #include "slice/SlicesResource_BaseObject.h"
 #include "slice/SlicesResource_WriteObject.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,12 @@ class NuvHwStatus;
 }
 namespace nuvcore {
 class Bundle;
+}
+namespace nuvcore::type {
+enum class DeviceStatusEnum : std::int32_t;
+}
+namespace nuvcore::device {
+class IDeviceStatus;
 }
 
 // One typed function per inter-slice method. Each registers the in-object
@@ -48,6 +55,10 @@ int DeviceMclGetHardwareStatus(Registry* registry, Caller* caller,
                                nuvcore::slice::SlicesDevices_Mcl_BaseObject* in, nuvara::NuvHwStatus* status);
 int DeviceStatusRefresh(Registry* registry, Caller* caller,
                         nuvcore::slice::SlicesDevices_Status_BaseObject* in);
+// On 0, *status is the new status map the Device slice built; the caller
+// owns it and its entries. The answer object is freed.
+int DeviceStatusGet(Registry* registry, Caller* caller, nuvcore::slice::SlicesDevices_Status_BaseObject* in,
+                    std::map<nuvcore::type::DeviceStatusEnum, nuvcore::device::IDeviceStatus*>** status);
 int DeviceInfColRefresh(Registry* registry, Caller* caller, nuvcore::slice::SliceDevice_Info_BaseObject* in);
 // *present is false unless the slice answers 0 with true.
 int DeviceOptionIsPresent(Registry* registry, Caller* caller,

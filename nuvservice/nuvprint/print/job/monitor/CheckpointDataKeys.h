@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Keys of a language monitor's checkpoint data map, which the checkpoint
+// handler and the checkpoint actions read.
+namespace nuvprint::job::monitor {
+
+// The document's session client id ("$INTCLID_PJLM_" and a UUID).
+inline const std::string DEV_COM_SESSION_CLIENT_ID_TOKEN = "DEV_COM_SESSION_CLIENT_ID_TOKEN";
+// "true" when the document prints both faces.
+inline const std::string DUPLEX_MODE = "DUPLEX_MODE";
+// The Montaro error-management memo.
+inline const std::string ENABLE_MONTARO_ERROR_MGT_PARAM = "ENABLE_MONTARO_ERROR_MGT_PARAM";
+
+} // namespace nuvprint::job::monitor
