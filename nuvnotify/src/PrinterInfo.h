@@ -3,6 +3,7 @@
 #include "DeviceStateTables.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
