@@ -4,13 +4,78 @@
 
 #include <gtest/gtest.h>
 
-TEST(PathManager, EntitiesUnderTheRoot)
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kUserLogFolder = "<user>";
+
+struct EntityRow
+{
+    int number;
+    std::string folder; // a fixed path, or kUserLogFolder
+    std::string file;
+};
+
+// The table of entities, with this platform's program folder.
+const std::vector<EntityRow> kEntities{
+    {0, "/opt/nuvara/bin", "nuvmanager"},
+    {1, kUserLogFolder, "nuvmanager.log"},
+    {2, "/opt/nuvara/etc", "settings.ini"},
+    {3, kUserLogFolder, "nuvnotify.log"},
+    {4, "/opt/nuvara/bin", "nuvservice"},
+    {5, "/opt/nuvara/var/log", "nuvservice.log"},
+    {6, "/opt/nuvara/etc", "nuvservice.properties"},
+    {7, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources", "kvdresource.rcc"},
+    {8, kUserLogFolder, "nuvmanager_netwiz.log"},
+    {9, "/opt/nuvara/etc", "super.info"},
+    {10, "/opt/nuvara/bin", "nuvmanager"},
+    {11, "/etc/printers", "driver.conf"},
+    {12, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-Qt.txt"},
+    {13, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-Poco.txt"},
+    {14, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-LittleCMS.txt"},
+    {15, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-GoogleFonts.txt"},
+    {16, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-libusb.txt"},
+    {17, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-OpenSSL.txt"},
+    {18, "/opt/nuvara/etc/PermanentResources", "PermanentResources"},
+    {19, "/opt/nuvara/bin", "nuvupdate"},
+    {20, "/opt/nuvara/var/log", "nuvupdate.log"},
+    {21, "/opt/nuvara/etc/autoupdt", ""},
+    {22, "/opt/nuvara/etc/defaultOptions", ""},
+};
+
+} // namespace
+
+TEST(PathManager, EveryEntityUnderTheRoot)
 {
     nuvtest::TestRoot root;
-    EXPECT_EQ(PathManager::getPathOfEntity(PathManager::Entity(5)),
-              root.real("/opt/nuvara/var/log/nuvservice.log"));
-    EXPECT_EQ(PathManager::getPathOfEntity(PathManager::Entity(6)),
-              root.real("/opt/nuvara/etc/nuvservice.properties"));
-    EXPECT_EQ(PathManager::getPathOfEntity(PathManager::Entity(11)), root.real("/etc/printers/driver.conf"));
-    EXPECT_EQ(PathManager::getPathOfEntity(PathManager::Entity(4)), "");
+    const std::string userFolder = PathManager::getAppDataPath() + "/Nuvara Velora Suite 2";
+    for (const EntityRow& row : kEntities) {
+        const auto entity = PathManager::Entity(row.number);
+        const std::string folder = row.folder == kUserLogFolder ? userFolder : root.real(row.folder);
+        EXPECT_EQ(PathManager::getPathOfFolderEntity(entity), folder) << row.number;
+        EXPECT_EQ(PathManager::getFileOfEntity(entity), row.file) << row.number;
+        EXPECT_EQ(PathManager::getPathOfEntity(entity), folder + "/" + row.file) << row.number;
+    }
+}
+
+TEST(PathManager, NumbersOutsideTheTable)
+{
+    for (int number : {-1, 23, 100}) {
+        EXPECT_EQ(PathManager::getPathOfEntity(PathManager::Entity(number)), "") << number;
+        EXPECT_EQ(PathManager::getPathOfFolderEntity(PathManager::Entity(number)), "") << number;
+        EXPECT_EQ(PathManager::getFileOfEntity(PathManager::Entity(number)), "") << number;
+    }
+    EXPECT_EQ(PathManager::getSeparator(), "/");
+}
+
+TEST(PathManager, ParentPath)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a/b/c", "a/b"}, {"a/b/", "a/b"}, {"/a", ""}, {"abc", "abc"}, {"", ""},
+    };
+    for (const auto& [path, parent] : cases) {
+        EXPECT_EQ(PathManager::getParentPath(path), parent) << path;
+    }
 }

@@ -1,0 +1,53 @@
+#include "Utils.h"
+#include "NuvaraInstallInfos.h"
+#include "PathManager.h"
+
+#include <nuvtest/TestRoot.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+TEST(Utils, DisplayNameByBrandType)
+{
+    struct Case
+    {
+        int brandType;
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, "NUVARA Corvel 2", "Corvel 2"},
+        {3, "NUVARA NUVARA Corvel 2", "Corvel 2"},
+        {2, "My NUVARA Corvel 2", "My NUVARA Corvel 2"},
+        {2, "Nuvara Corvel 2", "Nuvara Corvel 2"},
+        {0, "NUVARA Corvel 2", "NUVARA Corvel 2"},
+        {1, "NUVARA Corvel 2", "NUVARA Corvel 2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utils::handleDeviceDispName(c.name, c.brandType), QString(c.shown)) << c.name;
+    }
+    // The notifier is built for the maker's own brand.
+    EXPECT_EQ(Utils::handleDeviceDispName("NUVARA Corvel 2"), QString("NUVARA Corvel 2"));
+}
+
+TEST(Utils, InstallationLanguageOfLocale)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr_FR", "fr"}, {"zh_TW", "zh-TW"}, {"zh_CN", "zh-CN"}, {"zh_HK", "zh-CN"},
+        {"de", "de"},    {"C", "en"},        {"", "en"},
+    };
+    for (const auto& [locale, code] : cases) {
+        EXPECT_EQ(NuvaraInstallInfos::installationLangageOf(locale), QString(code)) << locale;
+    }
+}
+
+TEST(Utils, ServicePropertiesReadAsIni)
+{
+    nuvtest::TestRoot root;
+    std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
+    std::ofstream(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES))
+        << "TRMXService.name = nuvservice\nRequestServer.pipeaddr = Trmx2Server07\n";
+    EXPECT_EQ(Utils::serviceSettings()->value("RequestServer.pipeaddr").toString(), QString("Trmx2Server07"));
+    EXPECT_EQ(Utils::serviceSettings(), Utils::serviceSettings());
+}

@@ -1,0 +1,54 @@
+#include "NotifyTestEnvironment.h"
+
+#include "PathManager.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+class NotifyEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        root_ = std::make_unique<nuvtest::TestRoot>("nuvnotify");
+        std::filesystem::create_directories(root_->real("/opt/nuvara/etc"));
+        std::ofstream(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES))
+            << "TRMXService.name = nuvservice\nRequestServer.pipeaddr = Trmx2Server00\n";
+        static int argc = 1;
+        static char name[] = "nuvnotify_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override
+    {
+        app_.reset();
+        root_.reset();
+    }
+
+    std::unique_ptr<nuvtest::TestRoot> root_;
+    std::unique_ptr<QApplication> app_;
+};
+
+NotifyEnvironment* environment()
+{
+    static NotifyEnvironment* env =
+        static_cast<NotifyEnvironment*>(::testing::AddGlobalTestEnvironment(new NotifyEnvironment));
+    return env;
+}
+
+[[maybe_unused]] NotifyEnvironment* const registered = environment();
+
+} // namespace
+
+const nuvtest::TestRoot& notifyTestRoot()
+{
+    return *environment()->root_;
+}
