@@ -47,14 +47,14 @@ bool GDMemoryManager::allocate(int size, unsigned char fill)
     if (size == 0) {
         return true;
     }
-    unsigned char* buffer = size > 0 ? alloc::Allocator::alloc(static_cast<unsigned>(size)) : nullptr;
+    unsigned char* buffer =
+        size > 0 ? alloc::Allocator::allocFilled(static_cast<unsigned>(size), fill) : nullptr;
     if (buffer == nullptr) {
         log::InternalLog::print(log::LogType::WARNING,
                                 L"[GDMemoryManager::allocate] [WARNING - Failed (ptr:%lx, sz:%lu)]",
                                 addr(this), static_cast<unsigned long>(size));
         return false;
     }
-    std::memset(buffer, fill, static_cast<unsigned>(size));
     buffer_ = buffer;
     size_ = static_cast<unsigned>(size);
     borrowed_ = 0;

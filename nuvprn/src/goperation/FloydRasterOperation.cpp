@@ -68,6 +68,26 @@ FloydRasterOperation::~FloydRasterOperation()
     logDeath(L"FloydRasterOperation", this);
 }
 
+bool FloydRasterOperation::writeDecisions(PixelKind kind, int n, int row,
+                                          const graphic::pixel::PixelLevels& levels)
+{
+    if (kind != PixelKind::COLOR_BW) {
+        std::copy_n(source_.c.data(), n, source_.y.data());
+        std::copy_n(source_.c.data(), n, source_.m.data());
+        combine(kind, n, line_, source_, levels);
+        return target_->writeLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data());
+    }
+    // The decisions are grey (Y = M = C), and so is their black-or-white copy: one channel holds
+    // all three.
+    const int blackSum = 3 * levels.BlackLevel;
+    const unsigned char* __restrict decided = source_.c.data();
+    unsigned char* __restrict grey = line_.c.data();
+    for (int k = 0; k < n; ++k) {
+        grey[k] = 3 * decided[k] >= blackSum ? 0 : 255;
+    }
+    return target_->writeLine(0, row, true, n, grey, grey, grey);
+}
+
 bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                                   graphic::rectangle::ILGRectIterator*, CoordinateFunction xFunction,
                                   CoordinateFunction yFunction)
@@ -105,10 +125,7 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
         if (lines && mappedLine(source, true, source_, xFunction, yFunction, w, h, 0, row, true, n) &&
             targetLine(kind, 0, row, true, n)) {
             diffuseLine(a, b, w, source_.c.data());
-            std::copy_n(source_.c.data(), w, source_.y.data());
-            std::copy_n(source_.c.data(), w, source_.m.data());
-            combine(kind, n, line_, source_, *source->getPixelLevels());
-            if (!target_->writeLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data())) {
+            if (!writeDecisions(kind, n, row, *source->getPixelLevels())) {
                 // The row's decisions are made: merge them pixel by pixel instead.
                 for (unsigned x = 0; x < w; ++x) {
                     graphic::pixel::IPixel* s =

@@ -17,6 +17,10 @@ protected:
     bool _apply(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                 graphic::rectangle::ILGRectIterator* iterator, CoordinateFunction xFunction,
                 CoordinateFunction yFunction) override;
+
+private:
+    /// Merges the decisions of one row (in the source line's C channel) into target row `row`.
+    bool writeDecisions(PixelKind kind, int n, int row, const graphic::pixel::PixelLevels& levels);
 };
 
 } // namespace nuvprn::processor::raw::goperation

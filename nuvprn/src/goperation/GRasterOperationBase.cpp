@@ -1,6 +1,8 @@
 #include "goperation/GRasterOperationBase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -95,6 +97,23 @@ GRasterOperationBase::PixelKind GRasterOperationBase::kindOf(PixelFunction f)
 }
 
 namespace {
+/// Reverses the first n bytes of a line, eight bytes at a time from both ends.
+void reverseLine(std::vector<unsigned char>& line, int n)
+{
+    unsigned char* p = line.data();
+    int lo = 0, hi = n;
+    for (; hi - lo >= 16; lo += 8, hi -= 8) {
+        std::uint64_t front = 0, back = 0;
+        std::memcpy(&front, p + lo, 8);
+        std::memcpy(&back, p + hi - 8, 8);
+        front = __builtin_bswap64(front);
+        back = __builtin_bswap64(back);
+        std::memcpy(p + lo, &back, 8);
+        std::memcpy(p + hi - 8, &front, 8);
+    }
+    std::reverse(p + lo, p + hi);
+}
+
 /// +1 or −1 for a projection on the given axis, 0 for any other function.
 int directionOf(CoordinateFunction f, bool xAxis)
 {
@@ -120,17 +139,17 @@ bool GRasterOperationBase::mappedLine(workflow::IGDataSupervisor* raster, bool r
     if (d < 0) {
         (alongX ? sx : sy) -= n - 1;
         if (!read) {
-            std::reverse(line.y.begin(), line.y.begin() + n);
-            std::reverse(line.m.begin(), line.m.begin() + n);
-            std::reverse(line.c.begin(), line.c.begin() + n);
+            reverseLine(line.y, n);
+            reverseLine(line.m, n);
+            reverseLine(line.c, n);
         }
     }
     const bool ok = read ? raster->readLine(sx, sy, alongX, n, line.y.data(), line.m.data(), line.c.data())
                          : raster->writeLine(sx, sy, alongX, n, line.y.data(), line.m.data(), line.c.data());
     if (d < 0 && (read ? ok : true)) {
-        std::reverse(line.y.begin(), line.y.begin() + n);
-        std::reverse(line.m.begin(), line.m.begin() + n);
-        std::reverse(line.c.begin(), line.c.begin() + n);
+        reverseLine(line.y, n);
+        reverseLine(line.m, n);
+        reverseLine(line.c, n);
     }
     return ok;
 }

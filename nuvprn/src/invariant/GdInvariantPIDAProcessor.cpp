@@ -51,9 +51,24 @@ void GdInvariantPIDAProcessor::updateInvariantByPixel(int x, int y, graphic::pix
 void GdInvariantPIDAProcessor::updateInvariantByColumn(int x, int y, int n, const unsigned char* ys,
                                                        const unsigned char* ms, const unsigned char* cs)
 {
+    // The same additions in the same order as count(), on locals: the ink bytes are read through
+    // character pointers, which could alias the members and would force every sum through memory.
+    const int threshold = 3 * w_;
+    double yShare = yShare_, mShare = mShare_, cShare = cShare_;
+    unsigned blank = blank_;
     for (int k = 0; k < n; ++k) {
-        count(ys[k], ms[k], cs[k]);
+        const unsigned char yk = ys[k], mk = ms[k], ck = cs[k];
+        const bool inked = yk + mk + ck > threshold;
+        yShare += inked ? share_[yk] : 0.0;
+        mShare += inked ? share_[mk] : 0.0;
+        cShare += inked ? share_[ck] : 0.0;
+        blank += inked ? 0 : 1;
     }
+    yShare_ = yShare;
+    mShare_ = mShare;
+    cShare_ = cShare;
+    blank_ = blank;
+    pixels_ += n > 0 ? static_cast<unsigned>(n) : 0;
     if (next_ != nullptr) {
         next_->updateInvariantByColumn(x, y, n, ys, ms, cs);
     }
