@@ -58,6 +58,7 @@ bool FileDownloader::get(QString const& folder, QUrl const& url)
     }
     _targetPath = path;
     _writeFailed = false;
+    _received = 0;
     _currentReply = _networkManager.get(QNetworkRequest(url));
     connect(_currentReply, &QNetworkReply::readyRead, this, &FileDownloader::onReadyRead);
     connect(_currentReply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateDownloadProgress);
@@ -77,6 +78,7 @@ void FileDownloader::onReadyRead()
         return;
     }
     const QByteArray data = _currentReply->readAll();
+    _received += data.size();
     if (_targetFile->write(data) != data.size()) {
         // A full disk: the transfer cannot give a whole file.
         _writeFailed = true;
@@ -91,15 +93,22 @@ void FileDownloader::onReply(QNetworkReply* reply)
         return;
     }
     if (_targetFile != nullptr) {
-        if (reply->error() != QNetworkReply::NoError || _writeFailed) {
+        // Bytes that came with the end of the transfer.
+        const QByteArray rest = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        if (!rest.isEmpty() && _targetFile->write(rest) != rest.size())
+            _writeFailed = true;
+        _received += rest.size();
+        // A connection closed before the announced length can end without an
+        // error: such a file is cut, never complete.
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        const bool cut = announced.isValid() && _received < announced.toLongLong();
+        if (reply->error() != QNetworkReply::NoError || _writeFailed || cut) {
             nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
-                << "[FileDownloader] download of " << reply->url().toString().toStdString()
-                << " failed: " << reply->errorString().toStdString();
+                << "[FileDownloader] download of " << reply->url().toString().toStdString() << " failed: "
+                << (cut ? std::string("the transfer was cut short") : reply->errorString().toStdString());
             _targetFile->close();
             _targetFile->remove();
         } else {
-            // Bytes that came with the end of the transfer.
-            _targetFile->write(reply->readAll());
             _targetFile->flush();
             _targetFile->close();
         }

@@ -47,5 +47,6 @@ private:
     QFile* _targetFile = nullptr;
     QNetworkAccessManager _networkManager;
     QString _targetPath;
+    qint64 _received = 0; // bytes written to the file by this transfer
     bool _writeFailed = false;
 };
