@@ -16,7 +16,9 @@
 #include <sys/wait.h>
 
 using nuvtest::Client;
+using nuvtest::freePort;
 using nuvtest::ServerSliceFixture;
+using nuvtest::tcpClient;
 namespace ids = nuvcore::slice;
 
 namespace {
@@ -24,34 +26,6 @@ namespace {
 using TextMap = std::map<std::string, std::string>;
 
 const std::string kRequest = R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo"})";
-
-// A TCP port nothing listens on right now.
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
-Client tcpClient(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(fd);
-        return Client(-1);
-    }
-    return Client(fd);
-}
 
 int pushGet(ServerSliceFixture& service, int method, const std::string& key, std::string* value)
 {
