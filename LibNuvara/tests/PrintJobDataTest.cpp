@@ -236,6 +236,20 @@ TEST_F(PrintJobDataTest, MonochromeRibbonMovesTheBlackLayerIntoTheMainImage)
     EXPECT_EQ(data->image(nuvara::Face::Front, nuvara::Panel::Black), nullptr);
 }
 
+TEST_F(PrintJobDataTest, OnlyABackOverlayMakesADuplexCardWithABlankFront)
+{
+    auto data = probe();
+    data->_setImage(nuvara::Face::Back, nuvara::Panel::Overlay,
+                    nuvara::intoShared(printtest::bitmap(8, 2, 1)));
+    data->_setSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO", false);
+    data->_setSetting("Duplex", "NONE", false);
+    ASSERT_EQ(data->_applyResourceRules(nullptr, NUVARA_MODEL_RUKLA), 0);
+    EXPECT_EQ(data->getSetting("Duplex"), "HORIZONTAL");
+    EXPECT_EQ(data->image(nuvara::Face::Front, nuvara::Panel::MainImage), nuvara::getBlankImage());
+    EXPECT_EQ(data->image(nuvara::Face::Back, nuvara::Panel::MainImage), nuvara::getBlankImage());
+    EXPECT_EQ(data->getSetting(NUVSETTINGS_KEY_BOverlayManagement), "BMPVARNISH");
+}
+
 TEST_F(PrintJobDataTest, PanelLayersFollowImagesAndStoredBitmaps)
 {
     auto data = probe();
