@@ -269,7 +269,9 @@ TEST_F(CheckpointActionHandlerFactoryTest, MissingPartsGiveNoChain)
     // A member that cannot be built gives no chain at all.
     makers.make[static_cast<std::size_t>(PJCAT_REFRESH_RIBBON_CORE_INFO)] = nullptr;
     EXPECT_EQ(build(2, 0), nullptr);
-    EXPECT_NE(build(2, 16), nullptr);
+    cp::ICheckpointActionHandler* chain = build(2, 16);
+    EXPECT_NE(chain, nullptr);
+    delete chain;
 }
 
 TEST_F(CheckpointActionHandlerFactoryTest, TriggersAndTheChainRule)

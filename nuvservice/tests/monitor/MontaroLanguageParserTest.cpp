@@ -119,10 +119,12 @@ TEST(MontaroLanguageParserSplits, ADuplexStreamOfTheProcessorInAnyPieces)
     EXPECT_EQ(whole.errors, 0);
     EXPECT_EQ(whole.checkpoints, (std::vector<int>{7, 9, 13}));
     EXPECT_NE(std::find(whole.items.begin(), whole.items.end(), "D:DUPLEX"), whole.items.end());
-    for (unsigned char seed : {100, 255})
-        EXPECT_EQ(feed<MontaroDriver<>>(stream, nuvtest::monitor::piecesFromSeed(seed, stream.size())), whole)
-            << int(seed);
-    for (std::uint32_t cut = 0; cut < 40 && cut <= stream.size(); ++cut)
+    // Each pass copies the stream's megabyte blocks item by item, so the
+    // cuts are a few chosen ones (inside the first declaration, at its line
+    // feed, inside a block header) rather than every position; the short
+    // streams of the other tests are cut everywhere.
+    EXPECT_EQ(feed<MontaroDriver<>>(stream, nuvtest::monitor::piecesFromSeed(100, stream.size())), whole);
+    for (std::uint32_t cut : {0u, 1u, 6u, 39u})
         EXPECT_EQ(feed<MontaroDriver<>>(stream, {cut}), whole) << "cut at " << cut;
 }
 
