@@ -119,13 +119,18 @@ TEST(MontaroLanguageParserSplits, ADuplexStreamOfTheProcessorInAnyPieces)
     EXPECT_EQ(whole.errors, 0);
     EXPECT_EQ(whole.checkpoints, (std::vector<int>{7, 9, 13}));
     EXPECT_NE(std::find(whole.items.begin(), whole.items.end(), "D:DUPLEX"), whole.items.end());
-    // Each pass copies the stream's megabyte blocks item by item, so the
-    // cuts are a few chosen ones (inside the first declaration, at its line
-    // feed, inside a block header) rather than every position; the short
-    // streams of the other tests are cut everywhere.
-    EXPECT_EQ(feed<MontaroDriver<>>(stream, nuvtest::monitor::piecesFromSeed(100, stream.size())), whole);
+    // The stream is megabytes of panel blocks: it is cut whole at a few
+    // chosen places (inside the first declaration, at its line feed, inside
+    // a block header), and its head, declarations and the start of the first
+    // block, is fed in small pieces; the short streams of the other tests are
+    // cut everywhere.
     for (std::uint32_t cut : {0u, 1u, 6u, 39u})
         EXPECT_EQ(feed<MontaroDriver<>>(stream, {cut}), whole) << "cut at " << cut;
+    const std::string head = stream.substr(0, 256 * 1024);
+    const StreamRun headWhole = feed<MontaroDriver<>>(head, {});
+    for (unsigned char seed : {100, 255})
+        EXPECT_EQ(feed<MontaroDriver<>>(head, nuvtest::monitor::piecesFromSeed(seed, head.size())), headWhole)
+            << int(seed);
 }
 
 } // namespace
