@@ -17,6 +17,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <optional>
 #include <thread>
 
 using nuvtest::Client;
@@ -221,13 +222,17 @@ TEST_F(ServiceRequestsTest, InstanceNameFillingItsFieldIsReadWhole)
 // comes, and the service exits 0.
 TEST_F(ServiceRequestsTest, StopDuringASliceCall)
 {
-    // The socket may answer before every slice is up: the call needs the
-    // Devices slice in place.
-    ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Initialize")) << service.log();
-    Client client = Client::unix(socket());
-    ASSERT_TRUE(client.send(request("DevicesSlice.GetList", "")));
-    ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Push 11"));
+    // The socket may answer before every slice is registered on the bus: a
+    // call answered before it reached the Devices slice is sent again.
+    std::optional<Client> client;
+    bool pushed = false;
+    for (int attempt = 0; attempt < 20 && !pushed; ++attempt) {
+        client.emplace(Client::unix(socket()));
+        ASSERT_TRUE(client->send(request("DevicesSlice.GetList", "")));
+        pushed = service.waitForLog("[TestSlice] [DevicesSlice] [Push 11", 1500);
+    }
+    ASSERT_TRUE(pushed) << service.log();
     EXPECT_EQ(stop(), 0) << service.log();
-    client.readJson();
-    EXPECT_TRUE(client.closedByPeer());
+    client->readJson();
+    EXPECT_TRUE(client->closedByPeer());
 }
