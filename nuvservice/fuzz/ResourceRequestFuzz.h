@@ -2,18 +2,19 @@
 
 // The resource socket's request path over bytes in memory: the input is the
 // byte stream of one connection (request headers, each followed by its data),
-// handled request after request by ResourceRequestHandler against the Devices
-// and Resource test slices on a real bus ("Brisca" is a known printer). Every
-// answer must be a whole reply record with a known code, followed by exactly
-// the data it announces; nothing is read beyond the input. Shared by the
-// libFuzzer harness and the corpus replay test.
+// handled request after request by ResourceRequestHandler against an
+// in-process bus whose Devices and Resource slices are a TestResourceStore
+// ("Brisca" is a known printer). Every answer must be a whole reply record
+// with a known code, followed by exactly the data it announces; nothing is
+// read beyond the input. Shared by the libFuzzer harness and the corpus
+// replay test.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
 #include "bundle/ResourceReply.h"
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
+#include "TestResourceStore.h"
 #include "interslice/com/object/MapObjectManager.h"
+#include "slice/IOutSliceEntryPoint.h"
 #include "slice/server/resource/ResourceRequestHandler.h"
 #include "transversal/TransversalObjectProvider.h"
 
@@ -21,41 +22,29 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace resourcefuzz {
 
-// The bus, registry and slices, made once per process.
+// The registry and the slices' store, made afresh for each input so that no
+// input depends on the ones before it; every call of the handler goes
+// straight to the store (other methods answer 0, as the test slices' do).
 class Bus : public nuvcore::slice::IOutSliceEntryPoint
 {
 public:
-    Bus() : provider_(nullptr), registry_(nullptr), bus_(nullptr, nullptr)
+    Bus() : provider_(nullptr), registry_(nullptr)
     {
-        char pattern[] = "/tmp/nuvresfuzz-XXXXXX";
-        const int fd = ::mkstemp(pattern);
-        if (fd >= 0)
-            ::close(fd);
-        std::ofstream(pattern) << "DevicesSlice printer Brisca 4711\n";
         provider_.Initialize();
         registry_.Initialize();
         provider_.AddItem("RegisteredObjectProvider", static_cast<nuvcore::IObjectManager*>(&registry_));
-        bus_.Initialize();
-        devices_ = std::make_unique<TestSliceEntryPoint>("DevicesSlice", pattern, &provider_);
-        resource_ = std::make_unique<TestSliceEntryPoint>("ResourceSlice", pattern, &provider_);
-        ::unlink(pattern);
-        devices_->Initialize(&bus_);
-        resource_->Initialize(&bus_);
-        bus_.AddItem("DevicesSlice", devices_.get());
-        bus_.AddItem("ResourceSlice", resource_.get());
+        store_.addPrinter("Brisca", "4711");
     }
 
     int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
              const std::string& inObjectId, const std::string& outObjectId) override
     {
-        return bus_.Push(sliceName, method, inObjectId, outObjectId);
+        const int answer = store_.answer(sliceName, method, &registry_, inObjectId, outObjectId);
+        return answer < 0 ? 0 : answer;
     }
 
     nuvcore::transversal::TransversalObjectProvider* provider() { return &provider_; }
@@ -63,9 +52,7 @@ public:
 private:
     nuvcore::transversal::TransversalObjectProvider provider_;
     interslice::com::object::MapObjectManager registry_;
-    interslice::com::ComManager bus_;
-    std::unique_ptr<TestSliceEntryPoint> devices_;
-    std::unique_ptr<TestSliceEntryPoint> resource_;
+    TestResourceStore store_;
 };
 
 inline void require(bool condition)
@@ -92,7 +79,7 @@ inline void checkReplies(const std::string& out)
 // Runs one connection's bytes through the handler; the number of requests answered.
 inline int fuzzOne(const std::uint8_t* data, std::size_t size)
 {
-    static Bus bus;
+    Bus bus;
     std::size_t at = 0;
     std::string out;
     sliceServer::IpcConnectionHandle connection{[&](unsigned char* into, unsigned long length) {

@@ -4,17 +4,12 @@
 #include "Log.h"
 #include "SystemPaths.h"
 #include "interslice/com/IComProxy.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
 #include "transversal/IProviderTransversalObject.h"
-#include "type/dictionary/StringStringDictionary.h"
 
 #include <nuvtest/ServiceStandIn.h>
 
 #include <chrono>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -100,7 +95,7 @@ void TestSliceEntryPoint::_readRule(std::istream& words)
     } else if (rule == "printer") {
         std::string printer, id;
         if (words >> printer >> id)
-            printers_[printer] = id;
+            store_.addPrinter(printer, id);
     } else if (rule == "no-request-socket") {
         noRequestSocket_ = true;
     } else if (rule == "throw") {
@@ -267,93 +262,13 @@ int TestSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const std:
 int TestSliceEntryPoint::_answerOwnMethod(nuvcore::slice::SliceMethodType method,
                                           const std::string& inObjectId, const std::string& outObjectId)
 {
-    const bool devices = name_ == "DevicesSlice" && method == nuvcore::slice::DevicesSlice_GetDeviceData &&
-                         outs_.count(method) == 0;
-    const bool resource =
-        name_ == "ResourceSlice" && method >= nuvcore::slice::ResourceSlice_Resource_Write &&
-        method <= nuvcore::slice::ResourceSlice_Resource_GetTargetsList && outs_.count(method) == 0;
-    if (!devices && !resource)
+    if (outs_.count(method) != 0)
         return -1;
     auto* registry =
         provider_ == nullptr
             ? nullptr
             : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
-    if (registry == nullptr)
-        return 1;
-    Poco::Any* in = nullptr;
-    Poco::Any* out = nullptr;
-    if (!inObjectId.empty())
-        registry->Get(inObjectId, &in);
-    if (!outObjectId.empty())
-        registry->Get(outObjectId, &out);
-    try {
-        if (devices) {
-            if (in == nullptr || out == nullptr || Poco::AnyCast<std::string*>(*in) == nullptr)
-                return 1;
-            auto printer = printers_.find(*Poco::AnyCast<std::string*>(*in));
-            if (printer == printers_.end())
-                return 21;
-            auto* data = new nuvcore::type::dictionary::StringStringDictionary;
-            data->add("Name", printer->first);
-            data->add("Id", printer->second);
-            *out = data;
-            return 0;
-        }
-        return _resourceMethod(method, in, out);
-    } catch (const Poco::BadCastException&) {
-        return 1;
-    }
-}
-
-int TestSliceEntryPoint::_resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in,
-                                         Poco::Any* out)
-{
-    std::lock_guard<std::mutex> guard(resourcesLock_);
-    switch (method) {
-    case nuvcore::slice::ResourceSlice_Resource_Write: {
-        auto* write =
-            in == nullptr ? nullptr : Poco::AnyCast<nuvcore::slice::SlicesResource_WriteObject*>(*in);
-        if (write == nullptr || write->bundle == nullptr || write->bundle->isUndefined())
-            return 1;
-        if (!write->isResourceIdDefined)
-            write->resourceId = "RES" + std::to_string(nextResource_++);
-        auto stored = resources_.find(write->resourceId);
-        if (stored != resources_.end() && !write->isUpdateAllowed)
-            return 1;
-        StoredResource& slot = resources_[write->resourceId];
-        slot.target = write->target;
-        slot.bundle.reset(write->bundle);
-        if (out != nullptr)
-            *out = new std::string(write->resourceId);
-        return 0;
-    }
-    case nuvcore::slice::ResourceSlice_Resource_Read: {
-        auto* base = in == nullptr ? nullptr : Poco::AnyCast<nuvcore::slice::SlicesResource_BaseObject*>(*in);
-        if (base == nullptr || out == nullptr)
-            return 1;
-        auto stored = resources_.find(base->resourceId);
-        if (stored == resources_.end())
-            return 1;
-        *out = stored->second.bundle->clone();
-        return 0;
-    }
-    case nuvcore::slice::ResourceSlice_Resource_Delete: {
-        auto* id = in == nullptr ? nullptr : Poco::AnyCast<std::string*>(*in);
-        if (id == nullptr)
-            return 1;
-        return resources_.erase(*id) == 1 ? 0 : 1;
-    }
-    case nuvcore::slice::ResourceSlice_Resource_GetTargetsList: {
-        auto* targets = in == nullptr ? nullptr : Poco::AnyCast<std::set<std::string>*>(*in);
-        if (targets == nullptr)
-            return 1;
-        for (const auto& [id, resource] : resources_)
-            targets->insert(resource.target);
-        return 0;
-    }
-    default:
-        return 1;
-    }
+    return store_.answer(name_, method, registry, inObjectId, outObjectId);
 }
 
 int TestSliceEntryPoint::Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,

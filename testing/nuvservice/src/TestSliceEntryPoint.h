@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestResourceStore.h"
 #include "slice/ISliceEntryPoint.h"
 
 #include <Poco/Any.h>
@@ -11,9 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace nuvcore {
-class Bundle;
-}
 namespace nuvcore::transversal {
 class IProviderTransversalObject;
 }
@@ -40,14 +38,10 @@ class ServiceStandIn;
 //   no-request-socket          the Server slice opens no request socket
 //   printer <name> <id>        (Devices slice) a known printer: GetDeviceData
 //                              (15) answers its device data with that "Id"
-// Methods without a rule answer 0, except that the Devices slice answers
-// GetDeviceData of an unknown printer with 21 and the Resource slice keeps
-// bundles in memory: Resource_Write (60) stores a bundle under a new id when
-// none is defined and refuses (1) to replace one unless replacing is allowed,
-// or a write without a bundle; Resource_Read (61) answers a copy, 1 for an
-// unknown id; Resource_Delete (64) 1 for an unknown id;
-// Resource_GetTargetsList (65) fills the caller's set. With an object provider every call's
-// in-object is read through the object registry and described in calls()
+// Methods without a rule answer 0, except the Devices and Resource slices'
+// own methods, which the slice's TestResourceStore answers (GetDeviceData of
+// a known printer; bundles kept in memory). With an object provider every
+// call's in-object is read through the object registry and described in calls()
 // ("<method> <description>", see describe()) and in the log line. The Server slice also answers "ECHO.Echo"
 // on the service's request socket while it exists, as the real one does, so
 // that the service client sees the service running.
@@ -88,22 +82,12 @@ private:
     void _readRule(std::istream& words);
     void _writeOut(int method, const std::string& outObjectId);
 
-    struct StoredResource
-    {
-        std::string target;
-        std::unique_ptr<nuvcore::Bundle> bundle;
-    };
-
     // The Devices and Resource slices' own methods; -1 for a method they do
     // not answer themselves.
     int _answerOwnMethod(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
                          const std::string& outObjectId);
-    int _resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
 
-    std::map<std::string, std::string> printers_;
-    std::mutex resourcesLock_;
-    std::map<std::string, StoredResource> resources_;
-    int nextResource_ = 1;
+    TestResourceStore store_;
 
     std::string name_;
     bool failInitialize_ = false;
