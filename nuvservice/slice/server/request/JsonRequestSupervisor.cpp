@@ -1,9 +1,7 @@
 #include "slice/server/request/JsonRequestSupervisor.h"
 
-#include "slice/server/request/IRequestHandler.h"
+#include "slice/server/request/JsonRequestHandlers.h"
 #include "slice/server/request/JsonRpcReply.h"
-#include "slice/server/request/internal/InternalRequestHandler.h"
-#include "slice/server/request/sdk/SdkRequestHandler.h"
 
 #include "bundle/LifeLine.h"
 #include "transversal/ITransversalObjectProvider.h"
@@ -20,9 +18,13 @@ JsonRequestSupervisor::JsonRequestSupervisor(nuvcore::transversal::IProviderTran
                                              nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
                                              const std::map<std::string, std::string>& properties,
                                              bool overTcp)
-    : internalHandler_(
-          std::make_unique<InternalRequestHandler>(provider, outEntryPoint, properties, overTcp)),
-      sdkHandler_(std::make_unique<SdkRequestHandler>(provider, outEntryPoint, overTcp))
+    : JsonRequestSupervisor(
+          std::make_shared<JsonRequestHandlers>(provider, outEntryPoint, properties, overTcp))
+{
+}
+
+JsonRequestSupervisor::JsonRequestSupervisor(std::shared_ptr<JsonRequestHandlers> handlers)
+    : handlers_(std::move(handlers))
 {
     nuvcore::LifeLine::construct(typeid(*this), this);
 }
@@ -30,8 +32,7 @@ JsonRequestSupervisor::JsonRequestSupervisor(nuvcore::transversal::IProviderTran
 JsonRequestSupervisor::~JsonRequestSupervisor()
 {
     nuvcore::LifeLine::startDestruct(typeid(*this), this);
-    sdkHandler_.reset();
-    internalHandler_.reset();
+    handlers_.reset();
     nuvcore::LifeLine::destruct(typeid(*this), this);
 }
 
@@ -112,13 +113,15 @@ void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
     Poco::JSON::Object::Ptr request;
     try {
         Poco::JSON::Parser parser;
-        Poco::Dynamic::Var parsed = parser.parse(buffer_.substr(0, count));
+        // Usually the request is all that was gathered: parsed in place, not copied.
+        Poco::Dynamic::Var parsed =
+            count == buffer_.size() ? parser.parse(buffer_) : parser.parse(buffer_.substr(0, count));
         request = parsed.extract<Poco::JSON::Object::Ptr>();
         if (request.isNull())
             throw Poco::JSON::JSONException("not an object");
-        if (sdkHandler_->ProcessRequest(*request, reply))
+        if (handlers_->sdk->ProcessRequest(*request, reply))
             return;
-        if (internalHandler_->ProcessRequest(*request, reply))
+        if (handlers_->internal->ProcessRequest(*request, reply))
             return;
         _ReplyError(request.get(), RequestConstants::kInvalidRequest, reply);
     } catch (const std::exception&) {

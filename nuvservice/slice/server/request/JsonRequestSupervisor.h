@@ -16,7 +16,7 @@ class IProviderTransversalObject;
 
 namespace sliceServer {
 
-class IRequestHandler;
+struct JsonRequestHandlers;
 
 // One JSON-RPC request of a connection: gathers its bytes, finds where it
 // ends (its outer braces balance; braces inside JSON strings do not count),
@@ -40,6 +40,8 @@ public:
     JsonRequestSupervisor(nuvcore::transversal::IProviderTransversalObject* provider,
                           nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
                           const std::map<std::string, std::string>& properties, bool overTcp = false);
+    // The same over handlers shared with the other requests of the connection.
+    explicit JsonRequestSupervisor(std::shared_ptr<JsonRequestHandlers> handlers);
     ~JsonRequestSupervisor() override;
     JsonRequestSupervisor(const JsonRequestSupervisor&) = delete;
     JsonRequestSupervisor& operator=(const JsonRequestSupervisor&) = delete;
@@ -64,8 +66,7 @@ private:
     void _ReplyError(const Poco::JSON::Object* request, RequestConstants::Error error, std::string* reply);
 
     std::string buffer_;
-    std::unique_ptr<IRequestHandler> internalHandler_;
-    std::unique_ptr<IRequestHandler> sdkHandler_;
+    std::shared_ptr<JsonRequestHandlers> handlers_;
 
     // Completion scan state, kept between calls.
     std::size_t scanned_ = 0;
