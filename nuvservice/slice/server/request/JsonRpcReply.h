@@ -11,6 +11,11 @@ namespace sliceServer {
 // ascending order of name.
 std::string compactJson(const Poco::JSON::Object& object);
 
+// {"id":"<id>","jsonrpc":"2.0","result":<result>}: byte for byte what
+// compactJson writes for an object of these three members (an empty result
+// is null), without building the object.
+std::string jsonRpcResult(const std::string& id, const Poco::Dynamic::Var& result);
+
 // A request's "id" as the text every reply carries: a string unchanged, a
 // number its decimal text, true and false as words, an object or an array
 // its JSON text written with `indent`; the empty text for null or a value

@@ -91,11 +91,7 @@ Poco::Dynamic::Var AbstractService::Param(const Poco::JSON::Object& request, con
 void AbstractService::Reply(const Poco::JSON::Object& request, const Poco::Dynamic::Var& result,
                             std::string* reply)
 {
-    Poco::JSON::Object answer;
-    answer.set("id", replyId(request));
-    answer.set("jsonrpc", "2.0");
-    answer.set("result", result);
-    *reply = compactJson(answer);
+    *reply = jsonRpcResult(replyId(request), result);
 }
 
 void AbstractService::Reply(const Poco::JSON::Object& request, int error, std::string* reply)
