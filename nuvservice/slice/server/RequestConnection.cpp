@@ -26,19 +26,8 @@ void requestLogLine(const std::string& prefix, const std::string& text)
 
 } // namespace
 
-#define CONNECTION_LOG(priority) serviceLine(priority, __LINE__) << settings_.tag
-
-void ReceiveTimeoutFlag::set(bool elapsed)
-{
-    std::lock_guard<std::mutex> guard(mutex_);
-    elapsed_ = elapsed;
-}
-
-bool ReceiveTimeoutFlag::get() const
-{
-    std::lock_guard<std::mutex> guard(mutex_);
-    return elapsed_;
-}
+#define CONNECTION_LOG(priority)                                                                             \
+    nuvcore::LogStream(nuvcore::LogContext{log_, priority, __FILE__, __LINE__}) << settings_.tag
 
 RequestConnectionSettings
 RequestConnectionSettings::read(const std::map<std::string, std::string>& parameters, std::string tag,
@@ -61,7 +50,8 @@ RequestConnectionSettings::read(const std::map<std::string, std::string>& parame
 
 RequestConnection::RequestConnection(Poco::Net::StreamSocket& socket, RequestSupervisorMaker maker,
                                      RequestConnectionSettings settings, ReceiveTimeoutFlag& timeoutFlag)
-    : socket_(socket), maker_(std::move(maker)), settings_(std::move(settings)), timeoutFlag_(timeoutFlag)
+    : socket_(socket), maker_(std::move(maker)), settings_(std::move(settings)), timeoutFlag_(timeoutFlag),
+      log_(&nuvcore::Log::get("NuvService"))
 {
 }
 
@@ -94,8 +84,18 @@ void RequestConnection::run()
     timeoutFlag_.set(false);
     const Poco::Timespan timeout(settings_.receiveTimeoutMs * Poco::Timespan::MILLISECONDS);
     try {
+        // The receive itself waits, up to the time-out (SO_RCVTIMEO): one
+        // system call per chunk instead of a poll before each receive.
+        socket_.setReceiveTimeout(timeout);
         for (;;) {
-            if (!waitReadable(socket_, static_cast<int>(timeout.totalMilliseconds()))) {
+            if (buffer == nullptr) {
+                CONNECTION_LOG(Poco::Message::PRIO_ERROR) << " [initialization error]";
+                break;
+            }
+            int received = 0;
+            try {
+                received = socket_.receiveBytes(buffer, static_cast<int>(size));
+            } catch (const Poco::TimeoutException&) {
                 timeoutFlag_.set(true);
                 if (request != nullptr) {
                     CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Request receive timeout elapsed]";
@@ -116,11 +116,10 @@ void RequestConnection::run()
                 request = newRequest();
                 firstChunk = true;
             }
-            if (request == nullptr || buffer == nullptr) {
+            if (request == nullptr) {
                 CONNECTION_LOG(Poco::Message::PRIO_ERROR) << " [initialization error]";
                 break;
             }
-            const int received = socket_.receiveBytes(buffer, static_cast<int>(size));
             if (received <= 0) {
                 CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Client disconnect]";
                 break;
@@ -193,12 +192,15 @@ bool RequestConnection::answer(IRequestSupervisor& request, int length)
 {
     std::string reply;
     try {
-        const std::string& data = request.GetData();
-        const std::string text = data.substr(0, static_cast<std::size_t>(length));
-        if (settings_.logTexts)
-            serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "request => " << text;
-        if (settings_.logRequests)
-            requestLogLine("Request> ", text);
+        // The request's text is copied out only for a line that is written.
+        const bool logText = settings_.logTexts && log_->passes(Poco::Message::PRIO_DEBUG);
+        if (logText || settings_.logRequests) {
+            const std::string text = request.GetData().substr(0, static_cast<std::size_t>(length));
+            if (logText)
+                serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "request => " << text;
+            if (settings_.logRequests)
+                requestLogLine("Request> ", text);
+        }
         CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Process request]";
         request.ProcessRpcRequest(length, &reply);
         if (settings_.logTexts)

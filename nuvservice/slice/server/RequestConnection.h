@@ -4,23 +4,27 @@
 
 #include <Poco/Net/StreamSocket.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
+
+namespace nuvcore {
+class Log;
+}
 
 namespace sliceServer {
 
-// The receive-time-out flag of a connection, read and written under its mutex.
+// The receive-time-out flag of a connection, written by the connection's
+// thread and read from any thread.
 class ReceiveTimeoutFlag
 {
 public:
-    void set(bool elapsed);
-    bool get() const;
+    void set(bool elapsed) { elapsed_.store(elapsed, std::memory_order_relaxed); }
+    bool get() const { return elapsed_.load(std::memory_order_relaxed); }
 
 private:
-    mutable std::mutex mutex_;
-    bool elapsed_ = false;
+    std::atomic<bool> elapsed_{false};
 };
 
 // How one request connection is served: its log tag and the settings read
@@ -80,6 +84,8 @@ private:
     RequestSupervisorMaker maker_;
     RequestConnectionSettings settings_;
     ReceiveTimeoutFlag& timeoutFlag_;
+    // The service logger, found once for the connection's many lines.
+    nuvcore::Log* log_;
 };
 
 } // namespace sliceServer
