@@ -1,12 +1,14 @@
 // The service's request server as its clients see it: the real service
 // program (test slices beside the real Server slice) in a private root, asked
 // over its request socket. ECHO.Echo round trips of one client on one
-// connection (rate and latency percentiles), large requests sent in
-// 1024-byte pieces, the processor time of idle connections, and 64 clients at
-// once with the service's resident size after each of two runs.
+// connection (rate and latency percentiles), the same rate beside that of a
+// private cupsd answering Get-Printer-Attributes on one connection, large
+// requests sent in 1024-byte pieces, the processor time of idle connections,
+// and 64 clients at once with the service's resident size after each of two
+// runs.
 //
-// The service process fixture belongs to the test infrastructure; a build
-// without it compiles this file to nothing.
+// The service process and cupsd fixtures belong to the test infrastructure; a
+// build without them compiles this file (or the cupsd comparison) to nothing.
 
 #if __has_include(<nuvtest/ServiceProcess.h>) && defined(NUVSERVICE_TESTSLICES)
 
@@ -14,6 +16,13 @@
 #include <nuvtest/ServiceProcess.h>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<nuvtest/PrivateCupsd.h>) && __has_include(<cups/cups.h>)
+#define NUVSERVICE_BENCH_CUPSD 1
+#include <nuvtest/PrivateCupsd.h>
+
+#include <cups/cups.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -171,6 +180,17 @@ long cpuTicks(pid_t pid)
     return utime + stime;
 }
 
+// One ECHO.Echo round trip with id `n` on the connection; its time in
+// microseconds, or a negative value when the reply is wrong.
+double echoRoundTrip(const Connection& connection, std::int64_t n)
+{
+    const std::string id = std::to_string(n);
+    const auto start = std::chrono::steady_clock::now();
+    if (!connection.send(echo(id, "hello")) || connection.reply() != expected(id, "hello"))
+        return -1;
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_EchoOneClient(benchmark::State& state)
 {
     if (!service().up()) {
@@ -181,14 +201,12 @@ void BM_EchoOneClient(benchmark::State& state)
     std::vector<double> latencies;
     std::int64_t n = 0;
     for (auto _ : state) {
-        const std::string id = std::to_string(++n);
-        const auto start = std::chrono::steady_clock::now();
-        if (!connection.send(echo(id, "hello")) || connection.reply() != expected(id, "hello")) {
+        const double micros = echoRoundTrip(connection, ++n);
+        if (micros < 0) {
             state.SkipWithError("wrong reply");
             break;
         }
-        latencies.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        latencies.push_back(micros);
     }
     if (!latencies.empty()) {
         std::sort(latencies.begin(), latencies.end());
@@ -198,6 +216,115 @@ void BM_EchoOneClient(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EchoOneClient)->UseRealTime();
+
+#ifdef NUVSERVICE_BENCH_CUPSD
+// A private cupsd with one queue, made on first use from the main thread and
+// stopped at exit.
+class Cupsd
+{
+public:
+    static constexpr const char* kQueue = "bench";
+
+    Cupsd() : unavailable_(nuvtest::PrivateCupsd::unavailableReason())
+    {
+        if (!unavailable_.empty())
+            return;
+        try {
+            cupsd_.start();
+            cupsd_.addQueue(kQueue, "usb://Nuvara/Bench?serial=B1", "Nuvara Bench");
+        } catch (const std::exception& error) {
+            unavailable_ = error.what();
+        }
+    }
+    // Empty when the scheduler runs, else why it does not.
+    const std::string& unavailable() const { return unavailable_; }
+    std::string socketPath() const { return cupsd_.socketPath(); }
+
+private:
+    nuvtest::PrivateCupsd cupsd_;
+    std::string unavailable_;
+};
+
+Cupsd& cupsd()
+{
+    static Cupsd running;
+    return running;
+}
+
+// Get-Printer-Attributes on the connection, asking for ipptool's
+// get-printer-attributes.test attributes ("all", "media-col-database") or
+// only "printer-state"; true when cupsd answered successful-ok.
+bool getPrinterAttributes(http_t* http, const std::string& printerUri, bool stateOnly)
+{
+    static const char* const kAll[] = {"all", "media-col-database"};
+    static const char* const kState[] = {"printer-state"};
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", stateOnly ? 1 : 2,
+                  nullptr, stateOnly ? kState : kAll);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    const bool ok = response != nullptr && ippGetStatusCode(response) == IPP_STATUS_OK;
+    ippDelete(response);
+    return ok;
+}
+
+// cupsd answering Get-Printer-Attributes from one client on one connection
+// (the timed loop: items_per_second; range(0) 0: ipptool's request, 1: only
+// printer-state), then as many ECHO.Echo round trips (at least 10,000) on one
+// connection to the service; both rates and their ratio are counters.
+void BM_EchoAgainstCupsdGetPrinterAttributes(benchmark::State& state)
+{
+    if (!service().up()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
+    if (!cupsd().unavailable().empty()) {
+        state.SkipWithError(("no private cupsd: " + cupsd().unavailable()).c_str());
+        return;
+    }
+    http_t* http = httpConnect2(cupsd().socketPath().c_str(), 631, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER,
+                                1, 10000, nullptr);
+    if (http == nullptr) {
+        state.SkipWithError("cannot connect to the private cupsd");
+        return;
+    }
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     Cupsd::kQueue);
+    std::int64_t n = 0;
+    const auto cupsdStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (!getPrinterAttributes(http, uri, state.range(0) == 1)) {
+            state.SkipWithError("cupsd did not answer successful-ok");
+            break;
+        }
+        ++n;
+    }
+    const double cupsdSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - cupsdStart).count();
+    httpClose(http);
+    if (n == 0 || cupsdSeconds <= 0)
+        return;
+    Connection connection(service().socket());
+    const std::int64_t echoes = std::max<std::int64_t>(n, 10000);
+    const auto echoStart = std::chrono::steady_clock::now();
+    for (std::int64_t i = 1; i <= echoes; ++i) {
+        if (echoRoundTrip(connection, i) < 0) {
+            state.SkipWithError("wrong reply");
+            return;
+        }
+    }
+    const double echoSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - echoStart).count();
+    const double cupsdRate = static_cast<double>(n) / cupsdSeconds;
+    const double echoRate = static_cast<double>(echoes) / echoSeconds;
+    state.SetItemsProcessed(state.iterations());
+    state.counters["cupsd_per_s"] = cupsdRate;
+    state.counters["echo_per_s"] = echoRate;
+    state.counters["echo_to_cupsd"] = echoRate / cupsdRate;
+}
+BENCHMARK(BM_EchoAgainstCupsdGetPrinterAttributes)->Arg(0)->Arg(1)->UseRealTime();
+#endif
 
 void BM_LargeRequestInKilobytePieces(benchmark::State& state)
 {
