@@ -9,6 +9,8 @@
 #include <Poco/Exception.h>
 #include <Poco/Timespan.h>
 
+#include <cerrno>
+
 namespace sliceServer {
 
 namespace {
@@ -95,7 +97,10 @@ void RequestConnection::run()
             int received = 0;
             try {
                 received = socket_.receiveBytes(buffer, static_cast<int>(size));
-            } catch (const Poco::TimeoutException&) {
+            } catch (const Poco::TimeoutException& error) {
+                // EAGAIN is the time-out; ETIMEDOUT is a dead TCP peer, a socket failure.
+                if (error.code() != EAGAIN && error.code() != EWOULDBLOCK)
+                    throw;
                 timeoutFlag_.set(true);
                 if (request != nullptr) {
                     CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [Request receive timeout elapsed]";
