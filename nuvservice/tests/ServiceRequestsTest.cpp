@@ -60,6 +60,16 @@ protected:
         ASSERT_TRUE(
             nuvtest::pollUntil([&] { return Client::unix(socket()).connected(); }, std::chrono::seconds(30)))
             << service.log();
+        // The request socket answers while the slices are still being set up;
+        // the slices join the bus once all of them are, so the service is
+        // ready when an internal call reaches the Server slice.
+        ASSERT_TRUE(nuvtest::pollUntil(
+            [&] {
+                return ask(request("ServerSlice.IsRequestTcpServerStarted", "")).find("\"result\"") !=
+                       std::string::npos;
+            },
+            std::chrono::seconds(30)))
+            << service.log();
     }
     void TearDown() override
     {
