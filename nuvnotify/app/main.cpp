@@ -1,0 +1,53 @@
+#include "Brand.h"
+#include "ConcreteEventDispatcher.h"
+#include "Log.h"
+#include "LogManager.h"
+#include "PopUpManager.h"
+#include "PrintersEventManager.h"
+#include "SystemTrayIconManager.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    auto* app = new QApplication(argc, argv);
+    auto* logManager = new LogManager;
+    QCoreApplication::setOrganizationName(Brand::kName);
+    QCoreApplication::setApplicationName(Brand::kSuiteName);
+    QApplication::setQuitOnLastWindowClosed(false);
+    logManager->start();
+    nuvcore::LogMessage("NuvNotify", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log()
+        << "Starting nuvnotify software.";
+
+    auto* dispatcher = new ConcreteEventDispatcher;
+    auto* translator = new QTranslator;
+    dispatcher->initLanguageManagement(translator);
+
+    auto* printersEventManager = new PrintersEventManager(dispatcher);
+    auto* systemTrayIconManager = new SystemTrayIconManager(dispatcher);
+    auto* popUpManager = new PopUpManager(dispatcher);
+
+    dispatcher->addPrintersEventManager(printersEventManager);
+    dispatcher->addSystemTrayIconManager(systemTrayIconManager);
+    dispatcher->addPopUpManager(popUpManager);
+
+    dispatcher->linkManagers(printersEventManager, systemTrayIconManager);
+    dispatcher->linkManagers(printersEventManager, popUpManager);
+    dispatcher->linkManagers(popUpManager, printersEventManager);
+
+    printersEventManager->init();
+    systemTrayIconManager->init();
+    popUpManager->init();
+
+    const int code = QApplication::exec();
+
+    delete popUpManager;
+    delete systemTrayIconManager;
+    delete printersEventManager;
+    delete translator;
+    delete dispatcher;
+    delete logManager;
+    delete app;
+    return code;
+}

@@ -1,0 +1,132 @@
+#include "ConcreteEventDispatcher.h"
+
+#include "NuvManagerSettings.h"
+#include "NuvaraInstallInfos.h"
+#include "PopUpManager.h"
+#include "PrinterInfoStore.h"
+#include "PrintersEventManager.h"
+#include "SystemTrayIconManager.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstring>
+
+namespace {
+constexpr int kLanguageRefreshMs = 1000;
+} // namespace
+
+ConcreteEventDispatcher::ConcreteEventDispatcher()
+{
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &ConcreteEventDispatcher::_refreshSettings);
+    timer->start(kLanguageRefreshMs);
+}
+
+void ConcreteEventDispatcher::initLanguageManagement(QTranslator* translator)
+{
+    _translator = translator;
+    _refreshSettings();
+}
+
+void ConcreteEventDispatcher::addPrintersEventManager(PrintersEventManager* manager)
+{
+    _printersEventManager = manager;
+    _links.insert(manager, {});
+}
+
+void ConcreteEventDispatcher::addSystemTrayIconManager(SystemTrayIconManager* manager)
+{
+    _systemTrayIconManager = manager;
+    _links.insert(manager, {});
+}
+
+void ConcreteEventDispatcher::addPopUpManager(PopUpManager* manager)
+{
+    _popUpManager = manager;
+    _links.insert(manager, {});
+}
+
+void ConcreteEventDispatcher::linkManagers(Manager* sender, Manager* receiver)
+{
+    auto it = _links.find(sender);
+    if (it != _links.end()) {
+        it->append(receiver);
+    }
+}
+
+void ConcreteEventDispatcher::unlinkMangers(Manager* sender, Manager* receiver)
+{
+    auto it = _links.find(sender);
+    if (it != _links.end()) {
+        it->removeAll(receiver);
+    }
+}
+
+void ConcreteEventDispatcher::notify(Manager* sender, NotificationEvent const& event)
+{
+    if (static_cast<std::int32_t>(event) < 0 || static_cast<std::int32_t>(event) > kLastNotificationEvent) {
+        return;
+    }
+    if (event == PRINTERS_INFO_UPDATED && _printersEventManager != nullptr) {
+        PrinterInfoStore::updatePrintersInfo(_printersEventManager->getPrintersInfo());
+    }
+    // A receiver's operation may change the links; the list is looked up
+    // again before each step.
+    for (qsizetype index = 0;; ++index) {
+        auto it = _links.constFind(sender);
+        if (it == _links.constEnd() || index >= it->size()) {
+            break;
+        }
+        _route(it->at(index), event);
+    }
+}
+
+void ConcreteEventDispatcher::_route(Manager* receiver, NotificationEvent event)
+{
+    const char* const className = receiver->metaObject()->className();
+    const auto is = [className](const char* name) { return std::strcmp(className, name) == 0; };
+    switch (event) {
+    case PRINTERS_INFO_UPDATED:
+        if (_printersEventManager == nullptr) {
+            return;
+        }
+        if (is("SystemTrayIconManager") && _systemTrayIconManager != nullptr) {
+            _systemTrayIconManager->updatePrintersInfo(_printersEventManager->getPrintersInfo());
+        }
+        if (is("PopUpManager") && _popUpManager != nullptr) {
+            _popUpManager->updatePrintersInfo(_printersEventManager->getPrintersInfo());
+        }
+        break;
+    case USER_ACTION_CHOSEN:
+        if (is("PrintersEventManager") && _printersEventManager != nullptr && _popUpManager != nullptr) {
+            _printersEventManager->setUnexpectedEventUserAction(
+                _popUpManager->getUnexpectedEventUserAction());
+        }
+        break;
+    default:
+        // The update requests and their replies travel between the
+        // printers-event manager and the update checker.
+        break;
+    }
+}
+
+void ConcreteEventDispatcher::_refreshSettings()
+{
+    NuvManagerSettings::forceSync();
+    QString language = NuvManagerSettings::getStringValue(NuvManagerSettings::Language, QString());
+    if (language.isEmpty()) {
+        language = NuvaraInstallInfos::getInstallationLangage();
+        NuvManagerSettings::setStringValue(NuvManagerSettings::Language, language);
+    }
+    if (language == _currentLanguage || _translator == nullptr) {
+        return;
+    }
+    QCoreApplication::removeTranslator(_translator);
+    if (_translator->load(QLocale(language), "notifier", "_", ":/translations") &&
+        QCoreApplication::installTranslator(_translator)) {
+        _currentLanguage = language;
+    }
+}
