@@ -1,5 +1,6 @@
 #include "Brand.h"
 #include "ConcreteEventDispatcher.h"
+#include "EnglishCatalogue.h"
 #include "Log.h"
 #include "LogManager.h"
 #include "PopUpManager.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv)
     logManager->start();
     nuvcore::LogMessage("NuvNotify", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log()
         << "Starting nuvnotify software.";
+
+    // Under every language's translator: the English words of the keys.
+    EnglishCatalogue english;
+    QCoreApplication::installTranslator(&english);
 
     auto* dispatcher = new ConcreteEventDispatcher;
     auto* translator = new QTranslator;

@@ -181,10 +181,7 @@ void PopUp::setButtonHighlight()
 
 void PopUp::_elideNameOnShow()
 {
-    QFont bold(":/fonts/Poppins-Bold.ttf");
-    const QFontMetrics metrics(bold);
-    _ui->printerName->setText(
-        metrics.elidedText(_ui->printerName->text(), Qt::ElideRight, _ui->printerName->width()));
+    _elideName(_ui->printerName);
 }
 
 void PopUp::changeEvent(QEvent* event)

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -54,6 +57,12 @@ void SlidingPopUp::_repolish(QWidget* widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+}
+
+void SlidingPopUp::_elideName(QLabel* label)
+{
+    const QFontMetrics metrics(QFont(":/fonts/Poppins-Bold.ttf"));
+    label->setText(metrics.elidedText(label->text(), Qt::ElideRight, label->width()));
 }
 
 void SlidingPopUp::_stopAnimations()

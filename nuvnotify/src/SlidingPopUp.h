@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+class QLabel;
 class QPropertyAnimation;
 class QTimer;
 
@@ -53,6 +54,9 @@ protected:
 
     // Re-polishes a widget so the style sheet applies its dynamic properties.
     static void _repolish(QWidget* widget);
+    // Elides a name label's text on the right to the label's width, measured
+    // with the bold Poppins font.
+    static void _elideName(QLabel* label);
 
 private slots:
     void _onPopUpOpened();
