@@ -32,5 +32,8 @@ QString modelFirmwareType(const QString& model);
 // The bit a new-layout firmware file's type word must hold; 0 without a row.
 std::uint64_t modelFirmwareTypeBit(const QString& model);
 
+// The base address of the help pages, ending with "/".
+constexpr const char* kHelpBaseUrl = "http://help.nuvara.com/";
+
 // The user-interface language ("en", "zh-CN") to the help-link language ("ENG").
 const QMap<QString, QString>& languageCodes();

@@ -6,6 +6,7 @@
 #include "PopUpManager.h"
 #include "PrintersEventManager.h"
 #include "SystemTrayIconManager.h"
+#include "TutoManager.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -32,18 +33,24 @@ int main(int argc, char** argv)
     auto* printersEventManager = new PrintersEventManager(dispatcher);
     auto* systemTrayIconManager = new SystemTrayIconManager(dispatcher);
     auto* popUpManager = new PopUpManager(dispatcher);
+    // Lives until the process ends.
+    auto* tutoManager = new TutoManager(dispatcher);
 
     dispatcher->addPrintersEventManager(printersEventManager);
     dispatcher->addSystemTrayIconManager(systemTrayIconManager);
     dispatcher->addPopUpManager(popUpManager);
+    dispatcher->addTutoManager(tutoManager);
 
     dispatcher->linkManagers(printersEventManager, systemTrayIconManager);
     dispatcher->linkManagers(printersEventManager, popUpManager);
     dispatcher->linkManagers(popUpManager, printersEventManager);
+    dispatcher->linkManagers(printersEventManager, tutoManager);
+    dispatcher->linkManagers(tutoManager, printersEventManager);
 
     printersEventManager->init();
     systemTrayIconManager->init();
     popUpManager->init();
+    tutoManager->init();
 
     const int code = QApplication::exec();
 

@@ -6,6 +6,7 @@
 #include "PrinterInfoStore.h"
 #include "PrintersEventManager.h"
 #include "SystemTrayIconManager.h"
+#include "TutoManager.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -46,6 +47,12 @@ void ConcreteEventDispatcher::addSystemTrayIconManager(SystemTrayIconManager* ma
 void ConcreteEventDispatcher::addPopUpManager(PopUpManager* manager)
 {
     _popUpManager = manager;
+    _links.insert(manager, {});
+}
+
+void ConcreteEventDispatcher::addTutoManager(TutoManager* manager)
+{
+    _tutoManager = manager;
     _links.insert(manager, {});
 }
 
@@ -98,6 +105,9 @@ void ConcreteEventDispatcher::_route(Manager* receiver, NotificationEvent event)
         }
         if (is("PopUpManager") && _popUpManager != nullptr) {
             _popUpManager->updatePrintersInfo(_printersEventManager->getPrintersInfo());
+        }
+        if (is("TutoManager") && _tutoManager != nullptr) {
+            _tutoManager->updatePrintersInfo(_printersEventManager->getPrintersInfo());
         }
         break;
     case USER_ACTION_CHOSEN:

@@ -10,6 +10,7 @@ class QTranslator;
 class PrintersEventManager;
 class SystemTrayIconManager;
 class PopUpManager;
+class TutoManager;
 
 // The notifier's dispatcher: each registered sender has its receivers in
 // link order, and an event reaches the operation that the routing table
@@ -33,6 +34,7 @@ public:
     void addPrintersEventManager(PrintersEventManager* manager);
     void addSystemTrayIconManager(SystemTrayIconManager* manager);
     void addPopUpManager(PopUpManager* manager);
+    void addTutoManager(TutoManager* manager);
 
     // Appends the receiver to a registered sender's list; nothing for an
     // unregistered sender. A pair linked twice is served twice.
@@ -59,4 +61,5 @@ private:
     PrintersEventManager* _printersEventManager = nullptr;
     SystemTrayIconManager* _systemTrayIconManager = nullptr;
     PopUpManager* _popUpManager = nullptr;
+    TutoManager* _tutoManager = nullptr;
 };

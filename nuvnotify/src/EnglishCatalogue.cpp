@@ -38,6 +38,18 @@ const Entry kEntries[] = {
      "In this tutorial, discover the printer driver interface and learn how to easily use the main features "
      "of "
      "your printer %1."},
+    {"TutoManager", "QVL2_Notifier_Tutorial_DiscoverTitle", "Your card printer is ready"},
+    {"TutoManager", "QVL2_Notifier_Tutorial_DiscoverSubtitle", "Discover its full potential !"},
+    {"TutoManager", "QVL2_Notifier_Tutorial_DiscoverLbl%1",
+     "In this tutorial, discover the printer driver interface and learn how to easily use the main features "
+     "of "
+     "your printer %1."},
+    {"TutoManager", "QVL2_Manager_PrinterSettings_Printing_Colors_Popup_DiscoverTitle",
+     "New feature available!"},
+    // The description is rich text: the second line starts after a break.
+    {"TutoManager", "QVL2_Manager_PrinterSettings_Printing_Colors_Popup_DiscoverLbl",
+     "New options to improve colour rendering are now available.<br>Discover them and start using them "
+     "today!"},
     {"CommonTranslate", "GEN_Discover", "Discover now"},
     {"CommonTranslate", "GEN_Postpone", "Remind me later"},
     {"CommonTranslate", "GEN_Ignore", "Ignore"},

@@ -38,7 +38,7 @@ bool offersNoHelp(const QString& model)
 
 } // namespace
 
-PopUpManager::PopUpManager(EventDispatcher* dispatcher) : Manager(dispatcher) {}
+PopUpManager::PopUpManager(EventDispatcher* dispatcher) : Manager(dispatcher), _helpBaseUrl(kHelpBaseUrl) {}
 
 PopUpManager::~PopUpManager() = default;
 

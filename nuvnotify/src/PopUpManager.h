@@ -21,9 +21,6 @@ class PopUpManager : public Manager
     Q_OBJECT
 
 public:
-    // The help pages' base address when none is configured.
-    static constexpr const char* kDefaultHelpBaseUrl = "http://help.nuvara.com/";
-
     explicit PopUpManager(EventDispatcher* dispatcher);
     ~PopUpManager() override;
 
@@ -86,5 +83,5 @@ private:
     QString _ageUnit;
     // A close was asked for and popUpClosed has not come yet.
     bool _closing = false;
-    QString _helpBaseUrl = kDefaultHelpBaseUrl;
+    QString _helpBaseUrl;
 };

@@ -9,6 +9,7 @@
 #include "PrintersEventManager.h"
 #include "RecordingLauncher.h"
 #include "SystemTrayIconManager.h"
+#include "TutoManager.h"
 
 #include <nuvtest/FakeAdminRunner.h>
 #include <nuvtest/ServiceStandIn.h>
@@ -53,17 +54,23 @@ class Notifier
 {
 public:
     explicit Notifier(int pollIntervalMs)
-        : printers(&dispatcher), tray(&dispatcher, &launcher, &admin), popUps(&dispatcher)
+        : printers(&dispatcher), tray(&dispatcher, &launcher, &admin), popUps(&dispatcher),
+          tutorials(&dispatcher, &launcher)
     {
         dispatcher.addPrintersEventManager(&printers);
         dispatcher.addSystemTrayIconManager(&tray);
         dispatcher.addPopUpManager(&popUps);
+        dispatcher.addTutoManager(&tutorials);
         dispatcher.linkManagers(&printers, &tray);
         dispatcher.linkManagers(&printers, &popUps);
         dispatcher.linkManagers(&popUps, &printers);
+        dispatcher.linkManagers(&printers, &tutorials);
+        dispatcher.linkManagers(&tutorials, &printers);
         printers.init(pollIntervalMs);
         tray.init();
         popUps.init();
+        // The tutorial's own timers stay quiet within a test.
+        tutorials.init(24 * 3600 * 1000, 24 * 3600 * 1000);
         popUps.popUp()->setTimings(10, 10);
     }
 
@@ -73,6 +80,7 @@ public:
     PrintersEventManager printers;
     SystemTrayIconManager tray;
     PopUpManager popUps;
+    TutoManager tutorials;
 };
 
 class EventDispatcherTest : public ::testing::Test
@@ -112,6 +120,7 @@ TEST_F(EventDispatcherTest, AnEventFromThePollToTheServiceAndTheTray)
     ASSERT_EQ(notifier.launcher.starts.size(), 1);
     EXPECT_EQ(notifier.launcher.starts[0].mid(1), (QStringList{"-s", "-p", "Corvel & 1"}));
     ASSERT_TRUE(PrinterInfoStore::getPrinterInfo("Corvel & 1"));
+    EXPECT_EQ(notifier.tutorials.knownPrinterCount(), 1);
 
     Ui::PopUp* ui = notifier.popUps.popUp()->getUi();
     EXPECT_FALSE(ui->okButton->isHidden());
