@@ -7,6 +7,7 @@
 #include "PrintersEventManager.h"
 #include "SystemTrayIconManager.h"
 #include "TutoManager.h"
+#include "UpdateChecker.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -53,6 +54,12 @@ void ConcreteEventDispatcher::addPopUpManager(PopUpManager* manager)
 void ConcreteEventDispatcher::addTutoManager(TutoManager* manager)
 {
     _tutoManager = manager;
+    _links.insert(manager, {});
+}
+
+void ConcreteEventDispatcher::addUpdateChecker(UpdateChecker* manager)
+{
+    _updateChecker = manager;
     _links.insert(manager, {});
 }
 
@@ -106,6 +113,9 @@ void ConcreteEventDispatcher::_route(Manager* receiver, NotificationEvent event)
         if (is("PopUpManager") && _popUpManager != nullptr) {
             _popUpManager->updatePrintersInfo(_printersEventManager->getPrintersInfo());
         }
+        if (is("UpdateChecker") && _updateChecker != nullptr) {
+            _updateChecker->updatePrintersInfo(_printersEventManager->getPrintersInfo());
+        }
         if (is("TutoManager") && _tutoManager != nullptr) {
             _tutoManager->updatePrintersInfo(_printersEventManager->getPrintersInfo());
         }
@@ -116,9 +126,37 @@ void ConcreteEventDispatcher::_route(Manager* receiver, NotificationEvent event)
                 _popUpManager->getUnexpectedEventUserAction());
         }
         break;
-    default:
-        // The update requests and their replies travel between the
-        // printers-event manager and the update checker.
+    case SEND_COMMAND_REQUEST:
+        if (is("PrintersEventManager") && _printersEventManager != nullptr && _updateChecker != nullptr) {
+            const QStringList p = _updateChecker->getSendCmdParameters();
+            _printersEventManager->sendCommand(p.first(), p.last());
+        }
+        break;
+    case SEND_COMMAND_RESPONSE:
+        if (is("UpdateChecker") && _updateChecker != nullptr && _printersEventManager != nullptr) {
+            _updateChecker->updateSendCmdResponse(_printersEventManager->getCmdResponse());
+        }
+        break;
+    case STATUS_REQUEST:
+        if (is("PrintersEventManager") && _printersEventManager != nullptr && _updateChecker != nullptr) {
+            _printersEventManager->sendStatusRequest(_updateChecker->getSendCmdParameters().first());
+        }
+        break;
+    case SCAN_REQUEST:
+        if (is("PrintersEventManager") && _printersEventManager != nullptr && _updateChecker != nullptr) {
+            const QStringList p = _updateChecker->getScanRequestParameters();
+            _printersEventManager->sendScanRequest(p.first(), p.last());
+        }
+        break;
+    case SCAN_RESPONSE:
+        if (is("UpdateChecker") && _updateChecker != nullptr && _printersEventManager != nullptr) {
+            _updateChecker->updateSendScanResponse(_printersEventManager->getScanResponse());
+        }
+        break;
+    case STATUS_RESPONSE:
+        if (is("UpdateChecker") && _updateChecker != nullptr && _printersEventManager != nullptr) {
+            _updateChecker->updateSendStatusResponse(_printersEventManager->getStatusResponse());
+        }
         break;
     }
 }

@@ -11,6 +11,7 @@ class PrintersEventManager;
 class SystemTrayIconManager;
 class PopUpManager;
 class TutoManager;
+class UpdateChecker;
 
 // The notifier's dispatcher: each registered sender has its receivers in
 // link order, and an event reaches the operation that the routing table
@@ -35,6 +36,7 @@ public:
     void addSystemTrayIconManager(SystemTrayIconManager* manager);
     void addPopUpManager(PopUpManager* manager);
     void addTutoManager(TutoManager* manager);
+    void addUpdateChecker(UpdateChecker* manager);
 
     // Appends the receiver to a registered sender's list; nothing for an
     // unregistered sender. A pair linked twice is served twice.
@@ -61,5 +63,6 @@ private:
     PrintersEventManager* _printersEventManager = nullptr;
     SystemTrayIconManager* _systemTrayIconManager = nullptr;
     PopUpManager* _popUpManager = nullptr;
+    UpdateChecker* _updateChecker = nullptr;
     TutoManager* _tutoManager = nullptr;
 };
