@@ -159,6 +159,21 @@ void PopUp::hideAllButtons()
     }
 }
 
+void PopUp::setPopUpType(int type)
+{
+    const char* icon = ":/icons/blueInfo.png";
+    if (type == 1) {
+        icon = ":/icons/statusWarning.png";
+    } else if (type == 2) {
+        icon = ":/icons/redError.png";
+    }
+    _ui->topFrame->setProperty("popUpType", type);
+    _ui->minorStateTitle->setProperty("popUpType", type);
+    _ui->majorStateIcon->setPixmap(QPixmap(icon));
+    _repolish(_ui->topFrame);
+    _repolish(_ui->minorStateTitle);
+}
+
 void PopUp::setButtonHighlight()
 {
     const QList<QPushButton*> buttons{_ui->retryButton, _ui->okButton, _ui->cancelButton, _ui->helpButton};

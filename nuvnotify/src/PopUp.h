@@ -47,6 +47,9 @@ public:
 
     Ui::PopUp* getUi() const { return _ui; }
     void hideAllButtons();
+    // The severity look: "popUpType" 0 information, 1 warning, 2 error on the
+    // header and the title, the matching icon, and a re-polish.
+    void setPopUpType(int type);
     // Highlights the first visible button of Retry, Ok, Cancel, Help and
     // clears the others; changes nothing when all four are hidden.
     void setButtonHighlight();

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 
@@ -241,22 +240,12 @@ void PopUpManager::_updatePopUpUi()
     }
 
     int type = 0;
-    QString icon = ":/icons/blueInfo.png";
     if (entry.getMajorState() == nuvcore::type::WARNING) {
         type = 1;
-        icon = ":/icons/statusWarning.png";
     } else if (entry.getMajorState() == nuvcore::type::ERROR) {
         type = 2;
-        icon = ":/icons/redError.png";
     }
-    ui->topFrame->setProperty("popUpType", type);
-    ui->minorStateTitle->setProperty("popUpType", type);
-    ui->majorStateIcon->setPixmap(QPixmap(icon));
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui->topFrame), static_cast<QWidget*>(ui->minorStateTitle)}) {
-        widget->style()->unpolish(widget);
-        widget->style()->polish(widget);
-    }
+    _popUp->setPopUpType(type);
 
     _popUp->hideAllButtons();
     _checkAddingHelpBtn();

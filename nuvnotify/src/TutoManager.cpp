@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -308,14 +307,7 @@ void TutoManager::_updatePopUpUi()
     ui->popUpDescription->setText(description);
     ui->popUpImage->setPixmap(
         QPixmap(":/images/printers/" + Globals::ueImageName(event, _readyPrinterModel)));
-    ui->topFrame->setProperty("popUpType", 1);
-    ui->minorStateTitle->setProperty("popUpType", 1);
-    ui->majorStateIcon->setPixmap(QPixmap(":/icons/statusWarning.png"));
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui->topFrame), static_cast<QWidget*>(ui->minorStateTitle)}) {
-        widget->style()->unpolish(widget);
-        widget->style()->polish(widget);
-    }
+    _popUp->setPopUpType(1);
     ui->cancelButton->show();
     ui->helpButton->show();
     ui->retryButton->hide();
