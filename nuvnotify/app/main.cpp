@@ -7,6 +7,7 @@
 #include "PrintersEventManager.h"
 #include "SystemTrayIconManager.h"
 #include "TutoManager.h"
+#include "UpdateChecker.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -33,23 +34,28 @@ int main(int argc, char** argv)
     auto* printersEventManager = new PrintersEventManager(dispatcher);
     auto* systemTrayIconManager = new SystemTrayIconManager(dispatcher);
     auto* popUpManager = new PopUpManager(dispatcher);
-    // Lives until the process ends.
+    // These two live until the process ends.
+    auto* updateChecker = new UpdateChecker(dispatcher);
     auto* tutoManager = new TutoManager(dispatcher);
 
     dispatcher->addPrintersEventManager(printersEventManager);
     dispatcher->addSystemTrayIconManager(systemTrayIconManager);
     dispatcher->addPopUpManager(popUpManager);
+    dispatcher->addUpdateChecker(updateChecker);
     dispatcher->addTutoManager(tutoManager);
 
     dispatcher->linkManagers(printersEventManager, systemTrayIconManager);
     dispatcher->linkManagers(printersEventManager, popUpManager);
     dispatcher->linkManagers(popUpManager, printersEventManager);
+    dispatcher->linkManagers(printersEventManager, updateChecker);
+    dispatcher->linkManagers(updateChecker, printersEventManager);
     dispatcher->linkManagers(printersEventManager, tutoManager);
     dispatcher->linkManagers(tutoManager, printersEventManager);
 
     printersEventManager->init();
     systemTrayIconManager->init();
     popUpManager->init();
+    updateChecker->init();
     tutoManager->init();
 
     const int code = QApplication::exec();

@@ -1,15 +1,25 @@
 #include "UpdateChecker.h"
 
+#include "AutomaticUpdateDialogWidget.h"
 #include "AutomaticUpdateManager.h"
 #include "Brand.h"
 #include "EventDispatcher.h"
+#include "FileDownloadInstallDialogWidget.h"
+#include "InstallStatusDialogWidget.h"
 #include "Log.h"
+#include "PathManager.h"
 #include "PrinterUpdateInfos.h"
+#include "ProgramLauncher.h"
 #include "SkippedVersions.h"
 #include "SuiteVersion.h"
+#include "SystemUpToDateDialogWidget.h"
 #include "UpdateDescriptionFetcher.h"
 #include "UpdatePopUp.h"
 #include "Utils.h"
+#include "WindowedDialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -46,13 +56,19 @@ bool isSet(const QVariant& value)
 
 UpdateChecker::UpdateChecker(EventDispatcher* dispatcher) : UpdateChecker(dispatcher, Timings()) {}
 
-UpdateChecker::UpdateChecker(EventDispatcher* dispatcher, const Timings& timings)
-    : Manager(dispatcher), _timings(timings)
+UpdateChecker::UpdateChecker(EventDispatcher* dispatcher, const Timings& timings, ProgramLauncher* launcher)
+    : Manager(dispatcher), _launcher(launcher != nullptr ? launcher : &ProgramLauncher::system()),
+      _timings(timings)
 {
 }
 
 UpdateChecker::~UpdateChecker()
 {
+    delete _autoUpdateDialog;
+    delete _downloadInstallDialog;
+    delete _installStatusDialog;
+    delete _upToDateDialog;
+    delete _dialogFrame;
     delete _autoUpdateManager;
 }
 
@@ -74,6 +90,7 @@ void UpdateChecker::init()
             &AutomaticUpdateManager::statusResponseAvailable);
     connect(this, &UpdateChecker::scanReply, _autoUpdateManager,
             &AutomaticUpdateManager::scanResponseAvailable);
+    connect(_popUp, &UpdatePopUp::updateButtonClicked, this, &UpdateChecker::_onPopUpUpdateButtonClicked);
     connect(_popUp, &UpdatePopUp::laterButtonClicked, this, &UpdateChecker::_onPopUpLaterButtonClicked);
     connect(_popUp, &UpdatePopUp::ignoreButtonClicked, this, &UpdateChecker::_onPopUpIgnoreButtonClicked);
     connect(_popUp, &UpdatePopUp::popUpClosed, this, &UpdateChecker::_onPopUpClose);
@@ -230,9 +247,17 @@ void UpdateChecker::_checkUpdate()
             continue;
         }
         // No component of this stage: the check is over.
-        if (_updatesFound() && _enableNotification) {
+        const bool requested = _checkRequested();
+        if (_updatesFound() && requested) {
+            _onPopUpUpdateButtonClicked();
+            _writeCheckRequested(0);
+        } else if (_updatesFound() && _enableNotification) {
             _updatePopUpUi();
             _popUp->showPopUp();
+        } else if (_updatesFound()) {
+            _resetCheck();
+        } else if (requested) {
+            _showUpToDateDialog();
             _writeCheckRequested(0);
         } else {
             _resetCheck();
@@ -366,4 +391,149 @@ void UpdateChecker::_onPopUpIgnoreButtonClicked()
 void UpdateChecker::_onPopUpClose()
 {
     _popUp->hide();
+}
+
+void UpdateChecker::centerWindowedDLG(WindowedDialog* frame)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (frame == nullptr || screens.isEmpty()) {
+        return;
+    }
+    const QRect screen = screens.first()->geometry();
+    frame->move((screen.width() - frame->width()) / 2, (screen.height() - frame->height()) / 2);
+}
+
+WindowedDialog* UpdateChecker::_newDialogFrame()
+{
+    auto* frame = new WindowedDialog(this, true, false, false, false);
+    frame->setModal(true);
+    frame->setAttribute(Qt::WA_TranslucentBackground);
+    frame->setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    frame->setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint |
+                          Qt::WindowStaysOnTopHint);
+    return frame;
+}
+
+void UpdateChecker::_onPopUpUpdateButtonClicked()
+{
+    _popUp->closePopUp();
+    if (_autoUpdateDialog != nullptr) {
+        return;
+    }
+    _dropDialogs();
+    _autoUpdateDialog = new AutomaticUpdateDialogWidget(
+        _autoUpdateManager->kvdUpdate(), _autoUpdateManager->kvdVersion(), _autoUpdateManager->kvdDetails(),
+        _autoUpdateManager->printersUpdateInfos().values());
+    _dialogFrame = _newDialogFrame();
+    _dialogFrame->addWidget(_autoUpdateDialog);
+    connect(_autoUpdateDialog, &AutomaticUpdateDialogWidget::installUpdates, this,
+            &UpdateChecker::_launchAutomaticUpdateProcess, Qt::QueuedConnection);
+    connect(_autoUpdateDialog, &AutomaticUpdateDialogWidget::closeAutoUpdateDialog, this,
+            &UpdateChecker::_closeAutomaticUpdateDialog, Qt::QueuedConnection);
+    connect(_autoUpdateDialog, &AutomaticUpdateDialogWidget::selectUpdateKVD, _autoUpdateManager,
+            &AutomaticUpdateManager::updateKVD);
+    centerWindowedDLG(_dialogFrame);
+    _updateInProgress = true;
+    _dialogFrame->show();
+    _dialogFrame->raise();
+    _dialogFrame->setFocus();
+}
+
+void UpdateChecker::_showUpToDateDialog()
+{
+    if (_upToDateDialog != nullptr) {
+        return;
+    }
+    _dropDialogs();
+    _upToDateDialog = new SystemUpToDateDialogWidget();
+    _dialogFrame = _newDialogFrame();
+    _dialogFrame->addWidget(_upToDateDialog);
+    connect(_upToDateDialog, &SystemUpToDateDialogWidget::okPressed, this,
+            &UpdateChecker::_closeAutomaticUpdateDialog, Qt::QueuedConnection);
+    centerWindowedDLG(_dialogFrame);
+    _dialogFrame->show();
+    _dialogFrame->raise();
+    _dialogFrame->setFocus();
+}
+
+void UpdateChecker::_launchAutomaticUpdateProcess()
+{
+    _updateInProgress = true;
+    _dialogFrame->hide();
+    _dialogFrame->removeWidget(_autoUpdateDialog);
+    _autoUpdateDialog->hide();
+    _autoUpdateDialog->deleteLater();
+    _autoUpdateDialog = nullptr;
+
+    _downloadInstallDialog = new FileDownloadInstallDialogWidget();
+    connect(_autoUpdateManager, &AutomaticUpdateManager::currentDownload, _downloadInstallDialog,
+            &FileDownloadInstallDialogWidget::updateCurrentDownload);
+    connect(_autoUpdateManager, &AutomaticUpdateManager::currentInstall, _downloadInstallDialog,
+            &FileDownloadInstallDialogWidget::updateCurrentInstall);
+    _dialogFrame->addWidget(_downloadInstallDialog);
+    _dialogFrame->show();
+    centerWindowedDLG(_dialogFrame);
+
+    _autoUpdateManager->collectAndInstallFiles();
+
+    _dialogFrame->hide();
+    _dialogFrame->removeWidget(_downloadInstallDialog);
+    _downloadInstallDialog->hide();
+    _downloadInstallDialog->deleteLater();
+    _downloadInstallDialog = nullptr;
+
+    if (_autoUpdateManager->kvdUpdate() && _autoUpdateManager->kvdDownloaded()) {
+        const QString updater =
+            QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVUPDATE_BIN));
+        QString package = AutomaticUpdateManager::localFilePath(_autoUpdateManager->kvdFilePath());
+        package.replace('\\', '/');
+        const QString version = _autoUpdateManager->kvdVersion();
+        _closeAutomaticUpdateDialog();
+        const bool started = _launcher->startDetached(updater, {version, package});
+        log(started ? Poco::Message::PRIO_DEBUG : Poco::Message::PRIO_ERROR,
+            started ? "[AutoUpdate] update process started: " + updater
+                    : "[AutoUpdate] Error executing update process ! " + updater);
+        // The updater reports its end through the preferences.
+        _updateInProgress = true;
+        return;
+    }
+    _installStatusDialog =
+        new InstallStatusDialogWidget(_autoUpdateManager->kvdUpdate(), -1, _autoUpdateManager->kvdVersion(),
+                                      QString(), _autoUpdateManager->printersUpdateInfos().values());
+    connect(_installStatusDialog, &InstallStatusDialogWidget::done, this,
+            &UpdateChecker::_closeAutomaticUpdateDialog, Qt::QueuedConnection);
+    _dialogFrame->addWidget(_installStatusDialog);
+    _dialogFrame->show();
+    centerWindowedDLG(_dialogFrame);
+}
+
+void UpdateChecker::_dropDialogs()
+{
+    if (_dialogFrame != nullptr) {
+        _dialogFrame->close();
+    }
+    // Each dialog goes before the frame that may hold it.
+    delete _autoUpdateDialog;
+    _autoUpdateDialog = nullptr;
+    delete _downloadInstallDialog;
+    _downloadInstallDialog = nullptr;
+    delete _installStatusDialog;
+    _installStatusDialog = nullptr;
+    delete _upToDateDialog;
+    _upToDateDialog = nullptr;
+    if (_dialogFrame != nullptr) {
+        _dialogFrame->deleteLater();
+        _dialogFrame = nullptr;
+    }
+}
+
+void UpdateChecker::_closeAutomaticUpdateDialog()
+{
+    _dropDialogs();
+    _autoUpdateManager->empty();
+    if (_autoUpdateManager->kvdUpdate() && _autoUpdateManager->kvdDownloaded()) {
+        return;
+    }
+    _updateInProgress = false;
+    _resetCheck();
 }

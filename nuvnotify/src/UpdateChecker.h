@@ -8,7 +8,13 @@
 #include <QHash>
 #include <QStringList>
 
+class AutomaticUpdateDialogWidget;
 class AutomaticUpdateManager;
+class FileDownloadInstallDialogWidget;
+class InstallStatusDialogWidget;
+class ProgramLauncher;
+class SystemUpToDateDialogWidget;
+class WindowedDialog;
 class QTimer;
 class UpdateDescriptionFetcher;
 class UpdatePopUp;
@@ -34,7 +40,8 @@ public:
     };
 
     explicit UpdateChecker(EventDispatcher* dispatcher);
-    UpdateChecker(EventDispatcher* dispatcher, const Timings& timings);
+    // The launcher (the system's by default) starts nuvupdate.
+    UpdateChecker(EventDispatcher* dispatcher, const Timings& timings, ProgramLauncher* launcher = nullptr);
     ~UpdateChecker() override;
 
     void init();
@@ -54,6 +61,12 @@ public:
     qint64 checkPeriod() const { return _checkPeriod; }
     bool updateInProgress() const { return _updateInProgress; }
     int updateOrder() const { return _updateOrder; }
+    WindowedDialog* dialogFrame() const { return _dialogFrame; }
+    AutomaticUpdateDialogWidget* autoUpdateDialog() const { return _autoUpdateDialog; }
+    InstallStatusDialogWidget* installStatusDialog() const { return _installStatusDialog; }
+    SystemUpToDateDialogWidget* upToDateDialog() const { return _upToDateDialog; }
+    // Centres the frame on the first screen; nothing for no frame or screen.
+    static void centerWindowedDLG(WindowedDialog* frame);
 
 signals:
     void cmdResponseAvailable();
@@ -70,6 +83,9 @@ public slots:
     void _refreshSettings();
 
 private slots:
+    void _onPopUpUpdateButtonClicked();
+    void _closeAutomaticUpdateDialog();
+    void _launchAutomaticUpdateProcess();
     void _onPopUpLaterButtonClicked();
     void _onPopUpIgnoreButtonClicked();
     void _onPopUpClose();
@@ -94,6 +110,9 @@ private:
     void _updatePopUpUi();
     bool _updatesFound() const;
     bool _checkRequested() const;
+    WindowedDialog* _newDialogFrame();
+    void _dropDialogs();
+    void _showUpToDateDialog();
     void _writeCheckRequested(int value);
 
     UpdatePopUp* _popUp = nullptr;
@@ -121,6 +140,12 @@ private:
     bool _enableNotification = true;
     AutomaticUpdateManager* _autoUpdateManager = nullptr;
     UpdateDescriptionFetcher* _fetcher = nullptr;
+    AutomaticUpdateDialogWidget* _autoUpdateDialog = nullptr;
+    WindowedDialog* _dialogFrame = nullptr;
+    FileDownloadInstallDialogWidget* _downloadInstallDialog = nullptr;
+    InstallStatusDialogWidget* _installStatusDialog = nullptr;
+    SystemUpToDateDialogWidget* _upToDateDialog = nullptr;
+    ProgramLauncher* _launcher;
     Timings _timings;
     // A check runs (in one of its waits); a request meanwhile is kept.
     bool _checking = false;

@@ -1,11 +1,15 @@
 #include "UpdateChecker.h"
+#include "AutomaticUpdateDialogWidget.h"
 #include "AutomaticUpdateManager.h"
 #include "ConcreteEventDispatcher.h"
+#include "InstallStatusDialogWidget.h"
 #include "NotifyTestEnvironment.h"
 #include "PathManager.h"
 #include "PrinterInfoStore.h"
 #include "PrinterUpdateInfos.h"
 #include "PrintersEventManager.h"
+#include "RecordingLauncher.h"
+#include "SystemUpToDateDialogWidget.h"
 #include "UpdatePopUp.h"
 #include "Utils.h"
 
@@ -16,6 +20,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -260,4 +265,67 @@ TEST_F(UpdateCheckerTest, APrinterThatGoesTakesItsSkipListsWithIt)
                                                              "PRINTER_READY", "NONE", QList<QString>{})}});
     EXPECT_FALSE(Utils::appSettings()->contains("SkippedVersions/P/printerFirmware"));
     EXPECT_TRUE(Utils::appSettings()->contains("SkippedVersions/Q/lcdFirmware"));
+}
+
+TEST_F(UpdateCheckerTest, ACheckAskedForEndsWithADialog)
+{
+    describe(R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "9.4.0.33906"})");
+    Utils::appSettings()->setValue("AutoUpdate/CheckForUpdates", 1);
+    checker._refreshSettings();
+    EXPECT_NE(checker.upToDateDialog(), nullptr);
+    EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/CheckForUpdates").toInt(), 0);
+    EXPECT_FALSE(checker.updateInProgress());
+    // Its OK ends the check.
+    checker.upToDateDialog()->button()->click();
+    ASSERT_TRUE(waitFor([&] { return checker.upToDateDialog() == nullptr; }));
+    EXPECT_EQ(checker.updateOrder(), 1);
+
+    describe(printerFirmware(1));
+    Utils::appSettings()->setValue("AutoUpdate/CheckForUpdates", 1);
+    checker._refreshSettings();
+    EXPECT_NE(checker.autoUpdateDialog(), nullptr);
+    EXPECT_EQ(checker.upToDateDialog(), nullptr);
+    EXPECT_TRUE(checker.updateInProgress());
+    EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/CheckForUpdates").toInt(), 0);
+}
+
+TEST_F(UpdateCheckerTest, ASuitePackageGoesToNuvupdateOnlyWhenItsSha1Matches)
+{
+    RecordingLauncher launcher;
+    UpdateChecker withLauncher(&dispatcher, timings(), &launcher);
+    withLauncher.init();
+    withLauncher.popUp()->setTimings(5, 5);
+    const std::string package = "the suite package";
+    http.serve("/KVD2/suite.pkg", package);
+    struct Case
+    {
+        std::string sha1;
+        bool started;
+    };
+    const Case cases[] = {{sha1Of("something else"), false}, {sha1Of(package), true}};
+    for (const Case& c : cases) {
+        describe(R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "9.4.0.33907", "file": ")" +
+                 http.baseUrl() + R"(/KVD2/suite.pkg", "sha1": ")" + c.sha1 + "\"}");
+        withLauncher._startCheckUpdate();
+        ASSERT_FALSE(withLauncher.popUp()->isHidden());
+        withLauncher.popUp()->getUi()->updateButton->click();
+        ASSERT_NE(withLauncher.autoUpdateDialog(), nullptr);
+        withLauncher.autoUpdateDialog()->installButton()->click();
+        ASSERT_TRUE(waitFor([&] { return withLauncher.autoUpdateDialog() == nullptr; }));
+        if (c.started) {
+            ASSERT_EQ(launcher.starts.size(), 1);
+            const QString updater =
+                QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVUPDATE_BIN));
+            EXPECT_EQ(launcher.starts[0], (QStringList{updater, "9.4.0.33907", folder + "/suite.pkg"}));
+            EXPECT_TRUE(withLauncher.updateInProgress());
+        } else {
+            EXPECT_TRUE(launcher.starts.isEmpty());
+            ASSERT_NE(withLauncher.installStatusDialog(), nullptr);
+            EXPECT_TRUE(withLauncher.installStatusDialog()->hasError());
+            EXPECT_FALSE(QFile::exists(folder + "/suite.pkg"));
+            withLauncher.installStatusDialog()->button()->click();
+            ASSERT_TRUE(waitFor([&] { return withLauncher.installStatusDialog() == nullptr; }));
+            EXPECT_FALSE(withLauncher.updateInProgress());
+        }
+    }
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The pieces the update dialogs share.
+namespace UpdateDialogParts {
+
+// The header row: the 40 x 40 information icon, 8, the title label
+// ("printerName", word wrap), a stretch. The title label is returned.
+QHBoxLayout* headerRow(QWidget* owner, QLabel*& icon, QLabel*& title);
+// A row with the given margins and no spacing.
+QHBoxLayout* row(int left, int top, int right, int bottom);
+// A details link label's text.
+QString detailsLink(const QString& link, const QString& detailsText);
+// A label that opens external links.
+QLabel* linkLabel(QWidget* owner);
+// The call-to-action ("updateButton", highlighted) or cancel button.
+QPushButton* button(QWidget* owner, bool callToAction);
+// A picture scaled to the size, ignoring its aspect ratio, smoothly.
+void setPicture(QLabel* label, const char* resource, int size);
+
+} // namespace UpdateDialogParts
