@@ -7,6 +7,7 @@
 #include "PathManager.h"
 #include "PopUp.h"
 #include "ProgramLauncher.h"
+#include "ReminderDate.h"
 #include "TutoPopUp.h"
 #include "Utils.h"
 
@@ -89,13 +90,7 @@ void TutoManager::updatePrintersInfo(PrinterInfoMap const& printers)
 
 qint64 TutoManager::daysSince(const QString& startTime) const
 {
-    const QDateTime start = QDateTime::fromString(startTime, kTimeFormat);
-    // The current time goes through the same form, as it is stored.
-    const QDateTime now = QDateTime::fromString(_now().toString(kTimeFormat), kTimeFormat);
-    if (!start.isValid() || !now.isValid()) {
-        return 0;
-    }
-    return start.date().daysTo(now.date());
+    return ReminderDate::daysBetween(startTime, _now());
 }
 
 bool TutoManager::_checkPrinterReady(const KnownPrinter& info, const QString& model)
@@ -240,7 +235,7 @@ void TutoManager::_onPopUpLaterButtonClicked()
     const int interval = settings().value(kReminderInterval, 0).toInt();
     if (interval == 0) {
         settings().setValue(kReminderInterval, 1);
-        settings().setValue(kReminderStartTime, _now().toString(kTimeFormat));
+        settings().setValue(kReminderStartTime, _now().toString(ReminderDate::kFormat));
     } else if (interval == 1) {
         settings().setValue(kReminderInterval, 7);
     }

@@ -25,9 +25,6 @@ class TutoManager : public Manager
     Q_OBJECT
 
 public:
-    // The form of "Tutorial/ReminderStartTime".
-    static constexpr const char* kTimeFormat = "hh:mm:ss AP dd/MM/yyyy";
-
     explicit TutoManager(EventDispatcher* dispatcher, ProgramLauncher* launcher = nullptr);
 
     // Creates the windows and the timers: preferences every
