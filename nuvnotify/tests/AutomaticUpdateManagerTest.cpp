@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -435,4 +436,19 @@ TEST_F(AutomaticUpdateManagerTest, AWaitEndsOnlyOnAnAnswerOfItsKind)
     EXPECT_TRUE(logged("Status response available"));
     // No answer: the bound ends the wait.
     EXPECT_FALSE(manager.sendNotification(SEND_COMMAND_REQUEST, "P", "Rfv", true));
+}
+
+TEST_F(AutomaticUpdateManagerTest, Sha1AsSha1sumGivesIt)
+{
+    const QByteArray bytes = QByteArray(100000, 'q') + QByteArray("\x00\xff", 2);
+    putFile("data.bin", bytes);
+    const QString path = folder + "/data.bin";
+    QProcess sha1sum;
+    sha1sum.start("sha1sum", {path});
+    if (!sha1sum.waitForFinished(20000) || sha1sum.exitCode() != 0) {
+        GTEST_SKIP() << "no sha1sum";
+    }
+    EXPECT_EQ(AutomaticUpdateManager::getFileSHA1(path),
+              QString::fromLatin1(sha1sum.readAllStandardOutput().left(40)));
+    EXPECT_EQ(AutomaticUpdateManager::getFileSHA1(folder + "/missing.bin"), "");
 }
