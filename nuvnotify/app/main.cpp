@@ -1,6 +1,7 @@
 #include "Brand.h"
 #include "ConcreteEventDispatcher.h"
 #include "EnglishCatalogue.h"
+#include "FontManager.h"
 #include "Log.h"
 #include "LogManager.h"
 #include "PopUpManager.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(Brand::kSuiteName);
     QApplication::setQuitOnLastWindowClosed(false);
     logManager->start();
+    FontManager::setupApplicationFonts();
     nuvcore::LogMessage("NuvNotify", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log()
         << "Starting nuvnotify software.";
 
