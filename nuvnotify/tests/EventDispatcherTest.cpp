@@ -200,7 +200,47 @@ TEST_F(EventDispatcherTest, MissingLanguageIsTakenFromTheSystemAndRetried)
     dispatcher.initLanguageManagement(&translator);
     EXPECT_EQ(NuvManagerSettings::getStringValue(NuvManagerSettings::Language, "none"),
               NuvaraInstallInfos::getInstallationLangage());
-    // The program's catalogues are not part of this build: the texts stay
-    // untranslated and the load is tried again.
-    EXPECT_EQ(dispatcher.currentLanguage(), QString());
+    // Its catalogue is installed when the notifier has one.
+    const QString installation = NuvaraInstallInfos::getInstallationLangage();
+    const bool catalogued = installation == "en" || installation == "de";
+    EXPECT_EQ(dispatcher.currentLanguage(), catalogued ? installation : QString());
+}
+
+TEST_F(EventDispatcherTest, TheLanguagePreferenceSwitchesTheTranslation)
+{
+    RecordingLauncher launcher;
+    nuvtest::FakeAdminRunner admin;
+    ConcreteEventDispatcher dispatcher;
+    SystemTrayIconManager tray(&dispatcher, &launcher, &admin);
+    tray.init();
+    QTranslator translator;
+    struct Case
+    {
+        const char* language;
+        const char* installed;
+        const char* exit;
+    };
+    const Case cases[] = {
+        {"de", "de", "Beenden"},
+        {"en", "en", "Exit"},
+        // No catalogue: the texts stay as they were and the load is tried again.
+        {"xx", "en", "Exit"},
+        {"de", "de", "Beenden"},
+    };
+    for (const Case& c : cases) {
+        QSettings settings = preferences();
+        settings.setValue("Language", c.language);
+        settings.sync();
+        if (dispatcher.currentLanguage().isEmpty()) {
+            dispatcher.initLanguageManagement(&translator);
+        } else {
+            QMetaObject::invokeMethod(&dispatcher, "_refreshSettings");
+        }
+        // The language-change events reach the widgets through the loop.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(dispatcher.currentLanguage(), QString(c.installed)) << c.language;
+        if (QString(c.language) != "xx") {
+            EXPECT_EQ(tray.menu()->actions()[2]->text(), QString(c.exit)) << c.language;
+        }
+    }
 }
