@@ -32,10 +32,9 @@ AutomaticUpdateManager::AutomaticUpdateManager(QWidget* parent, const Timings& t
 {
 }
 
-AutomaticUpdateManager::~AutomaticUpdateManager()
-{
-    qDeleteAll(_printersUpdateInfos);
-}
+// The entries are the manager's children, so that one released by empty()
+// and not yet deleted goes with the manager too.
+AutomaticUpdateManager::~AutomaticUpdateManager() = default;
 
 void AutomaticUpdateManager::addInfosKVD(bool selected, const QString& version, const QString& details,
                                          const QString& filePath, const QString& sha1)
@@ -52,7 +51,7 @@ void AutomaticUpdateManager::addInfosPRN(const QString& printer, UpdateType type
 {
     PrinterUpdateInfos* infos = _printersUpdateInfos.value(printer);
     if (infos == nullptr) {
-        infos = new PrinterUpdateInfos(printer);
+        infos = new PrinterUpdateInfos(printer, this);
         _printersUpdateInfos.insert(printer, infos);
     }
     infos->addInfosFW(type, filePath, version, details, sha1);

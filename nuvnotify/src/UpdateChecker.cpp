@@ -462,7 +462,8 @@ void UpdateChecker::_launchAutomaticUpdateProcess()
     _dialogFrame->hide();
     _dialogFrame->removeWidget(_autoUpdateDialog);
     _autoUpdateDialog->hide();
-    _autoUpdateDialog->deleteLater();
+    // Reached through a queued connection: no signal of the dialog is running.
+    delete _autoUpdateDialog;
     _autoUpdateDialog = nullptr;
 
     _downloadInstallDialog = new FileDownloadInstallDialogWidget();
@@ -479,7 +480,7 @@ void UpdateChecker::_launchAutomaticUpdateProcess()
     _dialogFrame->hide();
     _dialogFrame->removeWidget(_downloadInstallDialog);
     _downloadInstallDialog->hide();
-    _downloadInstallDialog->deleteLater();
+    delete _downloadInstallDialog;
     _downloadInstallDialog = nullptr;
 
     if (_autoUpdateManager->kvdUpdate() && _autoUpdateManager->kvdDownloaded()) {
