@@ -17,16 +17,7 @@ AutomaticUpdateDialogWidget::AutomaticUpdateDialogWidget(bool kvdOffered, const 
     : NuvQWidget(parent), _kvdOffered(kvdOffered), _kvdVersion(kvdVersion), _kvdDetails(kvdDetails),
       _printers(std::move(printers))
 {
-    QHBoxLayout* header = UpdateDialogParts::headerRow(this, _iconLabel, _titleLabel);
-    QHBoxLayout* message = UpdateDialogParts::row(12, 15, 0, 0);
-    _messageLabel = new QLabel(this);
-    message->addWidget(_messageLabel);
-    message->addStretch();
-    message->addSpacing(64);
-    QVBoxLayout* main = addMainVLayout();
-    setContentsMargins(15, 5, 15, 5);
-    main->addLayout(header);
-    main->addLayout(message);
+    QVBoxLayout* main = UpdateDialogParts::headerAndMessage(this, _iconLabel, _titleLabel, _messageLabel);
 
     if (_kvdOffered) {
         QHBoxLayout* suite = UpdateDialogParts::row(14, 15, 0, 0);

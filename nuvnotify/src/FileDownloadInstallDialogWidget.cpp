@@ -51,20 +51,8 @@ void FileDownloadInstallDialogWidget::translateUi()
 
 QString FileDownloadInstallDialogWidget::getModuleName(UpdateType type)
 {
-    switch (type) {
-    case UPDATE_LCD:
-        return QStringLiteral("LCD");
-    case UPDATE_LCD_RESOURCES:
-        return QStringLiteral("LCD resources");
-    case UPDATE_LAMINATOR_1:
-        return QStringLiteral("Laminator 1");
-    case UPDATE_LAMINATOR_2:
-        return QStringLiteral("Laminator 2");
-    case UPDATE_SCANNER:
-        return QStringLiteral("Scanner");
-    default:
-        return QStringLiteral("Printer");
-    }
+    const QString name = updateModuleName(type);
+    return name.isEmpty() ? QStringLiteral("Printer") : name;
 }
 
 QString FileDownloadInstallDialogWidget::statusText() const

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include "NuvQWidget.h"
 
 namespace UpdateDialogParts {
 
@@ -22,6 +25,21 @@ QHBoxLayout* headerRow(QWidget* owner, QLabel*& icon, QLabel*& title)
     layout->addWidget(title);
     layout->addStretch();
     return layout;
+}
+
+QVBoxLayout* headerAndMessage(NuvQWidget* owner, QLabel*& icon, QLabel*& title, QLabel*& message)
+{
+    QHBoxLayout* header = headerRow(owner, icon, title);
+    QHBoxLayout* messageRow = row(12, 15, 0, 0);
+    message = new QLabel(owner);
+    messageRow->addWidget(message);
+    messageRow->addStretch();
+    messageRow->addSpacing(64);
+    QVBoxLayout* main = owner->addMainVLayout();
+    owner->setContentsMargins(15, 5, 15, 5);
+    main->addLayout(header);
+    main->addLayout(messageRow);
+    return main;
 }
 
 QHBoxLayout* row(int left, int top, int right, int bottom)

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class NuvQWidget;
 class QBoxLayout;
+class QVBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -14,6 +16,9 @@ namespace UpdateDialogParts {
 // The header row: the 40 x 40 information icon, 8, the title label
 // ("printerName", word wrap), a stretch. The title label is returned.
 QHBoxLayout* headerRow(QWidget* owner, QLabel*& icon, QLabel*& title);
+// The main layout of a dialog with its header row and its message row (the
+// message label, a stretch, 64); contents margins 15, 5, 15, 5.
+QVBoxLayout* headerAndMessage(NuvQWidget* owner, QLabel*& icon, QLabel*& title, QLabel*& message);
 // A row with the given margins and no spacing.
 QHBoxLayout* row(int left, int top, int right, int bottom);
 // A details link label's text.
