@@ -316,10 +316,15 @@ void CommunicationChannel::_finish(QLocalSocket* socket)
 
 void CommunicationChannel::_setInfo(QJsonObject const& reply)
 {
+    _printersInfo = printersInfoOf(reply);
+}
+
+PrinterInfoMap CommunicationChannel::printersInfoOf(QJsonObject const& reply)
+{
+    PrinterInfoMap printers;
     if (!reply.contains("result") || !reply.value("result").isObject()) {
-        return;
+        return printers;
     }
-    _printersInfo.clear();
     const QJsonObject result = reply.value("result").toObject();
     for (auto it = result.constBegin(); it != result.constEnd(); ++it) {
         const QString name = it.key();
@@ -334,11 +339,12 @@ void CommunicationChannel::_setInfo(QJsonObject const& reply)
                 actions = parts.at(1).split(',');
             }
         }
-        _printersInfo.insert(
-            name, PrinterInfoPtr::create(name, entry.value("displayName").toString(),
-                                         entry.value("model").toString(), entry.value("major").toString(),
-                                         entry.value("minor").toString(), eventName, actions));
+        printers.insert(name, PrinterInfoPtr::create(name, entry.value("displayName").toString(),
+                                                     entry.value("model").toString(),
+                                                     entry.value("major").toString(),
+                                                     entry.value("minor").toString(), eventName, actions));
     }
+    return printers;
 }
 
 void CommunicationChannel::_setCmdResponse(QJsonObject const& reply)

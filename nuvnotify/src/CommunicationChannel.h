@@ -35,6 +35,10 @@ public:
     QString statusResponse() const { return _statusResponse; }
     QString scanResponse() const { return _scanResponse; }
 
+    // The printers of a "SUPERVISION.GetInfos" reply; empty when its
+    // "result" is no object. Any thread.
+    static PrinterInfoMap printersInfoOf(QJsonObject const& reply);
+
     // Sends "SUPERVISION.SetEvent" with the event's name, ":" and the
     // answer's name; the object is read, not kept.
     void setUnexpectedEventUserAction(UnexpectedEventUserAction* action);

@@ -1,6 +1,7 @@
 #include "FileDownloader.h"
 
 #include "Log.h"
+#include "UpdateUrlPolicy.h"
 
 #include <QNetworkRequest>
 
@@ -40,6 +41,12 @@ QString FileDownloader::plainFileName(QUrl const& url)
 bool FileDownloader::get(QString const& folder, QUrl const& url)
 {
     if (folder.isEmpty() || url.isEmpty() || _targetFile != nullptr) {
+        return false;
+    }
+    // What is downloaded may be installed with administrator rights.
+    if (!UpdateUrlPolicy::isAllowed(url)) {
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+            << "[FileDownloader] refused address " << url.toString().toStdString();
         return false;
     }
     // A decoded name with "/" or a dot folder would write outside the folder.
@@ -102,10 +109,14 @@ void FileDownloader::onReply(QNetworkReply* reply)
         // error: such a file is cut, never complete.
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         const bool cut = announced.isValid() && _received < announced.toLongLong();
-        if (reply->error() != QNetworkReply::NoError || _writeFailed || cut) {
+        // A redirect must not lead where the address itself could not.
+        const bool refused = !UpdateUrlPolicy::isAllowed(reply->url());
+        if (reply->error() != QNetworkReply::NoError || _writeFailed || cut || refused) {
             nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
                 << "[FileDownloader] download of " << reply->url().toString().toStdString() << " failed: "
-                << (cut ? std::string("the transfer was cut short") : reply->errorString().toStdString());
+                << (refused ? std::string("redirected to a refused address")
+                    : cut   ? std::string("the transfer was cut short")
+                            : reply->errorString().toStdString());
             _targetFile->close();
             _targetFile->remove();
         } else {

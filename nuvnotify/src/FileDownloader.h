@@ -18,7 +18,8 @@ public:
     ~FileDownloader() override;
 
     // Starts the transfer of `url` into `folder`; false, with no signal to
-    // follow, when the folder or the URL is empty, the decoded file name is
+    // follow, when the folder or the URL is empty, the address is refused by
+    // UpdateUrlPolicy (HTTPS, or HTTP to loopback only), the decoded file name is
     // no plain name (empty, ".", ".." or holding "/"), or the file cannot be
     // created. Otherwise downloadFinished() follows once.
     bool get(QString const& folder, QUrl const& url);

@@ -20,6 +20,8 @@ public:
         qputenv("QT_QPA_PLATFORM", "offscreen");
         root_ = std::make_unique<nuvtest::TestRoot>("nuvnotify");
         std::filesystem::create_directories(root_->real("/opt/nuvara/etc"));
+        // The per-user log folder lies in the private root too.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root_->base() + "/xdg"));
         std::ofstream(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES))
             << "TRMXService.name = nuvservice\nRequestServer.pipeaddr = Trmx2Server00\n";
         static int argc = 1;

@@ -1,0 +1,55 @@
+#include "FontManager.h"
+
+#include "Log.h"
+#include "PathManager.h"
+
+#include <QFontDatabase>
+#include <QResource>
+
+const QStringList& FontManager::allFonts()
+{
+    static const QStringList fonts{
+        ":/fonts/NotoSans/NotoSans-Bold.ttf",
+        ":/fonts/NotoSans/NotoSans-Medium.ttf",
+        ":/fonts/NotoSans/NotoSans-Regular.ttf",
+        ":/fonts/NotoSans/NotoSans-SemiBold.ttf",
+        ":/fonts/NotoSansArabic/NotoSansArabic-Bold.ttf",
+        ":/fonts/NotoSansArabic/NotoSansArabic-Medium.ttf",
+        ":/fonts/NotoSansArabic/NotoSansArabic-Regular.ttf",
+        ":/fonts/NotoSansArabic/NotoSansArabic-SemiBold.ttf",
+        ":/fonts/NotoSansJP/NotoSansJP-Bold.ttf",
+        ":/fonts/NotoSansJP/NotoSansJP-Medium.ttf",
+        ":/fonts/NotoSansJP/NotoSansJP-Regular.ttf",
+        ":/fonts/NotoSansJP/NotoSansJP-SemiBold.ttf",
+        ":/fonts/NotoSansKR/NotoSansKR-Bold.otf",
+        ":/fonts/NotoSansKR/NotoSansKR-Medium.otf",
+        ":/fonts/NotoSansKR/NotoSansKR-Regular.otf",
+        ":/fonts/NotoSansSC/NotoSansSC-Bold.otf",
+        ":/fonts/NotoSansSC/NotoSansSC-Medium.otf",
+        ":/fonts/NotoSansSC/NotoSansSC-Regular.otf",
+        ":/fonts/NotoSansTC/NotoSansTC-Bold.otf",
+        ":/fonts/NotoSansTC/NotoSansTC-Medium.otf",
+        ":/fonts/NotoSansTC/NotoSansTC-Regular.otf",
+        ":/fonts/Poppins/Poppins-Bold.ttf",
+        ":/fonts/Poppins/Poppins-Medium.ttf",
+        ":/fonts/Poppins/Poppins-Regular.ttf",
+        ":/fonts/Poppins/Poppins-SemiBold.ttf",
+    };
+    return fonts;
+}
+
+void FontManager::setupApplicationFonts(const char* logger)
+{
+    const QString resources =
+        QString::fromStdString(PathManager::getPathOfEntity(PathManager::RESOURCE_FILE));
+    if (!QResource::registerResource(resources)) {
+        nuvcore::LogMessage(logger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__).log()
+            << "Failed to load resource '" << resources.toStdString() << "'";
+    }
+    for (const QString& font : allFonts()) {
+        if (QFontDatabase::addApplicationFont(font) < 0) {
+            nuvcore::LogMessage(logger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__).log()
+                << "Failed to load font '" << font.toStdString() << "'";
+        }
+    }
+}

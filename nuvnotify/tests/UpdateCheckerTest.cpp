@@ -1,0 +1,331 @@
+#include "UpdateChecker.h"
+#include "AutomaticUpdateDialogWidget.h"
+#include "AutomaticUpdateManager.h"
+#include "ConcreteEventDispatcher.h"
+#include "InstallStatusDialogWidget.h"
+#include "NotifyTestEnvironment.h"
+#include "PathManager.h"
+#include "PrinterInfoStore.h"
+#include "PrinterUpdateInfos.h"
+#include "PrintersEventManager.h"
+#include "RecordingLauncher.h"
+#include "SystemUpToDateDialogWidget.h"
+#include "UpdatePopUp.h"
+#include "Utils.h"
+
+#include <nuvtest/HttpFixture.h>
+#include <nuvtest/ServiceStandIn.h>
+
+#include <Poco/JSON/Object.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using nuvtest::ServiceAnswer;
+
+namespace {
+
+constexpr int kNever = 24 * 3600 * 1000;
+
+// An old-layout firmware file of type "X20" and version "0513".
+std::string firmwareFile()
+{
+    std::string bytes(64, '\0');
+    bytes.replace(0, 3, "X20");
+    bytes.replace(3, 4, ";VEZ");
+    bytes[16] = 0x05;
+    bytes[17] = 0x13;
+    return bytes;
+}
+
+std::string sha1Of(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1)
+        .toHex()
+        .toStdString();
+}
+
+class UpdateCheckerTest : public ::testing::Test
+{
+protected:
+    UpdateCheckerTest() : service(notifyTestRoot()), printers(&dispatcher), checker(&dispatcher, timings())
+    {
+        folder = QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER));
+        QDir(folder).removeRecursively();
+        Utils::appSettings()->remove("SkippedVersions");
+        Utils::appSettings()->setValue("CheckUpdate/updateCheckLink",
+                                       QString::fromStdString(http.baseUrl() + "/KVD2/check.json"));
+        Utils::appSettings()->setValue("EnableNotification", true);
+        Utils::appSettings()->setValue("AutoUpdate/CheckForUpdates", 0);
+        Utils::appSettings()->sync();
+
+        Poco::JSON::Object::Ptr entry = new Poco::JSON::Object;
+        entry->set("event", "NONE");
+        entry->set("minor", "PRINTER_READY");
+        entry->set("major", "READY");
+        entry->set("model", "Nuvara Corvel 2");
+        entry->set("displayName", "Corvel");
+        Poco::JSON::Object::Ptr result = new Poco::JSON::Object;
+        result->set("P", entry);
+        service.answer("SUPERVISION.GetInfos", ServiceAnswer::result(result));
+        service.handle("CMD.SendCommand", [this](const nuvtest::ServiceRequest& request) {
+            const std::string command = request.param("command");
+            std::lock_guard<std::mutex> lock(mutex);
+            commands.push_back(command);
+            return ServiceAnswer::result(command == "Rifv" ? std::string("0512") : std::string("0512abc"));
+        });
+        http.serve("/fw/p0513.bin", firmwareFile());
+
+        // The checker has seen the printer once the store, updated in the
+        // same routing, has it.
+        PrinterInfoStore::updatePrintersInfo({});
+        dispatcher.addPrintersEventManager(&printers);
+        dispatcher.addUpdateChecker(&checker);
+        dispatcher.linkManagers(&printers, &checker);
+        dispatcher.linkManagers(&checker, &printers);
+        printers.init(5);
+        checker.init();
+        checker.popUp()->setTimings(5, 5);
+        EXPECT_TRUE(waitFor([] { return PrinterInfoStore::getPrinterInfo("P") != nullptr; }));
+    }
+    ~UpdateCheckerTest() override
+    {
+        QDir(folder).removeRecursively();
+        Utils::appSettings()->remove("SkippedVersions");
+        Utils::appSettings()->remove("CheckUpdate");
+        Utils::appSettings()->remove("AutoUpdate");
+        Utils::appSettings()->sync();
+        PrinterInfoStore::updatePrintersInfo({});
+    }
+
+    static UpdateChecker::Timings timings()
+    {
+        UpdateChecker::Timings t;
+        t.firstCheckMs = kNever;
+        t.settingsRefreshMs = kNever;
+        t.answerWaitMs = 10000;
+        t.descriptionTimeoutMs = 10000;
+        return t;
+    }
+    void describe(const std::string& components)
+    {
+        http.serve("/KVD2/check.json", "{\"components\": [" + components + "]}");
+    }
+    std::string printerFirmware(int order, const std::string& device = "all")
+    {
+        return "{\"updateOrder\": " + std::to_string(order) +
+               ", \"type\": \"printerFirmware\", \"device\": \"" + device +
+               "\", \"version\": \"0513\", \"changeLog\": \"https://notes.example/0513\", \"file\": \"" +
+               http.baseUrl() + "/fw/p0513.bin\", \"sha1\": \"" + sha1Of(firmwareFile()) + "\"}";
+    }
+    std::vector<std::string> sentCommands()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return commands;
+    }
+
+    nuvtest::HttpFixture http;
+    nuvtest::ServiceStandIn service;
+    ConcreteEventDispatcher dispatcher;
+    PrintersEventManager printers;
+    UpdateChecker checker;
+    QString folder;
+    std::mutex mutex;
+    std::vector<std::string> commands;
+};
+
+} // namespace
+
+TEST_F(UpdateCheckerTest, AFirmwareAndTheSuiteAreFoundStageByStage)
+{
+    describe(printerFirmware(1) +
+             ", {\"updateOrder\": 2, \"type\": \"softwareSuiteMAC\", \"version\": \"9.4.0.33907\"}"
+             ", {\"updateOrder\": 4, \"type\": \"lcdFirmware\", \"device\": \"Nuvara Corvel 2\"}");
+    checker._startCheckUpdate();
+
+    // Stages 1 and 2, and stage 3 that ends the check: order 4 is never reached.
+    EXPECT_EQ(http.requestCount("/KVD2/check.json"), 3U);
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"Rfv", "Rifv"}));
+    AutomaticUpdateManager* manager = checker.autoUpdateManager();
+    const PrinterUpdateInfos* p = manager->printersUpdateInfos().value("P");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getVersionFW(UPDATE_PRINTER), "0513");
+    EXPECT_EQ(p->getDetailsFW(UPDATE_PRINTER), "https://notes.example/0513");
+    // No intermediate firmware on the way.
+    EXPECT_EQ(p->getVersionFW(UPDATE_INTERMEDIATE_PRINTER), "");
+    EXPECT_EQ(manager->updateTypes(), QList<UpdateType>{UPDATE_PRINTER});
+    EXPECT_TRUE(manager->kvdUpdate());
+    EXPECT_EQ(manager->kvdVersion(), "9.4.0.33907");
+    EXPECT_FALSE(checker.popUp()->isHidden());
+    EXPECT_EQ(checker.popUp()->getUi()->ignoreButton->objectName(), "cancelButton");
+    EXPECT_TRUE(checker.popUp()->getUi()->updateButton->property("highlight").toBool());
+
+    // Ignore keeps both versions from being offered again.
+    checker.popUp()->getUi()->ignoreButton->click();
+    EXPECT_EQ(Utils::appSettings()->value("SkippedVersions/P/printerFirmware").toString(), "0513");
+    EXPECT_EQ(Utils::appSettings()->value("SkippedVersions/softwareSuite").toString(), "9.4.0.33907");
+    EXPECT_TRUE(manager->printersUpdateInfos().isEmpty());
+    EXPECT_FALSE(manager->kvdUpdate());
+}
+
+TEST_F(UpdateCheckerTest, WhatIsNotOffered)
+{
+    struct Case
+    {
+        std::string components;
+        std::size_t commands;
+    };
+    const Case cases[] = {
+        // The build's own suite version.
+        {R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "9.4.0.33906"})", 0},
+        // A leading 0 reads the first part as octal.
+        {R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "09.4.0.40000"})", 0},
+        // Another model's firmware; LCD firmware for "all" matches no model.
+        {printerFirmware(1, "Nuvara Brisca"), 0},
+        {R"({"updateOrder": 1, "type": "lcdFirmware", "device": "all", "version": "0600"})", 0},
+        {R"({"updateOrder": 1, "type": "scannerFirmware"})", 0},
+    };
+    for (const Case& c : cases) {
+        describe(c.components);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            commands.clear();
+        }
+        checker._startCheckUpdate();
+        EXPECT_EQ(sentCommands().size(), c.commands) << c.components;
+        EXPECT_FALSE(checker.autoUpdateManager()->kvdUpdate()) << c.components;
+        EXPECT_TRUE(checker.autoUpdateManager()->printersUpdateInfos().isEmpty()) << c.components;
+        EXPECT_TRUE(checker.popUp()->isHidden()) << c.components;
+        EXPECT_EQ(checker.updateOrder(), 1) << c.components;
+    }
+}
+
+TEST_F(UpdateCheckerTest, ASkippedVersionIsNotAsked)
+{
+    Utils::appSettings()->setValue("SkippedVersions/P/printerFirmware", "0500,0513");
+    describe(printerFirmware(1));
+    checker._startCheckUpdate();
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_TRUE(checker.autoUpdateManager()->printersUpdateInfos().isEmpty());
+}
+
+TEST_F(UpdateCheckerTest, AWrongFileIsNotOffered)
+{
+    http.serve("/fw/p0513.bin", "not the firmware");
+    describe(printerFirmware(1));
+    checker._startCheckUpdate();
+    // The file did not match its SHA-1: no "Rifv", nothing offered, no file.
+    EXPECT_EQ(sentCommands(), std::vector<std::string>{"Rfv"});
+    EXPECT_TRUE(checker.autoUpdateManager()->printersUpdateInfos().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder + "/p0513.bin"));
+}
+
+TEST_F(UpdateCheckerTest, PreferencesOfTheCheck)
+{
+    struct Case
+    {
+        QVariant period;
+        qint64 expected;
+    };
+    const Case cases[] = {{59999, 86400000}, {60000, 60000}, {QVariant(), 86400000}};
+    for (const Case& c : cases) {
+        if (c.period.isValid()) {
+            Utils::appSettings()->setValue("CheckUpdate/timeForNextCheck", c.period);
+        } else {
+            Utils::appSettings()->remove("CheckUpdate/timeForNextCheck");
+        }
+        checker._refreshSettings();
+        EXPECT_EQ(checker.checkPeriod(), c.expected);
+    }
+
+    // nuvupdate writes true when it is done; it is read and reset.
+    Utils::appSettings()->setValue("AutoUpdate/TimerAfterUpdateDetected", "true");
+    checker._refreshSettings();
+    EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/TimerAfterUpdateDetected").toInt(), 0);
+
+    // A check asked for by nuvmanager runs at once and the key reads 0 after.
+    describe("");
+    Utils::appSettings()->setValue("AutoUpdate/CheckForUpdates", 1);
+    checker._refreshSettings();
+    EXPECT_EQ(http.requestCount("/KVD2/check.json"), 1U);
+    EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/CheckForUpdates").toInt(), 0);
+}
+
+TEST_F(UpdateCheckerTest, APrinterThatGoesTakesItsSkipListsWithIt)
+{
+    Utils::appSettings()->setValue("SkippedVersions/P/printerFirmware", "0513");
+    Utils::appSettings()->setValue("SkippedVersions/Q/lcdFirmware", "0100");
+    checker.updatePrintersInfo({{"Q", PrinterInfoPtr::create("Q", "Q", "Nuvara Corvel 2", "READY",
+                                                             "PRINTER_READY", "NONE", QList<QString>{})}});
+    EXPECT_FALSE(Utils::appSettings()->contains("SkippedVersions/P/printerFirmware"));
+    EXPECT_TRUE(Utils::appSettings()->contains("SkippedVersions/Q/lcdFirmware"));
+}
+
+TEST_F(UpdateCheckerTest, ACheckAskedForEndsWithADialog)
+{
+    describe(R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "9.4.0.33906"})");
+    Utils::appSettings()->setValue("AutoUpdate/CheckForUpdates", 1);
+    checker._refreshSettings();
+    EXPECT_NE(checker.upToDateDialog(), nullptr);
+    EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/CheckForUpdates").toInt(), 0);
+    EXPECT_FALSE(checker.updateInProgress());
+    // Its OK ends the check.
+    checker.upToDateDialog()->button()->click();
+    ASSERT_TRUE(waitFor([&] { return checker.upToDateDialog() == nullptr; }));
+    EXPECT_EQ(checker.updateOrder(), 1);
+
+    describe(printerFirmware(1));
+    Utils::appSettings()->setValue("AutoUpdate/CheckForUpdates", 1);
+    checker._refreshSettings();
+    EXPECT_NE(checker.autoUpdateDialog(), nullptr);
+    EXPECT_EQ(checker.upToDateDialog(), nullptr);
+    EXPECT_TRUE(checker.updateInProgress());
+    EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/CheckForUpdates").toInt(), 0);
+}
+
+TEST_F(UpdateCheckerTest, ASuitePackageGoesToNuvupdateOnlyWhenItsSha1Matches)
+{
+    RecordingLauncher launcher;
+    UpdateChecker withLauncher(&dispatcher, timings(), &launcher);
+    withLauncher.init();
+    withLauncher.popUp()->setTimings(5, 5);
+    const std::string package = "the suite package";
+    http.serve("/KVD2/suite.pkg", package);
+    struct Case
+    {
+        std::string sha1;
+        bool started;
+    };
+    const Case cases[] = {{sha1Of("something else"), false}, {sha1Of(package), true}};
+    for (const Case& c : cases) {
+        describe(R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "9.4.0.33907", "file": ")" +
+                 http.baseUrl() + R"(/KVD2/suite.pkg", "sha1": ")" + c.sha1 + "\"}");
+        withLauncher._startCheckUpdate();
+        ASSERT_FALSE(withLauncher.popUp()->isHidden());
+        withLauncher.popUp()->getUi()->updateButton->click();
+        ASSERT_NE(withLauncher.autoUpdateDialog(), nullptr);
+        withLauncher.autoUpdateDialog()->installButton()->click();
+        ASSERT_TRUE(waitFor([&] { return withLauncher.autoUpdateDialog() == nullptr; }));
+        if (c.started) {
+            ASSERT_EQ(launcher.starts.size(), 1);
+            const QString updater =
+                QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVUPDATE_BIN));
+            EXPECT_EQ(launcher.starts[0], (QStringList{updater, "9.4.0.33907", folder + "/suite.pkg"}));
+            EXPECT_TRUE(withLauncher.updateInProgress());
+        } else {
+            EXPECT_TRUE(launcher.starts.isEmpty());
+            ASSERT_NE(withLauncher.installStatusDialog(), nullptr);
+            EXPECT_TRUE(withLauncher.installStatusDialog()->hasError());
+            EXPECT_FALSE(QFile::exists(folder + "/suite.pkg"));
+            withLauncher.installStatusDialog()->button()->click();
+            ASSERT_TRUE(waitFor([&] { return withLauncher.installStatusDialog() == nullptr; }));
+            EXPECT_FALSE(withLauncher.updateInProgress());
+        }
+    }
+}
