@@ -181,20 +181,12 @@ __attribute__((target("sse4.1"))) void convertByTableSse41(const SampledTable& t
 
 #if defined(__x86_64__) || defined(__i386__)
 #define NUVPRN_ICC_AVX2 1
-/// Channel c of the eight nodes at `nodes` (16-bit entries; the entry behind is read and dropped).
-__attribute__((target("avx2"))) inline __m256i gatherNode(const std::uint16_t* lut, __m256i nodes, int c)
+/// The outputs of two pixels: the nodes' entries with pixel 2i in 32-bit lanes 0–3 and pixel
+/// 2i + 1 in lanes 4–7 (channels 0, 1, 2, then the entry behind, computed and dropped), the
+/// weights likewise; convertByTable's sum and rounding lane by lane, then to8.
+__attribute__((target("avx2"))) inline __m256i interpolatePair(__m256i p0, __m256i p1, __m256i p2, __m256i p3,
+                                                               __m256i w1, __m256i w2, __m256i w3)
 {
-    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(lut + c), nodes, 2),
-                            _mm256_set1_epi32(0xFFFF));
-}
-
-/// One output channel of eight pixels: convertByTable's sum and rounding lane by lane, then to8.
-__attribute__((target("avx2"))) inline __m256i interpolate(const std::uint16_t* lut, int c, __m256i n0,
-                                                           __m256i n1, __m256i n2, __m256i n3, __m256i w1,
-                                                           __m256i w2, __m256i w3)
-{
-    const __m256i p0 = gatherNode(lut, n0, c), p1 = gatherNode(lut, n1, c), p2 = gatherNode(lut, n2, c),
-                  p3 = gatherNode(lut, n3, c);
     const __m256i rest = _mm256_add_epi32(
         _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(p1, p0), w1),
                          _mm256_mullo_epi32(_mm256_sub_epi32(p2, p1), w2)),
@@ -204,6 +196,41 @@ __attribute__((target("avx2"))) inline __m256i interpolate(const std::uint16_t* 
         _mm256_and_si256(_mm256_add_epi32(p0, _mm256_srai_epi32(sum, 16)), _mm256_set1_epi32(0xFFFF));
     return _mm256_srli_epi32(
         _mm256_add_epi32(_mm256_mullo_epi32(v, _mm256_set1_epi32(65281)), _mm256_set1_epi32(8388608)), 24);
+}
+
+/// The four 16-bit entries at each of the nodes of pixels 4h … 4h + 3 (one 64-bit gather), as the
+/// 32-bit lanes of pixel pair `pair` (0 or 1) of them.
+__attribute__((target("avx2"))) inline __m256i pairEntries(__m256i gathered, int pair)
+{
+    return _mm256_cvtepu16_epi32(pair == 0 ? _mm256_castsi256_si128(gathered)
+                                           : _mm256_extracti128_si256(gathered, 1));
+}
+
+/// The outputs of the eight pixels of nodes n[0..3] and weights w1 … w3 (lane i: pixel i): one
+/// 32-bit lane per pixel, its bytes channel 0, 1, 2 and a dropped fourth.
+__attribute__((target("avx2"))) inline __m256i interpolateEight(const std::uint16_t* lut, const __m256i* n,
+                                                                __m256i w1, __m256i w2, __m256i w3)
+{
+    const auto* entries = reinterpret_cast<const long long*>(lut);
+    __m256i gathered[4][2];
+    for (int j = 0; j < 4; ++j) {
+        gathered[j][0] = _mm256_i32gather_epi64(entries, _mm256_castsi256_si128(n[j]), 2);
+        gathered[j][1] = _mm256_i32gather_epi64(entries, _mm256_extracti128_si256(n[j], 1), 2);
+    }
+    __m256i outputs[4];
+    for (int q = 0; q < 4; ++q) {
+        const __m256i spread =
+            _mm256_setr_epi32(2 * q, 2 * q, 2 * q, 2 * q, 2 * q + 1, 2 * q + 1, 2 * q + 1, 2 * q + 1);
+        outputs[q] =
+            interpolatePair(pairEntries(gathered[0][q / 2], q % 2), pairEntries(gathered[1][q / 2], q % 2),
+                            pairEntries(gathered[2][q / 2], q % 2), pairEntries(gathered[3][q / 2], q % 2),
+                            _mm256_permutevar8x32_epi32(w1, spread), _mm256_permutevar8x32_epi32(w2, spread),
+                            _mm256_permutevar8x32_epi32(w3, spread));
+    }
+    // Packing works within 128-bit lanes: the pixels come out as 0, 2, 4, 6, 1, 3, 5, 7.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(outputs[0], outputs[1]),
+                                              _mm256_packus_epi32(outputs[2], outputs[3]));
+    return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
 /// convertByTable eight pixels at a time (AVX2): the channels split into 32-bit lanes, the
@@ -218,8 +245,8 @@ __attribute__((target("avx2"))) void convertByTableAvx2(const SampledTable& t, c
     const __m128i blueGreenTail = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, -1, -1, -1, -1, -1, 0, 3, 6);
     const __m128i red = _mm_setr_epi8(2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
     const __m128i redTail = _mm_setr_epi8(-1, -1, -1, -1, -1, 1, 4, 7, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m256i compact = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2,
-                                             4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i compact = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0,
+                                             6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
     const __m256i low16 = _mm256_set1_epi32(0xFFFF);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i nodeSteps = _mm256_setr_epi32(t.nodeStep[0], t.nodeStep[1], t.nodeStep[2], 0, 0, 0, 0, 0);
@@ -280,13 +307,10 @@ __attribute__((target("avx2"))) void convertByTableAvx2(const SampledTable& t, c
             _mm256_permutevar8x32_epi32(nodeSteps, _mm256_and_si256(low, _mm256_set1_epi32(3)));
         const __m256i n1 = _mm256_add_epi32(n0, _mm256_andnot_si256(_mm256_cmpeq_epi32(w1, zero), highStep));
         const __m256i n2 = _mm256_sub_epi32(n3, _mm256_andnot_si256(_mm256_cmpeq_epi32(w3, zero), lowStep));
-        const __m256i o0 = interpolate(lut, 0, n0, n1, n2, n3, w1, w2, w3);
-        const __m256i o1 = interpolate(lut, 1, n0, n1, n2, n3, w1, w2, w3);
-        const __m256i o2 = interpolate(lut, 2, n0, n1, n2, n3, w1, w2, w3);
-        // Stored blue (output 2), green, red: one pixel per 32-bit lane, then packed to 3 bytes.
-        const __m256i bgr =
-            _mm256_or_si256(o2, _mm256_or_si256(_mm256_slli_epi32(o1, 8), _mm256_slli_epi32(o0, 16)));
-        const __m256i packed = _mm256_shuffle_epi8(bgr, compact);
+        const __m256i nodes[4] = {n0, n1, n2, n3};
+        // One pixel per 32-bit lane: outputs 0, 1, 2, stored as blue (output 2), green, red.
+        const __m256i rgb = interpolateEight(lut, nodes, w1, w2, w3);
+        const __m256i packed = _mm256_shuffle_epi8(rgb, compact);
         const __m128i first = _mm256_castsi256_si128(packed);
         const __m128i second = _mm256_extracti128_si256(packed, 1);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
@@ -294,8 +318,8 @@ __attribute__((target("avx2"))) void convertByTableAvx2(const SampledTable& t, c
         _mm_storeu_si32(out + 20, _mm_srli_si128(second, 8));
         lastKey = _mm256_permutevar8x32_epi32(key, _mm256_set1_epi32(7));
         const __m128i lastBytes =
-            _mm_shuffle_epi8(_mm256_extracti128_si256(bgr, 1),
-                             _mm_setr_epi8(12, 13, 14, 12, 13, 14, 12, 13, 14, 12, 13, 14, 12, 13, 14, 12));
+            _mm_shuffle_epi8(_mm256_extracti128_si256(rgb, 1),
+                             _mm_setr_epi8(14, 13, 12, 14, 13, 12, 14, 13, 12, 14, 13, 12, 14, 13, 12, 14));
         repeated0 = lastBytes;
         repeated1 = _mm_alignr_epi8(lastBytes, lastBytes, 1);
     }
