@@ -5,12 +5,14 @@
 #include "../../tests/raster/ProfileBytes.h"
 #include "CardPipeline.h"
 #include "ReferenceLibraries.h"
+#include "graphic/IccRowTransform.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -90,6 +92,31 @@ void Stage_ColourProfile(benchmark::State& state)
     stage(
         state, [](FaceRun&, FaceBitmap& b) { b = face(static_cast<int>(b.width * 300 / 1016)); },
         [](FaceRun& p, FaceBitmap& b) { return p.colourProfile(b, profile()); });
+}
+
+// The colour-profile conversion of the 300 dpi face by each walk of the row transform (0 every
+// pixel through Little CMS's pipeline, 1 the portable table walk, 2 SSE4.1, 3 AVX2), all giving
+// the same bytes; a walk this processor lacks is skipped.
+void Stage_ColourProfileWalk(benchmark::State& state)
+{
+    using nuvprn::processor::raw::gprocessor::IccRowTransform;
+    const auto walk = static_cast<IccRowTransform::Walk>(state.range(0));
+    bool unreadable = false;
+    const std::unique_ptr<IccRowTransform> transform(IccRowTransform::create(
+        profile().data(), static_cast<unsigned>(profile().size()), INTENT_PERCEPTUAL, unreadable));
+    if (transform == nullptr || !transform->hasWalk(walk)) {
+        state.SkipWithError("walk not available on this processor");
+        return;
+    }
+    const FaceBitmap& source = face(300);
+    std::vector<unsigned char> converted(source.rows.size());
+    for (auto _ : state) {
+        for (unsigned r = 0; r < source.height; ++r) {
+            const size_t at = static_cast<size_t>(r) * source.stride();
+            transform->convertWith(walk, source.rows.data() + at, converted.data() + at, source.width);
+        }
+        benchmark::DoNotOptimize(converted.data());
+    }
 }
 
 void Stage_LoadDesign(benchmark::State& state)
@@ -206,6 +233,7 @@ void Compare_Vips_Icc(benchmark::State& state)
 }
 
 BENCHMARK(Stage_ColourProfile)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(Stage_ColourProfileWalk)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stage_LoadDesign)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stage_DesignToColourPanels)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stage_BlackExtractionAndCovering)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,11 @@
 
 #include "log/InternalLog.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define NUVPRN_MONO_SSE2 1
+#endif
+
 namespace nuvprn::processor::raw::datamanager {
 
 namespace {
@@ -24,6 +29,23 @@ ExpandedBytes expandBits(bool mostSignificantFirst)
         }
         std::memcpy(&table[v], bytes, 8);
     }
+    return table;
+}
+
+/// Every byte with its bits in reverse order.
+const std::array<unsigned char, 256>& reversedBits()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (unsigned v = 0; v < 256; ++v) {
+            unsigned r = 0;
+            for (int i = 0; i < 8; ++i) {
+                r |= ((v >> i) & 1u) << (7 - i);
+            }
+            t[v] = static_cast<unsigned char>(r);
+        }
+        return t;
+    }();
     return table;
 }
 
@@ -198,6 +220,56 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
         const auto bit = static_cast<unsigned char>(0x80 >> (column & 7));
         for (int k = 0; k < count; ++k, p += stride) {
             set(*p, bit, k);
+        }
+        return true;
+    }
+    if (dr == 0) {
+        // Along a stored row: whole bytes eight pixels at a time, the first pixel in the most
+        // significant bit (rising columns) or the least (falling columns).
+        unsigned char* stored = b + static_cast<long>(row) * rowLength_;
+        const int byteStart = dc > 0 ? 0 : 7;
+        const unsigned flip = invert ? 1u : 0u;
+        int k = 0;
+        for (; k < count && ((column & 7) != byteStart || count - k < 8); ++k, column += dc) {
+            set(stored[column >> 3], static_cast<unsigned char>(0x80 >> (column & 7)), k);
+        }
+#ifdef NUVPRN_MONO_SSE2
+        // Sixteen pixels at a time: their bits in pixel order, each byte then reversed for rising
+        // columns.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i below = _mm_set1_epi16(static_cast<short>(blackSum - 1));
+        const unsigned flips = flip != 0 ? 0xFFFFu : 0u;
+        for (; count - k >= 16 && (column & 7) == byteStart; k += 16, column += 16 * dc) {
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + k));
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ms + k));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs + k));
+            const __m128i low =
+                _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(y, zero), _mm_unpacklo_epi8(m, zero)),
+                              _mm_unpacklo_epi8(c, zero));
+            const __m128i high =
+                _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(y, zero), _mm_unpackhi_epi8(m, zero)),
+                              _mm_unpackhi_epi8(c, zero));
+            const __m128i black = _mm_packs_epi16(_mm_cmpgt_epi16(low, below), _mm_cmpgt_epi16(high, below));
+            const unsigned bits = (static_cast<unsigned>(_mm_movemask_epi8(black)) ^ flips);
+            if (dc > 0) {
+                stored[column >> 3] = reversedBits()[bits & 0xFF];
+                stored[(column >> 3) + 1] = reversedBits()[bits >> 8];
+            } else {
+                stored[column >> 3] = static_cast<unsigned char>(bits);
+                stored[(column >> 3) - 1] = static_cast<unsigned char>(bits >> 8);
+            }
+        }
+#endif
+        for (; count - k >= 8 && (column & 7) == byteStart; k += 8, column += 8 * dc) {
+            unsigned bits = 0;
+            for (int j = 0; j < 8; ++j) {
+                const unsigned black = ys[k + j] + ms[k + j] + cs[k + j] >= blackSum ? 1u : 0u;
+                bits |= (black ^ flip) << (dc > 0 ? 7 - j : j);
+            }
+            stored[column >> 3] = static_cast<unsigned char>(bits);
+        }
+        for (; k < count; ++k, column += dc) {
+            set(stored[column >> 3], static_cast<unsigned char>(0x80 >> (column & 7)), k);
         }
         return true;
     }

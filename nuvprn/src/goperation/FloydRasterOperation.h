@@ -19,8 +19,14 @@ protected:
                 CoordinateFunction yFunction) override;
 
 private:
-    /// Merges the decisions of one row (in the source line's C channel) into target row `row`.
-    bool writeDecisions(PixelKind kind, int n, int row, const graphic::pixel::PixelLevels& levels);
+    /// Merges the decisions of one row (in the C channel of `decided`) into target row `row`
+    /// by line access; false when the target refuses the line.
+    bool writeDecisions(PixelKind kind, int n, int row, Channels& decided,
+                        const graphic::pixel::PixelLevels& levels);
+    /// The same pixel by pixel, through the pixel function (source pixel set to each decision).
+    void mergeDecisions(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                        CoordinateFunction xFunction, CoordinateFunction yFunction, unsigned y,
+                        const unsigned char* decided);
 };
 
 } // namespace nuvprn::processor::raw::goperation

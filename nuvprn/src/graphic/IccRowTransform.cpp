@@ -34,7 +34,6 @@ inline unsigned char to8(unsigned v)
 struct SampledTable
 {
     cmsPipeline* lut = nullptr;
-    bool walk = false;
     const std::uint16_t* table = nullptr;
     /// The sampled table with one entry more, so that a node's three channels load as four.
     std::vector<std::uint16_t> padded;
@@ -42,6 +41,11 @@ struct SampledTable
     int step[3][256] = {};
     int weight[3][256] = {};
     int nodeStep[4] = {}; ///< the step of a node along red, green and blue
+    /// The same per-channel tables for the eight-pixel walk: the weight in the low 16 bits, the
+    /// cell's node index along the channel (cell / nodeStep) in the high 16 bits.
+    std::uint32_t packed[3][256] = {};
+    /// The walk that the rows take: the fastest of this processor that gives the probe's bytes.
+    IccRowTransform::Walk walk = IccRowTransform::Walk::PIPELINE;
 };
 
 /// Every pixel through the optimised pipeline, with Little CMS's 8-bit formatters: the input
@@ -175,17 +179,196 @@ __attribute__((target("sse4.1"))) void convertByTableSse41(const SampledTable& t
 }
 #endif
 
-/// The table walk of this processor: with SSE4.1 where the processor has it.
-void walkTable(const SampledTable& t, const unsigned char* in, unsigned char* out, unsigned pixels)
-{
 #if defined(__x86_64__) || defined(__i386__)
-    static const bool sse41 = __builtin_cpu_supports("sse4.1");
-    if (sse41) {
-        convertByTableSse41(t, in, out, pixels);
-        return;
+#define NUVPRN_ICC_AVX2 1
+/// The outputs of two pixels: the nodes' entries with pixel 2i in 32-bit lanes 0–3 and pixel
+/// 2i + 1 in lanes 4–7 (channels 0, 1, 2, then the entry behind, computed and dropped), the
+/// weights likewise; convertByTable's sum and rounding lane by lane, then to8.
+__attribute__((target("avx2"))) inline __m256i interpolatePair(__m256i p0, __m256i p1, __m256i p2, __m256i p3,
+                                                               __m256i w1, __m256i w2, __m256i w3)
+{
+    const __m256i rest = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(p1, p0), w1),
+                         _mm256_mullo_epi32(_mm256_sub_epi32(p2, p1), w2)),
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(p3, p2), w3), _mm256_set1_epi32(0x8001)));
+    const __m256i sum = _mm256_add_epi32(rest, _mm256_srai_epi32(rest, 16));
+    const __m256i v =
+        _mm256_and_si256(_mm256_add_epi32(p0, _mm256_srai_epi32(sum, 16)), _mm256_set1_epi32(0xFFFF));
+    return _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi32(v, _mm256_set1_epi32(65281)), _mm256_set1_epi32(8388608)), 24);
+}
+
+/// The four 16-bit entries at each of the nodes of pixels 4h … 4h + 3 (one 64-bit gather), as the
+/// 32-bit lanes of pixel pair `pair` (0 or 1) of them.
+__attribute__((target("avx2"))) inline __m256i pairEntries(__m256i gathered, int pair)
+{
+    return _mm256_cvtepu16_epi32(pair == 0 ? _mm256_castsi256_si128(gathered)
+                                           : _mm256_extracti128_si256(gathered, 1));
+}
+
+/// The outputs of the eight pixels of nodes n[0..3] and weights w1 … w3 (lane i: pixel i): one
+/// 32-bit lane per pixel, its bytes channel 0, 1, 2 and a dropped fourth.
+__attribute__((target("avx2"))) inline __m256i interpolateEight(const std::uint16_t* lut, const __m256i* n,
+                                                                __m256i w1, __m256i w2, __m256i w3)
+{
+    const auto* entries = reinterpret_cast<const long long*>(lut);
+    __m256i gathered[4][2];
+    for (int j = 0; j < 4; ++j) {
+        gathered[j][0] = _mm256_i32gather_epi64(entries, _mm256_castsi256_si128(n[j]), 2);
+        gathered[j][1] = _mm256_i32gather_epi64(entries, _mm256_extracti128_si256(n[j], 1), 2);
+    }
+    __m256i outputs[4];
+    for (int q = 0; q < 4; ++q) {
+        const __m256i spread =
+            _mm256_setr_epi32(2 * q, 2 * q, 2 * q, 2 * q, 2 * q + 1, 2 * q + 1, 2 * q + 1, 2 * q + 1);
+        outputs[q] =
+            interpolatePair(pairEntries(gathered[0][q / 2], q % 2), pairEntries(gathered[1][q / 2], q % 2),
+                            pairEntries(gathered[2][q / 2], q % 2), pairEntries(gathered[3][q / 2], q % 2),
+                            _mm256_permutevar8x32_epi32(w1, spread), _mm256_permutevar8x32_epi32(w2, spread),
+                            _mm256_permutevar8x32_epi32(w3, spread));
+    }
+    // Packing works within 128-bit lanes: the pixels come out as 0, 2, 4, 6, 1, 3, 5, 7.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(outputs[0], outputs[1]),
+                                              _mm256_packus_epi32(outputs[2], outputs[3]));
+    return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+/// convertByTable eight pixels at a time (AVX2): the channels split into 32-bit lanes, the
+/// tetrahedra found lane by lane (the same sorted weights and nodes), the table entries gathered,
+/// and the same 32-bit sums and roundings; the pixels left over go through convertByTable. A run
+/// of eight pixels of the colour that ended the run before takes that colour's bytes.
+__attribute__((target("avx2"))) void convertByTableAvx2(const SampledTable& t, const unsigned char* in,
+                                                        unsigned char* out, unsigned pixels)
+{
+    const std::uint16_t* lut = t.table;
+    const __m128i blueGreen = _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, 1, 4, 7, 10, 13, -1, -1, -1);
+    const __m128i blueGreenTail = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, -1, -1, -1, -1, -1, 0, 3, 6);
+    const __m128i red = _mm_setr_epi8(2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i redTail = _mm_setr_epi8(-1, -1, -1, -1, -1, 1, 4, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i compact = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0,
+                                             6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i nodeSteps = _mm256_setr_epi32(t.nodeStep[0], t.nodeStep[1], t.nodeStep[2], 0, 0, 0, 0, 0);
+    const __m256i stepR = _mm256_set1_epi32(t.nodeStep[0]);
+    const __m256i stepG = _mm256_set1_epi32(t.nodeStep[1]);
+    const __m256i stepB = _mm256_set1_epi32(t.nodeStep[2]);
+    const int* packedR = reinterpret_cast<const int*>(t.packed[0]);
+    const int* packedG = reinterpret_cast<const int*>(t.packed[1]);
+    const int* packedB = reinterpret_cast<const int*>(t.packed[2]);
+    // The colour that ended the last computed run and the 24 bytes of eight pixels of it.
+    __m256i lastKey = _mm256_set1_epi32(-1);
+    __m128i repeated0 = _mm_setzero_si128(), repeated1 = _mm_setzero_si128();
+    unsigned k = 0;
+    for (; pixels - k >= 8; k += 8, in += 24, out += 24) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 16));
+        const __m128i bg = _mm_or_si128(_mm_shuffle_epi8(a, blueGreen), _mm_shuffle_epi8(b, blueGreenTail));
+        const __m128i rr = _mm_or_si128(_mm_shuffle_epi8(a, red), _mm_shuffle_epi8(b, redTail));
+        const __m256i vb = _mm256_cvtepu8_epi32(bg);
+        const __m256i vg = _mm256_cvtepu8_epi32(_mm_srli_si128(bg, 8));
+        const __m256i vr = _mm256_cvtepu8_epi32(rr);
+        const __m256i key =
+            _mm256_or_si256(vb, _mm256_or_si256(_mm256_slli_epi32(vg, 8), _mm256_slli_epi32(vr, 16)));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(key, lastKey)) == -1) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), repeated0);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16), repeated1);
+            continue;
+        }
+        const __m256i er = _mm256_i32gather_epi32(packedR, vr, 4);
+        const __m256i eg = _mm256_i32gather_epi32(packedG, vg, 4);
+        const __m256i eb = _mm256_i32gather_epi32(packedB, vb, 4);
+        const __m256i wr = _mm256_and_si256(er, low16), wg = _mm256_and_si256(eg, low16),
+                      wb = _mm256_and_si256(eb, low16);
+        const __m256i n0 =
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(er, 16), stepR),
+                                              _mm256_mullo_epi32(_mm256_srli_epi32(eg, 16), stepG)),
+                             _mm256_mullo_epi32(_mm256_srli_epi32(eb, 16), stepB));
+        // Each weight with its channel in the two low bits: distinct keys, sorted lane by lane.
+        const __m256i kr = _mm256_slli_epi32(wr, 2);
+        const __m256i kg = _mm256_or_si256(_mm256_slli_epi32(wg, 2), _mm256_set1_epi32(1));
+        const __m256i kb = _mm256_or_si256(_mm256_slli_epi32(wb, 2), _mm256_set1_epi32(2));
+        const __m256i high = _mm256_max_epu32(kr, _mm256_max_epu32(kg, kb));
+        const __m256i low = _mm256_min_epu32(kr, _mm256_min_epu32(kg, kb));
+        const __m256i middle =
+            _mm256_sub_epi32(_mm256_add_epi32(kr, _mm256_add_epi32(kg, kb)), _mm256_add_epi32(high, low));
+        const __m256i w1 = _mm256_srli_epi32(high, 2);
+        const __m256i w2 = _mm256_srli_epi32(middle, 2);
+        const __m256i w3 = _mm256_srli_epi32(low, 2);
+        // A channel of weight 0 takes no step (its step table entry is 0).
+        const __m256i far =
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_andnot_si256(_mm256_cmpeq_epi32(wr, zero), stepR),
+                                              _mm256_andnot_si256(_mm256_cmpeq_epi32(wg, zero), stepG)),
+                             _mm256_andnot_si256(_mm256_cmpeq_epi32(wb, zero), stepB));
+        const __m256i n3 = _mm256_add_epi32(n0, far);
+        const __m256i highStep =
+            _mm256_permutevar8x32_epi32(nodeSteps, _mm256_and_si256(high, _mm256_set1_epi32(3)));
+        const __m256i lowStep =
+            _mm256_permutevar8x32_epi32(nodeSteps, _mm256_and_si256(low, _mm256_set1_epi32(3)));
+        const __m256i n1 = _mm256_add_epi32(n0, _mm256_andnot_si256(_mm256_cmpeq_epi32(w1, zero), highStep));
+        const __m256i n2 = _mm256_sub_epi32(n3, _mm256_andnot_si256(_mm256_cmpeq_epi32(w3, zero), lowStep));
+        const __m256i nodes[4] = {n0, n1, n2, n3};
+        // One pixel per 32-bit lane: outputs 0, 1, 2, stored as blue (output 2), green, red.
+        const __m256i rgb = interpolateEight(lut, nodes, w1, w2, w3);
+        const __m256i packed = _mm256_shuffle_epi8(rgb, compact);
+        const __m128i first = _mm256_castsi256_si128(packed);
+        const __m128i second = _mm256_extracti128_si256(packed, 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), second);
+        _mm_storeu_si32(out + 20, _mm_srli_si128(second, 8));
+        lastKey = _mm256_permutevar8x32_epi32(key, _mm256_set1_epi32(7));
+        const __m128i lastBytes =
+            _mm_shuffle_epi8(_mm256_extracti128_si256(rgb, 1),
+                             _mm_setr_epi8(14, 13, 12, 14, 13, 12, 14, 13, 12, 14, 13, 12, 14, 13, 12, 14));
+        repeated0 = lastBytes;
+        repeated1 = _mm_alignr_epi8(lastBytes, lastBytes, 1);
+    }
+    convertByTable(t, in, out, pixels - k);
+}
+#endif
+
+/// Whether this processor can run a walk.
+bool processorHas(IccRowTransform::Walk walk)
+{
+    switch (walk) {
+#if defined(__x86_64__) || defined(__i386__)
+    case IccRowTransform::Walk::TABLE_SSE41: {
+        static const bool sse41 = __builtin_cpu_supports("sse4.1");
+        return sse41;
+    }
+    case IccRowTransform::Walk::TABLE_AVX2: {
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        return avx2;
     }
 #endif
-    convertByTable(t, in, out, pixels);
+    case IccRowTransform::Walk::PIPELINE:
+    case IccRowTransform::Walk::TABLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Converts by `walk`, which the processor has and, unless PIPELINE, the table allows.
+void convertBy(IccRowTransform::Walk walk, const SampledTable& t, const unsigned char* in, unsigned char* out,
+               unsigned pixels)
+{
+    switch (walk) {
+#if defined(__x86_64__) || defined(__i386__)
+    case IccRowTransform::Walk::TABLE_AVX2:
+        convertByTableAvx2(t, in, out, pixels);
+        return;
+    case IccRowTransform::Walk::TABLE_SSE41:
+        convertByTableSse41(t, in, out, pixels);
+        return;
+#endif
+    case IccRowTransform::Walk::TABLE:
+        convertByTable(t, in, out, pixels);
+        return;
+    default:
+        convertByPipeline(t, in, out, pixels);
+        return;
+    }
 }
 
 /// Little CMS's fixed-point domain scaling of a 16-bit input.
@@ -236,6 +419,8 @@ void prepareWalk(SampledTable& t)
             t.weight[c][i] = v & 0xFFFF;
             t.step[c][i] = t.weight[c][i] == 0 ? 0 : opta;
             t.nodeStep[c] = opta;
+            t.packed[c][i] = static_cast<std::uint32_t>(t.weight[c][i]) | static_cast<std::uint32_t>(v >> 16)
+                                                                              << 16;
         }
     }
     // The farthest node any input reaches must lie inside the table.
@@ -273,8 +458,18 @@ void prepareWalk(SampledTable& t)
     const unsigned pixels = static_cast<unsigned>(probe.size() / 3);
     std::vector<unsigned char> expected(probe.size()), walked(probe.size());
     convertByPipeline(t, probe.data(), expected.data(), pixels);
-    walkTable(t, probe.data(), walked.data(), pixels);
-    t.walk = expected == walked;
+    // Every walk of this processor must give the pipeline's bytes; the fastest is taken.
+    for (const IccRowTransform::Walk walk : {IccRowTransform::Walk::TABLE, IccRowTransform::Walk::TABLE_SSE41,
+                                             IccRowTransform::Walk::TABLE_AVX2}) {
+        if (!processorHas(walk)) {
+            continue;
+        }
+        convertBy(walk, t, probe.data(), walked.data(), pixels);
+        if (walked != expected) {
+            return;
+        }
+        t.walk = walk;
+    }
 }
 
 /// The intent of the transform being made on this thread, for the factory (which is not told it).
@@ -288,11 +483,7 @@ void convertRows(struct _cmstransform_struct* transform, const void* input, void
         const auto* in =
             static_cast<const unsigned char*>(input) + static_cast<size_t>(line) * stride->BytesPerLineIn;
         auto* out = static_cast<unsigned char*>(output) + static_cast<size_t>(line) * stride->BytesPerLineOut;
-        if (t->walk) {
-            walkTable(*t, in, out, pixelsPerLine);
-        } else {
-            convertByPipeline(*t, in, out, pixelsPerLine);
-        }
+        convertBy(t->walk, *t, in, out, pixelsPerLine);
     }
 }
 
@@ -377,11 +568,35 @@ void IccRowTransform::convert(const unsigned char* in, unsigned char* out, unsig
     cmsDoTransform(transform_, in, out, pixels);
 }
 
-bool IccRowTransform::walksTable() const
+namespace {
+/// The sampled table of a transform made by the row-transform factory, else null.
+const SampledTable* tableOf(cmsHTRANSFORM transform)
 {
-    const auto* t = static_cast<const SampledTable*>(
-        _cmsGetTransformUserData(static_cast<struct _cmstransform_struct*>(transform_)));
-    return t != nullptr && t->walk;
+    return static_cast<const SampledTable*>(
+        _cmsGetTransformUserData(static_cast<struct _cmstransform_struct*>(transform)));
+}
+} // namespace
+
+IccRowTransform::Walk IccRowTransform::walk() const
+{
+    const SampledTable* t = tableOf(transform_);
+    return t != nullptr ? t->walk : Walk::PIPELINE;
+}
+
+bool IccRowTransform::hasWalk(Walk walk) const
+{
+    const SampledTable* t = tableOf(transform_);
+    return t != nullptr && processorHas(walk) && (walk == Walk::PIPELINE || t->walk != Walk::PIPELINE);
+}
+
+bool IccRowTransform::convertWith(Walk walk, const unsigned char* in, unsigned char* out,
+                                  unsigned pixels) const
+{
+    if (!hasWalk(walk)) {
+        return false;
+    }
+    convertBy(walk, *tableOf(transform_), in, out, pixels);
+    return true;
 }
 
 } // namespace nuvprn::processor::raw::gprocessor

@@ -14,6 +14,17 @@ namespace nuvprn::processor::raw::gprocessor {
 class IccRowTransform
 {
 public:
+    /// The ways a row is converted, all with the same bytes: every pixel through the optimised
+    /// pipeline, or the walk of its sampled table pixel by pixel (portable C++ or SSE4.1) or eight
+    /// pixels at once (AVX2).
+    enum class Walk
+    {
+        PIPELINE,
+        TABLE,
+        TABLE_SSE41,
+        TABLE_AVX2
+    };
+
     IccRowTransform(const IccRowTransform&) = delete;
     IccRowTransform& operator=(const IccRowTransform&) = delete;
     ~IccRowTransform();
@@ -23,11 +34,19 @@ public:
     static IccRowTransform* create(const unsigned char* profile, unsigned length, unsigned intent,
                                    bool& unreadable);
 
-    /// Converts `pixels` pixels of one row in place (or from `in` to `out`).
+    /// Converts `pixels` pixels of one row in place (or from `in` to `out`), by walk().
     void convert(const unsigned char* in, unsigned char* out, unsigned pixels) const;
 
-    /// True when the rows go through the table walk.
-    bool walksTable() const;
+    /// The walk convert takes: the fastest table walk of this processor when the table walks give
+    /// the pipeline's bytes on the probe colours, else PIPELINE.
+    Walk walk() const;
+    /// True when the rows go through a table walk.
+    bool walksTable() const { return walk() != Walk::PIPELINE; }
+    /// True when convertWith can take `walk`: this processor has it, and a table walk needs a
+    /// pipeline that has one.
+    bool hasWalk(Walk walk) const;
+    /// convert by the given walk; false, with nothing written, when hasWalk(walk) is false.
+    bool convertWith(Walk walk, const unsigned char* in, unsigned char* out, unsigned pixels) const;
 
 private:
     IccRowTransform() = default;

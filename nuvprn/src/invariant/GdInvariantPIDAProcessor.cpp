@@ -11,6 +11,7 @@ GdInvariantPIDAProcessor::GdInvariantPIDAProcessor(unsigned area, int w, IGDInva
 {
     for (int v = 0; v < 256; ++v) {
         share_[v] = static_cast<double>(v) / area_;
+        share_[256 + v] = 0.0;
     }
     log::InternalLog::print(log::LogType::TRACE,
                             L"[GdInvariantPIDAProcessor::GdInvariantPIDAProcessor] [Object LifeLine] "
@@ -29,15 +30,22 @@ GdInvariantPIDAProcessor::~GdInvariantPIDAProcessor()
                             reinterpret_cast<unsigned long>(this));
 }
 
+inline unsigned GdInvariantPIDAProcessor::blankOffset(unsigned y, unsigned m, unsigned c) const
+{
+    return static_cast<unsigned>(static_cast<int>(y + m + c) <= 3 * w_) << 8;
+}
+
 inline void GdInvariantPIDAProcessor::count(unsigned char y, unsigned char m, unsigned char c)
 {
     ++pixels_;
-    // A blank pixel adds 0.0, which leaves the non-negative sums exactly as they are: no branch.
-    const bool inked = y + m + c > 3 * w_;
-    yShare_ += inked ? share_[y] : 0.0;
-    mShare_ += inked ? share_[m] : 0.0;
-    cShare_ += inked ? share_[c] : 0.0;
-    blank_ += inked ? 0 : 1;
+    // A blank pixel adds 0.0, which leaves the non-negative sums exactly as they are. The shares
+    // are picked by index arithmetic, not by a branch: inked and blank pixels alternate in no
+    // pattern a branch predictor could follow.
+    const unsigned blank = blankOffset(y, m, c);
+    yShare_ += share_[y + blank];
+    mShare_ += share_[m + blank];
+    cShare_ += share_[c + blank];
+    blank_ += blank >> 8;
 }
 
 void GdInvariantPIDAProcessor::updateInvariantByPixel(int x, int y, graphic::pixel::IPixel* pixel)
@@ -53,16 +61,16 @@ void GdInvariantPIDAProcessor::updateInvariantByColumn(int x, int y, int n, cons
 {
     // The same additions in the same order as count(), on locals: the ink bytes are read through
     // character pointers, which could alias the members and would force every sum through memory.
-    const int threshold = 3 * w_;
     double yShare = yShare_, mShare = mShare_, cShare = cShare_;
     unsigned blank = blank_;
+    const double* share = share_;
     for (int k = 0; k < n; ++k) {
-        const unsigned char yk = ys[k], mk = ms[k], ck = cs[k];
-        const bool inked = yk + mk + ck > threshold;
-        yShare += inked ? share_[yk] : 0.0;
-        mShare += inked ? share_[mk] : 0.0;
-        cShare += inked ? share_[ck] : 0.0;
-        blank += inked ? 0 : 1;
+        const unsigned yk = ys[k], mk = ms[k], ck = cs[k];
+        const unsigned off = blankOffset(yk, mk, ck);
+        yShare += share[yk + off];
+        mShare += share[mk + off];
+        cShare += share[ck + off];
+        blank += off >> 8;
     }
     yShare_ = yShare;
     mShare_ = mShare;

@@ -21,6 +21,8 @@ public:
 
 private:
     void count(unsigned char y, unsigned char m, unsigned char c);
+    /// 256 for a blank pixel (sum of inks not above 3 × w), else 0: the offset of its shares.
+    unsigned blankOffset(unsigned y, unsigned m, unsigned c) const;
 
     unsigned blank_ = 0;
     double yShare_ = 0;
@@ -29,7 +31,8 @@ private:
     int w_;
     unsigned pixels_ = 0;
     unsigned area_;
-    double share_[256]; ///< v / area for every ink byte v
+    /// v / area for every ink byte v, then 0.0 for the bytes of blank pixels (v + 256).
+    double share_[512];
     char own_[OWN_TEXT_SIZE] = {};
 };
 

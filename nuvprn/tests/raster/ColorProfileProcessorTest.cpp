@@ -146,11 +146,14 @@ TEST(ColorProfileProcessorTest, SrgbOutputKeepsTheColours)
 }
 
 /// The row transform against a plain Little CMS transform (TYPE_BGR_8 both sides, flags 0) on
-/// every one of the 2^24 colours: the sampled LUT profile in both renderings must take the table
-/// walk, the matrix profile the pipeline, and all must give Little CMS's bytes exactly.
+/// every one of the 2^24 colours, by every walk this processor has: the sampled LUT profile in
+/// both renderings must take the fastest table walk, the matrix profile the pipeline, and all
+/// must give Little CMS's bytes exactly. Then runs of one colour (1 to 19 pixels, which the walks
+/// shortcut), converted in place.
 TEST(ColorProfileProcessorTest, RowTransformGivesLittleCmsBytesForEveryColour)
 {
     using nuvprn::processor::raw::gprocessor::IccRowTransform;
+    using Walk = IccRowTransform::Walk;
     struct Case
     {
         const char* profile;
@@ -160,6 +163,7 @@ TEST(ColorProfileProcessorTest, RowTransformGivesLittleCmsBytesForEveryColour)
     const Case cases[] = {{"card-lut.icc", INTENT_PERCEPTUAL, true},
                           {"card-lut.icc", INTENT_SATURATION, true},
                           {"card-rgb.icc", INTENT_PERCEPTUAL, false}};
+    const Walk walks[] = {Walk::PIPELINE, Walk::TABLE, Walk::TABLE_SSE41, Walk::TABLE_AVX2};
     for (const Case& c : cases) {
         std::ifstream in(std::string(NUVPRN_SAMPLES_DIR) + "/" + c.profile, std::ios::binary);
         const std::vector<unsigned char> profile{std::istreambuf_iterator<char>(in), {}};
@@ -170,6 +174,12 @@ TEST(ColorProfileProcessorTest, RowTransformGivesLittleCmsBytesForEveryColour)
         ASSERT_NE(ours, nullptr) << c.profile;
         EXPECT_FALSE(unreadable);
         EXPECT_EQ(ours->walksTable(), c.walksTable) << c.profile << " " << c.intent;
+        EXPECT_EQ(ours->hasWalk(Walk::TABLE), c.walksTable);
+        for (const Walk walk : walks) {
+            if (ours->hasWalk(walk)) {
+                EXPECT_GE(static_cast<int>(ours->walk()), static_cast<int>(walk)) << "not the fastest";
+            }
+        }
         cmsHPROFILE srgb = cmsCreate_sRGBProfile();
         cmsHPROFILE output =
             cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size()));
@@ -179,7 +189,7 @@ TEST(ColorProfileProcessorTest, RowTransformGivesLittleCmsBytesForEveryColour)
         ASSERT_NE(plain, nullptr);
         // One plane of 65536 colours (every blue and green) per red value.
         std::vector<unsigned char> colours(3 * 65536), expected(colours.size()), got(colours.size());
-        long differing = 0;
+        long differing[4] = {};
         for (unsigned red = 0; red < 256; ++red) {
             for (unsigned k = 0; k < 65536; ++k) {
                 colours[3 * k] = static_cast<unsigned char>(k);
@@ -189,11 +199,39 @@ TEST(ColorProfileProcessorTest, RowTransformGivesLittleCmsBytesForEveryColour)
             cmsDoTransform(plain, colours.data(), expected.data(), 65536);
             ours->convert(colours.data(), got.data(), 65536);
             for (size_t i = 0; i < got.size(); ++i) {
-                differing += got[i] != expected[i];
+                differing[0] += got[i] != expected[i];
+            }
+            for (const Walk walk : walks) {
+                if (walk != ours->walk() && ours->convertWith(walk, colours.data(), got.data(), 65536)) {
+                    for (size_t i = 0; i < got.size(); ++i) {
+                        differing[static_cast<int>(walk)] += got[i] != expected[i];
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(differing[0], 0) << c.profile << " " << c.intent << " by its own walk";
+        for (const Walk walk : walks) {
+            EXPECT_EQ(differing[static_cast<int>(walk)], 0)
+                << c.profile << " " << c.intent << " walk " << static_cast<int>(walk);
+        }
+        std::vector<unsigned char> runs;
+        for (unsigned length = 1, colour = 0; runs.size() < 3 * 4000; ++colour, length = length % 19 + 1) {
+            for (unsigned k = 0; k < length; ++k) {
+                runs.insert(runs.end(),
+                            {static_cast<unsigned char>(colour * 37), static_cast<unsigned char>(colour * 11),
+                             static_cast<unsigned char>(colour * 5)});
+            }
+        }
+        const auto pixels = static_cast<unsigned>(runs.size() / 3);
+        std::vector<unsigned char> runsExpected(runs.size());
+        cmsDoTransform(plain, runs.data(), runsExpected.data(), pixels);
+        for (const Walk walk : walks) {
+            std::vector<unsigned char> inPlace = runs;
+            if (ours->convertWith(walk, inPlace.data(), inPlace.data(), pixels)) {
+                EXPECT_EQ(inPlace, runsExpected) << c.profile << " runs, walk " << static_cast<int>(walk);
             }
         }
         cmsDeleteTransform(plain);
-        EXPECT_EQ(differing, 0) << c.profile << " " << c.intent;
     }
 }
 

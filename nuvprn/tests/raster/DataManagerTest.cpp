@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +125,59 @@ TEST(DataManagerTest, MonochromeBitFollowsTheInvertFlag)
         ColorPixel back;
         manager.getPixel(9, 1, &back);
         EXPECT_TRUE(back.isBlack());
+    }
+}
+
+/// Lines written to a monochrome panel set exactly the bits setPixel sets, in every orientation
+/// (stored rows rising and falling, stored columns), with and without inversion, for lines that
+/// start and end inside a byte and lines of whole bytes, sixteen and more pixels long.
+TEST(DataManagerTest, MonochromeLinesSetTheBitsOfTheirPixels)
+{
+    MediaDefinition media = mediaOf(45, 38);
+    graphic::pixel::PixelLevels levels;
+    struct Line
+    {
+        int x, y;
+        bool alongX;
+        int count;
+    };
+    const Line lines[] = {{0, 0, true, 45},  {3, 5, true, 37},  {8, 7, true, 16},  {5, 2, true, 3},
+                          {0, 0, false, 38}, {7, 3, false, 34}, {44, 1, false, 17}};
+    for (const auto orientation : {nuvprn::type::ORIENTATION_0, nuvprn::type::ORIENTATION_1,
+                                   nuvprn::type::ORIENTATION_2, nuvprn::type::ORIENTATION_3}) {
+        for (bool invert : {false, true}) {
+            for (const Line& l : lines) {
+                SCOPED_TRACE(testing::Message()
+                             << "orientation " << orientation << " invert " << invert << " line " << l.x
+                             << "," << l.y << " " << l.alongX << " " << l.count);
+                const int w = orientation >= nuvprn::type::ORIENTATION_2 ? 38 : 45;
+                const int h = orientation >= nuvprn::type::ORIENTATION_2 ? 45 : 38;
+                if ((l.alongX ? l.x + l.count : l.x + 1) > w || (l.alongX ? l.y + 1 : l.y + l.count) > h) {
+                    continue;
+                }
+                GDMemoryManager byLine, byPixel;
+                datamanager::CR80MonoDataManager lineManager(&byLine, &media, orientation, invert);
+                datamanager::CR80MonoDataManager pixelManager(&byPixel, &media, orientation, invert);
+                ASSERT_TRUE(lineManager.newRaster(nullptr, false));
+                ASSERT_TRUE(pixelManager.newRaster(nullptr, false));
+                std::vector<unsigned char> ys(l.count), ms(l.count), cs(l.count);
+                for (int k = 0; k < l.count; ++k) {
+                    // Sums on both sides of the black level, and exactly at it.
+                    ys[k] = static_cast<unsigned char>((k * 97) % 256);
+                    ms[k] = static_cast<unsigned char>((k * 61 + 30) % 256);
+                    cs[k] = k % 5 == 0 ? static_cast<unsigned char>(3 * levels.BlackLevel - ys[k] - ms[k])
+                                       : static_cast<unsigned char>((k * 13) % 256);
+                    ColorPixel p(&levels);
+                    p.set(ys[k], ms[k], cs[k]);
+                    pixelManager.setPixel(l.alongX ? l.x + k : l.x, l.alongX ? l.y : l.y + k, &p);
+                }
+                ASSERT_TRUE(lineManager.writeLine(l.x, l.y, l.alongX, l.count, ys.data(), ms.data(),
+                                                  cs.data(), levels));
+                for (unsigned i = 0; i < byLine.getSize(); ++i) {
+                    ASSERT_EQ(byLine.getByte(i), byPixel.getByte(i)) << "byte " << i;
+                }
+            }
+        }
     }
 }
 

@@ -148,6 +148,35 @@ TEST(LineAccessTest, LineAndPixelWalksGiveTheSameBytes)
     }
 }
 
+/// Error diffusion takes its rows two at a time where it can: on odd and even heights, widths
+/// below and above the two columns by which the second row follows the first, and both
+/// monochrome layouts, its bytes stay those of the pixel walk.
+TEST(LineAccessTest, FloydInRowPairsGivesThePixelWalksBytes)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {1, 4}, {2, 3}, {3, 2}, {4, 5}, {37, 24}, {37, 25}};
+    for (const DataType type : {DataType::MONO_PANEL, DataType::BMP_1}) {
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " type " << static_cast<int>(type));
+            std::vector<unsigned char> bytes[2];
+            for (int lines = 0; lines < 2; ++lines) {
+                graphic::pixel::PixelLevels levels;
+                PanelSupervisor design(DataType::COLOR_BMP_24, size.w, size.h, &levels, lines == 1);
+                PanelSupervisor target(type, size.w, size.h, &levels, lines == 1);
+                nuvprn::test::paintDesign(design, size.w, size.h);
+                FloydRasterOperation op(&target);
+                ASSERT_TRUE(op.apply(&design, PixelOperation::copyColorBW, nullptr, graphic::proj1,
+                                     graphic::proj2, false));
+                bytes[lines] = target.bytes();
+            }
+            EXPECT_EQ(bytes[0], bytes[1]);
+        }
+    }
+}
+
 TEST(LineAccessTest, InvariantWalksReportTheSameCommands)
 {
     MapOptions options{{47, 3}, {48, 3}, {49, 3}, {50, 3}, {38, 2}, {39, 1},
