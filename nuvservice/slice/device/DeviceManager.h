@@ -65,8 +65,10 @@ public:
     // link and starts the device thread. The parent may be a IRibbonTypeStore.
     DeviceManager(const QString& name, QObject* parent);
     // Without withThread the manager gets no device thread: its caller feeds
-    // the status (SetHardwareStatus) itself.
-    DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread = true);
+    // the status (SetHardwareStatus) itself. An empty lookup is the device
+    // finder's. A given store keeps the ribbon type instead of the parent.
+    DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread = true,
+                  IRibbonTypeStore* store = nullptr);
     ~DeviceManager() override;
 
     DeviceManager(const DeviceManager&) = delete;
@@ -76,6 +78,9 @@ public:
     bool HasEmptyURI() const;
     // True when the manager has a link (and a device thread).
     bool HasConnection() const { return connection_ != nullptr; }
+    // Ends the device thread, waiting for the task it runs; the link stays
+    // usable. Nothing when there is no thread (any more).
+    void StopThread();
     // The printer record found at construction.
     nuvara::Device GetDevice() const;
 
@@ -207,7 +212,12 @@ private:
     template <typename Record, typename Reader>
     void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
 
+    // The ribbon type store: the one given, else the parent when it is one.
+    IRibbonTypeStore* _RibbonTypeStore() const;
+
     nuvara::Device device_;
+    IRibbonTypeStore* store_ = nullptr;
+    std::mutex threadLock_; // StopThread against the destructor
     std::unique_ptr<DeviceThread> thread_;
     std::unique_ptr<nuvara::Connection> connection_;
 

@@ -333,13 +333,18 @@ void DeviceManager::RefreshCleaningInfos(const QString& clientId)
     });
 }
 
+IRibbonTypeStore* DeviceManager::_RibbonTypeStore() const
+{
+    return store_ != nullptr ? store_ : dynamic_cast<IRibbonTypeStore*>(parent());
+}
+
 int DeviceManager::GetRibbonType()
 {
     int type = ribbonType_.load();
     if (type != -2) {
         return type;
     }
-    auto* store = dynamic_cast<IRibbonTypeStore*>(parent());
+    IRibbonTypeStore* store = _RibbonTypeStore();
     type = store != nullptr ? store->ReadRibbonType(GetName()) : -1;
     ribbonType_.store(type);
     return type;
@@ -348,7 +353,7 @@ int DeviceManager::GetRibbonType()
 int DeviceManager::SetRibbonType(int type)
 {
     ribbonType_.store(type);
-    auto* store = dynamic_cast<IRibbonTypeStore*>(parent());
+    IRibbonTypeStore* store = _RibbonTypeStore();
     return store != nullptr ? store->WriteRibbonType(GetName(), type) : 1;
 }
 

@@ -1,12 +1,14 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
+#include "slice/DeviceSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
 #include "transversal/ITransversalObjectProvider.h"
 
 // nuvservice with the scriptable test slices in place of the real ones. With
-// the script rule "ServerSlice real" the Server slice is the service's own.
+// the script rule "ServerSlice real" the Server slice is the service's own,
+// with "DeviceSlice real" the Device slice.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
                     return new slice::ServerSliceEntryPoint(
                         provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
                         sliceServer::jsonRequestSupervisors());
+                }
+                if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
+                    return new slice::DeviceSliceEntryPoint(provider, nullptr);
                 }
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });
