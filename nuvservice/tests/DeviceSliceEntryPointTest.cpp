@@ -327,3 +327,36 @@ TEST_F(DeviceSliceEntryPointTest, JobEventsRaiseAndEndUnexpectedEventsOnThePrint
 }
 
 } // namespace
+
+// The Devices slice's events, where this build has that slice.
+#if __has_include("slice/devices/event/DevicesEvent.h")
+#include "slice/devices/event/DevicesEvent.h"
+
+TEST_F(DeviceSliceEntryPointTest, DevicesEventsAddUpdateAndRemovePrinters)
+{
+    using slice::devices::DevicesEvent;
+    auto notify = [&](DevicesEvent::Type type, const char* name, const char* managed, const char* display) {
+        auto* data = new nuvcore::type::dictionary::StringStringDictionary;
+        data->add("ManagedModeState", managed);
+        data->add("DisplayName", display);
+        DevicesEvent event(type, name, data);
+        int result = -1;
+        // As the Devices slice does: from its detection thread.
+        std::thread detector([&] {
+            Poco::Any none;
+            result = push(nuvcore::slice::DeviceSlice_Notify, &event, &none);
+        });
+        detector.join();
+        deliverQueued();
+        return result;
+    };
+    EXPECT_EQ(notify(DevicesEvent::Added, "a", "Enabled", ""), 0);
+    ASSERT_NE(manager().GetDevice(QString("a")), nullptr);
+    EXPECT_TRUE(manager().IsManaged(QString("a")));
+    EXPECT_EQ(notify(DevicesEvent::Updated, "a", "Disabled", "Hall"), 0);
+    EXPECT_FALSE(manager().IsManaged(QString("a")));
+    EXPECT_EQ(manager().GetDevice(QString("a"))->GetDisplayName(), "Hall");
+    EXPECT_EQ(notify(DevicesEvent::Removed, "a", "Disabled", "Hall"), 0);
+    EXPECT_EQ(manager().GetDevice(QString("a")), nullptr);
+}
+#endif
