@@ -219,16 +219,22 @@ bool DeviceSliceManager::SetManaged(const QString& name, bool managed)
     return true;
 }
 
+bool DeviceSliceManager::_PrinterId(const QString& name, nuvcore::IObjectManager** registry,
+                                    std::string* id) const
+{
+    *registry = provider_ != nullptr
+                    ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
+                    : nullptr;
+    std::string printer = name.toStdString();
+    return interslice::com::helper::getPrinterID(*registry, out_, &printer, id) == 0;
+}
+
 int DeviceSliceManager::ReadRibbonType(const QString& name)
 {
     namespace helper = interslice::com::helper;
-    auto* registry =
-        provider_ != nullptr
-            ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
-            : nullptr;
-    std::string printer = name.toStdString();
+    nuvcore::IObjectManager* registry = nullptr;
     std::string id;
-    if (helper::getPrinterID(registry, out_, &printer, &id) != 0) {
+    if (!_PrinterId(name, &registry, &id)) {
         return -1;
     }
     nuvcore::slice::SlicesResource_BaseObject request;
@@ -263,13 +269,9 @@ int DeviceSliceManager::ReadRibbonType(const QString& name)
 int DeviceSliceManager::WriteRibbonType(const QString& name, int type)
 {
     namespace helper = interslice::com::helper;
-    auto* registry =
-        provider_ != nullptr
-            ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
-            : nullptr;
-    std::string printer = name.toStdString();
+    nuvcore::IObjectManager* registry = nullptr;
     std::string id;
-    if (helper::getPrinterID(registry, out_, &printer, &id) != 0) {
+    if (!_PrinterId(name, &registry, &id)) {
         return 1;
     }
     std::stringstream text;
