@@ -197,7 +197,7 @@ TEST_F(DeviceSliceEntryPointTest, StatusGetNamesEveryDeviceStatus)
 {
     struct Case
     {
-        std::initializer_list<nuvara_flag_e> flags;
+        std::vector<nuvara_flag_e> flags;
         std::vector<std::string> raised;
     };
     const std::vector<Case> cases = {

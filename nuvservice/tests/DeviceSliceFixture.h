@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace devicetest {
 
@@ -81,7 +82,7 @@ public:
 
     // Stores the cached status of a printer with these extended-status flags.
     void setStatus(const QString& name, std::initializer_list<nuvara_esv_flag_e> flags,
-                   std::initializer_list<nuvara_flag_e> statusFlags = {})
+                   const std::vector<nuvara_flag_e>& statusFlags = {})
     {
         nuvara::NuvHwStatus status;
         for (nuvara_esv_flag_e flag : flags) {

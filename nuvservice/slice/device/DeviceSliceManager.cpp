@@ -13,6 +13,7 @@
 #include "transversal/IProviderTransversalObject.h"
 #include "utils/ribbons/Ribbons.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <mutex>
@@ -24,6 +25,9 @@ namespace slice::device {
 namespace {
 
 const std::string kRibbonTypeIdPrefix = "RIBBON_TYPE_ID_";
+// The most of a stored ribbon type's payload that is read: a decimal int and
+// a few blanks before it; what follows the number is ignored anyway.
+constexpr unsigned int kRibbonTypeTextLimit = 64;
 
 void logError(const std::string& text)
 {
@@ -245,7 +249,8 @@ int DeviceSliceManager::ReadRibbonType(const QString& name)
     }
     const unsigned char* payload = bundle->getBuffer();
     const std::string text = payload != nullptr
-                                 ? std::string(reinterpret_cast<const char*>(payload), bundle->getSize())
+                                 ? std::string(reinterpret_cast<const char*>(payload),
+                                               std::min(bundle->getSize(), kRibbonTypeTextLimit))
                                  : std::string();
     delete bundle;
     int type = 0;
