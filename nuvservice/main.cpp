@@ -1,4 +1,5 @@
 #include "ServiceEntry.h"
+#include "slice/DeviceSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -15,6 +16,12 @@ int main(int argc, char** argv)
             return new slice::ServerSliceEntryPoint(provider,
                                                     slice::ServerSliceEntryPoint::serviceConfiguration(),
                                                     sliceServer::jsonRequestSupervisors());
+        });
+    slice::SliceEntryPointFactory::setBuilder(
+        slice::SliceComManagerType_Device,
+        [](nuvcore::transversal::ITransversalObjectProvider* provider,
+           const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
+            return new slice::DeviceSliceEntryPoint(provider, parameters);
         });
     return runServiceEntry(argc, argv);
 }

@@ -29,9 +29,13 @@ DeviceManager::DeviceManager(const QString& name, QObject* parent)
 {
 }
 
-DeviceManager::DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread)
-    : QObject(parent)
+DeviceManager::DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread,
+                             IRibbonTypeStore* store)
+    : QObject(parent), store_(store)
 {
+    if (!lookup) {
+        lookup = [](const std::string& n) { return nuvara::DeviceFinder::findOne(n); };
+    }
     const std::string printer = name.toStdString();
     for (int attempt = 1; attempt <= kLookupTries; ++attempt) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
@@ -77,15 +81,21 @@ DeviceManager::DeviceManager(const QString& name, QObject* parent, DeviceLookup 
 
 DeviceManager::~DeviceManager()
 {
+    StopThread();
+    if (connection_ && connection_->isOpen()) {
+        connection_->close();
+    }
+    connection_.reset();
+}
+
+void DeviceManager::StopThread()
+{
+    std::lock_guard<std::mutex> guard(threadLock_);
     if (thread_) {
         thread_->requestInterruption();
         thread_->wait();
         thread_.reset();
     }
-    if (connection_ && connection_->isOpen()) {
-        connection_->close();
-    }
-    connection_.reset();
 }
 
 bool DeviceManager::HasEmptyURI() const

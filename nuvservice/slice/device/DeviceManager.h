@@ -24,7 +24,8 @@
 
 namespace nuvara {
 class Connection;
-}
+class ScanSession;
+} // namespace nuvara
 namespace nuvcore::type::dictionary {
 class IGenericKeyValueList;
 }
@@ -65,8 +66,10 @@ public:
     // link and starts the device thread. The parent may be a IRibbonTypeStore.
     DeviceManager(const QString& name, QObject* parent);
     // Without withThread the manager gets no device thread: its caller feeds
-    // the status (SetHardwareStatus) itself.
-    DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread = true);
+    // the status (SetHardwareStatus) itself. An empty lookup is the device
+    // finder's. A given store keeps the ribbon type instead of the parent.
+    DeviceManager(const QString& name, QObject* parent, DeviceLookup lookup, bool withThread = true,
+                  IRibbonTypeStore* store = nullptr);
     ~DeviceManager() override;
 
     DeviceManager(const DeviceManager&) = delete;
@@ -76,6 +79,9 @@ public:
     bool HasEmptyURI() const;
     // True when the manager has a link (and a device thread).
     bool HasConnection() const { return connection_ != nullptr; }
+    // Ends the device thread, waiting for the task it runs; the link stays
+    // usable. Nothing when there is no thread (any more).
+    void StopThread();
     // The printer record found at construction.
     nuvara::Device GetDevice() const;
 
@@ -197,6 +203,11 @@ public:
     nuvara_model_e GetModel() const;
     void SetDisplayName(const QString& displayName);
 
+    // A new scan session on the printer's link, owned by the caller; null
+    // without a usable link or when the printer has no scanner. Its
+    // exchanges take the link lock; it must not outlive this manager.
+    std::unique_ptr<nuvara::ScanSession> NewScanSession();
+
 private:
     // Opens the link when it is closed; false without a link.
     bool _LinkUsable();
@@ -207,7 +218,12 @@ private:
     template <typename Record, typename Reader>
     void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
 
+    // The ribbon type store: the one given, else the parent when it is one.
+    IRibbonTypeStore* _RibbonTypeStore() const;
+
     nuvara::Device device_;
+    IRibbonTypeStore* store_ = nullptr;
+    std::mutex threadLock_; // StopThread against the destructor
     std::unique_ptr<DeviceThread> thread_;
     std::unique_ptr<nuvara::Connection> connection_;
 

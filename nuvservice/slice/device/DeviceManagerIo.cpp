@@ -6,8 +6,10 @@
 #include "Log.h"
 #include "TRMXService.h"
 #include "com/Connection.h"
+#include "print/ScanSession.h"
 #include "settings/SettingsManager.h"
 #include "slice/device/ExtendedStatusFlags.h"
+#include "slice/device/LinkLockedScanSession.h"
 #include "type/dictionary/IGenericKeyValueList.h"
 
 #include <Poco/Any.h>
@@ -333,13 +335,18 @@ void DeviceManager::RefreshCleaningInfos(const QString& clientId)
     });
 }
 
+IRibbonTypeStore* DeviceManager::_RibbonTypeStore() const
+{
+    return store_ != nullptr ? store_ : dynamic_cast<IRibbonTypeStore*>(parent());
+}
+
 int DeviceManager::GetRibbonType()
 {
     int type = ribbonType_.load();
     if (type != -2) {
         return type;
     }
-    auto* store = dynamic_cast<IRibbonTypeStore*>(parent());
+    IRibbonTypeStore* store = _RibbonTypeStore();
     type = store != nullptr ? store->ReadRibbonType(GetName()) : -1;
     ribbonType_.store(type);
     return type;
@@ -348,7 +355,7 @@ int DeviceManager::GetRibbonType()
 int DeviceManager::SetRibbonType(int type)
 {
     ribbonType_.store(type);
-    auto* store = dynamic_cast<IRibbonTypeStore*>(parent());
+    IRibbonTypeStore* store = _RibbonTypeStore();
     return store != nullptr ? store->WriteRibbonType(GetName(), type) : 1;
 }
 
@@ -372,6 +379,19 @@ void DeviceManager::SetDisplayName(const QString& displayName)
 {
     std::unique_lock<std::shared_mutex> data(dataLock_);
     device_.setDisplayName(displayName.toStdString());
+}
+
+std::unique_ptr<nuvara::ScanSession> DeviceManager::NewScanSession()
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (!_LinkUsable()) {
+        return nullptr;
+    }
+    std::unique_ptr<nuvara::ScanSession> session = nuvara::ScanSession::build(connection_.get());
+    if (session == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<LinkLockedScanSession>(*connection_, std::move(session), linkLock_);
 }
 
 } // namespace slice::device
