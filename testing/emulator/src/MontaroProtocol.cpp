@@ -233,8 +233,9 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
 
         std::string reply;
         bool restart = false;
-        if (m.refused.find(r.letter) != std::string::npos) {
-            reply = header(kNak, 0);
+        const auto given = m.replies.find(r.letter);
+        if (given != m.replies.end() || m.refused.find(r.letter) != std::string::npos) {
+            reply = given != m.replies.end() ? given->second : header(kNak, 0);
             if (frame != exchange.frames.end()) {
                 frame->reply = reply;
                 ++frame;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ struct MontaroState
     Laminator laminator;
     // Request letters the printer refuses, answered 1C 15 00 00 00 00.
     std::string refused;
+    // Answers given to the requests of a letter instead of the printer's
+    // own; the request changes nothing.
+    std::map<char, std::string> replies;
 
     // The device states and options the service reads from the status block
     // as one bit each (bytes 1 to 7): the same table as the service's.
