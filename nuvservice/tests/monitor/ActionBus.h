@@ -2,8 +2,9 @@
 
 // The bus of the checkpoint actions' tests: the emulator's printer "P" behind
 // a recording Device slice, test Devices and Resource slices (the printer's
-// id "P-1", resources kept in memory), the job's data and the document's
-// checkpoint data, and a manual clock for the handlers' pauses.
+// id "P-1", resources kept in memory, 77 for a missing one), the job's data and the document's
+// checkpoint data, a manual clock for the handlers' pauses and a private
+// system root.
 
 #include "EmulatorDeviceSlice.h"
 #include "MonitorBus.h"
@@ -19,6 +20,7 @@
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <nuvtest/ManualClock.h>
+#include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,9 @@ public:
     static constexpr const char* kPrinter = "P";
     static constexpr const char* kClient = "$INTCLID_PJLM_1";
 
-    ActionBus() : provider(nullptr), bus(&provider, nullptr), device(&registry, &printer), caller(&registry)
+    ActionBus()
+        : provider(nullptr), bus(&provider, nullptr), device(&registry, &printer), resource(&registry),
+          caller(&registry)
     {
         registry.Initialize();
         provider.Initialize();
@@ -57,14 +61,13 @@ public:
         bus.Initialize();
         devices = TestSliceEntryPoint::withRules("DevicesSlice", std::string("printer ") + kPrinter + " P-1",
                                                  &provider);
-        resource = TestSliceEntryPoint::withRules("ResourceSlice", "", &provider);
         bus.AddItem("DeviceSlice", &device);
         bus.AddItem("DevicesSlice", devices.get());
-        bus.AddItem("ResourceSlice", resource.get());
+        bus.AddItem("ResourceSlice", &resource);
         bus.AddItem("PrintSlice", &caller);
         device.Initialize(&bus);
         devices->Initialize(&bus);
-        resource->Initialize(&bus);
+        resource.Initialize(&bus);
         caller.Initialize(&bus);
         jobData.add(nuvcore::print::Global::_cstIJobDataManagerKeyDeviceName, kPrinter);
         data[nuvprint::job::monitor::DEV_COM_SESSION_CLIENT_ID_TOKEN] = kClient;
@@ -120,6 +123,7 @@ public:
         return out;
     }
 
+    nuvtest::TestRoot root{"nuvactions"};
     nuvtest::ManualClock clock;
     nuvemu::Printer printer;
     interslice::com::object::MapObjectManager registry{nullptr};
@@ -127,7 +131,8 @@ public:
     interslice::com::ComManager bus;
     EmulatorDeviceSlice device;
     std::unique_ptr<TestSliceEntryPoint> devices;
-    std::unique_ptr<TestSliceEntryPoint> resource;
+    // Keeps the records written; 77 for a record never written.
+    RecordingSlice resource;
     RecordingSlice caller;
     nuvcore::type::dictionary::StringStringDictionary jobData;
     std::map<std::string, std::string> data;
