@@ -2,7 +2,8 @@
 
 // A Device slice for the checkpoint actions' tests: it keeps every call it
 // gets, answers the session methods as told, and carries every send to the
-// printer emulator, whose answer it hands back. A Montaro printer's status
+// printer emulator, whose answer it hands back (a text command's answer
+// without the status block, as the connection reads it). A Montaro printer's status
 // map holds the states the service reads from its status block.
 
 #include "slice/ISliceEntryPoint.h"
@@ -160,8 +161,13 @@ private:
         timeouts.push_back(timeout);
         if (const int refused = answerOf(nuvcore::slice::DeviceSlice_Mcl_Send))
             return refused;
-        const std::string reply =
+        std::string reply =
             printer_->exchange(std::string_view(reinterpret_cast<const char*>(in.data), in.dataLength)).bytes;
+        // A text command's answer reaches the service as the connection reads
+        // it: the text without the status block behind it.
+        const auto last = printer_->lastExchange();
+        if (last && last->protocol != "montaro" && !reply.empty())
+            reply = last->replyText;
         if (reply.empty())
             return 33; // no answer
         auto* answer = new nuvcore::slice::SlicesDevices_Mcl_AnswerFromSendObject;
