@@ -139,11 +139,15 @@ public:
     Poco::Any checkpoint{&data};
 };
 
-// A status map of the given raised states; freed with the object.
+// A status map of the given (status, raised) pairs; freed with the object.
 class StatusMap
 {
 public:
     StatusMap(std::initializer_list<std::pair<int, bool>> states)
+        : StatusMap(std::vector<std::pair<int, bool>>(states))
+    {
+    }
+    explicit StatusMap(const std::vector<std::pair<int, bool>>& states)
     {
         for (const auto& [value, raised] : states)
             map_[static_cast<nuvcore::type::DeviceStatusEnum>(value)] =
@@ -157,6 +161,14 @@ public:
     StatusMap(const StatusMap&) = delete;
     StatusMap& operator=(const StatusMap&) = delete;
     cp::DeviceStatusMap* get() { return &map_; }
+    void erase(int value)
+    {
+        auto found = map_.find(static_cast<nuvcore::type::DeviceStatusEnum>(value));
+        if (found == map_.end())
+            return;
+        delete found->second;
+        map_.erase(found);
+    }
 
 private:
     cp::DeviceStatusMap map_;

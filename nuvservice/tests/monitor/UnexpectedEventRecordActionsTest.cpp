@@ -71,35 +71,6 @@ public:
     nuvtest::TempDir logs{"nuvrecord-log"};
 };
 
-// A status map built from (status, raised) pairs.
-class Statuses
-{
-public:
-    explicit Statuses(const std::vector<std::pair<int, bool>>& states)
-    {
-        for (const auto& [value, raised] : states)
-            map_[static_cast<nuvcore::type::DeviceStatusEnum>(value)] =
-                new slice::device::DeviceStatus(static_cast<nuvcore::type::DeviceStatusEnum>(value), raised);
-    }
-    ~Statuses()
-    {
-        for (auto& entry : map_)
-            delete entry.second;
-    }
-    Statuses(const Statuses&) = delete;
-    Statuses& operator=(const Statuses&) = delete;
-    cp::DeviceStatusMap* get() { return &map_; }
-    void erase(int value)
-    {
-        auto found = map_.find(static_cast<nuvcore::type::DeviceStatusEnum>(value));
-        delete found->second;
-        map_.erase(found);
-    }
-
-private:
-    cp::DeviceStatusMap map_;
-};
-
 TEST(UnexpectedEventRecordTables, RowsAsListed)
 {
     const std::vector<std::tuple<const std::string*, std::string, UnexpectedEventEnum, int>> rows = {
@@ -155,7 +126,7 @@ TEST(UnexpectedEventRecordTables, RowsAsListed)
 
 TEST_F(RecordActionsTest, FirstBeforeCardPrintCreatesTheRecordAtTheTargets)
 {
-    Statuses status(rowStatuses({93, 184}));
+    StatusMap status(rowStatuses({93, 184}));
     const auto output = run(PJCAT_UE_EVALUATION, beforeCardPrint, status.get());
     EXPECT_TRUE(output.handled);
     EXPECT_FALSE(output.repeat);
@@ -195,7 +166,7 @@ TEST_F(RecordActionsTest, CountersFollowTheirConditions)
         if (c.before.empty())
             start.erase("ribbonLowCounter");
         writeRecord(start);
-        Statuses status(rowStatuses(c.raised ? std::set<int>{93, 92} : std::set<int>{92}));
+        StatusMap status(rowStatuses(c.raised ? std::set<int>{93, 92} : std::set<int>{92}));
         run(PJCAT_UE_EVALUATION, beforeCardPrint, status.get());
         Record record;
         ASSERT_EQ(readRecord(&record), 0u);
@@ -213,7 +184,7 @@ TEST_F(RecordActionsTest, AMissingStatusDropsTheUpdate)
                             Poco::Message::PRIO_DEBUG);
     const Record start = {{"ribbonLowCounter", "3"}};
     writeRecord(start);
-    Statuses status(rowStatuses({93}));
+    StatusMap status(rowStatuses({93}));
     status.erase(184);
     const auto output = run(PJCAT_UE_EVALUATION, beforeCardPrint, status.get());
     EXPECT_TRUE(output.handled);
@@ -228,7 +199,7 @@ TEST_F(RecordActionsTest, AMissingStatusDropsTheUpdate)
 
 TEST_F(RecordActionsTest, NothingIsTouchedOutsideBeforeCardPrintOrWithoutStatusOrPrinterId)
 {
-    Statuses status(rowStatuses({}));
+    StatusMap status(rowStatuses({}));
     cp::CheckpointActionContext afterCard = context();
     afterCard.checkpointType = kind(9);
     EXPECT_FALSE(run(PJCAT_UE_EVALUATION, afterCard, status.get()).handled);
@@ -248,7 +219,7 @@ TEST_F(RecordActionsTest, NothingIsTouchedOutsideBeforeCardPrintOrWithoutStatusO
 
 TEST_F(RecordActionsTest, NotificationStampsThePeriodsWithWallClockSeconds)
 {
-    Statuses status(rowStatuses({}));
+    StatusMap status(rowStatuses({}));
     // No record yet: nothing is created.
     run(PJCAT_UE_AUTO_RECOVERABLE, beforeCardPrint, status.get());
     EXPECT_TRUE(resource.stored.empty());

@@ -60,6 +60,14 @@ void AbstractCheckpointActionHandler::logHandled(const CheckpointActionContext& 
                  steps::printerName(context));
 }
 
+void AbstractCheckpointActionHandler::markHandled(CheckpointActionHandlerOutput& output,
+                                                  const CheckpointActionContext& context) const
+{
+    output.handled = true;
+    output.repeat = false;
+    logHandled(context);
+}
+
 AbstractCommonCheckpointActionHandler::AbstractCommonCheckpointActionHandler(
     nuvcore::type::DeviceTypeEnum deviceType, Trigger trigger, ICheckpointActionHandler* next)
     : AbstractCheckpointActionHandler(trigger, next), deviceType_(deviceType)

@@ -35,6 +35,9 @@ protected:
     virtual const char* className() const { return nullptr; }
     // "[NuvPrint] [<class>::Handle] [handled] [deviceName: <printer>]".
     void logHandled(const CheckpointActionContext& context) const;
+    // Stores the result of a handler that carried out its action (handled,
+    // no repeat; count unchanged) and logs the handled line.
+    void markHandled(CheckpointActionHandlerOutput& output, const CheckpointActionContext& context) const;
     // The handler's work; false ends the chain here.
     virtual bool act(bool pass, CheckpointActionHandlerOutput& output, CheckpointActionContext& context,
                      DeviceStatusMap* status) = 0;

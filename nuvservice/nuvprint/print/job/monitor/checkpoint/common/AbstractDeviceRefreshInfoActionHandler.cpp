@@ -27,9 +27,7 @@ bool AbstractDeviceRefreshInfoActionHandler::act(bool, CheckpointActionHandlerOu
                                                  CheckpointActionContext& context, DeviceStatusMap*)
 {
     refresh(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

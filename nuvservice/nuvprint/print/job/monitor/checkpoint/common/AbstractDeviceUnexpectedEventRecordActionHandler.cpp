@@ -35,9 +35,7 @@ bool AbstractDeviceUnexpectedEventRecordActionHandler::act(bool, CheckpointActio
             util::readUnexpectedEventBundle(context.objectManager, context.slicePoint, printerKey, &record);
         update(read, record, printerKey, context, *status);
     }
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

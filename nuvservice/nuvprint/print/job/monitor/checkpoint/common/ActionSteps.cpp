@@ -47,6 +47,21 @@ OwnedStatusMap readDeviceStatus(const CheckpointActionContext& context)
     return OwnedStatusMap(map);
 }
 
+bool printReservation(const CheckpointActionContext& context, nuvcore::type::DeviceTypeEnum family,
+                      const std::vector<unsigned char>& request, const std::vector<unsigned char>& answer)
+{
+    if (context.checkpointData == nullptr)
+        return false;
+    switch (family) {
+    case nuvcore::type::DeviceTypeEnum::DT_NUVARA:
+        return true;
+    case nuvcore::type::DeviceTypeEnum::DT_MONTARO:
+        return exchange(context, request, 5000, &answer);
+    default:
+        return false;
+    }
+}
+
 bool mclRelease(const CheckpointActionContext& context)
 {
     nuvcore::slice::SlicesDevices_Mcl_BaseObject in;

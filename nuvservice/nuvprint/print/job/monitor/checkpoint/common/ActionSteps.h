@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Steps that several checkpoint action handlers take besides the command
 // exchange.
@@ -28,6 +29,12 @@ using OwnedStatusMap = std::unique_ptr<DeviceStatusMap, StatusMapDeleter>;
 // Refreshes and reads the printer's status through the Device slice; null
 // when no map is answered.
 OwnedStatusMap readDeviceStatus(const CheckpointActionContext& context);
+
+// The print reservation request of a Montaro printer (5 s) and its one
+// confirming answer; a standard printer has none to make (true), any other
+// family fails, and so does a context without checkpoint data.
+bool printReservation(const CheckpointActionContext& context, nuvcore::type::DeviceTypeEnum family,
+                      const std::vector<unsigned char>& request, const std::vector<unsigned char>& answer);
 
 // The Device slice's release and close of the document's session; true
 // when it answered 0, false without a session client id.

@@ -12,7 +12,6 @@ using nuvcore::type::DeviceTypeEnum;
 
 namespace {
 
-constexpr unsigned int kReserveTimeoutMs = 5000;
 constexpr std::int32_t kJobSession = 2;
 constexpr std::int32_t kJobSessionTimeout = 180;
 
@@ -73,17 +72,8 @@ bool ClaimDeviceActionHandler::DeviceMclClaim(CheckpointActionContext& context)
 
 bool ClaimDeviceActionHandler::DevicePrintReserve(CheckpointActionContext& context)
 {
-    if (context.checkpointData == nullptr)
-        return false;
-    switch (deviceType()) {
-    case DeviceTypeEnum::DT_NUVARA:
-        return true;
-    case DeviceTypeEnum::DT_MONTARO:
-        return steps::exchange(context, CstMontaroPrintReserveCmd, kReserveTimeoutMs,
-                               &CstMontaroPrintReserveAnswer);
-    default:
-        return false;
-    }
+    return steps::printReservation(context, deviceType(), CstMontaroPrintReserveCmd,
+                                   CstMontaroPrintReserveAnswer);
 }
 
 bool ClaimDeviceActionHandler::DeviceMclRelease(CheckpointActionContext& context)

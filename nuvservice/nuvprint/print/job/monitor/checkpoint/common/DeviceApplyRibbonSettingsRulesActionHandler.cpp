@@ -14,9 +14,7 @@ bool DeviceApplyRibbonSettingsRulesActionHandler::act(bool, CheckpointActionHand
                                                       CheckpointActionContext& context, DeviceStatusMap*)
 {
     ApplyRibbonSettingsRulesAction(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

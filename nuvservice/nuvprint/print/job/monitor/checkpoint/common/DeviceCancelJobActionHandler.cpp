@@ -17,9 +17,7 @@ bool DeviceCancelJobActionHandler::act(bool, CheckpointActionHandlerOutput& outp
                                        CheckpointActionContext& context, DeviceStatusMap*)
 {
     DeviceCancelJob(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

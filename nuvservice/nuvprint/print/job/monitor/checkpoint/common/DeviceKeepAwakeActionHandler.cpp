@@ -34,9 +34,7 @@ bool DeviceKeepAwakeActionHandler::act(bool, CheckpointActionHandlerOutput& outp
     }
     DeviceKeepAwake(context);
     output.count = 0;
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

@@ -10,7 +10,6 @@ using nuvcore::type::DeviceTypeEnum;
 
 namespace {
 
-constexpr unsigned int kPrintReleaseTimeoutMs = 5000;
 constexpr unsigned int kHwClaimTimeoutMs = 300000;
 
 void failure(const CheckpointActionContext& context, const char* what)
@@ -37,25 +36,14 @@ bool ReleaseDeviceActionHandler::act(bool, CheckpointActionHandlerOutput& output
         failure(context, "Unable to perform mcl release");
     if (!DeviceMclClose(context))
         failure(context, "Unable to perform mcl close");
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 
 bool ReleaseDeviceActionHandler::DevicePrintRelease(CheckpointActionContext& context)
 {
-    if (context.checkpointData == nullptr)
-        return false;
-    switch (deviceType()) {
-    case DeviceTypeEnum::DT_NUVARA:
-        return true;
-    case DeviceTypeEnum::DT_MONTARO:
-        return steps::exchange(context, CstMontaroPrintReleaseCmd, kPrintReleaseTimeoutMs,
-                               &CstMontaroPrintReleaseAnswer);
-    default:
-        return false;
-    }
+    return steps::printReservation(context, deviceType(), CstMontaroPrintReleaseCmd,
+                                   CstMontaroPrintReleaseAnswer);
 }
 
 bool ReleaseDeviceActionHandler::DeviceMclRelease(CheckpointActionContext& context)

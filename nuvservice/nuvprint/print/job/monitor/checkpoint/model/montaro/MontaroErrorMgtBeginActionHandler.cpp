@@ -23,9 +23,7 @@ bool MontaroErrorMgtBeginActionHandler::act(bool, CheckpointActionHandlerOutput&
         if (data != nullptr)
             (*data)[MONTARO_ERROR_MGT_PARAM] = TRUE_TOKEN;
     }
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

@@ -19,9 +19,7 @@ bool MontaroErrorMgtEndActionHandler::act(bool, CheckpointActionHandlerOutput& o
         if (memo != data->end() && memo->second == TRUE_TOKEN)
             updateErrorMagtParam(context, 1, nullptr);
     }
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

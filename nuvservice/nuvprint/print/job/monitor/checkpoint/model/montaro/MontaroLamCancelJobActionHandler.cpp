@@ -15,9 +15,7 @@ bool MontaroLamCancelJobActionHandler::act(bool, CheckpointActionHandlerOutput& 
                                            CheckpointActionContext& context, DeviceStatusMap*)
 {
     DeviceCancelJob(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

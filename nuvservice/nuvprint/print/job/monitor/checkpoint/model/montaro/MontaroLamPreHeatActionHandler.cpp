@@ -34,9 +34,7 @@ bool MontaroLamPreHeatActionHandler::act(bool, CheckpointActionHandlerOutput& ou
                  : "[NuvPrint] [MontaroLamPreHeatActionHandler::Handle] [Unable to preheat the laminator "
                    "(deviceName: %s)]",
              steps::printerName(context));
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

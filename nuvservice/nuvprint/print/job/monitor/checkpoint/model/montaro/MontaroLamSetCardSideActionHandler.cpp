@@ -74,9 +74,7 @@ bool MontaroLamSetCardSideActionHandler::act(bool, CheckpointActionHandlerOutput
     if (status == nullptr || context.checkpointData == nullptr || steps::isRaised(status, kNoLaminationToDo))
         return true;
     setCardSide(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

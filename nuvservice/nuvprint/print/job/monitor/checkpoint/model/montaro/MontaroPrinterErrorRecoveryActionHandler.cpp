@@ -14,9 +14,7 @@ bool MontaroPrinterErrorRecoveryActionHandler::act(bool, CheckpointActionHandler
                                                    CheckpointActionContext& context, DeviceStatusMap*)
 {
     DeviceErrorRecovery(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 

@@ -15,9 +15,7 @@ bool NuvaraPrinterReadMechanicalErrorActionHandler::act(bool, CheckpointActionHa
 {
     if (context.unexpectedEvent == nuvcore::type::UnexpectedEventEnum::ERR_MECHANICAL)
         PrinterReadMechanicalError(context);
-    output.handled = true;
-    output.repeat = false;
-    logHandled(context);
+    markHandled(output, context);
     return true;
 }
 
