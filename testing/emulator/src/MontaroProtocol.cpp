@@ -244,17 +244,17 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
             continue;
         }
         switch (shapeOf(r.letter)) {
-        case Shape::Get:
+        case Shape::Get: {
             if (r.letter == 'R') {
                 reply = laminatorAnswer(m.laminator);
                 break;
-            } else {
-                const std::span<std::uint8_t> record = recordToGet(r.letter, m);
-                const std::size_t n = (r.length == 0 || r.length > record.size()) ? record.size() : r.length;
-                reply = header(r.letter, static_cast<std::uint32_t>(n));
-                reply.append(reinterpret_cast<const char*>(record.data()), n);
-                break;
             }
+            const std::span<std::uint8_t> record = recordToGet(r.letter, m);
+            const std::size_t n = (r.length == 0 || r.length > record.size()) ? record.size() : r.length;
+            reply = header(r.letter, static_cast<std::uint32_t>(n));
+            reply.append(reinterpret_cast<const char*>(record.data()), n);
+            break;
+        }
         case Shape::Data:
             if (r.letter == 'B') {
                 // Two bytes, the command's length, the command.
