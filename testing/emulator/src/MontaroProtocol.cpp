@@ -32,7 +32,9 @@ Shape shapeOf(char letter)
     case 'h':
     case 'p':
     case 'n':
+    case 'R':
         return Shape::Get;
+    case 'B':
     case 'g':
     case 'o':
     case 'm':
@@ -83,6 +85,22 @@ std::uint32_t be32(std::string_view b)
 {
     return (std::uint32_t(std::uint8_t(b[0])) << 24) | (std::uint32_t(std::uint8_t(b[1])) << 16) |
            (std::uint32_t(std::uint8_t(b[2])) << 8) | std::uint32_t(std::uint8_t(b[3]));
+}
+
+// The answer to a poll of the laminator: a byte, the length w of the
+// laminator's text (0 until it answers), the text.
+std::string laminatorAnswer(MontaroState::Laminator& lam)
+{
+    ++lam.polls;
+    const bool answered = lam.answerAtPoll > 0 && lam.polls >= lam.answerAtPoll;
+    const std::string text = answered ? lam.answer : std::string();
+    const std::size_t w =
+        answered && lam.claimedLength >= 0 ? static_cast<std::size_t>(lam.claimedLength) : text.size();
+    std::string out = MontaroProtocol::header('R', static_cast<std::uint32_t>(3 + text.size()));
+    out.push_back('\0');
+    out.push_back(static_cast<char>((w >> 8) & 0xFF));
+    out.push_back(static_cast<char>(w & 0xFF));
+    return out + text;
 }
 
 bool isRestart(std::string_view command)
@@ -215,8 +233,22 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
 
         std::string reply;
         bool restart = false;
+        const auto given = m.replies.find(r.letter);
+        if (given != m.replies.end() || m.refused.find(r.letter) != std::string::npos) {
+            reply = given != m.replies.end() ? given->second : header(kNak, 0);
+            if (frame != exchange.frames.end()) {
+                frame->reply = reply;
+                ++frame;
+            }
+            answer += reply;
+            continue;
+        }
         switch (shapeOf(r.letter)) {
         case Shape::Get: {
+            if (r.letter == 'R') {
+                reply = laminatorAnswer(m.laminator);
+                break;
+            }
             const std::span<std::uint8_t> record = recordToGet(r.letter, m);
             const std::size_t n = (r.length == 0 || r.length > record.size()) ? record.size() : r.length;
             reply = header(r.letter, static_cast<std::uint32_t>(n));
@@ -224,7 +256,14 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
             break;
         }
         case Shape::Data:
-            if (r.letter == '=') {
+            if (r.letter == 'B') {
+                // Two bytes, the command's length, the command.
+                if (r.data.size() >= 3 && std::uint8_t(r.data[2]) == r.data.size() - 3) {
+                    m.laminator.commands.emplace_back(r.data.substr(3));
+                    m.laminator.polls = 0;
+                }
+                reply = header('B', 0);
+            } else if (r.letter == '=') {
                 if (r.data.size() == 1 && r.data[0] == kReserveByte) {
                     m.reserved = true;
                     reply = header('=', 1) + std::string(1, kReservedByte);

@@ -1,6 +1,7 @@
 // The Montaro retransfer printer of the emulator: its binary requests answered
 // from its records, reservation and pass-through, the restart, requests cut
-// short, faults on its exchanges, and the same printer over TCP and over USB.
+// short, faults on its exchanges, the same printer over TCP and over USB, the
+// laminator behind it, refused requests and the state bits of its status block.
 
 #include "RawClient.h"
 
@@ -66,6 +67,19 @@ std::string text(const std::array<std::uint8_t, N>& record)
 std::string passThrough(const std::string& command)
 {
     return hdr('P', static_cast<std::uint32_t>(command.size() + 1)) + "\x1B" + command;
+}
+
+std::string lamRequest(const std::string& command)
+{
+    return hdr('B', static_cast<std::uint32_t>(command.size() + 3)) + std::string("\0\0", 2) +
+           static_cast<char>(command.size()) + command;
+}
+
+// The answer to a poll: a byte, the 16-bit length w, the text.
+std::string poll(const std::string& text, std::size_t w)
+{
+    return hdr('R', static_cast<std::uint32_t>(3 + text.size())) + '\0' + static_cast<char>(w >> 8) +
+           static_cast<char>(w & 0xFF) + text;
 }
 
 class MontaroPrinter : public ::testing::Test
@@ -590,4 +604,80 @@ TEST(MontaroOverUsb, RequestWrittenBeforeAReadIsOneExchangeAndTheReplyIsReadInPi
     }
     EXPECT_EQ(transports, (std::vector<std::string>{"usb", "usb", "usb", "usb", "tcp"}));
     EXPECT_EQ(emulator.printer().exchanges()[1].received, hdr('o', 11) + record);
+}
+
+TEST_F(MontaroPrinter, LaminatorCommandIsAcknowledgedAndItsAnswerComesAtTheGivenPoll)
+{
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.laminator.answerAtPoll = 3; });
+    EXPECT_EQ(ask(lamRequest("\x1BScart\r")), hdr('B', 0));
+    EXPECT_EQ(printer.state().montaro.laminator.commands, (std::vector<std::string>{"\x1BScart\r"}));
+    const std::string read = hdr('R', 0);
+    EXPECT_EQ(ask(read), poll("", 0));
+    EXPECT_EQ(ask(read), poll("", 0));
+    EXPECT_EQ(ask(read), poll("OK", 2));
+    // A new command starts the count again.
+    ask(lamRequest("\x1BSce\r"));
+    EXPECT_EQ(ask(read), poll("", 0));
+}
+
+TEST_F(MontaroPrinter, LaminatorSilentOtherTextAndAClaimedLength)
+{
+    const std::string read = hdr('R', 0);
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.laminator.answerAtPoll = 0; });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ask(read), poll("", 0));
+    printer.update([](nuvemu::PrinterState& s) {
+        s.montaro.laminator = {};
+        s.montaro.laminator.answer = "NO";
+    });
+    EXPECT_EQ(ask(read), poll("NO", 2));
+    printer.update([](nuvemu::PrinterState& s) {
+        s.montaro.laminator = {};
+        s.montaro.laminator.claimedLength = 40;
+    });
+    EXPECT_EQ(ask(read), poll("OK", 40));
+}
+
+TEST_F(MontaroPrinter, LaminatorACommandWhoseLengthByteLiesIsNotTaken)
+{
+    EXPECT_EQ(ask(hdr('B', 5) + std::string("\0\0\x05", 3) + "ab"), hdr('B', 0));
+    EXPECT_TRUE(printer.state().montaro.laminator.commands.empty());
+}
+
+TEST_F(MontaroPrinter, RefusedAndGivenAnswersChangeNothing)
+{
+    printer.update([](nuvemu::PrinterState& s) {
+        s.montaro.refused = "=";
+        s.montaro.replies['h'] = "given";
+    });
+    EXPECT_EQ(ask(hdr('=', 1) + "\x01"), std::string("\x1C\x15\0\0\0\0", 6));
+    EXPECT_FALSE(printer.state().montaro.reserved);
+    EXPECT_EQ(ask(hdr('h', 10)), "given");
+    // Requests that follow in the same exchange are answered as usual.
+    EXPECT_EQ(ask(hdr('=', 1) + "\x01" + hdr('P', 2) + "\x1BZ"),
+              std::string("\x1C\x15\0\0\0\0", 6) + hdr('P', 0));
+}
+
+TEST_F(MontaroPrinter, ReserveTwiceAnswersTheSame)
+{
+    const std::string reserved = hdr('=', 1) + "\x02";
+    EXPECT_EQ(ask(hdr('=', 1) + "\x01"), reserved);
+    EXPECT_EQ(ask(hdr('=', 1) + "\x01"), reserved);
+    EXPECT_TRUE(printer.state().montaro.reserved);
+}
+
+TEST_F(MontaroPrinter, StateAndOptionBitsOfTheStatusBlock)
+{
+    MontaroState m;
+    ASSERT_TRUE(m.setState(207, true));
+    ASSERT_TRUE(m.setState(33, true));
+    ASSERT_TRUE(m.setOption("Laminator", true));
+    EXPECT_EQ(m.status[1], 0x04);
+    EXPECT_EQ(m.status[7], 0x30);
+    ASSERT_TRUE(m.setState(33, false));
+    EXPECT_EQ(m.status[7], 0x20);
+    EXPECT_FALSE(m.setState(12, true));
+    EXPECT_FALSE(m.setOption("OptionMag", true));
+    EXPECT_EQ(m.status[0], MontaroState::kIdle);
+    EXPECT_EQ(MontaroState::stateBits().size(), 53u);
 }

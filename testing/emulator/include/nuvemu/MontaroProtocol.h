@@ -16,10 +16,10 @@ namespace nuvemu {
 // printers, answered from PrinterState::montaro.
 //
 // Every request and reply begins with a 6-byte header: 0x1C, a letter, a
-// 32-bit big-endian length. Get requests ('T', 'S', 'Y', 'h', 'p', 'n') carry
+// 32-bit big-endian length. Get requests ('T', 'S', 'Y', 'h', 'p', 'n', 'R') carry
 // no data; their length is the number of bytes wanted (0, or more than the
 // record holds: the whole record) and the reply is the header with the length
-// sent, then that many bytes of the record. Set requests ('g', 'o', 'm'),
+// sent, then that many bytes of the record. Set requests ('g', 'o', 'm', 'B'),
 // the reservation ('=') and the pass-through ('P') carry `length` data bytes.
 //
 // - A set with exactly the record's size replaces the record; any other size
@@ -61,6 +61,8 @@ public:
 
     static constexpr char kLead = 0x1C;
     static constexpr char kEsc = 0x1B;
+    // The letter of the answer to a refused request (MontaroState::refused).
+    static constexpr char kNak = 0x15;
     static constexpr std::size_t kHeaderSize = 6;
 
     std::string name() const override { return "montaro"; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,43 @@ struct MontaroState
     // How long a restart keeps the printer silent: every exchange meanwhile is
     // closed without an answer; afterwards status[0] is kIdle.
     int restartMs = kDefaultRestartMs;
+
+    // The laminator behind the printer, reached through pass-through requests
+    // (1C 42: two bytes, the command's length, the command) whose answer is
+    // polled with 1C 52. A command resets `polls`; the laminator answers
+    // `answer` at the `answerAtPoll`th poll (0: never, every poll then says
+    // it has not answered). `claimedLength`, when not negative, is written as
+    // the answer's length field instead of the true one.
+    struct Laminator
+    {
+        std::vector<std::string> commands;
+        std::string answer = "OK";
+        int answerAtPoll = 1;
+        int claimedLength = -1;
+        int polls = 0;
+        bool operator==(const Laminator&) const = default;
+    };
+    Laminator laminator;
+    // Request letters the printer refuses, answered 1C 15 00 00 00 00.
+    std::string refused;
+    // Answers given to the requests of a letter instead of the printer's
+    // own; the request changes nothing.
+    std::map<char, std::string> replies;
+
+    // The device states and options the service reads from the status block
+    // as one bit each (bytes 1 to 7): the same table as the service's.
+    struct StateBit
+    {
+        int value;
+        std::size_t byte;
+        std::uint8_t mask;
+    };
+    static const std::vector<StateBit>& stateBits();
+    // Sets or clears the bit of a state of the table (by its number) or of an
+    // option ("Laminator", "ISOMagEncoder", "JIS2MagEncoder"); false for one
+    // the table does not hold.
+    bool setState(int value, bool raised);
+    bool setOption(std::string_view name, bool present);
 
     // Writes `text` into `record` at `at`, cut to `size` characters and padded
     // with NULs; returns false (and writes nothing) when it does not fit.

@@ -1,5 +1,6 @@
 #include "nuvprint/print/job/monitor/checkpoint/AbstractCheckpointActionHandler.h"
 
+#include "Log.h"
 #include "MemTrace.h"
 #include "device/IMclStream.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
@@ -42,10 +43,29 @@ bool AbstractCheckpointActionHandler::actsOn(bool pass) const
 void AbstractCheckpointActionHandler::Handle(bool pass, CheckpointActionHandlerOutput& output,
                                              CheckpointActionContext& context, DeviceStatusMap* status)
 {
+    if (const char* name = className())
+        nuvcore::LogMessage(steps::kServiceLog, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+            .log("[NuvPrint] [%s::Handle] [deviceName: %s]", std::string(name), steps::printerName(context));
     if (actsOn(pass) && !act(pass, output, context, status))
         return;
     if (next_ != nullptr)
         next_->Handle(pass, output, context, status);
+}
+
+void AbstractCheckpointActionHandler::logHandled(const CheckpointActionContext& context) const
+{
+    if (const char* name = className())
+        nuvcore::LogMessage(steps::kServiceLog, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+            .log("[NuvPrint] [%s::Handle] [handled] [deviceName: %s]", std::string(name),
+                 steps::printerName(context));
+}
+
+void AbstractCheckpointActionHandler::markHandled(CheckpointActionHandlerOutput& output,
+                                                  const CheckpointActionContext& context) const
+{
+    output.handled = true;
+    output.repeat = false;
+    logHandled(context);
 }
 
 AbstractCommonCheckpointActionHandler::AbstractCommonCheckpointActionHandler(

@@ -31,6 +31,13 @@ public:
     bool actsOn(bool pass) const;
 
 protected:
+    // The class named in the handler's entry and handled lines; null logs none.
+    virtual const char* className() const { return nullptr; }
+    // "[NuvPrint] [<class>::Handle] [handled] [deviceName: <printer>]".
+    void logHandled(const CheckpointActionContext& context) const;
+    // Stores the result of a handler that carried out its action (handled,
+    // no repeat; count unchanged) and logs the handled line.
+    void markHandled(CheckpointActionHandlerOutput& output, const CheckpointActionContext& context) const;
     // The handler's work; false ends the chain here.
     virtual bool act(bool pass, CheckpointActionHandlerOutput& output, CheckpointActionContext& context,
                      DeviceStatusMap* status) = 0;
@@ -54,6 +61,9 @@ private:
 
 // Steps the handlers share.
 namespace steps {
+
+// The service logger, which the handlers' lines go to.
+inline constexpr const char* kServiceLog = "NuvService";
 
 // The job's "DeviceName", empty when absent.
 std::string printerName(const CheckpointActionContext& context);

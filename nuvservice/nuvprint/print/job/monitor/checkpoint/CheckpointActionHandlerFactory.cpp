@@ -2,6 +2,27 @@
 
 #include "IObjectManager.h"
 #include "Log.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/ClaimDeviceActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceApplyRibbonSettingsRulesActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceCancelJobActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceKeepAwakeActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceRefreshCleaningInfoActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceRefreshRibbonCoreInfoActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceRefreshRibbonProgressInfoActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceUnexpectedEventAutoRecoverableActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/DeviceUnexpectedEventPeriodActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/ReleaseDeviceActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroErrorMgtBeginActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroErrorMgtEndActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamCancelJobActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamPreHeatActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamSetCardSideActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroPrinterErrorRecoveryActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroQuitStandByStatePrintActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroQuitStandByStateWErrorPrintActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/nuvara/NuvaraPrinterReadMechanicalErrorActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/nuvara/NuvaraPrinterResetMechanicalErrorActionHandler.h"
+#include "nuvprint/print/job/monitor/checkpoint/model/nuvara/NuvaraPrinterRetryActionHandler.h"
 #include "nuvprint/print/util/Utils.h"
 #include "transversal/IProviderTransversalObject.h"
 
@@ -99,9 +120,60 @@ const std::map<Action, Chain>& CheckpointActionHandlerFactory::montaroChains(boo
     return laminator ? withLaminator : withoutLaminator;
 }
 
+namespace {
+
+template <class Handler>
+ICheckpointActionHandler* makeCommon(DeviceTypeEnum deviceType, Trigger trigger,
+                                     ICheckpointActionHandler* next)
+{
+    return new Handler(deviceType, trigger, next);
+}
+
+template <class Handler>
+ICheckpointActionHandler* makeFamily(DeviceTypeEnum, Trigger trigger, ICheckpointActionHandler* next)
+{
+    return new Handler(trigger, next);
+}
+
+HandlerMakers registeredMakers()
+{
+    namespace c = common;
+    namespace m = model::montaro;
+    namespace n = model::nuvara;
+    HandlerMakers makers;
+    auto set = [&makers](Action action, HandlerMaker maker) {
+        makers.make[static_cast<std::size_t>(number(action))] = maker;
+    };
+    set(PJCAT_UE_PERIOD, &makeCommon<c::DeviceUnexpectedEventPeriodActionHandler>);
+    set(PJCAT_UE_AUTO_RECOVERABLE, &makeCommon<c::DeviceUnexpectedEventAutoRecoverableActionHandler>);
+    set(PJCAT_CLAIM_DEVICE, &makeCommon<c::ClaimDeviceActionHandler>);
+    set(PJCAT_RELEASE_DEVICE, &makeCommon<c::ReleaseDeviceActionHandler>);
+    set(PJCAT_CANCEL_JOB, &makeCommon<c::DeviceCancelJobActionHandler>);
+    set(PJCAT_REFRESH_RIBBON_CORE_INFO, &makeCommon<c::DeviceRefreshRibbonCoreInfoActionHandler>);
+    set(PJCAT_REFRESH_RIBBON_PROGRESS_INFO, &makeCommon<c::DeviceRefreshRibbonProgressInfoActionHandler>);
+    set(PJCAT_REFRESH_CLEANING_INFO, &makeCommon<c::DeviceRefreshCleaningInfoActionHandler>);
+    set(PJCAT_APPLY_RIBBON_SETTINGS_RULES, &makeCommon<c::DeviceApplyRibbonSettingsRulesActionHandler>);
+    set(PJCAT_KEEP_AWAKE, &makeCommon<c::DeviceKeepAwakeActionHandler>);
+    set(PJCAT_NUVARA_READ_MECHANICAL_ERROR, &makeFamily<n::NuvaraPrinterReadMechanicalErrorActionHandler>);
+    set(PJCAT_NUVARA_RESET_MECHANICAL_ERROR, &makeFamily<n::NuvaraPrinterResetMechanicalErrorActionHandler>);
+    set(PJCAT_NUVARA_RETRY, &makeFamily<n::NuvaraPrinterRetryActionHandler>);
+    set(PJCAT_MONTARO_ERROR_RECOVERY, &makeFamily<m::MontaroPrinterErrorRecoveryActionHandler>);
+    set(PJCAT_MONTARO_QUIT_STANDBY, &makeFamily<m::MontaroQuitStandByStatePrintActionHandler>);
+    set(PJCAT_MONTARO_QUIT_STANDBY_WITH_ERROR,
+        &makeFamily<m::MontaroQuitStandByStateWErrorPrintActionHandler>);
+    set(PJCAT_MONTARO_LAM_CANCEL_JOB, &makeFamily<m::MontaroLamCancelJobActionHandler>);
+    set(PJCAT_MONTARO_LAM_SET_CARD_SIDE, &makeFamily<m::MontaroLamSetCardSideActionHandler>);
+    set(PJCAT_MONTARO_LAM_PREHEAT, &makeFamily<m::MontaroLamPreHeatActionHandler>);
+    set(PJCAT_MONTARO_ERROR_MGT_BEGIN, &makeFamily<m::MontaroErrorMgtBeginActionHandler>);
+    set(PJCAT_MONTARO_ERROR_MGT_END, &makeFamily<m::MontaroErrorMgtEndActionHandler>);
+    return makers;
+}
+
+} // namespace
+
 const HandlerMakers& CheckpointActionHandlerFactory::handlerMakers()
 {
-    static const HandlerMakers makers{};
+    static const HandlerMakers makers = registeredMakers();
     return makers;
 }
 

@@ -70,7 +70,7 @@ public:
     static const std::map<Action, Chain>& standardChains();
     // The Montaro family's, with and without a laminator.
     static const std::map<Action, Chain>& montaroChains(bool laminator);
-    // The handler classes of this build; a class not yet listed yields null.
+    // The handler class of every action 21 to 41.
     static const HandlerMakers& handlerMakers();
 };
 
