@@ -160,6 +160,13 @@ const std::vector<ManagerCase> kManagerCases = {
          EXPECT_EQ(std::string(answer, length), "5.1.14");
          EXPECT_TRUE(t.log_.loggedContaining("[P] clientId=c1 ExecIo: action=0 timeout=5000"));
          EXPECT_FALSE(t.log_.loggedContaining("timeout=30000"));
+         // The job monitor's actions give it as an unsigned int.
+         context.SetValue("CmdTimeout", Poco::Any(300000u));
+         ASSERT_EQ(
+             m.ExecIo(QString("c1"), DeviceComSessionAction::DCSA_SEND, "Rfv", 3, &answer, &length, &context),
+             0);
+         const std::unique_ptr<char[]> second(answer);
+         EXPECT_TRUE(t.log_.loggedContaining("[P] clientId=c1 ExecIo: action=0 timeout=300000"));
      }},
     {"ExecIoFailuresAnswer25And33",
      [](DeviceManagerTest&, DeviceManager& m) {

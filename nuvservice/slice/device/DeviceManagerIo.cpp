@@ -14,8 +14,10 @@
 
 #include <Poco/Any.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace slice::device {
 
@@ -87,8 +89,12 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
     int timeoutMs = kExecIoTimeoutMs;
     if (context != nullptr) {
         const Poco::Any value = context->GetValue("CmdTimeout");
+        // Request services store the time-out as an int, the job monitor's
+        // actions as an unsigned int.
         if (const int* given = Poco::AnyCast<int>(const_cast<Poco::Any*>(&value))) {
             timeoutMs = *given;
+        } else if (const unsigned* unsignedGiven = Poco::AnyCast<unsigned>(const_cast<Poco::Any*>(&value))) {
+            timeoutMs = static_cast<int>(std::min<unsigned>(*unsignedGiven, std::numeric_limits<int>::max()));
         }
     }
     _Log(Poco::Message::PRIO_DEBUG, clientId,
