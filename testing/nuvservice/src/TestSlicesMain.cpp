@@ -1,12 +1,14 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
+#include "slice/DevicesSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
 #include "transversal/ITransversalObjectProvider.h"
 
 // nuvservice with the scriptable test slices in place of the real ones. With
-// the script rule "ServerSlice real" the Server slice is the service's own.
+// the script rule "ServerSlice real" ("DevicesSlice real") the Server slice
+// (the Devices slice) is the service's own.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -29,6 +31,8 @@ int main(int argc, char** argv)
                         provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
                         sliceServer::jsonRequestSupervisors());
                 }
+                if (sliceName == "DevicesSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real"))
+                    return new slice::DevicesSliceEntryPoint(provider, nullptr);
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });
     }
