@@ -164,6 +164,8 @@ std::string TestSliceEntryPoint::describe(const void* object)
                              [&](const TextMap* items) { return map(*items, same); });
     if (any->type() == typeid(slice::devices::DevicesEvent*)) {
         const auto* event = Poco::AnyCast<slice::devices::DevicesEvent*>(*any);
+        if (event == nullptr)
+            return "event:null";
         TextMap pairs;
         if (event->GetDeviceData() != nullptr) {
             std::unique_ptr<nuvcore::type::dictionary::StringStringDictionaryIterator> walk(
