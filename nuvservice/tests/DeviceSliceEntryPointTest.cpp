@@ -15,6 +15,7 @@
 #include "slice/SlicesDevices_Status_BaseObject.h"
 #include "slice/device/DeviceSliceNames.h"
 #include "slice/device/DeviceStatus.h"
+#include "slice/devices/event/DevicesEvent.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <algorithm>
@@ -328,10 +329,7 @@ TEST_F(DeviceSliceEntryPointTest, JobEventsRaiseAndEndUnexpectedEventsOnThePrint
 
 } // namespace
 
-// The Devices slice's events, where this build has that slice.
-#if __has_include("slice/devices/event/DevicesEvent.h")
-#include "slice/devices/event/DevicesEvent.h"
-
+// The Devices slice's events.
 TEST_F(DeviceSliceEntryPointTest, DevicesEventsAddUpdateAndRemovePrinters)
 {
     using slice::devices::DevicesEvent;
@@ -359,4 +357,3 @@ TEST_F(DeviceSliceEntryPointTest, DevicesEventsAddUpdateAndRemovePrinters)
     EXPECT_EQ(notify(DevicesEvent::Removed, "a", "Disabled", "Hall"), 0);
     EXPECT_EQ(manager().GetDevice(QString("a")), nullptr);
 }
-#endif

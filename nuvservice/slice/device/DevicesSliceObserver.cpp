@@ -2,22 +2,17 @@
 
 #include "Log.h"
 #include "slice/SliceNames.h"
+#include "slice/devices/event/DevicesEvent.h"
 #include "type/DeviceDataManagerFactory.h"
 #include "type/dictionary/StringStringDictionary.h"
-
-// The Devices slice's event; a build without that slice has no devices events.
-#if __has_include("slice/devices/event/DevicesEvent.h")
-#include "slice/devices/event/DevicesEvent.h"
-#define NUVSERVICE_HAS_DEVICES_EVENT 1
-#endif
 
 namespace slice::device {
 
 namespace {
 
-constexpr int kAdded = 0;
-constexpr int kRemoved = 1;
-constexpr int kUpdated = 3;
+constexpr int kAdded = static_cast<int>(slice::devices::DevicesEvent::Added);
+constexpr int kRemoved = static_cast<int>(slice::devices::DevicesEvent::Removed);
+constexpr int kUpdated = static_cast<int>(slice::devices::DevicesEvent::Updated);
 
 } // namespace
 
@@ -35,13 +30,8 @@ void DevicesSliceObserver::Notify(void* event)
     if (event == nullptr) {
         return;
     }
-#ifdef NUVSERVICE_HAS_DEVICES_EVENT
     auto* change = static_cast<slice::devices::DevicesEvent*>(event);
     NotifyChange(static_cast<int>(change->GetType()), change->GetKeyID(), change->GetDeviceData());
-#else
-    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
-        .log("Notify: devices events are not part of this build");
-#endif
 }
 
 void DevicesSliceObserver::NotifyChange(int type, const std::string& printer,

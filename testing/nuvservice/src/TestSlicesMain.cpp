@@ -1,6 +1,7 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
 #include "slice/DeviceSliceEntryPoint.h"
+#include "slice/DevicesSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -60,7 +61,8 @@ private:
 
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
-// with "DeviceSlice real" the Device slice (see ScriptedDeviceSlice).
+// with "DevicesSlice real" the Devices slice, with "DeviceSlice real" the
+// Device slice (see ScriptedDeviceSlice).
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -86,6 +88,8 @@ int main(int argc, char** argv)
                 if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
                     return new ScriptedDeviceSlice(provider, script);
                 }
+                if (sliceName == "DevicesSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real"))
+                    return new slice::DevicesSliceEntryPoint(provider, nullptr);
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });
     }
