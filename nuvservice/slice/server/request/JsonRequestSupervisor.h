@@ -17,6 +17,7 @@ class IProviderTransversalObject;
 namespace sliceServer {
 
 class IRequestHandler;
+class SdkRequestHandler;
 
 // One JSON-RPC request of a connection: gathers its bytes, finds where it
 // ends (its outer braces balance; braces inside JSON strings do not count),
@@ -57,6 +58,8 @@ public:
     // completed past it); *reply is then the -32600 reply with an empty id.
     bool IsRequestOversized(std::string* reply) override;
     std::string GetRemainder(int length) const override;
+    // Handed on to the request services.
+    void SetPeer(const RequestPeer& peer) override;
 
 private:
     // Scans the bytes not yet scanned.
@@ -65,7 +68,7 @@ private:
 
     std::string buffer_;
     std::unique_ptr<IRequestHandler> internalHandler_;
-    std::unique_ptr<IRequestHandler> sdkHandler_;
+    std::unique_ptr<SdkRequestHandler> sdkHandler_;
 
     // Completion scan state, kept between calls.
     std::size_t scanned_ = 0;
