@@ -10,25 +10,19 @@
 // command service (never by a one-shot client).
 
 #include "CmdServiceBus.h"
+#include "JsonRequestFuzz.h"
 
 #include "slice/server/request/sdk/CmdService.h"
 
 #include <nuvtest/ManualClock.h>
 
-#include <Poco/JSON/Parser.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace cmdfuzz {
 
-inline void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using reqfuzz::require;
 
 class Harness
 {
@@ -51,7 +45,7 @@ public:
         const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
         const std::string reply = bus_.ask(text, peers[data[0] % 4]);
         if (reply != "(incomplete)")
-            checkReply(reply);
+            reqfuzz::requireJsonRpcReply(reply);
         require(bus_.bus().registry().registered() == 0);
         const std::string current = bus_.manager()->GetCurrentClientId().toStdString();
         require(current.empty() || current.rfind(sliceServer::CmdService::kReservationPrefix, 0) == 0);
@@ -62,16 +56,6 @@ public:
     }
 
 private:
-    static void checkReply(const std::string& reply)
-    {
-        Poco::JSON::Parser parser;
-        Poco::JSON::Object::Ptr object = parser.parse(reply).extract<Poco::JSON::Object::Ptr>();
-        require(!object.isNull());
-        require(object->getValue<std::string>("jsonrpc") == "2.0");
-        require(object->has("id"));
-        require(object->has("result") != object->has("error"));
-    }
-
     // Claim waits pass on this clock at once.
     nuvtest::ManualClock clock_;
     cmdtest::CmdServiceBus bus_;

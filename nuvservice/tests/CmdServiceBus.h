@@ -12,7 +12,6 @@
 #include "slice/device/DeviceManager.h"
 #include "slice/device/DeviceSliceManager.h"
 #include "slice/device/ExtendedStatusFlags.h"
-#include "slice/server/request/JsonRequestSupervisor.h"
 #include "slice/server/request/RequestPeer.h"
 
 #include "com/Device.h"
@@ -83,15 +82,7 @@ public:
     // The reply to one request text sent by `peer`.
     std::string ask(const std::string& text, const sliceServer::RequestPeer& peer)
     {
-        sliceServer::JsonRequestSupervisor supervisor(&bus_.provider(), bus_.server(), {});
-        supervisor.SetPeer(peer);
-        supervisor.PushData(text.data(), text.size());
-        int length = 0;
-        if (!supervisor.IsRpcRequestComplete(&length))
-            return "(incomplete)";
-        std::string reply;
-        supervisor.ProcessRpcRequest(length, &reply);
-        return reply;
+        return bus_.ask(text, false, peer);
     }
 
     std::shared_ptr<slice::device::DeviceManager> manager() { return devices_.GetDevice(QString(kPrinter)); }
