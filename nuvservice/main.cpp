@@ -1,8 +1,10 @@
 #include "ServiceEntry.h"
 #include "slice/DeviceSliceEntryPoint.h"
+#include "slice/DevicesSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
+#include "transversal/ITransversalObjectProvider.h"
 
 // The real slices register their builders with slice::SliceEntryPointFactory
 // here as they are built; until a slice type has one, the service's start-up
@@ -22,6 +24,12 @@ int main(int argc, char** argv)
         [](nuvcore::transversal::ITransversalObjectProvider* provider,
            const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
             return new slice::DeviceSliceEntryPoint(provider, parameters);
+        });
+    slice::SliceEntryPointFactory::setBuilder(
+        slice::SliceComManagerType_Devices,
+        [](nuvcore::transversal::ITransversalObjectProvider* provider,
+           const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
+            return new slice::DevicesSliceEntryPoint(provider, parameters);
         });
     return runServiceEntry(argc, argv);
 }

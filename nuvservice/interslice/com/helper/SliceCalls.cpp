@@ -196,6 +196,41 @@ int DevicesGetList(Registry* registry, Caller* caller,
                 });
 }
 
+namespace {
+
+// Takes the out-object's T* over; an out-object of another type is freed.
+template <typename T>
+int takeAnswer(Registry* registry, Poco::Any& out, T** answer)
+{
+    *answer = nullptr;
+    if (!out.empty() && out.type() == typeid(T*))
+        *answer = Poco::AnyCast<T*>(out);
+    else
+        registry->Delete(&out);
+    return 0;
+}
+
+} // namespace
+
+int DeviceStateGet(Registry* registry, Caller* caller, std::string* name,
+                   std::map<std::string, std::string>** state)
+{
+    if (state == nullptr)
+        return 1;
+    *state = nullptr;
+    return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_State_Get, name,
+                [&](Poco::Any& out) { return takeAnswer(registry, out, state); });
+}
+
+int PrintGetUnexpectedEvent(Registry* registry, Caller* caller, std::string* name, std::string** event)
+{
+    if (event == nullptr)
+        return 1;
+    *event = nullptr;
+    return call(registry, caller, names::PrintSlice, ids::PrintSlice_GetUnexpectedEvent, name,
+                [&](Poco::Any& out) { return takeAnswer(registry, out, event); });
+}
+
 int getPrinterID(Registry* registry, Caller* caller, std::string* printerName, std::string* printerId)
 {
     int result = 1;

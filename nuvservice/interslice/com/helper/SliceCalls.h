@@ -77,6 +77,15 @@ int ResourceGetTargetsList(Registry* registry, Caller* caller, std::set<std::str
 // with its inner maps.
 int DevicesGetList(Registry* registry, Caller* caller,
                    std::map<std::string, std::map<std::string, std::string>*>** devices);
+// DeviceSlice.State_Get of the printer named *name: on 0, *state is the new
+// text map the Device slice answered ("MajorState", "MinorState"), owned by
+// the caller, or null when it answered no map.
+int DeviceStateGet(Registry* registry, Caller* caller, std::string* name,
+                   std::map<std::string, std::string>** state);
+// PrintSlice.GetUnexpectedEvent of the printer named *name: on 0, *event is
+// the new text the Print slice answered, owned by the caller, or null when it
+// answered no text.
+int PrintGetUnexpectedEvent(Registry* registry, Caller* caller, std::string* name, std::string** event);
 // The printer's non-empty "Id" from its device data into *printerId (0);
 // otherwise 1, *printerId unchanged and a warning logged.
 int getPrinterID(Registry* registry, Caller* caller, std::string* printerName, std::string* printerId);

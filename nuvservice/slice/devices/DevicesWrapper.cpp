@@ -1,0 +1,83 @@
+#include "slice/devices/DevicesWrapper.h"
+
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/LifeLine.h"
+#include "slice/devices/DevicesManager.h"
+#include "slice/devices/IDevicesFinder.h"
+#include "slice/devices/event/DevicesNotifier.h"
+
+namespace slice::devices {
+
+namespace {
+
+void logLine(Poco::Message::Priority priority, int line, const char* text)
+{
+    nuvcore::LogMessage("NuvService", priority, __FILE__, line).log(text);
+}
+
+} // namespace
+
+DevicesWrapper::DevicesWrapper(nuvcore::transversal::IProviderTransversalObject* provider,
+                               const std::map<std::string, std::string>&,
+                               std::shared_ptr<IDevicesFinder> finder)
+    : provider_(provider), finder_(std::move(finder))
+{
+    nuvcore::LifeLine::construct(typeid(*this), this);
+}
+
+DevicesWrapper::~DevicesWrapper()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    _Free();
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+void DevicesWrapper::_Free()
+{
+    // The manager notifies through the notifier until its detector stopped.
+    if (manager_ != nullptr) {
+        nuvcore::MemTrace::free(typeid(DevicesManager*), manager_.get());
+        manager_.reset();
+    }
+    if (notifier_ != nullptr) {
+        nuvcore::MemTrace::free(typeid(DevicesNotifier*), notifier_.get());
+        notifier_.reset();
+    }
+}
+
+int DevicesWrapper::Initialize(nuvcore::slice::IOutSliceEntryPoint* out)
+{
+    if (initialized_) {
+        return 0;
+    }
+    out_ = out;
+    if (out_ == nullptr) {
+        return 1;
+    }
+    logLine(Poco::Message::PRIO_TRACE, __LINE__,
+            "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesNotifier]");
+    notifier_ = std::make_unique<DevicesNotifier>(provider_);
+    nuvcore::MemTrace::alloc(typeid(DevicesNotifier*), notifier_.get());
+    if (notifier_->Initialize(out_) != 0) {
+        logLine(Poco::Message::PRIO_ERROR, __LINE__,
+                "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesNotifier] [fail]");
+        _Free();
+        return 1;
+    }
+    logLine(Poco::Message::PRIO_TRACE, __LINE__,
+            "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesListSupervisor]");
+    manager_ = std::make_unique<DevicesManager>(provider_, finder_);
+    nuvcore::MemTrace::alloc(typeid(DevicesManager*), manager_.get());
+    const int result = manager_->Initialize(notifier_.get(), out_);
+    if (result != 0) {
+        logLine(Poco::Message::PRIO_ERROR, __LINE__,
+                "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesListSupervisor] [fail]");
+        _Free();
+        return result;
+    }
+    initialized_ = true;
+    return 0;
+}
+
+} // namespace slice::devices
