@@ -1,6 +1,7 @@
 #include "ServiceEntry.h"
 #include "TestSliceEntryPoint.h"
 #include "slice/DeviceSliceEntryPoint.h"
+#include "slice/DevicesSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -8,7 +9,8 @@
 
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
-// with "DeviceSlice real" the Device slice.
+// with "DeviceSlice real" the Device slice, with "DevicesSlice real" the
+// Devices slice.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -30,6 +32,10 @@ int main(int argc, char** argv)
                     return new slice::ServerSliceEntryPoint(
                         provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
                         sliceServer::jsonRequestSupervisors());
+                }
+                if (sliceName == "DevicesSlice" &&
+                    TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
+                    return new slice::DevicesSliceEntryPoint(provider, nullptr);
                 }
                 if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
                     return new slice::DeviceSliceEntryPoint(provider, nullptr);
