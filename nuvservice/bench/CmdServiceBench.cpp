@@ -16,6 +16,7 @@
 #include "ManagedPrinterService.h"
 
 #include "com/Connection.h"
+#include "com/NuvServiceReplyFramer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,37 +58,22 @@ Fixture& fixture()
 double echoRate = 0;
 double directRate = 0;
 
-// One reply read in chunks until its braces balance (the client's own cost
-// stays small beside the service's); empty when the connection broke.
+// One reply read in chunks and framed as the device library frames it (the
+// client's own cost stays small beside the service's); empty when the
+// connection broke.
 std::string readReply(int fd)
 {
+    nuvara::NuvServiceReplyFramer framer;
     std::string text;
-    int depth = 0;
-    bool inString = false, escaped = false;
     char buffer[4096];
-    for (;;) {
+    while (framer.state() == nuvara::NuvServiceReplyFramer::State::NeedMore) {
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0)
             return std::string();
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            text += c;
-            if (inString) {
-                if (escaped)
-                    escaped = false;
-                else if (c == '\\')
-                    escaped = true;
-                else if (c == '"')
-                    inString = false;
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == '{') {
-                ++depth;
-            } else if (c == '}' && --depth == 0) {
-                return text;
-            }
-        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        framer.feed(buffer, static_cast<std::size_t>(n));
     }
+    return text.substr(0, framer.length());
 }
 
 // Round trips of one request on one connection; false when a reply is not a success.
