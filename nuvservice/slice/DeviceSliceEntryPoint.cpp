@@ -72,6 +72,17 @@ const std::string* entry(const TextMap& map, const char* key)
     return found != map.end() ? &found->second : nullptr;
 }
 
+// The printer a record names.
+const std::string& printerNameOf(const std::string& name)
+{
+    return name;
+}
+template <typename Record>
+const std::string& printerNameOf(const Record& record)
+{
+    return record.printerName;
+}
+
 bool offline(const device::DeviceManager& manager)
 {
     return manager.GetHardwareStatus().isOn(NUVARA_ESV_OFFLINE);
@@ -194,6 +205,26 @@ int DeviceSliceEntryPoint::_WrongType(SliceMethodType method, int code) const
     return code;
 }
 
+template <typename Record, typename Body>
+int DeviceSliceEntryPoint::_OnRecord(nuvcore::IObjectManager* registry, SliceMethodType method,
+                                     const std::string& inId, const std::string& outId, int code, Body body)
+{
+    Poco::Any* in = nullptr;
+    Poco::Any* out = nullptr;
+    if (!_Objects(registry, method, inId, outId, &in, &out)) {
+        return code;
+    }
+    Record* record = held<Record>(in);
+    if (record == nullptr) {
+        return _WrongType(method, code);
+    }
+    auto printer = manager_->GetDevice(printerNameOf(*record));
+    if (printer == nullptr) {
+        return kUnknownPrinter;
+    }
+    return body(*printer, *record, *out);
+}
+
 int DeviceSliceEntryPoint::_UpdateState(nuvcore::IObjectManager* registry, SliceMethodType method,
                                         const std::string& inId, const std::string&)
 {
@@ -234,21 +265,11 @@ int DeviceSliceEntryPoint::_NotifyDeviceListEvent(nuvcore::IObjectManager* regis
 int DeviceSliceEntryPoint::_GetHardwareStatus(nuvcore::IObjectManager* registry, SliceMethodType method,
                                               const std::string& inId, const std::string& outId)
 {
-    Poco::Any* in = nullptr;
-    Poco::Any* out = nullptr;
-    if (!_Objects(registry, method, inId, outId, &in, &out)) {
-        return kObjects;
-    }
-    auto* request = held<nuvcore::slice::SlicesDevices_Mcl_BaseObject>(in);
-    if (request == nullptr) {
-        return _WrongType(method, kObjects);
-    }
-    auto printer = manager_->GetDevice(request->printerName);
-    if (printer == nullptr) {
-        return kUnknownPrinter;
-    }
-    *out = printer->GetHardwareStatus();
-    return 0;
+    return _OnRecord<nuvcore::slice::SlicesDevices_Mcl_BaseObject>(
+        registry, method, inId, outId, kObjects, [](device::DeviceManager& printer, auto&, Poco::Any& out) {
+            out = printer.GetHardwareStatus();
+            return 0;
+        });
 }
 
 int DeviceSliceEntryPoint::_MclIo(nuvcore::IObjectManager* registry, SliceMethodType method,
@@ -333,33 +354,25 @@ int DeviceSliceEntryPoint::_MclIo(nuvcore::IObjectManager* registry, SliceMethod
 int DeviceSliceEntryPoint::_MclSend(nuvcore::IObjectManager* registry, SliceMethodType method,
                                     const std::string& inId, const std::string& outId)
 {
-    Poco::Any* in = nullptr;
-    Poco::Any* out = nullptr;
-    if (!_Objects(registry, method, inId, outId, &in, &out)) {
-        return kMclObjects;
-    }
-    auto* request = held<nuvcore::slice::SlicesDevices_Mcl_SendObject>(in);
-    if (request == nullptr) {
-        return _WrongType(method, kMclObjects);
-    }
-    auto printer = manager_->GetDevice(request->printerName);
-    if (printer == nullptr) {
-        return kUnknownPrinter;
-    }
-    char* answer = nullptr;
-    std::size_t answerLength = 0;
-    const int result =
-        printer->ExecIo(request->clientId, request->action, reinterpret_cast<const char*>(request->data),
-                        request->dataLength, &answer, &answerLength, request->options);
-    if (result != 0) {
-        delete[] answer;
-        return result;
-    }
-    auto* record = new nuvcore::slice::SlicesDevices_Mcl_AnswerFromSendObject;
-    record->data = answer;
-    record->length = answerLength;
-    *out = record;
-    return 0;
+    return _OnRecord<nuvcore::slice::SlicesDevices_Mcl_SendObject>(
+        registry, method, inId, outId, kMclObjects,
+        [](device::DeviceManager& printer, nuvcore::slice::SlicesDevices_Mcl_SendObject& request,
+           Poco::Any& out) {
+            char* answer = nullptr;
+            std::size_t answerLength = 0;
+            const int result =
+                printer.ExecIo(request.clientId, request.action, reinterpret_cast<const char*>(request.data),
+                               request.dataLength, &answer, &answerLength, request.options);
+            if (result != 0) {
+                delete[] answer;
+                return result;
+            }
+            auto* record = new nuvcore::slice::SlicesDevices_Mcl_AnswerFromSendObject;
+            record->data = answer;
+            record->length = answerLength;
+            out = record;
+            return 0;
+        });
 }
 
 int DeviceSliceEntryPoint::_StatusRefresh(nuvcore::IObjectManager* registry, SliceMethodType method,
@@ -440,26 +453,17 @@ int DeviceSliceEntryPoint::_StatusGet(nuvcore::IObjectManager* registry, SliceMe
 int DeviceSliceEntryPoint::_StateGet(nuvcore::IObjectManager* registry, SliceMethodType method,
                                      const std::string& inId, const std::string& outId)
 {
-    Poco::Any* in = nullptr;
-    Poco::Any* out = nullptr;
-    if (!_Objects(registry, method, inId, outId, &in, &out)) {
-        return kObjects;
-    }
-    auto* name = held<std::string>(in);
-    if (name == nullptr) {
-        return _WrongType(method, kObjects);
-    }
-    auto printer = manager_->GetDevice(*name);
-    if (printer == nullptr) {
-        return kUnknownPrinter;
-    }
-    std::string major;
-    std::string minor;
-    printer->GetState(nullptr, nullptr, &major, &minor);
-    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
-        .log("[%s] Push/DEVICESLICE_STATE_GET: major=%s minor=%s", *name, major, minor);
-    *out = new TextMap{{Names::kKeyMajorState, major}, {Names::kKeyMinorState, minor}};
-    return 0;
+    return _OnRecord<std::string>(
+        registry, method, inId, outId, kObjects,
+        [](device::DeviceManager& printer, const std::string& name, Poco::Any& out) {
+            std::string major;
+            std::string minor;
+            printer.GetState(nullptr, nullptr, &major, &minor);
+            nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+                .log("[%s] Push/DEVICESLICE_STATE_GET: major=%s minor=%s", name, major, minor);
+            out = new TextMap{{Names::kKeyMajorState, major}, {Names::kKeyMinorState, minor}};
+            return 0;
+        });
 }
 
 int DeviceSliceEntryPoint::_InfColRefresh(nuvcore::IObjectManager* registry, SliceMethodType method,
@@ -490,21 +494,13 @@ int DeviceSliceEntryPoint::_InfColRefresh(nuvcore::IObjectManager* registry, Sli
 int DeviceSliceEntryPoint::_OptIsPresent(nuvcore::IObjectManager* registry, SliceMethodType method,
                                          const std::string& inId, const std::string& outId)
 {
-    Poco::Any* in = nullptr;
-    Poco::Any* out = nullptr;
-    if (!_Objects(registry, method, inId, outId, &in, &out)) {
-        return kObjects;
-    }
-    auto* request = held<nuvcore::slice::SlicesDevices_Opt_BaseObject>(in);
-    if (request == nullptr) {
-        return _WrongType(method, kObjects);
-    }
-    auto printer = manager_->GetDevice(request->printerName);
-    if (printer == nullptr) {
-        return kUnknownPrinter;
-    }
-    *out = new bool(printer->IsOptionPresent(QString::fromStdString(request->optionName)));
-    return 0;
+    return _OnRecord<nuvcore::slice::SlicesDevices_Opt_BaseObject>(
+        registry, method, inId, outId, kObjects,
+        [](device::DeviceManager& printer, nuvcore::slice::SlicesDevices_Opt_BaseObject& request,
+           Poco::Any& out) {
+            out = new bool(printer.IsOptionPresent(QString::fromStdString(request.optionName)));
+            return 0;
+        });
 }
 
 } // namespace slice

@@ -67,6 +67,12 @@ private:
     bool _Objects(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
                   const std::string& inId, const std::string& outId, Poco::Any** in, Poco::Any** out) const;
     int _WrongType(nuvcore::slice::SliceMethodType method, int code) const;
+    // A handler of one record type naming one printer: body(printer, record,
+    // out) once the objects, the record and the printer are found; `code`
+    // for missing objects or another record type, 21 for an unknown printer.
+    template <typename Record, typename Body>
+    int _OnRecord(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
+                  const std::string& inId, const std::string& outId, int code, Body body);
 
     int _UpdateState(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
                      const std::string& inId, const std::string& outId);

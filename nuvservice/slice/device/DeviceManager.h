@@ -24,7 +24,8 @@
 
 namespace nuvara {
 class Connection;
-}
+class ScanSession;
+} // namespace nuvara
 namespace nuvcore::type::dictionary {
 class IGenericKeyValueList;
 }
@@ -201,6 +202,11 @@ public:
     QString GetDisplayName() const;
     nuvara_model_e GetModel() const;
     void SetDisplayName(const QString& displayName);
+
+    // A new scan session on the printer's link, owned by the caller; null
+    // without a usable link or when the printer has no scanner. Its
+    // exchanges take the link lock; it must not outlive this manager.
+    std::unique_ptr<nuvara::ScanSession> NewScanSession();
 
 private:
     // Opens the link when it is closed; false without a link.

@@ -6,8 +6,10 @@
 #include "Log.h"
 #include "TRMXService.h"
 #include "com/Connection.h"
+#include "print/ScanSession.h"
 #include "settings/SettingsManager.h"
 #include "slice/device/ExtendedStatusFlags.h"
+#include "slice/device/LinkLockedScanSession.h"
 #include "type/dictionary/IGenericKeyValueList.h"
 
 #include <Poco/Any.h>
@@ -377,6 +379,19 @@ void DeviceManager::SetDisplayName(const QString& displayName)
 {
     std::unique_lock<std::shared_mutex> data(dataLock_);
     device_.setDisplayName(displayName.toStdString());
+}
+
+std::unique_ptr<nuvara::ScanSession> DeviceManager::NewScanSession()
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (!_LinkUsable()) {
+        return nullptr;
+    }
+    std::unique_ptr<nuvara::ScanSession> session = nuvara::ScanSession::build(connection_.get());
+    if (session == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<LinkLockedScanSession>(*connection_, std::move(session), linkLock_);
 }
 
 } // namespace slice::device

@@ -13,6 +13,7 @@
 #include "transversal/IProviderTransversalObject.h"
 #include "utils/ribbons/Ribbons.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <mutex>
@@ -24,6 +25,9 @@ namespace slice::device {
 namespace {
 
 const std::string kRibbonTypeIdPrefix = "RIBBON_TYPE_ID_";
+// The most of a stored ribbon type's payload that is read: a decimal int and
+// a few blanks before it; what follows the number is ignored anyway.
+constexpr unsigned int kRibbonTypeTextLimit = 64;
 
 void logError(const std::string& text)
 {
@@ -219,16 +223,22 @@ bool DeviceSliceManager::SetManaged(const QString& name, bool managed)
     return true;
 }
 
+bool DeviceSliceManager::_PrinterId(const QString& name, nuvcore::IObjectManager** registry,
+                                    std::string* id) const
+{
+    *registry = provider_ != nullptr
+                    ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
+                    : nullptr;
+    std::string printer = name.toStdString();
+    return interslice::com::helper::getPrinterID(*registry, out_, &printer, id) == 0;
+}
+
 int DeviceSliceManager::ReadRibbonType(const QString& name)
 {
     namespace helper = interslice::com::helper;
-    auto* registry =
-        provider_ != nullptr
-            ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
-            : nullptr;
-    std::string printer = name.toStdString();
+    nuvcore::IObjectManager* registry = nullptr;
     std::string id;
-    if (helper::getPrinterID(registry, out_, &printer, &id) != 0) {
+    if (!_PrinterId(name, &registry, &id)) {
         return -1;
     }
     nuvcore::slice::SlicesResource_BaseObject request;
@@ -239,7 +249,8 @@ int DeviceSliceManager::ReadRibbonType(const QString& name)
     }
     const unsigned char* payload = bundle->getBuffer();
     const std::string text = payload != nullptr
-                                 ? std::string(reinterpret_cast<const char*>(payload), bundle->getSize())
+                                 ? std::string(reinterpret_cast<const char*>(payload),
+                                               std::min(bundle->getSize(), kRibbonTypeTextLimit))
                                  : std::string();
     delete bundle;
     int type = 0;
@@ -263,13 +274,9 @@ int DeviceSliceManager::ReadRibbonType(const QString& name)
 int DeviceSliceManager::WriteRibbonType(const QString& name, int type)
 {
     namespace helper = interslice::com::helper;
-    auto* registry =
-        provider_ != nullptr
-            ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
-            : nullptr;
-    std::string printer = name.toStdString();
+    nuvcore::IObjectManager* registry = nullptr;
     std::string id;
-    if (helper::getPrinterID(registry, out_, &printer, &id) != 0) {
+    if (!_PrinterId(name, &registry, &id)) {
         return 1;
     }
     std::stringstream text;

@@ -13,6 +13,9 @@
 #include <shared_mutex>
 #include <string>
 
+namespace nuvcore {
+class IObjectManager;
+}
 namespace nuvcore::transversal {
 class IProviderTransversalObject;
 }
@@ -101,6 +104,10 @@ public slots:
     void SetUnexpectedEvent(const QString& name, nuvcore::type::UnexpectedEventEnum event, bool on);
 
 private:
+    // The object registry and the printer's id from the Devices slice; false
+    // when either is missing.
+    bool _PrinterId(const QString& name, nuvcore::IObjectManager** registry, std::string* id) const;
+
     nuvcore::transversal::IProviderTransversalObject* provider_;
     nuvcore::slice::IOutSliceEntryPoint* out_;
     ManagerFactory factory_;

@@ -2,7 +2,6 @@
 
 #include "Log.h"
 #include "slice/SliceNames.h"
-#include "slice/device/SliceObserverRegistration.h"
 #include "type/DeviceDataManagerFactory.h"
 #include "type/dictionary/StringStringDictionary.h"
 
@@ -22,22 +21,13 @@ constexpr int kUpdated = 3;
 
 } // namespace
 
-DevicesSliceObserver::DevicesSliceObserver(QObject* parent) : QObject(parent) {}
-
-bool DevicesSliceObserver::Initialize(nuvcore::transversal::IProviderTransversalObject* provider,
-                                      nuvcore::slice::IOutSliceEntryPoint* entryPoint)
-{
-    provider_ = provider;
-    entryPoint_ = entryPoint;
-    return true;
-}
+DevicesSliceObserver::DevicesSliceObserver(QObject* parent) : SliceObserver(parent) {}
 
 bool DevicesSliceObserver::Register()
 {
     using namespace nuvcore::slice;
-    return SliceObserverRegistration::Register(provider_, entryPoint_, sliceNames::DevicesSlice,
-                                               DevicesSlice_RegisterObs,
-                                               fullMethodName(sliceNames::DeviceSlice, "Notify"));
+    return RegisterWith(sliceNames::DevicesSlice, DevicesSlice_RegisterObs,
+                        fullMethodName(sliceNames::DeviceSlice, "Notify"));
 }
 
 void DevicesSliceObserver::Notify(void* event)

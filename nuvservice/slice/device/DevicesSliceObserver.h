@@ -1,16 +1,12 @@
 #pragma once
 
+#include "slice/device/SliceObserver.h"
+
 #include <QObject>
 #include <QString>
 
 #include <string>
 
-namespace nuvcore::transversal {
-class IProviderTransversalObject;
-}
-namespace nuvcore::slice {
-class IOutSliceEntryPoint;
-}
 namespace nuvcore::type::dictionary {
 class StringStringDictionary;
 }
@@ -21,16 +17,13 @@ namespace slice::device {
 // turns each change into a signal. Lives on the slice manager's thread;
 // Notify runs on the thread that delivers the event, so the signals reach
 // the slice manager queued. Keeps no printer data.
-class DevicesSliceObserver : public QObject
+class DevicesSliceObserver : public SliceObserver
 {
     Q_OBJECT
 
 public:
     explicit DevicesSliceObserver(QObject* parent = nullptr);
 
-    // Stores both (not owned); true.
-    bool Initialize(nuvcore::transversal::IProviderTransversalObject* provider,
-                    nuvcore::slice::IOutSliceEntryPoint* entryPoint);
     // Registers with the Devices slice; false when that slice refuses (also
     // for a second registration) or nothing can be pushed.
     bool Register();
@@ -48,10 +41,6 @@ signals:
     void NewDevice(const QString& name, bool managed);
     void UpdateDevice(const QString& name, bool managed, const QString& displayName);
     void RemoveDevice(const QString& name);
-
-private:
-    nuvcore::transversal::IProviderTransversalObject* provider_ = nullptr;
-    nuvcore::slice::IOutSliceEntryPoint* entryPoint_ = nullptr;
 };
 
 } // namespace slice::device

@@ -3,7 +3,6 @@
 #include "print/Global.h"
 #include "print/IJobEvent.h"
 #include "slice/SliceNames.h"
-#include "slice/device/SliceObserverRegistration.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <QMetaType>
@@ -17,25 +16,16 @@ constexpr int kUnexpectedEventEnded = 7;
 
 } // namespace
 
-PrintSliceObserver::PrintSliceObserver(QObject* parent) : QObject(parent)
+PrintSliceObserver::PrintSliceObserver(QObject* parent) : SliceObserver(parent)
 {
     qRegisterMetaType<nuvcore::type::UnexpectedEventEnum>("UnexpectedEventEnum");
-}
-
-bool PrintSliceObserver::Initialize(nuvcore::transversal::IProviderTransversalObject* provider,
-                                    nuvcore::slice::IOutSliceEntryPoint* entryPoint)
-{
-    provider_ = provider;
-    entryPoint_ = entryPoint;
-    return true;
 }
 
 bool PrintSliceObserver::Register()
 {
     using namespace nuvcore::slice;
-    return SliceObserverRegistration::Register(provider_, entryPoint_, sliceNames::PrintSlice,
-                                               PrintSlice_RegisterObs,
-                                               fullMethodName(sliceNames::DeviceSlice, "UpdateState"));
+    return RegisterWith(sliceNames::PrintSlice, PrintSlice_RegisterObs,
+                        fullMethodName(sliceNames::DeviceSlice, "UpdateState"));
 }
 
 void PrintSliceObserver::Notify(nuvcore::print::IJobEvent* event)

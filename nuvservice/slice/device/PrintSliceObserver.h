@@ -2,15 +2,11 @@
 
 #include "type/UnexpectedEventEnum.h"
 
+#include "slice/device/SliceObserver.h"
+
 #include <QObject>
 #include <QString>
 
-namespace nuvcore::transversal {
-class IProviderTransversalObject;
-}
-namespace nuvcore::slice {
-class IOutSliceEntryPoint;
-}
 namespace nuvcore::print {
 class IJobEvent;
 }
@@ -21,7 +17,7 @@ namespace slice::device {
 // every unexpected event raised (type 6) or ended (type 7) into a signal.
 // Lives on the slice manager's thread; Notify runs on the job's thread, so
 // the signal reaches the slice manager queued. Keeps no printer data.
-class PrintSliceObserver : public QObject
+class PrintSliceObserver : public SliceObserver
 {
     Q_OBJECT
 
@@ -29,9 +25,6 @@ public:
     // Makes UnexpectedEventEnum deliverable across threads.
     explicit PrintSliceObserver(QObject* parent = nullptr);
 
-    // Stores both (not owned); true.
-    bool Initialize(nuvcore::transversal::IProviderTransversalObject* provider,
-                    nuvcore::slice::IOutSliceEntryPoint* entryPoint);
     // Registers with the Print slice; false when it refuses or nothing can be pushed.
     bool Register();
     // Reads the job's "DeviceName" and "UnexpectedEventDescription"; an
@@ -41,10 +34,6 @@ public:
 signals:
     void UnexpectedEventChanged(const QString& deviceName, nuvcore::type::UnexpectedEventEnum event,
                                 bool raised);
-
-private:
-    nuvcore::transversal::IProviderTransversalObject* provider_ = nullptr;
-    nuvcore::slice::IOutSliceEntryPoint* entryPoint_ = nullptr;
 };
 
 } // namespace slice::device

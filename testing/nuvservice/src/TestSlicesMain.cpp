@@ -7,10 +7,62 @@
 #include "slice/server/JsonRequestSupervisors.h"
 #include "transversal/ITransversalObjectProvider.h"
 
+#include <QMetaObject>
+#include <QString>
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The service's Device slice whose manager, once the service's event loop
+// runs, adds the printers of the script's "DeviceSlice add <name>
+// managed|unmanaged" rules, as the Devices slice's events would.
+class ScriptedDeviceSlice : public slice::DeviceSliceEntryPoint
+{
+public:
+    ScriptedDeviceSlice(nuvcore::transversal::ITransversalObjectProvider* provider, const std::string& script)
+        : slice::DeviceSliceEntryPoint(provider, nullptr)
+    {
+        std::ifstream rules(script);
+        std::string line;
+        while (std::getline(rules, line)) {
+            std::istringstream words(line);
+            std::string sliceName, rule, name, managed;
+            if ((words >> sliceName >> rule >> name >> managed) && sliceName == "DeviceSlice" &&
+                rule == "add")
+                printers_.emplace_back(name, managed == "managed");
+        }
+    }
+
+    int Initialize(interslice::com::IComProxy* proxy) override
+    {
+        const int result = slice::DeviceSliceEntryPoint::Initialize(proxy);
+        slice::device::DeviceSliceManager* manager = GetDeviceSliceManager();
+        if (result == 0) {
+            for (const auto& [name, managed] : printers_) {
+                QString printer = QString::fromStdString(name);
+                const bool wanted = managed;
+                QMetaObject::invokeMethod(
+                    manager, [manager, printer, wanted] { manager->AddDevice(printer, wanted); },
+                    Qt::QueuedConnection);
+            }
+        }
+        return result;
+    }
+
+private:
+    std::vector<std::pair<std::string, bool>> printers_;
+};
+
+} // namespace
+
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
-// with "DeviceSlice real" the Device slice, with "DevicesSlice real" the
-// Devices slice.
+// with "DeviceSlice real" the Device slice (see ScriptedDeviceSlice), with
+// "DevicesSlice real" the Devices slice.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -38,7 +90,7 @@ int main(int argc, char** argv)
                     return new slice::DevicesSliceEntryPoint(provider, nullptr);
                 }
                 if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
-                    return new slice::DeviceSliceEntryPoint(provider, nullptr);
+                    return new ScriptedDeviceSlice(provider, script);
                 }
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });
