@@ -177,6 +177,23 @@ bool DevicesSliceEntryPoint::_GetInOut(nuvcore::IObjectManager* registry,
     return false;
 }
 
+template <typename T>
+T* DevicesSliceEntryPoint::_GetTypedInOut(nuvcore::IObjectManager* registry,
+                                          nuvcore::slice::SliceMethodType method,
+                                          const std::string& inObjectId, const std::string& outObjectId,
+                                          Poco::Any** out)
+{
+    Poco::Any* in = nullptr;
+    if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, out)) {
+        return nullptr;
+    }
+    T* typed = held<T>(in);
+    if (typed == nullptr) {
+        _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
+    }
+    return typed;
+}
+
 int DevicesSliceEntryPoint::_Start(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
                                    const std::string& outObjectId, bool stopFirst)
 {
@@ -184,20 +201,16 @@ int DevicesSliceEntryPoint::_Start(nuvcore::IObjectManager* registry, nuvcore::s
     if (!_GetOut(registry, method, outObjectId, &out)) {
         return 10;
     }
-    try {
+    return _Guarded(method, "[exception]", 10, [&] {
         if (stopFirst) {
             _Manager().Stop();
         }
         const int result = _Manager().Start();
-        if (result != 0) {
-            return result;
+        if (result == 0) {
+            answer(out, kAnswerOk);
         }
-        answer(out, kAnswerOk);
-        return 0;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-        return 10;
-    }
+        return result;
+    });
 }
 
 int DevicesSliceEntryPoint::_StartHandler(nuvcore::IObjectManager* registry,
@@ -222,30 +235,23 @@ int DevicesSliceEntryPoint::_StopHandler(nuvcore::IObjectManager* registry,
     if (!_GetOut(registry, method, outObjectId, &out)) {
         return 0;
     }
-    try {
+    return _Guarded(method, "[exception]", 0, [&] {
         _Manager().Stop();
         answer(out, kAnswerOk);
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-    }
-    return 0;
+        return 0;
+    });
 }
 
 int DevicesSliceEntryPoint::_AddHandler(nuvcore::IObjectManager* registry,
                                         nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
                                         const std::string& outObjectId)
 {
-    Poco::Any* in = nullptr;
     Poco::Any* out = nullptr;
-    if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, &out)) {
-        return 17;
-    }
-    TextMap* given = held<TextMap>(in);
+    TextMap* given = _GetTypedInOut<TextMap>(registry, method, inObjectId, outObjectId, &out);
     if (given == nullptr) {
-        _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
         return 17;
     }
-    try {
+    return _Guarded(method, "[exception]", 12, [&] {
         Dictionary data;
         data.add(Keys::_cstIDeviceDataKeyType, Keys::_cstIDeviceDataKeyTypeValueUnknown);
         data.add(Keys::_cstIDeviceDataKeyURI, "");
@@ -257,40 +263,28 @@ int DevicesSliceEntryPoint::_AddHandler(nuvcore::IObjectManager* registry,
             data.add(key, value);
         }
         const int result = _Manager().GetItemManagingEvent()->OnAddingItem(&data);
-        if (result != 0) {
-            return result;
+        if (result == 0) {
+            answer(out, kAnswerOk);
         }
-        answer(out, kAnswerOk);
-        return 0;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-        return 12;
-    }
+        return result;
+    });
 }
 
 int DevicesSliceEntryPoint::_RemoveHandler(nuvcore::IObjectManager* registry,
                                            nuvcore::slice::SliceMethodType method,
                                            const std::string& inObjectId, const std::string& outObjectId)
 {
-    Poco::Any* in = nullptr;
     Poco::Any* out = nullptr;
-    if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, &out)) {
-        return 17;
-    }
-    std::string* name = held<std::string>(in);
+    std::string* name = _GetTypedInOut<std::string>(registry, method, inObjectId, outObjectId, &out);
     if (name == nullptr) {
-        _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
         return 17;
     }
-    try {
+    return _Guarded(method, "[exception]", 14, [&] {
         // Removing a printer that is not listed is a success too.
         _Manager().GetItemManagingEvent()->OnRemovingItem(*name);
         answer(out, kAnswerOk);
         return 0;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-        return 14;
-    }
+    });
 }
 
 int DevicesSliceEntryPoint::_UpdateManagedModeStateHandler(nuvcore::IObjectManager* registry,
@@ -298,14 +292,9 @@ int DevicesSliceEntryPoint::_UpdateManagedModeStateHandler(nuvcore::IObjectManag
                                                            const std::string& inObjectId,
                                                            const std::string& outObjectId)
 {
-    Poco::Any* in = nullptr;
     Poco::Any* out = nullptr;
-    if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, &out)) {
-        return 17;
-    }
-    TextMap* given = held<TextMap>(in);
+    TextMap* given = _GetTypedInOut<TextMap>(registry, method, inObjectId, outObjectId, &out);
     if (given == nullptr) {
-        _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
         return 17;
     }
     const auto name = given->find(Keys::_cstIDeviceDataKeyName);
@@ -316,27 +305,25 @@ int DevicesSliceEntryPoint::_UpdateManagedModeStateHandler(nuvcore::IObjectManag
         return 17;
     }
     std::unique_ptr<Dictionary> data;
-    try {
+    const int found = _Guarded(method, "[exception]", 18, [&] {
         data = _Manager().GetDeviceData(name->second);
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-        return 18;
+        if (data == nullptr) {
+            _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[cannot get DeviceData object]");
+            return 18;
+        }
+        return 0;
+    });
+    if (found != 0) {
+        return found;
     }
-    if (data == nullptr) {
-        _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[cannot get DeviceData object]");
-        return 18;
-    }
-    try {
+    return _Guarded(method, "[exception]", 19, [&] {
         data->add(Keys::_cstIDeviceDataKeyManagedModeState, state->second);
         const int result = _Manager().GetItemManagingEvent()->OnUpdatingItem(name->second, data.get());
         if (result == 0) {
             answer(out, kAnswerOk);
         }
         return result;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-        return 19;
-    }
+    });
 }
 
 int DevicesSliceEntryPoint::_Observer(nuvcore::IObjectManager* registry,
@@ -386,17 +373,12 @@ int DevicesSliceEntryPoint::_GetDeviceDataHandler(nuvcore::IObjectManager* regis
                                                   const std::string& inObjectId,
                                                   const std::string& outObjectId)
 {
-    Poco::Any* in = nullptr;
     Poco::Any* out = nullptr;
-    if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, &out)) {
-        return 17;
-    }
-    const std::string* name = held<std::string>(in);
+    const std::string* name = _GetTypedInOut<std::string>(registry, method, inObjectId, outObjectId, &out);
     if (name == nullptr) {
-        _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
         return 17;
     }
-    try {
+    return _Guarded(method, "[exception]", 18, [&] {
         std::unique_ptr<Dictionary> data = _Manager().GetDeviceData(*name);
         if (data == nullptr) {
             _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[cannot get DeviceData object]");
@@ -405,10 +387,7 @@ int DevicesSliceEntryPoint::_GetDeviceDataHandler(nuvcore::IObjectManager* regis
         nuvcore::MemTrace::alloc(typeid(Dictionary*), data.get());
         *out = data.release();
         return 0;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception]");
-        return 18;
-    }
+    });
 }
 
 } // namespace slice

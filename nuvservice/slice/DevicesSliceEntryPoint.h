@@ -3,6 +3,7 @@
 #include "slice/ISliceEntryPoint.h"
 
 #include <Poco/Any.h>
+#include <Poco/Exception.h>
 #include <Poco/Message.h>
 
 #include <atomic>
@@ -77,6 +78,22 @@ private:
     bool _GetInOut(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
                    const std::string& inObjectId, const std::string& outObjectId, Poco::Any** in,
                    Poco::Any** out);
+    // The in-object as a T* with the out-object; null (after the error
+    // line) when one cannot be got or the in-object holds another type.
+    template <typename T>
+    T* _GetTypedInOut(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
+                      const std::string& inObjectId, const std::string& outObjectId, Poco::Any** out);
+    // The body's answer; a Poco exception gives the warning line `text` and `failure`.
+    template <typename Body>
+    static int _Guarded(nuvcore::slice::SliceMethodType method, const char* text, int failure, Body body)
+    {
+        try {
+            return body();
+        } catch (const Poco::Exception&) {
+            _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, text);
+            return failure;
+        }
+    }
 
     int _StartHandler(nuvcore::IObjectManager* registry, nuvcore::slice::SliceMethodType method,
                       const std::string& inObjectId, const std::string& outObjectId);

@@ -182,7 +182,8 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
         _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
         return 17;
     }
-    try {
+    const char* exception = whole ? "[exception 1]" : (byList ? "[exception 2]" : "[exception 3]");
+    return _Guarded(method, exception, 15, [&] {
         DevicesMapOwner devices;
         Conditions conditions;
         MatcherPtr matcher;
@@ -217,11 +218,7 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
         }
         *out = devices.release();
         return 0;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method,
-                 whole ? "[exception 1]" : (byList ? "[exception 2]" : "[exception 3]"));
-        return 15;
-    }
+    });
 }
 
 int DevicesSliceEntryPoint::_GetNotifInfoHandler(nuvcore::IObjectManager* registry,
@@ -238,7 +235,7 @@ int DevicesSliceEntryPoint::_GetNotifInfoHandler(nuvcore::IObjectManager* regist
         _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
         return 17;
     }
-    try {
+    return _Guarded(method, "[exception 1]", 16, [&] {
         DevicesMapOwner devices;
         std::unique_ptr<devices::DevicesManager::Iterator> snapshot = _Manager().BuildIterator();
         while (Dictionary* data = snapshot == nullptr ? nullptr : snapshot->Next()) {
@@ -263,10 +260,7 @@ int DevicesSliceEntryPoint::_GetNotifInfoHandler(nuvcore::IObjectManager* regist
         }
         *out = devices.release();
         return 0;
-    } catch (const Poco::Exception&) {
-        _LogLine(Poco::Message::PRIO_WARNING, __LINE__, method, "[exception 1]");
-        return 16;
-    }
+    });
 }
 
 } // namespace slice

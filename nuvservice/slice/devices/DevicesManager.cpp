@@ -83,6 +83,12 @@ bool DevicesManager::_Answers() const
     return state_ == Started || state_ == Initialized;
 }
 
+bool DevicesManager::_AnswersNow()
+{
+    std::unique_lock<std::recursive_mutex> guard = _PollLock();
+    return guard.owns_lock() && _Answers();
+}
+
 bool DevicesManager::_TakesChanges() const
 {
     return _Answers() || state_ == Stopping;
@@ -167,8 +173,7 @@ std::unique_ptr<DevicesManager::Iterator> DevicesManager::BuildIterator()
 
 std::unique_ptr<std::map<std::string, std::string>> DevicesManager::GetDeviceState(std::string* name)
 {
-    std::unique_lock<std::recursive_mutex> guard = _PollLock();
-    if (!guard.owns_lock() || !_Answers() || name == nullptr) {
+    if (name == nullptr || !_AnswersNow()) {
         return nullptr;
     }
     std::map<std::string, std::string>* state = nullptr;
@@ -180,8 +185,7 @@ std::unique_ptr<std::map<std::string, std::string>> DevicesManager::GetDeviceSta
 
 std::unique_ptr<std::string> DevicesManager::GetDeviceUnexpectedEvent(std::string* name)
 {
-    std::unique_lock<std::recursive_mutex> guard = _PollLock();
-    if (!guard.owns_lock() || !_Answers() || name == nullptr) {
+    if (name == nullptr || !_AnswersNow()) {
         return nullptr;
     }
     std::string* event = nullptr;

@@ -88,7 +88,7 @@ public:
     std::unique_ptr<Iterator> BuildIterator();
     // The printer's state ("MajorState", "MinorState") as the Device slice
     // answers it; null when that slice cannot be reached, fails or answers
-    // nothing. Blocks for the call.
+    // nothing. Blocks for the call, without holding the manager's lock.
     std::unique_ptr<std::map<std::string, std::string>> GetDeviceState(std::string* name);
     // The printer's pending unexpected event as the Print slice answers it
     // ("NONE" for an empty text); null as for GetDeviceState.
@@ -113,6 +113,10 @@ private:
     std::unique_lock<std::recursive_mutex> _PollLock();
     // Started or initialised: the queries answer.
     bool _Answers() const;
+    // _Answers() under the polled lock. The questions to other slices are
+    // asked after it: the lock is not held while another slice answers, so
+    // that slice may call back into this one.
+    bool _AnswersNow();
     // The item operations are also taken while stopping, from the detector's
     // last cycle.
     bool _TakesChanges() const;

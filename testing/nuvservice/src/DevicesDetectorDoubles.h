@@ -20,7 +20,7 @@
 namespace nuvtest {
 
 // Answers the scripted answers one per call, then the last one again and
-// again; counts the calls.
+// again; counts the calls. It can hold a call until the test releases it.
 class ScriptedDevicesFinder : public slice::devices::IDevicesFinder
 {
 public:
@@ -28,7 +28,13 @@ public:
     {
         std::vector<nuvara::Device> answer;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (held_) {
+                ++waiting_;
+                changed_.notify_all();
+                changed_.wait(lock, [&] { return !held_; });
+                --waiting_;
+            }
             if (!script_.empty()) {
                 last_ = script_.front();
                 script_.pop_front();
@@ -61,12 +67,34 @@ public:
         return changed_.wait_for(lock, guard, [&] { return calls_ >= wanted; });
     }
 
+    // From now on a call waits in the finder until release(), as a slow
+    // printing system would keep a detection cycle.
+    void hold()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = true;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+    // Waits until a call waits in the finder.
+    bool awaitHeldCall(std::chrono::milliseconds guard = std::chrono::seconds(10)) const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, guard, [&] { return waiting_ > 0; });
+    }
+
 private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::deque<std::vector<nuvara::Device>> script_;
     std::vector<nuvara::Device> last_;
     int calls_ = 0;
+    bool held_ = false;
+    int waiting_ = 0;
 };
 
 // Records every report as a line: "Added <name>", "Updated <name>

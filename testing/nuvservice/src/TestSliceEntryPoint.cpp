@@ -7,8 +7,10 @@
 #include "nuvcore/bundle/Bundle.h"
 #include "slice/SlicesResource_BaseObject.h"
 #include "slice/SlicesResource_WriteObject.h"
+#include "slice/devices/event/DevicesEvent.h"
 #include "transversal/IProviderTransversalObject.h"
 #include "type/dictionary/StringStringDictionary.h"
+#include "type/dictionary/StringStringDictionaryIterator.h"
 
 #include <nuvtest/ServiceStandIn.h>
 
@@ -160,6 +162,20 @@ std::string TestSliceEntryPoint::describe(const void* object)
     if (any->type() == typeid(std::map<std::string, TextMap*>*))
         return "map2:" + map(*Poco::AnyCast<std::map<std::string, TextMap*>*>(*any),
                              [&](const TextMap* items) { return map(*items, same); });
+    if (any->type() == typeid(slice::devices::DevicesEvent*)) {
+        const auto* event = Poco::AnyCast<slice::devices::DevicesEvent*>(*any);
+        if (event == nullptr)
+            return "event:null";
+        TextMap pairs;
+        if (event->GetDeviceData() != nullptr) {
+            std::unique_ptr<nuvcore::type::dictionary::StringStringDictionaryIterator> walk(
+                event->GetDeviceData()->createIterator());
+            while (walk->moveNext())
+                pairs[*walk->current()->key()] = *walk->current()->value();
+        }
+        return "event:" + std::to_string(static_cast<int>(event->GetType())) + " " + event->GetKeyID() + " " +
+               map(pairs, same);
+    }
     return "other";
 }
 
@@ -180,9 +196,19 @@ void TestSliceEntryPoint::_writeOut(int method, const std::string& outObjectId)
         *out = new std::vector<std::string>{"a", "b"};
     else if (form == "emptylist")
         *out = new std::vector<std::string>;
-    else if (form == "map")
+    else if (form == "map" && text.empty())
         *out = new TextMap{{"a", "1"}, {"b", "2"}};
-    else if (form == "map1")
+    else if (form == "map") {
+        auto* pairs = new TextMap;
+        std::istringstream items(text);
+        std::string item;
+        while (std::getline(items, item, ',')) {
+            const std::size_t equals = item.find('=');
+            if (equals != std::string::npos)
+                (*pairs)[item.substr(0, equals)] = item.substr(equals + 1);
+        }
+        *out = pairs;
+    } else if (form == "map1")
         *out = new std::map<std::string, std::vector<std::string>*>{
             {"k", new std::vector<std::string>{"a", "b"}}};
     else if (form == "map2")

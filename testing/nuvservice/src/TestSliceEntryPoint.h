@@ -33,7 +33,8 @@ class ServiceStandIn;
 //   throw <method>             that Push throws std::runtime_error
 //   out <method> <form> [text] that Push writes an out-object of the form:
 //                              text (the rest of the line, default "true"),
-//                              list ["a","b"], emptylist, map {a:1,b:2},
+//                              list ["a","b"], emptylist, map {a:1,b:2}
+//                              (or the pairs of the text "k=v,k2=v2"),
 //                              map1 {k:[a,b]}, map2 {k:{a:1,b:2}}, map3
 //                              {a:"1",b:empty}, map3bad {a:5 (an int)},
 //                              bytes (a byte vector)
@@ -79,7 +80,8 @@ public:
     // "<method> <in-object>" per inbound call, in order.
     std::vector<std::string> calls() const;
     // An in-object: "none" (empty), "text:<t>", "list:[a,b]", "map:{a=1,b=2}",
-    // "map1:{k=[a,b]}", "map2:{k={a=1}}", "other".
+    // "map1:{k=[a,b]}", "map2:{k={a=1}}", a devices event "event:<type> <name>
+    // {k=v,...}" (its type number, printer name and device data), "other".
     static std::string describe(const void* any);
 
 private:

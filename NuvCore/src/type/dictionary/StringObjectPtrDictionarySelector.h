@@ -3,6 +3,7 @@
 #include "IItemMatcher.h"
 #include "MemTrace.h"
 #include "type/dictionary/StringObjectPtrDictionaryIterator.h"
+#include "type/dictionary/StringStringDictionaryIterator.h"
 
 #include <Poco/Any.h>
 
