@@ -36,6 +36,17 @@ inline void require(bool condition)
 
 // The Server slice's outbound side: every slice "answers" by reading its
 // in-object and writing an out-object of a form chosen by the method number.
+// A reply is a JSON-RPC 2.0 object with an id and either a result or an error.
+inline void requireJsonRpcReply(const std::string& reply)
+{
+    Poco::JSON::Parser parser;
+    Poco::JSON::Object::Ptr object = parser.parse(reply).extract<Poco::JSON::Object::Ptr>();
+    require(!object.isNull());
+    require(object->getValue<std::string>("jsonrpc") == "2.0");
+    require(object->has("id"));
+    require(object->has("result") != object->has("error"));
+}
+
 class FakeBus : public nuvcore::slice::IOutSliceEntryPoint
 {
 public:
@@ -137,15 +148,7 @@ public:
     }
 
 private:
-    static void checkReply(const std::string& reply)
-    {
-        Poco::JSON::Parser parser;
-        Poco::JSON::Object::Ptr object = parser.parse(reply).extract<Poco::JSON::Object::Ptr>();
-        require(!object.isNull());
-        require(object->getValue<std::string>("jsonrpc") == "2.0");
-        require(object->has("id"));
-        require(object->has("result") != object->has("error"));
-    }
+    static void checkReply(const std::string& reply) { requireJsonRpcReply(reply); }
 
     void serializeParams(const std::string& text)
     {

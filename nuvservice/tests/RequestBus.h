@@ -44,10 +44,12 @@ public:
             bus_.RemoveItem(entry.first);
     }
 
-    // The reply to one request text pushed in one chunk.
-    std::string ask(const std::string& text, bool overTcp = false)
+    // The reply to one request text pushed in one chunk, sent by `peer`.
+    std::string ask(const std::string& text, bool overTcp = false,
+                    const sliceServer::RequestPeer& peer = sliceServer::RequestPeer())
     {
         sliceServer::JsonRequestSupervisor supervisor(&provider_, slices_["ServerSlice"].get(), {}, overTcp);
+        supervisor.SetPeer(peer);
         supervisor.PushData(text.data(), text.size());
         int length = 0;
         if (!supervisor.IsRpcRequestComplete(&length))

@@ -10,6 +10,9 @@
 #include <Poco/Timespan.h>
 
 #include <cerrno>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace sliceServer {
 
@@ -57,11 +60,37 @@ RequestConnection::RequestConnection(Poco::Net::StreamSocket& socket, RequestSup
 {
 }
 
+RequestPeer RequestConnection::peerOf(const Poco::Net::StreamSocket& socket)
+{
+    const int fd = socket.impl()->sockfd();
+    sockaddr_storage local{};
+    socklen_t length = sizeof(local);
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+        return RequestPeer();
+    if (local.ss_family != AF_UNIX)
+        return RequestPeer::tcp();
+#if defined(__linux__)
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof(credentials))
+        return RequestPeer();
+    return RequestPeer::localUser(credentials.uid);
+#else
+    uid_t user = 0;
+    gid_t group = 0;
+    if (::getpeereid(fd, &user, &group) != 0)
+        return RequestPeer();
+    return RequestPeer::localUser(user);
+#endif
+}
+
 std::unique_ptr<IRequestSupervisor> RequestConnection::newRequest()
 {
     std::unique_ptr<IRequestSupervisor> request = maker_ ? maker_() : nullptr;
-    if (request != nullptr)
+    if (request != nullptr) {
         nuvcore::MemTrace::alloc(typeid(IRequestSupervisor*), request.get());
+        request->SetPeer(peer_);
+    }
     return request;
 }
 
@@ -78,6 +107,8 @@ void RequestConnection::run()
     CONNECTION_LOG(Poco::Message::PRIO_INFORMATION)
         << " [Client connection from] [" << peerText(socket_) << "]";
     CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Begin client session]";
+    peer_ = peerOf(socket_);
+    CONNECTION_LOG(Poco::Message::PRIO_DEBUG) << " [Peer] [" << peer_.text() << "]";
     const auto size = static_cast<unsigned int>(settings_.receiveBufferSize);
     unsigned char* buffer = nuvcore::Allocator::alloc(size);
     std::unique_ptr<IRequestSupervisor> request;

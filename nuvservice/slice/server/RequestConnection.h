@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slice/server/request/IRequestSupervisor.h"
+#include "slice/server/request/RequestPeer.h"
 
 #include <Poco/Net/StreamSocket.h>
 
@@ -67,8 +68,14 @@ public:
     RequestConnection(Poco::Net::StreamSocket& socket, RequestSupervisorMaker maker,
                       RequestConnectionSettings settings, ReceiveTimeoutFlag& timeoutFlag);
 
-    // Serves the connection until it ends; never throws.
+    // Serves the connection until it ends; never throws. Every request is
+    // told the connection's peer (see peerOf).
     void run();
+
+    // The peer of a connected socket: for a Unix-domain socket the user the
+    // kernel recorded when the client connected (Unknown when it cannot be
+    // read), for any other socket the TCP peer.
+    static RequestPeer peerOf(const Poco::Net::StreamSocket& socket);
 
 private:
     // Works through what the active request holds (the remainder of a
@@ -86,6 +93,7 @@ private:
     ReceiveTimeoutFlag& timeoutFlag_;
     // The service logger, found once for the connection's many lines.
     nuvcore::Log* log_;
+    RequestPeer peer_;
 };
 
 } // namespace sliceServer

@@ -61,8 +61,8 @@ private:
 
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
-// with "DevicesSlice real" the Devices slice, with "DeviceSlice real" the
-// Device slice (see ScriptedDeviceSlice).
+// with "DeviceSlice real" the Device slice (see ScriptedDeviceSlice), with
+// "DevicesSlice real" the Devices slice.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -85,11 +85,13 @@ int main(int argc, char** argv)
                         provider, slice::ServerSliceEntryPoint::serviceConfiguration(),
                         sliceServer::jsonRequestSupervisors());
                 }
+                if (sliceName == "DevicesSlice" &&
+                    TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
+                    return new slice::DevicesSliceEntryPoint(provider, nullptr);
+                }
                 if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
                     return new ScriptedDeviceSlice(provider, script);
                 }
-                if (sliceName == "DevicesSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real"))
-                    return new slice::DevicesSliceEntryPoint(provider, nullptr);
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slice/server/request/RequestPeer.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,9 @@ public:
     // The bytes gathered after the first `length`: the start of the next
     // request on the same connection.
     virtual std::string GetRemainder(int length) const = 0;
+    // Who sent the request, told by the connection before the first chunk;
+    // a supervisor that is not told treats the sender as unknown.
+    virtual void SetPeer(const RequestPeer& peer) { (void)peer; }
 };
 
 // Makes a fresh request supervisor for each request of a connection.

@@ -15,6 +15,8 @@ class IOutSliceEntryPoint;
 
 namespace sliceServer {
 
+class SdkRequestHandler;
+
 // The two request handlers a JSON-RPC request is offered to, in order: the
 // SDK services, then the internal slice calls. Made once per connection and
 // shared by the request supervisors of its requests, so that a request does
@@ -32,7 +34,7 @@ struct JsonRequestHandlers
     JsonRequestHandlers& operator=(const JsonRequestHandlers&) = delete;
 
     std::unique_ptr<IRequestHandler> internal;
-    std::unique_ptr<IRequestHandler> sdk;
+    std::unique_ptr<SdkRequestHandler> sdk;
 };
 
 } // namespace sliceServer

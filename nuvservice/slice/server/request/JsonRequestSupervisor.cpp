@@ -105,6 +105,11 @@ std::string JsonRequestSupervisor::GetRemainder(int length) const
     return start >= buffer_.size() ? std::string() : buffer_.substr(start);
 }
 
+void JsonRequestSupervisor::SetPeer(const RequestPeer& peer)
+{
+    handlers_->sdk->SetPeer(peer);
+}
+
 void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
 {
     if (reply == nullptr)

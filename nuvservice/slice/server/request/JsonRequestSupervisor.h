@@ -59,6 +59,8 @@ public:
     // completed past it); *reply is then the -32600 reply with an empty id.
     bool IsRequestOversized(std::string* reply) override;
     std::string GetRemainder(int length) const override;
+    // Handed on to the request services.
+    void SetPeer(const RequestPeer& peer) override;
 
 private:
     // Scans the bytes not yet scanned.

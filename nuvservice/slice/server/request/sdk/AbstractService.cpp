@@ -2,6 +2,15 @@
 
 #include "slice/server/request/JsonRpcReply.h"
 #include "slice/server/request/RequestConstants.h"
+#include "slice/server/request/SliceCallObjects.h"
+
+#include "IObjectManager.h"
+#include "interslice/com/IComManager.h"
+#include "slice/device/DeviceManager.h"
+#include "slice/device/DeviceSliceManager.h"
+#include "transversal/IProviderTransversalObject.h"
+
+#include <map>
 
 namespace sliceServer {
 
@@ -86,6 +95,84 @@ Poco::Dynamic::Var AbstractService::Param(const Poco::JSON::Object& request, con
     if (params.isNull() || !params->has(name))
         return Poco::Dynamic::Var();
     return params->get(name);
+}
+
+bool AbstractService::GetDevice(const Poco::JSON::Object& request, int* error,
+                                std::shared_ptr<slice::device::DeviceManager>* device)
+{
+    auto* devices =
+        provider_ == nullptr
+            ? nullptr
+            : static_cast<slice::device::DeviceSliceManager*>(provider_->GetItem("DeviceSliceManager"));
+    if (devices == nullptr) {
+        *error = RequestConstants::kInternalError;
+        return false;
+    }
+    const std::string name = Param(request, "device").convert<std::string>();
+    std::shared_ptr<slice::device::DeviceManager> found = devices->GetDevice(name);
+    if (found == nullptr) {
+        *error = 1100;
+        return false;
+    }
+    *device = std::move(found);
+    return true;
+}
+
+bool AbstractService::GetManagedDevice(const Poco::JSON::Object& request, int* error,
+                                       std::shared_ptr<slice::device::DeviceManager>* device)
+{
+    std::shared_ptr<slice::device::DeviceManager> found;
+    if (!GetDevice(request, error, &found))
+        return false;
+    if (!found->IsManaged()) {
+        *error = 1302;
+        return false;
+    }
+    *device = std::move(found);
+    return true;
+}
+
+namespace {
+
+// Frees an in-object that never reached the registry (the registry frees
+// those it took).
+void freeUnregistered(Poco::Any& in)
+{
+    if (in.type() == typeid(std::string*))
+        delete Poco::AnyCast<std::string*>(in);
+    else if (in.type() == typeid(std::map<std::string, std::string>*))
+        delete Poco::AnyCast<std::map<std::string, std::string>*>(in);
+    in = Poco::Any();
+}
+
+} // namespace
+
+int AbstractService::PushSliceCall(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
+                                   Poco::Any in, std::string* outText)
+{
+    auto* registry =
+        provider_ == nullptr
+            ? nullptr
+            : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    auto* bus = provider_ == nullptr
+                    ? nullptr
+                    : static_cast<interslice::com::IComManager*>(provider_->GetItem("ComManager"));
+    if (registry == nullptr) {
+        freeUnregistered(in);
+        return -1;
+    }
+    SliceCallObjects call(registry);
+    const bool hasIn = !in.empty();
+    call.in = std::move(in);
+    if (bus == nullptr || !call.registerBoth())
+        return -1;
+    const int answer = bus->Push(sliceName, method, hasIn ? call.inId : std::string(), call.outId);
+    if (outText != nullptr && call.out.type() == typeid(std::string*)) {
+        const auto* text = Poco::AnyCast<std::string*>(call.out);
+        if (text != nullptr)
+            *outText = *text;
+    }
+    return answer;
 }
 
 void AbstractService::Reply(const Poco::JSON::Object& request, const Poco::Dynamic::Var& result,

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "slice/server/request/IRequestHandler.h"
+#include "slice/server/request/RequestPeer.h"
 
+#include "slice/SliceMethodType.h"
+
+#include <Poco/Any.h>
 #include <Poco/Dynamic/Var.h>
 #include <Poco/JSON/Object.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace nuvcore::transversal {
 class IProviderTransversalObject;
+}
+namespace slice::device {
+class DeviceManager;
 }
 
 namespace sliceServer {
@@ -48,11 +56,36 @@ public:
     // without message in the error table travels as its decimal text.
     static void Reply(const Poco::JSON::Object& request, int error, std::string* reply);
 
+    // Who sent the request (told by the connection; unknown until then).
+    void SetPeer(const RequestPeer& peer) { peer_ = peer; }
+    const RequestPeer& Peer() const { return peer_; }
+
+    // The manager of the printer that "params"."device" (as UTF-8 text) names,
+    // shared with the caller. False with *error -32603 when the provider has
+    // no "DeviceSliceManager", 1100 when no printer has that name. A device
+    // member that does not convert to text throws (answered -32603).
+    bool GetDevice(const Poco::JSON::Object& request, int* error,
+                   std::shared_ptr<slice::device::DeviceManager>* device);
+    // GetDevice, then 1302 unless the service manages the printer now.
+    bool GetManagedDevice(const Poco::JSON::Object& request, int* error,
+                          std::shared_ptr<slice::device::DeviceManager>* device);
+
 protected:
     // A member of "params" (empty when absent or null).
     static Poco::Dynamic::Var Param(const Poco::JSON::Object& request, const char* name);
 
+    // Pushes `method` to `sliceName` over the bus with `in` as in-object (an
+    // empty holder for none; freed here in every case) and an empty
+    // out-object. Blocks until the slice answered. Answers the push's answer,
+    // or -1 when the registry or the bus is missing or a registration was
+    // refused (nothing pushed). *outText (when given) receives the text the
+    // slice placed in the out-object, whatever it answered; it is untouched
+    // when the slice placed none.
+    int PushSliceCall(const std::string& sliceName, nuvcore::slice::SliceMethodType method, Poco::Any in,
+                      std::string* outText);
+
     nuvcore::transversal::IProviderTransversalObject* provider_;
+    RequestPeer peer_;
 };
 
 // A service over its validator and handler tables, keyed by method name.

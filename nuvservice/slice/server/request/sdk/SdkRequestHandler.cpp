@@ -2,7 +2,9 @@
 
 #include "slice/server/request/sdk/AbstractService.h"
 #include "slice/server/request/sdk/AddOnService.h"
+#include "slice/server/request/sdk/CmdService.h"
 #include "slice/server/request/sdk/EchoService.h"
+#include "slice/server/request/sdk/SupervisionService.h"
 #include "slice/server/request/sdk/TrmxService.h"
 
 #include "slice/server/request/JsonRpcReply.h"
@@ -67,8 +69,10 @@ SdkRequestHandler::SdkRequestHandler(nuvcore::transversal::IProviderTransversalO
                                      nuvcore::slice::IOutSliceEntryPoint* outboundEntryPoint, bool overTcp)
 {
     (void)outboundEntryPoint;
+    services_["CMD"] = std::make_unique<CmdService>(provider);
     services_["ECHO"] = std::make_unique<EchoService>(provider);
     services_["TRMX"] = std::make_unique<TrmxService>(provider);
+    services_["SUPERVISION"] = std::make_unique<SupervisionService>(provider);
     if (!overTcp) {
         const std::string folder = addOnFolder();
         if (!folder.empty())
@@ -82,6 +86,12 @@ SdkRequestHandler::~SdkRequestHandler()
     nuvcore::LifeLine::startDestruct(typeid(*this), this);
     services_.clear();
     nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+void SdkRequestHandler::SetPeer(const RequestPeer& peer)
+{
+    for (auto& service : services_)
+        service.second->SetPeer(peer);
 }
 
 bool SdkRequestHandler::ProcessRequest(const Poco::JSON::Object& request, std::string* reply)

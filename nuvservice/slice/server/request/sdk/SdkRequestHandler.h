@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slice/server/request/IRequestHandler.h"
+#include "slice/server/request/RequestPeer.h"
 
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     SdkRequestHandler& operator=(const SdkRequestHandler&) = delete;
 
     bool ProcessRequest(const Poco::JSON::Object& request, std::string* reply) override;
+
+    // Tells every service who sent the request.
+    void SetPeer(const RequestPeer& peer);
 
     bool hasService(const std::string& name) const { return services_.count(name) != 0; }
 

@@ -1,13 +1,9 @@
 #include "slice/server/request/sdk/TrmxService.h"
 
 #include "slice/server/request/RequestConstants.h"
-#include "slice/server/request/SliceCallObjects.h"
 
-#include "IObjectManager.h"
 #include "TelemetryManager.h"
-#include "interslice/com/IComManager.h"
 #include "slice/SliceNames.h"
-#include "transversal/IProviderTransversalObject.h"
 
 namespace sliceServer {
 
@@ -150,34 +146,10 @@ bool TrmxService::SetParam(const Poco::JSON::Object& request, Poco::Dynamic::Var
 
 bool TrmxService::callServerSlice(nuvcore::slice::SliceMethodType method, Poco::Any in, std::string* out)
 {
-    auto* registry =
-        provider_ == nullptr
-            ? nullptr
-            : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
-    auto* bus = provider_ == nullptr
-                    ? nullptr
-                    : static_cast<interslice::com::IComManager*>(provider_->GetItem("ComManager"));
-    if (registry == nullptr) {
-        // Nobody else can free it.
-        if (in.type() == typeid(std::string*))
-            delete Poco::AnyCast<std::string*>(in);
-        else if (in.type() == typeid(std::map<std::string, std::string>*))
-            delete Poco::AnyCast<std::map<std::string, std::string>*>(in);
+    std::string text;
+    if (PushSliceCall(nuvcore::slice::sliceNames::ServerSlice, method, std::move(in), &text) != 0)
         return false;
-    }
-    SliceCallObjects call(registry);
-    const bool hasIn = !in.empty();
-    call.in = std::move(in);
-    if (bus == nullptr || !call.registerBoth())
-        return false;
-    if (bus->Push(nuvcore::slice::sliceNames::ServerSlice, method, hasIn ? call.inId : std::string(),
-                  call.outId) != 0)
-        return false;
-    if (call.out.type() == typeid(std::string*)) {
-        auto* text = Poco::AnyCast<std::string*>(call.out);
-        if (text != nullptr)
-            *out = *text;
-    }
+    *out = text;
     return true;
 }
 

@@ -1,0 +1,193 @@
+#pragma once
+
+// The service program as the suite's programs meet it, with one printer: a
+// private cupsd with the queue "P" (our Corvel 2 PPD) whose device is an
+// emulated printer, and the test-slices service in a private root with its
+// real Server, Device and Devices slices; the Print slice is a test slice
+// that follows `printRules`. Shared by the end-to-end tests and benchmarks.
+
+#include "ServerSliceFixture.h"
+
+#include "nuvemu/Emulator.h"
+#include "nuvtest/ChildProcess.h"
+#include "nuvtest/PrivateCupsd.h"
+
+#include <nuvtest/Poll.h>
+#include <nuvtest/ServiceProcess.h>
+
+#include <Poco/JSON/Parser.h>
+
+#include <chrono>
+#include <csignal>
+#include <grp.h>
+#include <string>
+
+namespace nuvtest {
+
+class ManagedPrinterService
+{
+public:
+    static constexpr const char* kPrinter = "P";
+    static constexpr const char* kPipe = "NuvCmdServer00";
+
+    // Empty when this machine can run the fixture, else why not.
+    static std::string unavailableReason()
+    {
+        if (::getgrnam("_nuvara") == nullptr)
+            return "no _nuvara group on this machine (scripts/install-deps makes it when run as root)";
+        return PrivateCupsd::unavailableReason();
+    }
+
+    explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "")
+        : service_(
+              NUVSERVICE_TESTSLICES, script(printRules),
+              std::string(ServiceProcess::kProperties) + "RequestServer.pipeaddr = " + kPipe +
+                  "\nResourceServer.pipeaddr = NuvCmdResources00\nServiceAddOnManager.enabled = false\n" +
+                  properties)
+    {
+    }
+    ~ManagedPrinterService()
+    {
+        if (running_) {
+            service_.signal(SIGTERM);
+            service_.wait();
+        }
+    }
+    ManagedPrinterService(const ManagedPrinterService&) = delete;
+    ManagedPrinterService& operator=(const ManagedPrinterService&) = delete;
+
+    // Starts cupsd, adds the queue, starts the service and waits until the
+    // service knows the printer. Empty on success, else what went wrong.
+    std::string start()
+    {
+        try {
+            cupsd_.start();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        const ProgramResult added =
+            runProgram("/usr/sbin/lpadmin", {"-p", kPrinter, "-E", "-v", emulator_.uri(), "-P",
+                                             std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd"});
+        if (added.exitCode != 0)
+            return "lpadmin failed: " + added.err;
+        if (service_.start() <= 0)
+            return "the service did not start";
+        running_ = true;
+        const bool known =
+            pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
+        return known ? std::string() : "the service never listed P:\n" + sliceLog();
+    }
+
+    // Asks the service to supervise the printer and waits until it does.
+    std::string supervise()
+    {
+        const std::string added = ask("SUPERVISION.AddDevice", R"({"device":"P"})");
+        if (added.find(R"("result":"OK")") == std::string::npos)
+            return "AddDevice answered " + added;
+        const bool managed =
+            pollEvery([&] { return errorCode(ask("CMD.GetStatus", R"({"device":"P"})")) == 0; });
+        return managed ? std::string() : "P never became managed:\n" + sliceLog();
+    }
+
+    // pollUntil with a hang guard of 60 s, calling `predicate` (a request to
+    // the service) at most every 100 ms so that the service's log stays small.
+    template <typename Predicate>
+    static bool pollEvery(Predicate predicate)
+    {
+        auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+        return pollUntil(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (now - last < std::chrono::milliseconds(100))
+                    return false;
+                last = now;
+                return predicate();
+            },
+            std::chrono::seconds(60));
+    }
+
+    // The reply to one request on a connection of its own.
+    std::string ask(const std::string& method, const std::string& params) const
+    {
+        Client client = Client::unix(socketPath());
+        if (!client.connected())
+            return std::string();
+        client.send(request(method, params));
+        return client.readJson();
+    }
+
+    static std::string request(const std::string& method, const std::string& params)
+    {
+        return R"({"id":"7","jsonrpc":"2.0","method":")" + method + "\"" +
+               (params.empty() ? "" : ",\"params\":" + params) + "}";
+    }
+    // The error code of a reply; 0 for a success, -1 for no JSON-RPC reply.
+    static int errorCode(const std::string& reply)
+    {
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            if (object->has("result"))
+                return 0;
+            auto error = object->getObject("error");
+            return error.isNull() ? std::stoi(object->getValue<std::string>("error"))
+                                  : error->getValue<int>("code");
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+    // The "result" of a reply as text (a string without its quotes).
+    static std::string resultText(const std::string& reply)
+    {
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            return object->get("result").convert<std::string>();
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    }
+
+    // The service log without its request traffic and object traces.
+    std::string sliceLog() const
+    {
+        std::string text;
+        for (const std::string& line : service_.lines()) {
+            if (line.find("[MEM]") == std::string::npos && line.find("LifeLine") == std::string::npos &&
+                line.find("ConnectionSupervisor::run]") == std::string::npos &&
+                line.find("request =>") == std::string::npos && line.find("reply =>") == std::string::npos)
+                text += line + "\n";
+        }
+        return text;
+    }
+
+    std::string socketPath() const
+    {
+        return service_.root().real(std::string("/var/run/") + kPipe + ".sock");
+    }
+    ServiceProcess& service() { return service_; }
+    PrivateCupsd& cupsd() { return cupsd_; }
+    nuvemu::Printer& printer() { return emulator_.printer(); }
+    const nuvemu::Emulator& emulator() const { return emulator_; }
+
+private:
+    static std::string script(const std::string& printRules)
+    {
+        std::string text = "ServerSlice real\nDevicesSlice real\nDeviceSlice real\n";
+        std::size_t start = 0;
+        while (start < printRules.size()) {
+            std::size_t end = printRules.find('\n', start);
+            if (end == std::string::npos)
+                end = printRules.size();
+            if (end > start)
+                text += "PrintSlice " + printRules.substr(start, end - start) + "\n";
+            start = end + 1;
+        }
+        return text;
+    }
+
+    ServiceProcess service_;
+    nuvemu::Emulator emulator_;
+    PrivateCupsd cupsd_;
+    bool running_ = false;
+};
+
+} // namespace nuvtest
