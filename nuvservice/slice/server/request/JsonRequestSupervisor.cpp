@@ -2,6 +2,7 @@
 
 #include "slice/server/request/JsonRequestHandlers.h"
 #include "slice/server/request/JsonRpcReply.h"
+#include "slice/server/request/sdk/SdkRequestHandler.h"
 
 #include "bundle/LifeLine.h"
 #include "transversal/ITransversalObjectProvider.h"
