@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointContext.h"
+#include "nuvprint/print/job/monitor/checkpoint/ICheckpointActionHandler.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorTypeEnum.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
 #include "type/PrintJobCheckpointActionTypeEnum.h"
@@ -13,13 +14,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-namespace nuvcore::type {
-enum class DeviceStatusEnum : std::int32_t;
-}
-namespace nuvcore::device {
-class IDeviceStatus;
-}
 
 namespace nuvprint::job::monitor::checkpoint {
 
@@ -34,7 +28,7 @@ public:
     using Kind = nuvcore::type::PrintJobCheckpointTypeEnum;
     using Action = nuvcore::type::PrintJobCheckpointActionTypeEnum;
     using Event = nuvcore::type::UnexpectedEventEnum;
-    using StatusMap = std::map<nuvcore::type::DeviceStatusEnum, nuvcore::device::IDeviceStatus*>;
+    using StatusMap = DeviceStatusMap;
 
     // The evaluator chain and the post action of each kind, 0 to 17.
     static const std::map<Kind, unexpected::UnexpectedEventEvaluatorTypeEnum> _CstCheckpointEvaluatorMapping;
