@@ -172,7 +172,8 @@ private:
         if (action == 0 && !answers.empty()) {
             const Bytes& bytes = answers[std::min(commandsAnswered_++, answers.size() - 1)];
             answer->data = new char[bytes.size() + 1];
-            std::memcpy(answer->data, bytes.data(), bytes.size());
+            if (!bytes.empty())
+                std::memcpy(answer->data, bytes.data(), bytes.size());
             answer->length = bytes.size();
         }
         *out = answer;
