@@ -1,5 +1,7 @@
 #include "nuvemu/CommandTable.h"
 
+#include "JobModel.h"
+
 #include "nuvemu/SettingCommands.h"
 #include "nuvemu/StatusBlock.h"
 
@@ -394,8 +396,25 @@ void CommandTable::reset()
     entries_["Rlisq;M"] = textOf(&PrinterState::lisquelMode);
     entries_["Rlisq;P"] = textOf(&PrinterState::lisquelPasses);
     // "Scs" clears the errors the printer reports.
+    // A card held in the printer by an error is dropped with it.
     entries_["Scs"] = [](const std::string&, PrinterState& state) {
         state.status.err = 0;
+        JobModel::dropHeldCard(state);
+        return std::string(kOk);
+    };
+    // "Sls" retries: a held card is printed and delivered.
+    entries_["Sls"] = [](const std::string&, PrinterState& state) {
+        JobModel::deliverHeldCard(state);
+        return std::string(kOk);
+    };
+    // The mechanical error, read ("Rec") and reset ("Pec;0").
+    entries_["Rec"] = textOf(&PrinterState::mechanicalError);
+    entries_["Pec;0"] = [](const std::string&, PrinterState& state) {
+        if (state.errorResetRefused) {
+            return std::string("ERROR CDE");
+        }
+        state.mechanicalError = "0";
+        state.status.err &= ~0x01000000u; // ERR_MECHANICAL
         return std::string(kOk);
     };
     entries_["Rco;clean"] = textOf(&PrinterState::cleanCounters);

@@ -181,6 +181,14 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
         ++job.cardsHeld;
         return;
     }
+    printFaces(state, card, retransfer);
+    card.outcome = spoiled ? JobState::kSpoiled : JobState::kDelivered;
+    ++(spoiled ? job.cardsSpoiled : job.cardsDelivered);
+}
+
+void JobModel::printFaces(PrinterState& state, const CardRecord& card, bool retransfer)
+{
+    JobState& job = state.job;
     for (const std::string* face : {&card.front, &card.back}) {
         if (face->empty()) {
             continue;
@@ -195,8 +203,40 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
         }
     }
     updateRibbonFlags(state, false);
-    card.outcome = spoiled ? JobState::kSpoiled : JobState::kDelivered;
-    ++(spoiled ? job.cardsSpoiled : job.cardsDelivered);
+}
+
+CardRecord* JobModel::lastHeld(PrinterState& state)
+{
+    for (auto card = state.job.ledger.rbegin(); card != state.job.ledger.rend(); ++card) {
+        if (card->outcome == JobState::kHeld) {
+            return &*card;
+        }
+    }
+    return nullptr;
+}
+
+bool JobModel::deliverHeldCard(PrinterState& state)
+{
+    CardRecord* card = lastHeld(state);
+    if (!card) {
+        return false;
+    }
+    printFaces(state, *card, (state.status.cfg & kCfgRetransfer) != 0);
+    card->outcome = JobState::kDelivered;
+    --state.job.cardsHeld;
+    ++state.job.cardsDelivered;
+    return true;
+}
+
+bool JobModel::dropHeldCard(PrinterState& state)
+{
+    CardRecord* card = lastHeld(state);
+    if (!card) {
+        return false;
+    }
+    card->outcome = JobState::kDropped;
+    --state.job.cardsHeld;
+    return true;
 }
 
 void JobModel::statusRead(PrinterState& state)

@@ -29,6 +29,10 @@ public:
     // "on card" condition names it. Nothing without a card in the printer.
     static void finishCard(PrinterState& state, bool retransfer);
     static bool cardHasBack(const PrinterState& state);
+    // The last card held in the printer: printed and delivered ("Sls"), or
+    // dropped unprinted ("Scs"). False when no card is held.
+    static bool deliverHeldCard(PrinterState& state);
+    static bool dropHeldCard(PrinterState& state);
     // A status read: the "after k status reads" conditions that are due.
     static void statusRead(PrinterState& state);
 
@@ -48,6 +52,8 @@ public:
 
 private:
     static void apply(PrinterState& state, const Condition& condition);
+    static void printFaces(PrinterState& state, const CardRecord& card, bool retransfer);
+    static CardRecord* lastHeld(PrinterState& state);
     static void useUp(std::string& summary, std::string* progressText);
     static void updateRibbonFlags(PrinterState& state, bool newRibbon);
 };

@@ -4,6 +4,7 @@
 
 #include "JobModel.h"
 #include "PrintStream.h"
+#include "StreamFollower.h"
 
 #include <algorithm>
 
@@ -188,6 +189,15 @@ std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) 
             first = false;
         }
     };
+    // A stream that goes on over several exchanges is followed by the
+    // printer's own reader and answers nothing; commands sent in between are
+    // answered as usual.
+    JobState& following = context.state.job;
+    if ((following.following && !StreamFollower::isCommandExchange(exchange.received)) ||
+        (!following.following && StreamFollower::starts(exchange.received))) {
+        StreamFollower::take(exchange.received, context);
+        return answer(exchange, context, text);
+    }
     if (!PrintStream::isPrintStream(exchange.received)) {
         carryOut(exchange.frames.data(), exchange.frames.size());
         return answer(exchange, context, text);

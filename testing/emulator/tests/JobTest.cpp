@@ -115,7 +115,7 @@ TEST(Job, ScheduledConditions)
         {"raise ERR_MECHANICAL on card 2 held",
          {"1 delivered", "2 held"},
          "ERR_MECHANICAL",
-         {"1 delivered", "2 held", "3 delivered"}},
+         {"1 delivered", "2 dropped", "3 delivered"}}, // "Scs" drops the held card
         {"raise ERR_MECHANICAL on card 2 spoiled",
          {"1 delivered", "2 spoiled"},
          "ERR_MECHANICAL",
@@ -148,6 +148,28 @@ TEST(Job, ScheduledConditions)
         EXPECT_FALSE(flagOn(printer, c.flag));
         EXPECT_EQ(outcomes(printer), c.recovered);
     }
+}
+
+TEST(Job, AHeldCardIsDeliveredByTheRetryAndTheMechanicalErrorIsReadAndReset)
+{
+    Printer printer;
+    printer.schedule(*Condition::parse("raise ERR_MECHANICAL on card 1 held", nullptr));
+    printer.update([](nuvemu::PrinterState& s) { s.mechanicalError = "E12"; });
+    sendJob(printer, TestPrintFile::standard(1));
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 held"}));
+    EXPECT_EQ(replyTo(printer, "Rec"), "E12");
+    printer.update([](nuvemu::PrinterState& s) { s.errorResetRefused = true; });
+    EXPECT_EQ(replyTo(printer, "Pec;0"), "ERROR CDE");
+    EXPECT_TRUE(flagOn(printer, "ERR_MECHANICAL"));
+    printer.update([](nuvemu::PrinterState& s) { s.errorResetRefused = false; });
+    EXPECT_EQ(replyTo(printer, "Pec;0"), "OK");
+    EXPECT_FALSE(flagOn(printer, "ERR_MECHANICAL"));
+    EXPECT_EQ(replyTo(printer, "Rec"), "0");
+    EXPECT_EQ(replyTo(printer, "Sls"), "OK");
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered"}));
+    EXPECT_EQ(printer.state().job.facesPrinted, 1);
+    EXPECT_EQ(replyTo(printer, "Sls"), "OK"); // nothing held: nothing changes
+    EXPECT_EQ(printer.state().job.cardsDelivered, 1);
 }
 
 TEST(Job, ConditionAfterStatusReads)

@@ -2,6 +2,8 @@
 
 #include "nuvemu/Condition.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ struct JobState
     static constexpr const char* kDelivered = "delivered";
     static constexpr const char* kHeld = "held";
     static constexpr const char* kSpoiled = "spoiled";
+    static constexpr const char* kDropped = "dropped"; // a held card dropped by "Scs"
 
     int feederCards = 100; // input tray "F" (and "B" first)
     int hopperCards = 50;  // input tray "R" (and "B" once the feeder is empty)
@@ -59,6 +62,20 @@ struct JobState
     // are answered, nothing is printed), and the panel kind last announced.
     bool montaroSkipping = false;
     std::string montaroPanel = "k";
+
+    // Text family: a print stream that goes on over several exchanges (the
+    // chunks of a language monitor), followed by the printer's own reader
+    // until its "<END>": the bytes of an item cut by the end of an exchange,
+    // the payload bytes of a binary section still to come and the section so
+    // far, and the stream as received (at most kMaxStreamKept bytes kept,
+    // streamBytes counts them all).
+    static constexpr std::size_t kMaxStreamKept = 64u << 20;
+    bool following = false;
+    std::string carry;
+    std::uint64_t sectionLeft = 0;
+    std::string section;
+    std::string streamReceived;
+    std::uint64_t streamBytes = 0;
 
     bool operator==(const JobState&) const = default;
 };

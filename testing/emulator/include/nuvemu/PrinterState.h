@@ -130,6 +130,10 @@ struct PrinterState
     std::string indentJob;
     std::vector<std::string> indented;
 
+    // The mechanical error "Rec" reads, and whether "Pec;0" (reset it) is
+    // refused with "ERROR CDE" instead of "OK".
+    std::string mechanicalError = "0";
+    bool errorResetRefused = false;
     // Records and reservation of a Montaro printer (binary request family).
     MontaroState montaro;
 

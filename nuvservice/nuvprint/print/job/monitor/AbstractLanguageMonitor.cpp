@@ -1,0 +1,290 @@
+#include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
+
+#include "IObjectManager.h"
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/Allocator.h"
+#include "device/IMclStream.h"
+#include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
+#include "nuvprint/print/util/Utils.h"
+#include "slice/SlicesDevices_Mcl_SendObject.h"
+#include "transversal/IProviderTransversalObject.h"
+#include "type/dictionary/GenericKeyValueList.h"
+
+#include <Poco/Event.h>
+#include <Poco/UUIDGenerator.h>
+
+#include <cstring>
+#include <vector>
+
+namespace nuvprint::job::monitor {
+
+const std::string AbstractLanguageMonitor::_CstPrintJobLanguageMonitorDevComSessionClientIdRoot =
+    "$INTCLID_PJLM_";
+
+AbstractLanguageMonitor::AbstractLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider,
+                                                 nuvcore::type::DeviceTypeEnum deviceType)
+    : provider_(provider), threadPool_(1, 1, 60), timer_(0, 0)
+{
+    checkpointContext_.deviceType = deviceType;
+    if (provider_ != nullptr)
+        objectManager_ =
+            static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
+    checkpointContext_.objectManager = objectManager_;
+    checkpointContext_.transversal = provider_;
+}
+
+AbstractLanguageMonitor::~AbstractLanguageMonitor()
+{
+    timer_.stop();
+    threadPool_.joinAll();
+    if (parser_ != nullptr) {
+        nuvcore::MemTrace::free(typeid(parser_), parser_);
+        delete parser_;
+    }
+}
+
+const char* AbstractLanguageMonitor::deviceName() const
+{
+    return deviceName_ != nullptr ? deviceName_->c_str() : "";
+}
+
+void AbstractLanguageMonitor::log(const std::string& format, int priority) const
+{
+    nuvcore::LogMessage("NuvService", static_cast<Poco::Message::Priority>(priority), __FILE__, __LINE__)
+        .log(format.c_str(), std::string(deviceName()));
+}
+
+bool AbstractLanguageMonitor::IsRequiredParametersDefined() const
+{
+    return checkpointContext_.slicePoint != nullptr && checkpointContext_.eventManager != nullptr &&
+           deviceName_ != nullptr && checkpointContext_.jobData != nullptr && objectManager_ != nullptr;
+}
+
+int AbstractLanguageMonitor::Initialize(Poco::Event* event, const std::string* deviceName,
+                                        nuvcore::type::dictionary::StringStringDictionary* jobDictionary,
+                                        nuvcore::slice::IOutSliceEntryPoint* slicePoint,
+                                        nuvcore::IObservable<nuvcore::print::IJobEvent*>* jobNotifier,
+                                        unexpected::IUnexpectedEventManager* eventManager)
+{
+    auto fail = [this] {
+        log("[NuvPrint] [AbstractLanguageMonitor::Initialize] [fail] [deviceName: %s]",
+            Poco::Message::PRIO_ERROR);
+        return 1;
+    };
+    if (deviceName != nullptr && deviceName_ == nullptr)
+        deviceName_ = deviceName;
+    log("[NuvPrint] [AbstractLanguageMonitor::Initialize] [deviceName: %s]");
+    if (state_ == kReady)
+        return 0;
+    if (state_ == kDocumentOpen)
+        return fail();
+    interruptEvent_ = event;
+    deviceName_ = deviceName;
+    checkpointContext_.interruptEvent = event;
+    checkpointContext_.jobData = jobDictionary;
+    checkpointContext_.slicePoint = slicePoint;
+    checkpointContext_.jobNotifier = jobNotifier;
+    checkpointContext_.eventManager = eventManager;
+    if (!IsRequiredParametersDefined() || Initialize() != 0)
+        return fail();
+    if (interruptPeriodMs_ > 0) {
+        timer_.setStartInterval(interruptPeriodMs_);
+        timer_.setPeriodicInterval(interruptPeriodMs_);
+        timer_.start(Poco::TimerCallback<AbstractLanguageMonitor>(
+                         *this, &AbstractLanguageMonitor::onReceiveInterruptExecutionTimeoutTimer),
+                     threadPool_);
+    }
+    state_ = kReady;
+    return 0;
+}
+
+void AbstractLanguageMonitor::onReceiveInterruptExecutionTimeoutTimer(Poco::Timer&)
+{
+    if (interruptEvent_ == nullptr || !interruptEvent_->tryWait(0)) {
+        interruptSent_ = false;
+        return;
+    }
+    std::string clientId;
+    {
+        std::lock_guard<std::mutex> lock(checkpointDataLock_);
+        clientId = timerClientId_;
+    }
+    if (clientId.empty()) {
+        interruptSent_ = false;
+        return;
+    }
+    if (interruptSent_)
+        return;
+    nuvcore::slice::SlicesDevices_Mcl_SendObject in;
+    in.printerName = deviceName();
+    in.clientId = clientId;
+    in.action = DCSA_INTERRUPT;
+    std::vector<unsigned char> answer;
+    if (util::DeviceMclSend(objectManager_, checkpointContext_.slicePoint, &in, &answer) == 0) {
+        interruptSent_ = true;
+        log("[NuvPrint] [AbstractLanguageMonitor::onReceiveInterruptExecutionTimeoutTimer] [pass] "
+            "[deviceName: %s]");
+    } else {
+        log("[NuvPrint] [AbstractLanguageMonitor::onReceiveInterruptExecutionTimeoutTimer] [fail] "
+            "[deviceName: %s]");
+    }
+}
+
+int AbstractLanguageMonitor::SendDataToDevice(const std::string* clientId, unsigned char* data,
+                                              unsigned int length, unsigned int* sent, bool wantAnswer,
+                                              unsigned char** answer, unsigned int* answerLength,
+                                              nuvcore::type::DeviceComSessionAction action,
+                                              unsigned int timeoutMs)
+{
+    if (data == nullptr || length == 0 || sent == nullptr || objectManager_ == nullptr)
+        return 1;
+    nuvcore::type::dictionary::GenericKeyValueList options;
+    options.SetValue(nuvcore::device::IMclStream::_CstSendActionCmdTimeoutCtxParamToken,
+                     Poco::Any(timeoutMs));
+    nuvcore::slice::SlicesDevices_Mcl_SendObject in;
+    in.printerName = deviceName();
+    in.clientId = clientId != nullptr ? *clientId : std::string();
+    in.action = action;
+    in.data = data;
+    in.dataLength = length;
+    in.options = &options;
+    std::vector<unsigned char> received;
+    const unsigned int result =
+        util::DeviceMclSend(objectManager_, checkpointContext_.slicePoint, &in, &received);
+    if (result != 0)
+        return static_cast<int>(result);
+    *sent = length;
+    if (wantAnswer && answer != nullptr && answerLength != nullptr) {
+        *answerLength = static_cast<unsigned int>(received.size());
+        *answer = nuvcore::Allocator::alloc(received.size());
+        if (*answer != nullptr && !received.empty())
+            std::memcpy(*answer, received.data(), received.size());
+    }
+    return 0;
+}
+
+std::map<std::string, std::string> AbstractLanguageMonitor::checkpointData() const
+{
+    std::lock_guard<std::mutex> lock(checkpointDataLock_);
+    return checkpointData_;
+}
+
+void AbstractLanguageMonitor::initCheckPtHandlerOutput(checkpoint::CheckpointHandlerOutput* output)
+{
+    if (output == nullptr)
+        return;
+    output->handled = false;
+    output->pass = false;
+    output->repeat = true;
+    output->count = 0;
+    output->resultCode = 0;
+}
+
+checkpoint::CheckpointHandlerOutput
+AbstractLanguageMonitor::runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum kind)
+{
+    checkpointAny_ = Poco::Any(&checkpointData_);
+    checkpointContext_.checkpointData = &checkpointAny_;
+    checkpoint::CheckpointHandlerOutput output;
+    initCheckPtHandlerOutput(&output);
+    if (runner_)
+        runner_(kind, output, checkpointContext_);
+    else
+        checkpoint::CheckpointHandler::handle(kind, output, checkpointContext_);
+    return output;
+}
+
+std::string AbstractLanguageMonitor::openSession()
+{
+    const std::string id = _CstPrintJobLanguageMonitorDevComSessionClientIdRoot +
+                           Poco::UUIDGenerator::defaultGenerator().createOne().toString();
+    std::lock_guard<std::mutex> lock(checkpointDataLock_);
+    checkpointData_.clear();
+    checkpointData_[DEV_COM_SESSION_CLIENT_ID_TOKEN] = id;
+    timerClientId_ = id;
+    return id;
+}
+
+void AbstractLanguageMonitor::closeSession()
+{
+    std::lock_guard<std::mutex> lock(checkpointDataLock_);
+    checkpointData_.clear();
+    timerClientId_.clear();
+}
+
+void AbstractLanguageMonitor::setCheckpointValue(const std::string& key, const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(checkpointDataLock_);
+    checkpointData_[key] = value;
+}
+
+std::string AbstractLanguageMonitor::sessionClientId()
+{
+    std::lock_guard<std::mutex> lock(checkpointDataLock_);
+    return checkpointData_[DEV_COM_SESSION_CLIENT_ID_TOKEN];
+}
+
+int AbstractLanguageMonitor::createParser(const char* className, nuvcore::type::DeviceTypeEnum parserType)
+{
+    const std::string name(className);
+    log("[NuvPrint] [" + name + "::Initialize] [deviceName: %s]");
+    log("[NuvPrint] [" + name + "::Initialize] [Create PrintJobLanguageParser] [deviceName: %s]");
+    parser_ = parser::LanguageParserFactory::Build(parserType, provider_, nullptr);
+    if (parser_ != nullptr) {
+        nuvcore::MemTrace::alloc(typeid(parser_), parser_);
+        if (parser_->Initialize(deviceName_) == 0)
+            return 0;
+    }
+    log("[NuvPrint] [" + name + "::Initialize] [Create PrintJobLanguageParser] [fail] [deviceName: %s]");
+    if (parser_ != nullptr) {
+        nuvcore::MemTrace::free(typeid(parser_), parser_);
+        delete parser_;
+        parser_ = nullptr;
+    }
+    return 1;
+}
+
+int AbstractLanguageMonitor::startDocument(const char* className, bool initializeParsing)
+{
+    const std::string name(className);
+    log("[NuvPrint] [" + name + "::StartDoc] [deviceName: %s]");
+    if (state_ == kNotInitialized)
+        return 1;
+    log("[NuvPrint] [" + name + "::StartDoc] [Checkpoint: STARTJOB] [deviceName: %s]");
+    const std::string id = openSession();
+    const checkpoint::CheckpointHandlerOutput output =
+        runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum::STARTJOB);
+    if (!output.pass) {
+        log("[NuvPrint] [" + name + "::StartDoc] [Checkpoint: STARTJOB] [cancel] [deviceName: %s]");
+        return 62;
+    }
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+        .log(("[NuvPrint] [" + name +
+              "::StartDoc] [Checkpoint: STARTJOB] [pass] [dcscid: %s] [deviceName: %s]")
+                 .c_str(),
+             id, std::string(deviceName()));
+    if (initializeParsing && parser_ != nullptr)
+        parser_->InitializeParsing();
+    state_ = kDocumentOpen;
+    return 0;
+}
+
+int AbstractLanguageMonitor::endDocument(const char* className)
+{
+    const std::string name(className);
+    log("[NuvPrint] [" + name + "::EndDoc] [deviceName: %s]");
+    if (state_ != kDocumentOpen)
+        return 1;
+    log("[NuvPrint] [" + name + "::EndDoc] [Checkpoint: ENDJOB] [deviceName: %s]");
+    const checkpoint::CheckpointHandlerOutput output =
+        runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum::ENDJOB);
+    log("[NuvPrint] [" + name + "::EndDoc] [Checkpoint: ENDJOB] [" + (output.pass ? "pass" : "cancel") +
+        "] [deviceName: %s]");
+    closeSession();
+    state_ = kReady;
+    return 0;
+}
+
+} // namespace nuvprint::job::monitor

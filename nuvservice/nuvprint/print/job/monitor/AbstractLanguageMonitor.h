@@ -1,0 +1,143 @@
+#pragma once
+
+#include "nuvprint/print/job/monitor/ILanguageMonitor.h"
+#include "nuvprint/print/job/monitor/checkpoint/CheckpointContext.h"
+#include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
+#include "nuvprint/print/job/monitor/parser/ILanguageParser.h"
+#include "type/DeviceComSessionAction.h"
+#include "type/DeviceTypeEnum.h"
+
+#include <Poco/ThreadPool.h>
+#include <Poco/Timer.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace nuvcore {
+class IObjectManager;
+}
+namespace nuvcore::transversal {
+class IProviderTransversalObject;
+}
+
+namespace nuvprint::job::monitor {
+
+// What every family's monitor shares: the job's surroundings, the
+// document's session client id and checkpoint data map, the interrupt timer
+// that asks the Device slice to interrupt the session once the service
+// stops, and the one send by which print data reaches the printer.
+class AbstractLanguageMonitor : public ILanguageMonitor, public nuvprn::writer::IWriter<unsigned char*>
+{
+public:
+    static const std::string _CstPrintJobLanguageMonitorDevComSessionClientIdRoot; // "$INTCLID_PJLM_"
+    // The session action that asks the Device slice to interrupt a session.
+    static constexpr auto DCSA_INTERRUPT = static_cast<nuvcore::type::DeviceComSessionAction>(3);
+    // Time-out of every print data send.
+    static constexpr unsigned int kSendTimeoutMs = 300000;
+    // Period of the interrupt check.
+    static constexpr long kInterruptPeriodMs = 50;
+
+    // States.
+    static constexpr std::int32_t kNotInitialized = 0;
+    static constexpr std::int32_t kReady = 1;
+    static constexpr std::int32_t kDocumentOpen = 2;
+
+    AbstractLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider,
+                            nuvcore::type::DeviceTypeEnum deviceType);
+    // Stops the interrupt timer and frees the parser. A family's destructor
+    // ends an open document first.
+    ~AbstractLanguageMonitor() override;
+    AbstractLanguageMonitor(const AbstractLanguageMonitor&) = delete;
+    AbstractLanguageMonitor& operator=(const AbstractLanguageMonitor&) = delete;
+
+    int Initialize(Poco::Event* event, const std::string* deviceName,
+                   nuvcore::type::dictionary::StringStringDictionary* jobDictionary,
+                   nuvcore::slice::IOutSliceEntryPoint* slicePoint,
+                   nuvcore::IObservable<nuvcore::print::IJobEvent*>* jobNotifier,
+                   unexpected::IUnexpectedEventManager* eventManager) override;
+    nuvprn::writer::IWriter<unsigned char*>* GetWriterCallblack() override { return this; }
+    // The one operation of both bases, written by each family.
+    int Write(unsigned char* data, unsigned int length, unsigned int* written) override = 0;
+
+    // The family's own initialisation (the parser); 0 on success.
+    virtual int Initialize() = 0;
+    // One DeviceSlice.Mcl_Send of `length` bytes: 0 with *sent = length (and
+    // with wantAnswer a copy of the answer in *answer, freed by the caller
+    // with nuvcore::Allocator::dealloc), 1 for null data, a length of 0, a
+    // null `sent` or no registry (nothing sent), or the Device slice's code
+    // (*sent untouched). Blocks until the Device slice answers.
+    virtual int SendDataToDevice(const std::string* clientId, unsigned char* data, unsigned int length,
+                                 unsigned int* sent, bool wantAnswer, unsigned char** answer,
+                                 unsigned int* answerLength, nuvcore::type::DeviceComSessionAction action,
+                                 unsigned int timeoutMs);
+
+    bool IsInitialized() const { return state_ == kReady || state_ == kDocumentOpen; }
+    bool IsRequiredParametersDefined() const;
+    std::int32_t state() const { return state_; }
+
+    // One tick of the interrupt timer: while the interrupt event is
+    // signalled and a document is open, one accepted interrupt request per
+    // signal, a refused one asked again at the next tick.
+    void onReceiveInterruptExecutionTimeoutTimer(Poco::Timer& timer);
+
+    // What runs a checkpoint: CheckpointHandler::handle unless a test puts
+    // another in its place (an empty one restores the handler).
+    using CheckpointRunner =
+        std::function<void(nuvcore::type::PrintJobCheckpointTypeEnum, checkpoint::CheckpointHandlerOutput&,
+                           checkpoint::CheckpointContext&)>;
+    void setCheckpointRunner(CheckpointRunner runner) { runner_ = std::move(runner); }
+
+    // The period of the interrupt timer, set before Initialize; 0 starts no
+    // timer (a test then calls the tick itself).
+    void setInterruptTimerPeriod(long milliseconds) { interruptPeriodMs_ = milliseconds; }
+
+    // The checkpoint data map as it stands (a copy).
+    std::map<std::string, std::string> checkpointData() const;
+
+protected:
+    static void initCheckPtHandlerOutput(checkpoint::CheckpointHandlerOutput* output);
+
+    // Runs one checkpoint on the checkpoint data map.
+    checkpoint::CheckpointHandlerOutput runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum kind);
+    // Empties the map and stores a new session client id in it; the id.
+    std::string openSession();
+    // Empties the map.
+    void closeSession();
+    void setCheckpointValue(const std::string& key, const std::string& value);
+    // The session client id ("" when missing, the entry then created).
+    std::string sessionClientId();
+    // The family parser of `parserType`, initialised; 0, or 1 with the parser freed.
+    int createParser(const char* className, nuvcore::type::DeviceTypeEnum parserType);
+    // The trivial and standard families' StartDoc and EndDoc.
+    int startDocument(const char* className, bool initializeParsing);
+    int endDocument(const char* className);
+    const char* deviceName() const;
+    void log(const std::string& format, int priority = 7) const;
+
+    std::int32_t state_ = kNotInitialized;
+    nuvcore::transversal::IProviderTransversalObject* provider_;
+    Poco::Event* interruptEvent_ = nullptr;
+    checkpoint::CheckpointContext checkpointContext_;
+    nuvcore::IObjectManager* objectManager_ = nullptr;
+    parser::ILanguageParser* parser_ = nullptr;
+    const std::string* deviceName_ = nullptr;
+
+private:
+    std::map<std::string, std::string> checkpointData_;
+    CheckpointRunner runner_;
+    Poco::Any checkpointAny_;
+    // Guards the job thread's changes of the map against the timer's
+    // reading of the session client id, kept beside the map for it.
+    mutable std::mutex checkpointDataLock_;
+    std::string timerClientId_;
+    bool interruptSent_ = false;
+    long interruptPeriodMs_ = kInterruptPeriodMs;
+    Poco::ThreadPool threadPool_;
+    Poco::Timer timer_;
+};
+
+} // namespace nuvprint::job::monitor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "IObservable.h"
+#include "type/DeviceTypeEnum.h"
+
+#include <Poco/Any.h>
+
+#include <cstdint>
+
+namespace Poco {
+class Event;
+}
+namespace nuvcore {
+class IObjectManager;
+}
+namespace nuvcore::print {
+class IJobEvent;
+}
+namespace nuvcore::slice {
+class IOutSliceEntryPoint;
+}
+namespace nuvcore::transversal {
+class IProviderTransversalObject;
+}
+namespace nuvcore::type::dictionary {
+class StringStringDictionary;
+}
+namespace nuvprint::job::unexpected {
+class IUnexpectedEventManager;
+}
+
+namespace nuvprint::job::monitor::checkpoint {
+
+// What a checkpoint runs with, owned by the language monitor; the handler
+// only reads it and every pointer is borrowed.
+struct CheckpointContext
+{
+    // Signalled when the service stops; may be null.
+    Poco::Event* interruptEvent = nullptr;
+    nuvcore::type::DeviceTypeEnum deviceType = nuvcore::type::DeviceTypeEnum::DT_UNKNOWN;
+    // The job's dictionary; the printer name is its "DeviceName".
+    nuvcore::type::dictionary::StringStringDictionary* jobData = nullptr;
+    nuvcore::IObservable<nuvcore::print::IJobEvent*>* jobNotifier = nullptr;
+    unexpected::IUnexpectedEventManager* eventManager = nullptr;
+    nuvcore::slice::IOutSliceEntryPoint* slicePoint = nullptr;
+    nuvcore::IObjectManager* objectManager = nullptr;
+    nuvcore::transversal::IProviderTransversalObject* transversal = nullptr;
+    // An Any holding the monitor's std::map<std::string, std::string>*.
+    Poco::Any* checkpointData = nullptr;
+};
+
+// The verdict of one checkpoint, prepared by the monitor before each call as
+// (false, false, true, 0, 0).
+struct CheckpointHandlerOutput
+{
+    // The last stage completed; the stages run again only while it is true.
+    bool handled = false;
+    // True: the job goes on; false: the monitor cancels it.
+    bool pass = false;
+    // Run both stages again.
+    bool repeat = true;
+    // Carried through every action of the call (the keep-awake counter).
+    std::int32_t count = 0;
+    // 0, 62 cancelled, 63 the card cannot be retried, 1 interrupted.
+    std::int32_t resultCode = 0;
+};
+
+} // namespace nuvprint::job::monitor::checkpoint

@@ -1,0 +1,302 @@
+#include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
+
+#include "IObservable.h"
+#include "Log.h"
+#include "bundle/Allocator.h"
+#include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "nuvprint/print/job/monitor/parser/model/montaro/MontaroLanguageParser.h"
+#include "print/Global.h"
+#include "print/JobEvent.h"
+#include "reporting/Messages.h"
+#include "type/dictionary/StringStringDictionary.h"
+
+#include <memory>
+
+namespace nuvprint::job::monitor::model::montaro {
+
+using K = nuvcore::type::PrintJobCheckpointTypeEnum;
+using nuvprint::job::monitor::parser::model::montaro::MtarParserData;
+using EventType = nuvcore::type::print::EventType;
+using M = nuvcore::reporting::Messages;
+
+const std::vector<unsigned char> MontaroLanguageMonitor::ACK_PRINT_CMD = {0x1C, 0x50, 0x00, 0x00, 0x00, 0x00};
+
+const std::map<int, std::string> MontaroLanguageMonitor::MPRN_TOKENS = {
+    {0, "HEADER_BEGIN"}, {2, "MAG_ISO_BEGIN"}, {3, "MAG_ISO_END"}, {4, "MAG_JIS_BEGIN"},
+    {5, "MAG_JIS_END"},  {6, "DOC_BEGIN"},     {7, "DUPLEX"},      {8, "CARD_BEGIN"},
+    {9, "FACE_BEGIN"},   {10, "FACE_END"},     {11, "CARD_END"},   {12, "DOC_END"},
+};
+
+namespace {
+
+constexpr auto kSessionOpening = static_cast<EventType>(2);
+constexpr auto kSessionOpened = static_cast<EventType>(3);
+constexpr auto kSessionClosing = static_cast<EventType>(4);
+constexpr auto kSessionClosed = static_cast<EventType>(5);
+constexpr auto kCheckpointAsked = static_cast<EventType>(8);
+constexpr auto kCheckpointResult = static_cast<EventType>(9);
+constexpr int kCancelled = 62;
+
+const std::string& token(int key)
+{
+    return MontaroLanguageMonitor::MPRN_TOKENS.at(key);
+}
+
+// A cancel verdict always stops the job, even when the handler gave no code.
+int cancelCode(const checkpoint::CheckpointHandlerOutput& output)
+{
+    return output.resultCode != 0 ? output.resultCode : kCancelled;
+}
+
+} // namespace
+
+MontaroLanguageMonitor::MontaroLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider)
+    : AbstractLanguageMonitor(provider, nuvcore::type::DeviceTypeEnum::DT_MONTARO)
+{
+}
+
+MontaroLanguageMonitor::~MontaroLanguageMonitor()
+{
+    if (state_ == kDocumentOpen)
+        EndDoc();
+}
+
+int MontaroLanguageMonitor::Initialize()
+{
+    return createParser("MontaroLanguageMonitor", nuvcore::type::DeviceTypeEnum::DT_MONTARO);
+}
+
+void MontaroLanguageMonitor::notifyObservers(EventType type, const std::string* info1,
+                                             const std::string* info2)
+{
+    if (checkpointContext_.jobNotifier == nullptr) {
+        log("[NuvPrint] [MontaroLanguageMonitor::notifyObservers] [cannot display printing log - Null "
+            "notifier "
+            "object][deviceName:%s]",
+            Poco::Message::PRIO_WARNING);
+        return;
+    }
+    auto* data = checkpointContext_.jobData != nullptr
+                     ? checkpointContext_.jobData->clone()
+                     : new nuvcore::type::dictionary::StringStringDictionary;
+    if (info1 != nullptr) {
+        data->add(nuvcore::print::Global::JOB_ADDITIONAL_INFO1, *info1);
+        if (info2 != nullptr)
+            data->add(nuvcore::print::Global::JOB_ADDITIONAL_INFO2, *info2);
+    }
+    const std::string name = data->getValue(nuvcore::print::Global::_cstIJobDataManagerKeyDeviceName, "");
+    std::unique_ptr<nuvcore::print::IJobEvent> event(
+        nuvcore::print::JobEventFactory::build(type, name, data));
+    if (!event) {
+        log("[NuvPrint] [MontaroLanguageMonitor::notifyObservers] [cannot create jobEvent "
+            "object][deviceName:%s]",
+            Poco::Message::PRIO_ERROR);
+        delete data;
+        return;
+    }
+    checkpointContext_.jobNotifier->NotifyObservers(event.get());
+}
+
+int MontaroLanguageMonitor::StartDoc()
+{
+    log("[NuvPrint] [MontaroLanguageMonitor::StartDoc] [deviceName: %s]");
+    if (state_ == kNotInitialized)
+        return 1;
+    notifyObservers(kSessionOpening, nullptr, nullptr);
+    checkpoint::CheckpointHandler::StatusMap* status =
+        checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
+    // A reading without the status (the Device slice gives no Montaro
+    // states) reads as normal printing.
+    parallelPrinting_ = checkpoint::CheckpointHandler::isRaised(status, kParallelPrintingStatus);
+    checkpoint::CheckpointHandler::deleteDeviceStatus(status);
+
+    const std::string kindName = parallelPrinting_ ? "STARTJOB_WO_ERROR" : "STARTJOB";
+    const std::string name = parallelPrinting_ ? "START_DOC_WO_ERROR" : "START_DOC";
+    const std::string prefix = "[NuvPrint] [MontaroLanguageMonitor::StartDoc] [Checkpoint: " + kindName + "]";
+    log(prefix + " [deviceName: %s]");
+    const std::string id = openSession();
+    notifyObservers(kCheckpointAsked, &name, nullptr);
+    const checkpoint::CheckpointHandlerOutput output =
+        runCheckpoint(parallelPrinting_ ? K::STARTJOB_WO_ERROR : K::STARTJOB);
+    if (!output.pass) {
+        log(prefix + " [cancel] [deviceName: %s]");
+        notifyObservers(kCheckpointResult, &name, &M::STR_LOGAPP_MSG_FAIL);
+        notifyObservers(kSessionOpened, &M::STR_LOGAPP_MSG_FAIL, nullptr);
+        return cancelCode(output);
+    }
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+        .log((prefix + " [pass] [dcscid: %s] [deviceName: %s]").c_str(), id, std::string(deviceName()));
+    parser_->InitializeParsing();
+    state_ = kDocumentOpen;
+    notifyObservers(kCheckpointResult, &name, &M::STR_LOGAPP_MSG_PASS);
+    notifyObservers(kSessionOpened, &M::STR_LOGAPP_MSG_PASS, nullptr);
+    return 0;
+}
+
+int MontaroLanguageMonitor::EndDoc()
+{
+    log("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [deviceName: %s]");
+    if (state_ != kDocumentOpen)
+        return 1;
+    notifyObservers(kSessionClosing, nullptr, nullptr);
+    const std::string prefix = std::string("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [Checkpoint: ") +
+                               (parallelPrinting_ ? "ENDJOB_WO_ERROR" : "ENDJOB") + "]";
+    log(prefix + " [deviceName: %s]");
+    const bool pass = runCheckpoint(parallelPrinting_ ? K::ENDJOB_WO_ERROR : K::ENDJOB).pass;
+    log(prefix + (pass ? " [pass]" : " [cancel]") + " [deviceName: %s]");
+    notifyObservers(kSessionClosed, pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL, nullptr);
+    closeSession();
+    state_ = kReady;
+    return 0;
+}
+
+int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsigned int* written)
+{
+    log("[NuvPrint] [MontaroLanguageMonitor::Write] [enter] [deviceName: %s]");
+    unsigned int ignored = 0;
+    if (written == nullptr)
+        written = &ignored;
+    if (state_ != kDocumentOpen) {
+        log("[NuvPrint] [MontaroLanguageMonitor::Write] [No writing] [deviceName: %s]",
+            Poco::Message::PRIO_WARNING);
+        *written = 0;
+        return 1;
+    }
+    *written = length;
+    parser_->SetBuffer(data, length);
+    Poco::Any any = parser_->GetParsingDataObject();
+    MtarParserData* record = Poco::AnyCast<MtarParserData*>(any);
+    int parsed = parser_->ParseItem();
+    while (parsed == parser::ILanguageParser::ITEM_COMPLETE) {
+        const int result = treatItem();
+        record->clear();
+        if (result != 0) {
+            if (result == kCancelled)
+                *written = 0;
+            return result;
+        }
+        parsed = parser_->ParseItem();
+    }
+    if (parsed == parser::ILanguageParser::PARSE_ERROR) {
+        record->clear();
+        return 1;
+    }
+    // The buffer is used up; an item cut by its end stays in the record and
+    // is completed from the next buffer.
+    return 0;
+}
+
+int MontaroLanguageMonitor::treatItem()
+{
+    Poco::Any any = parser_->GetParsingDataObject();
+    MtarParserData* record = Poco::AnyCast<MtarParserData*>(any);
+    switch (record->itemType) {
+    case parser::model::montaro::DEFINE_ITEM:
+        return treatDefineItem(record->content, record->itemLength);
+    case parser::model::montaro::COMMAND_ITEM:
+        return treatCommandItem(record->content, record->itemLength);
+    default:
+        log("[NuvPrint] [MontaroLanguageMonitor::treatItem] [fail] [Unknown item type] [deviceName: %s]");
+        return 1;
+    }
+}
+
+int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned int length)
+{
+    const std::string clientId = sessionClientId();
+    unsigned int sent = 0;
+    unsigned char* answer = nullptr;
+    unsigned int answerLength = 0;
+    const int result = SendDataToDevice(&clientId, content, length, &sent, true, &answer, &answerLength,
+                                        nuvcore::type::DeviceComSessionAction::DCSA_SEND, kSendTimeoutMs);
+    const bool acknowledged = result == 0 && answer != nullptr && answerLength == ACK_PRINT_CMD.size() &&
+                              std::equal(ACK_PRINT_CMD.begin(), ACK_PRINT_CMD.end(), answer);
+    nuvcore::Allocator::dealloc(answer);
+    const std::string size = std::to_string(length);
+    if (acknowledged) {
+        log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [pass] [Print command successfully sent "
+            "(" +
+            size + " bytes)] [deviceName: %s]");
+        return 0;
+    }
+    log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [fail] [Unable to send print command (" +
+        size + " bytes)] [deviceName: %s]");
+    const bool magnetic =
+        length >= 8 && content[0] == 0x1C && content[1] == 0x50 && content[6] == 0x1B && content[7] == 0x4D;
+    return magnetic ? performCheckPoint(K::MAGCOMMANDERROR, "MAG_COMMAND_ERROR")
+                    : performCheckPoint(K::RAWCOMMANDERROR, "RAWCOMMANDERROR");
+}
+
+int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int length)
+{
+    log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [enter] [deviceName: %s]");
+    if (content == nullptr || length == 0) {
+        log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [fail] [invalid item] [deviceName: %s]");
+        return 1;
+    }
+    const std::string text(reinterpret_cast<const char*>(content), length);
+    int result = 0;
+    bool checked = true;
+    if (parallelPrinting_) {
+        if (text == token(8))
+            result = performCheckPoint(K::BEFORECARDPRINT_WO_ERROR, "BEFORE_CARD_PRINT_WO_ERROR");
+        else if (text == token(11))
+            result = performCheckPoint(K::AFTERCARDPRINT_WO_ERROR, "AFTER_CARD_PRINT_WO_ERROR");
+        else
+            checked = false;
+        if (!checked)
+            nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+                .log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [No check point required for: %s "
+                     "token "
+                     "with parallel printing enabled] [deviceName: %s]",
+                     text, std::string(deviceName()));
+    } else {
+        if (text == token(8))
+            result = performCheckPoint(K::BEFORECARDPRINT, "BEFORE_CARD_PRINT");
+        else if (text == token(2))
+            result = performCheckPoint(K::OPTIONMAG, "OPTION_ISO_MAG");
+        else if (text == token(4))
+            result = performCheckPoint(K::OPTIONJISMAG, "OPTION_JIS_MAG");
+        else if (text == token(11))
+            result = performCheckPoint(K::AFTERCARDPRINT, "AFTER_CARD_PRINT");
+        else if (text == token(12))
+            result = performCheckPoint(K::ENDDOC, "END_DOC");
+        else
+            checked = false;
+        if (!checked) {
+            if (text == token(7)) {
+                setCheckpointValue(DUPLEX_MODE, "true");
+                nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+                    .log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [Printing mode: %s] "
+                         "[deviceName: %s]",
+                         text, std::string(deviceName()));
+            }
+            nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+                .log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [No check point required for: %s "
+                     "token] [deviceName: %s]",
+                     text, std::string(deviceName()));
+        }
+    }
+    log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");
+    return result;
+}
+
+int MontaroLanguageMonitor::performCheckPoint(K kind, const std::string& name)
+{
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+        .log("[NuvPrint] [MontaroLanguageMonitor::performCheckPoint] [Checkpoint: %s] [deviceName: %s]", name,
+             std::string(deviceName()));
+    notifyObservers(kCheckpointAsked, &name, nullptr);
+    const checkpoint::CheckpointHandlerOutput output = runCheckpoint(kind);
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
+        .log(output.pass ? "[NuvPrint] [MontaroLanguageMonitor::performCheckPoint] [Checkpoint: %s] [pass] "
+                           "[deviceName: %s]"
+                         : "[NuvPrint] [MontaroLanguageMonitor::performCheckPoint] [Checkpoint: %s] [fail] "
+                           "[deviceName: %s]",
+             name, std::string(deviceName()));
+    notifyObservers(kCheckpointResult, &name,
+                    output.pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL);
+    return output.pass ? 0 : cancelCode(output);
+}
+
+} // namespace nuvprint::job::monitor::model::montaro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
+#include "type/print/EventType.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nuvprint::job::monitor::model::montaro {
+
+// The Montaro family's monitor: sends every command item of the stream on
+// its own and checks the printer's acknowledgement, turns declarations into
+// checkpoints, and reports sessions and checkpoints to the job's observers.
+// At each StartDoc the printer's status 344 chooses parallel printing, with
+// fewer checkpoints of the "_WO_ERROR" kinds. An item cut between two
+// buffers is completed from the next one.
+class MontaroLanguageMonitor : public AbstractLanguageMonitor
+{
+public:
+    // 1C 50 00 00 00 00: the printer's acknowledgement of a print command.
+    static const std::vector<unsigned char> ACK_PRINT_CMD;
+    // The declaration names the monitor recognises (no key 1).
+    static const std::map<int, std::string> MPRN_TOKENS;
+    // The status that selects parallel printing.
+    static constexpr int kParallelPrintingStatus = 344;
+
+    explicit MontaroLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider);
+    ~MontaroLanguageMonitor() override;
+
+    using AbstractLanguageMonitor::Initialize;
+    int Initialize() override;
+    // 0; 1 not initialised; the start checkpoint's result code when it
+    // cancels (62 when it gives none).
+    int StartDoc() override;
+    // 0 whatever the end checkpoint's verdict; 1 without an open document.
+    int EndDoc() override;
+    // 0 (written = length) once every complete item of the buffer is
+    // treated; 1 outside a document (written 0), for a format error or an
+    // empty declaration (written = length); a cancelled checkpoint's result
+    // code, the rest of the buffer dropped (written 0 for 62, else length).
+    int Write(unsigned char* data, unsigned int length, unsigned int* written) override;
+
+    bool parallelPrinting() const { return parallelPrinting_; }
+
+    int treatItem();
+    int treatCommandItem(unsigned char* content, unsigned int length);
+    int treatDefineItem(unsigned char* content, unsigned int length);
+    // 0 when the checkpoint lets the job go on, else its result code (62
+    // when it gives none).
+    int performCheckPoint(nuvcore::type::PrintJobCheckpointTypeEnum kind, const std::string& name);
+    void notifyObservers(nuvcore::type::print::EventType type, const std::string* info1,
+                         const std::string* info2);
+
+private:
+    bool parallelPrinting_ = false;
+};
+
+} // namespace nuvprint::job::monitor::model::montaro

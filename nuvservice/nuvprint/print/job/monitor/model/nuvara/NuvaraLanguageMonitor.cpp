@@ -1,0 +1,294 @@
+#include "nuvprint/print/job/monitor/model/nuvara/NuvaraLanguageMonitor.h"
+
+#include "Log.h"
+#include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+
+namespace nuvprint::job::monitor::model::nuvara {
+
+using Parser = parser::model::nuvara::NuvaraLanguageParser;
+using K = nuvcore::type::PrintJobCheckpointTypeEnum;
+
+const std::string NuvaraLanguageMonitor::_CstNuvaraLanguageMonitorItemOptionDpi = "Dpi";
+const std::string NuvaraLanguageMonitor::_CstNuvaraLanguageMonitorItemOptionDpiValue1 = "600x300";
+const std::string NuvaraLanguageMonitor::_CstNuvaraLanguageMonitorItemOptionDpiValue2 = "1200x300";
+
+namespace {
+
+// Item ids of the parser's table.
+constexpr std::uint32_t kDoc = 3;
+constexpr std::uint32_t kBinary = 7;
+constexpr std::uint32_t kMag = 9;
+constexpr std::uint32_t kOption = 14;
+
+const char* itemName(std::uint32_t id)
+{
+    static const char* const names[] = {"Unknown", "HEADER", "/HEADER", "DOC",    "/DOC", "CARD",
+                                        "/CARD",   "BINARY", "/BINARY", "MAG",    "/MAG", "FACE",
+                                        "/FACE",   "END",    "OPTION",  "/OPTION"};
+    return id < sizeof names / sizeof names[0] ? names[id] : "Unknown";
+}
+
+// The checkpoint of an item and its name in the log lines; false for none.
+bool checkpointOf(std::uint32_t id, K* kind, const char** name)
+{
+    switch (id) {
+    case 3:
+        *kind = K::OPTIONDUPLEX, *name = "OPTIONDUPLEX";
+        return true;
+    case 4:
+        *kind = K::ENDDOC, *name = "ENDDOC";
+        return true;
+    case 5:
+        *kind = K::BEFORECARDPRINT, *name = "BEFORECARDPRINT";
+        return true;
+    case 6:
+        *kind = K::AFTERCARDPRINT, *name = "AFTERCARDPRINT";
+        return true;
+    case 9:
+        *kind = K::OPTIONMAG, *name = "OPTIONMAG";
+        return true;
+    case 11:
+        *kind = K::BEFORE_FACE_PRINT, *name = "BEFORE_FACE_PRINT";
+        return true;
+    case 12:
+        *kind = K::AFTER_FACE_PRINT, *name = "AFTER_FACE_PRINT";
+        return true;
+    case 13:
+        *kind = K::END, *name = "END";
+        return true;
+    case 14:
+        *kind = K::OPTIONDPI, *name = "OPTIONDPI";
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string range(std::uint32_t offset, std::uint32_t length)
+{
+    return "(" + std::to_string(offset) + ":" + std::to_string(length) + ")";
+}
+
+} // namespace
+
+NuvaraLanguageMonitor::NuvaraLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider)
+    : AbstractLanguageMonitor(provider, nuvcore::type::DeviceTypeEnum::DT_NUVARA)
+{
+}
+
+NuvaraLanguageMonitor::~NuvaraLanguageMonitor()
+{
+    if (state_ == kDocumentOpen)
+        EndDoc();
+}
+
+int NuvaraLanguageMonitor::Initialize()
+{
+    return createParser("NuvaraLanguageMonitor", nuvcore::type::DeviceTypeEnum::DT_NUVARA);
+}
+
+int NuvaraLanguageMonitor::StartDoc()
+{
+    kept_.clear();
+    return startDocument("NuvaraLanguageMonitor", true);
+}
+
+int NuvaraLanguageMonitor::EndDoc()
+{
+    return endDocument("NuvaraLanguageMonitor");
+}
+
+int NuvaraLanguageMonitor::SendDataToDevice(const std::string* clientId, unsigned char* data,
+                                            unsigned int length, unsigned int* sent, bool wantAnswer,
+                                            unsigned char** answer, unsigned int* answerLength,
+                                            nuvcore::type::DeviceComSessionAction action, unsigned int)
+{
+    return AbstractLanguageMonitor::SendDataToDevice(clientId, data, length, sent, wantAnswer, answer,
+                                                     answerLength, action, kSendTimeoutMs);
+}
+
+NuvaraLanguageMonitor::ParsingData* NuvaraLanguageMonitor::parsingData()
+{
+    Poco::Any any = parser_->GetParsingDataObject();
+    auto* const* data = Poco::AnyCast<ParsingData*>(&any);
+    return data != nullptr ? *data : nullptr;
+}
+
+void NuvaraLanguageMonitor::line(const std::string& text) const
+{
+    log("[NuvPrint] [NuvaraLanguageMonitor::Write] " + text + " [deviceName: %s]");
+}
+
+bool NuvaraLanguageMonitor::sendChunk(unsigned char* data, unsigned int length)
+{
+    const std::string clientId = sessionClientId();
+    unsigned int sent = 0;
+    return SendDataToDevice(&clientId, data, length, &sent, false, nullptr, nullptr,
+                            nuvcore::type::DeviceComSessionAction::DCSA_WRITE, kSendTimeoutMs) == 0;
+}
+
+bool NuvaraLanguageMonitor::rawCommandError()
+{
+    line("[RAWCOMMANDERROR checkpoint check]");
+    const bool pass = runCheckpoint(K::RAWCOMMANDERROR).pass;
+    line(pass ? "[Checkpoint: RAWCOMMANDERROR] [pass]" : "[Checkpoint: RAWCOMMANDERROR] [cancel]");
+    return pass;
+}
+
+bool NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
+{
+    K kind{};
+    const char* name = nullptr;
+    if (!checkpointOf(d.itemId, &kind, &name))
+        return true;
+    if (d.itemId == kDoc) {
+        if (d.boolValue) {
+            setCheckpointValue(DUPLEX_MODE, "true");
+            line("[Checkpoint: OPTIONDUPLEX] [Duplex mode detected]");
+        } else {
+            line("[Checkpoint: OPTIONDUPLEX] [Simplex mode detected]");
+        }
+    }
+    if (d.itemId == kOption) {
+        if (d.parameterName != _CstNuvaraLanguageMonitorItemOptionDpi)
+            return true;
+        if (d.token == _CstNuvaraLanguageMonitorItemOptionDpiValue1 ||
+            d.token == _CstNuvaraLanguageMonitorItemOptionDpiValue2)
+            line("[High resolution detected (600x300 or 1200x300)]");
+    }
+    const std::string checkpoint = std::string("[Checkpoint: ") + name + "]";
+    line(checkpoint);
+    if (!runCheckpoint(kind).pass) {
+        line(checkpoint + " [cancel]");
+        return false;
+    }
+    line(checkpoint + " [pass]");
+    return true;
+}
+
+int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsigned int* written)
+{
+    log("[NuvPrint] [NuvaraLanguageMonitor::Write] [deviceName: %s]");
+    unsigned int ignored = 0;
+    if (written == nullptr)
+        written = &ignored;
+    ParsingData* record = state_ == kDocumentOpen && parser_ != nullptr ? parsingData() : nullptr;
+    if (record == nullptr) {
+        log("[NuvPrint] [NuvaraLanguageMonitor::Write] [No writing] [deviceName: %s]",
+            Poco::Message::PRIO_WARNING);
+        *written = 0;
+        return 1;
+    }
+    ParsingData& d = *record;
+    line("[Enter]");
+    if (d.stopWriting) {
+        line("[StopWritePort]");
+        *written = 0;
+        return 0;
+    }
+    // A chunk kept from a failed send goes first: it is sent from its copy,
+    // whatever this buffer holds, and the buffer is then read as usual.
+    if (d.resendPending && d.resendLength != 0) {
+        const std::string retry = "[Retry Send data to WritePort " + range(0, d.resendLength) + "]";
+        line(retry);
+        if (!sendChunk(kept_.data(), static_cast<unsigned int>(kept_.size()))) {
+            line(retry + " [Fail (bytes sent 0)]");
+            *written = 0;
+            if (!rawCommandError()) {
+                d.stopWriting = true;
+                line("[Exit]");
+                return 0;
+            }
+            line("[Exit]");
+            return 1;
+        }
+        line(retry + " [Pass (bytes sent " + std::to_string(kept_.size()) + ")]");
+        d.resendPending = false;
+        d.resendLength = 0;
+        kept_.clear();
+    }
+    if (length == 0 || data == nullptr) {
+        *written = 0;
+        line("[Exit]");
+        return 0;
+    }
+
+    parser_->SetBuffer(data, length);
+    for (;;) {
+        d.resendPending = false;
+        line("[ParseItem]");
+        const int result = parser_->ParseItem();
+        std::string path;
+        if (result == Parser::PARSE_ERROR) {
+            line("[ParseItem] [Parsing error]");
+            d.state = Parser::START;
+            *written = length;
+            line("[ParseItem] [Exit]");
+            return 1;
+        }
+        if (result == Parser::BUFFER_EXHAUSTED && d.state == Parser::START) {
+            path = "[End of packet]";
+            line("[ParseItem] " + path);
+            d.position = d.size;
+        } else if (result == Parser::BUFFER_EXHAUSTED) {
+            path = "[Incomplete item parsed]";
+            line("[ParseItem] " + path);
+            d.position += 1;
+        } else if (result == Parser::PAYLOAD_COMPLETE) {
+            path = "[Complete item parsed]";
+            line("[ParseItem] [End processing size]");
+            d.position += 1;
+        } else {
+            path = "[Complete item parsed]";
+            line("[ParseItem] " + path);
+            std::string item = std::string("[Item '") + itemName(d.itemId);
+            if (d.itemId == kDoc)
+                item += std::string(" Duplex=") + (d.boolValue ? "1" : "0");
+            else if (d.itemId == kBinary || d.itemId == kMag)
+                item += " Size=" + std::string(d.token);
+            else if (d.itemId == kOption)
+                item += std::string(" ") + d.parameterName + "=" + d.token;
+            line("[ParseItem] " + path + " " + item + "']");
+            if (result == Parser::ITEM_COMPLETE)
+                d.position += 1;
+        }
+
+        d.sendOffset += d.previousChunkLength;
+        const std::string send =
+            "[ParseItem] " + path + " [Send data to WritePort " + range(d.sendOffset, d.chunkLength) + "]";
+        line(send);
+        if (d.chunkLength != 0 && !sendChunk(data + d.sendOffset, d.chunkLength)) {
+            line(send + " [Fail (bytes sent 0)]");
+            if (!rawCommandError()) {
+                d.stopWriting = true;
+                *written = 0;
+                line("[Exit]");
+                return 0;
+            }
+            kept_.assign(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
+            d.resendPending = true;
+            d.resendLength = d.chunkLength;
+            *written = d.sendBase;
+            line("[Exit]");
+            return 1;
+        }
+        line(send + " [Pass (bytes sent " + std::to_string(d.chunkLength) + ")]");
+        d.resendPending = false;
+        d.sendBase += d.chunkLength;
+        d.previousChunkLength = d.chunkLength;
+
+        if ((result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD) && !itemCheckpoint(d)) {
+            d.stopWriting = true;
+            *written = 0;
+            line("[Exit]");
+            return 62;
+        }
+        if (d.position >= d.size) {
+            *written = length;
+            line("[Exit]");
+            return 0;
+        }
+    }
+}
+
+} // namespace nuvprint::job::monitor::model::nuvara

@@ -1,0 +1,241 @@
+// The checkpoint handler: its two tables, and checkpoints run for real on a
+// Device slice stand-in with the families' evaluators and the job's event
+// manager, the waits on a manual clock.
+
+#include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
+#include "MonitorDrivers.h"
+#include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
+#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
+#include "nuvtest/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvcore::type::DeviceTypeEnum;
+using nuvprint::job::monitor::checkpoint::CheckpointHandler;
+using nuvprint::job::monitor::checkpoint::CheckpointHandlerOutput;
+using nuvtest::monitor::Kind;
+using nuvtest::monitor::MonitorRig;
+using E = nuvcore::type::UnexpectedEventEnum;
+
+TEST(CheckpointHandler, TablesOfEvaluatorChainsAndPostActions)
+{
+    // kind, evaluator chain kind, post action, as the table of checkpoints gives them.
+    const int rows[18][3] = {
+        {0, 0, 0},    {1, 1, 1},    {2, 2, 2},    {3, 4, 3},    {4, 5, 4},    {5, 8, 7},
+        {6, 9, 8},    {7, 6, 5},    {8, 7, 6},    {9, 10, 9},   {10, 11, 10}, {11, 12, 12},
+        {12, 13, 13}, {13, 14, 14}, {14, 15, 15}, {15, 16, 16}, {16, 17, 17}, {17, 3, 2},
+    };
+    ASSERT_EQ(CheckpointHandler::_CstCheckpointEvaluatorMapping.size(), 18u);
+    ASSERT_EQ(CheckpointHandler::_CstCheckpointPostActionMapping.size(), 18u);
+    for (const auto& row : rows) {
+        const auto kind = static_cast<Kind>(row[0]);
+        EXPECT_EQ(static_cast<int>(CheckpointHandler::_CstCheckpointEvaluatorMapping.at(kind)), row[1])
+            << row[0];
+        EXPECT_EQ(static_cast<int>(CheckpointHandler::_CstCheckpointPostActionMapping.at(kind)), row[2])
+            << row[0];
+    }
+}
+
+// A checkpoint of the rig's monitor context, run by the real handler.
+CheckpointHandlerOutput run(MonitorRig& rig, Kind kind, std::map<std::string, std::string>& data,
+                            Poco::Event* interrupt)
+{
+    Poco::Any any(&data);
+    nuvprint::job::monitor::checkpoint::CheckpointContext context;
+    context.interruptEvent = interrupt;
+    context.deviceType = static_cast<DeviceTypeEnum>(rig.family);
+    context.jobData = &rig.jobData;
+    context.jobNotifier = &rig.notifier;
+    context.eventManager = &rig.manager;
+    context.slicePoint = &rig.caller;
+    context.objectManager = &rig.registry;
+    context.transversal = &rig.provider;
+    context.checkpointData = &any;
+    CheckpointHandlerOutput output;
+    CheckpointHandler::handle(kind, output, context);
+    return output;
+}
+
+TEST(CheckpointHandler, AHealthyPrinterGoesOnWhereTheFamilyHasAChain)
+{
+    nuvtest::ManualClock clock;
+    // A wait that nothing would end is interrupted (hang guard).
+    Poco::Event guard(Poco::Event::EVENT_MANUALRESET);
+    clock.at(clock.time() + std::chrono::hours(1), [&guard] { guard.set(); });
+    struct Case
+    {
+        DeviceTypeEnum family;
+        int kind;
+        bool pass;
+    };
+    std::vector<Case> cases;
+    for (int kind : {0, 2, 3, 4, 5, 6, 7, 9, 13, 14, 15})
+        cases.push_back({DeviceTypeEnum::DT_NUVARA, kind, true});
+    // No chain for the kind in the family: the job cannot go on.
+    for (int kind : {1, 8, 10, 12, 16, 17})
+        cases.push_back({DeviceTypeEnum::DT_NUVARA, kind, false});
+    for (int kind : {0, 1, 15, 16})
+        cases.push_back({DeviceTypeEnum::DT_MONTARO, kind, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.family)) + "/" + std::to_string(c.kind));
+        MonitorRig rig(c.family);
+        rig.device.options = {"OptionMag", "OptionFlip"};
+        rig.device.states[72] = true; // extended resolution
+        std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"},
+                                                   {"DUPLEX_MODE", "true"}};
+        const CheckpointHandlerOutput output = run(rig, static_cast<Kind>(c.kind), data, &guard);
+        EXPECT_EQ(output.pass, c.pass);
+        EXPECT_EQ(output.resultCode, 0);
+        if (c.pass) {
+            EXPECT_GE(rig.device.statusReads, 1);
+        }
+        EXPECT_TRUE(rig.notifier.seen.empty());
+        guard.reset();
+        clock.at(clock.time() + std::chrono::hours(1), [&guard] { guard.set(); });
+    }
+    EXPECT_EQ(clock.sleeps(), 0);
+}
+
+// The job's event manager is told of the waiting event; the operator's
+// answer comes while the job's thread waits.
+struct WaitCase
+{
+    const char* name;
+    std::function<void(MonitorRig&, nuvcore::type::UnexpectedEventEnum)> onWait;
+    bool pass;
+    int resultCode;
+};
+
+TEST(CheckpointHandler, WaitingForTheOperatorsAnswer)
+{
+    const std::vector<WaitCase> cases = {
+        {"cancel",
+         [](MonitorRig& rig, E event) {
+             EXPECT_EQ(rig.manager.SetEventAction(event, nuvcore::type::ActionEventTypeEnum::CANCEL), 0);
+         },
+         false, 62},
+        {"cover closed", [](MonitorRig& rig, E) { rig.device.states[124] = false; }, true, 0},
+        {"service stops", [](MonitorRig& rig, E) { rig.interrupt.set(); }, false, 1},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        rig.device.states[124] = true; // DEF_COVER_OPEN
+        E waiting = E::NONE;
+        int turns = 0;
+        rig.notifier.onEvent = [&](nuvcore::print::IJobEvent& event) {
+            if (static_cast<int>(event.getType()) != 6 || waiting != E::NONE)
+                return;
+            E current = E::NONE;
+            std::vector<nuvcore::type::ActionEventTypeEnum> answers;
+            rig.manager.GetEventActions(&current, &answers);
+            waiting = current;
+        };
+        // The answer comes after two turns of the wait.
+        clock.at(clock.time() + 2 * CheckpointHandler::kWaitTurn + std::chrono::milliseconds(1), [&] {
+            ++turns;
+            c.onWait(rig, waiting);
+        });
+        std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"}};
+        const CheckpointHandlerOutput output = run(rig, Kind::BEFORECARDPRINT, data, &rig.interrupt);
+        EXPECT_EQ(waiting, E::DEF_COVER_OPEN);
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(output.pass, c.pass);
+        EXPECT_EQ(output.resultCode, c.resultCode);
+        ASSERT_GE(rig.notifier.seen.size(), 2u);
+        EXPECT_EQ(rig.notifier.seen.front().type, 6);
+        EXPECT_EQ(rig.notifier.seen.front().info1, "Notification sent: DEF_COVER_OPEN");
+        EXPECT_EQ(rig.notifier.seen.back().type, 7);
+        EXPECT_EQ(rig.notifier.seen.back().info1, "DEF_COVER_OPEN");
+        // The wait has ended for the manager too.
+        E after = E::CFG_FLIP;
+        std::vector<nuvcore::type::ActionEventTypeEnum> answers;
+        rig.manager.GetEventActions(&after, &answers);
+        EXPECT_EQ(after, E::NONE);
+        for (auto pause : clock.pauses())
+            EXPECT_EQ(pause,
+                      std::chrono::duration_cast<nuvcore::Clock::duration>(CheckpointHandler::kWaitTurn));
+    }
+}
+
+TEST(CheckpointHandler, ARepeatAskedByAnActionWaitsAndEndsWithTheService)
+{
+    using nuvprint::job::monitor::checkpoint::CheckpointActionHandlerFactory;
+    if (CheckpointActionHandlerFactory::handlerMakers().make[23] == nullptr)
+        GTEST_SKIP() << "no claim handler in this build";
+    nuvtest::ManualClock clock;
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    clock.at(clock.time() + 10 * CheckpointHandler::kRepeatPause, [&] { rig.interrupt.set(); });
+    std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"}};
+    // The Device slice refuses every claim (Mcl_Claim answers 1).
+    const CheckpointHandlerOutput output = run(rig, Kind::STARTJOB, data, &rig.interrupt);
+    EXPECT_FALSE(output.pass);
+    EXPECT_EQ(output.resultCode, 1);
+    EXPECT_GE(clock.sleeps(), 10);
+    for (auto pause : clock.pauses())
+        EXPECT_EQ(pause,
+                  std::chrono::duration_cast<nuvcore::Clock::duration>(CheckpointHandler::kRepeatPause));
+}
+
+TEST(CheckpointHandler, WithoutCheckpointDataTheJobIsCancelled)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    nuvprint::job::monitor::checkpoint::CheckpointContext context;
+    context.deviceType = DeviceTypeEnum::DT_NUVARA;
+    context.jobData = &rig.jobData;
+    context.slicePoint = &rig.caller;
+    context.objectManager = &rig.registry;
+    context.transversal = &rig.provider;
+    CheckpointHandlerOutput output;
+    CheckpointHandler::handle(Kind::BEFORECARDPRINT, output, context);
+    EXPECT_FALSE(output.pass);
+    EXPECT_FALSE(output.handled);
+    EXPECT_EQ(rig.device.statusReads, 0);
+}
+
+TEST(CheckpointHandler, FilteredEventsOfTheCheckpoint)
+{
+    struct Case
+    {
+        Kind kind;
+        std::map<std::string, std::string> data;
+        std::map<int, bool> states;
+        std::vector<E> filtered;
+    };
+    const std::vector<Case> cases = {
+        {Kind::OPTIONDUPLEX, {}, {}, {E::CFG_FLIP}},
+        {Kind::OPTIONDUPLEX, {{"DUPLEX_MODE", "true"}}, {}, {}},
+        {Kind::OPTIONDUPLEX, {{"DUPLEX_MODE", "TRUE"}}, {}, {E::CFG_FLIP}},
+        {Kind::AFTER_FACE_PRINT, {}, {{135, true}}, {E::INF_HEATING}},
+        {Kind::AFTER_FACE_PRINT, {}, {{199, true}}, {E::INF_HEATING}},
+        {Kind::AFTER_FACE_PRINT, {}, {{135, false}}, {}},
+        {Kind::BEFORECARDPRINT, {}, {{135, true}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> data = c.data;
+        Poco::Any any(&data);
+        auto* status = new CheckpointHandler::StatusMap;
+        for (const auto& [number, raised] : c.states) {
+            const auto s = static_cast<nuvcore::type::DeviceStatusEnum>(number);
+            (*status)[s] = new slice::device::DeviceStatus(s, raised);
+        }
+        std::vector<E> filtered;
+        CheckpointHandler::filterUnexpectedEvent(c.kind, &any, &filtered, status);
+        CheckpointHandler::filterUnexpectedEvent(c.kind, &any, &filtered, status);
+        EXPECT_EQ(filtered, c.filtered);
+        CheckpointHandler::filterUnexpectedEvent(c.kind, &any, &filtered, nullptr);
+        CheckpointHandler::deleteDeviceStatus(status);
+    }
+    CheckpointHandler::deleteDeviceStatus(nullptr);
+}
+
+} // namespace

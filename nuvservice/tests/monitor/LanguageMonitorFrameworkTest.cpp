@@ -1,0 +1,201 @@
+// What every family's monitor shares: factories, initialisation, documents
+// and their session client ids, the send, and the interrupt timer.
+
+#include "MonitorDrivers.h"
+#include "bundle/Allocator.h"
+#include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using nuvcore::type::DeviceTypeEnum;
+using nuvprint::job::monitor::AbstractLanguageMonitor;
+using nuvtest::monitor::Kind;
+using nuvtest::monitor::MonitorRig;
+
+TEST(LanguageMonitorFramework, FactoriesBuildTheThreeFamiliesOnly)
+{
+    nuvcore::transversal::TransversalObjectProvider provider(nullptr);
+    for (int type : {0, 4, -1}) {
+        EXPECT_EQ(nuvprint::job::monitor::LanguageMonitorFactory::Build(static_cast<DeviceTypeEnum>(type),
+                                                                        &provider, nullptr),
+                  nullptr);
+        EXPECT_EQ(nuvprint::job::monitor::parser::LanguageParserFactory::Build(
+                      static_cast<DeviceTypeEnum>(type), &provider, nullptr),
+                  nullptr);
+    }
+    for (int type : {1, 2, 3}) {
+        std::unique_ptr<nuvprint::job::monitor::ILanguageMonitor> monitor(
+            nuvprint::job::monitor::LanguageMonitorFactory::Build(static_cast<DeviceTypeEnum>(type),
+                                                                  &provider, nullptr));
+        EXPECT_NE(monitor, nullptr);
+        std::unique_ptr<nuvprint::job::monitor::parser::ILanguageParser> parser(
+            nuvprint::job::monitor::parser::LanguageParserFactory::Build(static_cast<DeviceTypeEnum>(type),
+                                                                         &provider, nullptr));
+        EXPECT_NE(parser, nullptr);
+    }
+}
+
+TEST(LanguageMonitorFramework, InitializeNeedsTheJobsSurroundingsAndKeepsTheFirstOnes)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    ASSERT_EQ(rig.initialized, 0);
+    EXPECT_EQ(rig.monitor->state(), AbstractLanguageMonitor::kReady);
+    std::string other = "other";
+    EXPECT_EQ(rig.monitor->Initialize(nullptr, &other, nullptr, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    EXPECT_EQ(rig.monitor->state(), AbstractLanguageMonitor::kDocumentOpen);
+    EXPECT_EQ(rig.monitor->Initialize(&rig.interrupt, &rig.printer, &rig.jobData, &rig.caller, nullptr,
+                                      &rig.manager),
+              1);
+
+    std::unique_ptr<AbstractLanguageMonitor> fresh(
+        static_cast<AbstractLanguageMonitor*>(nuvprint::job::monitor::LanguageMonitorFactory::Build(
+            DeviceTypeEnum::DT_NUVARA, &rig.provider, nullptr)));
+    EXPECT_EQ(fresh->StartDoc(), 1);
+    EXPECT_EQ(fresh->EndDoc(), 1);
+    EXPECT_EQ(fresh->Initialize(nullptr, &rig.printer, nullptr, &rig.caller, nullptr, &rig.manager), 1);
+    EXPECT_EQ(fresh->state(), AbstractLanguageMonitor::kNotInitialized);
+    EXPECT_EQ(fresh->Initialize(nullptr, &rig.printer, &rig.jobData, &rig.caller, nullptr, nullptr), 1);
+    EXPECT_EQ(fresh->Initialize(nullptr, &rig.printer, &rig.jobData, &rig.caller, nullptr, &rig.manager), 0);
+}
+
+TEST(LanguageMonitorFramework, DocumentsGetSessionsOfTheirOwn)
+{
+    for (auto family : {DeviceTypeEnum::DT_TRIVIAL, DeviceTypeEnum::DT_NUVARA, DeviceTypeEnum::DT_MONTARO}) {
+        MonitorRig rig(family);
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        const auto first = rig.monitor->checkpointData();
+        EXPECT_EQ(rig.monitor->EndDoc(), 0);
+        EXPECT_TRUE(rig.monitor->checkpointData().empty());
+        EXPECT_EQ(rig.monitor->EndDoc(), 1);
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        const auto second = rig.monitor->checkpointData();
+        ASSERT_EQ(first.size(), 1u);
+        ASSERT_EQ(second.size(), 1u);
+        const std::string a = first.at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
+        const std::string b = second.at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
+        EXPECT_NE(a, b);
+        EXPECT_EQ(a.rfind("$INTCLID_PJLM_", 0), 0u);
+        EXPECT_EQ(a.size(), 14u + 36u);
+        // A monitor destroyed with an open document ends it first.
+        rig.monitor.reset();
+        EXPECT_EQ(rig.kinds().back(), family == DeviceTypeEnum::DT_MONTARO ? Kind::ENDJOB : Kind::ENDJOB);
+        EXPECT_EQ(rig.kinds().size(), 4u);
+    }
+}
+
+TEST(LanguageMonitorFramework, ACancelledStartLeavesTheMonitorReady)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    rig.verdict = [](Kind) { return false; };
+    EXPECT_EQ(rig.monitor->StartDoc(), 62);
+    EXPECT_EQ(rig.monitor->state(), AbstractLanguageMonitor::kReady);
+    unsigned int written = 3;
+    EXPECT_EQ(rig.write("<CARD>", &written), 1);
+    EXPECT_EQ(written, 0u);
+}
+
+TEST(LanguageMonitorFramework, SendRefusesEmptyDataWithoutBusTrafficAndCopiesAnswers)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+    unsigned char byte = 'x';
+    unsigned int sent = 77;
+    const std::string id = "id";
+    EXPECT_EQ(rig.monitor->SendDataToDevice(&id, &byte, 0, &sent, false, nullptr, nullptr,
+                                            nuvcore::type::DeviceComSessionAction::DCSA_WRITE, 1000),
+              1);
+    EXPECT_EQ(rig.monitor->SendDataToDevice(&id, nullptr, 1, &sent, false, nullptr, nullptr,
+                                            nuvcore::type::DeviceComSessionAction::DCSA_WRITE, 1000),
+              1);
+    EXPECT_EQ(sent, 77u);
+    EXPECT_TRUE(rig.device.sends.empty());
+
+    rig.device.answers = {{1, 2, 3}};
+    unsigned char* answer = nullptr;
+    unsigned int length = 0;
+    EXPECT_EQ(rig.monitor->SendDataToDevice(&id, &byte, 1, &sent, true, &answer, &length,
+                                            nuvcore::type::DeviceComSessionAction::DCSA_SEND, 1234),
+              0);
+    EXPECT_EQ(sent, 1u);
+    ASSERT_EQ(length, 3u);
+    EXPECT_EQ(answer[2], 3);
+    nuvcore::Allocator::dealloc(answer);
+    EXPECT_EQ(rig.device.sends.back().timeout, 1234u);
+    EXPECT_EQ(rig.device.sends.back().clientId, "id");
+
+    rig.device.sendResult = 21;
+    sent = 5;
+    EXPECT_EQ(rig.monitor->SendDataToDevice(&id, &byte, 1, &sent, false, nullptr, nullptr,
+                                            nuvcore::type::DeviceComSessionAction::DCSA_WRITE, 1),
+              21);
+    EXPECT_EQ(sent, 5u);
+}
+
+TEST(LanguageMonitorFramework, InterruptRequestsOncePerSignalWhileADocumentIsOpen)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    // The ticks are called here, not waited for; the timer stays in the past.
+    Poco::Timer timer;
+    auto interrupts = [&] {
+        int n = 0;
+        for (const auto& s : rig.device.sends)
+            n += s.action == 3 ? 1 : 0;
+        return n;
+    };
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    rig.interrupt.set();
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    EXPECT_EQ(interrupts(), 0); // no document: nothing to interrupt
+
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    rig.device.actionResults[3] = 1; // refused: asked again at every tick
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    EXPECT_EQ(interrupts(), 2);
+    rig.device.actionResults[3] = 0;
+    for (int i = 0; i < 3; ++i)
+        rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    EXPECT_EQ(interrupts(), 3);
+    EXPECT_EQ(rig.device.sends.back().clientId,
+              rig.monitor->checkpointData().at("DEV_COM_SESSION_CLIENT_ID_TOKEN"));
+    EXPECT_TRUE(rig.device.sends.back().data.empty());
+
+    // A new signal, after the event was reset, is one more request.
+    rig.interrupt.reset();
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    rig.interrupt.set();
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    EXPECT_EQ(interrupts(), 4);
+    EXPECT_EQ(rig.monitor->EndDoc(), 0);
+    rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+    EXPECT_EQ(interrupts(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LanguageMonitorFramework, TheInterruptTimerAsksOnItsOwnThread)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA, true, AbstractLanguageMonitor::kInterruptPeriodMs);
+    rig.device.keep = false;
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    rig.interrupt.set();
+    // Hang guard only: the timer's first tick comes after 50 ms.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (rig.device.interrupts.load() == 0 && std::chrono::steady_clock::now() < guard)
+        std::this_thread::yield();
+    EXPECT_EQ(rig.device.interrupts.load(), 1);
+    rig.monitor.reset();
+}
+
+} // namespace

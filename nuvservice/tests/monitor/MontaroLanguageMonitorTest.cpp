@@ -1,0 +1,185 @@
+// The Montaro family's monitor on a Device slice stand-in: commands sent one
+// by one and their acknowledgements, declarations as checkpoints, job events.
+
+#include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
+#include "MonitorDrivers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvcore::type::DeviceTypeEnum;
+using nuvtest::monitor::Bytes;
+using nuvtest::monitor::Kind;
+using nuvtest::monitor::MonitorRig;
+
+const Bytes kAck = {0x1C, 0x50, 0x00, 0x00, 0x00, 0x00};
+const std::string kCommand = std::string("\x1C\x50\x00\x00\x00\x00", 6);
+const std::string kStream = "D,DOC_BEGIN\nD,CARD_BEGIN\nB,6," + kCommand + "\nD,CARD_END\nD,DOC_END\n";
+
+struct Seen
+{
+    int type;
+    std::string info1;
+    std::string info2;
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<Seen> events(const MonitorRig& rig)
+{
+    std::vector<Seen> out;
+    for (const auto& e : rig.notifier.seen)
+        out.push_back({e.type, e.info1, e.info2});
+    return out;
+}
+
+TEST(MontaroLanguageMonitor, NormalDocumentRunsCardAndDocumentCheckpointsAroundTheCommand)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+    ASSERT_EQ(rig.initialized, 0);
+    rig.device.answers = {kAck};
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    unsigned int written = 0;
+    EXPECT_EQ(rig.write(kStream, &written), 0);
+    EXPECT_EQ(written, kStream.size());
+    EXPECT_EQ(rig.monitor->EndDoc(), 0);
+
+    EXPECT_EQ(rig.kinds(), (std::vector<Kind>{Kind::STARTJOB, Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT,
+                                              Kind::ENDDOC, Kind::ENDJOB}));
+    ASSERT_EQ(rig.device.sends.size(), 1u);
+    EXPECT_EQ(rig.device.sends[0].action, 0); // DCSA_SEND, answer read
+    EXPECT_EQ(rig.device.sends[0].timeout, 300000u);
+    EXPECT_EQ(std::string(rig.device.sends[0].data.begin(), rig.device.sends[0].data.end()), kCommand);
+    EXPECT_EQ(rig.checkpoints[1].sends, 0u); // the command after BEFORE_CARD_PRINT
+    EXPECT_EQ(rig.checkpoints[2].sends, 1u); // and before AFTER_CARD_PRINT
+    EXPECT_EQ(events(rig), (std::vector<Seen>{{2, "", ""},
+                                              {8, "START_DOC", ""},
+                                              {9, "START_DOC", "Pass"},
+                                              {3, "Pass", ""},
+                                              {8, "BEFORE_CARD_PRINT", ""},
+                                              {9, "BEFORE_CARD_PRINT", "Pass"},
+                                              {8, "AFTER_CARD_PRINT", ""},
+                                              {9, "AFTER_CARD_PRINT", "Pass"},
+                                              {8, "END_DOC", ""},
+                                              {9, "END_DOC", "Pass"},
+                                              {4, "", ""},
+                                              {5, "Pass", ""}}));
+}
+
+TEST(MontaroLanguageMonitor, ParallelPrintingAsksOnlyTheCardCheckpointsWithoutErrors)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+    rig.device.answers = {kAck};
+    rig.device.states[344] = true;
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    EXPECT_TRUE(
+        static_cast<nuvprint::job::monitor::model::montaro::MontaroLanguageMonitor*>(rig.monitor.get())
+            ->parallelPrinting());
+    EXPECT_EQ(rig.write("D,DUPLEX\nD,MAG_ISO_BEGIN\n" + kStream), 0);
+    EXPECT_EQ(rig.monitor->checkpointData().count("DUPLEX_MODE"), 0u);
+    EXPECT_EQ(rig.monitor->EndDoc(), 0);
+    EXPECT_EQ(rig.kinds(), (std::vector<Kind>{Kind::STARTJOB_WO_ERROR, Kind::BEFORECARDPRINT_WO_ERROR,
+                                              Kind::AFTERCARDPRINT_WO_ERROR, Kind::ENDJOB_WO_ERROR}));
+
+    // The next document reads the printer again.
+    rig.device.states[344] = false;
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    EXPECT_EQ(
+        rig.write("D,DUPLEX\nD,MAG_ISO_BEGIN\nD,MAG_JIS_BEGIN\nD,FACE_BEGIN\nD,HEADER_END\nD,SOMETHING\n"),
+        0);
+    EXPECT_EQ(rig.monitor->checkpointData().at("DUPLEX_MODE"), "true");
+    EXPECT_EQ(rig.kinds().back(), Kind::OPTIONJISMAG);
+    EXPECT_EQ(rig.kinds()[rig.kinds().size() - 2], Kind::OPTIONMAG);
+}
+
+TEST(MontaroLanguageMonitor, AnUnacknowledgedCommandRunsItsErrorCheckpoint)
+{
+    struct Case
+    {
+        std::string command;
+        Bytes answer;
+        int sendResult;
+        Kind kind;
+    };
+    const std::string magnetic = std::string("\x1C\x50\x00\x00\x00\x02\x1B\x4D", 8);
+    const std::vector<Case> cases = {
+        {kCommand, {0x1C, 0x50, 0x00, 0x00, 0x00, 0x01}, 0, Kind::RAWCOMMANDERROR},
+        {kCommand, {0x1C, 0x50, 0x00, 0x00, 0x00}, 0, Kind::RAWCOMMANDERROR},
+        {kCommand, {0x1C, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00}, 0, Kind::RAWCOMMANDERROR},
+        {kCommand, kAck, 33, Kind::RAWCOMMANDERROR},
+        {magnetic, {0x1C, 0x45, 0x00, 0x00, 0x00, 0x00}, 0, Kind::MAGCOMMANDERROR},
+        {std::string("\x1C\x50\x00\x00\x00\x02\x1B\x4E", 8), {}, 0, Kind::RAWCOMMANDERROR},
+    };
+    for (const Case& c : cases) {
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        rig.device.answers = {c.answer};
+        rig.device.actionResults[0] = c.sendResult;
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write("B," + std::to_string(c.command.size()) + "," + c.command + "\nD,CARD_END\n"), 0);
+        EXPECT_EQ(rig.kinds(), (std::vector<Kind>{Kind::STARTJOB, c.kind, Kind::AFTERCARDPRINT}));
+    }
+}
+
+TEST(MontaroLanguageMonitor, ACancelledCheckpointDropsTheRestOfTheBuffer)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+    rig.device.answers = {kAck};
+    rig.verdict = [](Kind kind) { return kind != Kind::BEFORECARDPRINT && kind != Kind::ENDJOB; };
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    unsigned int written = 9;
+    EXPECT_EQ(rig.write(kStream, &written), 62);
+    EXPECT_EQ(written, 0u);
+    EXPECT_TRUE(rig.device.sends.empty());
+    EXPECT_EQ(rig.monitor->EndDoc(), 0);
+    EXPECT_EQ(events(rig).back(), (Seen{5, "Failed", ""}));
+
+    // Another code is handed on with the buffer counted as taken; a cancel
+    // without a code still stops the job.
+    MonitorRig other(DeviceTypeEnum::DT_MONTARO);
+    other.verdict = [](Kind kind) { return kind != Kind::AFTERCARDPRINT; };
+    other.cancelCode = 63;
+    ASSERT_EQ(other.monitor->StartDoc(), 0);
+    EXPECT_EQ(other.write("D,CARD_END\nD,DOC_END\n", &written), 63);
+    EXPECT_EQ(written, 21u);
+    other.cancelCode = 0;
+    EXPECT_EQ(other.write("D,CARD_END\n", &written), 62);
+
+    MonitorRig refused(DeviceTypeEnum::DT_MONTARO);
+    refused.verdict = [](Kind) { return false; };
+    refused.cancelCode = 0;
+    EXPECT_EQ(refused.monitor->StartDoc(), 62);
+    EXPECT_EQ(refused.write(kStream, &written), 1);
+    EXPECT_EQ(events(refused),
+              (std::vector<Seen>{
+                  {2, "", ""}, {8, "START_DOC", ""}, {9, "START_DOC", "Failed"}, {3, "Failed", ""}}));
+}
+
+TEST(MontaroLanguageMonitor, ItemsCutAnywhereAreCompletedFromTheNextBuffer)
+{
+    const auto whole = nuvtest::monitor::runDocument(DeviceTypeEnum::DT_MONTARO, kStream, {});
+    EXPECT_EQ(whole.checkpoints, (std::vector<Kind>{Kind::STARTJOB, Kind::BEFORECARDPRINT,
+                                                    Kind::AFTERCARDPRINT, Kind::ENDDOC, Kind::ENDJOB}));
+    for (std::uint32_t cut = 0; cut <= kStream.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const auto split = nuvtest::monitor::runDocument(DeviceTypeEnum::DT_MONTARO, kStream, {cut});
+        EXPECT_EQ(split, whole);
+        EXPECT_EQ(split.results, (std::vector<int>{0, 0}));
+    }
+}
+
+TEST(MontaroLanguageMonitor, FormatErrorsAndEmptyDeclarations)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    unsigned int written = 0;
+    EXPECT_EQ(rig.write("X,CARD_BEGIN\n", &written), 1);
+    EXPECT_EQ(written, 13u);
+    EXPECT_EQ(rig.write("D,\n", &written), 1);
+    EXPECT_EQ(rig.write("D,CARD_BEGIN\n", &written), 0);
+    EXPECT_EQ(rig.kinds().back(), Kind::BEFORECARDPRINT);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// The standard family's monitor on a Device slice stand-in: what reaches the
+// printer, in which chunks, and which checkpoints run when.
+
+#include "MonitorDrivers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvcore::type::DeviceTypeEnum;
+using nuvtest::monitor::Kind;
+using nuvtest::monitor::MonitorRig;
+
+const std::string kStream = "<HEADER></HEADER><DOC Duplex=1><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE>"
+                            "</CARD></DOC><END>";
+
+std::string writtenBefore(const MonitorRig& rig, std::size_t sends)
+{
+    std::string all;
+    for (std::size_t i = 0; i < sends; ++i)
+        all.append(rig.device.sends[i].data.begin(), rig.device.sends[i].data.end());
+    return all;
+}
+
+TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchangedWithItsCheckpoints)
+{
+    const std::vector<Kind> expected = {Kind::STARTJOB,
+                                        Kind::OPTIONDUPLEX,
+                                        Kind::BEFORECARDPRINT,
+                                        Kind::BEFORE_FACE_PRINT,
+                                        Kind::AFTER_FACE_PRINT,
+                                        Kind::AFTERCARDPRINT,
+                                        Kind::ENDDOC,
+                                        Kind::END,
+                                        Kind::ENDJOB};
+    for (std::uint32_t cut = 0; cut <= kStream.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        ASSERT_EQ(rig.initialized, 0);
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        unsigned int written = 0;
+        EXPECT_EQ(rig.write(kStream.substr(0, cut), &written), 0);
+        EXPECT_EQ(written, cut);
+        EXPECT_EQ(rig.write(kStream.substr(cut), &written), 0);
+        EXPECT_EQ(written, kStream.size() - cut);
+        ASSERT_EQ(rig.monitor->EndDoc(), 0);
+
+        EXPECT_EQ(rig.device.written(), kStream);
+        EXPECT_EQ(rig.kinds(), expected);
+        const std::string clientId = rig.checkpoints.front().data.at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
+        EXPECT_EQ(clientId.rfind("$INTCLID_PJLM_", 0), 0u);
+        for (const auto& send : rig.device.sends) {
+            EXPECT_EQ(send.action, 1); // DCSA_WRITE
+            EXPECT_EQ(send.timeout, 300000u);
+            EXPECT_EQ(send.clientId, clientId);
+            EXPECT_FALSE(send.data.empty());
+        }
+        // Each item's checkpoint runs once the item has been sent whole.
+        const std::vector<std::string> itemEnds = {"",        "<DOC Duplex=1>", "<CARD>", "<FACE>", "</FACE>",
+                                                   "</CARD>", "</DOC>",         "<END>",  ""};
+        for (std::size_t i = 1; i + 1 < rig.checkpoints.size(); ++i) {
+            const std::string before = writtenBefore(rig, rig.checkpoints[i].sends);
+            EXPECT_TRUE(before.ends_with(itemEnds[i])) << i << ": " << before;
+        }
+        EXPECT_EQ(rig.checkpoints[1].data.count("DUPLEX_MODE"), 1u);
+        EXPECT_EQ(rig.checkpoints.back().data.at("DUPLEX_MODE"), "true");
+        EXPECT_TRUE(rig.monitor->checkpointData().empty());
+    }
+}
+
+TEST(NuvaraLanguageMonitor, DocumentItemsAndOptions)
+{
+    struct Case
+    {
+        std::string stream;
+        int result;
+        std::vector<Kind> checkpoints; // between STARTJOB and ENDJOB
+        bool duplex;
+    };
+    const std::vector<Case> cases = {
+        {"<DOC Duplex=0><CARD></CARD>",
+         0,
+         {Kind::OPTIONDUPLEX, Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT},
+         false},
+        {"<DOC Duplex=2><CARD>", 1, {}, false},
+        {"<OPTION Dpi=600x300><OPTION Dpi=300x300><OPTION Other=1>",
+         0,
+         {Kind::OPTIONDPI, Kind::OPTIONDPI},
+         false},
+        {"<MAG Size=3>abc</MAG>", 0, {Kind::OPTIONMAG}, false},
+        {"\x1bSs\rno tags at all", 0, {}, false},
+        {"<RETRANSFER x=1><card>", 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stream);
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        unsigned int written = 0;
+        EXPECT_EQ(rig.write(c.stream, &written), c.result);
+        EXPECT_EQ(written, c.stream.size());
+        std::vector<Kind> seen = rig.kinds();
+        seen.erase(seen.begin());
+        EXPECT_EQ(seen, c.checkpoints);
+        if (c.result == 0) {
+            EXPECT_EQ(rig.device.written(), c.stream);
+        }
+        EXPECT_EQ(rig.monitor->checkpointData().count("DUPLEX_MODE"), c.duplex ? 1u : 0u);
+    }
+}
+
+TEST(NuvaraLanguageMonitor, CancelAtACardStopsTheDocumentUntilTheNextOne)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    rig.verdict = [](Kind kind) { return kind != Kind::BEFORECARDPRINT; };
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    const std::string first = rig.monitor->checkpointData().at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
+    unsigned int written = 99;
+    EXPECT_EQ(rig.write("<DOC Duplex=0><CARD><FACE>", &written), 62);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(rig.device.written(), "<DOC Duplex=0><CARD>");
+    const std::size_t sent = rig.device.sends.size();
+    EXPECT_EQ(rig.write("</FACE></CARD>", &written), 0);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(rig.device.sends.size(), sent);
+    EXPECT_EQ(rig.monitor->EndDoc(), 0);
+    EXPECT_EQ(rig.kinds().back(), Kind::ENDJOB);
+
+    rig.verdict = [](Kind) { return true; };
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    const std::string second = rig.monitor->checkpointData().at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.rfind("$INTCLID_PJLM_", 0), 0u);
+    EXPECT_EQ(rig.write("<CARD>", &written), 0);
+    EXPECT_EQ(written, 6u);
+    EXPECT_EQ(rig.device.sends.back().clientId, second);
+}
+
+TEST(NuvaraLanguageMonitor, AChunkThatCannotBeSentIsKeptAndSentBeforeTheNextBuffer)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    // Chunks: "<HEADER>", "xx<CARD>" (fails), ...
+    rig.device.failingWrites = {1};
+    unsigned int written = 0;
+    EXPECT_EQ(rig.write("<HEADER>xx<CARD>yy</CARD>", &written), 1);
+    EXPECT_EQ(written, 8u); // the bytes sent before the chunk
+    EXPECT_EQ(rig.kinds().back(), Kind::RAWCOMMANDERROR);
+    // The next buffer is new data (the processor never passes the rest
+    // again): the kept chunk goes first, then the buffer.
+    EXPECT_EQ(rig.write("<FACE>", &written), 0);
+    EXPECT_EQ(written, 6u);
+    EXPECT_EQ(rig.device.written(), "<HEADER>xx<CARD><FACE>");
+    // A buffer shorter than the kept chunk reads nothing past its end.
+    rig.device.failingWrites = {4};
+    EXPECT_EQ(rig.write("aaaaaaaaaa<FACE>", &written), 1);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(rig.write("<", &written), 0);
+    EXPECT_EQ(rig.device.written(), "<HEADER>xx<CARD><FACE>aaaaaaaaaa<FACE><");
+}
+
+TEST(NuvaraLanguageMonitor, RawCommandErrorCancelStopsWriting)
+{
+    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    rig.verdict = [](Kind kind) { return kind != Kind::RAWCOMMANDERROR; };
+    ASSERT_EQ(rig.monitor->StartDoc(), 0);
+    rig.device.failingWrites = {0};
+    unsigned int written = 5;
+    EXPECT_EQ(rig.write("<CARD></CARD>", &written), 0);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(rig.write("<CARD>", &written), 0);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(rig.device.writes, 1);
+}
+
+TEST(NuvaraLanguageMonitor, WriteOutsideADocumentAndTheTrivialFamily)
+{
+    MonitorRig nuvara(DeviceTypeEnum::DT_NUVARA);
+    unsigned int written = 7;
+    EXPECT_EQ(nuvara.write("<CARD>", &written), 1);
+    EXPECT_EQ(written, 0u);
+    EXPECT_TRUE(nuvara.device.sends.empty());
+
+    MonitorRig trivial(DeviceTypeEnum::DT_TRIVIAL);
+    ASSERT_EQ(trivial.initialized, 0);
+    ASSERT_EQ(trivial.monitor->StartDoc(), 0);
+    EXPECT_EQ(trivial.write("<CARD>whole</CARD>", &written), 0);
+    EXPECT_EQ(written, 18u);
+    ASSERT_EQ(trivial.device.sends.size(), 1u);
+    EXPECT_EQ(trivial.device.written(), "<CARD>whole</CARD>");
+    trivial.device.sendResult = 25;
+    EXPECT_EQ(trivial.write("x", &written), 25);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(trivial.monitor->EndDoc(), 0);
+    EXPECT_EQ(trivial.kinds(), (std::vector<Kind>{Kind::STARTJOB, Kind::ENDJOB}));
+}
+
+} // namespace

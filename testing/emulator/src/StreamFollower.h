@@ -1,0 +1,32 @@
+#pragma once
+
+#include "nuvemu/Protocol.h"
+
+#include <string_view>
+
+namespace nuvemu {
+
+// The printer's own reader of a text-family print stream that arrives over
+// several exchanges, as a language monitor sends it: chunks cut at its
+// items, a binary section in pieces, the last chunk of a buffer of commands
+// only. The state lives in PrinterState::job (following, carry, section).
+// Commands drive the job model as in a whole stream ("Ss" feeds, "Sv"
+// turns, "Se" prints and delivers); a card still in the printer at its
+// "</CARD>" is finished there; "<END>" ends the stream. Nothing is answered.
+class StreamFollower
+{
+public:
+    // Longest item (tag or command) kept across exchanges.
+    static constexpr std::size_t kMaxCarry = 4096 + 2;
+
+    // True when the exchange starts a stream to follow: tags after its
+    // leading commands and no "<END>" in it.
+    static bool starts(std::string_view request);
+    // True when the exchange is only whole commands, each with the client's
+    // NUL: a command sent while a stream is followed, answered as usual.
+    static bool isCommandExchange(std::string_view request);
+    // Takes the next bytes of the stream.
+    static void take(std::string_view bytes, ExchangeContext& context);
+};
+
+} // namespace nuvemu
