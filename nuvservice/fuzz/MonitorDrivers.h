@@ -68,6 +68,16 @@ public:
         switch (method) {
         case nuvcore::slice::DeviceSlice_Mcl_Send:
             return send(*Poco::AnyCast<nuvcore::slice::SlicesDevices_Mcl_SendObject*>(*in), out);
+        case nuvcore::slice::DeviceSlice_Mcl_Open:
+        case nuvcore::slice::DeviceSlice_Mcl_Close:
+        case nuvcore::slice::DeviceSlice_Mcl_Claim:
+        case nuvcore::slice::DeviceSlice_Mcl_Release: {
+            // Sessions are taken unless a code is given for the method.
+            std::lock_guard<std::mutex> lock(mutex_);
+            sessionCalls.push_back(static_cast<int>(method));
+            const auto result = sessionResults.find(static_cast<int>(method));
+            return result == sessionResults.end() ? 0 : result->second;
+        }
         case nuvcore::slice::DeviceSlice_Status_Refresh:
             return 0;
         case nuvcore::slice::DeviceSlice_Status_Get: {
@@ -122,6 +132,10 @@ public:
     std::uint64_t bytesWritten = 0;
     int writes = 0;
     int statusReads = 0;
+    // The Mcl_Open, Mcl_Close, Mcl_Claim and Mcl_Release pushes, in order,
+    // and the Device slice's code for each (0 when not given).
+    std::vector<int> sessionCalls;
+    std::map<int, int> sessionResults;
     std::atomic<int> interrupts{0};
 
     // The DCSA_WRITE data, joined.

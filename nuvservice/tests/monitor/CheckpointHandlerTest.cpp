@@ -89,11 +89,18 @@ TEST(CheckpointHandler, AHealthyPrinterGoesOnWhereTheFamilyHasAChain)
         MonitorRig rig(c.family);
         rig.device.options = {"OptionMag", "OptionFlip"};
         rig.device.states[72] = true; // extended resolution
+        if (c.family == DeviceTypeEnum::DT_MONTARO) {
+            // The print reservation granted, then the error-management block
+            // read at the start of the job (nothing to switch off).
+            rig.device.answers = {{0x1C, 0x3D, 0x00, 0x00, 0x00, 0x01, 0x02},
+                                  {0x1C, 0x68, 0x00, 0x00, 0x00, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+        }
         std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"},
                                                    {"DUPLEX_MODE", "true"}};
         const CheckpointHandlerOutput output = run(rig, static_cast<Kind>(c.kind), data, &guard);
         EXPECT_EQ(output.pass, c.pass);
         EXPECT_EQ(output.resultCode, 0);
+
         if (c.pass) {
             EXPECT_GE(rig.device.statusReads, 1);
         }
@@ -169,11 +176,9 @@ TEST(CheckpointHandler, WaitingForTheOperatorsAnswer)
 
 TEST(CheckpointHandler, ARepeatAskedByAnActionWaitsAndEndsWithTheService)
 {
-    using nuvprint::job::monitor::checkpoint::CheckpointActionHandlerFactory;
-    if (CheckpointActionHandlerFactory::handlerMakers().make[23] == nullptr)
-        GTEST_SKIP() << "no claim handler in this build";
     nuvtest::ManualClock clock;
     MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+    rig.device.sessionResults[nuvcore::slice::DeviceSlice_Mcl_Claim] = 1;
     clock.at(clock.time() + 10 * CheckpointHandler::kRepeatPause, [&] { rig.interrupt.set(); });
     std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"}};
     // The Device slice refuses every claim (Mcl_Claim answers 1).
