@@ -7,6 +7,7 @@
 // manager, dictionary and notifier. Shared by the unit tests, the fuzz
 // harnesses and the benchmark.
 
+#include "ForwardingSlice.h"
 #include "ParserDrivers.h"
 #include "interslice/com/ComManager.h"
 #include "interslice/com/object/MapObjectManager.h"
@@ -200,25 +201,7 @@ private:
 };
 
 // The outbound side the code under test pushes through.
-class CallerSlice : public slice::ISliceEntryPoint
-{
-public:
-    int Push(nuvcore::slice::SliceMethodType, const std::string&, const std::string&) override { return 1; }
-    void InterruptCommunication() override {}
-    int Initialize(interslice::com::IComProxy* proxy) override
-    {
-        proxy_ = proxy;
-        return 0;
-    }
-    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inId,
-             const std::string& outId) override
-    {
-        return proxy_ == nullptr ? 1 : proxy_->Push(sliceName, method, inId, outId);
-    }
-
-private:
-    interslice::com::IComProxy* proxy_ = nullptr;
-};
+using CallerSlice = nuvtest::ForwardingSlice;
 
 // Keeps every job event's type and "Info1"/"Info2"; `onEvent` sees each one.
 class RecordingNotifier : public nuvcore::IObservable<nuvcore::print::IJobEvent*>

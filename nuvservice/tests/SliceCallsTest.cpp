@@ -1,7 +1,7 @@
 #include "interslice/com/helper/SliceCalls.h"
+#include "ForwardingSlice.h"
 #include "interslice/com/ComManager.h"
 #include "interslice/com/object/MapObjectManager.h"
-#include "slice/ISliceEntryPoint.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
 #include "type/dictionary/StringStringDictionary.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 // A slice on the real bus that answers a few methods as the Device and
 // Devices slices do, reading its objects through the registry.
-class ScriptedSlice : public slice::ISliceEntryPoint
+class ScriptedSlice : public nuvtest::ForwardingSlice
 {
 public:
     explicit ScriptedSlice(nuvcore::IObjectManager* registry) : registry_(registry) {}
@@ -61,17 +61,7 @@ public:
             return 1; // no handler, as for SettingsRules_Apply
         }
     }
-    void InterruptCommunication() override {}
-    int Initialize(interslice::com::IComProxy* proxy) override
-    {
-        proxy_ = proxy;
-        return 0;
-    }
-    int Push(const std::string& sliceName, SliceMethodType method, const std::string& inId,
-             const std::string& outId) override
-    {
-        return proxy_ == nullptr ? 1 : proxy_->Push(sliceName, method, inId, outId);
-    }
+    using nuvtest::ForwardingSlice::Push;
 
     std::vector<int> methods;
     std::string deviceId = "4711";
@@ -79,7 +69,6 @@ public:
 
 private:
     nuvcore::IObjectManager* registry_;
-    interslice::com::IComProxy* proxy_ = nullptr;
 };
 
 class SliceCallsTest : public ::testing::Test

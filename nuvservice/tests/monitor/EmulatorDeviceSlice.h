@@ -6,7 +6,7 @@
 // without the status block, as the connection reads it). A Montaro printer's status
 // map holds the states the service reads from its status block.
 
-#include "slice/ISliceEntryPoint.h"
+#include "ForwardingSlice.h"
 #include "slice/SliceDevice_Info_BaseObject.h"
 #include "slice/SliceDevice_SettingsRules_BaseObject.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
@@ -22,7 +22,6 @@
 #include "type/dictionary/IGenericKeyValueList.h"
 
 #include "IObjectManager.h"
-#include "interslice/com/IComProxy.h"
 #include "nuvemu/Printer.h"
 
 #include <cstring>
@@ -34,7 +33,7 @@
 
 namespace monitortest {
 
-class EmulatorDeviceSlice : public slice::ISliceEntryPoint
+class EmulatorDeviceSlice : public nuvtest::ForwardingSlice
 {
 public:
     using Bytes = std::vector<unsigned char>;
@@ -117,17 +116,7 @@ public:
             return 1;
         }
     }
-    void InterruptCommunication() override {}
-    int Initialize(interslice::com::IComProxy* proxy) override
-    {
-        proxy_ = proxy;
-        return 0;
-    }
-    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inId,
-             const std::string& outId) override
-    {
-        return proxy_ == nullptr ? 1 : proxy_->Push(sliceName, method, inId, outId);
-    }
+    using nuvtest::ForwardingSlice::Push;
 
     // The answer of a method (0 unless told).
     std::map<int, int> answers;
@@ -180,7 +169,6 @@ private:
 
     nuvcore::IObjectManager* registry_;
     nuvemu::Printer* printer_;
-    interslice::com::IComProxy* proxy_ = nullptr;
     std::mutex mutex_;
 };
 

@@ -3,10 +3,10 @@
 // A recording stand-in for the Device and Resource slices on the real bus:
 // it keeps what the monitor code sends and stores, and answers as told.
 
+#include "ForwardingSlice.h"
 #include "interslice/com/ComManager.h"
 #include "interslice/com/object/MapObjectManager.h"
 #include "nuvcore/bundle/Bundle.h"
-#include "slice/ISliceEntryPoint.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
 #include "slice/SlicesDevices_Mcl_SendObject.h"
 #include "slice/SlicesDevices_Opt_BaseObject.h"
@@ -34,7 +34,7 @@ struct Sent
     unsigned int timeout;
 };
 
-class RecordingSlice : public slice::ISliceEntryPoint
+class RecordingSlice : public nuvtest::ForwardingSlice
 {
 public:
     explicit RecordingSlice(nuvcore::IObjectManager* registry) : registry_(registry) {}
@@ -83,17 +83,7 @@ public:
             return 1;
         }
     }
-    void InterruptCommunication() override {}
-    int Initialize(interslice::com::IComProxy* proxy) override
-    {
-        proxy_ = proxy;
-        return 0;
-    }
-    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inId,
-             const std::string& outId) override
-    {
-        return proxy_ == nullptr ? 1 : proxy_->Push(sliceName, method, inId, outId);
-    }
+    using nuvtest::ForwardingSlice::Push;
 
     std::vector<int> methods;
     std::vector<Sent> sent;
@@ -130,7 +120,6 @@ private:
     }
 
     nuvcore::IObjectManager* registry_;
-    interslice::com::IComProxy* proxy_ = nullptr;
 };
 
 // The bus with the stand-in as "DeviceSlice" and "ResourceSlice", and a

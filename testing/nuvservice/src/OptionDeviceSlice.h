@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ForwardingSlice.h"
 #include "IObjectManager.h"
-#include "interslice/com/IComProxy.h"
-#include "slice/ISliceEntryPoint.h"
 #include "slice/SlicesDevices_Opt_BaseObject.h"
 
 #include <Poco/Any.h>
@@ -18,7 +17,7 @@ namespace nuvtest {
 // A Device slice on the real bus that answers only the option query: true
 // for the (printer, option) pairs it was given, `answer` in place of 0 when
 // set; every other method answers 1, as a slice without a handler does.
-class OptionDeviceSlice : public slice::ISliceEntryPoint
+class OptionDeviceSlice : public ForwardingSlice
 {
 public:
     explicit OptionDeviceSlice(nuvcore::IObjectManager* registry) : registry_(registry) {}
@@ -42,17 +41,7 @@ public:
         *out = new bool(options.count({query->printerName, query->optionName}) != 0);
         return 0;
     }
-    void InterruptCommunication() override {}
-    int Initialize(interslice::com::IComProxy* proxy) override
-    {
-        proxy_ = proxy;
-        return 0;
-    }
-    int Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method, const std::string& inId,
-             const std::string& outId) override
-    {
-        return proxy_ == nullptr ? 1 : proxy_->Push(sliceName, method, inId, outId);
-    }
+    using ForwardingSlice::Push;
 
     std::set<std::pair<std::string, std::string>> options;
     int answer = 0;
@@ -60,7 +49,6 @@ public:
 
 private:
     nuvcore::IObjectManager* registry_;
-    interslice::com::IComProxy* proxy_ = nullptr;
     std::mutex mutex_;
 };
 
