@@ -15,8 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -238,9 +243,71 @@ TEST_F(CmdSupervisionProcessTest, PrinterWhoseQueueIsRemovedIsNotFound)
 {
     if (!startService())
         return;
-    const nuvtest::ProgramResult removed = nuvtest::runProgram("/usr/sbin/lpadmin", {"-x", "P"});
+    const nuvtest::ProgramResult removed = ManagedPrinterService::removeQueue();
     ASSERT_EQ(removed.exitCode, 0) << removed.err;
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
         return code("CMD.GetStatus", R"({"device":"P"})") == 1100;
     })) << service_->sliceLog();
+}
+
+// Clients keep asking for the status while the queue goes and comes: each
+// reply is the status, 1100 while the printer is gone, or, while it comes
+// back, 1302 (not managed yet) or 1200 (no status read yet); the service
+// ends cleanly afterwards.
+TEST_F(CmdSupervisionProcessTest, StatusRequestsWhileTheQueueGoesAndComes)
+{
+    constexpr int kClients = 8;
+    constexpr int kRounds = 2;
+    if (!startService())
+        return;
+    {
+        const std::string failure = service_->supervise();
+        ASSERT_TRUE(failure.empty()) << failure;
+    }
+    const std::regex statusForm("[0-9A-F]{32,64}:[0-9]+");
+    std::atomic<bool> done{false};
+    std::mutex lock;
+    std::map<int, int> replies; // error code (0: a status) -> count
+    std::vector<std::string> malformed;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&] {
+            while (!done.load()) {
+                const std::string reply = ask("CMD.GetStatus", R"({"device":"P"})");
+                const int replyCode = ManagedPrinterService::errorCode(reply);
+                const bool wellFormed =
+                    replyCode == 0 ? std::regex_match(ManagedPrinterService::resultText(reply), statusForm)
+                                   : replyCode == 1100 || replyCode == 1302 || replyCode == 1200;
+                std::lock_guard<std::mutex> guard(lock);
+                ++replies[replyCode];
+                if (!wellFormed && malformed.size() < 5)
+                    malformed.push_back(reply);
+            }
+        });
+    }
+    const auto countOfCode = [&](int wanted) {
+        std::lock_guard<std::mutex> guard(lock);
+        return replies[wanted];
+    };
+    bool sawEveryChange = true;
+    for (int round = 0; round < kRounds && sawEveryChange; ++round) {
+        const nuvtest::ProgramResult removed = ManagedPrinterService::removeQueue();
+        EXPECT_EQ(removed.exitCode, 0) << removed.err;
+        const int goneBefore = countOfCode(1100);
+        sawEveryChange = ManagedPrinterService::pollEvery([&] { return countOfCode(1100) > goneBefore; });
+        EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never went away";
+        const nuvtest::ProgramResult added = service_->addQueue();
+        EXPECT_EQ(added.exitCode, 0) << added.err;
+        const int statusBefore = countOfCode(0);
+        sawEveryChange =
+            sawEveryChange && ManagedPrinterService::pollEvery([&] { return countOfCode(0) > statusBefore; });
+        EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never came back managed";
+    }
+    done = true;
+    for (std::thread& client : clients)
+        client.join();
+
+    for (const std::string& reply : malformed)
+        ADD_FAILURE() << "unexpected reply: " << reply;
+    EXPECT_EQ(service_->stop(), 0) << service_->sliceLog();
 }

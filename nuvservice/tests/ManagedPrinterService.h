@@ -48,10 +48,8 @@ public:
     }
     ~ManagedPrinterService()
     {
-        if (running_) {
-            service_.signal(SIGTERM);
-            service_.wait();
-        }
+        if (running_)
+            stop();
     }
     ManagedPrinterService(const ManagedPrinterService&) = delete;
     ManagedPrinterService& operator=(const ManagedPrinterService&) = delete;
@@ -65,9 +63,7 @@ public:
         } catch (const std::exception& error) {
             return error.what();
         }
-        const ProgramResult added =
-            runProgram("/usr/sbin/lpadmin", {"-p", kPrinter, "-E", "-v", emulator_.uri(), "-P",
-                                             std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd"});
+        const ProgramResult added = addQueue();
         if (added.exitCode != 0)
             return "lpadmin failed: " + added.err;
         if (service_.start() <= 0)
@@ -77,6 +73,22 @@ public:
             pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
         return known ? std::string() : "the service never listed P:\n" + sliceLog();
     }
+
+    // Ends the service with SIGTERM; its exit code (-1 after the hang guard).
+    int stop()
+    {
+        running_ = false;
+        service_.signal(SIGTERM);
+        return service_.wait();
+    }
+
+    // Adds the queue P (the emulated printer) to the private cupsd, or removes it.
+    ProgramResult addQueue() const
+    {
+        return runProgram("/usr/sbin/lpadmin", {"-p", kPrinter, "-E", "-v", emulator_.uri(), "-P",
+                                                std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd"});
+    }
+    static ProgramResult removeQueue() { return runProgram("/usr/sbin/lpadmin", {"-x", kPrinter}); }
 
     // Asks the service to supervise the printer and waits until it does.
     std::string supervise()

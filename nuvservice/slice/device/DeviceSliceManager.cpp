@@ -10,12 +10,10 @@
 #include "slice/SlicesResource_WriteObject.h"
 #include "slice/device/DevicesSliceObserver.h"
 #include "slice/device/PrintSliceObserver.h"
+#include "slice/device/RibbonTypePayload.h"
 #include "transversal/IProviderTransversalObject.h"
 #include "utils/ribbons/Ribbons.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -25,40 +23,10 @@ namespace slice::device {
 namespace {
 
 const std::string kRibbonTypeIdPrefix = "RIBBON_TYPE_ID_";
-// The most of a stored ribbon type's payload that is read: a decimal int and
-// a few blanks before it; what follows the number is ignored anyway.
-constexpr unsigned int kRibbonTypeTextLimit = 64;
 
 void logError(const std::string& text)
 {
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log() << text;
-}
-
-// The leading decimal number of the text (blanks and a sign allowed before
-// it, anything after it ignored); false when there is none or it does not
-// fit an int.
-bool parseLeadingInt(const std::string& text, int* value)
-{
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
-        ++at;
-    }
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    std::string digits;
-    if (negative) {
-        digits = "-";
-    }
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
-        digits += text[at++];
-    }
-    const char* first = digits.data();
-    const char* last = digits.data() + digits.size();
-    auto [end, error] = std::from_chars(first, last, *value);
-    return error == std::errc() && end == last;
 }
 
 } // namespace
@@ -247,19 +215,15 @@ int DeviceSliceManager::ReadRibbonType(const QString& name)
     if (helper::ResourceRead(registry, out_, &request, &bundle) != 0 || bundle == nullptr) {
         return -1;
     }
-    const unsigned char* payload = bundle->getBuffer();
-    const std::string text = payload != nullptr
-                                 ? std::string(reinterpret_cast<const char*>(payload),
-                                               std::min(bundle->getSize(), kRibbonTypeTextLimit))
-                                 : std::string();
+    const std::optional<int> parsed = RibbonTypePayload::Parse(bundle->getBuffer(), bundle->getSize());
     delete bundle;
-    int type = 0;
-    if (!parseLeadingInt(text, &type)) {
+    if (!parsed) {
         logError(
             "[DeviceSliceManager::ReadRibbonType] Unable to parse previously stored ribbon type ! Default "
             "ribbon type will be loaded instead !");
         return -1;
     }
+    const int type = *parsed;
     // UNKNOWN is the catalogue's "no ribbon", not a ribbon type to load.
     const auto& catalogue = nuvara::Ribbons::allRibbons();
     if (type == nuvara::Ribbon::UNKNOWN ||
