@@ -105,4 +105,30 @@ std::vector<unsigned char> Base64Utils::decode(const std::string& text)
     return bytes;
 }
 
+bool Base64Utils::decodeStrict(const std::string& text, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    std::string compact;
+    compact.reserve(text.size());
+    std::size_t padding = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            continue;
+        }
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        if (padding > 0 || kDecodeTable[static_cast<unsigned char>(c)] == kNotBase64) {
+            return false;
+        }
+        compact.push_back(c);
+    }
+    if (padding > 2 || (padding > 0 && (compact.size() + padding) % 4 != 0) || compact.size() % 4 == 1) {
+        return false;
+    }
+    bytes = decode(compact);
+    return true;
+}
+
 } // namespace nuvcore

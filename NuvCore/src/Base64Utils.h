@@ -22,6 +22,14 @@ public:
     // break too) and ignores the rest. A trailing group of 2 or 3 characters
     // gives 1 or 2 bytes, a single leftover character gives none.
     static std::vector<unsigned char> decode(const std::string& text);
+
+    // The bytes of well-formed standard Base64 `text`, or false (with `bytes`
+    // left empty) when it is not: any character outside the alphabet other
+    // than blanks and line breaks (which are skipped, as in wrapped text), a
+    // "=" that is not one of at most two padding characters at the end, a
+    // padded text whose length is no multiple of 4, or a single character
+    // left over in the last group. An empty text is well formed.
+    static bool decodeStrict(const std::string& text, std::vector<unsigned char>& bytes);
 };
 
 } // namespace nuvcore

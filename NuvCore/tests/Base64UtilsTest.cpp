@@ -141,3 +141,36 @@ TEST(Base64UtilsTest, SecondAlphabetIsAPermutationOfTheStandardOne)
 }
 
 } // namespace
+
+TEST(Base64UtilsTest, StrictDecodingRefusesWhatIsNotWellFormed)
+{
+    struct Case
+    {
+        const char* text;
+        bool wellFormed;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"", true, ""},
+        {"YWJj", true, "abc"},
+        {"YQ==", true, "a"},
+        {"YWI=", true, "ab"},
+        {"YQ", true, "a"}, // unpadded tails are accepted
+        {"YWJj\r\nZA==", true, "abcd"},
+        {" YWJj ", true, "abc"},
+        {"Y", false, ""},     // one character cannot hold a byte
+        {"YWJjZ", false, ""}, // nor can a last group of one
+        {"YQ=", false, ""},   // padded to no multiple of 4
+        {"YWJj=", false, ""}, // padding after a whole group
+        {"YQ===", false, ""}, // three padding characters
+        {"Y=Q=", false, ""},  // "=" inside the text
+        {"YWJj!", false, ""}, // outside the alphabet
+        {"YW-j", false, ""},  // the URL-safe alphabet is not standard Base64
+        {"YQ==YQ==", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> bytes{1, 2, 3};
+        EXPECT_EQ(Base64Utils::decodeStrict(c.text, bytes), c.wellFormed) << c.text;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << c.text;
+    }
+}
