@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -247,11 +248,16 @@ void ResourceServerStandIn::serve(int fd)
     }
 
     std::vector<unsigned char> data;
-    const std::uint32_t code = dataReceived ? answer(recorded, fault, &data) : DataNotReceived;
+    std::string madeId;
+    const std::uint32_t code = dataReceived ? answer(recorded, fault, &data, &madeId) : DataNotReceived;
 
     std::vector<unsigned char> reply(kReplySize, 0);
     put32(reply.data(), code);
-    std::memcpy(reply.data() + 4, recorded.record.data() + 224, kNameSize);
+    if (madeId.empty()) {
+        std::memcpy(reply.data() + 4, recorded.record.data() + 224, kNameSize);
+    } else {
+        std::memcpy(reply.data() + 4, madeId.data(), std::min(madeId.size(), kNameSize));
+    }
     put32(reply.data() + 224,
           fault.kind == FaultKind::LyingDataSize ? fault.dataSize : static_cast<std::uint32_t>(data.size()));
     reply.insert(reply.end(), data.begin(), data.end());
@@ -284,7 +290,7 @@ void ResourceServerStandIn::sendReply(int fd, const Fault& fault, std::vector<un
 }
 
 std::uint32_t ResourceServerStandIn::answer(const Request& request, const Fault& fault,
-                                            std::vector<unsigned char>* data)
+                                            std::vector<unsigned char>* data, std::string* madeId)
 {
     std::lock_guard lock(mutex_);
     const auto store = stores_.find(request.instanceName);
@@ -327,7 +333,13 @@ std::uint32_t ResourceServerStandIn::answer(const Request& request, const Fault&
         if (fault.kind == FaultKind::StoreFails) {
             return StoreFailed;
         }
-        resources[request.resourceId].assign(bytes.begin(), bytes.begin() + total);
+        std::string id = request.resourceId;
+        if (id.empty()) {
+            char made[16];
+            std::snprintf(made, sizeof made, "RES%06u", ++madeIds_);
+            id = *madeId = made;
+        }
+        resources[id].assign(bytes.begin(), bytes.begin() + total);
         return Ok;
     }
     default:

@@ -44,7 +44,8 @@ public:
     enum RequestType : std::uint32_t
     {
         Read = 0,   // reply data: the stored record's payload
-        Create = 1, // data: one bundle record, stored under resourceId
+        Create = 1, // data: one bundle record, stored under resourceId (an empty one: a new
+                    // id "RES000001", "RES000002"..., given back in the reply)
         Write = 2,  // as Create
         Delete = 3,
         Exists = 4, // code only
@@ -133,7 +134,8 @@ private:
     std::size_t readFully(int fd, unsigned char* into, std::size_t count) const;
     void sendReply(int fd, const Fault& fault, std::vector<unsigned char> reply) const;
     void holdUntilClosed(int fd) const;
-    std::uint32_t answer(const Request& request, const Fault& fault, std::vector<unsigned char>* data);
+    std::uint32_t answer(const Request& request, const Fault& fault, std::vector<unsigned char>* data,
+                         std::string* madeId);
     void finish(Request request);
 
     std::string path_;
@@ -147,6 +149,7 @@ private:
     std::map<std::string, Store> stores_;
     std::vector<Request> requests_;
     Fault fault_;
+    unsigned madeIds_ = 0;
 
     ConnectionThreads connectionThreads_;
     std::thread acceptThread_;

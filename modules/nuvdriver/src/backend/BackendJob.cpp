@@ -1,0 +1,185 @@
+#include "backend/BackendJob.h"
+
+#include "backend/JsonText.h"
+#include "backend/ResourceChannel.h"
+#include "bundle/Bundle.h"
+#include "log/NuvLog.h"
+#include "pipe/PipeAnswer.h"
+#include "util/SystemPath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace driver::backend {
+
+namespace {
+
+std::string pair(const char* key, const std::string& value)
+{
+    return "{" + JsonText::quote(key) + ":" + JsonText::quote(value) + "}";
+}
+
+} // namespace
+
+const char* BackendJob::methodOf(unsigned int type)
+{
+    switch (type) {
+    case bundle::Bundle::OPTIONS:
+        return "PrintSlice.SetOptions";
+    case bundle::Bundle::PUBLIC_DEV_MODE:
+        return "PrintSlice.SetPublicDevmode";
+    case bundle::Bundle::MAGNETIC_TRACK:
+        return "PrintSlice.SetMagneticData";
+    case bundle::Bundle::PASSTHROUGH:
+        return "PrintSlice.SetPassthroughData";
+    case bundle::Bundle::RECTANGLE:
+        return "PrintSlice.SetTextRectangle";
+    case bundle::Bundle::BITMAP:
+        return "PrintSlice.SetBitmap";
+    case bundle::Bundle::OVERLAY:
+        return "PrintSlice.SetOverlay";
+    case bundle::Bundle::BLACK:
+        return "PrintSlice.SetBlack";
+    case bundle::Bundle::COLOR_PROFILE:
+        return "PrintSlice.SetColorProfile";
+    case bundle::Bundle::UV:
+        return "PrintSlice.SetUv";
+    default:
+        return nullptr;
+    }
+}
+
+BackendJob::Outcome BackendJob::take(const bundle::Bundle& bundle, const std::string& printServer,
+                                     const std::string& resourceServer)
+{
+    switch (bundle.getType()) {
+    case bundle::Bundle::SERVER_DEFINITION:
+        return Outcome::Continue;
+    case bundle::Bundle::SERVERID_DEFINITION:
+        return added_ ? Outcome::Continue : start(printServer, resourceServer);
+    case bundle::Bundle::DRIVER_TYPE:
+        return Outcome::Continue; // the service knows its printer's driver
+    case bundle::Bundle::ERROR:
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::take] [The filter failed the job]");
+        return Outcome::Failed;
+    default:
+        break;
+    }
+    if (!added_) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::take] [Bundle type %u before the service was named]",
+                      bundle.getType());
+        return Outcome::Failed;
+    }
+    return send(bundle);
+}
+
+BackendJob::Outcome BackendJob::start(const std::string& printServer, const std::string& resourceServer)
+{
+    printSocket_ = util::systemPath(printServer);
+    if (printServer.empty() || !service_.open(printSocket_)) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::start] [Cannot reach the service at %s: %s]",
+                      printSocket_.c_str(), std::strerror(errno));
+        return Outcome::Failed;
+    }
+    resourceSocket_ = util::systemPath(resourceServer);
+    const std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
+                               pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
+                               pair("UserName", info_.user) + "]}";
+    std::string jobId;
+    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId);
+    if (outcome != Outcome::Continue) {
+        return outcome;
+    }
+    if (jobId.empty()) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::start] [The service gave no job id]");
+        return Outcome::Failed;
+    }
+    trmxJobId_ = jobId;
+    added_ = true;
+    NuvLog::print(LOG_INFO_T, "[BackendJob::start] [Job %s added for %s]", trmxJobId_.c_str(),
+                  info_.printer.c_str());
+    return Outcome::Continue;
+}
+
+BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
+{
+    const char* method = methodOf(bundle.getType());
+    if (method == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [No method takes bundle type %u]", bundle.getType());
+        return Outcome::Failed;
+    }
+    if (bundle.getBuffer() == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Bundle type %u without payload]", bundle.getType());
+        return Outcome::Failed;
+    }
+    std::string dataId;
+    // The whole bundle: its two words, then the payload that getBuffer() points at.
+    const int code =
+        ResourceChannel(resourceSocket_).create(info_.printer, bundle.getBuffer() - 8, bundle.getSize() + 8, dataId);
+    if (code != 0 || dataId.empty()) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Storing bundle type %u failed: %d]", bundle.getType(),
+                      code);
+        return Outcome::Failed;
+    }
+    const std::string params = "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "," +
+                               pair("DataId", dataId) + "," + pair("AutoDelete", "true") + "]}";
+    Outcome outcome = call(method, params);
+    if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
+        outcome = call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}");
+    }
+    return outcome;
+}
+
+BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content)
+{
+    std::string reply;
+    if (!service_.call(method, params, reply)) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
+        return Outcome::Failed;
+    }
+    bool succeeded = false;
+    bool canceled = false;
+    std::vector<char> what(method, method + std::strlen(method) + 1);
+    util::pipe::PipeAnswer::evaluate(reply.data(), reply.size(), &succeeded, &canceled, what.data());
+    if (canceled) {
+        return Outcome::Canceled;
+    }
+    if (!succeeded) {
+        return Outcome::Failed;
+    }
+    if (content != nullptr && !JsonText::content(reply, *content)) {
+        return Outcome::Failed;
+    }
+    return Outcome::Continue;
+}
+
+BackendJob::Outcome BackendJob::finish()
+{
+    if (!added_) {
+        NuvLog::print(LOG_ERROR_T, "[BackendJob::finish] [The stream named no service]");
+        return Outcome::Failed;
+    }
+    added_ = false;
+    return call("PrintSlice.RemoveJob", "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}");
+}
+
+void BackendJob::abandon()
+{
+    if (!added_) {
+        return;
+    }
+    added_ = false;
+    if (!service_.isOpen() && !service_.open(printSocket_)) {
+        NuvLog::print(LOG_WARNING_T, "[BackendJob::abandon] [Job %s not removed: service gone]",
+                      trmxJobId_.c_str());
+        return;
+    }
+    if (call("PrintSlice.RemoveJob", "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}") !=
+        Outcome::Continue) {
+        NuvLog::print(LOG_WARNING_T, "[BackendJob::abandon] [Job %s not removed]", trmxJobId_.c_str());
+    }
+}
+
+} // namespace driver::backend

@@ -1,0 +1,110 @@
+#include "backend/BackendRun.h"
+
+#include "alloc/Allocator.h"
+#include "bundle/Bundle.h"
+#include "bundle/parser/BundleParser.h"
+#include "log/NuvLog.h"
+#include "signals/Signals.h"
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace driver::backend {
+
+namespace {
+
+constexpr unsigned int kReadPiece = 64 * 1024;
+
+// The parser's socket paths are plain ASCII ("/var/run/" and the stream's
+// server name, which the parser checked).
+std::string narrow(const wchar_t* text)
+{
+    std::string out;
+    for (; text != nullptr && *text != L'\0'; ++text) {
+        if (*text < 0 || *text > 0x7F) {
+            return {};
+        }
+        out.push_back(static_cast<char>(*text));
+    }
+    return out;
+}
+
+int statusOf(BackendJob& job, BackendJob::Outcome outcome)
+{
+    if (outcome == BackendJob::Outcome::Canceled) {
+        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
+        job.abandon();
+        return kBackendCancel;
+    }
+    job.abandon();
+    return kBackendFailed;
+}
+
+} // namespace
+
+int runBackendJob(int input, const BackendJob::Info& info)
+{
+    BackendJob job(info);
+    bundle::parser::BundleParser parser;
+    parser.initParser();
+    bool midBundle = false;
+    while (true) {
+        if (signals::isPrintJobCanceled()) {
+            NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled]");
+            job.abandon();
+            return kBackendOk;
+        }
+        unsigned char* piece = alloc::Allocator::alloc(kReadPiece);
+        if (piece == nullptr) {
+            return statusOf(job, BackendJob::Outcome::Failed);
+        }
+        ssize_t n = 0;
+        do {
+            n = ::read(input, piece, kReadPiece);
+        } while (n < 0 && errno == EINTR && !signals::isPrintJobCanceled());
+        if (n <= 0) {
+            alloc::Allocator::dealloc(piece);
+            if (signals::isPrintJobCanceled()) {
+                continue;
+            }
+            if (n < 0) {
+                NuvLog::print(LOG_ERROR_T, "[runBackendJob] [Reading the job failed]");
+                return statusOf(job, BackendJob::Outcome::Failed);
+            }
+            break;
+        }
+        parser.setParseBuffer(piece, static_cast<unsigned int>(n));
+        while (parser.isThereDataToRead()) {
+            if (!parser.parse()) {
+                if (parser.isParsingError()) {
+                    NuvLog::print(LOG_ERROR_T, "[runBackendJob] [The job's stream is malformed]");
+                    return statusOf(job, BackendJob::Outcome::Failed);
+                }
+                midBundle = true; // the bundle goes on in the next piece
+                break;
+            }
+            midBundle = false;
+            std::unique_ptr<bundle::Bundle> current(parser.getCurrentBundle());
+            parser.clearRequestFields();
+            if (!current) {
+                return statusOf(job, BackendJob::Outcome::Failed);
+            }
+            NuvLog::saveBundleFile(current.get());
+            const BackendJob::Outcome outcome =
+                job.take(*current, narrow(parser.getPrintServer()), narrow(parser.getResourceServer()));
+            if (outcome != BackendJob::Outcome::Continue) {
+                return statusOf(job, outcome);
+            }
+        }
+    }
+    if (midBundle) {
+        NuvLog::print(LOG_ERROR_T, "[runBackendJob] [The job's stream ends inside a bundle]");
+        return statusOf(job, BackendJob::Outcome::Failed);
+    }
+    const BackendJob::Outcome outcome = job.finish();
+    return outcome == BackendJob::Outcome::Continue ? kBackendOk : statusOf(job, outcome);
+}
+
+} // namespace driver::backend

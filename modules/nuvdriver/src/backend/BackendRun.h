@@ -1,0 +1,20 @@
+#pragma once
+
+#include "backend/BackendJob.h"
+
+namespace driver::backend {
+
+// CUPS back-end exit statuses.
+enum BackendStatus
+{
+    kBackendOk = 0,
+    kBackendFailed = 1,
+    kBackendCancel = 5,
+};
+
+// Reads the filter's bundle stream from `input` as it arrives and carries
+// it to the service. A failure or a cancel removes the job first. A SIGTERM
+// (driver::signals) ends the job at the next bundle: it is removed, status 0.
+int runBackendJob(int input, const BackendJob::Info& info);
+
+} // namespace driver::backend

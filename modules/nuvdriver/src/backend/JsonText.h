@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace driver::backend {
+
+// The little JSON the back end writes and reads: it links no JSON library.
+class JsonText
+{
+public:
+    // `text` as a JSON string, quotes included. Quotes, backslashes and
+    // control characters are escaped; other bytes pass unchanged.
+    static std::string quote(std::string_view text);
+
+    // The text of a reply's result member "content" when the result object
+    // begins with it ({"result":{"content":"..."}}), escapes decoded; false
+    // when the reply holds no such member or its string is malformed.
+    static bool content(std::string_view reply, std::string& text);
+};
+
+} // namespace driver::backend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace driver::backend {
+
+// One connection to the service's request socket, carrying JSON-RPC 2.0
+// requests one after the other. A reply is complete when its braces
+// balance, counted as the service counts them (strings not excepted).
+class ServiceChannel
+{
+public:
+    // No reply of the calls the back end makes comes near this; a longer one is refused.
+    static constexpr std::size_t kMaxReplyBytes = 1u << 20;
+
+    ServiceChannel() = default;
+    ~ServiceChannel();
+    ServiceChannel(const ServiceChannel&) = delete;
+    ServiceChannel& operator=(const ServiceChannel&) = delete;
+
+    // Connects to the Unix-domain socket at `path`; false (and errno set) when it cannot.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Sends the request {"id":..,"jsonrpc":"2.0","method":..,"params":..}
+    // (`params` a JSON object text) and waits for its reply. False when the
+    // request cannot be sent or the connection ends before a whole reply;
+    // the connection is closed then.
+    bool call(const std::string& method, const std::string& params, std::string& reply);
+
+private:
+    int fd_ = -1;
+    unsigned long nextId_ = 1;
+};
+
+} // namespace driver::backend

@@ -1,0 +1,59 @@
+// nuvsrv: the CUPS back end that carries the raster filter's bundles to the
+// service's Print slice. Device URI "nuvsrv:/" followed by the printer's own
+// URI; the service opens the printer itself.
+//   nuvsrv job-id user title copies options [file]
+//   nuvsrv                (lists the back end for lpinfo -v)
+
+#include "backend/BackendRun.h"
+#include "log/NuvLog.h"
+#include "signals/Signals.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    if (argc == 1) {
+        std::printf("network nuvsrv \"Unknown\" \"Nuvara Velora Suite 2 service\"\n");
+        return driver::backend::kBackendOk;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    NuvLog::init(tmp != nullptr ? std::string(tmp) + "/nuvsrv.log"
+                                : std::string("/var/spool/cups/tmp/nuvsrv.log"),
+                 TAG_MONITOR);
+    driver::signals::init();
+    // Unlike the filter, the back end stops waiting for the stream at a
+    // SIGTERM: its read is interrupted and the job removed.
+    struct sigaction term = {};
+    term.sa_handler = driver::signals::cancelJob;
+    sigemptyset(&term.sa_mask);
+    sigaction(SIGTERM, &term, nullptr);
+    if (argc != 6 && argc != 7) {
+        NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
+        return driver::backend::kBackendFailed;
+    }
+    const char* printer = std::getenv("PRINTER");
+    if (printer == nullptr || *printer == '\0') {
+        NuvLog::print(LOG_ERROR_T, "[nuvsrv] [No PRINTER in the environment]");
+        return driver::backend::kBackendFailed;
+    }
+    int input = 0;
+    if (argc == 7) {
+        input = open(argv[6], O_RDONLY | O_CLOEXEC);
+        if (input < 0) {
+            NuvLog::print(LOG_ERROR_T, "[nuvsrv] [Unable to open the job file]");
+            return driver::backend::kBackendFailed;
+        }
+    }
+    const driver::backend::BackendJob::Info info{printer, argv[1], argv[2], argv[3]};
+    const int status = driver::backend::runBackendJob(input, info);
+    if (input > 0) {
+        close(input);
+    }
+    NuvLog::print(LOG_INFO_T, "[nuvsrv] [Job ended with status %d]", status);
+    return status;
+}

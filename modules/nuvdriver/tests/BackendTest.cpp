@@ -1,0 +1,383 @@
+// The back end that carries the filter's bundle stream to the service: the
+// job loop against stand-ins of the service's request and resource sockets,
+// and the nuvsrv program as CUPS runs it.
+
+#include "backend/BackendRun.h"
+#include "backend/JsonText.h"
+#include "log/NuvLog.h"
+#include "util/LittleEndian.h"
+
+#include "nuvtest/ChildProcess.h"
+#include "nuvtest/Poll.h"
+#include "nuvtest/ResourceServerStandIn.h"
+#include "nuvtest/ServiceStandIn.h"
+#include "nuvtest/TestRoot.h"
+
+#include <Poco/JSON/Array.h>
+#include <Poco/JSON/Object.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using driver::backend::BackendJob;
+using driver::backend::JsonText;
+using driver::backend::runBackendJob;
+using nuvtest::ResourceServerStandIn;
+using nuvtest::ServiceAnswer;
+using nuvtest::ServiceRequest;
+using nuvtest::ServiceStandIn;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes bundle(unsigned int type, const std::string& payload)
+{
+    unsigned char header[8];
+    driver::util::putLe32(header, static_cast<uint32_t>(8 + payload.size()));
+    driver::util::putLe32(header + 4, type);
+    Bytes out(header, header + 8);
+    out.reserve(8 + payload.size());
+    for (const char c : payload) {
+        out.push_back(static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+// The filter's first two bundles: service "Trmx2Server", identifier "00".
+Bytes serviceBundles()
+{
+    Bytes out = bundle(0, std::string("Trmx2Server\0", 12));
+    const Bytes id = bundle(1, std::string("00\0\0", 4));
+    out.insert(out.end(), id.begin(), id.end());
+    return out;
+}
+
+Bytes join(const std::vector<Bytes>& parts)
+{
+    Bytes out;
+    for (const Bytes& part : parts) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+// "<method> <params>" of every request, the params as the stand-in parsed them.
+std::vector<std::string> trace(const ServiceStandIn& service)
+{
+    std::vector<std::string> out;
+    for (const ServiceRequest& request : service.requests()) {
+        std::ostringstream params;
+        if (request.params) {
+            request.params->stringify(params);
+        }
+        out.push_back(request.method + " " + params.str());
+    }
+    return out;
+}
+
+std::string setParams(const std::string& dataId)
+{
+    return R"({"contentMap":[{"TRMXJobId":"JOB000007"},{"DataId":")" + dataId +
+           R"("},{"AutoDelete":"true"}]})";
+}
+
+class Backend : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("BACKEND_TEST_LOG")) {
+            std::ofstream(root_.real("/etc/printers/driver.conf")) << "KVDLM = 1\n";
+            NuvLog::init("/dev/stderr", TAG_MONITOR);
+        }
+        resources_.addInstance("Q");
+        service_.answer("PrintSlice.AddJob", ServiceAnswer::result(content("JOB000007")));
+        service_.answerOthers(ServiceAnswer::result(content("OK")));
+    }
+
+    static Poco::JSON::Object::Ptr content(const std::string& text)
+    {
+        Poco::JSON::Object::Ptr result = new Poco::JSON::Object;
+        result->set("content", text);
+        return result;
+    }
+
+    // Runs the job loop on `stream`, written into a pipe in pieces of `piece` bytes.
+    int run(const Bytes& stream, std::size_t piece = 1 << 20, const std::string& title = "card.pdf")
+    {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        std::thread writer([&] {
+            for (std::size_t at = 0; at < stream.size(); at += piece) {
+                const std::size_t n = std::min(piece, stream.size() - at);
+                if (::write(fds[1], stream.data() + at, n) != static_cast<ssize_t>(n)) {
+                    break;
+                }
+            }
+            ::close(fds[1]);
+        });
+        const int status = runBackendJob(fds[0], BackendJob::Info{"Q", "42", "alice", title});
+        writer.join();
+        ::close(fds[0]);
+        return status;
+    }
+
+    nuvtest::TestRoot root_;
+    ServiceStandIn service_{root_};
+    ResourceServerStandIn resources_{root_.real("/var/run/Trmx2ServerResources00.sock")};
+};
+
+TEST_F(Backend, CarriesADuplexJobBundleByBundle)
+{
+    const Bytes front = bundle(7, std::string(30, 'F'));
+    const Bytes back = bundle(7, std::string(30, 'B'));
+    const Bytes stream =
+        join({serviceBundles(), bundle(13, std::string("CORVEL\0\0", 8)), bundle(3, std::string(16, 'h')),
+              bundle(2, std::string("a\0001\0", 4)), front, back});
+    for (const std::size_t piece : {std::size_t(1) << 20, std::size_t(3)}) {
+        SCOPED_TRACE(piece);
+        service_.clearRequests();
+        ASSERT_EQ(run(stream, piece), driver::backend::kBackendOk);
+        const std::string none;
+        EXPECT_EQ(trace(service_),
+                  (std::vector<std::string>{
+                      R"(PrintSlice.AddJob {"contentMap":[{"DeviceName":"Q"},{"DocumentName":"card.pdf"},)"
+                      R"({"OsJobId":"42"},{"UserName":"alice"}]})",
+                      "PrintSlice.SetPublicDevmode " + setParams(piece == 3 ? "RES000005" : "RES000001"),
+                      "PrintSlice.SetOptions " + setParams(piece == 3 ? "RES000006" : "RES000002"),
+                      "PrintSlice.SetBitmap " + setParams(piece == 3 ? "RES000007" : "RES000003"),
+                      R"(PrintSlice.PrintFace {"content":"JOB000007"})",
+                      "PrintSlice.SetBitmap " + setParams(piece == 3 ? "RES000008" : "RES000004"),
+                      R"(PrintSlice.PrintFace {"content":"JOB000007"})",
+                      R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"}]})",
+                  }));
+    }
+    // Each stored resource is the whole bundle, for the printer of the job.
+    EXPECT_EQ(resources_.record("Q", "RES000003"), front);
+    EXPECT_EQ(resources_.record("Q", "RES000004"), back);
+    for (const auto& request : resources_.requests()) {
+        EXPECT_EQ(request.type, ResourceServerStandIn::Create);
+        EXPECT_EQ(request.instanceName, "Q");
+        EXPECT_EQ(request.resourceId, "");
+    }
+}
+
+TEST_F(Backend, JobTextsReachTheServiceAsTheyStand)
+{
+    const std::string title = "card \"one\" \\ two\n\x01";
+    ASSERT_EQ(run(join({serviceBundles()}), 1 << 20, title), driver::backend::kBackendOk);
+    const auto requests = service_.requests("PrintSlice.AddJob");
+    ASSERT_EQ(requests.size(), 1u);
+    const auto map = requests[0].params->getArray("contentMap");
+    EXPECT_EQ(map->getObject(1)->getValue<std::string>("DocumentName"), title);
+}
+
+TEST_F(Backend, FailuresRemoveTheJobFirst)
+{
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    struct Case
+    {
+        const char* name;
+        Bytes stream;
+        const char* failingMethod; // answered with the error below, or null
+        int code;
+        int status;
+        std::size_t faces; // PrintFace requests
+    };
+    Bytes cut = join({serviceBundles(), face});
+    cut.resize(cut.size() - 5);
+    const Case cases[] = {
+        {"cancel on a face", join({serviceBundles(), face, face}), "PrintSlice.SetBitmap", 1705,
+         driver::backend::kBackendCancel, 0},
+        {"cancel while printing", join({serviceBundles(), face}), "PrintSlice.PrintFace", 1705,
+         driver::backend::kBackendCancel, 1},
+        {"refused options", join({serviceBundles(), bundle(2, "k\0v\0"), face}), "PrintSlice.SetOptions",
+         1703, driver::backend::kBackendFailed, 0},
+        {"filter error bundle", join({serviceBundles(), face, bundle(14, "oops"), face}), nullptr, 0,
+         driver::backend::kBackendFailed, 1},
+        {"stream cut inside a bundle", cut, nullptr, 0, driver::backend::kBackendFailed, 0},
+        {"unknown bundle type", join({serviceBundles(), bundle(11, "x")}), nullptr, 0,
+         driver::backend::kBackendFailed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        if (c.failingMethod != nullptr) {
+            service_.answer(c.failingMethod, ServiceAnswer::error(c.code, "refused"));
+        }
+        EXPECT_EQ(run(c.stream), c.status);
+        const auto all = trace(service_);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.back(), R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"}]})");
+        EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
+        EXPECT_EQ(service_.requestCount("PrintSlice.PrintFace"), c.faces);
+    }
+}
+
+TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)
+{
+    // A bundle before the stream named the service.
+    EXPECT_EQ(run(join({bundle(7, "face")})), driver::backend::kBackendFailed);
+    EXPECT_EQ(service_.requestCount("PrintSlice.AddJob"), 0u);
+
+    // The service refuses the job.
+    service_.answer("PrintSlice.AddJob", ServiceAnswer::error(-32603, "(E) Internal error"));
+    EXPECT_EQ(run(join({serviceBundles(), bundle(7, "face")})), driver::backend::kBackendFailed);
+    EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 0u);
+    service_.clearScripts();
+    SetUp();
+
+    // The resource socket does not know the printer: nothing is handed on.
+    service_.clearRequests();
+    ResourceServerStandIn other(root_.real("/var/run/OtherResources00.sock"));
+    Bytes stream = bundle(0, "Other");
+    const Bytes id = bundle(1, "00");
+    stream.insert(stream.end(), id.begin(), id.end());
+    ServiceStandIn otherService(root_, "Other00");
+    otherService.answer("PrintSlice.AddJob", ServiceAnswer::result(content("JOB000001")));
+    otherService.answerOthers(ServiceAnswer::result(content("OK")));
+    const Bytes face = bundle(7, "face");
+    stream.insert(stream.end(), face.begin(), face.end());
+    EXPECT_EQ(run(stream), driver::backend::kBackendFailed);
+    EXPECT_EQ(otherService.requestCount("PrintSlice.SetBitmap"), 0u);
+    EXPECT_EQ(otherService.requestCount("PrintSlice.RemoveJob"), 1u);
+}
+
+TEST_F(Backend, ServiceThatIsNotThereFailsTheJob)
+{
+    Bytes stream = bundle(0, "Absent");
+    const Bytes id = bundle(1, "00");
+    stream.insert(stream.end(), id.begin(), id.end());
+    EXPECT_EQ(run(stream), driver::backend::kBackendFailed);
+}
+
+TEST(BackendJson, ContentIsReadWithItsEscapes)
+{
+    struct Case
+    {
+        const char* reply;
+        bool found;
+        const char* content;
+    };
+    const Case cases[] = {
+        {R"({"id":"1","jsonrpc":"2.0","result":{"content":"JOB000001"}})", true, "JOB000001"},
+        {R"({"result":{"content":"a\"b\\c\/d\n\u00e9\ud83d\ude00"}})", true,
+         "a\"b\\c/d\n\xc3\xa9\xf0\x9f\x98\x80"},
+        {R"({"result":{"content":""}})", true, ""},
+        {R"({"error":{"code":1705,"message":"x"},"id":"1"})", false, ""},
+        {R"({"result":{"contentMap":[]}})", false, ""},
+        {R"({"result":{"content":"open)", false, ""},
+        {R"({"result":{"content":"\x"}})", false, ""},
+        {R"({"result":{"content":"\ud83d"}})", false, ""},
+        {R"({"result":{"content":"\u12"}})", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "unchanged";
+        EXPECT_EQ(JsonText::content(c.reply, text), c.found) << c.reply;
+        if (c.found) {
+            EXPECT_EQ(text, c.content) << c.reply;
+        }
+    }
+    EXPECT_EQ(JsonText::quote("a\"\\\n\x1f\xc3\xa9"), "\"a\\\"\\\\\\n\\u001f\xc3\xa9\"");
+}
+
+TEST(BackendJson, EveryBundleTypeHasItsMethod)
+{
+    const std::pair<unsigned, const char*> table[] = {
+        {2, "PrintSlice.SetOptions"},       {3, "PrintSlice.SetPublicDevmode"},
+        {4, "PrintSlice.SetMagneticData"},  {5, "PrintSlice.SetPassthroughData"},
+        {6, "PrintSlice.SetTextRectangle"}, {7, "PrintSlice.SetBitmap"},
+        {8, "PrintSlice.SetOverlay"},       {9, "PrintSlice.SetBlack"},
+        {12, "PrintSlice.SetColorProfile"}, {17, "PrintSlice.SetUv"},
+    };
+    for (const auto& [type, method] : table) {
+        ASSERT_NE(BackendJob::methodOf(type), nullptr) << type;
+        EXPECT_STREQ(BackendJob::methodOf(type), method) << type;
+    }
+    for (const unsigned type : {0u, 1u, 10u, 11u, 13u, 14u, 15u, 16u, 18u}) {
+        EXPECT_EQ(BackendJob::methodOf(type), nullptr) << type;
+    }
+}
+
+class BackendProgram : public Backend
+{
+};
+
+TEST_F(BackendProgram, ListsItselfAndChecksItsArguments)
+{
+    const auto list = nuvtest::runProgram(NUVDRIVER_BACKEND, {});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.out, "network nuvsrv \"Unknown\" \"Nuvara Velora Suite 2 service\"\n");
+
+    setenv("PRINTER", "Q", 1);
+    EXPECT_EQ(nuvtest::runProgram(NUVDRIVER_BACKEND, {"1", "alice", "t", "1"}).exitCode, 1);
+    EXPECT_EQ(
+        nuvtest::runProgram(NUVDRIVER_BACKEND, {"1", "alice", "t", "1", "", root_.real("/missing")}).exitCode,
+        1);
+    unsetenv("PRINTER");
+    const std::string file = root_.real("/job.bdl");
+    const Bytes stream = serviceBundles();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
+    }
+    EXPECT_EQ(nuvtest::runProgram(NUVDRIVER_BACKEND, {"1", "alice", "t", "1", "", file}).exitCode,
+              1); // no PRINTER
+    setenv("PRINTER", "Q", 1);
+    EXPECT_EQ(nuvtest::runProgram(NUVDRIVER_BACKEND, {"1", "alice", "t", "1", "", file}).exitCode, 0);
+    unsetenv("PRINTER");
+    EXPECT_EQ(service_.requestCount("PrintSlice.AddJob"), 1u);
+    EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
+}
+
+TEST_F(BackendProgram, SigtermRemovesTheJob)
+{
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    std::string program = NUVDRIVER_BACKEND;
+    std::vector<std::string> args = {program, "1", "alice", "t", "1", ""};
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    setenv("PRINTER", "Q", 1);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv("PRINTER");
+    ::close(input[0]);
+
+    const Bytes stream = join({serviceBundles(), bundle(7, "face")});
+    ASSERT_EQ(::write(input[1], stream.data(), stream.size()), static_cast<ssize_t>(stream.size()));
+    // The job is on its way when the face has been printed; the stream stays open.
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.PrintFace") == 1; }));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(input[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
+}
+
+} // namespace
