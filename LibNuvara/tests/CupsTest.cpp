@@ -422,6 +422,31 @@ TEST_F(CupsQueuesTest, FindNameComparesTheDeviceUriExactly)
     }
 }
 
+TEST_F(CupsQueuesTest, QueuesOfTheServiceBackEndNameTheirPrinterBehindIt)
+{
+    cupsd().installBackend("nuvsrv", "/bin/true");
+    const struct
+    {
+        const char* queue;
+        const char* printer;
+        nuvara_link_e link;
+    } cases[] = {
+        {"ViaServiceNet", "socket://127.0.0.1:9?srv", NUVARA_LINK_NETWORK},
+        {"ViaServiceUsb", "usb://Nuvara/Corvel%202?serial=SRV1", NUVARA_LINK_USB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        const std::string deviceUri = std::string("nuvsrv:/") + c.printer;
+        cupsd().addQueue(c.queue, deviceUri, kCorvelMakeAndModel);
+        const Device device = CupsDeviceDesc(c.queue, "unused").makeDevice(NUVARA_MODEL_CORVEL_2);
+        EXPECT_EQ(device.uri(), c.printer);
+        EXPECT_EQ(device.link(), c.link);
+        EXPECT_EQ(CupsUtils::findName(c.printer), c.queue);
+        EXPECT_EQ(CupsUtils::findName(deviceUri), "");
+        cupsd().removeQueue(c.queue);
+    }
+}
+
 TEST_F(CupsQueuesTest, FindNameGivesTheFirstOfTwoQueuesWithOneUri)
 {
     const std::string uri = "usb://Nuvara/Corvel%202?serial=DUP";

@@ -48,7 +48,7 @@ Device CupsDeviceDesc::makeDevice(nuvara_model_e model) const
     }
     const std::string makeAndModel = CupsUtils::option(cups, dest, "printer-make-and-model");
     const std::string reasons = CupsUtils::option(cups, dest, "printer-state-reasons");
-    const std::string deviceUri = CupsUtils::option(cups, dest, "device-uri");
+    const std::string deviceUri = CupsUtils::printerUri(CupsUtils::option(cups, dest, "device-uri"));
 
     // The first "digits.digits-or-dots" run (the pattern means the same in
     // ECMAScript and in PCRE); matching is read-only, so threads share it.

@@ -16,6 +16,12 @@ std::string CupsUtils::option(const CupsLib& cups, const cups_dest_s* dest, cons
     return value != nullptr ? std::string(value) : std::string();
 }
 
+std::string CupsUtils::printerUri(const std::string& deviceUri)
+{
+    const std::string prefix = kServiceBackendPrefix;
+    return deviceUri.rfind(prefix, 0) == 0 ? deviceUri.substr(prefix.size()) : deviceUri;
+}
+
 std::string CupsUtils::findName(const std::string& uri, const CupsLib& cups)
 {
     if (cups.cupsGetOption == nullptr) {
@@ -25,7 +31,7 @@ std::string CupsUtils::findName(const std::string& uri, const CupsLib& cups)
     for (int i = 0; i < holder.getSize(); ++i) {
         const cups_dest_s& dest = holder.getDests()[i];
         const char* deviceUri = cups.cupsGetOption("device-uri", dest.num_options, dest.options);
-        if (deviceUri != nullptr && uri == deviceUri) {
+        if (deviceUri != nullptr && uri == printerUri(deviceUri)) {
             return dest.name != nullptr ? std::string(dest.name) : std::string();
         }
     }

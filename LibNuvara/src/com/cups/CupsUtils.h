@@ -20,7 +20,7 @@ public:
     static constexpr int kOffline = -1;
 
     // The name of the first destination, in cupsGetDests order, whose
-    // device-uri equals `uri` byte for byte; empty when none.
+    // device-uri (its printerUri) equals `uri` byte for byte; empty when none.
     static std::string findName(const std::string& uri, const CupsLib& cups = CupsLib::get());
 
     // The queue's state into *state: its printer-state (0 when absent), then
@@ -34,6 +34,11 @@ public:
 
     // The option's value in the destination, or an empty text when absent.
     static std::string option(const CupsLib& cups, const cups_dest_s* dest, const char* name);
+
+    // The URI of the printer behind a queue's device-uri: a queue printing
+    // through the service's back end has "nuvsrv:/" in front of it.
+    static std::string printerUri(const std::string& deviceUri);
+    static constexpr const char* kServiceBackendPrefix = "nuvsrv:/";
 };
 
 } // namespace nuvara
