@@ -19,6 +19,7 @@
 #include "slice/device/DeviceStatus.h"
 #include "slice/device/DevicesSliceObserver.h"
 #include "slice/device/ExtendedStatusFlags.h"
+#include "slice/device/MontaroStateBits.h"
 #include "slice/device/PrintSliceObserver.h"
 #include "transversal/ITransversalObjectProvider.h"
 #include "type/dictionary/StringStringDictionary.h"
@@ -441,9 +442,15 @@ int DeviceSliceEntryPoint::_StatusGet(nuvcore::IObjectManager* registry, SliceMe
         if (printer == nullptr) {
             return kUnknownPrinter;
         }
+        device::MontaroStateBits::Block block{};
+        const nuvara::NuvHwStatus status = printer->GetHardwareStatus(&block);
         auto* record = new nuvcore::slice::SlicesDevices_Status_AnswerFromGetObject;
-        record->status = new device::DeviceStatus::StatusMap(
-            device::DeviceStatus::GetCompatibilityMap(printer->GetHardwareStatus()));
+        record->status =
+            new device::DeviceStatus::StatusMap(device::DeviceStatus::GetCompatibilityMap(status));
+        // A Montaro printer's states that no status word carries come from its status block.
+        if (printer->IsMontaro()) {
+            device::MontaroStateBits::AddStates(block.data(), block.size(), *record->status);
+        }
         *out = record;
         return 0;
     }

@@ -2,6 +2,7 @@
 // of their pushers, on printers of the emulator.
 
 #include "DeviceSliceFixture.h"
+#include "MtarTestSupport.h"
 
 #include "print/JobEvent.h"
 #include "slice/SliceDevice_Info_BaseObject.h"
@@ -15,10 +16,12 @@
 #include "slice/SlicesDevices_Status_BaseObject.h"
 #include "slice/device/DeviceSliceNames.h"
 #include "slice/device/DeviceStatus.h"
+#include "slice/device/MontaroStateBits.h"
 #include "slice/devices/event/DevicesEvent.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 namespace {
@@ -357,3 +360,151 @@ TEST_F(DeviceSliceEntryPointTest, DevicesEventsAddUpdateAndRemovePrinters)
     EXPECT_EQ(notify(DevicesEvent::Removed, "a", "Disabled", "Hall"), 0);
     EXPECT_EQ(manager().GetDevice(QString("a")), nullptr);
 }
+
+namespace {
+
+using slice::device::MontaroStateBits;
+
+// The Device slice on printers of the Montaro family: "P" (managed) and "Q".
+class MontaroDeviceSliceTest : public DeviceSliceEntryPointTest
+{
+public:
+    MontaroDeviceSliceTest()
+    {
+        model_ = NUVARA_MODEL_MONTARO;
+        mtartest::makeMontaro(emu_);
+    }
+    // Reads P's status from the printer, as the job monitor asks for it.
+    void refresh()
+    {
+        ASSERT_EQ(pushRecord(ids::DeviceSlice_Status_Refresh, ids::SlicesDevices_Status_BaseObject{"P"}), 0);
+    }
+    // The raised values of P's status map (record form) and its size.
+    std::set<int> raisedValues(std::size_t* size)
+    {
+        std::set<int> raised;
+        EXPECT_EQ(pushRecord(ids::DeviceSlice_Status_Get, ids::SlicesDevices_Status_BaseObject{"P"}), 0);
+        auto* record = Poco::AnyCast<ids::SlicesDevices_Status_AnswerFromGetObject*>(out);
+        *size = record->status->size();
+        for (auto& [value, status] : *record->status) {
+            if (status->IsRaised()) {
+                raised.insert(static_cast<int>(value));
+            }
+            delete status;
+        }
+        delete record->status;
+        record->status = nullptr;
+        return raised;
+    }
+    bool optionPresent(const char* name)
+    {
+        EXPECT_EQ(pushRecord(ids::DeviceSlice_Opt_IsPresent, ids::SlicesDevices_Opt_BaseObject{"P", name}),
+                  0);
+        return *Poco::AnyCast<bool*>(out);
+    }
+};
+
+TEST_F(MontaroDeviceSliceTest, StatusGetAddsEveryStateOfTheStatusBlock)
+{
+    std::set<int> blockStates;
+    for (const MontaroStateBits::Bit& bit : MontaroStateBits::States()) {
+        blockStates.insert(bit.value);
+    }
+    for (const MontaroStateBits::Bit& bit : MontaroStateBits::States()) {
+        SCOPED_TRACE(bit.value);
+        bool known = false;
+        printer().update([&](nuvemu::PrinterState& s) {
+            s.montaro.status = nuvemu::MontaroState::defaultStatus();
+            known = s.montaro.setState(bit.value, true);
+        });
+        ASSERT_TRUE(known) << "the printer's table holds the state";
+        refresh();
+        std::size_t size = 0;
+        const std::set<int> raised = raisedValues(&size);
+        // The 183 values of the status words and the 32 of the block that no word carries.
+        EXPECT_EQ(size, 215u);
+        std::set<int> fromBlock;
+        std::set<int> others;
+        for (int value : raised) {
+            (blockStates.count(value) != 0 ? fromBlock : others).insert(value);
+        }
+        EXPECT_EQ(fromBlock, std::set<int>{bit.value});
+        // Managed, and the family's fixed Ethernet, flip and lock.
+        EXPECT_EQ(others, (std::set<int>{2, 60, 62, 74}));
+    }
+
+    // The text form names the status words' flags only.
+    ASSERT_EQ(pushText(ids::DeviceSlice_Status_Get, "P"), 0);
+    EXPECT_EQ(outMap().size(), 177u);
+    EXPECT_EQ(outMap().at("DSE_STDNUVARA_CFG_FLIP"), "true");
+}
+
+TEST_F(MontaroDeviceSliceTest, OptIsPresentAnswersTheOptionsOfTheStatusBlock)
+{
+    const std::vector<std::string> options = {"Laminator", "ISOMagEncoder", "JIS2MagEncoder"};
+    for (const std::string& present : options) {
+        SCOPED_TRACE(present);
+        printer().update([&](nuvemu::PrinterState& s) {
+            for (const std::string& option : options) {
+                s.montaro.setOption(option, option == present);
+            }
+        });
+        refresh();
+        for (const std::string& asked : options) {
+            EXPECT_EQ(optionPresent(asked.c_str()), asked == present) << asked;
+        }
+    }
+    // Other names answer from the printer information, which nothing has read here.
+    printer().update([&](nuvemu::PrinterState& s) {
+        for (const std::string& option : options) {
+            s.montaro.setOption(option, true);
+        }
+    });
+    refresh();
+    for (const char* other : {"laminator", "OptionLaminator1", "OptionJISHead"}) {
+        EXPECT_FALSE(optionPresent(other)) << other;
+    }
+}
+
+TEST_F(MontaroDeviceSliceTest, ClaimsReserveThePrinterAndOnlyAPrintJobTakesItOver)
+{
+    auto reservations = [&] {
+        const std::string letters = mtartest::lettersOf(printer().exchanges());
+        return std::count(letters.begin(), letters.end(), '=');
+    };
+    auto holder = [&] { return manager().GetDevice(QString("P"))->GetCurrentClientId().toStdString(); };
+    for (const char* client : {"c1", "c2", "job"}) {
+        ASSERT_EQ(pushRecord(ids::DeviceSlice_Mcl_Open, ids::SlicesDevices_Mcl_OpenObject{"P", client}), 0);
+    }
+    EXPECT_EQ(pushRecord(ids::DeviceSlice_Mcl_Claim, ids::SlicesDevices_Mcl_ClaimObject{"P", "c1", 0, 45}),
+              0);
+    EXPECT_TRUE(printer().state().montaro.reserved);
+    const auto reserved = reservations();
+    EXPECT_EQ(pushRecord(ids::DeviceSlice_Mcl_Claim, ids::SlicesDevices_Mcl_ClaimObject{"P", "c2", 0, 45}),
+              1);
+    EXPECT_EQ(reservations(), reserved) << "nothing sent while c1 holds the printer";
+    EXPECT_EQ(holder(), "c1");
+
+    // A binary request of the holder and its answer: the system record.
+    const std::string request = mtartest::header('Y', 0);
+    ids::SlicesDevices_Mcl_SendObject send;
+    send.printerName = "P";
+    send.clientId = "c1";
+    send.action = nuvcore::type::DeviceComSessionAction::DCSA_SEND;
+    send.data = reinterpret_cast<const unsigned char*>(request.data());
+    send.dataLength = static_cast<std::uint32_t>(request.size());
+    ASSERT_EQ(pushRecord(ids::DeviceSlice_Mcl_Send, send), 0);
+    const auto* answer = Poco::AnyCast<ids::SlicesDevices_Mcl_AnswerFromSendObject*>(out);
+    ASSERT_EQ(answer->length, 6u + 52u);
+    EXPECT_EQ(std::string(answer->data, 2), request.substr(0, 2));
+
+    EXPECT_EQ(pushRecord(ids::DeviceSlice_Mcl_Claim, ids::SlicesDevices_Mcl_ClaimObject{"P", "job", 2, 180}),
+              0);
+    EXPECT_EQ(holder(), "job");
+    EXPECT_EQ(pushRecord(ids::DeviceSlice_Mcl_Release, ids::SlicesDevices_Mcl_BaseObject{"P", "c1"}), 1);
+    EXPECT_EQ(pushRecord(ids::DeviceSlice_Mcl_Release, ids::SlicesDevices_Mcl_BaseObject{"P", "job"}), 0);
+    EXPECT_FALSE(printer().state().montaro.reserved);
+    EXPECT_EQ(holder(), "");
+}
+
+} // namespace

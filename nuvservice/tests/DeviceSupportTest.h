@@ -30,7 +30,7 @@ public:
         nuvara::Device device;
         device.setId(kName);
         device.setName(kName);
-        device.setModel(NUVARA_MODEL_CORVEL_2);
+        device.setModel(model_);
         device.setLink(NUVARA_LINK_NETWORK);
         device.setUri(emu_.uri());
         return device;
@@ -46,6 +46,9 @@ public:
 
     nuvemu::Printer& printer() { return emu_.printer(); }
 
+    // The model the printer's record gives (NUVARA_MODEL_MONTARO for a
+    // Montaro printer, with the emulator speaking its requests).
+    nuvara_model_e model_ = NUVARA_MODEL_CORVEL_2;
     nuvtest::ManualClock clock_;
     nuvtest::TestRoot root_{"nuvdevice"};
     iotest::NoCupsServer noCups_;

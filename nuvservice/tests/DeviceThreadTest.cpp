@@ -1,9 +1,11 @@
 // The device thread's polling and management tasks against the printer emulator.
 
 #include "DeviceSupportTest.h"
+#include "MtarTestSupport.h"
 
 #include "slice/device/DeviceStatus.h"
 #include "slice/device/ExtendedStatusFlags.h"
+#include "slice/device/MontaroStateBits.h"
 
 #include "nuvemu/Fault.h"
 
@@ -198,6 +200,74 @@ TEST_F(DeviceThreadTest, AfterSilenceOurOwnLockKeepsThePrinterManaged)
     }));
     EXPECT_TRUE(manager_->IsManaged());
     EXPECT_EQ(countOf("Ppcid;PC1;12"), 2);
+}
+
+// A printer of the Montaro family: its status comes from its own binary
+// requests, and nothing of the text protocol's supervision reaches it.
+class MontaroDeviceThreadTest : public DeviceThreadTest
+{
+public:
+    MontaroDeviceThreadTest()
+    {
+        model_ = NUVARA_MODEL_MONTARO;
+        mtartest::makeMontaro(emu_);
+    }
+    bool blockHas(int state) const
+    {
+        slice::device::MontaroStateBits::Block block{};
+        manager_->GetHardwareStatus(&block);
+        const auto& states = slice::device::MontaroStateBits::States();
+        const auto bit =
+            std::find_if(states.begin(), states.end(),
+                         [&](const slice::device::MontaroStateBits::Bit& b) { return b.value == state; });
+        return bit != states.end() && (block[bit->byte] & bit->mask) != 0;
+    }
+};
+
+TEST_F(MontaroDeviceThreadTest, ManagedOnItsStatusBlockWithoutSupervisionCommands)
+{
+    printer().update([](nuvemu::PrinterState& s) {
+        s.montaro.setState(204, true);
+        s.montaro.setOption("Laminator", true);
+    });
+    startManaged();
+    EXPECT_TRUE(statusHas(flags::NUVARA_ESV_MANAGEMENT_DONE));
+    EXPECT_FALSE(statusHas(flags::NUVARA_ESV_OFFLINE));
+    EXPECT_TRUE(manager_->GetHardwareStatus().isOn(NUVARA_CFG_FLIP)) << "the family's words are kept";
+    EXPECT_TRUE(blockHas(204));
+    EXPECT_TRUE(manager_->IsOptionPresent(QString("Laminator")));
+    EXPECT_FALSE(manager_->IsOptionPresent(QString("ISOMagEncoder")));
+    // Every cycle reads the block again.
+    printer().update([](nuvemu::PrinterState& s) { s.montaro.setState(204, false); });
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return !blockHas(204); }));
+    // The information was read under a reservation of the printer's own, given back.
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return manager_->GetInfos().serialNumber == "MT000042"; }));
+    EXPECT_FALSE(printer().state().montaro.reserved);
+    EXPECT_NE(mtartest::lettersOf(printer().exchanges()).find('='), std::string::npos);
+
+    manager_->SetShouldBeManaged(false);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return !statusHas(flags::NUVARA_ESV_MANAGED); }));
+    manager_->SetShouldBeManaged(true);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return statusHas(flags::NUVARA_ESV_MANAGED); }));
+    cycles(5);
+    EXPECT_FALSE(statusHas(flags::NUVARA_ESV_MANAGEMENT_INIT)) << "no supervisor lock is awaited";
+    manager_.reset();
+    EXPECT_TRUE(supervisionCommands().empty());
+    for (const nuvemu::Exchange& exchange : printer().exchanges()) {
+        EXPECT_EQ(exchange.protocol, "montaro") << exchange.received;
+    }
+}
+
+TEST_F(MontaroDeviceThreadTest, SilenceMarksItOfflineUntilItAnswers)
+{
+    startManaged();
+    printer().faultAlways(nuvemu::Fault::reset());
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return raised(5); }));
+    EXPECT_FALSE(manager_->Open(QString("c1")));
+    printer().clearFaults();
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return !raised(5) && statusHas(flags::NUVARA_ESV_MANAGED); }));
+    manager_.reset();
+    EXPECT_TRUE(supervisionCommands().empty());
 }
 
 } // namespace

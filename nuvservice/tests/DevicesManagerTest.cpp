@@ -345,6 +345,29 @@ TEST_F(DevicesManagerQueriesTest, StateAndEventComeFromTheOtherSlices)
     EXPECT_EQ(bus_.registry().registered(), 0u);
 }
 
+namespace {
+
+class DevicesManagerEmptyEventTest : public DevicesManagerTest
+{
+protected:
+    DevicesManagerEmptyEventTest()
+        : DevicesManagerTest({{"DeviceSlice", ""}, {"PrintSlice", "out 57 emptytext\n"}})
+    {
+    }
+};
+
+} // namespace
+
+// A printer without a pending event may answer the empty text: it reads as no event.
+TEST_F(DevicesManagerEmptyEventTest, AnEmptyEventTextReadsNone)
+{
+    std::string name = "P";
+    std::unique_ptr<std::string> event = manager_.GetDeviceUnexpectedEvent(&name);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(*event, "NONE");
+    EXPECT_EQ(bus_.registry().registered(), 0u);
+}
+
 TEST_F(DevicesManagerTest, StateAndEventAreNoneWhenTheOtherSliceAnswersNothing)
 {
     std::string name = "P";

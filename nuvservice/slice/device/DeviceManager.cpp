@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "Log.h"
+#include "c/nuvara_rc.h"
 #include "com/Connection.h"
 #include "com/DeviceFinder.h"
 #include "slice/device/DeviceThread.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr int kLookupTries = 3;
 constexpr auto kLookupPause = std::chrono::milliseconds(250);
 constexpr auto kClaimRetryPause = std::chrono::milliseconds(100);
-constexpr int kStatusTimeoutMs = 30000;
 constexpr int kWaitClaimSessionSeconds = 45;
+constexpr unsigned short kForcedSession = 2; // print jobs
 
 } // namespace
 
@@ -98,6 +99,11 @@ void DeviceManager::StopThread()
     }
 }
 
+bool DeviceManager::IsMontaro() const
+{
+    return connection_ && connection_->type() == NUVARA_TYPE_MONTARO;
+}
+
 bool DeviceManager::HasEmptyURI() const
 {
     std::string uri = device_.uri();
@@ -170,10 +176,18 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     if (!_LinkUsable()) {
         return false;
     }
-    connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
     const auto sessionId = static_cast<unsigned short>(session);
-    const int reserved = connection_->reservePrinter(sessionId, 0, sessionId == 2);
-    if (reserved <= 0) {
+    const bool forced = sessionId == kForcedSession;
+    const bool montaro = IsMontaro();
+    int reserved = NUVARA_RC_SESSION_EBUSY;
+    // A Montaro printer reserves without session numbers and never answers
+    // busy: the holder's claim is kept here, only a print job takes it over.
+    if (!montaro || forced || GetCurrentClientId().isEmpty()) {
+        connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
+        reserved = connection_->reservePrinter(sessionId, 0, forced);
+    }
+    // The Montaro family confirms a reservation with 0.
+    if (reserved < 0 || (reserved == 0 && !montaro)) {
         _Log(Poco::Message::PRIO_DEBUG, clientId,
              "Claim: error session=" + std::to_string(sessionId) + " reserved=" + std::to_string(reserved) +
                  " _currentClient=" + GetCurrentClientId().toStdString());
@@ -185,8 +199,9 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     }
     _Log(Poco::Message::PRIO_DEBUG, clientId, "Claim: reserved session is " + std::to_string(reserved));
     nuvara::NuvHwStatus read;
-    if (connection_->getStatus(&read, nuvara::Connection::STATUS_MODE_CACHED, kStatusTimeoutMs) == 0) {
-        _StoreReadStatus(read);
+    MontaroStateBits::Block block{};
+    if (_ReadStatus(false, &read, &block) == 0) {
+        _StoreReadStatus(read, block);
     }
     return true;
 }
@@ -230,9 +245,11 @@ bool DeviceManager::Release(const QString& clientId)
             currentClient_.clear();
         }
         nuvara::NuvHwStatus read;
-        if (connection_->getStatus(&read, nuvara::Connection::STATUS_MODE_CACHED, kStatusTimeoutMs) == 0) {
+        MontaroStateBits::Block block{};
+        if (_ReadStatus(false, &read, &block) == 0) {
             nuvara::_get_esv_ref(read) = hwStatus_.esv();
             hwStatus_ = read;
+            montaroBlock_ = block;
         }
     }
     _Log(Poco::Message::PRIO_DEBUG, clientId, "Release: session released");

@@ -7,6 +7,7 @@
 #include "com/info/ColorRibbonInfo.h"
 #include "com/info/PrinterInfo.h"
 #include "com/info/RetransferFilmInfo.h"
+#include "slice/device/MontaroStateBits.h"
 #include "type/DeviceComSessionAction.h"
 #include "type/UnexpectedEventEnum.h"
 
@@ -79,6 +80,10 @@ public:
     bool HasEmptyURI() const;
     // True when the manager has a link (and a device thread).
     bool HasConnection() const { return connection_ != nullptr; }
+    // True when the link speaks the Montaro family's binary requests: its
+    // status block is kept beside the status, and no supervision command is
+    // sent to it.
+    bool IsMontaro() const;
     // Ends the device thread, waiting for the task it runs; the link stays
     // usable. Nothing when there is no thread (any more).
     void StopThread();
@@ -157,15 +162,21 @@ public:
 
     // --- Status, state and caches ----------------------------------------------
 
-    void SetHardwareStatus(const nuvara::NuvHwStatus& status);
+    // Stores the status (and a Montaro printer's status block, when given).
+    void SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block = nullptr);
     // Reads the status (mode 3 when full, else 0) and stores it with the
     // cached extended-status word; the caller holds the link lock.
     void InternalRefreshStatus(bool full);
     void RefreshStatus();
-    nuvara::NuvHwStatus GetHardwareStatus() const;
+    // A copy of the cached status; *block (when given) receives the status
+    // block stored with it (all zero but for a Montaro printer).
+    nuvara::NuvHwStatus GetHardwareStatus(MontaroStateBits::Block* block = nullptr) const;
     void GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName = nullptr,
                   std::string* minorName = nullptr) const;
     void SetUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event, bool on);
+    // From the printer information; a Montaro printer answers the options
+    // of its status block ("Laminator", "ISOMagEncoder", "JIS2MagEncoder")
+    // from the block. False for any other name.
     bool IsOptionPresent(const QString& option) const;
     bool IsManaged() const;
     bool ShouldBeManaged() const;
@@ -214,7 +225,10 @@ private:
     // "[<name>] clientId=<id> " before every line.
     std::string _Prefix(const QString& clientId) const;
     void _Log(int priority, const QString& clientId, const std::string& text) const;
-    void _StoreReadStatus(nuvara::NuvHwStatus& read);
+    // One status read on the link (a fresh read, else status mode 0) into
+    // `read` and `block`; the reader's code.
+    int _ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block);
+    void _StoreReadStatus(nuvara::NuvHwStatus& read, const MontaroStateBits::Block& block);
     template <typename Record, typename Reader>
     void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
 
@@ -239,6 +253,7 @@ private:
     nuvara::RetransferFilmInfo clearInfo_;
     nuvara::CleaningInfo cleaningInfo_;
     nuvara::NuvHwStatus hwStatus_;
+    MontaroStateBits::Block montaroBlock_{};
     nuvara::NuvDeviceState deviceState_;
     std::atomic<int> ribbonType_{-2};
 };

@@ -10,6 +10,7 @@
 #include "settings/SettingsManager.h"
 #include "slice/device/ExtendedStatusFlags.h"
 #include "slice/device/LinkLockedScanSession.h"
+#include "slice/device/StatusReader.h"
 #include "type/dictionary/IGenericKeyValueList.h"
 
 #include <Poco/Any.h>
@@ -139,13 +140,19 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
     return 0;
 }
 
-void DeviceManager::_StoreReadStatus(nuvara::NuvHwStatus& read)
+int DeviceManager::_ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block)
+{
+    const auto mode = fresh ? nuvara::Connection::STATUS_MODE_FRESH : nuvara::Connection::STATUS_MODE_CACHED;
+    return StatusReader::Read(*connection_, mode, kStatusTimeoutMs, read, block);
+}
+
+void DeviceManager::_StoreReadStatus(nuvara::NuvHwStatus& read, const MontaroStateBits::Block& block)
 {
     {
         std::shared_lock<std::shared_mutex> data(dataLock_);
         nuvara::_get_esv_ref(read) = hwStatus_.esv();
     }
-    SetHardwareStatus(read);
+    SetHardwareStatus(read, &block);
 }
 
 void DeviceManager::InternalRefreshStatus(bool full)
@@ -154,9 +161,9 @@ void DeviceManager::InternalRefreshStatus(bool full)
         return;
     }
     nuvara::NuvHwStatus read;
-    const auto mode = full ? nuvara::Connection::STATUS_MODE_FRESH : nuvara::Connection::STATUS_MODE_CACHED;
-    if (connection_->getStatus(&read, mode, kStatusTimeoutMs) == 0) {
-        _StoreReadStatus(read);
+    MontaroStateBits::Block block{};
+    if (_ReadStatus(full, &read, &block) == 0) {
+        _StoreReadStatus(read, block);
     }
 }
 
@@ -166,13 +173,16 @@ void DeviceManager::RefreshStatus()
     InternalRefreshStatus(true);
 }
 
-void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status)
+void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block)
 {
     std::string major;
     std::string minor;
     {
         std::unique_lock<std::shared_mutex> data(dataLock_);
         hwStatus_ = status;
+        if (block != nullptr) {
+            montaroBlock_ = *block;
+        }
         deviceState_.setHwStatus(hwStatus_);
         major = deviceState_.majorStateString();
         minor = deviceState_.minorStateString();
@@ -181,9 +191,12 @@ void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status)
          "SetHardwareStatus: major=" + major + " minor=" + minor);
 }
 
-nuvara::NuvHwStatus DeviceManager::GetHardwareStatus() const
+nuvara::NuvHwStatus DeviceManager::GetHardwareStatus(MontaroStateBits::Block* block) const
 {
     std::shared_lock<std::shared_mutex> data(dataLock_);
+    if (block != nullptr) {
+        *block = montaroBlock_;
+    }
     return hwStatus_;
 }
 
@@ -222,6 +235,11 @@ void DeviceManager::SetUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event,
 bool DeviceManager::IsOptionPresent(const QString& option) const
 {
     std::shared_lock<std::shared_mutex> data(dataLock_);
+    bool present = false;
+    if (IsMontaro() && MontaroStateBits::OptionPresent(montaroBlock_.data(), montaroBlock_.size(),
+                                                       option.toStdString(), &present)) {
+        return present;
+    }
     if (option == QLatin1String("OptionMag")) {
         return printerInfo_.hasMagEnc;
     }

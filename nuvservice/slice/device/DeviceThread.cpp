@@ -8,6 +8,7 @@
 #include "com/NuvHwStatus.h"
 #include "slice/device/DeviceManager.h"
 #include "slice/device/ExtendedStatusFlags.h"
+#include "slice/device/StatusReader.h"
 #include "slice/device/tasks/CleaningInfosTask.h"
 #include "slice/device/tasks/ClearChangedTask.h"
 #include "slice/device/tasks/FullSleepModeTask.h"
@@ -69,7 +70,7 @@ DeviceTask* DeviceThread::GetTask(int key) const
 }
 
 bool DeviceThread::_ReadStatus(nuvara::Connection* connection, const nuvara::NuvHwStatus& previous,
-                               nuvara::NuvHwStatus* current)
+                               nuvara::NuvHwStatus* current, MontaroStateBits::Block* block)
 {
     if (!connection->isOpen() && !connection->open()) {
         return false;
@@ -77,7 +78,8 @@ bool DeviceThread::_ReadStatus(nuvara::Connection* connection, const nuvara::Nuv
     const int attempts = previous.isOn(NUVARA_ESV_OFFLINE) ? 1 : kStatusAttempts;
     int result = -1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        result = connection->getStatus(current, nuvara::Connection::STATUS_MODE_FRESH, kStatusTimeoutMs);
+        result = StatusReader::Read(*connection, nuvara::Connection::STATUS_MODE_FRESH, kStatusTimeoutMs,
+                                    current, block);
         if (result == 0 || result == NUVARA_RC_PRINTER_EBUSY) {
             break;
         }
@@ -95,8 +97,12 @@ void DeviceThread::run()
         return;
     }
     const std::string name = manager_->GetName().toStdString();
+    // A Montaro printer never reports a supervisor lock: its status words
+    // carry only the family's fixed configuration.
+    const bool montaro = connection->type() == NUVARA_TYPE_MONTARO;
     nuvara::NuvHwStatus previous;
     nuvara::NuvHwStatus current;
+    MontaroStateBits::Block block{};
     current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
     bool managed = false;
 
@@ -107,7 +113,7 @@ void DeviceThread::run()
             managed = wanted;
         }
         if (managed || current.isOn(NUVARA_ESV_MANAGED) || current.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
-            const bool answered = _ReadStatus(connection.get(), previous, &current);
+            const bool answered = _ReadStatus(connection.get(), previous, &current, &block);
             if (connection->type() == NUVARA_TYPE_NUVARA) {
                 const auto* text = dynamic_cast<nuvara::NuvConnection*>(connection.get());
                 current.set(NUVARA_ESV_STATUS_DISABLED, text != nullptr && !text->isReadStatusEnabled());
@@ -119,7 +125,7 @@ void DeviceThread::run()
                     << "] Device is now online and should be managed. Initializing management...";
                 current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
             }
-            if (managed && !current.isOn(NUVARA_INF_PCSVC_LOCKED) &&
+            if (managed && !montaro && !current.isOn(NUVARA_INF_PCSVC_LOCKED) &&
                 !current.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
                 nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
                     << "[" << name
@@ -127,7 +133,7 @@ void DeviceThread::run()
                 current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
             }
         }
-        manager_->SetHardwareStatus(current);
+        manager_->SetHardwareStatus(current, montaro ? &block : nullptr);
         for (const auto& [key, task] : tasks_) {
             if (!task->NeedsToRun(previous, &current, managed)) {
                 continue;

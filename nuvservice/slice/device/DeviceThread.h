@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slice/device/MontaroStateBits.h"
+
 #include <QThread>
 
 #include <map>
@@ -38,10 +40,11 @@ protected:
     void run() override;
 
 private:
-    // Reads the printer's status into current (up to 3 attempts, 1 after an
-    // offline cycle); true when it answered (0 or busy).
+    // Reads the printer's status into current, a Montaro printer's status
+    // block into *block (up to 3 attempts, 1 after an offline cycle); true
+    // when it answered (0 or busy).
     bool _ReadStatus(nuvara::Connection* connection, const nuvara::NuvHwStatus& previous,
-                     nuvara::NuvHwStatus* current);
+                     nuvara::NuvHwStatus* current, MontaroStateBits::Block* block);
 
     DeviceManager* manager_;
     std::map<int, DeviceTask*> tasks_;

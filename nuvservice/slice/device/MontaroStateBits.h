@@ -2,6 +2,7 @@
 
 #include "type/DeviceStatusEnum.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -37,6 +38,7 @@ public:
     using StatusMap = std::map<nuvcore::type::DeviceStatusEnum, nuvcore::device::IDeviceStatus*>;
 
     static constexpr std::size_t kBlockSize = 60;
+    using Block = std::array<std::uint8_t, kBlockSize>;
 
     static const std::vector<Bit>& States();
     static const std::vector<OptionBit>& Options();

@@ -191,6 +191,8 @@ void TestSliceEntryPoint::_writeOut(int method, const std::string& outObjectId)
     const auto& [form, text] = rule->second;
     if (form == "text")
         *out = new std::string(text.empty() ? "true" : text);
+    else if (form == "emptytext")
+        *out = new std::string;
     else if (form == "list")
         *out = new std::vector<std::string>{"a", "b"};
     else if (form == "emptylist")

@@ -31,6 +31,7 @@ class ServiceStandIn;
 //   throw <method>             that Push throws std::runtime_error
 //   out <method> <form> [text] that Push writes an out-object of the form:
 //                              text (the rest of the line, default "true"),
+//                              emptytext (the empty text),
 //                              list ["a","b"], emptylist, map {a:1,b:2}
 //                              (or the pairs of the text "k=v,k2=v2"),
 //                              map1 {k:[a,b]}, map2 {k:{a:1,b:2}}, map3

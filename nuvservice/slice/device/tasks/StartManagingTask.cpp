@@ -45,6 +45,13 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
             << "[StartManagingTask::Run] Unable to open DeviceManager! clientId=`" << id.toStdString() << "`";
         return false;
     }
+    // The Montaro family has no supervision commands: once the printer
+    // answers, the service's own flags are the whole of its management.
+    if (manager->IsMontaro()) {
+        manager->Close(id);
+        SettleManagement(current, true);
+        return true;
+    }
     manager->RefreshStatus();
     if (!manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()

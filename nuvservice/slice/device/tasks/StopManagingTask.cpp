@@ -35,6 +35,11 @@ bool StopManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
         return false;
     }
     DeviceManager* manager = Manager();
+    if (manager->IsMontaro()) {
+        // Nothing was set up in a Montaro printer: there is nothing to undo.
+        SettleManagement(current, false);
+        return true;
+    }
     const QString& id = ClientId();
     if (!manager->Open(id)) {
         return false;
