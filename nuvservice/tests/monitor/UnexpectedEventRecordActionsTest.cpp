@@ -8,12 +8,19 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/util/Utils.h"
 
+#include "SystemPaths.h"
+#include "com/Brand.h"
+#include "nuvemu/Emulator.h"
+#include "settings/FileKeyValueBuffer.h"
+
 #include <nuvtest/LogCapture.h>
+#include <nuvtest/SuiteCupsd.h>
 #include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -243,6 +250,63 @@ TEST_F(RecordActionsTest, NotificationStampsThePeriodsWithWallClockSeconds)
         EXPECT_EQ(record[key], stamp) << key;
     EXPECT_GE(std::stoll(stamp), before);
     EXPECT_LE(std::stoll(stamp), after);
+}
+
+// The printer as a CUPS queue of a standard-family model, so that its
+// settings (the ribbon mode among them) are read from its configuration folder.
+class RecordActionsOnQueueTest : public RecordActionsTest
+{
+public:
+    static void SetUpTestSuite() { nuvtest::SuiteCupsd::start(); }
+    static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }
+    void SetUp() override
+    {
+        NUVTEST_REQUIRE_SUITE_CUPSD();
+        std::filesystem::create_directories(
+            nuvcore::SystemPaths::resolve(nuvara::Brand(nuvara::Brand::KVD).brandRoot()));
+        queues.add(kPrinter, emulator.uri(), "Nuvara Corvel 2 CUPS v1.4.0");
+    }
+    void setRibbonMode(const std::string& mode)
+    {
+        nuvara::NuvaraKeyValueBuffer* settings =
+            nuvara::FileKeyValueBuffer::get(kPrinter, nuvara::Brand::KVD, "Settings.nuvopt");
+        ASSERT_NE(settings, nullptr);
+        settings->setValue("UIRibbonMode", mode);
+        ASSERT_TRUE(settings->save());
+    }
+
+    nuvemu::Emulator emulator;
+    nuvtest::SuiteCupsd::Queues queues;
+};
+
+TEST_F(RecordActionsOnQueueTest, UnknownRibbonCounterCountsOnlyInRibbonModeZero)
+{
+    const std::string n = target(UnexpectedEventEnum::INF_UNKNOWN_RIBBON2);
+    struct Case
+    {
+        const char* mode;
+        std::string before;
+        bool raised;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"0", "3", true, "4"},
+        {"0", n, true, n},
+        {"0", std::to_string(std::stoi(n) + 2), true, std::to_string(std::stoi(n) + 3)},
+        {"0", "3", false, n},
+        {"1", "3", true, n},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("mode ") + c.mode + ", from " + c.before + (c.raised ? ", raised" : ""));
+        setRibbonMode(c.mode);
+        ASSERT_EQ(nuvprint::util::getValueFromNuvSettings(kPrinter, NUVSETTINGS_KEY_UIRibbonMode), c.mode);
+        writeRecord({{"unknownRibbon2Counter", c.before}});
+        StatusMap status(rowStatuses(c.raised ? std::set<int>{92} : std::set<int>{}));
+        run(PJCAT_UE_EVALUATION, beforeCardPrint, status.get());
+        Record record;
+        ASSERT_EQ(readRecord(&record), 0u);
+        EXPECT_EQ(record["unknownRibbon2Counter"], c.after);
+    }
 }
 
 } // namespace
