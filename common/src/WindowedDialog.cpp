@@ -16,12 +16,15 @@ QPoint globalOrigin(const QWidget& anchor)
 
 WindowedDialog::WindowedDialog(QWidget* parent, bool movable, bool hoverPopup, bool interactiveContent,
                                bool stayOpen)
-    : QDialog(parent), _layout(new QVBoxLayout(this)), _movable(movable), _hoverPopup(hoverPopup),
-      _interactiveContent(interactiveContent), _stayOpen(stayOpen)
+    : QDialog(parent), _movable(movable), _hoverPopup(hoverPopup), _interactiveContent(interactiveContent),
+      _stayOpen(stayOpen)
 {
+    // Made once the flags are set: the layout's events already reach event().
+    _layout = new QVBoxLayout(this);
     setWindowFlags((stayOpen ? Qt::Tool : Qt::Popup) | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    _layout->setContentsMargins(20, 20, 20, 20);
+    _layout->setContentsMargins(5, 5, 5, 5);
+    _layout->setSpacing(0);
     if (hoverPopup || stayOpen) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);

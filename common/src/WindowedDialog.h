@@ -49,7 +49,7 @@ private:
     bool _inHoverArea(const QPoint& global) const;
 
     bool _forcedClose = false;
-    QVBoxLayout* _layout;
+    QVBoxLayout* _layout = nullptr;
     bool _movable;
     bool _dragging = false;
     bool _hoverPopup;

@@ -1,6 +1,7 @@
 #include "WindowedDialog.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -12,18 +13,27 @@
 
 namespace {
 
-void ensureApplication()
+// One application per test, gone before the process ends so that nothing
+// it holds outlives it.
+class WithApplication
 {
-    if (QApplication::instance() == nullptr) {
+protected:
+    WithApplication()
+    {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "nuvcommon_tests";
-        static char* argv[] = {name, nullptr};
-        // Lives until the process ends.
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
+        app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-}
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "nuvcommon_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+class WindowedDialogTest : public ::testing::Test, protected WithApplication
+{
+};
 
 // A move carries the buttons held: without them only a tracking widget
 // receives it.
@@ -37,12 +47,7 @@ void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& global, Qt::Mou
 
 // A window at (200, 100) with a 40 x 20 anchor at (30, 50) inside it, and a
 // popup of fixed content above it.
-struct WithApplication
-{
-    WithApplication() { ensureApplication(); }
-};
-
-class WindowedDialogHover : public ::testing::Test, private WithApplication
+class WindowedDialogHover : public ::testing::Test, protected WithApplication
 {
 protected:
     WindowedDialogHover()
@@ -69,9 +74,8 @@ protected:
 
 } // namespace
 
-TEST(WindowedDialog, TheFlagsAtConstruction)
+TEST_F(WindowedDialogTest, TheFlagsAtConstruction)
 {
-    ensureApplication();
     struct Case
     {
         bool movable;
@@ -99,6 +103,13 @@ TEST(WindowedDialog, TheFlagsAtConstruction)
         auto* content = new QPushButton("content");
         dialog.addWidget(content);
         EXPECT_EQ(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
+        EXPECT_EQ(dialog.layout()->contentsMargins(), QMargins(5, 5, 5, 5));
+        EXPECT_EQ(dialog.layout()->spacing(), 0);
+        const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(content->graphicsEffect());
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->blurRadius(), 18);
+        EXPECT_EQ(shadow->offset(), QPointF(0, 0));
+        EXPECT_EQ(shadow->color(), QColor(0, 48, 87, 61));
         EXPECT_FALSE(dialog.isVisible());
         // Only a hover popup stays off screen until it is shown above its
         // anchor; its content lets the mouse through unless interactive.
@@ -165,9 +176,8 @@ TEST_F(WindowedDialogHover, ALanguageChangeOrAGoneAnchorClosesAHoverPopup)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST(WindowedDialog, AStayOpenFrameShowsItselfAgainUntilForcedClosed)
+TEST_F(WindowedDialogTest, AStayOpenFrameShowsItselfAgainUntilForcedClosed)
 {
-    ensureApplication();
     WindowedDialog dialog(nullptr, true, false, false, true);
     dialog.addWidget(new QLabel("tutorial"));
     dialog.displayDialog();
@@ -189,9 +199,8 @@ TEST(WindowedDialog, AStayOpenFrameShowsItselfAgainUntilForcedClosed)
     EXPECT_FALSE(plain.isVisible());
 }
 
-TEST(WindowedDialog, AMovableFrameFollowsTheDrag)
+TEST_F(WindowedDialogTest, AMovableFrameFollowsTheDrag)
 {
-    ensureApplication();
     struct Case
     {
         bool movable;
