@@ -4,13 +4,32 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-WindowedDialog::WindowedDialog(QWidget* parent, bool movable, bool /*hoverPopup*/,
-                               bool /*interactiveContent*/, bool /*stayOpen*/)
-    : QDialog(parent), _layout(new QVBoxLayout(this)), _movable(movable)
+namespace {
+
+// The anchor's top-left corner on the screen.
+QPoint globalOrigin(const QWidget& anchor)
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    return anchor.mapToGlobal(QPoint(0, 0));
+}
+
+} // namespace
+
+WindowedDialog::WindowedDialog(QWidget* parent, bool movable, bool hoverPopup, bool interactiveContent,
+                               bool stayOpen)
+    : QDialog(parent), _movable(movable), _hoverPopup(hoverPopup), _interactiveContent(interactiveContent),
+      _stayOpen(stayOpen)
+{
+    // Made once the flags are set: the layout's events already reach event().
+    _layout = new QVBoxLayout(this);
+    setWindowFlags((stayOpen ? Qt::Tool : Qt::Popup) | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    _layout->setContentsMargins(20, 20, 20, 20);
+    _layout->setContentsMargins(5, 5, 5, 5);
+    _layout->setSpacing(0);
+    if (hoverPopup || stayOpen) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
 }
 
 void WindowedDialog::addWidget(QWidget* widget)
@@ -20,7 +39,22 @@ void WindowedDialog::addWidget(QWidget* widget)
     shadow->setOffset(0, 0);
     shadow->setColor(QColor(0, 48, 87, 61));
     widget->setGraphicsEffect(shadow);
-    _layout->addWidget(widget);
+    _layout->addWidget(widget, 1);
+    _contentWidget = widget;
+    _layout->setSizeConstraint(QLayout::SetFixedSize);
+    setAttribute(Qt::WA_DontShowOnScreen);
+    if (_hoverPopup) {
+        widget->setFocusPolicy(Qt::NoFocus);
+        if (!_interactiveContent) {
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        widget->setAttribute(Qt::WA_ShowWithoutActivating);
+        return;
+    }
+    // Shown once off screen, so that the frame takes its content's size.
+    show();
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 void WindowedDialog::removeWidget(QWidget* widget)
@@ -28,20 +62,117 @@ void WindowedDialog::removeWidget(QWidget* widget)
     _layout->removeWidget(widget);
     widget->setGraphicsEffect(nullptr);
     widget->setParent(nullptr);
+    if (_contentWidget == widget) {
+        _contentWidget = nullptr;
+    }
+}
+
+void WindowedDialog::displayDialog()
+{
+    if (_hoverPopup) {
+        setMouseTracking(true);
+    }
+    raise();
+    show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void WindowedDialog::displayWidgetAbove(QWidget* anchor)
+{
+    if (anchor == nullptr) {
+        return;
+    }
+    if (testAttribute(Qt::WA_DontShowOnScreen)) {
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+    show();
+    adjustSize();
+    _anchorWidget = anchor;
+    const QSize dialog = sizeHint();
+    const QSize area = anchor->sizeHint();
+    const QPoint origin = globalOrigin(*anchor);
+    move(origin.x() + area.width() / 2 - dialog.width() / 2, origin.y() + area.height() - dialog.height());
+    displayDialog();
+}
+
+void WindowedDialog::forceClose()
+{
+    _forcedClose = true;
+    close();
+}
+
+bool WindowedDialog::event(QEvent* event)
+{
+    if (_stayOpen && !_forcedClose && event->type() == QEvent::ActivationChange) {
+        event->accept();
+        raise();
+        show();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void WindowedDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (_hoverPopup && event->type() == QEvent::LanguageChange) {
+        // Laid out again off screen with the new texts; the next
+        // displayWidgetAbove shows it.
+        setAttribute(Qt::WA_DontShowOnScreen);
+        displayDialog();
+        close();
+    }
+}
+
+bool WindowedDialog::_inHoverArea(const QPoint& global) const
+{
+    if (_anchorWidget == nullptr) {
+        return false;
+    }
+    const QSize area = _anchorWidget->sizeHint();
+    const QSize dialog = sizeHint();
+    const QPoint origin = globalOrigin(*_anchorWidget);
+    int left = origin.x();
+    int right = origin.x() + area.width();
+    int top = origin.y();
+    if (_interactiveContent) {
+        left = origin.x() + area.width() / 2 - dialog.width() / 2;
+        right = origin.x() + area.width() / 2 + dialog.width() / 2;
+        top = origin.y() - dialog.height() + 20;
+    }
+    const int bottom = origin.y() + area.height();
+    return global.x() >= left && global.x() <= right && global.y() >= top && global.y() <= bottom;
 }
 
 void WindowedDialog::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        _dragOffset = event->position().toPoint();
+    if (_movable) {
+        _dragging = true;
+        _lastDragPos = event->globalPosition().toPoint();
+        setCursor(Qt::SizeAllCursor);
     }
     QDialog::mousePressEvent(event);
 }
 
 void WindowedDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    if (_movable && (event->buttons() & Qt::LeftButton)) {
-        move(pos() - _dragOffset + event->position().toPoint());
+    const QPoint cursor = event->globalPosition().toPoint();
+    if (_hoverPopup && !_inHoverArea(cursor)) {
+        close();
+    }
+    if (_movable && _dragging) {
+        const QPoint step = cursor - _lastDragPos;
+        _lastDragPos = cursor;
+        move(pos() + step);
     }
     QDialog::mouseMoveEvent(event);
+}
+
+void WindowedDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (_movable) {
+        _dragging = false;
+        unsetCursor();
+    }
+    QDialog::mouseReleaseEvent(event);
 }

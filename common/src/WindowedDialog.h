@@ -2,12 +2,17 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class QVBoxLayout;
 
 // The frameless, translucent dialog frame of the desktop programs: widgets
-// put into it get a drop shadow. A movable frame follows the mouse dragged
-// on it. GUI thread.
+// put into it get a drop shadow and fix its size. A movable frame follows
+// the mouse dragged on it; a hover popup shows above its anchor and closes
+// when the cursor leaves the anchor's area (with interactive content, the
+// area of the popup above it as well); a stay-open frame is a tool window
+// that shows itself again whenever its activation changes, until
+// forceClose(). Closing hides the frame. GUI thread.
 class WindowedDialog : public QDialog
 {
     Q_OBJECT
@@ -16,17 +21,42 @@ public:
     WindowedDialog(QWidget* parent, bool movable, bool hoverPopup, bool interactiveContent, bool stayOpen);
 
     // Puts the widget into the frame, with a drop shadow; the frame does not
-    // take ownership away from a widget that has a parent already.
+    // take ownership away from a widget that has a parent already. A hover
+    // popup stays off screen until displayWidgetAbove.
     void addWidget(QWidget* widget);
     // Takes the widget out again (its parent becomes none).
     void removeWidget(QWidget* widget);
 
+    // Raises, shows and focuses the frame; a hover popup tracks the mouse.
+    void displayDialog();
+    // Shows the frame centred above `anchor`, its bottom on the anchor's.
+    void displayWidgetAbove(QWidget* anchor);
+    // Closes the frame; a stay-open frame no longer shows itself again.
+    void forceClose();
+
+    bool isDragging() const { return _dragging; }
+
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QVBoxLayout* _layout;
+    // Whether the global point lies in the area that keeps a hover popup
+    // open (bounds included).
+    bool _inHoverArea(const QPoint& global) const;
+
+    bool _forcedClose = false;
+    QVBoxLayout* _layout = nullptr;
     bool _movable;
-    QPoint _dragOffset;
+    bool _dragging = false;
+    bool _hoverPopup;
+    bool _interactiveContent;
+    bool _stayOpen;
+    QPoint _lastDragPos;
+    // Not owned: an anchor deleted meanwhile reads as none.
+    QPointer<QWidget> _anchorWidget;
+    QWidget* _contentWidget = nullptr;
 };

@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,48 @@ void debug(const QString& text)
 QString updateFolder()
 {
     return QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER));
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Bytes read and written at a time when a file is copied.
+constexpr qint64 kCopyChunkBytes = 64 * 1024;
+
+// The canonical form of a path that may not exist yet: its nearest existing
+// ancestor resolved through its links, the missing rest appended.
+QString resolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        const qsizetype slash = existing.lastIndexOf('/');
+        missing.prepend(existing.mid(slash + 1));
+        existing = slash <= 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    QString resolved = QFileInfo(existing).canonicalFilePath();
+    for (const QString& part : std::as_const(missing)) {
+        resolved += '/' + part;
+    }
+    return QDir::cleanPath(resolved);
+}
+
+// Whether `path` is `folder` or lies inside it: a copy there would copy
+// itself without end.
+bool isSameOrInside(const QString& path, const QString& folder)
+{
+    const QString inner = resolvedPath(path);
+    const QString outer = resolvedPath(folder);
+    return inner == outer || inner.startsWith(outer == QLatin1String("/") ? outer : outer + '/');
+}
+
+// The installed programs themselves are never overwritten by a copy.
+bool isProgramFile(const QString& name)
+{
+    return name == QLatin1String("nuvmanager.exe") || name == QLatin1String("nuvnotify.exe") ||
+           name == QLatin1String("nuvservice.exe");
 }
 
 } // namespace
@@ -196,6 +242,92 @@ QStringList AutomaticUpdateManager::collectUpdateInfos() const
         lines << QString("%1=%2").arg(infos->getPrinterName(), items.join(','));
     }
     return lines;
+}
+
+bool AutomaticUpdateManager::_copyFile(const QString& source, const QString& destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // A link in the destination is replaced, never written through.
+    if (QFileInfo(destination).isSymLink() && !QFile::remove(destination)) {
+        return false;
+    }
+    // Written beside the target and renamed over it: no half-written file.
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(kCopyChunkBytes));
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), kCopyChunkBytes);
+        if (read < 0 || (read > 0 && out.write(buffer.data(), read) != read)) {
+            out.cancelWriting();
+            return false;
+        }
+        if (read == 0) {
+            break;
+        }
+    }
+    return out.commit() && QFile::setPermissions(destination, in.permissions());
+}
+
+bool AutomaticUpdateManager::cpyDir(const QString& source, const QString& destination)
+{
+    bool result = false;
+    if (!QFileInfo(source).isDir()) {
+        debug("[AutoUpdate] COPY ERROR - " + source + " repository does NOT exists!");
+    } else if (isSameOrInside(destination, source)) {
+        debug("[AutoUpdate] COPY ERROR - " + destination + " lies inside " + source + "!");
+    } else if (!QDir().mkpath(destination)) {
+        debug("[AutoUpdate] COPY ERROR - " + destination + " can NOT be created!");
+    } else {
+        debug("Dirs + files copy from: " + source + " to: " + destination);
+        result = true;
+        const QFileInfoList entries =
+            QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+        // Links are left out: one to a parent folder would be walked without
+        // end, one to a file elsewhere would copy what lies outside `source`.
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink()) {
+                debug("[AutoUpdate] Link not copied: " + entry.filePath());
+            }
+        }
+        for (const QFileInfo& entry : entries) {
+            if (!entry.isDir() || entry.isSymLink()) {
+                continue;
+            }
+            const QString target = destination + '/' + entry.fileName();
+            const bool created = QDir().mkpath(target);
+            debug("[AutoUpdate] mkpath - cpyAll=" + boolText(created) + " dst=" + target);
+            result = created && cpyDir(source + '/' + entry.fileName(), target);
+            debug("[AutoUpdate] cpyDir - cpyAll=" + boolText(result) + " dst=" + target);
+            if (!result) {
+                break;
+            }
+        }
+        for (const QFileInfo& entry : entries) {
+            if (!result) {
+                break;
+            }
+            if (!entry.isFile() || entry.isSymLink() || isProgramFile(entry.fileName())) {
+                continue;
+            }
+            const QString from = source + '/' + entry.fileName();
+            const QString to = destination + '/' + entry.fileName();
+            // A copy that fails makes the result false; an empty one is only
+            // reported.
+            result = _copyFile(from, to);
+            if (!result || QFileInfo(to).size() == 0) {
+                debug("[AutoUpdate] Copy ERROR - From: " + from + " to: " + to);
+            } else {
+                debug("[AutoUpdate] Copy file - cpyAll=true dst=" + to);
+            }
+        }
+    }
+    debug("[AutoUpdate] cpyDir return - cpyAll=" + boolText(result) + " dst=" + destination);
+    return result;
 }
 
 void AutomaticUpdateManager::cmdResponseAvailable(const QString& response)

@@ -67,6 +67,13 @@ public:
     static QString localFilePath(const QString& filePath);
     // "printer=type:version:OK|KO,..." per selected printer, types 1 to 6.
     QStringList collectUpdateInfos() const;
+    // Copies the visible folders and files of `source` into `destination`
+    // (created when missing), replacing files of the same name, except the
+    // three program files. Symbolic links are neither followed nor copied.
+    // False when the source is missing, the destination is the source or
+    // lies inside it, or a folder or file could not be copied (the walk
+    // stops there).
+    bool cpyDir(const QString& source, const QString& destination);
 
     // Emits notifyDispatcher; with `wait`, waits for the answer of the kind
     // asked for (a command's, a status's or a scan's), at most
@@ -84,6 +91,14 @@ public:
     // state. `elapsed` serves the log only.
     PrinterState getPrinterState(PrinterState& state, UpdateType type, const QString& printer,
                                  qint64 elapsed);
+    // Installs one downloaded scanner firmware file through scan requests
+    // ("FirmwareUpdate", then "Version" each step until an answer): true
+    // when the scanner took the file and then reports `version`.
+    bool installScan(const QString& printer, UpdateType type, const QString& version,
+                     const QString& filePath);
+    // The `path` parameter of the scan request being sent: the local file
+    // during "FirmwareUpdate", empty for any other request.
+    QString scanRequestPath() const { return _scanRequestPath; }
 
     bool kvdUpdate() const { return _kvdUpdate; }
     bool kvdDownloaded() const { return _kvdDownloaded; }
@@ -118,10 +133,13 @@ private:
 
     bool _waitForAnswer(AnswerKind kind, int seenBefore);
     void _stateLog(UpdateType type, const QString& printer, const QString& text, qint64 elapsed);
+    // One file of cpyDir: a copy beside the target renamed over it.
+    static bool _copyFile(const QString& source, const QString& destination);
 
     QString _cmdResponse;
     QString _statusResponse;
     QString _scanResponse;
+    QString _scanRequestPath;
     bool _kvdUpdate = false;
     QString _kvdVersion;
     QString _kvdDetails;

@@ -3,10 +3,12 @@
 
 #include "FirmwareInstallProtocol.h"
 #include "Log.h"
+#include "ModuleVersionRules.h"
 #include "PrinterInfoStore.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -135,6 +137,45 @@ bool AutomaticUpdateManager::installFile(const QString& printer, UpdateType type
     }
     const QString answer = _cmdResponse;
     return !answer.isEmpty() && answer.startsWith(version);
+}
+
+bool AutomaticUpdateManager::installScan(const QString& printer, UpdateType type, const QString& version,
+                                         const QString& filePath)
+{
+    emit currentInstall(type, printer, version);
+    debug(QString("[AUtoUpdate] Installing Scanner FW (version %1) for device '%2'").arg(version, printer));
+
+    // The service reads the file itself: only a plain name in the update
+    // folder is handed to it.
+    const QString local = localFilePath(filePath);
+    if (local.isEmpty() || !QFileInfo(local).isFile()) {
+        debug("[AutoUpdate] Scanner FW file (" + local + ") does NOT exist!");
+        return false;
+    }
+    _scanRequestPath = local;
+    // A scan answer left by an earlier request is no acceptance.
+    const bool answered = sendNotification(SCAN_REQUEST, printer, "FirmwareUpdate", true);
+    _scanRequestPath.clear();
+    if (!answered || _scanResponse != QLatin1String("OK")) {
+        debug(QString("[AUtoUpdate] Scanner FW (version %1) for device '%2' FAILED!").arg(version, printer));
+        return false;
+    }
+
+    _scanResponse.clear();
+    QElapsedTimer start;
+    start.start();
+    while (_scanResponse.isEmpty()) {
+        if (start.elapsed() > _timings.versionLimitMs - 1) {
+            debug("[AutoUpdate] Scan FW installation - Getting scan FW version took too long for '" +
+                  printer + "' device!");
+            break;
+        }
+        sendNotification(SCAN_REQUEST, printer, "Version", false);
+        if (_scanResponse.isEmpty()) {
+            waitForWithEventLoop(_timings.stepMs);
+        }
+    }
+    return ModuleVersionRules::scannerReports(_scanResponse, version);
 }
 
 void AutomaticUpdateManager::_stateLog(UpdateType type, const QString& printer, const QString& text,

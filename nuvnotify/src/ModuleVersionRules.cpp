@@ -32,6 +32,19 @@ bool isFourDigits(const QString& text)
     return text.size() == 4 && startsWithFourDigits(text);
 }
 
+bool isScannerIdentification(const QString& answer)
+{
+    static const QRegularExpression form("[0-9]{1}(.)[0-9]{2}(.)[0-9A-Z]{5}");
+    return answer.size() <= ModuleVersionRules::kMaxAnswerChars && answer.startsWith("Pelidor PLD-1000 ") &&
+           form.match(answer).hasMatch();
+}
+
+// The third blank-separated item of the identification, empty items kept.
+QString scannerVersionItem(const QString& answer)
+{
+    return answer.split(' ').value(2);
+}
+
 Verdict verdict(bool newer)
 {
     return newer ? Verdict::Newer : Verdict::NotNewer;
@@ -151,12 +164,22 @@ ModuleVersionRules::Verdict ModuleVersionRules::lcdResources(const QString& answ
 
 ModuleVersionRules::Verdict ModuleVersionRules::scanner(const QString& answer, const QString& offer)
 {
-    static const QRegularExpression form("[0-9]{1}(.)[0-9]{2}(.)[0-9A-Z]{5}");
-    if (answer.size() > kMaxAnswerChars || !answer.startsWith("Pelidor PLD-1000 ") ||
-        !form.match(answer).hasMatch()) {
+    if (!isScannerIdentification(answer)) {
         return Verdict::Unusable;
     }
     static const QRegularExpression capitals("[A-Z]");
     const auto numberOf = [](QString text) { return integerOf(text.remove('.').remove(capitals)); };
-    return verdict(numberOf(offer) > numberOf(answer.split(' ').value(2)));
+    return verdict(numberOf(offer) > numberOf(scannerVersionItem(answer)));
+}
+
+bool ModuleVersionRules::scannerReports(const QString& answer, const QString& version)
+{
+    if (version.isEmpty() || answer.size() > kMaxAnswerChars) {
+        return false;
+    }
+    // The identification begins with the maker's name, never a version.
+    if (isScannerIdentification(answer) && scannerVersionItem(answer) == version) {
+        return true;
+    }
+    return answer.split(' ').value(0) == version;
 }

@@ -37,6 +37,10 @@ public:
     // version whose third blank-separated item, without dots and capitals,
     // is compared as an integer.
     static Verdict scanner(const QString& answer, const QString& offer);
+    // Whether a scanner's "Version" answer reports `version` (case counts):
+    // its first blank-separated word, or, in the "Pelidor PLD-1000 "
+    // identification form, the version item that `scanner` reads.
+    static bool scannerReports(const QString& answer, const QString& version);
 
     // The letters and underscores of a text, in order.
     static QString lcdResourcesPrefix(const QString& text);

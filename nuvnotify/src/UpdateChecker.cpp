@@ -141,6 +141,7 @@ void UpdateChecker::updateSendStatusResponse(QString const& response)
 void UpdateChecker::updateSendScanResponse(QString const& response)
 {
     _scanAnswer = response;
+    ++_scanAnswers;
     emit scanResponseAvailable();
     if (_autoUpdateManager != nullptr) {
         emit scanReply(response);

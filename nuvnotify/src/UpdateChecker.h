@@ -92,6 +92,8 @@ private slots:
     void _sendNotification(NotificationEvent event, QString a, QString b);
 
 private:
+    friend class UpdateCheckerTestAccess;
+
     void _checkUpdate();
     void _checkUpdateType(const UpdateComponent& component);
     void _checkSoftwareUpdate();
@@ -99,12 +101,21 @@ private:
     void _checkLCDFirmUpdate(const PrinterInfo& printer);
     void _checkLCDResourcesFirmUpdate(const PrinterInfo& printer);
     void _checkLaminatorFirmUpdate(const PrinterInfo& printer, UpdateType type);
+    // The scanner of a printer of the model `_device`, asked with the scan
+    // method "Version". No component of the description leads here.
+    void _checkScannerFirmUpdate(const PrinterInfo& printer);
     // The common first steps: the printer's names and its skip list; false
     // when the offered version is skipped.
     bool _prepareModuleCheck(const PrinterInfo& printer, UpdateType kindType);
     // Sends a printer command and waits for its answer in `_cmdAnswer`;
     // false when none came within the bound.
     bool _ask(const QString& printer, const QString& command);
+    // Sends a scan request and waits for its answer in `_scanAnswer`; false
+    // when none came within the bound.
+    bool _askScan(const QString& printer, const QString& method);
+    // Notifies `request` and waits until `answers` moves (the answer signal
+    // `answered` ends the wait) or the bound passes.
+    bool _awaitAnswer(NotificationEvent request, const int& answers, void (UpdateChecker::*answered)());
     void _record(const QString& printer, UpdateType type);
     void _resetCheck();
     void _updatePopUpUi();
@@ -124,6 +135,7 @@ private:
     QString _statusAnswer;
     QString _scanAnswer;
     int _cmdAnswers = 0;
+    int _scanAnswers = 0;
     int _updateOrder = 1;
     QTimer* _checkTimer = nullptr;
     int _currentUpdateType = UPDATE_NONE;

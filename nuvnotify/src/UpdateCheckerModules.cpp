@@ -27,19 +27,33 @@ bool UpdateChecker::_ask(const QString& printer, const QString& command)
     _requestPrinter = printer;
     _requestCommand = command;
     _cmdAnswer.clear();
+    return _awaitAnswer(SEND_COMMAND_REQUEST, _cmdAnswers, &UpdateChecker::cmdResponseAvailable);
+}
+
+bool UpdateChecker::_askScan(const QString& printer, const QString& method)
+{
+    _requestPrinter = printer;
+    _requestScanMethod = method;
+    _scanAnswer.clear();
+    return _awaitAnswer(SCAN_REQUEST, _scanAnswers, &UpdateChecker::scanResponseAvailable);
+}
+
+bool UpdateChecker::_awaitAnswer(NotificationEvent request, const int& answers,
+                                 void (UpdateChecker::*answered)())
+{
     // Counted before the request leaves: the answer may come inside notify.
-    const int seenBefore = _cmdAnswers;
-    _dispatcher->notify(this, SEND_COMMAND_REQUEST);
-    if (_cmdAnswers == seenBefore) {
+    const int seenBefore = answers;
+    _dispatcher->notify(this, request);
+    if (answers == seenBefore) {
         QEventLoop loop;
         QTimer bound;
         bound.setSingleShot(true);
         connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &UpdateChecker::cmdResponseAvailable, &loop, &QEventLoop::quit);
+        connect(this, answered, &loop, &QEventLoop::quit);
         bound.start(_timings.answerWaitMs);
         loop.exec();
     }
-    return _cmdAnswers != seenBefore;
+    return answers != seenBefore;
 }
 
 void UpdateChecker::_record(const QString& printer, UpdateType type)
@@ -123,5 +137,17 @@ void UpdateChecker::_checkLaminatorFirmUpdate(const PrinterInfo& printer, Update
     }
     if (ModuleVersionRules::fourDigits(_cmdAnswer, _version) == Verdict::Newer) {
         _record(printer.getId(), type);
+    }
+}
+
+void UpdateChecker::_checkScannerFirmUpdate(const PrinterInfo& printer)
+{
+    if (printer.getModel() != _device || !_prepareModuleCheck(printer, UPDATE_SCANNER) ||
+        !_askScan(printer.getId(), "Version")) {
+        return;
+    }
+    // Recorded under its own type, so that the installation visits it.
+    if (ModuleVersionRules::scanner(_scanAnswer, _version) == Verdict::Newer) {
+        _record(printer.getId(), UPDATE_SCANNER);
     }
 }

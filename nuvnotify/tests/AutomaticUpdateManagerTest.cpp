@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,10 @@ public:
     bool silent = false;
     QStringList commands;
     int statusRequests = 0;
+    // Scan requests as "method path", and the scanner's answers ("" for none).
+    QStringList scans;
+    QString scanAccept = "OK";
+    QString scanVersion;
 
 private:
     void onRequest(NotificationEvent event, const QString& printer, const QString& text)
@@ -90,6 +95,12 @@ private:
             }
             const QString answer = text.startsWith("base64:") ? downloadAnswer : versionAnswer;
             QTimer::singleShot(0, &manager_, [this, answer] { manager_.cmdResponseAvailable(answer); });
+        } else if (event == SCAN_REQUEST) {
+            scans << (text + " " + manager_.scanRequestPath()).trimmed();
+            const QString answer = text == QLatin1String("FirmwareUpdate") ? scanAccept : scanVersion;
+            if (!answer.isEmpty()) {
+                QTimer::singleShot(0, &manager_, [this, answer] { manager_.scanResponseAvailable(answer); });
+            }
         } else if (event == STATUS_REQUEST) {
             const std::size_t index = static_cast<std::size_t>(statusRequests++);
             if (silent || steps.empty()) {
@@ -451,4 +462,172 @@ TEST_F(AutomaticUpdateManagerTest, Sha1AsSha1sumGivesIt)
     EXPECT_EQ(AutomaticUpdateManager::getFileSHA1(path),
               QString::fromLatin1(sha1sum.readAllStandardOutput().left(40)));
     EXPECT_EQ(AutomaticUpdateManager::getFileSHA1(folder + "/missing.bin"), "");
+}
+
+TEST_F(AutomaticUpdateManagerTest, ScannerInstallation)
+{
+    putFile("scan.bin", "scanner firmware");
+    const QString path = folder + "/scan.bin";
+    struct Case
+    {
+        const char* accept;
+        const char* version;
+        bool installed;
+        QStringList scans;
+        const char* logLine;
+    };
+    // In order on one manager: a silent scanner must not take the "OK" left
+    // by the request before as its own.
+    const Case cases[] = {
+        {"OK", "Pelidor PLD-1000 1.03.ABC12", true, {"FirmwareUpdate " + path, "Version"}, nullptr},
+        {"OK", "OK", false, {"FirmwareUpdate " + path, "Version"}, nullptr},
+        {"", "", false, {"FirmwareUpdate " + path}, "Scanner FW (version 1.03.ABC12) for device 'P' FAILED!"},
+        {"OK", "1.03.ABC12 build 7", true, {"FirmwareUpdate " + path, "Version"}, nullptr},
+        {"ok", "1.03.ABC12", false, {"FirmwareUpdate " + path}, "FAILED!"},
+        {"OK", "Pelidor PLD-1000 1.02.ABC12", false, {"FirmwareUpdate " + path, "Version"}, nullptr},
+        {"OK",
+         "",
+         false,
+         {"FirmwareUpdate " + path, "Version"},
+         "Getting scan FW version took too long for 'P'"},
+    };
+    QSignalSpy installs(&manager, &AutomaticUpdateManager::currentInstall);
+    for (const Case& c : cases) {
+        printer.scans.clear();
+        printer.scanAccept = c.accept;
+        printer.scanVersion = c.version;
+        EXPECT_EQ(manager.installScan("P", UPDATE_SCANNER, "1.03.ABC12", url("/fw/scan.bin")), c.installed)
+            << c.accept << " " << c.version;
+        // The version is asked again each step until an answer comes.
+        printer.scans.removeDuplicates();
+        EXPECT_EQ(printer.scans, c.scans) << c.accept << " " << c.version;
+        if (c.logLine != nullptr) {
+            EXPECT_TRUE(logged(c.logLine)) << c.logLine;
+        }
+    }
+    ASSERT_EQ(installs.count(), 7);
+    EXPECT_EQ(installs[0][0].toInt(), static_cast<int>(UPDATE_SCANNER));
+    EXPECT_TRUE(manager.scanRequestPath().isEmpty());
+
+    printer.scans.clear();
+    EXPECT_FALSE(manager.installScan("P", UPDATE_SCANNER, "1.03.ABC12", url("/fw/missing.bin")));
+    EXPECT_FALSE(manager.installScan("P", UPDATE_SCANNER, "1.03.ABC12", url("/fw/%2F..%2Fscan.bin")));
+    EXPECT_TRUE(logged("[AutoUpdate] Scanner FW file (" + (folder + "/missing.bin").toStdString() +
+                       ") does NOT exist!"));
+    EXPECT_TRUE(printer.scans.isEmpty());
+}
+
+namespace {
+
+// A folder tree written from "path" -> content rows; a content of "/" makes
+// a folder.
+void writeTree(const QString& root, const std::vector<std::pair<QString, QByteArray>>& rows)
+{
+    for (const auto& [path, content] : rows) {
+        if (content == "/") {
+            ASSERT_TRUE(QDir().mkpath(root + "/" + path));
+            continue;
+        }
+        QDir().mkpath(QFileInfo(root + "/" + path).path());
+        QFile file(root + "/" + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+TEST_F(AutomaticUpdateManagerTest, CopiesAFolderTree)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString src = scratch.path() + "/src";
+    const QString dst = scratch.path() + "/dst";
+    writeTree(src, {{"a.txt", "a"},
+                    {"empty.txt", ""},
+                    {"nuvmanager.exe", "program"},
+                    {"nuvnotify.exe", "program"},
+                    {"nuvservice.exe", "program"},
+                    {"NUVMANAGER.EXE", "other case"},
+                    {".hidden", "h"},
+                    {".hiddenFolder/x", "h"},
+                    {"sub/b.txt", "b"},
+                    {"sub/deeper/c.txt", "c"},
+                    {"sub/void", "/"}});
+    writeTree(scratch.path(), {{"outside.txt", "outside"}});
+    ASSERT_TRUE(QFile::link(src, src + "/sub/loop"));
+    ASSERT_TRUE(QFile::link(scratch.path() + "/outside.txt", src + "/link.txt"));
+    QFile::setPermissions(src + "/a.txt", QFile::permissions(src + "/a.txt") | QFile::ExeOwner);
+    // An older file is replaced; a link in the destination is replaced, not
+    // written through.
+    writeTree(dst, {{"a.txt", "older"}, {"sub", "/"}});
+    ASSERT_TRUE(QFile::link(scratch.path() + "/outside.txt", dst + "/sub/b.txt"));
+
+    EXPECT_TRUE(manager.cpyDir(src, dst));
+    struct Expected
+    {
+        const char* path;
+        QByteArray content;
+    };
+    const Expected expected[] = {
+        {"a.txt", "a"},
+        {"empty.txt", ""},
+        {"NUVMANAGER.EXE", "other case"},
+        {"sub/b.txt", "b"},
+        {"sub/deeper/c.txt", "c"},
+        {"nuvmanager.exe", "<none>"},
+        {"nuvnotify.exe", "<none>"},
+        {"nuvservice.exe", "<none>"},
+        {".hidden", "<none>"},
+        {".hiddenFolder/x", "<none>"},
+        {"link.txt", "<none>"},
+    };
+    for (const Expected& e : expected) {
+        EXPECT_EQ(contentOf(dst + "/" + e.path), e.content) << e.path;
+    }
+    EXPECT_TRUE(QFileInfo(dst + "/sub/void").isDir());
+    EXPECT_FALSE(QFileInfo::exists(dst + "/sub/loop"));
+    EXPECT_FALSE(QFileInfo(dst + "/sub/b.txt").isSymLink());
+    EXPECT_EQ(contentOf(scratch.path() + "/outside.txt"), "outside");
+    EXPECT_TRUE(QFile::permissions(dst + "/a.txt") & QFile::ExeOwner);
+    // An empty copy is reported and does not fail the copy.
+    EXPECT_TRUE(logged("[AutoUpdate] Copy ERROR - From: " + (src + "/empty.txt").toStdString()));
+    EXPECT_TRUE(logged("[AutoUpdate] Copy file - cpyAll=true dst=" + (dst + "/a.txt").toStdString()));
+    EXPECT_TRUE(logged("[AutoUpdate] cpyDir return - cpyAll=true dst=" + dst.toStdString()));
+}
+
+TEST_F(AutomaticUpdateManagerTest, FolderCopiesThatFail)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString src = scratch.path() + "/src";
+    writeTree(src, {{"a.txt", "a"}, {"sub/b.txt", "b"}});
+    // A folder where a file goes, a file where a folder goes.
+    writeTree(scratch.path(), {{"fileInTheWay/a.txt/x", "x"}, {"folderInTheWay/sub", "file"}});
+    struct Case
+    {
+        QString source;
+        QString destination;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {scratch.path() + "/missing", scratch.path() + "/out1", "repository does NOT exists!"},
+        {src, src, "lies inside"},
+        {src, src + "/sub/copy", "lies inside"},
+        {src, scratch.path() + "/fileInTheWay", "Copy ERROR - From: "},
+        {src, scratch.path() + "/folderInTheWay", "mkpath - cpyAll=false"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(manager.cpyDir(c.source, c.destination)) << c.destination.toStdString();
+        EXPECT_TRUE(logged(c.logLine)) << c.logLine;
+    }
+    EXPECT_FALSE(QFileInfo::exists(scratch.path() + "/out1"));
+    EXPECT_FALSE(QFileInfo::exists(src + "/sub/copy"));
+    EXPECT_EQ(contentOf(scratch.path() + "/folderInTheWay/sub"), "file");
 }

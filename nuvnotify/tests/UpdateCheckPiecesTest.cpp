@@ -225,6 +225,30 @@ TEST(ModuleVersionRules, LcdLaminatorsResourcesAndScanner)
     EXPECT_EQ(ModuleVersionRules::lcdResourcesVersion("RES_1.20a3"), "1.203");
 }
 
+TEST(ModuleVersionRules, WhatAScannerReports)
+{
+    struct Case
+    {
+        const char* answer;
+        const char* version;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"Pelidor PLD-1000 1.03.ABC12", "1.03.ABC12", true},
+        {"Pelidor PLD-1000 1.03.ABC12 extra", "1.03.ABC12", true},
+        {"Pelidor PLD-1000 1.02.ABC12", "1.03.ABC12", false},
+        {"1.03.ABC12 build 7", "1.03.ABC12", true},
+        {"1.03.abc12", "1.03.ABC12", false},
+        {"x1.03.ABC12", "1.03.ABC12", false},
+        {"", "1.03.ABC12", false},
+        // No answer never reports an empty version.
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ModuleVersionRules::scannerReports(c.answer, c.version), c.reports) << c.answer;
+    }
+}
+
 TEST(UpdateUrlPolicy, HttpsOrLoopback)
 {
     struct Case

@@ -29,6 +29,21 @@
 
 using nuvtest::ServiceAnswer;
 
+// Runs the scanner check, which no component of a description reaches.
+class UpdateCheckerTestAccess
+{
+public:
+    static void checkScanner(UpdateChecker& checker, const QString& device, const QString& version)
+    {
+        checker._device = device;
+        checker._version = version;
+        checker._changeLog = "notes";
+        checker._file = "https://update.example/scan.bin";
+        checker._sha1 = "ab";
+        checker._checkScannerFirmUpdate(*PrinterInfoStore::getPrinterInfo("P"));
+    }
+};
+
 namespace {
 
 constexpr int kNever = 24 * 3600 * 1000;
@@ -326,6 +341,47 @@ TEST_F(UpdateCheckerTest, ASuitePackageGoesToNuvupdateOnlyWhenItsSha1Matches)
             withLauncher.installStatusDialog()->button()->click();
             ASSERT_TRUE(waitFor([&] { return withLauncher.installStatusDialog() == nullptr; }));
             EXPECT_FALSE(withLauncher.updateInProgress());
+        }
+    }
+}
+
+TEST_F(UpdateCheckerTest, TheScannerCheck)
+{
+    struct Case
+    {
+        const char* device;
+        const char* offer;
+        const char* skipped;
+        ServiceAnswer answer;
+        std::size_t requests;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"Nuvara Corvel 2", "1.03.ABC12", "", ServiceAnswer::result("Pelidor PLD-1000 1.02.ABC12"), 1, true},
+        {"Nuvara Corvel 2", "1.02.ABC12", "", ServiceAnswer::result("Pelidor PLD-1000 1.02.ABC12"), 1, false},
+        {"Nuvara Corvel 2", "1.03.ABC12", "", ServiceAnswer::result("Other 1.02.ABC12"), 1, false},
+        {"Nuvara Corvel 2", "1.03.ABC12", "", ServiceAnswer::error(1900, "no session"), 1, false},
+        {"all", "1.03.ABC12", "", ServiceAnswer::result("Pelidor PLD-1000 1.02.ABC12"), 0, false},
+        {"Nuvara Corvel 2", "1.03.ABC12", "0900,1.03.ABC12",
+         ServiceAnswer::result("Pelidor PLD-1000 1.02.ABC12"), 0, false},
+    };
+    for (const Case& c : cases) {
+        service.clearRequests();
+        service.answer("SCAN.Version", c.answer);
+        Utils::appSettings()->setValue("SkippedVersions/P/scannerFirmware", c.skipped);
+        checker.autoUpdateManager()->empty();
+        checker.autoUpdateManager()->clearUpdateTypes();
+        UpdateCheckerTestAccess::checkScanner(checker, c.device, c.offer);
+        ASSERT_EQ(service.requestCount("SCAN.Version"), c.requests) << c.device << " " << c.offer;
+        if (c.requests > 0) {
+            EXPECT_EQ(service.requests("SCAN.Version")[0].param("device"), "P");
+        }
+        const PrinterUpdateInfos* p = checker.autoUpdateManager()->printersUpdateInfos().value("P");
+        EXPECT_EQ(p != nullptr, c.recorded) << c.device << " " << c.offer;
+        if (p != nullptr) {
+            EXPECT_EQ(p->getVersionFW(UPDATE_SCANNER), c.offer);
+            EXPECT_EQ(p->getSha1FW(UPDATE_SCANNER), "ab");
+            EXPECT_EQ(checker.autoUpdateManager()->updateTypes(), QList<UpdateType>{UPDATE_SCANNER});
         }
     }
 }

@@ -1,0 +1,224 @@
+#include "WindowedDialog.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One application per test, gone before the process ends so that nothing
+// it holds outlives it.
+class WithApplication
+{
+protected:
+    WithApplication()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "nuvcommon_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+class WindowedDialogTest : public ::testing::Test, protected WithApplication
+{
+};
+
+// A move carries the buttons held: without them only a tracking widget
+// receives it.
+void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons held = Qt::NoButton)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(widget.mapFromGlobal(global)), QPointF(global), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// A window at (200, 100) with a 40 x 20 anchor at (30, 50) inside it, and a
+// popup of fixed content above it.
+class WindowedDialogHover : public ::testing::Test, protected WithApplication
+{
+protected:
+    WindowedDialogHover()
+    {
+        window.setGeometry(200, 100, 400, 300);
+        anchor = new QLabel(&window);
+        anchor->setFixedSize(40, 20);
+        anchor->move(30, 50);
+        window.show();
+    }
+
+    std::unique_ptr<WindowedDialog> popup(bool interactive)
+    {
+        auto dialog = std::make_unique<WindowedDialog>(nullptr, false, true, interactive, false);
+        auto* content = new QLabel;
+        content->setFixedSize(100, 60);
+        dialog->addWidget(content);
+        return dialog;
+    }
+
+    QWidget window;
+    QLabel* anchor = nullptr;
+};
+
+} // namespace
+
+TEST_F(WindowedDialogTest, TheFlagsAtConstruction)
+{
+    struct Case
+    {
+        bool movable;
+        bool hover;
+        bool interactive;
+        bool stayOpen;
+        Qt::WindowType type;
+        bool passive;
+    };
+    const Case cases[] = {
+        {false, false, false, false, Qt::Popup, false}, {true, false, false, false, Qt::Popup, false},
+        {false, true, false, false, Qt::Popup, true},   {false, true, true, false, Qt::Popup, true},
+        {true, false, false, true, Qt::Tool, true},
+    };
+    for (const Case& c : cases) {
+        WindowedDialog dialog(nullptr, c.movable, c.hover, c.interactive, c.stayOpen);
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        EXPECT_EQ(dialog.windowType(), c.type) << c.hover << c.stayOpen;
+        EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::NoDropShadowWindowHint));
+        EXPECT_TRUE(dialog.testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_EQ(dialog.testAttribute(Qt::WA_TransparentForMouseEvents), c.passive);
+        EXPECT_EQ(dialog.testAttribute(Qt::WA_ShowWithoutActivating), c.passive);
+
+        auto* content = new QPushButton("content");
+        dialog.addWidget(content);
+        EXPECT_EQ(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
+        EXPECT_EQ(dialog.layout()->contentsMargins(), QMargins(5, 5, 5, 5));
+        EXPECT_EQ(dialog.layout()->spacing(), 0);
+        const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(content->graphicsEffect());
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->blurRadius(), 18);
+        EXPECT_EQ(shadow->offset(), QPointF(0, 0));
+        EXPECT_EQ(shadow->color(), QColor(0, 48, 87, 61));
+        EXPECT_FALSE(dialog.isVisible());
+        // Only a hover popup stays off screen until it is shown above its
+        // anchor; its content lets the mouse through unless interactive.
+        EXPECT_EQ(dialog.testAttribute(Qt::WA_DontShowOnScreen), c.hover);
+        EXPECT_EQ(content->testAttribute(Qt::WA_TransparentForMouseEvents), c.hover && !c.interactive);
+        EXPECT_EQ(content->focusPolicy() == Qt::NoFocus, c.hover);
+        EXPECT_EQ(content->testAttribute(Qt::WA_ShowWithoutActivating), c.hover);
+    }
+}
+
+TEST_F(WindowedDialogHover, AHoverPopupShowsAboveItsAnchorAndClosesWhenTheCursorLeaves)
+{
+    // Anchor: global (230, 150), 40 x 20. Popup: D = the dialog's size hint.
+    struct Case
+    {
+        bool interactive;
+        QPoint cursor;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {false, {250, 160}, true},
+        {false, {230, 150}, true},
+        {false, {270, 170}, true},
+        {false, {271, 160}, false},
+        {false, {250, 171}, false},
+        {false, {250, 149}, false},
+        // Over the popup above the anchor: open only with interactive content.
+        {false, {250, 140}, false},
+        {true, {250, 140}, true},
+        {true, {250, 171}, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<WindowedDialog> dialog = popup(c.interactive);
+        dialog->displayDialog();
+        EXPECT_TRUE(dialog->testAttribute(Qt::WA_DontShowOnScreen)) << "never shown above its anchor";
+
+        dialog->displayWidgetAbove(anchor);
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->testAttribute(Qt::WA_DontShowOnScreen));
+        EXPECT_TRUE(dialog->hasMouseTracking());
+        const QSize d = dialog->sizeHint();
+        EXPECT_EQ(dialog->pos(), QPoint(230 + 20 - d.width() / 2, 150 + 20 - d.height()));
+
+        sendMouse(*dialog, QEvent::MouseMove, c.cursor);
+        EXPECT_EQ(dialog->isVisible(), c.staysOpen)
+            << c.interactive << " " << c.cursor.x() << "," << c.cursor.y();
+    }
+}
+
+TEST_F(WindowedDialogHover, ALanguageChangeOrAGoneAnchorClosesAHoverPopup)
+{
+    std::unique_ptr<WindowedDialog> dialog = popup(false);
+    dialog->displayWidgetAbove(anchor);
+    ASSERT_TRUE(dialog->isVisible());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_DontShowOnScreen));
+    dialog->displayWidgetAbove(anchor);
+    EXPECT_TRUE(dialog->isVisible());
+
+    delete anchor;
+    sendMouse(*dialog, QEvent::MouseMove, {250, 160});
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(WindowedDialogTest, AStayOpenFrameShowsItselfAgainUntilForcedClosed)
+{
+    WindowedDialog dialog(nullptr, true, false, false, true);
+    dialog.addWidget(new QLabel("tutorial"));
+    dialog.displayDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.hide();
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&dialog, &activation);
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.forceClose();
+    EXPECT_FALSE(dialog.isVisible());
+    QCoreApplication::sendEvent(&dialog, &activation);
+    EXPECT_FALSE(dialog.isVisible());
+
+    // Without the flag an activation change shows nothing.
+    WindowedDialog plain(nullptr, false, false, false, false);
+    plain.addWidget(new QLabel("menu"));
+    QCoreApplication::sendEvent(&plain, &activation);
+    EXPECT_FALSE(plain.isVisible());
+}
+
+TEST_F(WindowedDialogTest, AMovableFrameFollowsTheDrag)
+{
+    struct Case
+    {
+        bool movable;
+        QPoint moved;
+    };
+    const Case cases[] = {{true, {330, 290}}, {false, {300, 300}}};
+    for (const Case& c : cases) {
+        WindowedDialog dialog(nullptr, c.movable, false, false, false);
+        dialog.addWidget(new QLabel("drag me"));
+        dialog.move(300, 300);
+        sendMouse(dialog, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+        EXPECT_EQ(dialog.isDragging(), c.movable);
+        sendMouse(dialog, QEvent::MouseMove, {110, 95}, Qt::LeftButton);
+        sendMouse(dialog, QEvent::MouseMove, {130, 90}, Qt::LeftButton);
+        sendMouse(dialog, QEvent::MouseButtonRelease, {130, 90});
+        EXPECT_FALSE(dialog.isDragging());
+        // Moves after the release do not drag.
+        sendMouse(dialog, QEvent::MouseMove, {200, 200}, Qt::LeftButton);
+        EXPECT_EQ(dialog.pos(), c.moved) << c.movable;
+    }
+}
