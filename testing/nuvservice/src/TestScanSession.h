@@ -46,12 +46,17 @@ struct ScanScript
     std::map<nuvara_scan_opt_e, int> optionsAtLastAcquisition;
 };
 
-class TestScanSession : private nuvara::NuvConnection, public nuvara::ScanSession
+// The connection a session stands on, made before the session.
+struct ModelOnlyConnection
+{
+    nuvara::NuvConnection modelConnection{std::make_unique<nuvara::NuvModelConnectionIo>("model://Corvel 2")};
+};
+
+class TestScanSession : private ModelOnlyConnection, public nuvara::ScanSession
 {
 public:
     explicit TestScanSession(std::shared_ptr<ScanScript> script)
-        : nuvara::NuvConnection(std::make_unique<nuvara::NuvModelConnectionIo>("model://Corvel 2")),
-          nuvara::ScanSession(static_cast<nuvara::NuvConnection&>(*this)), script_(std::move(script))
+        : nuvara::ScanSession(modelConnection), script_(std::move(script))
     {
         std::lock_guard<std::mutex> hold(script_->lock);
         ++script_->sessionsMade;
