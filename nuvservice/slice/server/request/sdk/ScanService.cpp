@@ -4,6 +4,7 @@
 
 #include "Base64Utils.h"
 #include "Log.h"
+#include "StringUtils.h"
 #include "print/ScanSession.h"
 #include "slice/device/DeviceManager.h"
 
@@ -57,21 +58,6 @@ std::string upperTrimmed(std::string_view text)
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return name;
-}
-
-// The pieces of `text` between `separator`s, empty ones kept.
-std::vector<std::string_view> pieces(std::string_view text, char separator)
-{
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        out.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return out;
-        start = end + 1;
-    }
 }
 
 // The whole text as a base-10 int, else 0.
@@ -136,8 +122,8 @@ std::map<nuvara_scan_opt_e, int> ScanService::ParseOptions(std::string_view text
     std::map<nuvara_scan_opt_e, int> options;
     if (text.size() > kMaxListText)
         return options;
-    for (std::string_view item : pieces(text, ',')) {
-        const std::vector<std::string_view> parts = pieces(item, '=');
+    for (const std::string& item : nuvcore::StringUtils::split(std::string(text), ',')) {
+        const std::vector<std::string> parts = nuvcore::StringUtils::split(item, '=');
         const std::string name = upperTrimmed(parts.front());
         const int value = parts.size() > 1 ? wholeNumber(trimmed(parts.back())) : 0;
         for (nuvara_scan_opt_e option : kOptions) {
@@ -153,7 +139,7 @@ std::set<nuvara_scan_image_e> ScanService::ParseImages(std::string_view text)
     std::set<nuvara_scan_image_e> images;
     if (text.size() > kMaxListText)
         return images;
-    for (std::string_view item : pieces(text, ',')) {
+    for (const std::string& item : nuvcore::StringUtils::split(std::string(text), ',')) {
         const std::string name = upperTrimmed(item);
         for (nuvara_scan_image_e image : kImages) {
             if (name == nuvara::ScanSession::imageName(image))
