@@ -58,25 +58,29 @@ void ScanManager::SetSessionFactory(SessionFactory factory)
 ScanManager::Use ScanManager::Begin(const std::shared_ptr<slice::device::DeviceManager>& device,
                                     const RequestPeer& owner, int* reason, std::string* identifier)
 {
-    std::lock_guard<std::mutex> hold(lock_);
-    *reason = kBusy;
-    if (device == nullptr || open_ != nullptr)
-        return Use();
-    std::unique_ptr<nuvara::ScanSession> scan = factory_ ? factory_(*device) : device->NewScanSession();
-    *reason = kNoScanner;
-    if (scan == nullptr)
-        return Use();
-    auto open = std::make_shared<Use::Open>();
-    open->device = device;
-    open->scan = std::move(scan);
-    open_ = open;
-    ++counter_;
-    identifier_ = "SCAN" + std::to_string(counter_);
-    owner_ = owner;
-    *reason = kOpened;
-    if (identifier != nullptr)
-        *identifier = identifier_;
-    debug("Begin: " + identifier_ + " for " + owner.text() + " on " + device->GetName().toStdString());
+    std::shared_ptr<Use::Open> open;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        *reason = kBusy;
+        if (device == nullptr || open_ != nullptr)
+            return Use();
+        std::unique_ptr<nuvara::ScanSession> scan = factory_ ? factory_(*device) : device->NewScanSession();
+        *reason = kNoScanner;
+        if (scan == nullptr)
+            return Use();
+        open = std::make_shared<Use::Open>();
+        open->device = device;
+        open->scan = std::move(scan);
+        open_ = open;
+        ++counter_;
+        identifier_ = "SCAN" + std::to_string(counter_);
+        owner_ = owner;
+        *reason = kOpened;
+        if (identifier != nullptr)
+            *identifier = identifier_;
+        debug("Begin: " + identifier_ + " for " + owner.text() + " on " + device->GetName().toStdString());
+    }
+    // The session's own lock is never taken under the manager's.
     return Use(std::move(open));
 }
 
