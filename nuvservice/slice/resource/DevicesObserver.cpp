@@ -1,11 +1,11 @@
 #include "slice/resource/DevicesObserver.h"
 
 #include "IObjectManager.h"
-#include "Log.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "slice/SliceMethodType.h"
 #include "slice/SliceNames.h"
 #include "slice/devices/event/DevicesEvent.h"
+#include "slice/resource/SliceLogLine.h"
 #include "transversal/IProviderTransversalObject.h"
 
 #include <Poco/Any.h>
@@ -15,15 +15,6 @@
 namespace slice::resource {
 
 using Priority = Poco::Message::Priority;
-
-namespace {
-
-void logLine(Priority priority, int line, const char* text)
-{
-    nuvcore::LogMessage("NuvService", priority, __FILE__, line).log() << text;
-}
-
-} // namespace
 
 DevicesObserver::DevicesObserver(nuvcore::transversal::IProviderTransversalObject* provider)
     : nuvcore::thread::ThreadManager(0), provider_(provider)
@@ -60,7 +51,7 @@ int DevicesObserver::Initialize(Target* target, nuvcore::slice::IOutSliceEntryPo
 
 int DevicesObserver::Start()
 {
-    logLine(Priority::PRIO_TRACE, __LINE__, "[TRMXSlResource] [DevicesObserver::Start]");
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__, "[TRMXSlResource] [DevicesObserver::Start]");
     Poco::Mutex::ScopedLock lock(mutex_);
     if (state_ == 1) {
         return 0;
@@ -69,13 +60,13 @@ int DevicesObserver::Start()
         state_ = 1;
         return 0;
     }
-    logLine(Priority::PRIO_ERROR, __LINE__, "[SliceResource] [DevicesObserver::Start] [fail]");
+    sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__, "[SliceResource] [DevicesObserver::Start] [fail]");
     return 1;
 }
 
 void DevicesObserver::Stop()
 {
-    logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::Stop]");
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__, "[SliceResource] [DevicesObserver::Stop]");
     Poco::Mutex::ScopedLock lock(mutex_);
     if (state_ != 1) {
         return;
@@ -89,7 +80,7 @@ void DevicesObserver::Stop()
 
 void DevicesObserver::Notify(slice::devices::DevicesEvent* event)
 {
-    logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::Notify]");
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__, "[SliceResource] [DevicesObserver::Notify]");
     Poco::Mutex::ScopedLock lock(mutex_);
     if (state_ != 1 || event == nullptr || !registered_) {
         return;
@@ -97,19 +88,22 @@ void DevicesObserver::Notify(slice::devices::DevicesEvent* event)
     switch (static_cast<int>(event->GetType())) {
     case 1:
     case 2:
-        logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::Notify] [Remove device]");
+        sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                     "[SliceResource] [DevicesObserver::Notify] [Remove device]");
         if (target_ != nullptr) {
             target_->OnRemovingItem(event->GetKeyID());
         }
         break;
     case 0:
-        logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::Notify] [Add device]");
+        sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                     "[SliceResource] [DevicesObserver::Notify] [Add device]");
         if (target_ != nullptr) {
             target_->OnAddingItem(event->GetDeviceData());
         }
         break;
     case 3:
-        logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::Notify] [Update device]");
+        sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                     "[SliceResource] [DevicesObserver::Notify] [Update device]");
         if (target_ != nullptr) {
             target_->OnUpdatingItem(event->GetKeyID(), event->GetDeviceData());
         }
@@ -150,20 +144,22 @@ int DevicesObserver::PushObserverName(int method)
 
 void DevicesObserver::RegisterObserver()
 {
-    logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::RegisterObserver]");
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                 "[SliceResource] [DevicesObserver::RegisterObserver]");
     if (PushObserverName(nuvcore::slice::DevicesSlice_RegisterObs) == 0) {
         registered_ = true;
-        logLine(Priority::PRIO_TRACE, __LINE__,
-                "[SliceResource] [DevicesObserver::RegisterObserver] [observer registered]");
+        sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                     "[SliceResource] [DevicesObserver::RegisterObserver] [observer registered]");
     }
 }
 
 void DevicesObserver::UnregisterObserver()
 {
-    logLine(Priority::PRIO_TRACE, __LINE__, "[SliceResource] [DevicesObserver::UnregisterObserver]");
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                 "[SliceResource] [DevicesObserver::UnregisterObserver]");
     if (PushObserverName(nuvcore::slice::DevicesSlice_UnregisterObs) != 0) {
-        logLine(Priority::PRIO_ERROR, __LINE__,
-                "[SliceResource] [DevicesObserver::UnregisterObserver] [fail]");
+        sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__,
+                     "[SliceResource] [DevicesObserver::UnregisterObserver] [fail]");
     }
     registered_ = false;
 }

@@ -163,41 +163,59 @@ int ResourceManager::readWithLock(const std::string* id, nuvcore::Bundle** bundl
     return internalRead(id, bundle, false, token);
 }
 
+bool ResourceManager::admit(bool argumentsGiven, const std::string* id, const Refusals& refusals) const
+{
+    if (!argumentsGiven) {
+        logLine(Priority::PRIO_ERROR, __LINE__, refusals.invalidArguments);
+        return false;
+    }
+    if (!isIntialized(refusals.operation)) {
+        logLine(Priority::PRIO_ERROR, __LINE__, refusals.notInitialised, *id);
+        return false;
+    }
+    return true;
+}
+
+ResourceParameters* ResourceManager::find(const std::string& id, const std::string* token,
+                                          const Refusals& refusals, int* result)
+{
+    auto found = resources_.find(id);
+    if (found == resources_.end()) {
+        logLine(refusals.notFoundPriority, __LINE__, refusals.notFound, id);
+        *result = 77;
+        return nullptr;
+    }
+    if (refusals.locked != nullptr && !isResourceAccessAuthorized(*found->second, token)) {
+        logLine(Priority::PRIO_WARNING, __LINE__, refusals.locked, id);
+        *result = 78;
+        return nullptr;
+    }
+    return found->second.get();
+}
+
 int ResourceManager::internalRead(const std::string* id, nuvcore::Bundle** bundle, bool deepCopy,
                                   const std::string* token)
 {
-    if (id == nullptr || bundle == nullptr) {
-        logLine(Priority::PRIO_ERROR, __LINE__,
-                "[SliceResource] [ResourceManager::internalRead] [Unable to read resource: ID is invalid]");
-        return 1;
-    }
-    const char* readError =
-        "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s)";
-    if (!isIntialized("internalRead")) {
-        logLine(Priority::PRIO_ERROR, __LINE__, readError, *id);
+    static const Refusals refusals{
+        "internalRead",
+        "[SliceResource] [ResourceManager::internalRead] [Unable to read resource: ID is invalid]",
+        "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s)",
+        Priority::PRIO_DEBUG,
+        "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s): resource not "
+        "found]",
+        "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s): The resource is "
+        "locked]"};
+    if (!admit(id != nullptr && bundle != nullptr, id, refusals)) {
         return 1;
     }
     Lock lock(mutex_);
-    auto found = resources_.find(*id);
-    if (found == resources_.end()) {
-        logLine(
-            Priority::PRIO_DEBUG, __LINE__,
-            "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s): resource not "
-            "found]",
-            *id);
-        return 77;
-    }
-    ResourceParameters& parameters = *found->second;
-    if (!isResourceAccessAuthorized(parameters, token)) {
-        logLine(
-            Priority::PRIO_WARNING, __LINE__,
-            "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s): The resource "
-            "is locked]",
-            *id);
-        return 78;
-    }
     int result = 1;
-    if (parameters.isPersistent()) {
+    ResourceParameters* parameters = find(*id, token, refusals, &result);
+    if (parameters == nullptr) {
+        return result;
+    }
+    result = 1;
+    if (parameters->isPersistent()) {
         if (deepCopy) {
             result = storageManagers_[1]->read(*id, true, bundle);
         } else {
@@ -210,11 +228,11 @@ int ResourceManager::internalRead(const std::string* id, nuvcore::Bundle** bundl
     } else {
         result = storageManagers_[0]->read(*id, deepCopy, bundle);
         if (result == 0 && !deepCopy) {
-            parameters.incrementCounter();
+            parameters->incrementCounter();
         }
     }
     if (result != 0) {
-        logLine(Priority::PRIO_ERROR, __LINE__, readError, *id);
+        logLine(Priority::PRIO_ERROR, __LINE__, refusals.notInitialised, *id);
         return 1;
     }
     logLine(Priority::PRIO_TRACE, __LINE__,
@@ -225,41 +243,27 @@ int ResourceManager::internalRead(const std::string* id, nuvcore::Bundle** bundl
 
 int ResourceManager::releaseReadWithLock(const std::string* id, const std::string* token)
 {
-    if (id == nullptr) {
-        logLine(
-            Priority::PRIO_ERROR, __LINE__,
-            "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
-            "resource: ID is invalid]");
-        return 1;
-    }
-    if (!isIntialized("releaseReadWithLock")) {
-        logLine(
-            Priority::PRIO_ERROR, __LINE__,
-            "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
-            "resource (Id:%s): internal error]",
-            *id);
+    static const Refusals refusals{
+        "releaseReadWithLock",
+        "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
+        "resource: ID is invalid]",
+        "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
+        "resource (Id:%s): internal error]",
+        Priority::PRIO_WARNING,
+        "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
+        "resource (Id:%s): resource not found]",
+        "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
+        "resource (Id:%s): The resource is locked]"};
+    if (!admit(id != nullptr, id, refusals)) {
         return 1;
     }
     Lock lock(mutex_);
-    auto found = resources_.find(*id);
-    if (found == resources_.end()) {
-        logLine(
-            Priority::PRIO_WARNING, __LINE__,
-            "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
-            "resource (Id:%s): resource not found]",
-            *id);
-        return 77;
+    int result = 1;
+    ResourceParameters* parameters = find(*id, token, refusals, &result);
+    if (parameters == nullptr) {
+        return result;
     }
-    ResourceParameters& parameters = *found->second;
-    if (!isResourceAccessAuthorized(parameters, token)) {
-        logLine(
-            Priority::PRIO_WARNING, __LINE__,
-            "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
-            "resource (Id:%s): The resource is locked]",
-            *id);
-        return 78;
-    }
-    if (parameters.isPersistent()) {
+    if (parameters->isPersistent()) {
         logLine(
             Priority::PRIO_WARNING, __LINE__,
             "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
@@ -267,50 +271,38 @@ int ResourceManager::releaseReadWithLock(const std::string* id, const std::strin
             *id);
         return 80;
     }
-    parameters.decrementCounter();
+    parameters->decrementCounter();
     logLine(
         Priority::PRIO_TRACE, __LINE__,
         "[SliceResource] [ResourceManager::releaseReadWithLock] [Resource (Id:%s) released. Resource users "
         "count:%d]",
-        *id, static_cast<int>(parameters.getCounter()));
+        *id, static_cast<int>(parameters->getCounter()));
     return 0;
 }
 
 int ResourceManager::deleteResource(const std::string* id, const std::string* token)
 {
-    if (id == nullptr) {
-        logLine(
-            Priority::PRIO_ERROR, __LINE__,
-            "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource: ID is invalid]");
-        return 1;
-    }
-    if (!isIntialized("deleteResource")) {
-        logLine(
-            Priority::PRIO_ERROR, __LINE__,
-            "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s):: internal "
-            "error]",
-            *id);
+    static const Refusals refusals{
+        "deleteResource",
+        "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource: ID is invalid]",
+        "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s):: internal "
+        "error]",
+        Priority::PRIO_DEBUG,
+        "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s): resource not "
+        "found]",
+        "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s): The resource "
+        "is "
+        "locked]"};
+    if (!admit(id != nullptr, id, refusals)) {
         return 1;
     }
     Lock lock(mutex_);
-    auto found = resources_.find(*id);
-    if (found == resources_.end()) {
-        logLine(
-            Priority::PRIO_DEBUG, __LINE__,
-            "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s): resource "
-            "not found]",
-            *id);
-        return 77;
+    int result = 1;
+    ResourceParameters* parameters = find(*id, token, refusals, &result);
+    if (parameters == nullptr) {
+        return result;
     }
-    ResourceParameters& parameters = *found->second;
-    if (!isResourceAccessAuthorized(parameters, token)) {
-        logLine(Priority::PRIO_WARNING, __LINE__,
-                "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s): The "
-                "resource is locked]",
-                *id);
-        return 78;
-    }
-    if (parameters.getCounter() > 0) {
+    if (parameters->getCounter() > 0) {
         logLine(
             Priority::PRIO_WARNING, __LINE__,
             "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s): resource "
@@ -318,12 +310,12 @@ int ResourceManager::deleteResource(const std::string* id, const std::string* to
             *id);
         return 68;
     }
-    const int result = storageOf(parameters)->deleteResource(*id);
+    result = storageOf(*parameters)->deleteResource(*id);
     if (result != 0) {
         return result;
     }
-    const bool persistent = parameters.isPersistent();
-    resources_.erase(found);
+    const bool persistent = parameters->isPersistent();
+    resources_.erase(*id);
     resourceCount_ = static_cast<std::uint32_t>(resources_.size());
     if (persistent) {
         savePermanentNow("deleteResource");
@@ -442,31 +434,24 @@ int ResourceManager::getTargetsList(std::set<std::string>* targets)
 
 int ResourceManager::lockResource(const std::string* id, std::string* token)
 {
-    if (id == nullptr || token == nullptr) {
-        logLine(
-            Priority::PRIO_ERROR, __LINE__,
-            "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource : invalid parameters]");
-        return 1;
-    }
-    if (!isIntialized("lockResource")) {
-        logLine(Priority::PRIO_ERROR, __LINE__,
-                "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): internal "
-                "error]",
-                *id);
+    static const Refusals refusals{
+        "lockResource",
+        "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource : invalid parameters]",
+        "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): internal error]",
+        Priority::PRIO_WARNING,
+        "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): resource not "
+        "found]",
+        nullptr};
+    if (!admit(id != nullptr && token != nullptr, id, refusals)) {
         return 1;
     }
     Lock lock(mutex_);
-    auto found = resources_.find(*id);
-    if (found == resources_.end()) {
-        logLine(
-            Priority::PRIO_WARNING, __LINE__,
-            "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): resource not "
-            "found]",
-            *id);
-        return 77;
+    int result = 1;
+    ResourceParameters* parameters = find(*id, nullptr, refusals, &result);
+    if (parameters == nullptr) {
+        return result;
     }
-    ResourceParameters& parameters = *found->second;
-    if (parameters.isLocked()) {
+    if (parameters->isLocked()) {
         logLine(
             Priority::PRIO_WARNING, __LINE__,
             "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): the resource "
@@ -474,7 +459,7 @@ int ResourceManager::lockResource(const std::string* id, std::string* token)
             *id);
         return 78;
     }
-    if (parameters.getCounter() > 0) {
+    if (parameters->getCounter() > 0) {
         logLine(
             Priority::PRIO_WARNING, __LINE__,
             "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): resource is "
@@ -483,7 +468,7 @@ int ResourceManager::lockResource(const std::string* id, std::string* token)
         return 68;
     }
     const std::string made = Poco::UUIDGenerator::defaultGenerator().create().toString();
-    parameters.setLockToken(&made);
+    parameters->setLockToken(&made);
     *token = made;
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[SliceResource] [ResourceManager::lockResource] [Resource (Id:%s) locked]", *id);
@@ -492,31 +477,26 @@ int ResourceManager::lockResource(const std::string* id, std::string* token)
 
 int ResourceManager::unlockResource(const std::string* id, const std::string* token)
 {
-    if (id == nullptr || token == nullptr || token->empty()) {
-        logLine(Priority::PRIO_ERROR, __LINE__,
-                "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock resource : invalid "
-                "parameters]");
-        return 1;
-    }
-    if (!isIntialized("unlockResource")) {
-        logLine(Priority::PRIO_ERROR, __LINE__,
-                "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock the resource (Id:%s): "
-                "internal error]",
-                *id);
+    static const Refusals refusals{
+        "unlockResource",
+        "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock resource : invalid parameters]",
+        "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock the resource (Id:%s): internal "
+        "error]",
+        Priority::PRIO_WARNING,
+        "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock the resource: resource not "
+        "found "
+        "(Id:%s)]",
+        nullptr};
+    if (!admit(id != nullptr && token != nullptr && !token->empty(), id, refusals)) {
         return 1;
     }
     Lock lock(mutex_);
-    auto found = resources_.find(*id);
-    if (found == resources_.end()) {
-        logLine(
-            Priority::PRIO_WARNING, __LINE__,
-            "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock the resource: resource not "
-            "found (Id:%s)]",
-            *id);
-        return 77;
+    int result = 1;
+    ResourceParameters* parameters = find(*id, nullptr, refusals, &result);
+    if (parameters == nullptr) {
+        return result;
     }
-    ResourceParameters& parameters = *found->second;
-    if (!parameters.isLocked()) {
+    if (!parameters->isLocked()) {
         logLine(
             Priority::PRIO_WARNING, __LINE__,
             "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock the resource (Id:%s). The "
@@ -524,7 +504,7 @@ int ResourceManager::unlockResource(const std::string* id, const std::string* to
             *id);
         return 80;
     }
-    if (*token != parameters.getLockToken()) {
+    if (*token != parameters->getLockToken()) {
         logLine(Priority::PRIO_WARNING, __LINE__,
                 "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock resource (Id:%s): token "
                 "(%s) "
@@ -532,7 +512,7 @@ int ResourceManager::unlockResource(const std::string* id, const std::string* to
                 *id, *token);
         return 1;
     }
-    parameters.setLockToken(nullptr);
+    parameters->setLockToken(nullptr);
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[SliceResource] [ResourceManager::unlockResource] [resource (Id:%s) unlocked]", *id);
     return 0;

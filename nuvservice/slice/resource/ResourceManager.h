@@ -122,6 +122,25 @@ private:
         nuvcore::LogMessage("NuvService", priority, __FILE__, line).log(format, args...);
     }
 
+    // The lines of an operation's common refusals; the "%s" of the last
+    // three is the id.
+    struct Refusals
+    {
+        const char* operation;        // its name in the initialisation error line
+        const char* invalidArguments; // 1
+        const char* notInitialised;   // 1
+        Poco::Message::Priority notFoundPriority;
+        const char* notFound; // 77
+        const char* locked;   // 78; null: the access rule does not apply
+    };
+
+    // False (1 for the caller) after the refusal's line when an argument is
+    // missing or the manager is not initialised.
+    bool admit(bool argumentsGiven, const std::string* id, const Refusals& refusals) const;
+    // Under the mutex: the record of a registered id open to `token`; null
+    // with *result 77 or 78 after the refusal's line otherwise.
+    ResourceParameters* find(const std::string& id, const std::string* token, const Refusals& refusals,
+                             int* result);
     int internalRead(const std::string* id, nuvcore::Bundle** bundle, bool deepCopy,
                      const std::string* token);
 
