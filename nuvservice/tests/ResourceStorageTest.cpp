@@ -201,6 +201,22 @@ TEST_F(ResourceStorageTest, FailedSaveLeavesNoTemporaryFile)
     std::filesystem::remove_all(path());
 }
 
+// A file past the size limit is not loaded, and so never replaced by what
+// little the storage holds (a sparse file: no disk space is used).
+TEST_F(ResourceStorageTest, FileTooLargeToLoadIsLeftAlone)
+{
+    writeImage("");
+    std::filesystem::resize_file(path(), PermanentStorageManager::kMaxFileSize + 1);
+    {
+        auto storage = open();
+        EXPECT_TRUE(log_.loggedContaining("is past the limit of 1073741824: nothing loaded]")) << log_.text();
+        EXPECT_EQ(storage->write("P", "id", bundle("x")), 0);
+        EXPECT_EQ(storage->saveResources(), 1);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path()), PermanentStorageManager::kMaxFileSize + 1);
+    std::filesystem::remove(path());
+}
+
 TEST_F(ResourceStorageTest, MapOperationsKeepTheFirstBundleAndTarget)
 {
     for (bool persistent : {false, true}) {

@@ -96,12 +96,18 @@ int PermanentStorageManager::initialize(const std::string* path)
                 "[NuvResource] [%s::initialize] [Storage file (%s) of %?d bytes is past the limit of %?d: "
                 "nothing loaded]",
                 storagePath(), static_cast<std::uint64_t>(fileSize), kMaxFileSize);
+        unreadFile_ = true;
     } else if (!error) {
         std::ifstream file(storagePath(), std::ios::binary);
         std::vector<unsigned char> image(static_cast<std::size_t>(fileSize));
         if (file &&
             file.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()))) {
             load(image.data(), image.size());
+        } else {
+            logLine(Priority::PRIO_ERROR, __LINE__,
+                    "[NuvResource] [%s::initialize] [Storage file (%s) cannot be read: nothing loaded]",
+                    storagePath());
+            unreadFile_ = true;
         }
     }
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::initialize] [%d resources were loaded]",
@@ -212,6 +218,13 @@ int PermanentStorageManager::saveResources()
             Priority::PRIO_WARNING, __LINE__,
             "[NuvResource] [%s::saveResources] [Unable to save resource: storage file (%s) cannot be opend]",
             path);
+        return 1;
+    }
+    if (unreadFile_) {
+        // Its records were never loaded: writing ours over it would lose them.
+        logLine(Priority::PRIO_WARNING, __LINE__,
+                "[NuvResource] [%s::saveResources] [Storage file (%s) was not loaded: it is not replaced]",
+                path);
         return 1;
     }
     const std::size_t slash = path.find_last_of("/\\");

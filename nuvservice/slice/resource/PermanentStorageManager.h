@@ -29,8 +29,9 @@ public:
     // Saves (when it has a path), then frees the entries.
     ~PermanentStorageManager() override;
 
-    // Keeps the path when one is given and loads its file (a missing or
-    // unreadable file loads nothing); 0.
+    // Keeps the path when one is given and loads its file (a missing one
+    // loads nothing; one too large or unreadable loads nothing and is then
+    // never replaced by a save); 0.
     int initialize(const std::string* path) override;
     // 1 also for an empty id or an id or target holding a line feed.
     int write(const std::string& target, const std::string& id, nuvcore::Bundle* bundle) override;
@@ -52,6 +53,10 @@ private:
     // Hands the pieces of the file image to `sink` in order; false as soon
     // as the sink refuses one.
     bool writeImage(const std::function<bool(const void*, std::size_t)>& sink) const;
+
+    // An existing file that initialize could not load (too large or
+    // unreadable): saves leave it alone.
+    bool unreadFile_ = false;
 };
 
 } // namespace slice::resource
