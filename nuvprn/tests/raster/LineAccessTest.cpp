@@ -148,8 +148,9 @@ TEST(LineAccessTest, LineAndPixelWalksGiveTheSameBytes)
     }
 }
 
-/// Error diffusion takes its rows two at a time where it can: on odd and even heights, widths
-/// below and above the two columns by which the second row follows the first, and both
+/// Error diffusion takes its rows two at a time where it can and writes them in blocks of eight:
+/// on odd and even heights, heights of whole and partial byte columns of the monochrome panel,
+/// widths below and above the two columns by which the second row follows the first, and both
 /// monochrome layouts, its bytes stay those of the pixel walk.
 TEST(LineAccessTest, FloydInRowPairsGivesThePixelWalksBytes)
 {
@@ -157,7 +158,8 @@ TEST(LineAccessTest, FloydInRowPairsGivesThePixelWalksBytes)
     {
         int w, h;
     };
-    const Size sizes[] = {{1, 1}, {1, 4}, {2, 3}, {3, 2}, {4, 5}, {37, 24}, {37, 25}};
+    const Size sizes[] = {{1, 1},   {1, 4},   {2, 3},   {3, 2},  {4, 5},
+                          {37, 24}, {37, 25}, {13, 17}, {9, 40}, {20, 9}};
     for (const DataType type : {DataType::MONO_PANEL, DataType::BMP_1}) {
         for (const Size& size : sizes) {
             SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " type " << static_cast<int>(type));
