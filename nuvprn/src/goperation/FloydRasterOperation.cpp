@@ -206,11 +206,25 @@ void FloydRasterOperation::keepDecisions(workflow::IGDataSupervisor* source, Pix
     }
     const long at = static_cast<long>(keptRows_) * n;
     std::copy_n(decided, n, kept_.data() + at);
-    // As writeDecisions makes the grey line of black-or-white decisions.
-    const int blackSum = 3 * source->getPixelLevels()->BlackLevel;
-    unsigned char* __restrict grey = keptGrey_.data() + at;
-    for (int k = 0; k < n; ++k) {
-        grey[k] = 3 * decided[k] >= blackSum ? 0 : 255;
+    // The grey line writeDecisions makes: 0 where 3 × decision >= 3 × black level, that is where
+    // the decision reaches the black level, else 255. Decisions are 0 or 255, so above level 0
+    // the line is their complement, taken eight at a time.
+    unsigned char* grey = keptGrey_.data() + at;
+    if (source->getPixelLevels()->BlackLevel == 0) {
+        std::memset(grey, 0, static_cast<size_t>(n));
+        ++keptRows_;
+        return;
+    }
+    const unsigned char* made = kept_.data() + at;
+    int k = 0;
+    for (; n - k >= 8; k += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, made + k, 8);
+        v = ~v;
+        std::memcpy(grey + k, &v, 8);
+    }
+    for (; k < n; ++k) {
+        grey[k] = static_cast<unsigned char>(~made[k]);
     }
     ++keptRows_;
 }
