@@ -49,6 +49,24 @@ const std::array<unsigned char, 256>& reversedBits()
     return table;
 }
 
+#ifdef NUVPRN_MONO_SSE2
+/// 0xFF for each of the sixteen pixels from ys, ms and cs whose ink sum is above `below` (eight
+/// 16-bit lanes of the same value), else 0.
+inline __m128i blackBytes(const unsigned char* ys, const unsigned char* ms, const unsigned char* cs,
+                          __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys));
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ms));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs));
+    const __m128i low = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(y, zero), _mm_unpacklo_epi8(m, zero)),
+                                      _mm_unpacklo_epi8(c, zero));
+    const __m128i high = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(y, zero), _mm_unpackhi_epi8(m, zero)),
+                                       _mm_unpackhi_epi8(c, zero));
+    return _mm_packs_epi16(_mm_cmpgt_epi16(low, below), _mm_cmpgt_epi16(high, below));
+}
+#endif
+
 const ExpandedBytes& expandedForward()
 {
     static const ExpandedBytes table = expandBits(true);
@@ -236,20 +254,10 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
 #ifdef NUVPRN_MONO_SSE2
         // Sixteen pixels at a time: their bits in pixel order, each byte then reversed for rising
         // columns.
-        const __m128i zero = _mm_setzero_si128();
         const __m128i below = _mm_set1_epi16(static_cast<short>(blackSum - 1));
         const unsigned flips = flip != 0 ? 0xFFFFu : 0u;
         for (; count - k >= 16 && (column & 7) == byteStart; k += 16, column += 16 * dc) {
-            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + k));
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ms + k));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs + k));
-            const __m128i low =
-                _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(y, zero), _mm_unpacklo_epi8(m, zero)),
-                              _mm_unpacklo_epi8(c, zero));
-            const __m128i high =
-                _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(y, zero), _mm_unpackhi_epi8(m, zero)),
-                              _mm_unpackhi_epi8(c, zero));
-            const __m128i black = _mm_packs_epi16(_mm_cmpgt_epi16(low, below), _mm_cmpgt_epi16(high, below));
+            const __m128i black = blackBytes(ys + k, ms + k, cs + k, below);
             const unsigned bits = (static_cast<unsigned>(_mm_movemask_epi8(black)) ^ flips);
             if (dc > 0) {
                 stored[column >> 3] = reversedBits()[bits & 0xFF];
@@ -311,17 +319,7 @@ void writeByteColumn(unsigned char* p, long stride, int count, const ByteColumn&
         __m128i merged = zero;
         for (int i = 0; i < column.lines; ++i) {
             const long at = i * pitch + k;
-            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + at));
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ms + at));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs + at));
-            const __m128i low =
-                _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(y, zero), _mm_unpacklo_epi8(m, zero)),
-                              _mm_unpacklo_epi8(c, zero));
-            const __m128i high =
-                _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(y, zero), _mm_unpackhi_epi8(m, zero)),
-                              _mm_unpackhi_epi8(c, zero));
-            const __m128i black = _mm_xor_si128(
-                _mm_packs_epi16(_mm_cmpgt_epi16(low, below), _mm_cmpgt_epi16(high, below)), flip);
+            const __m128i black = _mm_xor_si128(blackBytes(ys + at, ms + at, cs + at, below), flip);
             merged =
                 _mm_or_si128(merged, _mm_and_si128(black, _mm_set1_epi8(static_cast<char>(column.bits[i]))));
         }
