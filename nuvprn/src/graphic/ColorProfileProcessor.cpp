@@ -28,24 +28,16 @@ public:
     Shared find(const unsigned char* profile, unsigned length, int rendering)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->rendering == rendering && it->profile.size() == length &&
-                std::memcmp(it->profile.data(), profile, length) == 0) {
-                // The most recently used stays longest.
-                std::rotate(it, it + 1, entries_.end());
-                return entries_.back().transform;
-            }
-        }
-        return nullptr;
+        return kept(profile, length, rendering);
     }
     /// Keeps `transform` unless another thread made one for the same profile meanwhile, and
     /// gives the one kept.
     Shared add(const unsigned char* profile, unsigned length, int rendering, Shared transform)
     {
-        if (Shared made = find(profile, length, rendering)) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (Shared made = kept(profile, length, rendering)) {
             return made;
         }
-        const std::lock_guard<std::mutex> lock(mutex_);
         if (entries_.size() == MAX_TRANSFORMS) {
             entries_.erase(entries_.begin());
         }
@@ -61,6 +53,20 @@ private:
         int rendering;
         Shared transform;
     };
+    /// The kept transform of the profile, now the most recently used (the last to go); the lock
+    /// is held.
+    Shared kept(const unsigned char* profile, unsigned length, int rendering)
+    {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->rendering == rendering && it->profile.size() == length &&
+                std::memcmp(it->profile.data(), profile, length) == 0) {
+                std::rotate(it, it + 1, entries_.end());
+                return entries_.back().transform;
+            }
+        }
+        return nullptr;
+    }
+
     std::mutex mutex_;
     std::vector<Entry> entries_;
 };
