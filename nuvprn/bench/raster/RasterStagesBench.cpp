@@ -180,8 +180,29 @@ void Compare_Ours_Icc(benchmark::State& state)
     }
 }
 
-// The first face of a job: the thread has no transform for the profile yet and builds it, as
+// The first face converted with a profile the process has not seen: the transform is built, as
 // ImageMagick and libvips do on every call.
+void Compare_Ours_IccNewProfile(benchmark::State& state)
+{
+    using nuvprn::processor::raw::gprocessor::IccRowTransform;
+    const FaceBitmap& source = face(300);
+    for (auto _ : state) {
+        FaceBitmap bitmap = source;
+        bool unreadable = false;
+        const std::unique_ptr<IccRowTransform> transform(IccRowTransform::create(
+            profile().data(), static_cast<unsigned>(profile().size()), INTENT_PERCEPTUAL, unreadable));
+        if (transform != nullptr) {
+            for (unsigned r = 0; r < bitmap.height; ++r) {
+                unsigned char* row = bitmap.rows.data() + static_cast<size_t>(r) * bitmap.stride();
+                transform->convert(row, row, bitmap.width);
+            }
+        }
+        check(state, transform != nullptr);
+    }
+}
+
+// The first face of a later job, on a thread of its own: the transform made for an earlier job
+// comes from the process's cache.
 void Compare_Ours_IccFirstFace(benchmark::State& state)
 {
     const FaceBitmap& source = face(300);
@@ -243,6 +264,7 @@ BENCHMARK(Stage_SevenBitPacking)->Arg(300)->Arg(600)->Unit(benchmark::kMilliseco
 BENCHMARK(Face_AllStages)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Card_DuplexYMCKO)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compare_Ours_Icc)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compare_Ours_IccNewProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compare_Ours_IccFirstFace)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Compare_Ours_IccFloyd)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compare_Magick_Icc)->Unit(benchmark::kMillisecond);
@@ -284,10 +306,13 @@ int main(int argc, char** argv)
     ratio("ICC transform, ImageMagick / ours", "Compare_Magick_Icc", "Compare_Ours_Icc");
     ratio("ICC transform, libvips / ours", "Compare_Vips_Icc", "Compare_Ours_Icc");
     ratio("ICC + Floyd-Steinberg, ImageMagick / ours", "Compare_Magick_IccFloyd", "Compare_Ours_IccFloyd");
-    ratio("ICC, first face of a job, ImageMagick / ours", "Compare_Magick_Icc",
+    ratio("ICC, first face of a later job, ImageMagick / ours", "Compare_Magick_Icc",
           "Compare_Ours_IccFirstFace/real_time");
-    ratio("ICC, first face of a job, libvips / ours", "Compare_Vips_Icc",
+    ratio("ICC, first face of a later job, libvips / ours", "Compare_Vips_Icc",
           "Compare_Ours_IccFirstFace/real_time");
+    ratio("ICC, profile not seen before, ImageMagick / ours", "Compare_Magick_Icc",
+          "Compare_Ours_IccNewProfile");
+    ratio("ICC, profile not seen before, libvips / ours", "Compare_Vips_Icc", "Compare_Ours_IccNewProfile");
     benchmark::Shutdown();
     return 0;
 }

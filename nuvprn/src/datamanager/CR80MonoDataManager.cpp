@@ -49,6 +49,24 @@ const std::array<unsigned char, 256>& reversedBits()
     return table;
 }
 
+#ifdef NUVPRN_MONO_SSE2
+/// 0xFF for each of the sixteen pixels from ys, ms and cs whose ink sum is above `below` (eight
+/// 16-bit lanes of the same value), else 0.
+inline __m128i blackBytes(const unsigned char* ys, const unsigned char* ms, const unsigned char* cs,
+                          __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys));
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ms));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs));
+    const __m128i low = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(y, zero), _mm_unpacklo_epi8(m, zero)),
+                                      _mm_unpacklo_epi8(c, zero));
+    const __m128i high = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(y, zero), _mm_unpackhi_epi8(m, zero)),
+                                       _mm_unpackhi_epi8(c, zero));
+    return _mm_packs_epi16(_mm_cmpgt_epi16(low, below), _mm_cmpgt_epi16(high, below));
+}
+#endif
+
 const ExpandedBytes& expandedForward()
 {
     static const ExpandedBytes table = expandBits(true);
@@ -236,20 +254,10 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
 #ifdef NUVPRN_MONO_SSE2
         // Sixteen pixels at a time: their bits in pixel order, each byte then reversed for rising
         // columns.
-        const __m128i zero = _mm_setzero_si128();
         const __m128i below = _mm_set1_epi16(static_cast<short>(blackSum - 1));
         const unsigned flips = flip != 0 ? 0xFFFFu : 0u;
         for (; count - k >= 16 && (column & 7) == byteStart; k += 16, column += 16 * dc) {
-            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + k));
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ms + k));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs + k));
-            const __m128i low =
-                _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(y, zero), _mm_unpacklo_epi8(m, zero)),
-                              _mm_unpacklo_epi8(c, zero));
-            const __m128i high =
-                _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(y, zero), _mm_unpackhi_epi8(m, zero)),
-                              _mm_unpackhi_epi8(c, zero));
-            const __m128i black = _mm_packs_epi16(_mm_cmpgt_epi16(low, below), _mm_cmpgt_epi16(high, below));
+            const __m128i black = blackBytes(ys + k, ms + k, cs + k, below);
             const unsigned bits = (static_cast<unsigned>(_mm_movemask_epi8(black)) ^ flips);
             if (dc > 0) {
                 stored[column >> 3] = reversedBits()[bits & 0xFF];
@@ -275,6 +283,103 @@ bool CR80MonoDataManager::writeLine(int x, int y, bool alongX, int count, const 
     }
     for (int k = 0; k < count; ++k, column += dc, row += dr) {
         set(b[row * rowLength_ + (column >> 3)], static_cast<unsigned char>(0x80 >> (column & 7)), k);
+    }
+    return true;
+}
+
+} // namespace nuvprn::processor::raw::datamanager
+
+namespace nuvprn::processor::raw::datamanager {
+
+namespace {
+/// Up to eight lines that run down one stored byte column: line i sets bit bits[i] of bytes a row
+/// stride apart; `mask` is the union of the bits.
+struct ByteColumn
+{
+    int lines = 0;
+    unsigned char bits[8] = {};
+    unsigned char mask = 0;
+};
+
+/// Writes `count` bytes down from `p`, `stride` apart, each from pixel k of the column's lines
+/// (inks at ys + i × pitch + k …); bits outside the mask keep their value.
+void writeByteColumn(unsigned char* p, long stride, int count, const ByteColumn& column, long pitch,
+                     const unsigned char* ys, const unsigned char* ms, const unsigned char* cs, int blackSum,
+                     bool invert)
+{
+    const bool whole = column.mask == 0xFF;
+    const auto keep = static_cast<unsigned char>(~column.mask);
+    int k = 0;
+#ifdef NUVPRN_MONO_SSE2
+    // Sixteen bytes at a time: each line's black mask, its bit kept, merged over the lines.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_set1_epi16(static_cast<short>(blackSum - 1));
+    const __m128i flip = invert ? _mm_set1_epi8(-1) : zero;
+    for (; count - k >= 16; k += 16) {
+        __m128i merged = zero;
+        for (int i = 0; i < column.lines; ++i) {
+            const long at = i * pitch + k;
+            const __m128i black = _mm_xor_si128(blackBytes(ys + at, ms + at, cs + at, below), flip);
+            merged =
+                _mm_or_si128(merged, _mm_and_si128(black, _mm_set1_epi8(static_cast<char>(column.bits[i]))));
+        }
+        alignas(16) unsigned char bytes[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), merged);
+        unsigned char* q = p + k * stride;
+        for (int j = 0; j < 16; ++j, q += stride) {
+            *q = whole ? bytes[j] : static_cast<unsigned char>((*q & keep) | bytes[j]);
+        }
+    }
+#endif
+    for (; k < count; ++k) {
+        unsigned char v = 0;
+        for (int i = 0; i < column.lines; ++i) {
+            const long at = i * pitch + k;
+            const bool black = ys[at] + ms[at] + cs[at] >= blackSum;
+            v = static_cast<unsigned char>(v | (black != invert ? column.bits[i] : 0));
+        }
+        unsigned char* q = p + k * stride;
+        *q = whole ? v : static_cast<unsigned char>((*q & keep) | v);
+    }
+}
+} // namespace
+
+bool CR80MonoDataManager::writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
+                                     const unsigned char* ys, const unsigned char* ms,
+                                     const unsigned char* cs, const graphic::pixel::PixelLevels& levels)
+{
+    // The raster is a rectangle: when the first and the last line fit, so do the ones between.
+    const int lastX = alongX ? x : x + lines - 1;
+    const int lastY = alongX ? y + lines - 1 : y;
+    int column = 0, row = 0, dc = 0, dr = 0, lastColumn = 0, lastRow = 0, ldc = 0, ldr = 0;
+    if (lines <= 0 || !monoLine(x, y, alongX, count, column, row, dc, dr) ||
+        !monoLine(lastX, lastY, alongX, count, lastColumn, lastRow, ldc, ldr)) {
+        return false;
+    }
+    if (dc != 0 || lines == 1 || lastRow != row) {
+        // Lines along stored rows already go a byte at a time.
+        for (int j = 0; j < lines; ++j) {
+            writeLine(alongX ? x : x + j, alongX ? y + j : y, alongX, count, ys + j * pitch, ms + j * pitch,
+                      cs + j * pitch, levels);
+        }
+        return true;
+    }
+    // Lines down stored columns, one column apart: the lines that share a byte column are
+    // written together, each byte once.
+    unsigned char* b = memory_->getBuffer(0);
+    const int step = lastColumn > column ? 1 : -1;
+    const long stride = static_cast<long>(dr) * rowLength_;
+    for (int j = 0; j < lines;) {
+        const int first = column + j * step;
+        ByteColumn bytes;
+        for (int c = first; j + bytes.lines < lines && (c >> 3) == (first >> 3); c += step) {
+            bytes.bits[bytes.lines++] = static_cast<unsigned char>(0x80 >> (c & 7));
+            bytes.mask = static_cast<unsigned char>(bytes.mask | (0x80 >> (c & 7)));
+        }
+        writeByteColumn(b + static_cast<long>(row) * rowLength_ + (first >> 3), stride, count, bytes, pitch,
+                        ys + j * pitch, ms + j * pitch, cs + j * pitch, 3 * levels.BlackLevel,
+                        (invert_ & 1) != 0);
+        j += bytes.lines;
     }
     return true;
 }

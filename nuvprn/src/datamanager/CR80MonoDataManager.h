@@ -24,6 +24,10 @@ public:
                   unsigned char* cs) override;
     bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys, const unsigned char* ms,
                    const unsigned char* cs, const graphic::pixel::PixelLevels& levels) override;
+    /// Lines that run down stored columns are written a byte (up to eight lines) at a time.
+    bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch, const unsigned char* ys,
+                    const unsigned char* ms, const unsigned char* cs,
+                    const graphic::pixel::PixelLevels& levels) override;
 
 protected:
     /// `name`: the class name written in the log lines.

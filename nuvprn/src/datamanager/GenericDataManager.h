@@ -33,6 +33,11 @@ public:
     {
         return false;
     }
+    bool writeLines(int, int, bool, int, int, long, const unsigned char*, const unsigned char*,
+                    const unsigned char*, const graphic::pixel::PixelLevels&) override
+    {
+        return false;
+    }
 
 protected:
     /// `oriented`: the layout follows the orientation (bitmaps, gray and monochrome panels).

@@ -39,6 +39,12 @@ public:
     virtual bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys,
                            const unsigned char* ms, const unsigned char* cs,
                            const graphic::pixel::PixelLevels& levels) = 0;
+    /// Writes `lines` such lines at once: line j starts at (x, y + j) when alongX, else at (x + j, y),
+    /// its inks at ys + j × pitch (ms and cs alike). False, with nothing written, when a line is
+    /// refused or the layout has no block access; callers then write line by line.
+    virtual bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
+                            const unsigned char* ys, const unsigned char* ms, const unsigned char* cs,
+                            const graphic::pixel::PixelLevels& levels) = 0;
 };
 
 } // namespace nuvprn::processor::raw::datamanager

@@ -15,6 +15,8 @@ using graphic::pixel::PixelColor::WHITE;
 namespace {
 /// Largest target width for which the error rows are made.
 constexpr unsigned MAX_WIDTH = 1u << 20;
+/// Rows of decisions written in one block: a byte of eight lines of a monochrome panel.
+constexpr int BLOCK_ROWS = 8;
 
 /// The decision for ink plus carried error v (true: light) and the shares of its error: 3/16 to
 /// the lower left, 5/16 below, 7/16 to the right and the rest to the lower right.
@@ -192,6 +194,59 @@ void FloydRasterOperation::mergeDecisions(workflow::IGDataSupervisor* source, Pi
     }
 }
 
+void FloydRasterOperation::keepDecisions(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                                         CoordinateFunction xFunction, CoordinateFunction yFunction, int n,
+                                         int row, const unsigned char* decided)
+{
+    if (keptRows_ == BLOCK_ROWS) {
+        writeKept(source, pixelFunction, xFunction, yFunction, n);
+    }
+    if (keptRows_ == 0) {
+        keptRow_ = row;
+    }
+    const long at = static_cast<long>(keptRows_) * n;
+    std::copy_n(decided, n, kept_.data() + at);
+    // The grey line writeDecisions makes: 0 where 3 × decision >= 3 × black level, that is where
+    // the decision reaches the black level, else 255. Decisions are 0 or 255, so above level 0
+    // the line is their complement, taken eight at a time.
+    unsigned char* grey = keptGrey_.data() + at;
+    if (source->getPixelLevels()->BlackLevel == 0) {
+        std::memset(grey, 0, static_cast<size_t>(n));
+        ++keptRows_;
+        return;
+    }
+    const unsigned char* made = kept_.data() + at;
+    int k = 0;
+    for (; n - k >= 8; k += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, made + k, 8);
+        v = ~v;
+        std::memcpy(grey + k, &v, 8);
+    }
+    for (; k < n; ++k) {
+        grey[k] = static_cast<unsigned char>(~made[k]);
+    }
+    ++keptRows_;
+}
+
+void FloydRasterOperation::writeKept(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                                     CoordinateFunction xFunction, CoordinateFunction yFunction, int n)
+{
+    const int rows = keptRows_;
+    keptRows_ = 0;
+    const unsigned char* grey = keptGrey_.data();
+    if (rows == 0 || target_->writeLines(0, keptRow_, true, n, rows, n, grey, grey, grey)) {
+        return;
+    }
+    for (int j = 0; j < rows; ++j) {
+        const unsigned char* line = grey + static_cast<long>(j) * n;
+        if (!target_->writeLine(0, keptRow_ + j, true, n, line, line, line)) {
+            mergeDecisions(source, pixelFunction, xFunction, yFunction, static_cast<unsigned>(keptRow_ + j),
+                           kept_.data() + static_cast<long>(j) * n);
+        }
+    }
+}
+
 bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                                   graphic::rectangle::ILGRectIterator*, CoordinateFunction xFunction,
                                   CoordinateFunction yFunction)
@@ -224,10 +279,14 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
     const bool pairs = lines && kind == PixelKind::COLOR_BW && source != target_;
     sizeLines(w);
     Channels second;
-    if (pairs) {
-        second.resize(static_cast<int>(w));
-    }
     const int n = static_cast<int>(w);
+    keptRows_ = 0;
+    if (pairs) {
+        second.resize(n);
+        // Black-or-white rows with no merge are written a block of rows at a time.
+        kept_.resize(static_cast<size_t>(BLOCK_ROWS) * w);
+        keptGrey_.resize(static_cast<size_t>(BLOCK_ROWS) * w);
+    }
     const auto readRow = [&](Channels& line, int row) {
         return mappedLine(source, true, line, xFunction, yFunction, w, h, 0, row, true, n) &&
                targetLine(kind, 0, row, true, n);
@@ -236,26 +295,25 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
         const int row = static_cast<int>(y);
         if (pairs && y + 1 < h && readRow(source_, row) && readRow(second, row + 1)) {
             diffuseLines(a, b, d, w, source_.c.data(), second.c.data());
-            const graphic::pixel::PixelLevels& levels = *source->getPixelLevels();
-            if (!writeDecisions(kind, n, row, source_, levels)) {
-                mergeDecisions(source, pixelFunction, xFunction, yFunction, y, source_.c.data());
-            }
-            if (!writeDecisions(kind, n, row + 1, second, levels)) {
-                mergeDecisions(source, pixelFunction, xFunction, yFunction, y + 1, second.c.data());
-            }
+            keepDecisions(source, pixelFunction, xFunction, yFunction, n, row, source_.c.data());
+            keepDecisions(source, pixelFunction, xFunction, yFunction, n, row + 1, second.c.data());
             // D is now the current row's error; the other two are written before they are read.
             std::swap(a, d);
             std::swap(b, d);
             y += 2;
             continue;
         }
-        if (lines && readRow(source_, row)) {
+        if (pairs && readRow(source_, row)) {
+            diffuseLine(a, b, w, source_.c.data());
+            keepDecisions(source, pixelFunction, xFunction, yFunction, n, row, source_.c.data());
+        } else if (lines && readRow(source_, row)) {
             diffuseLine(a, b, w, source_.c.data());
             if (!writeDecisions(kind, n, row, source_, *source->getPixelLevels())) {
                 // The row's decisions are made: merge them pixel by pixel instead.
                 mergeDecisions(source, pixelFunction, xFunction, yFunction, y, source_.c.data());
             }
         } else {
+            writeKept(source, pixelFunction, xFunction, yFunction, n);
             // The pixel walk adds its shares to the row below, which starts cleared.
             std::fill_n(b, w + 16, 0);
             for (unsigned x = 0; x < w; ++x) {
@@ -269,6 +327,7 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
         std::swap(a, b);
         ++y;
     }
+    writeKept(source, pixelFunction, xFunction, yFunction, n);
     alloc::Allocator::dealloc(rows);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "goperation/GRasterOperationBase.h"
 
 namespace nuvprn::processor::raw::goperation {
@@ -27,6 +29,20 @@ private:
     void mergeDecisions(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                         CoordinateFunction xFunction, CoordinateFunction yFunction, unsigned y,
                         const unsigned char* decided);
+    /// Keeps the black-or-white decisions of target row `row` (the one after the kept ones) for
+    /// one block write; writes the block first when it is full.
+    void keepDecisions(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                       CoordinateFunction xFunction, CoordinateFunction yFunction, int n, int row,
+                       const unsigned char* decided);
+    /// Writes the kept rows in one block, line by line where the target refuses the block, pixel
+    /// by pixel where it refuses a line.
+    void writeKept(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
+                   CoordinateFunction xFunction, CoordinateFunction yFunction, int n);
+
+    std::vector<unsigned char> kept_;     ///< the kept rows' decisions, n bytes each
+    std::vector<unsigned char> keptGrey_; ///< their black-or-white copy
+    int keptRow_ = 0;                     ///< target row of the first kept row
+    int keptRows_ = 0;
 };
 
 } // namespace nuvprn::processor::raw::goperation

@@ -36,6 +36,10 @@ public:
     /// Writes a line as setPixel writes colour pixels of this supervisor's levels.
     virtual bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys,
                            const unsigned char* ms, const unsigned char* cs) = 0;
+    /// Writes several lines at once (IGDataManager::writeLines) with this supervisor's levels;
+    /// false, with nothing written, where writeLine would be or the layout has no block access.
+    virtual bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
+                            const unsigned char* ys, const unsigned char* ms, const unsigned char* cs) = 0;
 };
 
 } // namespace nuvprn::processor::raw::workflow

@@ -1,8 +1,10 @@
 #include "graphic/ColorProfileProcessor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "alloc/Allocator.h"
@@ -12,34 +14,36 @@
 namespace nuvprn::processor::raw::gprocessor {
 
 namespace {
-/// Building a transform costs far more than converting a face with it, and every card of a job
-/// uses the same profile: each thread keeps the transforms of its last few profiles, looked up
-/// by the profile's bytes and the rendering. A transform is only ever used by the thread that
-/// made it, so none is shared.
+/// Building a transform costs far more than converting a face with it, and the cards of a job,
+/// and the jobs of a device, use the same profile: the process keeps the transforms of its last
+/// few profiles, looked up by the profile's bytes and the rendering, for every thread. A
+/// transform only reads its tables while it converts, so threads share it; a transform pushed
+/// out of the cache lives on until the last thread converting with it is done.
 class TransformCache
 {
 public:
     static constexpr size_t MAX_TRANSFORMS = 4;
+    using Shared = std::shared_ptr<const IccRowTransform>;
 
-    const IccRowTransform* find(const unsigned char* profile, unsigned length, int rendering)
+    Shared find(const unsigned char* profile, unsigned length, int rendering)
     {
-        for (Entry& e : entries_) {
-            if (e.rendering == rendering && e.profile.size() == length &&
-                std::memcmp(e.profile.data(), profile, length) == 0) {
-                return e.transform.get();
-            }
-        }
-        return nullptr;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return kept(profile, length, rendering);
     }
-    const IccRowTransform* add(const unsigned char* profile, unsigned length, int rendering,
-                               IccRowTransform* transform)
+    /// Keeps `transform` unless another thread made one for the same profile meanwhile, and
+    /// gives the one kept.
+    Shared add(const unsigned char* profile, unsigned length, int rendering, Shared transform)
     {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (Shared made = kept(profile, length, rendering)) {
+            return made;
+        }
         if (entries_.size() == MAX_TRANSFORMS) {
             entries_.erase(entries_.begin());
         }
-        entries_.push_back(Entry{std::vector<unsigned char>(profile, profile + length), rendering,
-                                 std::unique_ptr<IccRowTransform>(transform)});
-        return transform;
+        entries_.push_back(
+            Entry{std::vector<unsigned char>(profile, profile + length), rendering, std::move(transform)});
+        return entries_.back().transform;
     }
 
 private:
@@ -47,23 +51,42 @@ private:
     {
         std::vector<unsigned char> profile;
         int rendering;
-        std::unique_ptr<IccRowTransform> transform;
+        Shared transform;
     };
+    /// The kept transform of the profile, now the most recently used (the last to go); the lock
+    /// is held.
+    Shared kept(const unsigned char* profile, unsigned length, int rendering)
+    {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->rendering == rendering && it->profile.size() == length &&
+                std::memcmp(it->profile.data(), profile, length) == 0) {
+                std::rotate(it, it + 1, entries_.end());
+                return entries_.back().transform;
+            }
+        }
+        return nullptr;
+    }
+
+    std::mutex mutex_;
     std::vector<Entry> entries_;
 };
 
-thread_local TransformCache transforms;
-
-/// The transform from sRGB to the profile, from the thread's cache or made and cached now;
-/// null (after the log line) when the profile cannot be read or transformed to.
-const IccRowTransform* transformFor(unsigned char* profile, unsigned length, int rendering)
+TransformCache& transforms()
 {
-    if (const IccRowTransform* cached = transforms.find(profile, length, rendering)) {
+    static TransformCache cache;
+    return cache;
+}
+
+/// The transform from sRGB to the profile, from the process's cache or made (outside the cache's
+/// lock) and cached now; null (after the log line) when the profile cannot be read or transformed to.
+TransformCache::Shared transformFor(unsigned char* profile, unsigned length, int rendering)
+{
+    if (TransformCache::Shared cached = transforms().find(profile, length, rendering)) {
         return cached;
     }
     bool unreadable = false;
-    IccRowTransform* transform =
-        IccRowTransform::create(profile, length, static_cast<unsigned>(rendering), unreadable);
+    TransformCache::Shared transform(
+        IccRowTransform::create(profile, length, static_cast<unsigned>(rendering), unreadable));
     if (transform == nullptr) {
         log::InternalLog::print(
             log::LogType::DEBUG,
@@ -72,7 +95,7 @@ const IccRowTransform* transformFor(unsigned char* profile, unsigned length, int
                 : L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid Transformation]");
         return nullptr;
     }
-    return transforms.add(profile, length, rendering, transform);
+    return transforms().add(profile, length, rendering, std::move(transform));
 }
 } // namespace
 
@@ -123,7 +146,7 @@ bool ColorProfileProcessor::process(unsigned char** bitmap, unsigned length, uns
                                 L"[RAWPROCESSOR] [ColorProfileProcessor::process] [Invalid bitmap size]");
         return false;
     }
-    const IccRowTransform* transform = transformFor(profile_, length_, rendering_);
+    const TransformCache::Shared transform = transformFor(profile_, length_, rendering_);
     if (transform == nullptr) {
         return false;
     }

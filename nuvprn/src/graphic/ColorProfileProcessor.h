@@ -26,8 +26,8 @@ public:
     /// Converts the `rows` rows of `width` pixels of the buffer *bitmap of `length` bytes; true when
     /// converted. False, with the bitmap unchanged, for missing parameters, a profile Little CMS
     /// cannot read or transform to, a buffer shorter than rows × stride, or no memory for the
-    /// working copy. The transform of a profile is kept per thread for the next faces (the last
-    /// four profiles), so only the first face of a job pays for building it.
+    /// working copy. The transform of a profile is kept for the process and shared by its threads
+    /// (the last four profiles), so only the first face converted with a profile pays for building it.
     bool process(unsigned char** bitmap, unsigned length, unsigned width, unsigned rows);
 
     /// Bytes per row: 3 × width rounded up to a multiple of 4.

@@ -172,6 +172,15 @@ bool MonoDeviceSupervisor::writeLine(int x, int y, bool alongX, int count, const
                                             levels_ != nullptr ? *levels_ : graphic::pixel::IPixel::Defaults);
 }
 
+bool MonoDeviceSupervisor::writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
+                                      const unsigned char* ys, const unsigned char* ms,
+                                      const unsigned char* cs)
+{
+    return lineAccess() &&
+           data_->writeLines(x, y, alongX, count, lines, pitch, ys, ms, cs,
+                             levels_ != nullptr ? *levels_ : graphic::pixel::IPixel::Defaults);
+}
+
 bool MonoDeviceSupervisor::preProcessing()
 {
     return runInputChain(L"MonoDeviceSupervisor::preProcessing");

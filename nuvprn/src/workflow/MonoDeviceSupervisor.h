@@ -62,6 +62,8 @@ public:
                   unsigned char* cs) override;
     bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys, const unsigned char* ms,
                    const unsigned char* cs) override;
+    bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch, const unsigned char* ys,
+                    const unsigned char* ms, const unsigned char* cs) override;
 
 private:
     // The input chain's result on the parsed data; the parser is deleted.

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,11 +25,11 @@ using testing::HasSubstr;
 using nuvprn::test::profileBytes;
 
 /// An RGB output profile that differs from sRGB: gamma 1.8 and other primaries.
-std::vector<unsigned char> cardRgbProfile()
+std::vector<unsigned char> cardRgbProfile(double gamma = 1.8)
 {
     cmsCIExyY white = {0.3457, 0.3585, 1.0};
     cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
-    cmsToneCurve* curve = cmsBuildGamma(nullptr, 1.8);
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
     cmsFreeToneCurve(curve);
@@ -142,6 +143,51 @@ TEST(ColorProfileProcessorTest, SrgbOutputKeepsTheColours)
     ASSERT_TRUE(result);
     for (size_t i = 0; i < bitmap.size(); ++i) {
         EXPECT_NEAR(bitmap[i], before[i], 1) << i;
+    }
+}
+
+/// The transforms are kept for the whole process and shared: threads converting at once with more
+/// profiles than are kept (so that kept transforms are pushed out while others use them) each get
+/// the bytes a single thread gets.
+TEST(ColorProfileProcessorTest, ThreadsShareTheKeptTransforms)
+{
+    constexpr int PROFILES = 6, THREADS = 4, ROUNDS = 3;
+    std::vector<std::vector<unsigned char>> profiles;
+    std::vector<std::vector<unsigned char>> expected;
+    for (int p = 0; p < PROFILES; ++p) {
+        profiles.push_back(cardRgbProfile(1.4 + 0.2 * p));
+        ColorProfileProcessor processor;
+        processor.setOutputProfile(profiles[p].data(), static_cast<unsigned>(profiles[p].size()));
+        processor.setRendering(ColorProfileProcessor::PERCEPTUAL);
+        expected.push_back(pattern(5 * 20));
+        unsigned char* data = expected[p].data();
+        ASSERT_TRUE(processor.process(&data, static_cast<unsigned>(expected[p].size()), 6, 5));
+    }
+    std::vector<std::vector<std::vector<unsigned char>>> got(THREADS);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < ROUNDS * PROFILES; ++k) {
+                const int p = (k + t) % PROFILES;
+                ColorProfileProcessor processor;
+                processor.setOutputProfile(profiles[p].data(), static_cast<unsigned>(profiles[p].size()));
+                processor.setRendering(ColorProfileProcessor::PERCEPTUAL);
+                std::vector<unsigned char> bitmap = pattern(5 * 20);
+                unsigned char* data = bitmap.data();
+                if (!processor.process(&data, static_cast<unsigned>(bitmap.size()), 6, 5)) {
+                    bitmap.clear();
+                }
+                got[t].push_back(bitmap);
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (int t = 0; t < THREADS; ++t) {
+        for (int k = 0; k < ROUNDS * PROFILES; ++k) {
+            EXPECT_EQ(got[t][k], expected[(k + t) % PROFILES]) << "thread " << t << " face " << k;
+        }
     }
 }
 

@@ -181,6 +181,74 @@ TEST(DataManagerTest, MonochromeLinesSetTheBitsOfTheirPixels)
     }
 }
 
+/// Blocks of lines written at once to a monochrome panel set exactly the bits setPixel sets and
+/// keep every other bit, in every orientation (lines down stored columns a byte of lines at a time,
+/// the others line by line), with and without inversion, for blocks that start and end inside a
+/// byte column and on the panel's edges; a block whose last line leaves the panel writes nothing.
+TEST(DataManagerTest, MonochromeBlocksOfLinesSetTheBitsOfTheirPixels)
+{
+    MediaDefinition media = mediaOf(45, 38);
+    graphic::pixel::PixelLevels levels;
+    struct Block
+    {
+        int x, y;
+        bool alongX;
+        int count, lines;
+    };
+    const Block blocks[] = {{0, 0, true, 38, 8},  {3, 5, true, 29, 11}, {2, 1, true, 17, 5},
+                            {0, 0, true, 1, 38},  {1, 2, true, 3, 1},   {0, 0, false, 38, 38},
+                            {7, 3, false, 34, 9}, {5, 0, false, 16, 3}, {0, 30, true, 20, 8},
+                            {40, 30, true, 2, 9}};
+    for (const auto orientation : {nuvprn::type::ORIENTATION_0, nuvprn::type::ORIENTATION_1,
+                                   nuvprn::type::ORIENTATION_2, nuvprn::type::ORIENTATION_3}) {
+        // Callers address the media's width and height in every orientation.
+        const int w = 45, h = 38;
+        for (bool invert : {false, true}) {
+            for (const Block& b : blocks) {
+                SCOPED_TRACE(testing::Message()
+                             << "orientation " << orientation << " invert " << invert << " block " << b.x
+                             << "," << b.y << " " << b.alongX << " " << b.count << "x" << b.lines);
+                GDMemoryManager byBlock, byPixel;
+                datamanager::CR80MonoDataManager blockManager(&byBlock, &media, orientation, invert);
+                datamanager::CR80MonoDataManager pixelManager(&byPixel, &media, orientation, invert);
+                ASSERT_TRUE(blockManager.newRaster(nullptr, false));
+                ASSERT_TRUE(pixelManager.newRaster(nullptr, false));
+                for (unsigned i = 0; i < byBlock.getSize(); ++i) {
+                    *byBlock.getBuffer(i) = *byPixel.getBuffer(i) = static_cast<unsigned char>(i * 151 + 7);
+                }
+                const long pitch = b.count + 3;
+                std::vector<unsigned char> ys(pitch * b.lines), ms(ys.size()), cs(ys.size());
+                const bool fits = (b.alongX ? b.x + b.count : b.x + b.lines) <= w &&
+                                  (b.alongX ? b.y + b.lines : b.y + b.count) <= h;
+                for (int j = 0; j < b.lines; ++j) {
+                    for (int k = 0; k < b.count; ++k) {
+                        const long at = j * pitch + k;
+                        const int v = k * 7 + j * 31;
+                        // Sums on both sides of the black level, and exactly at it.
+                        ys[at] = static_cast<unsigned char>((v * 97) % 256);
+                        ms[at] = static_cast<unsigned char>((v * 61 + 30) % 256);
+                        cs[at] = v % 5 == 0
+                                     ? static_cast<unsigned char>(3 * levels.BlackLevel - ys[at] - ms[at])
+                                     : static_cast<unsigned char>((v * 13) % 256);
+                        ColorPixel p(&levels);
+                        p.set(ys[at], ms[at], cs[at]);
+                        if (fits) {
+                            pixelManager.setPixel(b.alongX ? b.x + k : b.x + j, b.alongX ? b.y + j : b.y + k,
+                                                  &p);
+                        }
+                    }
+                }
+                EXPECT_EQ(blockManager.writeLines(b.x, b.y, b.alongX, b.count, b.lines, pitch, ys.data(),
+                                                  ms.data(), cs.data(), levels),
+                          fits);
+                for (unsigned i = 0; i < byBlock.getSize(); ++i) {
+                    ASSERT_EQ(byBlock.getByte(i), byPixel.getByte(i)) << "byte " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(DataManagerTest, MonochromeRowLengthsFollowTheOrientation)
 {
     MediaDefinition card = mediaOf(1016, 648);

@@ -148,31 +148,38 @@ TEST(LineAccessTest, LineAndPixelWalksGiveTheSameBytes)
     }
 }
 
-/// Error diffusion takes its rows two at a time where it can: on odd and even heights, widths
-/// below and above the two columns by which the second row follows the first, and both
-/// monochrome layouts, its bytes stay those of the pixel walk.
+/// Error diffusion takes its rows two at a time where it can and writes them in blocks of eight:
+/// on odd and even heights, heights of whole and partial byte columns of the monochrome panel,
+/// widths below and above the two columns by which the second row follows the first, and both
+/// monochrome layouts, its bytes stay those of the pixel walk, with the black level at its ends,
+/// just above 0 and at its default.
 TEST(LineAccessTest, FloydInRowPairsGivesThePixelWalksBytes)
 {
     struct Size
     {
         int w, h;
     };
-    const Size sizes[] = {{1, 1}, {1, 4}, {2, 3}, {3, 2}, {4, 5}, {37, 24}, {37, 25}};
+    const Size sizes[] = {{1, 1},   {1, 4},   {2, 3},   {3, 2},  {4, 5},
+                          {37, 24}, {37, 25}, {13, 17}, {9, 40}, {20, 9}};
     for (const DataType type : {DataType::MONO_PANEL, DataType::BMP_1}) {
         for (const Size& size : sizes) {
-            SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " type " << static_cast<int>(type));
-            std::vector<unsigned char> bytes[2];
-            for (int lines = 0; lines < 2; ++lines) {
-                graphic::pixel::PixelLevels levels;
-                PanelSupervisor design(DataType::COLOR_BMP_24, size.w, size.h, &levels, lines == 1);
-                PanelSupervisor target(type, size.w, size.h, &levels, lines == 1);
-                nuvprn::test::paintDesign(design, size.w, size.h);
-                FloydRasterOperation op(&target);
-                ASSERT_TRUE(op.apply(&design, PixelOperation::copyColorBW, nullptr, graphic::proj1,
-                                     graphic::proj2, false));
-                bytes[lines] = target.bytes();
+            for (const int blackLevel : {0, 1, 253, 255}) {
+                SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " type "
+                                                << static_cast<int>(type) << " black level " << blackLevel);
+                std::vector<unsigned char> bytes[2];
+                for (int lines = 0; lines < 2; ++lines) {
+                    graphic::pixel::PixelLevels levels;
+                    levels.BlackLevel = static_cast<unsigned char>(blackLevel);
+                    PanelSupervisor design(DataType::COLOR_BMP_24, size.w, size.h, &levels, lines == 1);
+                    PanelSupervisor target(type, size.w, size.h, &levels, lines == 1);
+                    nuvprn::test::paintDesign(design, size.w, size.h);
+                    FloydRasterOperation op(&target);
+                    ASSERT_TRUE(op.apply(&design, PixelOperation::copyColorBW, nullptr, graphic::proj1,
+                                         graphic::proj2, false));
+                    bytes[lines] = target.bytes();
+                }
+                EXPECT_EQ(bytes[0], bytes[1]);
             }
-            EXPECT_EQ(bytes[0], bytes[1]);
         }
     }
 }

@@ -96,6 +96,13 @@ public:
                manager_->writeLine(x, y, alongX, count, ys, ms, cs,
                                    levels_ != nullptr ? *levels_ : raw::graphic::pixel::IPixel::Defaults);
     }
+    bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch, const unsigned char* ys,
+                    const unsigned char* ms, const unsigned char* cs) override
+    {
+        return lines_ &&
+               manager_->writeLines(x, y, alongX, count, lines, pitch, ys, ms, cs,
+                                    levels_ != nullptr ? *levels_ : raw::graphic::pixel::IPixel::Defaults);
+    }
 
     /// Sets the ink of (x, y).
     void put(int x, int y, unsigned char yv, unsigned char mv, unsigned char cv)
