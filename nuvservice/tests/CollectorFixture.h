@@ -24,6 +24,26 @@
 
 namespace collecttest {
 
+// Qt is not built with ThreadSanitizer: its network access hands objects and
+// wake-ups between its threads through locks that it cannot see, so every
+// post shows races inside Qt. Tests that post over HTTPS run in the other
+// builds; the collector's worker and its deletion stay checked by the tests
+// whose record stops before the post.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kThreadSanitized = true;
+#else
+constexpr bool kThreadSanitized = false;
+#endif
+#else
+constexpr bool kThreadSanitized = false;
+#endif
+#define COLLECTTEST_SKIP_POSTS_UNDER_TSAN()                                                                  \
+    if (collecttest::kThreadSanitized)                                                                       \
+    GTEST_SKIP() << "posts through Qt's network access, whose threads ThreadSanitizer cannot follow"
+
 using slice::print::collect::JobDataCollectorImpl;
 
 // The bytes of a literal, NULs included.

@@ -269,6 +269,7 @@ TEST_F(JobDataCollectorTest, KeptBundlesAreCopiesAndNullChangesNothing)
 
 TEST_F(JobDataCollectorTest, TheRecordIsPostedAsJson)
 {
+    COLLECTTEST_SKIP_POSTS_UNDER_TSAN();
     refreshPrinter();
     JobDataCollectorImpl* made = reportable();
     https_.answer(200, R"({"accepted":true})");
@@ -411,6 +412,7 @@ TEST_F(NoEndpointTest, WithoutAnHttpsEndpointNothingIsSent)
 
 TEST_F(JobDataCollectorTest, OneSendAtATimeAndDeletionAfterIt)
 {
+    COLLECTTEST_SKIP_POSTS_UNDER_TSAN();
     refreshPrinter();
     JobDataCollectorImpl* made = reportable();
     https_.hold();
@@ -436,6 +438,7 @@ TEST_F(JobDataCollectorTest, OneSendAtATimeAndDeletionAfterIt)
 
 TEST_F(JobDataCollectorTest, EachFinishedSendPostsANewRecord)
 {
+    COLLECTTEST_SKIP_POSTS_UNDER_TSAN();
     refreshPrinter();
     JobDataCollectorImpl* made = reportable();
     send(made);
@@ -449,6 +452,7 @@ TEST_F(JobDataCollectorTest, EachFinishedSendPostsANewRecord)
 
 TEST_F(JobDataCollectorTest, FailedPostsAreLoggedOnceAndNotRetried)
 {
+    COLLECTTEST_SKIP_POSTS_UNDER_TSAN();
     refreshPrinter();
     {
         SCOPED_TRACE("untrusted certificate");
@@ -478,6 +482,7 @@ TEST_F(JobDataCollectorTest, FailedPostsAreLoggedOnceAndNotRetried)
 
 TEST_F(JobDataCollectorTest, TheChronoRunsFromTheFirstStartedDocument)
 {
+    COLLECTTEST_SKIP_POSTS_UNDER_TSAN();
     refreshPrinter();
     using std::chrono::milliseconds;
     struct Case

@@ -173,6 +173,7 @@ TEST_F(TelemetryRecordTest, WithoutLcdTheLcdVersionsAreLeftOut)
 
 TEST_F(TelemetryRecordTest, ARibbonWithoutTypeIsLeftOutAndTheRecordGoesOn)
 {
+    COLLECTTEST_SKIP_POSTS_UNDER_TSAN();
     printer().update([](nuvemu::PrinterState& s) { s.ribbonInfo = "qty: 500\ncount: 321\nlabel: YMCKO"; });
     refreshPrinter();
     ASSERT_EQ(printerManager()->GetRibbonInfos().type, -1);
