@@ -13,6 +13,7 @@
 
 #include <cups/raster.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -44,7 +45,9 @@ std::string pageHeader(unsigned duplex, unsigned dpiX, unsigned dpiY, const char
 {
     cups_page_header2_t header;
     std::memset(&header, 0, sizeof(header));
-    header.Duplex = static_cast<cups_bool_t>(duplex);
+    // Any 32-bit value, as a sender may write it.
+    std::memcpy(reinterpret_cast<char*>(&header) + offsetof(cups_page_header2_t, Duplex), &duplex,
+                sizeof(duplex));
     header.HWResolution[0] = dpiX;
     header.HWResolution[1] = dpiY;
     std::memcpy(header.cupsPageSizeName, form, std::min(std::strlen(form), sizeof(header.cupsPageSizeName)));

@@ -16,6 +16,7 @@
 
 #include <cups/raster.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -49,7 +50,12 @@ PageHeader readPageHeader(const unsigned char* payload)
     cups_page_header2_t header;
     std::memcpy(&header, payload, sizeof(header));
     PageHeader read;
-    read.duplex = header.Duplex == 1;
+    // Duplex is an enumeration of 0 and 1 in the header's type; a sender may
+    // have written any 32-bit value there.
+    std::uint32_t duplex = 0;
+    static_assert(sizeof(header.Duplex) == sizeof(duplex));
+    std::memcpy(&duplex, payload + offsetof(cups_page_header2_t, Duplex), sizeof(duplex));
+    read.duplex = duplex == 1;
     read.dpiX = static_cast<std::int32_t>(header.HWResolution[0]);
     read.dpiY = static_cast<std::int32_t>(header.HWResolution[1]);
     read.formName = QString::fromUtf8(
