@@ -2,6 +2,7 @@
 #include "TestSliceEntryPoint.h"
 #include "slice/DeviceSliceEntryPoint.h"
 #include "slice/DevicesSliceEntryPoint.h"
+#include "slice/PrintSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -57,12 +58,28 @@ private:
     std::vector<std::pair<std::string, bool>> printers_;
 };
 
+// True when the script holds any rule for the slice.
+bool scriptHasRuleFor(const std::string& script, const std::string& sliceName)
+{
+    std::ifstream rules(script);
+    std::string line;
+    while (std::getline(rules, line)) {
+        std::istringstream words(line);
+        std::string name;
+        if ((words >> name) && name == sliceName)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
 // with "DeviceSlice real" the Device slice (see ScriptedDeviceSlice), with
-// "DevicesSlice real" the Devices slice.
+// "DevicesSlice real" the Devices slice. The Print slice is the service's
+// own unless the script holds a rule for it ("PrintSlice standin" or any
+// stand-in rule), which makes it the stand-in.
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -91,6 +108,9 @@ int main(int argc, char** argv)
                 }
                 if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
                     return new ScriptedDeviceSlice(provider, script);
+                }
+                if (sliceName == "PrintSlice" && !scriptHasRuleFor(script, sliceName)) {
+                    return new slice::PrintSliceEntryPoint(provider, nullptr);
                 }
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });
