@@ -135,10 +135,16 @@ bool PrintService::_ownsRecord(const PrintSessionRecord& record) const
     return peer_.kind != RequestPeer::Kind::Unknown && record.owner == peer_.text();
 }
 
-bool PrintService::_ownedSession(const std::string& session, PrintSessionRecord* record, int* error)
+bool PrintService::_requestSession(const Poco::JSON::Object& request,
+                                   std::initializer_list<const char*> names, std::string* session,
+                                   PrintSessionRecord* record, int* error)
 {
+    *error = RequestConstants::kInvalidParams;
+    if (!checkRequest(request, names))
+        return false;
+    *session = _text(request, "session");
     std::string text;
-    if (!isValidSession(session, &text) || !PrintSessionRecord::parse(text, record) ||
+    if (!isValidSession(*session, &text) || !PrintSessionRecord::parse(text, record) ||
         !_ownsRecord(*record)) {
         getVsdkResult(kInvalidSession, error);
         return false;
@@ -232,12 +238,9 @@ bool PrintService::begin(const Poco::JSON::Object& request, Poco::Dynamic::Var* 
 
 bool PrintService::set(const Poco::JSON::Object& request, Poco::Dynamic::Var* result, int* error)
 {
-    *error = RequestConstants::kInvalidParams;
-    if (!checkRequest(request, {"session", "data"}))
-        return false;
-    const std::string session = _text(request, "session");
+    std::string session;
     PrintSessionRecord record;
-    if (!_ownedSession(session, &record, error))
+    if (!_requestSession(request, {"session", "data"}, &session, &record, error))
         return false;
     std::string buffer;
     if (!buildOptionsBuffer(_text(request, "data"), &buffer))
@@ -253,12 +256,9 @@ bool PrintService::set(const Poco::JSON::Object& request, Poco::Dynamic::Var* re
 
 bool PrintService::setBitmap(const Poco::JSON::Object& request, Poco::Dynamic::Var* result, int* error)
 {
-    *error = RequestConstants::kInvalidParams;
-    if (!checkRequest(request, {"session", "data", "face", "panel"}))
-        return false;
-    const std::string session = _text(request, "session");
+    std::string session;
     PrintSessionRecord record;
-    if (!_ownedSession(session, &record, error))
+    if (!_requestSession(request, {"session", "data", "face", "panel"}, &session, &record, error))
         return false;
     const std::string face = _text(request, "face");
     const std::string panel = _text(request, "panel");
@@ -312,12 +312,9 @@ bool PrintService::setBitmap(const Poco::JSON::Object& request, Poco::Dynamic::V
 
 bool PrintService::setColorProfile(const Poco::JSON::Object& request, Poco::Dynamic::Var* result, int* error)
 {
-    *error = RequestConstants::kInvalidParams;
-    if (!checkRequest(request, {"session", "data"}))
-        return false;
-    const std::string session = _text(request, "session");
+    std::string session;
     PrintSessionRecord record;
-    if (!_ownedSession(session, &record, error))
+    if (!_requestSession(request, {"session", "data"}, &session, &record, error))
         return false;
     const std::string face = _text(request, "face");
     const std::string item = face.empty()      ? LEGACY_PROFILE_BDL

@@ -179,9 +179,11 @@ private:
     static void _log(int priority, const std::string& text);
     // True when the request's peer is known and began the session.
     bool _ownsRecord(const PrintSessionRecord& record) const;
-    // isValidSession, then the owner must be the request's peer; false with
-    // *error 1701 otherwise.
-    bool _ownedSession(const std::string& session, PrintSessionRecord* record, int* error);
+    // The request's "session" and its record, when every listed parameter
+    // is given (else *error -32602) and the session is a valid one of the
+    // request's peer (else 1701).
+    bool _requestSession(const Poco::JSON::Object& request, std::initializer_list<const char*> names,
+                         std::string* session, PrintSessionRecord* record, int* error);
     // The options parsed; false when absent or unparsable.
     bool _readOptions(const std::string& session, TextMap* options);
     // Writes a key/value buffer as the options unless it is already stored so.
