@@ -21,6 +21,8 @@
 #include <csignal>
 #include <grp.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace nuvtest {
 
@@ -38,9 +40,12 @@ public:
         return PrivateCupsd::unavailableReason();
     }
 
-    explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "")
+    // `program`: the test-slices service by default; the real service runs
+    // all its own slices and ignores the rules.
+    explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "",
+                                   const std::string& program = NUVSERVICE_TESTSLICES)
         : service_(
-              NUVSERVICE_TESTSLICES, script(printRules),
+              program, script(printRules),
               std::string(ServiceProcess::kProperties) + "RequestServer.pipeaddr = " + kPipe +
                   "\nResourceServer.pipeaddr = NuvCmdResources00\nServiceAddOnManager.enabled = false\n" +
                   properties)
@@ -156,6 +161,40 @@ public:
         } catch (const std::exception&) {
             return std::string();
         }
+    }
+
+    // The reply to one request sent by another user of the socket's group, from
+    // a child process that takes that user's identity before it connects.
+    static std::string askAsUser(const std::string& socket, uid_t user, gid_t group,
+                                 const std::string& request)
+    {
+        int channel[2];
+        if (::pipe(channel) != 0)
+            return "(no pipe)";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(2);
+            nuvtest::Client client = nuvtest::Client::unix(socket);
+            const std::string reply =
+                client.connected() && client.send(request) ? client.readJson() : "(refused)";
+            const ssize_t written = ::write(channel[1], reply.data(), reply.size());
+            ::_exit(written == static_cast<ssize_t>(reply.size()) ? 0 : 3);
+        }
+        ::close(channel[1]);
+        std::string reply;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(channel[0], buffer, sizeof(buffer));
+            if (n <= 0)
+                break;
+            reply.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(channel[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return reply;
     }
 
     // The service log without its request traffic and object traces.
