@@ -1,6 +1,7 @@
 #include "ServiceEntry.h"
 #include "slice/DeviceSliceEntryPoint.h"
 #include "slice/DevicesSliceEntryPoint.h"
+#include "slice/ResourceSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -30,6 +31,12 @@ int main(int argc, char** argv)
         [](nuvcore::transversal::ITransversalObjectProvider* provider,
            const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
             return new slice::DevicesSliceEntryPoint(provider, parameters);
+        });
+    slice::SliceEntryPointFactory::setBuilder(
+        slice::SliceComManagerType_Resource,
+        [](nuvcore::transversal::ITransversalObjectProvider* provider,
+           const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
+            return new slice::ResourceSliceEntryPoint(provider, parameters);
         });
     return runServiceEntry(argc, argv);
 }

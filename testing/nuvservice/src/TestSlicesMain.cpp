@@ -2,6 +2,7 @@
 #include "TestSliceEntryPoint.h"
 #include "slice/DeviceSliceEntryPoint.h"
 #include "slice/DevicesSliceEntryPoint.h"
+#include "slice/ResourceSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -62,7 +63,8 @@ private:
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
 // with "DeviceSlice real" the Device slice (see ScriptedDeviceSlice), with
-// "DevicesSlice real" the Devices slice.
+// "DevicesSlice real" the Devices slice. The Resource slice is the service's
+// own unless the script has "ResourceSlice stand-in".
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -91,6 +93,10 @@ int main(int argc, char** argv)
                 }
                 if (sliceName == "DeviceSlice" && TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
                     return new ScriptedDeviceSlice(provider, script);
+                }
+                if (sliceName == "ResourceSlice" &&
+                    !TestSliceEntryPoint::scriptHas(script, sliceName, "stand-in")) {
+                    return new slice::ResourceSliceEntryPoint(provider, nullptr);
                 }
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });

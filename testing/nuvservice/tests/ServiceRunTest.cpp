@@ -77,7 +77,8 @@ class ServiceRun : public ::testing::TestWithParam<int>
 
 TEST_P(ServiceRun, StartsTheSlicesInOrderAndShutsDownOnTheSignal)
 {
-    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES);
+    // Every slice a stand-in, so that each one's life shows in the log.
+    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "ResourceSlice stand-in\n");
     ASSERT_GT(service.start(), 0);
     ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Push 6"));
     service.signal(GetParam());

@@ -1,0 +1,55 @@
+#include "slice/resource/ResourceWrapper.h"
+
+#include "slice/resource/DevicesObserver.h"
+#include "slice/resource/ResourceManager.h"
+#include "slice/resource/SliceLogLine.h"
+
+namespace slice::resource {
+
+using Priority = Poco::Message::Priority;
+
+ResourceWrapper::ResourceWrapper(nuvcore::transversal::IProviderTransversalObject* provider,
+                                 const std::map<std::string, std::string>*)
+    : provider_(provider)
+{
+}
+
+ResourceWrapper::~ResourceWrapper()
+{
+    observer_.reset();
+    manager_.reset();
+}
+
+int ResourceWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
+{
+    if (state_ == 1) {
+        return 0;
+    }
+    outSlice_ = outSlice;
+    if (!isRequiredParametersDefined()) {
+        return 1;
+    }
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                 "[SliceResource] [ResourceWrapper::Initialize] [Create ResourceManager]");
+    manager_ = std::make_unique<ResourceManager>(provider_, nullptr);
+    if (manager_->initialize(outSlice_) != 0) {
+        sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__,
+                     "[SliceResource] [ResourceWrapper::Initialize] [Create ResourceManager] [fail]");
+        manager_.reset();
+        return 1;
+    }
+    sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
+                 "[SliceResource] [ResourceWrapper::Initialize] [Create DevicesObservers]");
+    observer_ = std::make_unique<DevicesObserver>(provider_);
+    if (observer_->Initialize(nullptr, outSlice_) != 0) {
+        sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__,
+                     "[SliceResource] [ResourceWrapper::Initialize] [Create DevicesObservers] [fail]");
+        observer_.reset();
+        manager_.reset();
+        return 1;
+    }
+    state_ = 1;
+    return 0;
+}
+
+} // namespace slice::resource

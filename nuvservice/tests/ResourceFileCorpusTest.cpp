@@ -1,0 +1,23 @@
+#include "PermanentResourcesFuzz.h"
+
+#include <nuvtest/Files.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#ifdef NUVSERVICE_PERMANENT_RESOURCES_CORPUS_DIR
+// Every seed of the permanent resources file fuzzer's corpus goes through the
+// harness's checks in the normal build; a failed check aborts the test.
+TEST(ResourceFileCorpus, Replay)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(NUVSERVICE_PERMANENT_RESOURCES_CORPUS_DIR)) {
+        const std::string bytes = nuvtest::readFile(entry.path().string());
+        SCOPED_TRACE(entry.path().string());
+        permanentfuzz::fuzzOne(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+#endif
