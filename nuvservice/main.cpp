@@ -2,6 +2,7 @@
 #include "slice/DeviceSliceEntryPoint.h"
 #include "slice/DevicesSliceEntryPoint.h"
 #include "slice/ResourceSliceEntryPoint.h"
+#include "slice/ReportingSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -37,6 +38,12 @@ int main(int argc, char** argv)
         [](nuvcore::transversal::ITransversalObjectProvider* provider,
            const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
             return new slice::ResourceSliceEntryPoint(provider, parameters);
+        });
+    slice::SliceEntryPointFactory::setBuilder(
+        slice::SliceComManagerType_Reporting,
+        [](nuvcore::transversal::ITransversalObjectProvider* provider,
+           const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
+            return new slice::ReportingSliceEntryPoint(provider, parameters);
         });
     return runServiceEntry(argc, argv);
 }

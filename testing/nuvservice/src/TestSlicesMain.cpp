@@ -3,6 +3,7 @@
 #include "slice/DeviceSliceEntryPoint.h"
 #include "slice/DevicesSliceEntryPoint.h"
 #include "slice/ResourceSliceEntryPoint.h"
+#include "slice/ReportingSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/server/JsonRequestSupervisors.h"
@@ -63,8 +64,9 @@ private:
 // nuvservice with the scriptable test slices in place of the real ones. With
 // the script rule "ServerSlice real" the Server slice is the service's own,
 // with "DeviceSlice real" the Device slice (see ScriptedDeviceSlice), with
-// "DevicesSlice real" the Devices slice. The Resource slice is the service's
-// own unless the script has "ResourceSlice stand-in".
+// "DevicesSlice real" the Devices slice, with "ReportingSlice real" the
+// Reporting slice. The Resource slice is the service's own unless the script
+// has "ResourceSlice stand-in".
 int main(int argc, char** argv)
 {
     const std::pair<slice::SliceComManagerType, const char*> slices[] = {
@@ -97,6 +99,10 @@ int main(int argc, char** argv)
                 if (sliceName == "ResourceSlice" &&
                     !TestSliceEntryPoint::scriptHas(script, sliceName, "stand-in")) {
                     return new slice::ResourceSliceEntryPoint(provider, nullptr);
+                }
+                if (sliceName == "ReportingSlice" &&
+                    TestSliceEntryPoint::scriptHas(script, sliceName, "real")) {
+                    return new slice::ReportingSliceEntryPoint(provider, nullptr);
                 }
                 return new TestSliceEntryPoint(sliceName, script, provider);
             });

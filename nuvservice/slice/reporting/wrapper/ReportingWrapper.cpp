@@ -1,0 +1,56 @@
+#include "slice/reporting/wrapper/ReportingWrapper.h"
+
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/LifeLine.h"
+
+namespace slice::reporting::wrapper {
+
+ReportingWrapper::ReportingWrapper(nuvcore::transversal::IProviderTransversalObject* provider,
+                                   const std::map<std::string, std::string>*,
+                                   observer::PrintObserver::ManagerFactory factory)
+    : provider_(provider), factory_(std::move(factory))
+{
+    nuvcore::LifeLine::construct(typeid(*this), this);
+}
+
+ReportingWrapper::~ReportingWrapper()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    if (printObserver_ != nullptr) {
+        nuvcore::MemTrace::free(typeid(observer::PrintObserver*), printObserver_.get());
+        printObserver_.reset();
+    }
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+int ReportingWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
+{
+    if (state_ == 1) {
+        return 0;
+    }
+    outSlice_ = outSlice;
+    if (outSlice_ == nullptr) {
+        return 1;
+    }
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_TRACE, __FILE__, __LINE__).log()
+        << "[SliceReporting] [ReportingWrapper::initialize] [Create PrintObservers]";
+    printObserver_ = std::make_unique<observer::PrintObserver>(provider_, factory_);
+    nuvcore::MemTrace::alloc(typeid(observer::PrintObserver*), printObserver_.get());
+    if (printObserver_->initialize(outSlice_) == 0) {
+        state_ = 1;
+        return 0;
+    }
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+        << "[SliceReporting] [ReportingWrapper::initialize] [Create PrintObservers] [fail]";
+    nuvcore::MemTrace::free(typeid(observer::PrintObserver*), printObserver_.get());
+    printObserver_.reset();
+    return 1;
+}
+
+observer::PrintObserver* ReportingWrapper::getPrintObserver()
+{
+    return printObserver_.get();
+}
+
+} // namespace slice::reporting::wrapper
