@@ -10,6 +10,8 @@
 #include "slice/device/DeviceSliceManager.h"
 #include "transversal/IProviderTransversalObject.h"
 
+#include <Poco/Exception.h>
+
 #include <map>
 
 namespace sliceServer {
@@ -95,6 +97,18 @@ Poco::Dynamic::Var AbstractService::Param(const Poco::JSON::Object& request, con
     if (params.isNull() || !params->has(name))
         return Poco::Dynamic::Var();
     return params->get(name);
+}
+
+std::string AbstractService::ParamTextOrEmpty(const Poco::JSON::Object& request, const char* name)
+{
+    const Poco::Dynamic::Var value = Param(request, name);
+    if (value.isEmpty())
+        return std::string();
+    try {
+        return value.convert<std::string>();
+    } catch (const Poco::Exception&) {
+        return std::string();
+    }
 }
 
 bool AbstractService::GetDevice(const Poco::JSON::Object& request, int* error,

@@ -73,6 +73,8 @@ public:
 protected:
     // A member of "params" (empty when absent or null).
     static Poco::Dynamic::Var Param(const Poco::JSON::Object& request, const char* name);
+    // A member of "params" as text; empty when absent, null or not convertible.
+    static std::string ParamTextOrEmpty(const Poco::JSON::Object& request, const char* name);
 
     // Pushes `method` to `sliceName` over the bus with `in` as in-object (an
     // empty holder for none; freed here in every case) and an empty

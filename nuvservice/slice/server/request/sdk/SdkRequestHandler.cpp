@@ -5,6 +5,8 @@
 #include "slice/server/request/sdk/CmdService.h"
 #include "slice/server/request/sdk/EchoService.h"
 #include "slice/server/request/sdk/PrintService.h"
+#include "slice/server/request/sdk/ScanService.h"
+#include "slice/server/request/sdk/SettingService.h"
 #include "slice/server/request/sdk/SupervisionService.h"
 #include "slice/server/request/sdk/TrmxService.h"
 
@@ -73,6 +75,8 @@ SdkRequestHandler::SdkRequestHandler(nuvcore::transversal::IProviderTransversalO
     services_["ECHO"] = std::make_unique<EchoService>(provider);
     services_["TRMX"] = std::make_unique<TrmxService>(provider);
     services_["PRINT"] = std::make_unique<PrintService>(provider, outboundEntryPoint);
+    services_["SCAN"] = std::make_unique<ScanService>(provider);
+    services_["SETTING"] = std::make_unique<SettingService>(provider);
     services_["SUPERVISION"] = std::make_unique<SupervisionService>(provider);
     if (!overTcp) {
         const std::string folder = addOnFolder();

@@ -28,18 +28,6 @@ deviceSliceManager(nuvcore::transversal::IProviderTransversalObject* provider)
                : static_cast<slice::device::DeviceSliceManager*>(provider->GetItem("DeviceSliceManager"));
 }
 
-// "params" member as text; empty when absent, null or not convertible.
-std::string textOrEmpty(const Poco::Dynamic::Var& value)
-{
-    if (value.isEmpty())
-        return std::string();
-    try {
-        return value.convert<std::string>();
-    } catch (const Poco::Exception&) {
-        return std::string();
-    }
-}
-
 int levelOf(const Poco::Dynamic::Var& value)
 {
     if (value.isEmpty())
@@ -102,7 +90,7 @@ bool SupervisionService::List(const Poco::JSON::Object& request, Poco::Dynamic::
         *error = RequestConstants::kInternalError;
         return false;
     }
-    const std::string modelName = textOrEmpty(Param(request, "device"));
+    const std::string modelName = ParamTextOrEmpty(request, "device");
     const nuvara_model_e model =
         modelName.empty() ? nuvara_model_e(0) : nuvara::Device::findModel(modelName, -1);
     const int level = levelOf(Param(request, "level"));
@@ -167,7 +155,7 @@ bool SupervisionService::GetInfos(const Poco::JSON::Object& request, Poco::Dynam
         *error = RequestConstants::kInternalError;
         return false;
     }
-    const std::string only = textOrEmpty(Param(request, "device"));
+    const std::string only = ParamTextOrEmpty(request, "device");
     const QStringList names =
         only.empty() ? devices->GetDevices() : QStringList{QString::fromStdString(only)};
     Poco::JSON::Object::Ptr infos = new Poco::JSON::Object;
