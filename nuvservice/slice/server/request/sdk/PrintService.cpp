@@ -99,22 +99,10 @@ void PrintService::_log(int priority, const std::string& text)
         .log("%s", text);
 }
 
-std::string PrintService::_text(const Poco::JSON::Object& request, const char* name)
-{
-    const Poco::Dynamic::Var value = Param(request, name);
-    if (value.isEmpty())
-        return std::string();
-    try {
-        return value.convert<std::string>();
-    } catch (const Poco::Exception&) {
-        return std::string();
-    }
-}
-
 bool PrintService::checkRequest(const Poco::JSON::Object& request, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
-        if (_text(request, name).empty())
+        if (ParamTextOrEmpty(request, name).empty())
             return false;
     }
     return true;
@@ -142,7 +130,7 @@ bool PrintService::_requestSession(const Poco::JSON::Object& request,
     *error = RequestConstants::kInvalidParams;
     if (!checkRequest(request, names))
         return false;
-    *session = _text(request, "session");
+    *session = ParamTextOrEmpty(request, "session");
     std::string text;
     if (!isValidSession(*session, &text) || !PrintSessionRecord::parse(text, record) ||
         !_ownsRecord(*record)) {
@@ -210,9 +198,9 @@ bool PrintService::begin(const Poco::JSON::Object& request, Poco::Dynamic::Var* 
         *error = RequestConstants::kInternalError;
         return false;
     }
-    std::string deviceName = _text(request, "device");
+    std::string deviceName = ParamTextOrEmpty(request, "device");
     TextMap map{{DEVICE_NAME_TOKEN, deviceName}};
-    const std::string wanted = _text(request, "session");
+    const std::string wanted = ParamTextOrEmpty(request, "session");
     if (!wanted.empty())
         map[TRMX_JOB_ID_TOKEN] = wanted;
     std::string printerId;
@@ -243,7 +231,7 @@ bool PrintService::set(const Poco::JSON::Object& request, Poco::Dynamic::Var* re
     if (!_requestSession(request, {"session", "data"}, &session, &record, error))
         return false;
     std::string buffer;
-    if (!buildOptionsBuffer(_text(request, "data"), &buffer))
+    if (!buildOptionsBuffer(ParamTextOrEmpty(request, "data"), &buffer))
         return false;
     if (_writeOptions(session, record.printerId, buffer) != 0) {
         *error = RequestConstants::kInternalError;
@@ -260,8 +248,8 @@ bool PrintService::setBitmap(const Poco::JSON::Object& request, Poco::Dynamic::V
     PrintSessionRecord record;
     if (!_requestSession(request, {"session", "data", "face", "panel"}, &session, &record, error))
         return false;
-    const std::string face = _text(request, "face");
-    const std::string panel = _text(request, "panel");
+    const std::string face = ParamTextOrEmpty(request, "face");
+    const std::string panel = ParamTextOrEmpty(request, "panel");
     static const std::map<std::string, nuvcore::Bundle::Type> kPanelTypes = {
         {"color", nuvcore::Bundle::BITMAP},
         {"varnish", nuvcore::Bundle::OVERLAY},
@@ -291,7 +279,7 @@ bool PrintService::setBitmap(const Poco::JSON::Object& request, Poco::Dynamic::V
         item = secondOnly ? (front ? FRONT_VARNISH2_BDL : BACK_VARNISH2_BDL)
                           : (front ? FRONT_VARNISH_BDL : BACK_VARNISH_BDL);
     }
-    const std::string data = _text(request, "data");
+    const std::string data = ParamTextOrEmpty(request, "data");
     if (writeResource(item + session, record.printerId, session, type->second, data, true) != 0)
         return false;
     if (panel == "varnish" && hasOptions) {
@@ -316,12 +304,12 @@ bool PrintService::setColorProfile(const Poco::JSON::Object& request, Poco::Dyna
     PrintSessionRecord record;
     if (!_requestSession(request, {"session", "data"}, &session, &record, error))
         return false;
-    const std::string face = _text(request, "face");
+    const std::string face = ParamTextOrEmpty(request, "face");
     const std::string item = face.empty()      ? LEGACY_PROFILE_BDL
                              : face == "front" ? FRONT_PROFILE_BDL
                                                : BACK_PROFILE_BDL;
     if (writeResource(item + session, record.printerId, session, nuvcore::Bundle::COLOR_PROFILE,
-                      _text(request, "data"), true) != 0) {
+                      ParamTextOrEmpty(request, "data"), true) != 0) {
         *error = RequestConstants::kInternalError;
         return false;
     }
@@ -338,8 +326,8 @@ int PrintService::_jobIdOf(const std::string& device, std::string* jobId)
 bool PrintService::end(const Poco::JSON::Object& request, Poco::Dynamic::Var* result, int* error)
 {
     *error = RequestConstants::kInvalidParams;
-    const std::string device = _text(request, "device");
-    const std::string session = _text(request, "session");
+    const std::string device = ParamTextOrEmpty(request, "device");
+    const std::string session = ParamTextOrEmpty(request, "session");
     if (device.empty() && session.empty())
         return false;
     Poco::JSON::Object::Ptr params = request.getObject("params");
@@ -379,7 +367,7 @@ bool PrintService::getJobID(const Poco::JSON::Object& request, Poco::Dynamic::Va
 {
     *error = RequestConstants::kInternalError;
     std::string jobId;
-    const int code = _jobIdOf(_text(request, "device"), &jobId);
+    const int code = _jobIdOf(ParamTextOrEmpty(request, "device"), &jobId);
     *result = jobId;
     getVsdkResult(code, error);
     return *error == 0;

@@ -174,8 +174,6 @@ public:
     static bool checkRequest(const Poco::JSON::Object& request, std::initializer_list<const char*> names);
 
 private:
-    // "params" member as text; empty when absent, null or not convertible.
-    static std::string _text(const Poco::JSON::Object& request, const char* name);
     static void _log(int priority, const std::string& text);
     // True when the request's peer is known and began the session.
     bool _ownsRecord(const PrintSessionRecord& record) const;

@@ -22,7 +22,7 @@ bool PrintService::print(const Poco::JSON::Object& request, Poco::Dynamic::Var* 
     *error = RequestConstants::kInvalidParams;
     if (!checkRequest(request, {"session"}))
         return false;
-    const std::string session = _text(request, "session");
+    const std::string session = ParamTextOrEmpty(request, "session");
     std::string recordText;
     if (!isValidSession(session, &recordText)) {
         getVsdkResult(kInvalidSession, error);
