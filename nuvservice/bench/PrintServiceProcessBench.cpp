@@ -38,17 +38,8 @@ public:
     Fixture()
         : service_("", "TRMXService.loglevel = 4\nTRMXService.enableTelemetry = false\n", NUVSERVICE_PROGRAM)
     {
-        failure_ = ManagedPrinterService::unavailableReason();
-        if (!failure_.empty())
-            return;
-        std::string model = nuvara::Device::toString(NUVARA_MODEL_CORVEL_2, false);
-        model.erase(std::remove(model.begin(), model.end(), ' '), model.end());
-        const std::string folder = service_.service().root().real("/opt/nuvara/etc/defaultOptions");
-        std::filesystem::create_directories(folder);
-        nuvtest::writeFile(folder + "/" + model + "DefaultOptions", "GRibbonType\nRC_YMCKO\n");
-        failure_ = service_.start();
-        if (failure_.empty())
-            failure_ = service_.supervise();
+        service_.writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        failure_ = service_.startSupervised();
     }
     const std::string& failure() const { return failure_; }
     ManagedPrinterService& service() { return service_; }

@@ -8,6 +8,7 @@
 
 #include "ServerSliceFixture.h"
 
+#include "com/Device.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/ChildProcess.h"
 #include "nuvtest/PrivateCupsd.h"
@@ -17,8 +18,10 @@
 
 #include <Poco/JSON/Parser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <grp.h>
 #include <string>
 #include <sys/wait.h>
@@ -77,6 +80,29 @@ public:
         const bool known =
             pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
         return known ? std::string() : "the service never listed P:\n" + sliceLog();
+    }
+
+    // unavailableReason(), start() and supervise(): empty once the service
+    // supervises the printer, else why it does not.
+    std::string startSupervised()
+    {
+        std::string failure = unavailableReason();
+        if (failure.empty())
+            failure = start();
+        if (failure.empty())
+            failure = supervise();
+        return failure;
+    }
+
+    // The default options of the printer's model, written where the
+    // service's print jobs read them ("<model name without blanks>DefaultOptions").
+    void writeDefaultOptions(const std::string& text) const
+    {
+        std::string model = nuvara::Device::toString(NUVARA_MODEL_CORVEL_2, false);
+        model.erase(std::remove(model.begin(), model.end(), ' '), model.end());
+        const std::string folder = service_.root().real("/opt/nuvara/etc/defaultOptions");
+        std::filesystem::create_directories(folder);
+        writeFile(folder + "/" + model + "DefaultOptions", text);
     }
 
     // Ends the service with SIGTERM; its exit code (-1 after the hang guard).

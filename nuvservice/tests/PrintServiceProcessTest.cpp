@@ -58,15 +58,8 @@ protected:
             printRules,
             "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
             program);
-        // The job's default options: those of the printer's model.
-        std::string model = nuvara::Device::toString(NUVARA_MODEL_CORVEL_2, false);
-        model.erase(std::remove(model.begin(), model.end(), ' '), model.end());
-        const std::string folder = service_->service().root().real("/opt/nuvara/etc/defaultOptions");
-        std::filesystem::create_directories(folder);
-        nuvtest::writeFile(folder + "/" + model + "DefaultOptions", "GRibbonType\nRC_YMCKO\n");
-        std::string failure = service_->start();
-        if (failure.empty())
-            failure = service_->supervise();
+        service_->writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
     }
