@@ -1,6 +1,7 @@
 #include "ServiceEntry.h"
 #include "slice/DeviceSliceEntryPoint.h"
 #include "slice/DevicesSliceEntryPoint.h"
+#include "slice/PrintSliceEntryPoint.h"
 #include "slice/ResourceSliceEntryPoint.h"
 #include "slice/ReportingSliceEntryPoint.h"
 #include "slice/ServerSliceEntryPoint.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv)
         [](nuvcore::transversal::ITransversalObjectProvider* provider,
            const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
             return new slice::ReportingSliceEntryPoint(provider, parameters);
+        });
+    slice::SliceEntryPointFactory::setBuilder(
+        slice::SliceComManagerType_Print,
+        [](nuvcore::transversal::ITransversalObjectProvider* provider,
+           const std::map<std::string, std::string>* parameters) -> slice::ISliceEntryPoint* {
+            return new slice::PrintSliceEntryPoint(provider, parameters);
         });
     return runServiceEntry(argc, argv);
 }

@@ -7,20 +7,15 @@
 #include "MemTrace.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"
+#include "slice/devices/list/DictionaryFilter.h"
 #include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/IsAnyKVItemMatcher.h"
-#include "type/dictionary/KVItemMatcherFactory.h"
-#include "type/dictionary/MultiItemMatcherFactory.h"
 #include "type/dictionary/StringObjectPtrDictionarySelector.h"
 #include "type/dictionary/StringStringDictionary.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
 
 #include <Poco/DateTimeFormatter.h>
 #include <Poco/Exception.h>
 #include <Poco/Timestamp.h>
 
-#include <list>
-#include <optional>
 #include <vector>
 
 namespace slice {
@@ -36,42 +31,8 @@ using OperatorFilter = std::map<std::string, TextMap*>;
 using Matcher = nuvcore::IItemMatcher<Poco::Any*>;
 using MatcherPtr = std::unique_ptr<Matcher>;
 namespace dictionary = nuvcore::type::dictionary;
-using Ops = dictionary::MultiItemMatcherFactory;
 
-// The operators a filter may name (the factory's IN and ALL are not offered).
-const std::map<std::string, Ops::MultiItemMatcherOp> kFilterOperators = {
-    {Ops::_CstStrOp1, Ops::CONTAINS},
-    {Ops::_CstStrOp2, Ops::STARTSWITH},
-    {Ops::_CstStrOp3, Ops::ENDSWITH},
-    {Ops::_CstStrOp5, Ops::EQUALS},
-};
-
-// A devices map that frees its entries unless it was handed on.
-struct DevicesMapOwner
-{
-    std::unique_ptr<DevicesMap> map = std::make_unique<DevicesMap>();
-    ~DevicesMapOwner()
-    {
-        if (map != nullptr) {
-            for (auto& entry : *map) {
-                delete entry.second;
-            }
-        }
-    }
-    DevicesMap* release() { return map.release(); }
-};
-
-// A text map with every pair of the dictionary.
-std::unique_ptr<TextMap> copyPairs(Dictionary& data)
-{
-    auto pairs = std::make_unique<TextMap>();
-    std::unique_ptr<dictionary::StringStringDictionaryIterator> walk(data.createIterator());
-    while (walk->moveNext()) {
-        dictionary::StringStringPair* pair = walk->current();
-        (*pairs)[*pair->key()] = *pair->value();
-    }
-    return pairs;
-}
+using DevicesMapOwner = devices::list::DictionaryFilter::Answer;
 
 // Inserts the entry under the printer's name; an equal name keeps its first entry.
 void insertEntry(DevicesMap& devices, const std::string& name, std::unique_ptr<TextMap> entry)
@@ -83,83 +44,7 @@ void insertEntry(DevicesMap& devices, const std::string& name, std::unique_ptr<T
 
 void insertDevice(DevicesMap& devices, Dictionary& data)
 {
-    insertEntry(devices, data.getValue(Keys::_cstIDeviceDataKeyName, ""), copyPairs(data));
-}
-
-// The matchers of one filter condition and the operands they point to,
-// which must live as long as they do.
-class Conditions
-{
-public:
-    // True for a dictionary holding `key` with a value that `op` accepts
-    // against `operand` (a std::string* or std::vector<std::string>* kept
-    // alive by the caller or by this object).
-    MatcherPtr condition(const std::string& key, Ops::MultiItemMatcherOp op, const Poco::Any& operand)
-    {
-        keys_.push_back(key);
-        Poco::Any keyOperand(&keys_.back());
-        Poco::Any valueOperand(operand);
-        MatcherPtr keyMatcher(Ops::Build(Ops::IS, Ops::EQUALS, &keyOperand));
-        MatcherPtr valueMatcher(Ops::Build(Ops::IS, op, &valueOperand));
-        MatcherPtr pair(dictionary::KVItemMatcherFactory::Build(
-            keyMatcher.release(), dictionary::KVItemMatcherFactory::AND, valueMatcher.release(), true));
-        return MatcherPtr(dictionary::IsAnyKVItemMatcherFactory::Build(pair.release(), true));
-    }
-    std::string* keep(const std::string& text)
-    {
-        keys_.push_back(text);
-        return &keys_.back();
-    }
-
-private:
-    std::list<std::string> keys_;
-};
-
-// `joined` op `next`, or `next` alone when nothing was joined yet.
-MatcherPtr join(MatcherPtr joined, dictionary::KVItemMatcherFactory::KVItemMatcherOp op, MatcherPtr next)
-{
-    if (joined == nullptr) {
-        return next;
-    }
-    return MatcherPtr(dictionary::KVItemMatcherFactory::Build(joined.release(), op, next.release(), true));
-}
-
-// Every key with one of its listed values; nothing for an empty filter or a
-// key without a list.
-MatcherPtr listMatcher(const ListFilter& filter, Conditions& conditions)
-{
-    MatcherPtr joined;
-    for (const auto& [key, values] : filter) {
-        if (values == nullptr) {
-            return nullptr;
-        }
-        joined = join(std::move(joined), dictionary::KVItemMatcherFactory::AND,
-                      conditions.condition(key, Ops::IN, Poco::Any(values)));
-    }
-    return joined;
-}
-
-// Every key with a value that one of its operators accepts; nothing for an
-// empty filter, a key without operators or an operator not offered.
-MatcherPtr operatorMatcher(const OperatorFilter& filter, Conditions& conditions)
-{
-    MatcherPtr joined;
-    for (const auto& [key, operators] : filter) {
-        if (operators == nullptr || operators->empty()) {
-            return nullptr;
-        }
-        MatcherPtr anyOperator;
-        for (const auto& [name, operand] : *operators) {
-            const auto op = kFilterOperators.find(name);
-            if (op == kFilterOperators.end()) {
-                return nullptr;
-            }
-            anyOperator = join(std::move(anyOperator), dictionary::KVItemMatcherFactory::OR,
-                               conditions.condition(key, op->second, Poco::Any(conditions.keep(operand))));
-        }
-        joined = join(std::move(joined), dictionary::KVItemMatcherFactory::AND, std::move(anyOperator));
-    }
-    return joined;
+    devices::list::DictionaryFilter::insertCopy(devices, Keys::_cstIDeviceDataKeyName, data);
 }
 
 } // namespace
@@ -185,12 +70,13 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
     const char* exception = whole ? "[exception 1]" : (byList ? "[exception 2]" : "[exception 3]");
     return _Guarded(method, exception, 15, [&] {
         DevicesMapOwner devices;
-        Conditions conditions;
+        devices::list::DictionaryFilter conditions;
         MatcherPtr matcher;
+        bool refusedFirst = true;
         if (byList) {
-            matcher = listMatcher(*Poco::AnyCast<ListFilter*>(*in), conditions);
+            matcher = conditions.byList(*Poco::AnyCast<ListFilter*>(*in));
         } else if (byOperator) {
-            matcher = operatorMatcher(*Poco::AnyCast<OperatorFilter*>(*in), conditions);
+            matcher = conditions.byOperator(*Poco::AnyCast<OperatorFilter*>(*in), &refusedFirst);
         }
         if (!whole && matcher == nullptr) {
             _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method,

@@ -149,7 +149,9 @@ TEST_F(CmdSupervisionProcessTest, ReservationCommandsAndRelease)
 
 TEST_F(CmdSupervisionProcessTest, InfosAndAnswersToEvents)
 {
-    if (!startService())
+    // The Print slice's stand-in takes every answer: the printer has no job
+    // that waits for one.
+    if (!startService("standin\n"))
         return;
     // The first status reads take the printer out of its initial state.
     std::string infos;

@@ -54,6 +54,23 @@ int TestResourceStore::answer(const std::string& sliceName, nuvcore::slice::Slic
     }
 }
 
+// A resource id in-object: the slice's const form or a plain text.
+const std::string* TestResourceStore::resourceIdOf(Poco::Any* in)
+{
+    if (in == nullptr || in->empty())
+        return nullptr;
+    if (in->type() == typeid(const std::string*))
+        return Poco::AnyCast<const std::string*>(*in);
+    return Poco::AnyCast<std::string*>(*in);
+}
+
+int TestResourceStore::readLocks(const std::string& id)
+{
+    std::lock_guard<std::mutex> guard(resourcesLock_);
+    auto stored = resources_.find(id);
+    return stored == resources_.end() ? -1 : static_cast<int>(stored->second.readLocks);
+}
+
 int TestResourceStore::_resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out)
 {
     std::lock_guard<std::mutex> guard(resourcesLock_);
@@ -85,8 +102,27 @@ int TestResourceStore::_resourceMethod(nuvcore::slice::SliceMethodType method, P
         *out = stored->second.bundle->clone();
         return 0;
     }
+    case nuvcore::slice::ResourceSlice_Resource_ReadWithLock: {
+        const std::string* id = resourceIdOf(in);
+        if (id == nullptr || out == nullptr)
+            return 1;
+        auto stored = resources_.find(*id);
+        if (stored == resources_.end())
+            return 1;
+        ++stored->second.readLocks;
+        *out = stored->second.bundle->clone();
+        return 0;
+    }
+    case nuvcore::slice::ResourceSlice_Resource_ReleaseReadWithLock: {
+        const std::string* id = resourceIdOf(in);
+        auto stored = id == nullptr ? resources_.end() : resources_.find(*id);
+        if (stored == resources_.end() || stored->second.readLocks == 0)
+            return 1;
+        --stored->second.readLocks;
+        return 0;
+    }
     case nuvcore::slice::ResourceSlice_Resource_Delete: {
-        auto* id = in == nullptr ? nullptr : Poco::AnyCast<std::string*>(*in);
+        const std::string* id = resourceIdOf(in);
         if (id == nullptr)
             return 1;
         return resources_.erase(*id) == 1 ? 0 : 1;

@@ -20,7 +20,9 @@ class IObjectManager;
 // Resource: Resource_Write (60) stores a bundle under a new id when none is
 // defined and refuses (1) to replace one unless replacing is allowed, or a
 // write without a bundle; Resource_Read (61) answers a copy, 1 for an unknown
-// id; Resource_Delete (64) 1 for an unknown id; Resource_GetTargetsList (65)
+// id; Resource_ReadWithLock (62) answers a copy and counts a read lock that
+// Resource_ReleaseReadWithLock (63) gives back (1 when none is held);
+// Resource_Delete (64) 1 for an unknown id; Resource_GetTargetsList (65)
 // fills the caller's set. The call objects are read through the registry; a
 // missing registry or a bad object answers 1. answer() may be called from any
 // thread; addPrinter() only before the first answer().
@@ -35,6 +37,9 @@ public:
     void addPrinter(const std::string& name, const std::string& id);
 
     // The answer of `sliceName`'s `method`; -1 for a method the store does not answer.
+    // The read locks held on a resource; -1 for an unknown id.
+    int readLocks(const std::string& id);
+
     int answer(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
                nuvcore::IObjectManager* registry, const std::string& inObjectId,
                const std::string& outObjectId);
@@ -44,7 +49,10 @@ private:
     {
         std::string target;
         std::unique_ptr<nuvcore::Bundle> bundle;
+        unsigned int readLocks = 0;
     };
+
+    static const std::string* resourceIdOf(Poco::Any* in);
 
     int _resourceMethod(nuvcore::slice::SliceMethodType method, Poco::Any* in, Poco::Any* out);
 

@@ -78,7 +78,7 @@ class ServiceRun : public ::testing::TestWithParam<int>
 TEST_P(ServiceRun, StartsTheSlicesInOrderAndShutsDownOnTheSignal)
 {
     // Every slice a stand-in, so that each one's life shows in the log.
-    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "ResourceSlice stand-in\n");
+    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "ResourceSlice stand-in\nPrintSlice standin\n");
     ASSERT_GT(service.start(), 0);
     ASSERT_TRUE(service.waitForLog("[TestSlice] [DevicesSlice] [Push 6"));
     service.signal(GetParam());
@@ -140,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, ServiceRun, ::testing::Values(SIGTERM, SIGINT)
 
 TEST(ServiceStartup, FailedInitializeStopsTheStartUp)
 {
-    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES,
-                                    "ReportingSlice probe-bus\nReportingSlice fail-initialize\n");
+    nuvtest::ServiceProcess service(
+        NUVSERVICE_TESTSLICES,
+        "PrintSlice standin\nReportingSlice probe-bus\nReportingSlice fail-initialize\n");
     ASSERT_GT(service.start(), 0);
     EXPECT_EQ(service.wait(), 70);
     const std::vector<std::string> lines = service.lines();

@@ -159,6 +159,9 @@ private:
     // "[DataCollector][<printer>][ptr:0x..., thread:0x...] " + text.
     void log(int priority, const std::string& text) const;
     void stopChrono();
+    // Adds the record under the key, or logs `skipped` when it has no type.
+    bool addRibbonSection(QJsonObject& record, const char* key, const nuvara::RibbonInfo& info,
+                          const char* skipped);
     // One more under the data lock.
     void bump(std::int32_t& counter);
 

@@ -169,26 +169,25 @@ QJsonObject JobDataCollectorImpl::fillRibbonClearOrInfos(const nuvara::RibbonInf
     return ribbon;
 }
 
-bool JobDataCollectorImpl::fillRibbonInfos(QJsonObject& record, slice::device::DeviceManager& manager)
+bool JobDataCollectorImpl::addRibbonSection(QJsonObject& record, const char* key,
+                                            const nuvara::RibbonInfo& info, const char* skipped)
 {
-    const nuvara::ColorRibbonInfo info = manager.GetRibbonInfos();
     if (info.type == -1) {
-        log(Poco::Message::PRIO_WARNING, "unknown ribbon, skip");
+        log(Poco::Message::PRIO_WARNING, skipped);
         return false;
     }
-    record.insert("ribbonInfos", fillRibbonClearOrInfos(info));
+    record.insert(key, fillRibbonClearOrInfos(info));
     return true;
+}
+
+bool JobDataCollectorImpl::fillRibbonInfos(QJsonObject& record, slice::device::DeviceManager& manager)
+{
+    return addRibbonSection(record, "ribbonInfos", manager.GetRibbonInfos(), "unknown ribbon, skip");
 }
 
 bool JobDataCollectorImpl::fillClearInfos(QJsonObject& record, slice::device::DeviceManager& manager)
 {
-    const nuvara::RetransferFilmInfo info = manager.GetClearInfos();
-    if (info.type == -1) {
-        log(Poco::Message::PRIO_WARNING, "unknown clear, skip");
-        return false;
-    }
-    record.insert("clearInfos", fillRibbonClearOrInfos(info));
-    return true;
+    return addRibbonSection(record, "clearInfos", manager.GetClearInfos(), "unknown clear, skip");
 }
 
 bool JobDataCollectorImpl::fillCleaningInfos(QJsonObject& record, slice::device::DeviceManager& manager)

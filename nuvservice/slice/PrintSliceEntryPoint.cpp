@@ -1,0 +1,499 @@
+#include "slice/PrintSliceEntryPoint.h"
+
+#include "IObjectManager.h"
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/LifeLine.h"
+#include "interslice/com/IComProxy.h"
+#include "print/Global.h"
+#include "slice/SliceNames.h"
+#include "slice/devices/list/DictionaryFilter.h"
+#include "slice/print/IJobsManager.h"
+#include "slice/print/LentSupervisor.h"
+#include "slice/print/PrintWrapper.h"
+#include "slice/print/TracedDelete.h"
+#include "slice/print/event/JobNotifier.h"
+#include "slice/print/job/IJobSupervisor.h"
+#include "transversal/IProviderTransversalObject.h"
+#include "type/dictionary/StringObjectPtrDictionarySelector.h"
+#include "type/dictionary/StringStringDictionary.h"
+
+#include <Poco/Event.h>
+#include <Poco/Exception.h>
+#include <Poco/StringTokenizer.h>
+
+#include <memory>
+#include <vector>
+
+namespace slice {
+
+namespace {
+
+using nuvcore::slice::SliceMethodType;
+using Dictionary = nuvcore::type::dictionary::StringStringDictionary;
+using Iterator = nuvcore::type::dictionary::StringObjectPtrDictionaryIterator<Dictionary>;
+using Filter = devices::list::DictionaryFilter;
+using TextMap = std::map<std::string, std::string>;
+using Global = nuvcore::print::Global;
+
+constexpr int kFirstMethod = nuvcore::slice::PrintSlice_GetJobsList;
+constexpr int kLastMethod = nuvcore::slice::PrintSlice_SetUnexpectedEventAction;
+
+constexpr int kRefused = 1;
+constexpr int kWrongTextType = 17;
+constexpr int kListFailed = 50;
+constexpr int kWrongObject = 51;
+constexpr int kNoSupervisor = 53;
+constexpr int kNoPrinterJob = 57;
+constexpr int kSupervisorNotTaken = 58;
+constexpr int kNoJobForEvent = 65;
+
+nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine, int method)
+{
+    nuvcore::LogStream stream = nuvcore::LogMessage("NuvService", priority, __FILE__, sourceLine).log();
+    stream << "[SlicePrint] [PrintSliceEntryPoint::Push] [methodID: " << method << "]";
+    return stream;
+}
+
+// The pointer the Any holds when it holds exactly a T*, else null.
+template <typename T>
+T* held(Poco::Any* any)
+{
+    if (any == nullptr || any->empty() || any->type() != typeid(T*)) {
+        return nullptr;
+    }
+    return Poco::AnyCast<T*>(*any);
+}
+
+bool hasKeys(const TextMap& map, std::initializer_list<const std::string*> keys)
+{
+    if (map.size() != keys.size()) {
+        return false;
+    }
+    for (const std::string* key : keys) {
+        if (map.count(*key) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void answerText(Poco::Any* out, const std::string& text)
+{
+    auto* answer = new std::string(text);
+    nuvcore::MemTrace::alloc(typeid(answer), answer);
+    *out = answer;
+}
+
+} // namespace
+
+const std::string PrintSliceEntryPoint::_CstAnswerValueTrue = "true";
+const std::string PrintSliceEntryPoint::_CstAnswerValueFalse = "false";
+const std::string PrintSliceEntryPoint::_CstAnswerValueOk = "OK";
+const std::string PrintSliceEntryPoint::_CstBase64Token = "base64";
+const std::string PrintSliceEntryPoint::_CstDeviceNameParamToken = "DeviceName";
+const std::string PrintSliceEntryPoint::_CstTRMXJobIdParamToken = "TRMXJobId";
+const std::string PrintSliceEntryPoint::_CstDataIdParamToken = "DataId";
+const std::string PrintSliceEntryPoint::_CstAutoDeleteParamToken = "AutoDelete";
+const std::string PrintSliceEntryPoint::_CstDataParamToken = "Data";
+const std::string PrintSliceEntryPoint::_CstTrackNbParamToken = "TrackNb";
+const std::string PrintSliceEntryPoint::_CstActionParamToken = "Action";
+const std::string PrintSliceEntryPoint::_CstUnexpectedEventParamToken = "Event";
+
+PrintSliceEntryPoint::PrintSliceEntryPoint(nuvcore::transversal::IProviderTransversalObject* provider,
+                                           const std::map<std::string, std::string>*)
+    : PrintSliceEntryPoint(provider, print::job::JobParts::standard())
+{
+}
+
+PrintSliceEntryPoint::PrintSliceEntryPoint(nuvcore::transversal::IProviderTransversalObject* provider,
+                                           print::job::JobParts parts)
+    : provider_(provider), parts_(std::move(parts))
+{
+    nuvcore::LifeLine::construct(typeid(*this), this);
+}
+
+PrintSliceEntryPoint::~PrintSliceEntryPoint()
+{
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    print::tracedDelete(wrapper_);
+    delete interruptEvent_;
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+int PrintSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
+{
+    if (state_ == 1) {
+        return 0;
+    }
+    proxy_ = proxy;
+    if (proxy_ == nullptr) {
+        return 1;
+    }
+    interruptEvent_ = new Poco::Event(Poco::Event::EVENT_MANUALRESET);
+    wrapper_ = print::PrintWrapperFactory::Build(provider_, parts_);
+    if (wrapper_ != nullptr && wrapper_->Initialize(interruptEvent_, this) == 0) {
+        state_ = 1;
+        return 0;
+    }
+    print::tracedDelete(wrapper_);
+    delete interruptEvent_;
+    interruptEvent_ = nullptr;
+    return 1;
+}
+
+void PrintSliceEntryPoint::InterruptCommunication()
+{
+    NUV_LOG("NuvService", Poco::Message::PRIO_TRACE)
+        << "[SlicePrint] [PrintSliceEntryPoint::InterruptCommunication]";
+    if (interruptEvent_ != nullptr) {
+        interruptEvent_->set();
+    }
+}
+
+int PrintSliceEntryPoint::Push(const std::string& sliceName, SliceMethodType method,
+                               const std::string& inObjectId, const std::string& outObjectId)
+{
+    if (state_ != 1) {
+        return 1;
+    }
+    return proxy_->Push(sliceName, method, inObjectId, outObjectId);
+}
+
+print::IJobsManager* PrintSliceEntryPoint::jobs() const
+{
+    return wrapper_->GetJobsManager();
+}
+
+int PrintSliceEntryPoint::Push(SliceMethodType methodId, const std::string& inObjectId,
+                               const std::string& outObjectId)
+{
+    if (state_ != 1) {
+        return kRefused;
+    }
+    const int method = static_cast<int>(methodId);
+    line(Poco::Message::PRIO_TRACE, __LINE__, method);
+    if (method < kFirstMethod || method > kLastMethod) {
+        return kRefused;
+    }
+    if (method != nuvcore::slice::PrintSlice_UnregisterObs && interruptEvent_->tryWait(0)) {
+        return kRefused;
+    }
+    auto* registry =
+        provider_ != nullptr
+            ? static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"))
+            : nullptr;
+    if (registry == nullptr) {
+        line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [cannot get RegisteredObjectProvider]";
+        return kRefused;
+    }
+    const bool observers = method == nuvcore::slice::PrintSlice_RegisterObs ||
+                           method == nuvcore::slice::PrintSlice_UnregisterObs;
+    Poco::Any* in = nullptr;
+    Poco::Any* out = nullptr;
+    if (registry->Get(inObjectId, &in) != 0 || in == nullptr ||
+        (!observers && (registry->Get(outObjectId, &out) != 0 || out == nullptr))) {
+        line(Poco::Message::PRIO_ERROR, __LINE__, method)
+            << (observers ? " [cannot get in object pointer]" : " [cannot get in and out object pointers]");
+        return kRefused;
+    }
+    if (method == nuvcore::slice::PrintSlice_GetJobsList) {
+        return getJobsList(method, in, out);
+    }
+    if (observers) {
+        return registerObserver(method, in);
+    }
+    const bool textIn = method == nuvcore::slice::PrintSlice_GetJobId ||
+                        method == nuvcore::slice::PrintSlice_PrintFace ||
+                        method == nuvcore::slice::PrintSlice_GetUnexpectedEvent;
+    const std::string* text = textIn ? held<std::string>(in) : nullptr;
+    const TextMap* map = textIn ? nullptr : held<TextMap>(in);
+    if (text == nullptr && map == nullptr) {
+        line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [incorrect type for in object]";
+        return method == nuvcore::slice::PrintSlice_GetJobId ? kWrongTextType : kWrongObject;
+    }
+    // The code a Poco exception ends the method with, as the work goes on.
+    int reached = kRefused;
+    try {
+        switch (method) {
+        case nuvcore::slice::PrintSlice_AddJob:
+            return addJob(method, *map, out, &reached);
+        case nuvcore::slice::PrintSlice_RemoveJob:
+            return removeJob(method, *map, out, &reached);
+        case nuvcore::slice::PrintSlice_GetJobId:
+            return getJobId(*text, out);
+        case nuvcore::slice::PrintSlice_PrintFace:
+            return printFace(*text, out, &reached);
+        case nuvcore::slice::PrintSlice_GetUnexpectedEvent:
+            return getUnexpectedEvent(*text, out, &reached);
+        case nuvcore::slice::PrintSlice_SetUnexpectedEventAction:
+            return setUnexpectedEventAction(*map, out, &reached);
+        default:
+            return setData(method, *map, out, &reached);
+        }
+    } catch (const Poco::Exception&) {
+        line(Poco::Message::PRIO_WARNING, __LINE__, method) << " [exception]";
+        if (!out->empty() && out->type() == typeid(std::string*)) {
+            registry->Delete(out);
+            *out = Poco::Any();
+        }
+        return reached;
+    }
+}
+
+int PrintSliceEntryPoint::registerObserver(int method, Poco::Any* in)
+{
+    const std::string* name = held<std::string>(in);
+    if (name == nullptr) {
+        line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [incorrect type for in object]";
+        return kWrongObject;
+    }
+    Poco::StringTokenizer parts(*name, ".");
+    if (parts.count() != 2) {
+        return kRefused;
+    }
+    // A two-part name outside the table raises std::out_of_range to the pusher.
+    const SliceMethodType callback = nuvcore::slice::sliceMethodIds().at(*name);
+    print::event::JobNotifier* notifier = wrapper_->GetJobNotifier();
+    if (method == nuvcore::slice::PrintSlice_RegisterObs) {
+        return notifier->RegisterObserver(parts[0], callback);
+    }
+    notifier->UnregisterObserver(parts[0], callback);
+    return 0;
+}
+
+int PrintSliceEntryPoint::getJobsList(int method, Poco::Any* in, Poco::Any* out)
+{
+    using ListFilter = Filter::ListFilter;
+    using OperatorFilter = Filter::OperatorFilter;
+    const bool whole = in->empty();
+    ListFilter* byList = held<ListFilter>(in);
+    OperatorFilter* byOperator = held<OperatorFilter>(in);
+    if (!whole && byList == nullptr && byOperator == nullptr) {
+        line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [incorrect type for in object]";
+        return kWrongObject;
+    }
+    try {
+        Filter::Answer answer;
+        Filter conditions;
+        std::unique_ptr<Filter::Matcher> matcher;
+        bool refusedFirst = true;
+        if (byList != nullptr) {
+            matcher = conditions.byList(*byList);
+        } else if (byOperator != nullptr) {
+            matcher = conditions.byOperator(*byOperator, &refusedFirst);
+        }
+        if (!whole && matcher == nullptr) {
+            if (byList != nullptr || refusedFirst) {
+                line(Poco::Message::PRIO_ERROR, __LINE__, method)
+                    << (byList != nullptr ? " [cannot create object 1]" : " [cannot create object 5]");
+            }
+            return kListFailed;
+        }
+        std::unique_ptr<Iterator> snapshot(jobs()->BuildIterator());
+        if (whole) {
+            while (Dictionary* data = snapshot != nullptr ? snapshot->Next() : nullptr) {
+                Filter::insertCopy(*answer.map, Global::_cstIJobDataManagerKeyDeviceName, *data);
+            }
+        } else {
+            nuvcore::type::dictionary::StringObjectPtrDictionarySelector<Dictionary> selector(snapshot.get(),
+                                                                                              matcher.get());
+            std::unique_ptr<std::vector<Dictionary*>> selected = selector.select();
+            if (selected == nullptr) {
+                line(Poco::Message::PRIO_ERROR, __LINE__, method)
+                    << (byList != nullptr ? " [cannot create object 3]" : " [cannot create object 7]");
+                return kListFailed;
+            }
+            for (Dictionary* data : *selected) {
+                Filter::insertCopy(*answer.map, Global::_cstIJobDataManagerKeyDeviceName, *data);
+            }
+        }
+        auto* jobsMap = answer.release();
+        nuvcore::MemTrace::alloc(typeid(jobsMap), jobsMap);
+        *out = jobsMap;
+        return 0;
+    } catch (const Poco::Exception&) {
+        line(Poco::Message::PRIO_WARNING, __LINE__, method)
+            << (whole ? " [exception 1]" : (byList != nullptr ? " [exception 2]" : " [exception 3]"));
+        return kListFailed;
+    }
+}
+
+int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::Any* out, int* reached)
+{
+    *reached = kNoSupervisor;
+    std::unique_ptr<Dictionary> jobData(new Dictionary);
+    fillPrintJobTaskData(jobData.get(), &parameters);
+    nuvcore::IItemManagingEvent<Dictionary*>* items = jobs()->GetItemManagingEvent();
+    const int added = items->OnAddingItem(jobData.get());
+    if (added != 0) {
+        *reached = added;
+        return added;
+    }
+    const std::string jobId = jobData->getValue(Global::_cstIJobDataManagerKeyTRMXJobId, "");
+    int started = kNoSupervisor;
+    {
+        print::LentSupervisor lent(jobs(), jobId);
+        if (lent.get() != nullptr) {
+            started = lent.get()->StartDoc();
+            *reached = started;
+        }
+    }
+    if (started != 0) {
+        if (items->OnRemovingItem(jobId) != 0) {
+            line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [fail removing print job task]";
+        }
+        return started;
+    }
+    answerText(out, jobId);
+    return 0;
+}
+
+int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* out, int* reached)
+{
+    const bool byName = hasKeys(parameters, {&_CstDeviceNameParamToken});
+    if (!byName && !hasKeys(parameters, {&_CstTRMXJobIdParamToken})) {
+        return kWrongObject;
+    }
+    const int failure = byName ? kNoPrinterJob : kSupervisorNotTaken;
+    *reached = failure;
+    const std::string jobId = byName ? jobs()->GetPrintJobTrmxJobId(parameters.at(_CstDeviceNameParamToken))
+                                     : parameters.at(_CstTRMXJobIdParamToken);
+    int ended = failure;
+    {
+        print::LentSupervisor lent(jobs(), jobId);
+        if (lent.get() == nullptr) {
+            return failure;
+        }
+        ended = lent.get()->EndDoc();
+        *reached = ended;
+    }
+    if (ended != 0) {
+        return ended;
+    }
+    const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
+    *reached = removed;
+    if (removed == 0) {
+        answerText(out, _CstAnswerValueOk);
+    }
+    return removed;
+}
+
+int PrintSliceEntryPoint::getJobId(const std::string& deviceName, Poco::Any* out)
+{
+    const std::string jobId = jobs()->GetPrintJobTrmxJobId(deviceName);
+    if (jobId.empty()) {
+        return kNoPrinterJob;
+    }
+    answerText(out, jobId);
+    return 0;
+}
+
+int PrintSliceEntryPoint::printFace(const std::string& jobId, Poco::Any* out, int* reached)
+{
+    *reached = kSupervisorNotTaken;
+    print::LentSupervisor lent(jobs(), jobId);
+    if (lent.get() == nullptr) {
+        return kSupervisorNotTaken;
+    }
+    const int printed = lent.get()->PrintFace();
+    *reached = printed;
+    if (printed == 0) {
+        answerText(out, _CstAnswerValueOk);
+    }
+    return printed;
+}
+
+std::string PrintSliceEntryPoint::findPrinterJob(const std::string& deviceName) const
+{
+    std::unique_ptr<Iterator> snapshot(jobs()->BuildIterator());
+    while (Dictionary* data = snapshot != nullptr ? snapshot->Next() : nullptr) {
+        if (data->getValue(Global::_cstIJobDataManagerKeyDeviceName, "") == deviceName) {
+            return data->getValue(Global::_cstIJobDataManagerKeyTRMXJobId, "");
+        }
+    }
+    return {};
+}
+
+int PrintSliceEntryPoint::getUnexpectedEvent(const std::string& deviceName, Poco::Any* out, int* reached)
+{
+    *reached = kRefused;
+    const std::string jobId = findPrinterJob(deviceName);
+    if (jobId.empty()) {
+        answerText(out, Global::_CstUnexpectedEventMapping.at(nuvcore::type::UnexpectedEventEnum{}));
+        return 0;
+    }
+    *reached = kSupervisorNotTaken;
+    print::LentSupervisor lent(jobs(), jobId);
+    if (lent.get() == nullptr) {
+        return kSupervisorNotTaken;
+    }
+    nuvcore::type::UnexpectedEventEnum event{};
+    std::vector<nuvcore::type::ActionEventTypeEnum> actions;
+    const int result = lent.get()->GetUnexpectedEventActions(&event, &actions);
+    *reached = result;
+    if (result != 0) {
+        return result;
+    }
+    std::string answer = Global::_CstUnexpectedEventMapping.at(event);
+    if (event != nuvcore::type::UnexpectedEventEnum{}) {
+        answer += ":";
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            answer += (i > 0 ? "," : "") + Global::_CstActionEventTypeMapping.at(actions[i]);
+        }
+    }
+    answerText(out, answer);
+    return 0;
+}
+
+int PrintSliceEntryPoint::setUnexpectedEventAction(const TextMap& parameters, Poco::Any* out, int* reached)
+{
+    if (!hasKeys(parameters,
+                 {&_CstDeviceNameParamToken, &_CstActionParamToken, &_CstUnexpectedEventParamToken})) {
+        return kWrongObject;
+    }
+    const auto action = Global::_CstActionEventTypeMappingInv.find(parameters.at(_CstActionParamToken));
+    const auto event =
+        Global::_CstUnexpectedEventMappingInv.find(parameters.at(_CstUnexpectedEventParamToken));
+    if (action == Global::_CstActionEventTypeMappingInv.end() ||
+        event == Global::_CstUnexpectedEventMappingInv.end()) {
+        return kWrongObject;
+    }
+    *reached = kNoJobForEvent;
+    const std::string jobId = findPrinterJob(parameters.at(_CstDeviceNameParamToken));
+    if (jobId.empty()) {
+        return kNoJobForEvent;
+    }
+    *reached = kSupervisorNotTaken;
+    print::LentSupervisor lent(jobs(), jobId);
+    if (lent.get() == nullptr) {
+        return kSupervisorNotTaken;
+    }
+    const int result = lent.get()->SetUnexpectedEventAction(event->second, action->second);
+    *reached = result;
+    if (result == 0) {
+        answerText(out, _CstAnswerValueOk);
+    }
+    return result;
+}
+
+void PrintSliceEntryPoint::fillPrintJobTaskData(Dictionary* jobData,
+                                                const std::map<std::string, std::string>* parameters)
+{
+    for (const std::string* key :
+         {&Global::_cstIJobDataManagerKeyDeviceName, &Global::_cstIJobDataManagerKeyTRMXJobId,
+          &Global::_cstIJobDataManagerKeyOsJobId, &Global::JOB_COMPUTER_NAME, &Global::JOB_USER_NAME,
+          &Global::JOB_DOCUMENT_NAME, &Global::JOB_ADDITIONAL_INFO1, &Global::JOB_ADDITIONAL_INFO2,
+          &Global::JOB_UE_DESCRIPTION, &Global::JOB_DRIVER_NAME}) {
+        jobData->add(*key, "");
+    }
+    if (parameters != nullptr) {
+        for (const auto& [key, value] : *parameters) {
+            jobData->add(key, value);
+        }
+    }
+}
+
+void PrintSliceEntryPoint::getPrinterJobInfo(wchar_t*, unsigned int, Dictionary*) {}
+
+} // namespace slice

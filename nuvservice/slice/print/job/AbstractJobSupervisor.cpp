@@ -1,0 +1,319 @@
+#include "slice/print/job/AbstractJobSupervisor.h"
+
+#include "IObjectManager.h"
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/LifeLine.h"
+#include "nuvprint/print/job/monitor/ILanguageMonitor.h"
+#include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
+#include "processor/IJobProcessor.h"
+#include "slice/print/TracedDelete.h"
+#include "slice/print/collect/JobDataCollectorImpl.h"
+#include "transversal/IProviderTransversalObject.h"
+
+#include <Poco/Thread.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace slice::print::job {
+
+namespace {
+
+constexpr long kLockPollMs = 10;
+
+nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine)
+{
+    return nuvcore::LogMessage("NuvService", priority, __FILE__, sourceLine).log();
+}
+
+} // namespace
+
+AbstractJobSupervisor::AbstractJobSupervisor(nuvcore::transversal::IProviderTransversalObject* provider,
+                                             JobParts parts)
+    : transversalProvider_(provider), parts_(std::move(parts))
+{
+    if (transversalProvider_ != nullptr) {
+        objectRegistry_ =
+            static_cast<nuvcore::IObjectManager*>(transversalProvider_->GetItem("RegisteredObjectProvider"));
+    }
+    nuvcore::LifeLine::construct(typeid(AbstractJobSupervisor), this);
+}
+
+AbstractJobSupervisor::~AbstractJobSupervisor()
+{
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << "[SlicePrint] [AbstractJobSupervisor::~AbstractJobSupervisor] "
+           "[Object LifeLine] [Start destruction : AbstractJobSupervisor ("
+        << static_cast<const void*>(this) << ")]";
+    nuvcore::LifeLine::startDestruct(typeid(AbstractJobSupervisor), this);
+    if (state_ == 2) {
+        EndDoc();
+    }
+    Poco::Mutex::ScopedLock teardown(mutex_);
+    state_ = 3;
+    languageMonitorReady_ = false;
+    tracedDelete(processor_);
+    tracedDelete(languageMonitor_);
+    tracedDelete(unexpectedEventManager_);
+    if (jobDataCollector_ != nullptr) {
+        jobDataCollector_->planForDelete();
+        jobDataCollector_ = nullptr;
+    }
+    // Empty after every EndDoc; nothing of a document outlives its supervisor.
+    ResetBundlesList();
+    nuvcore::LifeLine::destruct(typeid(AbstractJobSupervisor), this);
+}
+
+bool AbstractJobSupervisor::IsRequiredParametersDefined() const
+{
+    return objectRegistry_ != nullptr && outSliceEntryPoint_ != nullptr && jobData_ != nullptr &&
+           !deviceName_.empty();
+}
+
+void AbstractJobSupervisor::logEntry(const char* operation) const
+{
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << "[SlicePrint] [AbstractJobSupervisor::" << operation << "] [deviceName: " << deviceName_ << "]";
+}
+
+int AbstractJobSupervisor::guarded(const char* operation, int neededState, const std::function<int()>& work)
+{
+    logEntry(operation);
+    if (state_ == 0) {
+        return 1;
+    }
+    if (!mutex_.tryLock()) {
+        return 59;
+    }
+    std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
+    if (state_ == 3) {
+        return 59;
+    }
+    if (state_ != neededState) {
+        return 64;
+    }
+    return work();
+}
+
+int AbstractJobSupervisor::Initialize(Poco::Event* interruptEvent, const std::string* deviceName,
+                                      nuvcore::type::dictionary::StringStringDictionary* jobData,
+                                      nuvcore::slice::IOutSliceEntryPoint* outSliceEntryPoint,
+                                      nuvcore::IObservable<nuvcore::print::IJobEvent*>* jobObservable)
+{
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << "[SlicePrint] [AbstractJobSupervisor::Initialize] [deviceName: "
+        << (deviceName != nullptr ? *deviceName : std::string()) << "]";
+    bool locked = true;
+    while (!mutex_.tryLock()) {
+        if (state_ == 3) {
+            locked = false;
+            break;
+        }
+        Poco::Thread::sleep(kLockPollMs);
+    }
+    if (locked) {
+        std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
+        if (state_ == 0) {
+            interruptEvent_ = interruptEvent;
+            outSliceEntryPoint_ = outSliceEntryPoint;
+            jobObservable_ = jobObservable;
+            jobData_ = jobData;
+            deviceName_ = deviceName != nullptr ? *deviceName : std::string();
+            if (IsRequiredParametersDefined() && Initialize() == 0) {
+                state_ = 1;
+            }
+        }
+    }
+    if (state_ == 1) {
+        return 0;
+    }
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << "[SlicePrint] [AbstractJobSupervisor::Initialize] [fail] [deviceName: " << deviceName_ << "]";
+    return 1;
+}
+
+int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, const char* className)
+{
+    const std::string prefix = std::string("[SlicePrint] [") + className + "::Initialize] ";
+    const std::string device = "[deviceName: " + deviceName_ + "]";
+    line(Poco::Message::PRIO_DEBUG, __LINE__) << prefix << device;
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << prefix << "[Create unexpected::event::UnexpectedEventManager] " << device;
+    unexpectedEventManager_ =
+        nuvprint::job::unexpected::UnexpectedEventManagerFactory::Build(transversalProvider_, nullptr);
+    if (unexpectedEventManager_ == nullptr ||
+        unexpectedEventManager_->Initialize(&deviceName_, static_cast<int>(type)) != 0) {
+        line(Poco::Message::PRIO_ERROR, __LINE__)
+            << prefix << "[Create unexpected::event::UnexpectedEventManager] [fail] " << device;
+    } else {
+        line(Poco::Message::PRIO_DEBUG, __LINE__) << prefix << "[Create PrintJobLanguageMonitor] " << device;
+        languageMonitor_ = parts_.monitor ? parts_.monitor(type, transversalProvider_) : nullptr;
+        if (languageMonitor_ == nullptr ||
+            languageMonitor_->Initialize(interruptEvent_, &deviceName_, jobData_, outSliceEntryPoint_,
+                                         jobObservable_, unexpectedEventManager_) != 0) {
+            line(Poco::Message::PRIO_ERROR, __LINE__)
+                << prefix << "[Create PrintJobLanguageMonitor] [fail] " << device;
+        } else {
+            languageMonitorReady_ = true;
+            const int ready = InitializePrintJobProcessor();
+            if (ready != 1) {
+                return ready;
+            }
+        }
+    }
+    languageMonitorReady_ = false;
+    tracedDelete(languageMonitor_);
+    tracedDelete(unexpectedEventManager_);
+    return 1;
+}
+
+void AbstractJobSupervisor::CommonCreatePrintJobProcessor(int processorType, int printerFamily)
+{
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << "[SlicePrint] [AbstractJobSupervisor::CommonCreatePrintJobProcessor] [Create PrintJobProcessor] "
+           "[deviceName: "
+        << deviceName_ << "]";
+    tracedDelete(processor_);
+    processor_ = parts_.processor ? parts_.processor(processorType, printerFamily) : nullptr;
+    if (jobDataCollector_ != nullptr) {
+        jobDataCollector_->planForDelete();
+    }
+    jobDataCollector_ = new collect::JobDataCollectorImpl(transversalProvider_, deviceName_);
+}
+
+int AbstractJobSupervisor::CommonInitializePrintJobProcessor(std::string& defaultOptions)
+{
+    line(Poco::Message::PRIO_DEBUG, __LINE__)
+        << "[SlicePrint] [AbstractJobSupervisor::CommonInitializePrintJobProcessor] [Initialize "
+           "PrintJobProcessor] [deviceName: "
+        << deviceName_ << "]";
+    int result = 1;
+    if (processor_ != nullptr && languageMonitor_ != nullptr &&
+        processor_->initialize(languageMonitor_->GetWriterCallblack()) == 0) {
+        if (defaultOptions.empty()) {
+            result = 0;
+        } else if (processor_->setDefaultOptions(&defaultOptions) == 0) {
+            if (jobDataCollector_ != nullptr) {
+                jobDataCollector_->setDefaultOptions(defaultOptions);
+            }
+            result = 0;
+        }
+    }
+    if (jobDataCollector_ != nullptr && unexpectedEventManager_ != nullptr) {
+        unexpectedEventManager_->LinkToJobDataCollector(jobDataCollector_);
+    }
+    return result;
+}
+
+int AbstractJobSupervisor::CommonPrintJobProcessorStep(const char* className, int processorType,
+                                                       int printerFamily,
+                                                       const std::function<std::string()>& defaultOptions)
+{
+    const std::string prefix = std::string("[SlicePrint] [") + className + "::InitializePrintJobProcessor] ";
+    const std::string device = "[deviceName: " + deviceName_ + "]";
+    line(Poco::Message::PRIO_DEBUG, __LINE__) << prefix << device;
+    if (!languageMonitorReady_) {
+        line(Poco::Message::PRIO_ERROR, __LINE__)
+            << prefix << "[Create PrintJobProcessor] [fail1] " << device;
+        return 1;
+    }
+    if (processorType >= 0) {
+        CommonCreatePrintJobProcessor(processorType, printerFamily);
+        std::string options = defaultOptions();
+        if (CommonInitializePrintJobProcessor(options) == 0) {
+            return 0;
+        }
+    } else {
+        line(Poco::Message::PRIO_DEBUG, __LINE__) << prefix << "[Create PrintJobProcessor] " << device;
+    }
+    tracedDelete(processor_);
+    line(Poco::Message::PRIO_ERROR, __LINE__) << prefix << "[Create PrintJobProcessor] [fail2] " << device;
+    return 1;
+}
+
+std::string AbstractJobSupervisor::getOptionsContent(std::string path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        line(Poco::Message::PRIO_WARNING, __LINE__)
+            << "[SlicePrint] [AbstractJobSupervisor::getOptionsContent] [deviceName: " << deviceName_
+            << "] [Unable to open default options file: " << path << "]";
+        return {};
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+int AbstractJobSupervisor::StartDoc()
+{
+    return guarded("StartDoc", 1, [this] {
+        const int result = languageMonitor_->StartDoc();
+        if (result == 0) {
+            state_ = 2;
+            if (jobDataCollector_ != nullptr) {
+                jobDataCollector_->onStartDoc();
+            }
+        }
+        return result;
+    });
+}
+
+int AbstractJobSupervisor::PrintFace()
+{
+    return guarded("PrintFace", 2, [this] {
+        printing_ = true;
+        const int result = processor_ != nullptr ? processor_->processNewFace() : 1;
+        printing_ = false;
+        if (jobDataCollector_ != nullptr) {
+            jobDataCollector_->incrProcessFace(result != 0);
+        }
+        return result;
+    });
+}
+
+int AbstractJobSupervisor::EndDoc()
+{
+    return guarded("EndDoc", 2, [this] {
+        // The processor writes the end of the print data into the monitor.
+        tracedDelete(processor_);
+        if (jobDataCollector_ != nullptr) {
+            jobDataCollector_->sendData();
+        }
+        const int result = languageMonitor_->EndDoc();
+        // The processor is gone, so nothing reads the bundles any more: their
+        // read locks go also when the printer refused the end of the document.
+        ResetBundlesList();
+        state_ = 0;
+        return result;
+    });
+}
+
+bool AbstractJobSupervisor::IsPrintJobTaskPrinting()
+{
+    return (state_ == 1 || state_ == 2) && printing_;
+}
+
+int AbstractJobSupervisor::SetUnexpectedEventAction(nuvcore::type::UnexpectedEventEnum event,
+                                                    nuvcore::type::ActionEventTypeEnum action)
+{
+    logEntry("SetUnexpectedEventAction");
+    if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
+        return 1;
+    }
+    return unexpectedEventManager_->SetEventAction(event, action);
+}
+
+int AbstractJobSupervisor::GetUnexpectedEventActions(nuvcore::type::UnexpectedEventEnum* event,
+                                                     std::vector<nuvcore::type::ActionEventTypeEnum>* actions)
+{
+    logEntry("GetUnexpectedEventActions");
+    if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
+        return 1;
+    }
+    return unexpectedEventManager_->GetEventActions(event, actions);
+}
+
+} // namespace slice::print::job

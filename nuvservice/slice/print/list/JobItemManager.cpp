@@ -1,0 +1,106 @@
+#include "slice/print/list/JobItemManager.h"
+
+#include "Log.h"
+#include "MemTrace.h"
+#include "bundle/LifeLine.h"
+#include "slice/print/job/IJobSupervisor.h"
+#include "type/dictionary/StringStringDictionary.h"
+
+#include <Poco/Thread.h>
+
+namespace slice::print::list {
+
+namespace {
+
+constexpr long kUserPollMs = 50;
+
+nuvcore::LogStream debug(int sourceLine)
+{
+    return nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, sourceLine).log();
+}
+
+} // namespace
+
+JobItemManager::JobItemManager(job::IJobSupervisor* supervisor,
+                               nuvcore::type::dictionary::StringStringDictionary* data)
+    : jobSupervisor_(supervisor), printJobTaskData_(data)
+{
+    nuvcore::LifeLine::construct(typeid(*this), this);
+}
+
+JobItemManager::~JobItemManager()
+{
+    debug(__LINE__)
+        << "[SlicePrint] [JobItemManager::~JobItemManager] [Object LifeLine] [Start destruction : "
+           "JobItemManager ("
+        << static_cast<const void*>(this) << ")]";
+    nuvcore::LifeLine::startDestruct(typeid(*this), this);
+    {
+        // Held to the end: takers find the item busy, releases still pass.
+        Poco::Mutex::ScopedLock refuse(actionMutex_);
+        while (isCurrentlyUsed()) {
+            Poco::Thread::sleep(kUserPollMs);
+        }
+        nuvcore::MemTrace::free(typeid(jobSupervisor_), jobSupervisor_);
+        delete jobSupervisor_;
+        jobSupervisor_ = nullptr;
+        nuvcore::MemTrace::free(typeid(printJobTaskData_), printJobTaskData_);
+        delete printJobTaskData_;
+        printJobTaskData_ = nullptr;
+    }
+    nuvcore::LifeLine::destruct(typeid(*this), this);
+}
+
+job::IJobSupervisor* JobItemManager::GetJobSupervisorForAction()
+{
+    debug(__LINE__) << "[SlicePrint] [JobItemManager::GetJobSupervisorForAction]";
+    if (!actionMutex_.tryLock()) {
+        return nullptr;
+    }
+    {
+        Poco::Mutex::ScopedLock counting(counterMutex_);
+        ++usageCounter_;
+    }
+    actionMutex_.unlock();
+    return jobSupervisor_;
+}
+
+int JobItemManager::ReleaseJobSupervisorForAction()
+{
+    debug(__LINE__) << "[SlicePrint] [JobItemManager::ReleaseJobSupervisorForAction]";
+    Poco::Mutex::ScopedLock counting(counterMutex_);
+    if (usageCounter_ > 0) {
+        --usageCounter_;
+    }
+    return 0;
+}
+
+nuvcore::type::dictionary::StringStringDictionary* JobItemManager::GetPrintJobTaskData()
+{
+    return printJobTaskData_;
+}
+
+void JobItemManager::SetPrintJobTaskData(nuvcore::type::dictionary::StringStringDictionary* data)
+{
+    delete printJobTaskData_;
+    printJobTaskData_ = data;
+}
+
+bool JobItemManager::isCurrentlyUsed()
+{
+    debug(__LINE__) << "[SlicePrint] [JobItemManager::isCurrentlyUsed] [JobItemManager: "
+                    << static_cast<const void*>(this) << "]";
+    Poco::Mutex::ScopedLock counting(counterMutex_);
+    debug(__LINE__) << "[SlicePrint] [JobItemManager::isCurrentlyUsed] [Counter: " << usageCounter_ << "]";
+    return usageCounter_ != 0;
+}
+
+IJobItemManager* JobItemManagerFactory::Build(job::IJobSupervisor* supervisor,
+                                              nuvcore::type::dictionary::StringStringDictionary* data)
+{
+    auto* item = new JobItemManager(supervisor, data);
+    nuvcore::MemTrace::alloc(typeid(item), item);
+    return item;
+}
+
+} // namespace slice::print::list

@@ -1,0 +1,407 @@
+// The Print slice on its bus: jobs added and removed, the Set methods with
+// stored and inline data, the observers and the unexpected-event methods,
+// with recording monitors and processors behind every job.
+
+#include "PrintBus.h"
+
+#include "Base64Utils.h"
+#include "slice/SliceMethodType.h"
+
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/TestRoot.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace nuvcore::slice;
+using printtest::Bytes;
+using printtest::TextMap;
+using JobsMap = std::map<std::string, std::map<std::string, std::string>*>;
+
+std::string base64(const Bytes& bytes)
+{
+    return "base64:" + nuvcore::Base64Utils::encode(bytes.data(), bytes.size(), false);
+}
+
+class PrintSliceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_EQ(bus.start(), 0); }
+
+    // A job for the printer; fails the test when it is refused.
+    std::string job(const std::string& printer, TextMap more = {})
+    {
+        int result = -1;
+        const std::string id = bus.addJob(printer, &result, std::move(more));
+        EXPECT_EQ(result, 0) << printer;
+        return id;
+    }
+    // The jobs list (printer to job data) for the in-object.
+    int jobsList(Poco::Any in, JobsMap* answer)
+    {
+        Poco::Any out;
+        const int result = bus.push(PrintSlice_GetJobsList, std::move(in), &out);
+        if (!out.empty() && out.type() == typeid(JobsMap*)) {
+            for (const auto& [printer, data] : *Poco::AnyCast<JobsMap*>(out))
+                (*answer)[printer] = new std::map<std::string, std::string>(*data);
+        }
+        bus.registry.Delete(&out);
+        return result;
+    }
+    static void freeJobs(JobsMap& jobs)
+    {
+        for (auto& entry : jobs)
+            delete entry.second;
+        jobs.clear();
+    }
+
+    nuvtest::TestRoot root_{"printslice"};
+    printtest::PrintBus bus;
+};
+
+TEST_F(PrintSliceTest, AddJobNumbersJobsAndRefusesWhatCannotPrint)
+{
+    // CTest runs each test in a process of its own, so this is the service's first job.
+    const std::string first = job("P");
+    EXPECT_EQ(first, "JOB000001");
+    int result = 0;
+    EXPECT_EQ(bus.addJob("P", &result), "");
+    EXPECT_EQ(result, 56) << "a second job for the printer";
+    char next[16];
+    std::snprintf(next, sizeof next, "JOB%06d", std::stoi(first.substr(3)) + 1);
+    EXPECT_EQ(job("Q"), next);
+
+    const struct
+    {
+        std::string printer;
+        int code;
+    } refused[] = {{"T", 1}, {"U", 1}, {"X", 52}, {"", 54}};
+    for (const auto& row : refused) {
+        EXPECT_EQ(bus.addJob(row.printer, &result), "") << row.printer;
+        EXPECT_EQ(result, row.code) << row.printer;
+    }
+    // A trivial printer's job built its monitor and freed it again.
+    const auto entries = bus.journal->entries();
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "monitor built 1"), entries.end());
+
+    // Given ids: one in use is refused, a new one is kept.
+    EXPECT_EQ(bus.addJob("M", &result, {{"TRMXJobId", first}}), "");
+    EXPECT_EQ(result, 58);
+    EXPECT_EQ(job("M", {{"TRMXJobId", "MINE"}}), "MINE");
+}
+
+TEST_F(PrintSliceTest, AddJobKeepsTheCallersValuesAndStartsTheDocument)
+{
+    const std::string id = job("P", {{"DocumentName", "card.pdf"}, {"Extra", "x"}});
+    JobsMap jobs;
+    ASSERT_EQ(jobsList(Poco::Any(), &jobs), 0);
+    ASSERT_EQ(jobs.count("P"), 1u);
+    const auto& data = *jobs.at("P");
+    EXPECT_EQ(data.at("DocumentName"), "card.pdf");
+    EXPECT_EQ(data.at("Extra"), "x");
+    EXPECT_EQ(data.at("TRMXJobId"), id);
+    for (const char* key : {"OsJobId", "ComputerName", "UserName", "Info1", "Info2",
+                            "UnexpectedEventDescription", "DriverName"})
+        EXPECT_EQ(data.at(key), "") << key;
+    freeJobs(jobs);
+    EXPECT_EQ(bus.entries("monitor StartDoc").size(), 1u);
+}
+
+TEST_F(PrintSliceTest, AJobWhoseDocumentCannotStartIsRemovedAgain)
+{
+    bus.journal->answer("monitor StartDoc", 7);
+    int result = 0;
+    EXPECT_EQ(bus.addJob("P", &result), "");
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(bus.call(PrintSlice_GetJobId, std::string("P")), 57);
+    bus.journal->answer("monitor StartDoc", 0);
+    EXPECT_FALSE(job("P").empty());
+}
+
+TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)
+{
+    // The default options of the job's model come from its file.
+    const std::string folder = root_.real("/opt/nuvara/etc/defaultOptions");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/Corvel2DefaultOptions") << "GRibbonType=RC_YMCKO\n";
+    const std::string id = job("P", {{"DriverName", "Corvel 2"}});
+    const std::string options = bus.store(printtest::makeBundle(
+        nuvcore::Bundle::OPTIONS, printtest::optionsPayload({{"GDuplexMode", "NONE"}})));
+    int result = 0;
+    EXPECT_EQ(bus.answer(PrintSlice_SetOptions, TextMap{{"TRMXJobId", id}, {"DataId", options}}, &result),
+              "OK");
+    EXPECT_EQ(result, 0);
+    TextMap bitmap{{"TRMXJobId", id}, {"Data", base64(printtest::bmpFile(3, 2, 24, 0x40))}};
+    EXPECT_EQ(bus.call(PrintSlice_SetBitmap, bitmap), 0);
+    EXPECT_EQ(bus.answer(PrintSlice_PrintFace, std::string(id), &result), "OK");
+    EXPECT_EQ(bus.answer(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}, &result), "OK");
+    EXPECT_EQ(result, 0);
+
+    std::vector<std::string> order;
+    for (const std::string& entry : bus.journal->entries()) {
+        if (entry.rfind("processor", 0) == 0 || entry == "monitor EndDoc" || entry == "monitor StartDoc")
+            order.push_back(entry.substr(0, entry.find(' ', entry.find(' ') + 1)));
+    }
+    const std::vector<std::string> expected = {
+        "processor built",          "processor initialize", "processor setDefaultOptions",
+        "monitor StartDoc",         "processor setOptions", "processor setBitmap",
+        "processor processNewFace", "processor gone",       "monitor EndDoc",
+    };
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(bus.entries("processor setDefaultOptions"),
+              std::vector<std::string>{"processor setDefaultOptions GRibbonType=RC_YMCKO\n"});
+    // The bitmap bundle: width 3, height 2, 24 bits, then two padded rows.
+    const auto bitmaps = bus.entries("processor setBitmap");
+    ASSERT_EQ(bitmaps.size(), 1u);
+    EXPECT_EQ(bitmaps[0].substr(0, 26), "processor setBitmap 7 36 \x03");
+    // The end of the print data reached the monitor before its EndDoc.
+    const auto entries = bus.journal->entries();
+    const auto end = std::find(entries.begin(), entries.end(), "monitor Write <END>");
+    ASSERT_NE(end, entries.end());
+    EXPECT_LT(end - entries.begin(),
+              std::find(entries.begin(), entries.end(), "monitor EndDoc") - entries.begin());
+    EXPECT_EQ(bus.call(PrintSlice_GetJobId, std::string("P")), 57);
+}
+
+TEST_F(PrintSliceTest, OnlyAutoDeleteTrueDeletesTheResource)
+{
+    const struct
+    {
+        TextMap extra;
+        bool deleted;
+    } rows[] = {{{{"AutoDelete", "true"}}, true},
+                {{{"AutoDelete", "TRUE"}}, false},
+                {{{"AutoDelete", "1"}}, false},
+                {{{"AutoDelete", "false"}}, false},
+                {{}, false}};
+    for (const auto& row : rows) {
+        const std::string id = job("P");
+        const std::string bitmap = bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+        TextMap in = row.extra;
+        in["TRMXJobId"] = id;
+        in["DataId"] = bitmap;
+        ASSERT_EQ(bus.call(PrintSlice_SetBitmap, in), 0);
+        EXPECT_EQ(bus.resources.store.readLocks(bitmap), 1) << "read-locked while the job lives";
+        ASSERT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"DeviceName", "P"}}), 0);
+        EXPECT_EQ(bus.resources.store.readLocks(bitmap), row.deleted ? -1 : 0)
+            << (row.extra.empty() ? "none" : row.extra.begin()->second);
+    }
+}
+
+TEST_F(PrintSliceTest, InlineDataIsDecodedOrRefused)
+{
+    const std::string id = job("P");
+    const struct
+    {
+        int method;
+        std::string data;
+        int code;
+        const char* reached; // the processor operation called, or null
+    } rows[] = {
+        // Plain text options are taken as they stand.
+        {PrintSlice_SetOptions, std::string("GDuplexMode\0NONE\0", 17), 0,
+         "processor setOptions 2 17 GDuplexMode"},
+        {PrintSlice_SetOptions, base64(Bytes{'a', 0, '1', 0}), 0, "processor setOptions 2 4 a"},
+        // Exactly "base64" is an empty buffer, which makes no bundle.
+        {PrintSlice_SetOptions, "base64", 64, nullptr},
+        // Not well-formed Base64 is refused before any decoding.
+        {PrintSlice_SetOptions, "base64:YWJj*GVm", 51, nullptr},
+        {PrintSlice_SetBitmap, "base64:Q=Q=", 51, nullptr},
+        {PrintSlice_SetBitmap, "BM not base64", 51, nullptr},
+        {PrintSlice_SetPassthroughData, base64(Bytes{'X', 'Y'}), 0, "processor addPassthroughData 5 2 XY"},
+        {PrintSlice_SetColorProfile, base64(Bytes{1, 2}), 51, nullptr},
+        {PrintSlice_SetTextRectangle, base64(Bytes{1, 2}), 51, nullptr},
+        {PrintSlice_SetUv, base64(printtest::bmpFile(1, 1, 24, 0)), 1, nullptr},
+        {PrintSlice_SetPublicDevmode, base64(Bytes(8, 0)), 64, nullptr},
+    };
+    for (const auto& row : rows) {
+        bus.journal->clear();
+        EXPECT_EQ(bus.call(row.method, TextMap{{"TRMXJobId", id}, {"Data", row.data}}), row.code)
+            << row.method << " " << row.data;
+        const auto reached = bus.entries("processor");
+        if (row.reached == nullptr) {
+            EXPECT_TRUE(reached.empty()) << row.method << " " << row.data;
+        } else {
+            ASSERT_EQ(reached.size(), 1u) << row.data;
+            EXPECT_EQ(reached[0].substr(0, std::string(row.reached).size()), row.reached);
+        }
+    }
+}
+
+TEST_F(PrintSliceTest, ARawBitmapWhosePixelsLiePastTheDataIsRefusedUnread)
+{
+    const std::string id = job("P");
+    Bytes file = printtest::bmpFile(4, 4, 24, 0x11, 54 + 8);
+    EXPECT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"Data", base64(file)}}), 64);
+    file.resize(60);
+    EXPECT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"Data", base64(file)}}), 64);
+    EXPECT_TRUE(bus.entries("processor setBitmap").empty());
+}
+
+TEST_F(PrintSliceTest, MagneticDataInlineCarriesItsTrackNumber)
+{
+    const std::string id = job("P");
+    const struct
+    {
+        std::string track;
+        std::string data;
+        int code;
+    } rows[] = {{"2", base64(Bytes{'1', '2', '3'}), 0},
+                {"256", base64(Bytes{'1'}), 51},
+                {"1a", base64(Bytes{'1'}), 51},
+                {"", base64(Bytes{'1'}), 51},
+                {"1", "plain", 51},
+                {"1", "base64:@@", 51}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(bus.call(PrintSlice_SetMagneticData,
+                           TextMap{{"TRMXJobId", id}, {"Data", row.data}, {"TrackNb", row.track}}),
+                  row.code)
+            << row.track << " " << row.data;
+    }
+    EXPECT_EQ(bus.entries("processor addMagneticData"),
+              std::vector<std::string>{std::string("processor addMagneticData 4 4 \x02"
+                                                   "123")});
+    // The two-key inline form is no magnetic request.
+    EXPECT_EQ(bus.call(PrintSlice_SetMagneticData, TextMap{{"TRMXJobId", id}, {"Data", base64(Bytes{'1'})}}),
+              51);
+}
+
+TEST_F(PrintSliceTest, KeySetsAndInObjectTypesAreChecked)
+{
+    const std::string id = job("P");
+    const struct
+    {
+        int method;
+        TextMap in;
+        int code;
+    } rows[] = {
+        {PrintSlice_SetBitmap, {{"TRMXJobId", id}}, 51},
+        {PrintSlice_SetBitmap, {{"TRMXJobId", id}, {"DataId", "R"}, {"Data", "x"}}, 51},
+        {PrintSlice_SetBitmap, {{"TRMXJobId", id}, {"DataId", "R"}, {"Other", "x"}}, 51},
+        {PrintSlice_SetBitmap, {{"TRMXJobId", "JOB999"}, {"DataId", "R"}}, 58},
+        {PrintSlice_SetBitmap, {{"TRMXJobId", id}, {"DataId", "unknown"}}, 64},
+        {PrintSlice_RemoveJob, {{"TRMXJobId", id}, {"DeviceName", "P"}}, 51},
+        {PrintSlice_RemoveJob, {{"DeviceName", "Q"}}, 57},
+        {PrintSlice_RemoveJob, {{"TRMXJobId", "JOB999"}}, 58},
+        {PrintSlice_SetUnexpectedEventAction,
+         {{"DeviceName", "P"}, {"Action", "MAYBE"}, {"Event", "NONE"}},
+         51},
+        {PrintSlice_SetUnexpectedEventAction,
+         {{"DeviceName", "P"}, {"Action", "OK"}, {"Event", "NO_SUCH"}},
+         51},
+        {PrintSlice_SetUnexpectedEventAction, {{"DeviceName", "Q"}, {"Action", "OK"}, {"Event", "NONE"}}, 65},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(bus.call(row.method, row.in), row.code) << row.method << " " << row.in.size();
+
+    EXPECT_EQ(bus.call(PrintSlice_GetJobId, TextMap{{"DeviceName", "P"}}), 17);
+    EXPECT_EQ(bus.call(PrintSlice_SetOptions, std::string("P")), 51);
+    EXPECT_EQ(bus.call(PrintSlice_PrintFace, TextMap{}), 51);
+    int result = 0;
+    EXPECT_EQ(bus.answer(PrintSlice_GetJobId, std::string("P"), &result), id);
+    EXPECT_EQ(bus.call(PrintSlice_GetJobId, std::string("Q")), 57);
+}
+
+TEST_F(PrintSliceTest, UnexpectedEventsOfAPrinter)
+{
+    int result = -1;
+    EXPECT_EQ(bus.answer(PrintSlice_GetUnexpectedEvent, std::string("P"), &result), "NONE");
+    EXPECT_EQ(result, 0);
+    job("P");
+    EXPECT_EQ(bus.answer(PrintSlice_GetUnexpectedEvent, std::string("P"), &result), "NONE");
+    EXPECT_EQ(result, 0);
+    // No event waits for an answer.
+    EXPECT_EQ(bus.call(PrintSlice_SetUnexpectedEventAction,
+                       TextMap{{"DeviceName", "P"}, {"Action", "OK"}, {"Event", "NONE"}}),
+              65);
+}
+
+TEST_F(PrintSliceTest, JobsListWithAndWithoutFilters)
+{
+    JobsMap jobs;
+    EXPECT_EQ(jobsList(Poco::Any(), &jobs), 0);
+    EXPECT_TRUE(jobs.empty());
+    job("P", {{"UserName", "ann"}});
+    job("Q", {{"UserName", "bob"}});
+
+    std::vector<std::string> names{"ann", "eve"};
+    std::map<std::string, std::vector<std::string>*> byList{{"UserName", &names}};
+    ASSERT_EQ(jobsList(Poco::Any(&byList), &jobs), 0);
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs.count("P"), 1u);
+    freeJobs(jobs);
+
+    TextMap comparisons{{"STARTSWITH", "b"}, {"EQUALS", "ann"}};
+    std::map<std::string, TextMap*> byOperator{{"UserName", &comparisons}};
+    ASSERT_EQ(jobsList(Poco::Any(&byOperator), &jobs), 0);
+    EXPECT_EQ(jobs.size(), 2u);
+    freeJobs(jobs);
+
+    std::map<std::string, std::vector<std::string>*> emptyList;
+    std::map<std::string, TextMap*> emptyOperators;
+    TextMap in{{"IN", "ann"}};
+    std::map<std::string, TextMap*> withIn{{"UserName", &in}};
+    EXPECT_EQ(jobsList(Poco::Any(&emptyList), &jobs), 50);
+    EXPECT_EQ(jobsList(Poco::Any(&emptyOperators), &jobs), 50);
+    EXPECT_EQ(jobsList(Poco::Any(&withIn), &jobs), 50);
+    std::string text = "x";
+    EXPECT_EQ(jobsList(Poco::Any(&text), &jobs), 51);
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(PrintSliceTest, ObserversGetJobEventsUntilTheyUnregister)
+{
+    EXPECT_EQ(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice")), 1);
+    EXPECT_EQ(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice.LogPrintEvent")), 0);
+    EXPECT_EQ(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice.LogPrintEvent")), 1);
+    EXPECT_THROW(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice.NoSuchMethod")),
+                 std::out_of_range);
+    const std::string id = job("P");
+    ASSERT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+    EXPECT_EQ(bus.call(PrintSlice_UnregisterObs, std::string("ReportingSlice.LogPrintEvent")), 0);
+    job("P");
+    EXPECT_EQ(bus.observer.events(), (std::vector<std::string>{"81 1 P " + id, "81 0 P " + id}));
+}
+
+TEST_F(PrintSliceTest, AnInterruptedSliceRefusesAllButUnregistering)
+{
+    ASSERT_EQ(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice.LogPrintEvent")), 0);
+    job("P");
+    bus.print->InterruptCommunication();
+    int result = 0;
+    EXPECT_EQ(bus.addJob("Q", &result), "");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(bus.devices.asked(), std::vector<std::string>{"P"});
+    EXPECT_EQ(bus.call(PrintSlice_UnregisterObs, std::string("ReportingSlice.LogPrintEvent")), 0);
+    bus.bus.RemoveItem("PrintSlice");
+    bus.print.reset();
+    // The slice's end removed the job without telling the unregistered observer.
+    EXPECT_EQ(bus.observer.events().size(), 1u);
+    EXPECT_EQ(bus.entries("monitor EndDoc").size(), 1u);
+}
+
+TEST(PrintSliceStates, RefusalsBeforeInitializeAndOutsideTheMethods)
+{
+    nuvtest::TestRoot root("printslice");
+    printtest::PrintBus bus;
+    bus.print = std::make_unique<slice::PrintSliceEntryPoint>(&bus.provider, bus.parts());
+    bus.bus.AddItem("PrintSlice", bus.print.get());
+    nuvtest::TempDir logs("printlog");
+    nuvtest::LogCapture log(logs.path() + "/log", Poco::Message::PRIO_TRACE, "%t", Poco::Message::PRIO_TRACE);
+    EXPECT_EQ(bus.call(PrintSlice_GetJobId, std::string("P")), 1);
+    EXPECT_FALSE(log.loggedContaining("[SlicePrint]"));
+    EXPECT_EQ(bus.print->Initialize(nullptr), 1);
+    ASSERT_EQ(bus.print->Initialize(&bus.bus), 0);
+    for (int method : {39, 59}) {
+        log.clear();
+        EXPECT_EQ(bus.call(method, std::string("P")), 1);
+        EXPECT_TRUE(log.logged(
+            "[SlicePrint] [PrintSliceEntryPoint::Push] [methodID: " + std::to_string(method) + "]"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace nuvtest {
+
+// What the recording doubles of a print job did, in order, and what they are
+// told to answer ("<double> <operation>" to a code; 0 when not told). Shared
+// by the doubles of one test; any thread.
+class JobJournal
+{
+public:
+    void add(const std::string& entry)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.push_back(entry);
+    }
+    std::vector<std::string> entries() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return entries_;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.clear();
+    }
+    void answer(const std::string& operation, int code)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_[operation] = code;
+    }
+    int answerOf(const std::string& operation) const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = answers_.find(operation);
+        return found == answers_.end() ? 0 : found->second;
+    }
+    // Runs on the recording thread inside every recorded operation, with
+    // its name; set it before the job runs.
+    void onOperation(std::function<void(const std::string&)> hook)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hook_ = std::move(hook);
+    }
+    // Adds the entry, runs the hook and answers as told.
+    int record(const std::string& operation, const std::string& detail = "")
+    {
+        add(detail.empty() ? operation : operation + " " + detail);
+        std::function<void(const std::string&)> hook;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hook = hook_;
+        }
+        if (hook)
+            hook(operation);
+        return answerOf(operation);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> entries_;
+    std::map<std::string, int> answers_;
+    std::function<void(const std::string&)> hook_;
+};
+
+} // namespace nuvtest
