@@ -1,5 +1,5 @@
-// libFuzzer harness of the readers of a print job's option texts (see
-// JobOptionsFuzz.h).
+// libFuzzer harness of the readers of a print job's option texts and inline
+// data (see JobOptionsFuzz.h).
 
 #include "JobOptionsFuzz.h"
 

@@ -59,6 +59,11 @@ protected:
             "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
             program);
         service_->writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        // The emulator does not model the raw-data synchronisation flag that
+        // the job's checkpoints wait for: it stays on; the card's resolution
+        // needs the extended-resolution option.
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"})
+            EXPECT_TRUE(service_->printer().raiseFlag(flag)) << flag;
         const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
@@ -179,6 +184,56 @@ TEST_F(PrintServiceProcessTest, SessionItemsInTheResourceSlice)
     EXPECT_EQ(ask("End", R"({"session":"JOB000001"})").result, "OK");
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(ask("Set", R"({"session":"JOB000001","data":"a=1"})").code, 1701);
+}
+
+TEST_F(PrintServiceProcessTest, DuplexCardsOfOneSession)
+{
+    if (!startService())
+        return;
+    ASSERT_EQ(ask("Begin", R"({"device":"P"})").result, "JOB000001");
+    ASSERT_EQ(
+        ask("Set", R"({"session":"JOB000001","data":"GRibbonType=RC_YMCKO;GDuplexMode=DUPLEX_CC"})").code, 0);
+    ASSERT_EQ(setBitmap("front", printtest::bmp24(1016, 648, 0x30)).code, 0);
+    ASSERT_EQ(setBitmap("back", printtest::bmp24(1016, 648, 0x80)).code, 0);
+    EXPECT_EQ(ask("Print", R"({"session":"JOB000001"})").result, "OK") << service_->sliceLog();
+    EXPECT_EQ(printCalls(), (std::vector<std::string>{"AddJob", "SetOptions", "SetBitmap", "PrintFace",
+                                                      "SetBitmap", "PrintFace"}));
+    EXPECT_TRUE(delivered(1)) << cardsDelivered() << "\n" << service_->sliceLog();
+    // A second Print of the session prints a second card.
+    EXPECT_EQ(ask("Print", R"({"session":"JOB000001"})").result, "OK") << service_->sliceLog();
+    EXPECT_TRUE(delivered(2)) << cardsDelivered() << "\n" << service_->sliceLog();
+
+    EXPECT_EQ(ask("End", R"({"device":"P"})").result, "OK");
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(ask("GetJobID", R"({"device":"P"})").code, 1706);
+}
+
+// The device library's print session, opened in automatic mode, prints
+// through the service.
+TEST_F(PrintServiceProcessTest, LibraryPrintSessionPrintsThroughTheService)
+{
+    if (!startService())
+        return;
+    std::unique_ptr<nuvara::Connection> connection =
+        nuvara::Connection::build("P", NUVARA_OPEN_MODE_AUTOMATIC);
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(connection->open());
+    nuvara_open_mode_e mode = NUVARA_OPEN_MODE_DIRECT;
+    EXPECT_EQ(connection->getOpenMode(&mode), 0);
+    EXPECT_EQ(mode, NUVARA_OPEN_MODE_SUPERVISED);
+    auto session = nuvara::PrintSession::build(*connection);
+    ASSERT_NE(session, nullptr);
+    const std::vector<unsigned char> front = printtest::bmp24(1016, 648, 0x30);
+    const std::vector<unsigned char> back = printtest::bmp24(1016, 648, 0x80);
+    session->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(front.data()), front.size(),
+                      nuvara::Panel::MainImage);
+    session->setImage(nuvara::Face::Back, reinterpret_cast<const char*>(back.data()), back.size(),
+                      nuvara::Panel::MainImage);
+    session->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
+    EXPECT_EQ(session->printExec(60000), 0) << service_->sliceLog();
+    connection->close();
+    EXPECT_TRUE(delivered(1)) << cardsDelivered() << "\n" << service_->sliceLog();
+    EXPECT_TRUE(items().empty());
 }
 
 } // namespace
