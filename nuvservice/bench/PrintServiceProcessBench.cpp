@@ -39,6 +39,10 @@ public:
         : service_("", "TRMXService.loglevel = 4\nTRMXService.enableTelemetry = false\n", NUVSERVICE_PROGRAM)
     {
         service_.writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        // The emulator does not model the raw-data synchronisation flag that
+        // the service's job checkpoints wait for: it stays on.
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"})
+            service_.printer().raiseFlag(flag);
         failure_ = service_.startSupervised();
     }
     const std::string& failure() const { return failure_; }
