@@ -71,13 +71,7 @@ int delivered()
 double printCards(benchmark::State& state, nuvara::Connection& connection)
 {
     auto session = nuvara::PrintSession::build(connection);
-    const std::vector<unsigned char> front = printtest::bmp24(1016, 648, 0x30);
-    const std::vector<unsigned char> back = printtest::bmp24(1016, 648, 0x80);
-    session->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(front.data()), front.size(),
-                      nuvara::Panel::MainImage);
-    session->setImage(nuvara::Face::Back, reinterpret_cast<const char*>(back.data()), back.size(),
-                      nuvara::Panel::MainImage);
-    session->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
+    printtest::setDuplexCard(*session);
     double total = 0;
     for (auto _ : state) {
         const int before = delivered();

@@ -13,6 +13,7 @@
 #include "Base64Utils.h"
 #include "interslice/com/helper/SliceCalls.h"
 #include "nuvcore/bundle/Bundle.h"
+#include "print/PrintSession.h"
 #include "slice/server/request/sdk/PrintService.h"
 
 #include <cstdint>
@@ -54,6 +55,19 @@ inline std::vector<unsigned char> bmp24(std::uint32_t width, std::uint32_t heigh
     for (std::size_t i = 54; i < file.size(); ++i)
         file[i] = static_cast<unsigned char>(seed + i);
     return file;
+}
+
+// One duplex card for a print session of the device library: a colour
+// image of 1016 x 648 on each face (the session keeps copies), YMCKO ribbon.
+inline void setDuplexCard(nuvara::PrintSession& session)
+{
+    const std::vector<unsigned char> front = bmp24(1016, 648, 0x30);
+    const std::vector<unsigned char> back = bmp24(1016, 648, 0x80);
+    session.setImage(nuvara::Face::Front, reinterpret_cast<const char*>(front.data()), front.size(),
+                     nuvara::Panel::MainImage);
+    session.setImage(nuvara::Face::Back, reinterpret_cast<const char*>(back.data()), back.size(),
+                     nuvara::Panel::MainImage);
+    session.settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
 }
 
 inline std::string base64Data(const std::vector<unsigned char>& bytes)

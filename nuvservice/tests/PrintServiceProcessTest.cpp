@@ -223,13 +223,7 @@ TEST_F(PrintServiceProcessTest, LibraryPrintSessionPrintsThroughTheService)
     EXPECT_EQ(mode, NUVARA_OPEN_MODE_SUPERVISED);
     auto session = nuvara::PrintSession::build(*connection);
     ASSERT_NE(session, nullptr);
-    const std::vector<unsigned char> front = printtest::bmp24(1016, 648, 0x30);
-    const std::vector<unsigned char> back = printtest::bmp24(1016, 648, 0x80);
-    session->setImage(nuvara::Face::Front, reinterpret_cast<const char*>(front.data()), front.size(),
-                      nuvara::Panel::MainImage);
-    session->setImage(nuvara::Face::Back, reinterpret_cast<const char*>(back.data()), back.size(),
-                      nuvara::Panel::MainImage);
-    session->settings().WriteSetting(NUVSETTINGS_KEY_GRibbonType, "RC_YMCKO");
+    printtest::setDuplexCard(*session);
     EXPECT_EQ(session->printExec(60000), 0) << service_->sliceLog();
     connection->close();
     EXPECT_TRUE(delivered(1)) << cardsDelivered() << "\n" << service_->sliceLog();

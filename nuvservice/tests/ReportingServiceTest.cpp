@@ -30,7 +30,7 @@ std::size_t indexOf(const std::vector<std::string>& lines, const std::string& te
 
 TEST(ReportingService, EachRunFromStartToOrderlyStopIsFramedInThePrintLog)
 {
-    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "ReportingSlice real\n",
+    nuvtest::ServiceProcess service(NUVSERVICE_TESTSLICES, "ReportingSlice real\nPrintSlice standin\n",
                                     "TRMXService.log = true\nTRMXService.loglevel = 8\n"
                                     "TRMXService.enableTelemetry = false\n");
     const std::string printLog = service.root().real("/opt/nuvara/var/log/Prnlog.log");
