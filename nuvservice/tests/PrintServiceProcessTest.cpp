@@ -1,9 +1,10 @@
-// The print road through the real service program with all its own slices:
-// an emulated printer behind a private cupsd queue, taken under supervision
-// with SUPERVISION.AddDevice, printed on with PRINT requests over the
-// request socket and with the device library's print session in automatic
-// mode. The session items are read back over the resource socket; the calls
-// the print service made to the Print slice are in the service log.
+// The print road through the service program (the real one with all its
+// own slices, or the test service with a Print slice stand-in): an emulated
+// printer behind a private cupsd queue, taken under supervision with
+// SUPERVISION.AddDevice, printed on with PRINT requests over the request
+// socket and with the device library's print session in automatic mode.
+// The session items are read back over the resource socket; the calls the
+// print service made to the Print slice are in the service log.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
 #include "com/NuvResource.h"
