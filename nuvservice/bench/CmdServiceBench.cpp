@@ -32,14 +32,7 @@ using nuvtest::ManagedPrinterService;
 class Fixture
 {
 public:
-    Fixture() : service_("", "TRMXService.loglevel = 4\n")
-    {
-        failure_ = ManagedPrinterService::unavailableReason();
-        if (failure_.empty())
-            failure_ = service_.start();
-        if (failure_.empty())
-            failure_ = service_.supervise();
-    }
+    Fixture() : service_("", "TRMXService.loglevel = 4\n") { failure_ = service_.startSupervised(); }
     const std::string& failure() const { return failure_; }
     ManagedPrinterService& service() { return service_; }
 

@@ -77,39 +77,6 @@ protected:
     std::unique_ptr<ManagedPrinterService> service_;
 };
 
-// The reply to one request sent by another user of the socket's group, from
-// a child process that takes that user's identity before it connects.
-std::string askAsUser(const std::string& socket, uid_t user, gid_t group, const std::string& request)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "(no pipe)";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
-            ::_exit(2);
-        nuvtest::Client client = nuvtest::Client::unix(socket);
-        const std::string reply =
-            client.connected() && client.send(request) ? client.readJson() : "(refused)";
-        const ssize_t written = ::write(channel[1], reply.data(), reply.size());
-        ::_exit(written == static_cast<ssize_t>(reply.size()) ? 0 : 3);
-    }
-    ::close(channel[1]);
-    std::string reply;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(channel[0], buffer, sizeof(buffer));
-        if (n <= 0)
-            break;
-        reply.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return reply;
-}
-
 } // namespace
 
 TEST_F(CmdSupervisionProcessTest, SupervisionWritesThePrinterConfigurationAndOpensTheCommandService)
@@ -162,15 +129,15 @@ TEST_F(CmdSupervisionProcessTest, ReservationCommandsAndRelease)
         const std::string socket = service_->socketPath();
         // The private root's folder lets other users pass through to the socket.
         ::chmod(service_->service().root().base().c_str(), 0711);
-        EXPECT_EQ(ManagedPrinterService::errorCode(askAsUser(
+        EXPECT_EQ(ManagedPrinterService::errorCode(ManagedPrinterService::askAsUser(
                       socket, other, suiteGroup->gr_gid,
                       ManagedPrinterService::request(
                           "CMD.SendCommand", R"({"device":"P","command":"Rfv","session":)" + session + "}"))),
                   1300);
-        EXPECT_EQ(ManagedPrinterService::errorCode(
-                      askAsUser(socket, other, suiteGroup->gr_gid,
-                                ManagedPrinterService::request("CMD.Release", R"({"device":"P","session":)" +
-                                                                                  session + "}"))),
+        EXPECT_EQ(ManagedPrinterService::errorCode(ManagedPrinterService::askAsUser(
+                      socket, other, suiteGroup->gr_gid,
+                      ManagedPrinterService::request("CMD.Release",
+                                                     R"({"device":"P","session":)" + session + "}"))),
                   -32602);
         EXPECT_EQ(countOf("Rfv"), before + 1);
     }

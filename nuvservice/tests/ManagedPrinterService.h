@@ -8,6 +8,7 @@
 
 #include "ServerSliceFixture.h"
 
+#include "com/Device.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/ChildProcess.h"
 #include "nuvtest/PrivateCupsd.h"
@@ -17,10 +18,14 @@
 
 #include <Poco/JSON/Parser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <grp.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace nuvtest {
 
@@ -38,9 +43,12 @@ public:
         return PrivateCupsd::unavailableReason();
     }
 
-    explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "")
+    // `program`: the test-slices service by default; the real service runs
+    // all its own slices and ignores the rules.
+    explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "",
+                                   const std::string& program = NUVSERVICE_TESTSLICES)
         : service_(
-              NUVSERVICE_TESTSLICES, script(printRules),
+              program, script(printRules),
               std::string(ServiceProcess::kProperties) + "RequestServer.pipeaddr = " + kPipe +
                   "\nResourceServer.pipeaddr = NuvCmdResources00\nServiceAddOnManager.enabled = false\n" +
                   properties)
@@ -72,6 +80,29 @@ public:
         const bool known =
             pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
         return known ? std::string() : "the service never listed P:\n" + sliceLog();
+    }
+
+    // unavailableReason(), start() and supervise(): empty once the service
+    // supervises the printer, else why it does not.
+    std::string startSupervised()
+    {
+        std::string failure = unavailableReason();
+        if (failure.empty())
+            failure = start();
+        if (failure.empty())
+            failure = supervise();
+        return failure;
+    }
+
+    // The default options of the printer's model, written where the
+    // service's print jobs read them ("<model name without blanks>DefaultOptions").
+    void writeDefaultOptions(const std::string& text) const
+    {
+        std::string model = nuvara::Device::toString(NUVARA_MODEL_CORVEL_2, false);
+        model.erase(std::remove(model.begin(), model.end(), ' '), model.end());
+        const std::string folder = service_.root().real("/opt/nuvara/etc/defaultOptions");
+        std::filesystem::create_directories(folder);
+        writeFile(folder + "/" + model + "DefaultOptions", text);
     }
 
     // Ends the service with SIGTERM; its exit code (-1 after the hang guard).
@@ -156,6 +187,40 @@ public:
         } catch (const std::exception&) {
             return std::string();
         }
+    }
+
+    // The reply to one request sent by another user of the socket's group, from
+    // a child process that takes that user's identity before it connects.
+    static std::string askAsUser(const std::string& socket, uid_t user, gid_t group,
+                                 const std::string& request)
+    {
+        int channel[2];
+        if (::pipe(channel) != 0)
+            return "(no pipe)";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(2);
+            nuvtest::Client client = nuvtest::Client::unix(socket);
+            const std::string reply =
+                client.connected() && client.send(request) ? client.readJson() : "(refused)";
+            const ssize_t written = ::write(channel[1], reply.data(), reply.size());
+            ::_exit(written == static_cast<ssize_t>(reply.size()) ? 0 : 3);
+        }
+        ::close(channel[1]);
+        std::string reply;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(channel[0], buffer, sizeof(buffer));
+            if (n <= 0)
+                break;
+            reply.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(channel[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return reply;
     }
 
     // The service log without its request traffic and object traces.

@@ -4,6 +4,7 @@
 #include "slice/server/request/sdk/AddOnService.h"
 #include "slice/server/request/sdk/CmdService.h"
 #include "slice/server/request/sdk/EchoService.h"
+#include "slice/server/request/sdk/PrintService.h"
 #include "slice/server/request/sdk/ScanService.h"
 #include "slice/server/request/sdk/SettingService.h"
 #include "slice/server/request/sdk/SupervisionService.h"
@@ -70,10 +71,10 @@ std::string addOnFolder()
 SdkRequestHandler::SdkRequestHandler(nuvcore::transversal::IProviderTransversalObject* provider,
                                      nuvcore::slice::IOutSliceEntryPoint* outboundEntryPoint, bool overTcp)
 {
-    (void)outboundEntryPoint;
     services_["CMD"] = std::make_unique<CmdService>(provider);
     services_["ECHO"] = std::make_unique<EchoService>(provider);
     services_["TRMX"] = std::make_unique<TrmxService>(provider);
+    services_["PRINT"] = std::make_unique<PrintService>(provider, outboundEntryPoint);
     services_["SCAN"] = std::make_unique<ScanService>(provider);
     services_["SETTING"] = std::make_unique<SettingService>(provider);
     services_["SUPERVISION"] = std::make_unique<SupervisionService>(provider);
