@@ -116,8 +116,8 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
     }
     std::string dataId;
     // The whole bundle: its two words, then the payload that getBuffer() points at.
-    const int code =
-        ResourceChannel(resourceSocket_).create(info_.printer, bundle.getBuffer() - 8, bundle.getSize() + 8, dataId);
+    const int code = ResourceChannel(resourceSocket_)
+                         .create(info_.printer, bundle.getBuffer() - 8, bundle.getSize() + 8, dataId);
     if (code != 0 || dataId.empty()) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Storing bundle type %u failed: %d]", bundle.getType(),
                       code);
