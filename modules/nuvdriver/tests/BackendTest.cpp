@@ -372,12 +372,22 @@ TEST_F(BackendProgram, SigtermRemovesTheJob)
     // The job is on its way when the face has been printed; the stream stays open.
     ASSERT_TRUE(nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.PrintFace") == 1; }));
     ::kill(pid, SIGTERM);
+    // The signal ends the wait for the stream at once. ThreadSanitizer's own
+    // signal handling restarts the read instead; there the stream's end (CUPS
+    // ends the filter too) wakes the back end, which finds the job cancelled.
+    const bool removedAtOnce =
+        nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.RemoveJob") == 1; });
+    ::close(input[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ::close(input[1]);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
+#if !defined(__SANITIZE_THREAD__)
+    EXPECT_TRUE(removedAtOnce);
+#else
+    (void)removedAtOnce;
+#endif
 }
 
 } // namespace
