@@ -16,7 +16,8 @@ inline std::string bmpBytes(int32_t width, int32_t height, uint16_t bits, unsign
         }
     };
     const uint32_t stride = (static_cast<uint32_t>(width) * bits + 31) / 32 * 4;
-    const uint32_t raster = stride * static_cast<uint32_t>(height);
+    // A top-down image (negative height) holds as many rows as a bottom-up one.
+    const uint32_t raster = stride * static_cast<uint32_t>(height < 0 ? -height : height);
     const uint32_t palette = bits <= 8 ? 4u << bits : 0;
     std::string out;
     out.push_back(signature0);
