@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ inline void inlineText(const std::string& text)
     const bool copied = printSlice().GetBufferFromStringData(&text, &buffer, &length);
     // An empty text makes a buffer of no bytes, which the heap may refuse.
     require(copied ? length == text.size() : text.empty());
-    require(std::equal(text.begin(), text.end(), buffer));
+    // Bytes compared as bytes: a char above 0x7F is negative, the buffer's unsigned.
+    require(text.empty() || std::memcmp(text.data(), buffer, text.size()) == 0);
     nuvcore::Allocator::dealloc(buffer);
 }
 
