@@ -119,6 +119,13 @@ void CR80MonoDataManager::setPixel(int x, int y, graphic::pixel::IPixel* pixel)
     }
     int column = 0, row = 0;
     mapPosition(x, y, column, row);
+    if (!onPanel(column, row)) {
+        // Off the panel, or in the columns of a partial byte that rows of whole bytes do not
+        // store: the bit would land in a neighbouring row's byte.
+        log::InternalLog::print(log::LogType::ERROR, L"[%ls] setPixel : Given coordinates are invalid !",
+                                name_);
+        return;
+    }
     const int index = row * rowLength_ + (column >> 3);
     unsigned char* byte = memory_ != nullptr ? memory_->getBuffer(static_cast<unsigned>(index)) : nullptr;
     if (byte == nullptr) {
@@ -147,6 +154,11 @@ void CR80MonoDataManager::getPixel(int x, int y, graphic::pixel::IPixel* pixel)
                                           : graphic::pixel::PixelColor::WHITE);
 }
 
+bool CR80MonoDataManager::onPanel(int column, int row) const
+{
+    return column >= 0 && row >= 0 && column < 8 * rowLength_ && row < height_;
+}
+
 bool CR80MonoDataManager::monoLine(int x, int y, bool alongX, int count, int& column, int& row, int& dc,
                                    int& dr)
 {
@@ -156,7 +168,7 @@ bool CR80MonoDataManager::monoLine(int x, int y, bool alongX, int count, int& co
     int c1 = 0, r1 = 0;
     mapPosition(x, y, column, row);
     mapPosition(alongX ? x + count - 1 : x, alongX ? y : y + count - 1, c1, r1);
-    if (!areValidCoordinates(column, row) || !areValidCoordinates(c1, r1)) {
+    if (!onPanel(column, row) || !onPanel(c1, r1)) {
         return false;
     }
     dc = c1 > column ? 1 : (c1 < column ? -1 : 0);

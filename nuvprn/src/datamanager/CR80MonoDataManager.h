@@ -6,7 +6,8 @@ namespace nuvprn::processor::raw::datamanager {
 
 /// A one-bit panel: rows of width / 8 bytes (rounded down), the leftmost pixel in the most
 /// significant bit; a set bit is black, or white when the invert flag is set (1-bit bitmap files).
-/// Follows the orientation.
+/// Follows the orientation. A position off the panel, or in a partial byte's columns that the rows
+/// do not store, is never written.
 class CR80MonoDataManager : public GenericDataManager
 {
 public:
@@ -39,6 +40,8 @@ protected:
     void sizeChanged() override { rowLength_ = width_ / 8; }
 
 private:
+    /// The stored position has a bit of its own row: column below 8 × row length, row below the height.
+    bool onPanel(int column, int row) const;
     /// Stored column and row of a line's first pixel and their steps; false when the line leaves
     /// the raster or the buffer.
     bool monoLine(int x, int y, bool alongX, int count, int& column, int& row, int& dc, int& dr);

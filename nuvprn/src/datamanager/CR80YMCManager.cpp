@@ -138,4 +138,40 @@ bool CR80YMCManager::writeLine(int x, int y, bool alongX, int count, const unsig
     return true;
 }
 
+bool CR80YMCManager::writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
+                                const unsigned char* ys, const unsigned char* ms, const unsigned char* cs,
+                                const graphic::pixel::PixelLevels& levels)
+{
+    // The raster is a rectangle: when the first and the last line fit, so do the ones between.
+    unsigned char *py = nullptr, *pm = nullptr, *pc = nullptr, *ly = nullptr, *lm = nullptr, *lc = nullptr;
+    long step = 0, lastStep = 0;
+    if (lines <= 0 || !planes(x, y, alongX, count, py, pm, pc, step) ||
+        !planes(alongX ? x : x + lines - 1, alongX ? y + lines - 1 : y, alongX, count, ly, lm, lc,
+                lastStep)) {
+        return false;
+    }
+    if (lines == 1) {
+        return writeLine(x, y, alongX, count, ys, ms, cs, levels);
+    }
+    const long next = (ly - py) / (lines - 1);
+    for (int j = 0; j < lines; ++j) {
+        const long at = j * next;
+        const unsigned char* y0 = ys + j * pitch;
+        const unsigned char* m0 = ms + j * pitch;
+        const unsigned char* c0 = cs + j * pitch;
+        if (step == 1) {
+            std::copy_n(y0, count, py + at);
+            std::copy_n(m0, count, pm + at);
+            std::copy_n(c0, count, pc + at);
+            continue;
+        }
+        for (long k = 0; k < count; ++k) {
+            py[at + k * step] = y0[k];
+            pm[at + k * step] = m0[k];
+            pc[at + k * step] = c0[k];
+        }
+    }
+    return true;
+}
+
 } // namespace nuvprn::processor::raw::datamanager

@@ -18,6 +18,11 @@ public:
                   unsigned char* cs) override;
     bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys, const unsigned char* ms,
                    const unsigned char* cs, const graphic::pixel::PixelLevels& levels) override;
+    /// Each line copied into the three planes (a block of columns of the standard layout is one
+    /// run of memory per plane).
+    bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch, const unsigned char* ys,
+                    const unsigned char* ms, const unsigned char* cs,
+                    const graphic::pixel::PixelLevels& levels) override;
 
 protected:
     /// The layout of a three-plane panel: how positions are addressed and in which order the

@@ -162,15 +162,16 @@ FloydRasterOperation::~FloydRasterOperation()
 bool FloydRasterOperation::writeDecisions(PixelKind kind, int n, int row, Channels& decided,
                                           const graphic::pixel::PixelLevels& levels)
 {
+    const bool sourceMono = sourceMono_;
     if (kind != PixelKind::COLOR_BW) {
         std::copy_n(decided.c.data(), n, decided.y.data());
         std::copy_n(decided.c.data(), n, decided.m.data());
-        combine(kind, n, line_, decided, levels);
+        combine(kind, n, line_, decided, levels, sourceMono, target_->hasMonochromePixels());
         return target_->writeLine(0, row, true, n, line_.y.data(), line_.m.data(), line_.c.data());
     }
     // The decisions are grey (Y = M = C), and so is their black-or-white copy: one channel holds
-    // all three.
-    const int blackSum = 3 * levels.BlackLevel;
+    // all three. A one-bit source pixel set to a decision is black where the decision is ink.
+    const int blackSum = sourceMono ? 1 : 3 * levels.BlackLevel;
     const unsigned char* __restrict made = decided.c.data();
     unsigned char* __restrict grey = line_.c.data();
     for (int k = 0; k < n; ++k) {
@@ -207,10 +208,11 @@ void FloydRasterOperation::keepDecisions(workflow::IGDataSupervisor* source, Pix
     const long at = static_cast<long>(keptRows_) * n;
     std::copy_n(decided, n, kept_.data() + at);
     // The grey line writeDecisions makes: 0 where 3 × decision >= 3 × black level, that is where
-    // the decision reaches the black level, else 255. Decisions are 0 or 255, so above level 0
-    // the line is their complement, taken eight at a time.
+    // the decision reaches the black level, else 255. Decisions are 0 or 255, so above level 0,
+    // and at any level for one-bit source pixels, the line is their complement, taken eight at a
+    // time.
     unsigned char* grey = keptGrey_.data() + at;
-    if (source->getPixelLevels()->BlackLevel == 0) {
+    if (!sourceMono_ && source->getPixelLevels()->BlackLevel == 0) {
         std::memset(grey, 0, static_cast<size_t>(n));
         ++keptRows_;
         return;
@@ -273,7 +275,10 @@ bool FloydRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFunct
     int* b = a + rowInts;
     int* d = b + rowInts;
     const PixelKind kind = kindOf(pixelFunction);
-    const bool lines = kind != PixelKind::OTHER && source->getPixelLevels() == target_->getPixelLevels();
+    sourceMono_ = source->hasMonochromePixels();
+    const bool lines = kind != PixelKind::OTHER && source->getPixelLevels() != nullptr &&
+                       source->getPixelLevels() == target_->getPixelLevels() &&
+                       linesFit(kind, sourceMono_, target_->hasMonochromePixels(), *source->getPixelLevels());
     // Two rows at once only where reading the second row cannot see the first row's decisions
     // and the target line read for a merge is not needed.
     const bool pairs = lines && kind == PixelKind::COLOR_BW && source != target_;

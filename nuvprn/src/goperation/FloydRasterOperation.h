@@ -43,6 +43,7 @@ private:
     std::vector<unsigned char> keptGrey_; ///< their black-or-white copy
     int keptRow_ = 0;                     ///< target row of the first kept row
     int keptRows_ = 0;
+    bool sourceMono_ = false; ///< the source's pixels are one-bit pixels
 };
 
 } // namespace nuvprn::processor::raw::goperation

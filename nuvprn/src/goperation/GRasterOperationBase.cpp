@@ -154,11 +154,19 @@ bool GRasterOperationBase::mappedLine(workflow::IGDataSupervisor* raster, bool r
     return ok;
 }
 
-void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Channels& s,
-                                   const graphic::pixel::PixelLevels& levels)
+bool GRasterOperationBase::linesFit(PixelKind kind, bool sourceMono, bool targetMono,
+                                    const graphic::pixel::PixelLevels& levels)
 {
-    // A pixel is black when the whole part of its mean reaches the level: sum ≥ 3 × level.
-    const int blackSum = 3 * levels.BlackLevel;
+    return !(kind == PixelKind::COPY && sourceMono && !targetMono && levels.BlackLevel == 0);
+}
+
+void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Channels& s,
+                                   const graphic::pixel::PixelLevels& levels, bool sourceMono,
+                                   bool targetMono)
+{
+    // A colour pixel is black when the whole part of its mean reaches the level: sum ≥ 3 × level.
+    // A one-bit pixel's channels are 0 or 255 alike: it is black when it holds ink, sum ≥ 1.
+    const int blackSum = sourceMono ? 1 : 3 * levels.BlackLevel;
     // The six lines are distinct buffers.
     const unsigned char* __restrict sy = s.y.data();
     const unsigned char* __restrict sm = s.m.data();
@@ -168,6 +176,16 @@ void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Cha
     unsigned char* __restrict tc = t.c.data();
     switch (kind) {
     case PixelKind::COPY:
+        if (targetMono) {
+            // setPixel stores the source pixel's own classification.
+            for (int k = 0; k < n; ++k) {
+                const unsigned char v = sy[k] + sm[k] + sc[k] >= blackSum ? 255 : 0;
+                ty[k] = v;
+                tm[k] = v;
+                tc[k] = v;
+            }
+            break;
+        }
         std::copy_n(sy, n, ty);
         std::copy_n(sm, n, tm);
         std::copy_n(sc, n, tc);

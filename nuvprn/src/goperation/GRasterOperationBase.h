@@ -58,16 +58,25 @@ protected:
     static bool mappedLine(workflow::IGDataSupervisor* raster, bool read, Channels& line,
                            CoordinateFunction xFunction, CoordinateFunction yFunction, unsigned w, unsigned h,
                            int x, int y, bool alongX, int n);
-    /// t = pixelFunction(t, s) over a line, for a known kind; s is classified with `levels`.
+    /// t = pixelFunction(t, s) over a line, for a known kind: s is classified as one-bit pixels
+    /// (sourceMono: black where there is ink) or as colour pixels with `levels`; for a target of
+    /// one-bit pixels (targetMono) every result is made 255 (black) or 0, as setPixel would store it.
     static void combine(PixelKind kind, int n, Channels& t, const Channels& s,
-                        const graphic::pixel::PixelLevels& levels);
+                        const graphic::pixel::PixelLevels& levels, bool sourceMono, bool targetMono);
+    /// Whether a line path of this kind gives the pixel walk's result between these rasters: not a
+    /// copy of one-bit pixels into colour pixels at black level 0, where a colour pixel holding no
+    /// ink is black (setPixel stores the one-bit pixel's own value, a line only its inks).
+    static bool linesFit(PixelKind kind, bool sourceMono, bool targetMono,
+                         const graphic::pixel::PixelLevels& levels);
 
     /// Line step of the ordered and standard operations: one target column [y0, y1) at x, each
     /// source pixel first given its decision (`decide(x, y, s, k)` on entry k), then merged.
+    /// `ownPixels`: the pixel walk hands the source's own pixels to the pixel function (else colour
+    /// pixels of its inks).
     template <class Decide>
     bool columnLine(workflow::IGDataSupervisor* source, PixelFunction pixelFunction,
                     CoordinateFunction xFunction, CoordinateFunction yFunction, unsigned w, unsigned h, int x,
-                    int y0, int y1, Decide decide)
+                    int y0, int y1, Decide decide, bool ownPixels = true)
     {
         const int n = y1 - y0;
         sizeLines(static_cast<unsigned>(n > 0 ? n : 0));
@@ -75,6 +84,11 @@ protected:
         if (n <= 0 || kind == PixelKind::OTHER || source->getPixelLevels() == nullptr ||
             source->getPixelLevels() != target_->getPixelLevels()) {
             return n <= 0 && kind != PixelKind::OTHER;
+        }
+        const bool sourceMono = ownPixels && source->hasMonochromePixels();
+        const bool targetMono = target_->hasMonochromePixels();
+        if (!linesFit(kind, sourceMono, targetMono, *source->getPixelLevels())) {
+            return false;
         }
         if (!mappedLine(source, true, source_, xFunction, yFunction, w, h, x, y0, false, n)) {
             return false;
@@ -85,7 +99,7 @@ protected:
         for (int k = 0; k < n; ++k) {
             decide(x, y0 + k, source_, k);
         }
-        combine(kind, n, line_, source_, *source->getPixelLevels());
+        combine(kind, n, line_, source_, *source->getPixelLevels(), sourceMono, targetMono);
         return target_->writeLine(x, y0, false, n, line_.y.data(), line_.m.data(), line_.c.data());
     }
 
@@ -96,6 +110,18 @@ protected:
                     const wchar_t* allocLine, log::LogType allocLevel, const wchar_t* freeLine, Line line,
                     Pixel pixel)
     {
+        return blockWalk(
+            iterator, w, h, allocLine, allocLevel, freeLine,
+            [](const graphic::rectangle::GRect&) { return false; }, line, pixel);
+    }
+
+    /// The common walk where `block(rectangle)` may first process a whole non-empty rectangle at
+    /// once (true), else its columns are walked.
+    template <class Block, class Line, class Pixel>
+    bool blockWalk(graphic::rectangle::ILGRectIterator* iterator, unsigned w, unsigned h,
+                   const wchar_t* allocLine, log::LogType allocLevel, const wchar_t* freeLine, Block block,
+                   Line line, Pixel pixel)
+    {
         graphic::rectangle::ILGRectIterator* own = nullptr;
         if (!prepareIterator(iterator, own, w, h, allocLine, allocLevel, freeLine)) {
             return false;
@@ -104,6 +130,10 @@ protected:
         sizeLines(w > h ? w : h);
         while (it->isUncompleted()) {
             graphic::rectangle::GRect* r = it->getRect();
+            if (r->left < r->right && r->top < r->bottom && block(*r)) {
+                it->next();
+                continue;
+            }
             for (unsigned x = r->left; x < r->right; ++x) {
                 if (r->top < r->bottom &&
                     line(static_cast<int>(x), static_cast<int>(r->top), static_cast<int>(r->bottom))) {

@@ -80,7 +80,10 @@ void GRasterOperationBase::transferLine(PixelFunction pixelFunction, CoordinateF
             }
             const bool black =
                 (movedPixels_.y[k] + movedPixels_.m[k] + movedPixels_.c[k]) / 3 >= levels->BlackLevel;
-            if (kind == PixelKind::COPY) {
+            if (kind == PixelKind::COPY && target_->hasMonochromePixels()) {
+                // The moved pixel, a colour pixel, is stored as its classification.
+                line_.y[k] = line_.m[k] = line_.c[k] = black ? 255 : 0;
+            } else if (kind == PixelKind::COPY) {
                 line_.y[k] = movedPixels_.y[k];
                 line_.m[k] = movedPixels_.m[k];
                 line_.c[k] = movedPixels_.c[k];

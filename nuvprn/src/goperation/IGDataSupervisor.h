@@ -29,14 +29,19 @@ public:
 
     /// The levels of the job the raster belongs to; its pixels are classified with them.
     virtual graphic::pixel::PixelLevels* getPixelLevels() = 0;
-    /// Line access of the data manager (IGDataManager::readLine): false when the supervisor's
-    /// pixels are not colour pixels or the line is refused; callers then go pixel by pixel.
+    /// True when the supervisor's pixels are one-bit pixels: such a pixel is black exactly when it
+    /// holds ink (set(y, m, c) with any of the three not 0), whatever the levels; else its pixels
+    /// are colour pixels, black from the black level on.
+    virtual bool hasMonochromePixels() = 0;
+    /// Line access of the data manager (IGDataManager::readLine): false when the line is refused;
+    /// callers then go pixel by pixel.
     virtual bool readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                           unsigned char* cs) = 0;
-    /// Writes a line as setPixel writes colour pixels of this supervisor's levels.
+    /// Writes a line as setPixel writes this supervisor's own pixels set to those inks: colour
+    /// pixels classified with its levels, or one-bit pixels black wherever there is ink.
     virtual bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys,
                            const unsigned char* ms, const unsigned char* cs) = 0;
-    /// Writes several lines at once (IGDataManager::writeLines) with this supervisor's levels;
+    /// Writes several lines at once (IGDataManager::writeLines), classified as writeLine does;
     /// false, with nothing written, where writeLine would be or the layout has no block access.
     virtual bool writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
                             const unsigned char* ys, const unsigned char* ms, const unsigned char* cs) = 0;

@@ -44,14 +44,16 @@ bool StandardRasterOperationWithInvariant::_apply(workflow::IGDataSupervisor* so
         L"[RAWPROCESSOR] [StandardRasterOperationWithInvariant::apply] [MEM] [ILGRectIterator FREE - \tPTR: "
         L"%lx]",
         [&](int x, int y0, int y1) {
-            return columnLine(source, pixelFunction, xFunction, yFunction, w, h, x, y0, y1,
-                              [this, y1](int px, int py, Channels& s, int k) {
-                                  // The whole column at once, in the order the pixels come.
-                                  if (k == 0) {
-                                      processor_->updateInvariantByColumn(px, py, y1 - py, s.y.data(),
-                                                                          s.m.data(), s.c.data());
-                                  }
-                              });
+            return columnLine(
+                source, pixelFunction, xFunction, yFunction, w, h, x, y0, y1,
+                [this, y1](int px, int py, Channels& s, int k) {
+                    // The whole column at once, in the order the pixels come.
+                    if (k == 0) {
+                        processor_->updateInvariantByColumn(px, py, y1 - py, s.y.data(), s.m.data(),
+                                                            s.c.data());
+                    }
+                },
+                false);
         },
         [&](int x, int y) {
             source->getPixel(xFunction(x, y, w, h), yFunction(x, y, w, h), &work);

@@ -4,7 +4,6 @@
 #include "datamanager/GDMemoryManager.h"
 #include "gprocessor/SquareGDProcessorFactory.h"
 #include "graphic/MediaDefinition.h"
-#include "graphic/pixel/ColorPixel.h"
 #include "graphic/pixel/PixelFactory.h"
 #include "input/DataParserFactory.h"
 #include "log/InternalLog.h"
@@ -154,30 +153,72 @@ void MonoDeviceSupervisor::setPixelLevels(graphic::pixel::PixelLevels* levels)
     }
 }
 
-bool MonoDeviceSupervisor::lineAccess()
+bool MonoDeviceSupervisor::hasMonochromePixels()
 {
-    return data_ != nullptr && dynamic_cast<graphic::pixel::ColorPixel*>(commonPixel_) != nullptr;
+    return commonPixel_ != nullptr && !commonPixel_->isColorDevice();
+}
+
+namespace {
+/// Inks made 255 or 0 are classified as one-bit pixels by a black level of 1.
+const graphic::pixel::PixelLevels& inkIsBlack()
+{
+    static const graphic::pixel::PixelLevels levels = [] {
+        graphic::pixel::PixelLevels l;
+        l.BlackLevel = 1;
+        return l;
+    }();
+    return levels;
+}
+} // namespace
+
+const unsigned char* MonoDeviceSupervisor::inkLines(int count, int lines, long pitch, const unsigned char* ys,
+                                                    const unsigned char* ms, const unsigned char* cs)
+{
+    inked_.resize(static_cast<size_t>(count) * static_cast<size_t>(lines));
+    unsigned char* __restrict out = inked_.data();
+    for (int j = 0; j < lines; ++j, out += count) {
+        const unsigned char* __restrict y = ys + j * pitch;
+        const unsigned char* __restrict m = ms + j * pitch;
+        const unsigned char* __restrict c = cs + j * pitch;
+        for (int k = 0; k < count; ++k) {
+            out[k] = (y[k] | m[k] | c[k]) != 0 ? 255 : 0;
+        }
+    }
+    return inked_.data();
 }
 
 bool MonoDeviceSupervisor::readLine(int x, int y, bool alongX, int count, unsigned char* ys,
                                     unsigned char* ms, unsigned char* cs)
 {
-    return lineAccess() && data_->readLine(x, y, alongX, count, ys, ms, cs);
+    return data_ != nullptr && data_->readLine(x, y, alongX, count, ys, ms, cs);
 }
 
 bool MonoDeviceSupervisor::writeLine(int x, int y, bool alongX, int count, const unsigned char* ys,
                                      const unsigned char* ms, const unsigned char* cs)
 {
-    return lineAccess() && data_->writeLine(x, y, alongX, count, ys, ms, cs,
-                                            levels_ != nullptr ? *levels_ : graphic::pixel::IPixel::Defaults);
+    if (data_ == nullptr || count <= 0) {
+        return false;
+    }
+    if (hasMonochromePixels()) {
+        const unsigned char* inks = inkLines(count, 1, 0, ys, ms, cs);
+        return data_->writeLine(x, y, alongX, count, inks, inks, inks, inkIsBlack());
+    }
+    return data_->writeLine(x, y, alongX, count, ys, ms, cs,
+                            levels_ != nullptr ? *levels_ : graphic::pixel::IPixel::Defaults);
 }
 
 bool MonoDeviceSupervisor::writeLines(int x, int y, bool alongX, int count, int lines, long pitch,
                                       const unsigned char* ys, const unsigned char* ms,
                                       const unsigned char* cs)
 {
-    return lineAccess() &&
-           data_->writeLines(x, y, alongX, count, lines, pitch, ys, ms, cs,
+    if (data_ == nullptr || count <= 0 || lines <= 0) {
+        return false;
+    }
+    if (hasMonochromePixels()) {
+        const unsigned char* inks = inkLines(count, lines, pitch, ys, ms, cs);
+        return data_->writeLines(x, y, alongX, count, lines, count, inks, inks, inks, inkIsBlack());
+    }
+    return data_->writeLines(x, y, alongX, count, lines, pitch, ys, ms, cs,
                              levels_ != nullptr ? *levels_ : graphic::pixel::IPixel::Defaults);
 }
 

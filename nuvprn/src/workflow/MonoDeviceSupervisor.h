@@ -7,6 +7,8 @@
 #include "input/IGDataParser.h"
 #include "output/IGDataOutputBuilder.h"
 
+#include <vector>
+
 namespace nuvprn::processor::raw::workflow {
 
 // One panel or resource raster of a data type: its media, memory, data
@@ -57,7 +59,8 @@ public:
     graphic::pixel::PixelLevels* getPixelLevels() override { return levels_; }
     // Binds the working pixel to the job's levels (null: the initial ones).
     void setPixelLevels(graphic::pixel::PixelLevels* levels);
-    // Line access only while the working pixel is a colour pixel.
+    // True for the one-bit panels' working pixel.
+    bool hasMonochromePixels() override;
     bool readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                   unsigned char* cs) override;
     bool writeLine(int x, int y, bool alongX, int count, const unsigned char* ys, const unsigned char* ms,
@@ -68,7 +71,10 @@ public:
 private:
     // The input chain's result on the parsed data; the parser is deleted.
     bool afterParse(input::IGDataParser* parser, bool parsed, const wchar_t* operation);
-    bool lineAccess();
+    // The lines' inks as one-bit pixels store them: 255 wherever there is ink, else 0, in a
+    // buffer of the supervisor's (`lines` lines of `count`, `pitch` apart in the inks given).
+    const unsigned char* inkLines(int count, int lines, long pitch, const unsigned char* ys,
+                                  const unsigned char* ms, const unsigned char* cs);
     // The input chain's result (true without one); the chain is deleted.
     bool runInputChain(const wchar_t* operation);
 
@@ -85,6 +91,7 @@ private:
     graphic::MediaDefinition* media_ = nullptr;
     PrinterFamily::PrinterFamilyName family_;
     graphic::pixel::PixelLevels* levels_ = nullptr;
+    std::vector<unsigned char> inked_;
 };
 
 } // namespace nuvprn::processor::raw::workflow

@@ -47,6 +47,28 @@ std::string logged(F f)
     return text;
 }
 
+/// Whether caller position (x, y) of a monochrome panel of media mw × mh has a bit of its own
+/// row: rows hold whole bytes, so the last columns of a width that is not a multiple of 8 are
+/// not stored.
+bool storedBit(nuvprn::type::CardOrientation o, int x, int y, int mw, int mh)
+{
+    const bool turned = o >= nuvprn::type::ORIENTATION_2;
+    const int w = turned ? mh : mw;
+    const int h = turned ? mw : mh;
+    int column = y, row = x;
+    if (o == nuvprn::type::ORIENTATION_0) {
+        column = x;
+        row = h - 1 - y;
+    } else if (o == nuvprn::type::ORIENTATION_1) {
+        column = w - 1 - x;
+        row = y;
+    } else if (o == nuvprn::type::ORIENTATION_2) {
+        column = w - 1 - y;
+        row = h - 1 - x;
+    }
+    return column >= 0 && row >= 0 && column < w / 8 * 8 && row < h;
+}
+
 TEST(DataManagerTest, ColourBitmapAtOrientationZeroStoresPixelZeroInTheLastRowAsBlueGreenRed)
 {
     MediaDefinition media = mediaOf(4, 3);
@@ -130,7 +152,8 @@ TEST(DataManagerTest, MonochromeBitFollowsTheInvertFlag)
 
 /// Lines written to a monochrome panel set exactly the bits setPixel sets, in every orientation
 /// (stored rows rising and falling, stored columns), with and without inversion, for lines that
-/// start and end inside a byte and lines of whole bytes, sixteen and more pixels long.
+/// start and end inside a byte and lines of whole bytes, sixteen and more pixels long; a line that
+/// reaches the columns the rows do not store writes nothing.
 TEST(DataManagerTest, MonochromeLinesSetTheBitsOfTheirPixels)
 {
     MediaDefinition media = mediaOf(45, 38);
@@ -171,10 +194,18 @@ TEST(DataManagerTest, MonochromeLinesSetTheBitsOfTheirPixels)
                     p.set(ys[k], ms[k], cs[k]);
                     pixelManager.setPixel(l.alongX ? l.x + k : l.x, l.alongX ? l.y : l.y + k, &p);
                 }
-                ASSERT_TRUE(lineManager.writeLine(l.x, l.y, l.alongX, l.count, ys.data(), ms.data(),
-                                                  cs.data(), levels));
+                // A line that reaches the columns the rows do not store is refused and writes nothing.
+                bool fits = true;
+                for (int k = 0; k < l.count; ++k) {
+                    fits = fits &&
+                           storedBit(orientation, l.alongX ? l.x + k : l.x, l.alongX ? l.y : l.y + k, 45, 38);
+                }
+                ASSERT_EQ(lineManager.writeLine(l.x, l.y, l.alongX, l.count, ys.data(), ms.data(), cs.data(),
+                                                levels),
+                          fits);
                 for (unsigned i = 0; i < byLine.getSize(); ++i) {
-                    ASSERT_EQ(byLine.getByte(i), byPixel.getByte(i)) << "byte " << i;
+                    ASSERT_EQ(byLine.getByte(i), fits ? byPixel.getByte(i) : (invert ? 0xFF : 0x00))
+                        << "byte " << i;
                 }
             }
         }
@@ -184,7 +215,8 @@ TEST(DataManagerTest, MonochromeLinesSetTheBitsOfTheirPixels)
 /// Blocks of lines written at once to a monochrome panel set exactly the bits setPixel sets and
 /// keep every other bit, in every orientation (lines down stored columns a byte of lines at a time,
 /// the others line by line), with and without inversion, for blocks that start and end inside a
-/// byte column and on the panel's edges; a block whose last line leaves the panel writes nothing.
+/// byte column and on the panel's edges; a block whose last line leaves the panel, or reaches the
+/// columns the rows do not store, writes nothing.
 TEST(DataManagerTest, MonochromeBlocksOfLinesSetTheBitsOfTheirPixels)
 {
     MediaDefinition media = mediaOf(45, 38);
@@ -218,8 +250,14 @@ TEST(DataManagerTest, MonochromeBlocksOfLinesSetTheBitsOfTheirPixels)
                 }
                 const long pitch = b.count + 3;
                 std::vector<unsigned char> ys(pitch * b.lines), ms(ys.size()), cs(ys.size());
-                const bool fits = (b.alongX ? b.x + b.count : b.x + b.lines) <= w &&
-                                  (b.alongX ? b.y + b.lines : b.y + b.count) <= h;
+                bool fits = (b.alongX ? b.x + b.count : b.x + b.lines) <= w &&
+                            (b.alongX ? b.y + b.lines : b.y + b.count) <= h;
+                for (int j = 0; j < b.lines && fits; ++j) {
+                    for (int k = 0; k < b.count; ++k) {
+                        fits = fits && storedBit(orientation, b.alongX ? b.x + k : b.x + j,
+                                                 b.alongX ? b.y + j : b.y + k, w, h);
+                    }
+                }
                 for (int j = 0; j < b.lines; ++j) {
                     for (int k = 0; k < b.count; ++k) {
                         const long at = j * pitch + k;
@@ -260,6 +298,53 @@ TEST(DataManagerTest, MonochromeRowLengthsFollowTheOrientation)
     MediaDefinition odd = mediaOf(1013, 10);
     datamanager::CR80MonoDataManager plain(&memory, &odd, nuvprn::type::ORIENTATION_0);
     EXPECT_EQ(plain.getRowLength(), 126);
+}
+
+/// A position off a monochrome panel, or in the last columns of a width that is not a multiple
+/// of 8 (rows of whole bytes do not store them), writes nothing, by pixel or by line: the bit
+/// would land in a neighbouring row's byte. Media 13 × 3 at orientation 0, 3 × 13 at orientation 2:
+/// rows of one byte, columns 8 to 12 unstored.
+TEST(DataManagerTest, MonochromePositionsOffThePanelWriteNothing)
+{
+    struct Case
+    {
+        nuvprn::type::CardOrientation orientation;
+        int x, y;
+    };
+    const Case cases[] = {
+        {nuvprn::type::ORIENTATION_0, 8, 1},  {nuvprn::type::ORIENTATION_0, 12, 0},
+        {nuvprn::type::ORIENTATION_0, 13, 0}, {nuvprn::type::ORIENTATION_0, -1, 0},
+        {nuvprn::type::ORIENTATION_0, 0, 3},  {nuvprn::type::ORIENTATION_0, 0, -1},
+        {nuvprn::type::ORIENTATION_1, 0, 0},  {nuvprn::type::ORIENTATION_1, 4, 2},
+        {nuvprn::type::ORIENTATION_2, 0, 0},  {nuvprn::type::ORIENTATION_2, 2, 4},
+        {nuvprn::type::ORIENTATION_2, 3, 5},  {nuvprn::type::ORIENTATION_3, 1, 9},
+    };
+    ColorPixel black;
+    black.set(nuvprn::processor::raw::graphic::pixel::PixelColor::BLACK);
+    const std::vector<unsigned char> inks(2, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << " at " << c.x << "," << c.y);
+        const bool turned = c.orientation >= nuvprn::type::ORIENTATION_2;
+        MediaDefinition media = turned ? mediaOf(3, 13) : mediaOf(13, 3);
+        GDMemoryManager memory;
+        datamanager::CR80MonoDataManager manager(&memory, &media, c.orientation);
+        ASSERT_TRUE(manager.newRaster(nullptr, false));
+        ASSERT_EQ(manager.getRowLength(), 1);
+        const std::string text = logged([&] { manager.setPixel(c.x, c.y, &black); });
+        EXPECT_THAT(text, HasSubstr("[CR80MonoDataManager] setPixel : Given coordinates are invalid !"));
+        EXPECT_FALSE(manager.writeLine(c.x, c.y, true, 1, inks.data(), inks.data(), inks.data(),
+                                       nuvprn::processor::raw::graphic::pixel::IPixel::Defaults));
+        for (unsigned i = 0; i < memory.getSize(); ++i) {
+            EXPECT_EQ(memory.getByte(i), 0) << "byte " << i;
+        }
+    }
+    // The last stored column of each layout is still written.
+    MediaDefinition media = mediaOf(13, 3);
+    GDMemoryManager memory;
+    datamanager::CR80MonoDataManager manager(&memory, &media, nuvprn::type::ORIENTATION_0);
+    ASSERT_TRUE(manager.newRaster(nullptr, false));
+    manager.setPixel(7, 2, &black);
+    EXPECT_EQ(memory.getByte(0), 0x01);
 }
 
 TEST(DataManagerTest, GrayManagerWritesAndReadsOneBytePerPixel)
@@ -308,6 +393,57 @@ TEST(DataManagerTest, PlaneManagersLayOutTheirPlanes)
     EXPECT_EQ(montaroMemory.getByte(12 + 5), 1);
     EXPECT_EQ(standard.getWidth(), 2);
     EXPECT_EQ(standard.getHeight(), 3);
+}
+
+/// Blocks of lines written to the colour planes of both layouts hold what the same lines written
+/// one by one hold; a block whose last line leaves the panel writes nothing.
+TEST(DataManagerTest, PlaneBlocksOfLinesWriteWhatTheirLinesWrite)
+{
+    struct Block
+    {
+        int x, y;
+        bool alongX;
+        int count, lines;
+        bool fits;
+    };
+    const Block blocks[] = {{0, 0, false, 5, 7, true}, {2, 1, false, 3, 4, true},  {0, 4, true, 7, 1, true},
+                            {1, 0, true, 6, 5, true},  {3, 2, false, 3, 5, false}, {0, 1, true, 7, 5, false}};
+    MediaDefinition media = mediaOf(7, 5);
+    const long pitch = 9;
+    std::vector<unsigned char> ys(pitch * 7), ms(ys.size()), cs(ys.size());
+    for (size_t i = 0; i < ys.size(); ++i) {
+        ys[i] = static_cast<unsigned char>(i * 7 + 1);
+        ms[i] = static_cast<unsigned char>(i * 13 + 2);
+        cs[i] = static_cast<unsigned char>(i * 29 + 3);
+    }
+    for (const bool montaro : {false, true}) {
+        for (const Block& b : blocks) {
+            SCOPED_TRACE(testing::Message() << (montaro ? "montaro " : "standard ") << b.x << "," << b.y
+                                            << " " << b.alongX << " " << b.count << "x" << b.lines);
+            GDMemoryManager byBlock, byLines;
+            std::unique_ptr<datamanager::IGDataManager> block, lines;
+            if (montaro) {
+                block = std::make_unique<datamanager::MtarCR80YMCManager>(&byBlock, &media);
+                lines = std::make_unique<datamanager::MtarCR80YMCManager>(&byLines, &media);
+            } else {
+                block = std::make_unique<datamanager::CR80YMCManager>(&byBlock, &media);
+                lines = std::make_unique<datamanager::CR80YMCManager>(&byLines, &media);
+            }
+            ASSERT_TRUE(block->newRaster(nullptr, false));
+            ASSERT_TRUE(lines->newRaster(nullptr, false));
+            EXPECT_EQ(block->writeLines(b.x, b.y, b.alongX, b.count, b.lines, pitch, ys.data(), ms.data(),
+                                        cs.data(), graphic::pixel::IPixel::Defaults),
+                      b.fits);
+            for (int j = 0; j < b.lines && b.fits; ++j) {
+                ASSERT_TRUE(lines->writeLine(b.alongX ? b.x : b.x + j, b.alongX ? b.y + j : b.y, b.alongX,
+                                             b.count, ys.data() + j * pitch, ms.data() + j * pitch,
+                                             cs.data() + j * pitch, graphic::pixel::IPixel::Defaults));
+            }
+            for (unsigned i = 0; i < byBlock.getSize(); ++i) {
+                ASSERT_EQ(byBlock.getByte(i), byLines.getByte(i)) << "byte " << i;
+            }
+        }
+    }
 }
 
 TEST(DataManagerTest, UvPanelPacksInkColumnByColumn)

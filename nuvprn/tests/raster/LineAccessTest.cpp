@@ -2,6 +2,7 @@
 // each case runs once with line access and once without, on the same design, and compares the
 // bytes of source and target.
 
+#include "datamanager/GDMemoryManager.h"
 #include "goperation/DitheringRasterOperation.h"
 #include "goperation/FloydRasterOperation.h"
 #include "goperation/OrderedClusteredDotDitheringRasterOperation.h"
@@ -13,10 +14,13 @@
 #include "goperation/ThresholdingRasterOperation.h"
 #include "goperation/TrivialRasterOperationWithInvariant.h"
 #include "graphic/Projections.h"
+#include "graphic/pixel/ColorPixel.h"
+#include "graphic/pixel/MonochromePixel.h"
 #include "invariant/GDInvariantProcessorFactory.h"
 #include "raster/PanelSupervisor.h"
 #include "raster/RectList.h"
 #include "raster/TestImages.h"
+#include "workflow/MonoDeviceSupervisor.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +215,267 @@ TEST(LineAccessTest, InvariantWalksReportTheSameCommands)
     EXPECT_EQ(texts[0][0], texts[1][0]);
     EXPECT_EQ(texts[0][1], texts[1][1]);
     EXPECT_NE(texts[1][0].find("Pida;"), std::string::npos);
+}
+
+/// A supervisor of the service's panels seen without its line access: every operation then walks
+/// its pixels, with the same working pixel and levels.
+class PixelWalk : public workflow::IGDataSupervisor
+{
+public:
+    explicit PixelWalk(workflow::MonoDeviceSupervisor& inner) : inner_(inner) {}
+    option::IGDataOptions* getIGDataOptions() override { return inner_.getIGDataOptions(); }
+    void setOrientation(nuvprn::type::CardOrientation o, graphic::MediaDefinition* m) override
+    {
+        inner_.setOrientation(o, m);
+    }
+    nuvprn::type::CardOrientation getOrientation() override { return inner_.getOrientation(); }
+    void setPixel(int x, int y, graphic::pixel::IPixel* pixel) override { inner_.setPixel(x, y, pixel); }
+    graphic::pixel::IPixel* getPixel(int x, int y) override { return inner_.getPixel(x, y); }
+    void getPixel(int x, int y, graphic::pixel::IPixel* pixel) override { inner_.getPixel(x, y, pixel); }
+    int getWidth() override { return inner_.getWidth(); }
+    int getHeight() override { return inner_.getHeight(); }
+    graphic::MediaDefinition* getMedia() override { return inner_.getMedia(); }
+    bool newRaster(graphic::MediaDefinition* m, bool black) override { return inner_.newRaster(m, black); }
+    graphic::pixel::PixelLevels* getPixelLevels() override { return inner_.getPixelLevels(); }
+    bool hasMonochromePixels() override { return inner_.hasMonochromePixels(); }
+    bool readLine(int, int, bool, int, unsigned char*, unsigned char*, unsigned char*) override
+    {
+        return false;
+    }
+    bool writeLine(int, int, bool, int, const unsigned char*, const unsigned char*,
+                   const unsigned char*) override
+    {
+        return false;
+    }
+    bool writeLines(int, int, bool, int, int, long, const unsigned char*, const unsigned char*,
+                    const unsigned char*) override
+    {
+        return false;
+    }
+
+private:
+    workflow::MonoDeviceSupervisor& inner_;
+};
+
+/// One raster of the service: its media, memory and supervisor, bound to the job's levels.
+struct ServicePanel
+{
+    ServicePanel(DataType type, PrinterFamily::PrinterFamilyName family, graphic::pixel::PixelLevels* levels,
+                 MapOptions* options, nuvprn::type::CardOrientation orientation)
+        : supervisor(type, &media, family, &memory, nullptr, options)
+    {
+        supervisor.setPixelLevels(levels);
+        supervisor.setOrientation(orientation, &media);
+        EXPECT_TRUE(supervisor.newRaster(&media, false));
+    }
+    std::vector<unsigned char> bytes()
+    {
+        const unsigned char* b = memory.getBuffer(0);
+        return b == nullptr ? std::vector<unsigned char>()
+                            : std::vector<unsigned char>(b, b + memory.getSize());
+    }
+
+    graphic::MediaDefinition media = [] {
+        graphic::MediaDefinition m;
+        m.setSize(W, H);
+        return m;
+    }();
+    datamanager::GDMemoryManager memory;
+    workflow::MonoDeviceSupervisor supervisor;
+};
+
+/// The design as the source raster holds it: inks through a colour pixel, or, for one-bit
+/// rasters, black where the design is dark.
+void paintService(workflow::MonoDeviceSupervisor& raster)
+{
+    graphic::pixel::ColorPixel colour;
+    graphic::pixel::MonochromePixel bit;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            unsigned char yv, mv, cv;
+            nuvprn::test::designInk(x, y, W, H, yv, mv, cv);
+            colour.set(yv, mv, cv);
+            bit.set(yv + mv + cv > 360 ? graphic::pixel::PixelColor::BLACK
+                                       : graphic::pixel::PixelColor::WHITE);
+            raster.setPixel(
+                x, y, raster.hasMonochromePixels() ? static_cast<graphic::pixel::IPixel*>(&bit) : &colour);
+        }
+    }
+}
+
+using MakeServiceOp = std::function<std::unique_ptr<IGRasterOperation>(
+    workflow::IGDataSupervisor& target, MapOptions* options, invariant::IGDInvariantProcessor* chain)>;
+
+struct ServiceCase
+{
+    const char* name;
+    DataType sourceType;
+    DataType targetType;
+    PrinterFamily::PrinterFamilyName family;
+    PixelFunction pixel;
+    CoordinateFunction xf, yf;
+    bool rectangles;
+    bool exclude;
+    bool measured; ///< the operation feeds the monochrome measurements
+    MakeServiceOp make;
+};
+
+Outcome runService(const ServiceCase& c, bool lines, nuvprn::type::CardOrientation orientation,
+                   int blackLevel)
+{
+    graphic::pixel::PixelLevels levels;
+    levels.BlackLevel = static_cast<unsigned char>(blackLevel);
+    MapOptions options{{92, 45}, {93, 60}, {94, 4}, {76, 9}, {77, 8},
+                       {78, 7},  {47, 3},  {48, 3}, {49, 3}, {50, 3}};
+    // The source turned the other way round than the target.
+    ServicePanel source(c.sourceType, c.family, &levels, &options,
+                        static_cast<nuvprn::type::CardOrientation>(3 - orientation));
+    ServicePanel target(c.targetType, c.family, &levels, &options, orientation);
+    paintService(source.supervisor);
+    graphic::pixel::ColorPixel ink;
+    ink.set(255, 255, 255);
+    for (int x = 0; x < W; x += 3) {
+        target.supervisor.setPixel(x, (x * 7) % H, &ink);
+    }
+    PixelWalk sourceWalk(source.supervisor);
+    PixelWalk targetWalk(target.supervisor);
+    workflow::IGDataSupervisor* from =
+        lines ? static_cast<workflow::IGDataSupervisor*>(&source.supervisor) : &sourceWalk;
+    workflow::IGDataSupervisor* to =
+        lines ? static_cast<workflow::IGDataSupervisor*>(&target.supervisor) : &targetWalk;
+    std::unique_ptr<invariant::IGDInvariantProcessor> chain;
+    if (c.measured) {
+        invariant::GDInvariantProcessorFactory factory;
+        chain.reset(
+            factory.build(&options, &target.media, invariant::GDInvariantProcessorIFactory::MONO_CHAIN));
+    }
+    std::unique_ptr<IGRasterOperation> op = c.make(*to, &options, chain.get());
+    Rects rects({GRect(2, 1, 20, 10, 0, -1), GRect(25, 30, 15, 5, 0, -1), GRect(0, 12, 37, 24, 0, -1)});
+    EXPECT_TRUE(op->apply(from, c.pixel, c.rectangles ? &rects : nullptr, c.xf, c.yf, c.exclude));
+    const char* text = chain != nullptr ? chain->getInvariant() : nullptr;
+    return {source.bytes(), target.bytes(), text != nullptr ? text : ""};
+}
+
+/// The service's own supervisors, whose one-bit panels classify their pixels as one-bit pixels
+/// (at black level 0 a colour pixel holding no ink is black, a one-bit pixel is white), give the
+/// same bytes and measurements by line as pixel by pixel: in all four orientations, at black
+/// levels from 0 to 255, into and out of one-bit panels of both families, and designs copied into
+/// the colour panels a band of rows at a time.
+TEST(LineAccessTest, OneBitPanelsOfTheServiceGiveThePixelWalksBytes)
+{
+    const auto standard = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+        return std::unique_ptr<IGRasterOperation>(std::make_unique<StandardRasterOperation>(&t));
+    };
+    const auto floyd = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+        return std::unique_ptr<IGRasterOperation>(std::make_unique<FloydRasterOperation>(&t));
+    };
+    const auto covering = [](workflow::IGDataSupervisor& t, MapOptions* o,
+                             invariant::IGDInvariantProcessor*) {
+        return std::unique_ptr<IGRasterOperation>(std::make_unique<StandardRasterOperationWithMem>(&t, o));
+    };
+    const auto measure = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor* p) {
+        return std::unique_ptr<IGRasterOperation>(
+            std::make_unique<StandardRasterOperationWithInvariant>(&t, p));
+    };
+    const auto walk = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor* p) {
+        return std::unique_ptr<IGRasterOperation>(
+            std::make_unique<TrivialRasterOperationWithInvariant>(&t, p));
+    };
+    constexpr auto S = PrinterFamily::STANDARD_FAMILY;
+    constexpr auto M = PrinterFamily::MONTARO_FAMILY;
+    using PO = PixelOperation;
+    const ServiceCase cases[] = {
+        {"1-bit bitmap into the overlay", DataType::BMP_1, DataType::OVERLAY_PANEL, S, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, false, standard},
+        {"1-bit bitmap into the black panel, mirrored", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copy,
+         graphic::negLproj1, graphic::negLproj2, true, false, false, standard},
+        {"black points of a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copyBlackPoint,
+         graphic::proj1, graphic::proj2, false, false, false, standard},
+        {"design copied into the black panel", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copy,
+         graphic::proj1, graphic::negLproj2, false, false, false, standard},
+        {"black panel copied into a design", DataType::MONO_PANEL, DataType::COLOR_BMP_24, S, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, false, standard},
+        {"1-bit bitmap into the montaro overlay", DataType::BMP_1, DataType::OVERLAY_PANEL, M, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, false, standard},
+        {"design into the colour panels", DataType::COLOR_BMP_24, DataType::COLOR_PANEL, S, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, false, standard},
+        {"design into the colour panels in rectangles, mirrored", DataType::COLOR_BMP_24,
+         DataType::COLOR_PANEL, S, PO::copy, graphic::negLproj1, graphic::negLproj2, true, false, false,
+         standard},
+        {"design into the montaro colour panels", DataType::COLOR_BMP_24, DataType::COLOR_PANEL, M, PO::copy,
+         graphic::proj1, graphic::negLproj2, false, false, false, standard},
+        {"black and white of the design into the colour panels", DataType::COLOR_BMP_24,
+         DataType::COLOR_PANEL, S, PO::copyColorBW, graphic::proj1, graphic::proj2, true, false, false,
+         standard},
+        {"1-bit bitmap into the colour panels", DataType::BMP_1, DataType::COLOR_PANEL, S, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, false, standard},
+        {"threshold", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
+         graphic::proj2, false, false, false,
+         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+             return std::unique_ptr<IGRasterOperation>(std::make_unique<ThresholdingRasterOperation>(&t));
+         }},
+        {"dither", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
+         graphic::proj2, true, false, false,
+         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+             return std::unique_ptr<IGRasterOperation>(std::make_unique<DitheringRasterOperation>(&t));
+         }},
+        {"cluster", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::negLproj1,
+         graphic::proj2, false, false, false,
+         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+             return std::unique_ptr<IGRasterOperation>(
+                 std::make_unique<OrderedClusteredDotDitheringRasterOperation>(&t));
+         }},
+        {"floyd", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
+         graphic::proj2, false, false, false, floyd},
+        {"floyd of a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
+         graphic::proj2, false, false, false, floyd},
+        {"floyd, black points", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyBlackPoint,
+         graphic::negLproj1, graphic::proj2, false, false, false, floyd},
+        {"floyd, copied", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copy, graphic::proj1,
+         graphic::proj2, false, false, false, floyd},
+        {"floyd into the montaro black panel", DataType::COLOR_BMP_24, DataType::MONO_PANEL, M,
+         PO::copyColorBW, graphic::proj1, graphic::proj2, false, false, false, floyd},
+        {"covering advanced", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copyBlackPoint,
+         graphic::proj1, graphic::proj2, false, false, false, covering},
+        {"covering advanced, excluded areas", DataType::COLOR_PANEL, DataType::MONO_PANEL, S,
+         PO::copyBlackPoint, graphic::proj1, graphic::proj2, true, true, false, covering},
+        {"covering, black pixels copied", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copy,
+         graphic::negLproj1, graphic::proj2, true, false, false, covering},
+        {"covering standard", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copyBlackPoint,
+         graphic::proj1, graphic::proj2, true, false, false,
+         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+             return std::unique_ptr<IGRasterOperation>(
+                 std::make_unique<StandardRasterOperationWithMem>(&t, nullptr));
+         }},
+        {"fixed colour", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copyBlackPoint, graphic::proj1,
+         graphic::proj2, true, true, false,
+         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
+             return std::unique_ptr<IGRasterOperation>(
+                 std::make_unique<StandardRasterOperationWithFixedColor>(&t));
+         }},
+        {"measured copy of a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, true, measure},
+        {"measured copy of the design", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copy,
+         graphic::proj1, graphic::proj2, false, false, true, measure},
+        {"black panel measurements", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copy,
+         graphic::negLproj1, graphic::proj2, false, false, true, walk},
+    };
+    for (const ServiceCase& c : cases) {
+        for (const int o : {0, 1, 2, 3}) {
+            for (const int blackLevel : {0, 1, 128, 253, 255}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", orientation " << o << ", black level " << blackLevel);
+                const auto orientation = static_cast<nuvprn::type::CardOrientation>(o);
+                const Outcome lines = runService(c, true, orientation, blackLevel);
+                const Outcome pixels = runService(c, false, orientation, blackLevel);
+                EXPECT_EQ(lines.source, pixels.source);
+                EXPECT_EQ(lines.target, pixels.target);
+                EXPECT_EQ(lines.text, pixels.text);
+                EXPECT_FALSE(lines.target.empty());
+                EXPECT_EQ(c.measured, !lines.text.empty());
+            }
+        }
+    }
 }
 
 } // namespace

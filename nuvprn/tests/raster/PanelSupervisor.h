@@ -84,6 +84,7 @@ public:
         return manager_->newRaster(m, black);
     }
     raw::graphic::pixel::PixelLevels* getPixelLevels() override { return levels_; }
+    bool hasMonochromePixels() override { return false; }
     bool readLine(int x, int y, bool alongX, int count, unsigned char* ys, unsigned char* ms,
                   unsigned char* cs) override
     {

@@ -55,22 +55,40 @@ TEST(MonoDeviceSupervisorTest, OwnMediaOfTheFamily)
     }
 }
 
-TEST(MonoDeviceSupervisorTest, LineAccessOnlyWithColourPixels)
+TEST(MonoDeviceSupervisorTest, LinesClassifyInksAsTheWorkingPixelDoes)
 {
     graphic::MediaDefinition media = standardCard();
+    graphic::pixel::PixelLevels levels;
+    levels.BlackLevel = 0;
     MonoDeviceSupervisor colour(Data::COLOR_PANEL, &media, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr,
                                 nullptr);
     ASSERT_TRUE(colour.newRaster(&media, false));
+    EXPECT_FALSE(colour.hasMonochromePixels());
     std::vector<unsigned char> ys(4, 9), ms(4, 9), cs(4, 9);
     EXPECT_TRUE(colour.readLine(0, 0, true, 4, ys.data(), ms.data(), cs.data()));
     EXPECT_EQ(ys, std::vector<unsigned char>(4, 0));
 
+    // One-bit pixels are black wherever there is ink, and white without, whatever the black level.
     MonoDeviceSupervisor mono(Data::MONO_PANEL, &media, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr,
                               nullptr);
+    mono.setPixelLevels(&levels);
     ASSERT_TRUE(mono.newRaster(&media, false));
-    EXPECT_FALSE(mono.readLine(0, 0, true, 4, ys.data(), ms.data(), cs.data()));
-    EXPECT_FALSE(mono.writeLine(0, 0, true, 4, ys.data(), ms.data(), cs.data()));
+    EXPECT_TRUE(mono.hasMonochromePixels());
     EXPECT_FALSE(mono.getPixel(0, 0)->isColorDevice());
+    const std::vector<unsigned char> inkY{0, 0, 1, 0}, inkM{0, 0, 0, 200}, inkC{0, 1, 0, 0};
+    ASSERT_TRUE(mono.writeLine(0, 0, true, 4, inkY.data(), inkM.data(), inkC.data()));
+    ASSERT_TRUE(mono.readLine(0, 0, true, 4, ys.data(), ms.data(), cs.data()));
+    EXPECT_EQ(ys, (std::vector<unsigned char>{0, 255, 255, 255}));
+    EXPECT_EQ(cs, ys);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(mono.getPixel(x, 0)->isBlack(), x != 0) << x;
+    }
+    // A block of two lines down the stored columns, one of them off the panel: refused, nothing written.
+    const std::vector<unsigned char> black(8, 255);
+    EXPECT_FALSE(mono.writeLines(0, 646, true, 4, 3, 4, black.data(), black.data(), black.data()));
+    EXPECT_FALSE(mono.getPixel(0, 646)->isBlack());
+    ASSERT_TRUE(mono.writeLines(0, 646, true, 4, 2, 4, black.data(), black.data(), black.data()));
+    EXPECT_TRUE(mono.getPixel(3, 647)->isBlack());
 }
 
 TEST(MonoDeviceSupervisorTest, OutputBuilderOfThePanel)
