@@ -47,13 +47,26 @@ std::vector<unsigned char> sampleFile(const std::string& name)
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
+ServiceRaster::ServiceRaster(DataType type, unsigned width, unsigned height,
+                             raw::graphic::pixel::PixelLevels* levels, raw::option::IGDataOptions* options)
+    : media([width, height] {
+          raw::graphic::MediaDefinition m;
+          m.setSize(width, height);
+          return m;
+      }()),
+      supervisor(type, &media, raw::PrinterFamily::STANDARD_FAMILY, &memory, nullptr, options)
+{
+    supervisor.setPixelLevels(levels);
+    supervisor.newRaster(&media, false);
+}
+
 FaceRun::FaceRun(const FaceBitmap& face)
     : width(face.width),
       height(face.height), options{{92, 45}, {93, 100}, {94, 8}, {7, 4}, {47, 3}, {48, 3}, {49, 3}, {50, 3}},
-      design(DataType::COLOR_BMP_24, width, height, &levels, true, &options),
-      colour(DataType::COLOR_PANEL, width, height, &levels, true, &options),
-      black(DataType::MONO_PANEL, width, height, &levels, true, &options),
-      mono(DataType::MONO_PANEL, width, height, &levels, true, &options)
+      design(DataType::COLOR_BMP_24, width, height, &levels, &options),
+      colour(DataType::COLOR_PANEL, width, height, &levels, &options),
+      black(DataType::MONO_PANEL, width, height, &levels, &options),
+      mono(DataType::MONO_PANEL, width, height, &levels, &options)
 {
 }
 
@@ -69,7 +82,7 @@ bool FaceRun::colourProfile(FaceBitmap& face, std::vector<unsigned char>& profil
 bool FaceRun::loadDesign(const FaceBitmap& face)
 {
     // The bitmap parser's part: the rows without their padding.
-    unsigned char* bytes = design.memory().getBuffer(0);
+    unsigned char* bytes = design.memory.getBuffer(0);
     if (bytes == nullptr) {
         return false;
     }
@@ -82,22 +95,22 @@ bool FaceRun::loadDesign(const FaceBitmap& face)
 
 bool FaceRun::designToPanel()
 {
-    StandardRasterOperation copy(&colour);
-    return copy.apply(&design, PixelOperation::copy, nullptr, raw::graphic::proj1, raw::graphic::proj2,
-                      false);
+    StandardRasterOperation copy(&colour.supervisor);
+    return copy.apply(&design.supervisor, PixelOperation::copy, nullptr, raw::graphic::proj1,
+                      raw::graphic::proj2, false);
 }
 
 bool FaceRun::blackExtraction()
 {
-    StandardRasterOperationWithMem extract(&black, &options);
-    return extract.apply(&colour, PixelOperation::copyBlackPoint, nullptr, raw::graphic::proj1,
+    StandardRasterOperationWithMem extract(&black.supervisor, &options);
+    return extract.apply(&colour.supervisor, PixelOperation::copyBlackPoint, nullptr, raw::graphic::proj1,
                          raw::graphic::proj2, false);
 }
 
 bool FaceRun::dither()
 {
-    FloydRasterOperation floyd(&mono);
-    return floyd.apply(&design, PixelOperation::copyColorBW, nullptr, raw::graphic::proj1,
+    FloydRasterOperation floyd(&mono.supervisor);
+    return floyd.apply(&design.supervisor, PixelOperation::copyColorBW, nullptr, raw::graphic::proj1,
                        raw::graphic::proj2, false);
 }
 
@@ -105,11 +118,11 @@ bool FaceRun::measure()
 {
     invariant::GDInvariantProcessorFactory factory;
     std::unique_ptr<invariant::IGDInvariantProcessor> colourChain(
-        factory.build(&options, colour.getMedia(), invariant::GDInvariantProcessorIFactory::COLOR_CHAIN));
+        factory.build(&options, &colour.media, invariant::GDInvariantProcessorIFactory::COLOR_CHAIN));
     std::unique_ptr<invariant::IGDInvariantProcessor> monoChain(
-        factory.build(&options, black.getMedia(), invariant::GDInvariantProcessorIFactory::MONO_CHAIN));
-    TrivialRasterOperationWithInvariant colourWalk(&colour, colourChain.get());
-    TrivialRasterOperationWithInvariant blackWalk(&black, monoChain.get());
+        factory.build(&options, &black.media, invariant::GDInvariantProcessorIFactory::MONO_CHAIN));
+    TrivialRasterOperationWithInvariant colourWalk(&colour.supervisor, colourChain.get());
+    TrivialRasterOperationWithInvariant blackWalk(&black.supervisor, monoChain.get());
     const bool ok = colourWalk.apply(nullptr, PixelOperation::copy, nullptr, raw::graphic::proj1,
                                      raw::graphic::negLproj2, false) &&
                     blackWalk.apply(nullptr, PixelOperation::copy, nullptr, raw::graphic::negLproj1,
@@ -125,7 +138,7 @@ bool FaceRun::pack()
     raw::gprocessor::CR80YMCProcessorFactory factory(false);
     std::unique_ptr<raw::gprocessor::IGDataProcessor> chain(
         factory.build(&options, raw::gprocessor::GDProcessorIFactory::OUTPUT_CHAIN));
-    return chain != nullptr && chain->process(nullptr, &colour.memory(), colour.getMedia());
+    return chain != nullptr && chain->process(nullptr, &colour.memory, &colour.media);
 }
 
 bool processFace(FaceBitmap face, std::vector<unsigned char>& profile)

@@ -3,10 +3,14 @@
 // The raster stages of one card face as the processor runs them, for the benchmarks: colour
 // profile on the face bitmap, the design copied into the colour panels, black extraction with
 // covering into the black panel, error diffusion of the design into a monochrome panel, the
-// panel measurements and 7-bit packing of the colour panels.
+// panel measurements and 7-bit packing of the colour panels, each through the supervisors the
+// service runs them with.
 
 #include "../../tests/raster/PanelSupervisor.h"
 #include "../../tests/raster/TestImages.h"
+#include "datamanager/GDMemoryManager.h"
+#include "graphic/MediaDefinition.h"
+#include "workflow/MonoDeviceSupervisor.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +30,19 @@ FaceBitmap makeFace(unsigned w, unsigned h);
 /// The bytes of a file of testing/samples.
 std::vector<unsigned char> sampleFile(const std::string& name);
 
+/// One raster as the service holds it: its media and memory, and the processor's own supervisor
+/// of the data type (its working pixel, line access and data manager), bound to the job's levels.
+struct ServiceRaster
+{
+    ServiceRaster(processor::raw::datamanager::Data::DataType type, unsigned width, unsigned height,
+                  processor::raw::graphic::pixel::PixelLevels* levels,
+                  processor::raw::option::IGDataOptions* options);
+
+    processor::raw::graphic::MediaDefinition media;
+    processor::raw::datamanager::GDMemoryManager memory;
+    processor::raw::workflow::MonoDeviceSupervisor supervisor;
+};
+
 /// The panels of one face, kept between the stages.
 struct FaceRun
 {
@@ -41,10 +58,10 @@ struct FaceRun
     unsigned width, height;
     processor::raw::graphic::pixel::PixelLevels levels;
     test::MapOptions options;
-    test::PanelSupervisor design;
-    test::PanelSupervisor colour;
-    test::PanelSupervisor black;
-    test::PanelSupervisor mono;
+    ServiceRaster design;
+    ServiceRaster colour;
+    ServiceRaster black;
+    ServiceRaster mono;
     std::string invariants;
 };
 
