@@ -56,31 +56,39 @@ bool StandardRasterOperation::_apply(workflow::IGDataSupervisor* source, PixelFu
 }
 
 namespace {
-/// Rows of one band: the bytes of a stored column segment of the colour panels.
-constexpr int BAND_ROWS = 16;
+/// Rows of one band: a column segment of the colour panels as long as a cache line, written whole.
+constexpr int BAND_ROWS = 64;
+/// Rows turned at a time.
+constexpr int GROUP_ROWS = 16;
 
-/// Column j of the band's rows into tile[j × BAND_ROWS …]: 16 × 16 bytes at a time (four rounds
+/// Column j of up to 16 rows into tile[j × BAND_ROWS …]: 16 × 16 bytes at a time (four rounds
 /// of interleaving row i with row i + 8 turn the block: each round rotates the row and column
 /// bits of a byte's position by one), the rest one byte at a time. Rows from `rows` on are filler.
-void transposeBand(const unsigned char* const* row, int rows, int n, unsigned char* tile)
+void transposeGroup(const unsigned char* const* row, int rows, int n, unsigned char* tile)
 {
     int j = 0;
 #ifdef NUVPRN_BAND_SSE2
     for (; n - j >= 16; j += 16) {
+        // Unrolled, so that the block stays in registers.
         __m128i x[16];
+#pragma GCC unroll 16
         for (int i = 0; i < 16; ++i) {
             x[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row[i < rows ? i : 0] + j));
         }
+#pragma GCC unroll 4
         for (int round = 0; round < 4; ++round) {
             __m128i t[16];
+#pragma GCC unroll 8
             for (int i = 0; i < 8; ++i) {
                 t[2 * i] = _mm_unpacklo_epi8(x[i], x[i + 8]);
                 t[2 * i + 1] = _mm_unpackhi_epi8(x[i], x[i + 8]);
             }
+#pragma GCC unroll 16
             for (int i = 0; i < 16; ++i) {
                 x[i] = t[i];
             }
         }
+#pragma GCC unroll 16
         for (int c = 0; c < 16; ++c) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(tile + static_cast<long>(j + c) * BAND_ROWS), x[c]);
         }
@@ -91,6 +99,14 @@ void transposeBand(const unsigned char* const* row, int rows, int n, unsigned ch
         for (int i = 0; i < rows; ++i) {
             column[i] = row[i][j];
         }
+    }
+}
+
+/// Column j of the band's rows into tile[j × BAND_ROWS …], 16 rows at a time.
+void transposeBand(const unsigned char* const* row, int rows, int n, unsigned char* tile)
+{
+    for (int g = 0; g < rows; g += GROUP_ROWS) {
+        transposeGroup(row + g, std::min(GROUP_ROWS, rows - g), n, tile + g);
     }
 }
 } // namespace
