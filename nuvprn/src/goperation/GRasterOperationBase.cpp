@@ -174,16 +174,20 @@ void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Cha
     unsigned char* __restrict ty = t.y.data();
     unsigned char* __restrict tm = t.m.data();
     unsigned char* __restrict tc = t.c.data();
+    // Every target pixel one of two values, by the source pixel's classification.
+    const auto classify = [&](unsigned char black, unsigned char white) {
+        for (int k = 0; k < n; ++k) {
+            const unsigned char v = sy[k] + sm[k] + sc[k] >= blackSum ? black : white;
+            ty[k] = v;
+            tm[k] = v;
+            tc[k] = v;
+        }
+    };
     switch (kind) {
     case PixelKind::COPY:
         if (targetMono) {
             // setPixel stores the source pixel's own classification.
-            for (int k = 0; k < n; ++k) {
-                const unsigned char v = sy[k] + sm[k] + sc[k] >= blackSum ? 255 : 0;
-                ty[k] = v;
-                tm[k] = v;
-                tc[k] = v;
-            }
+            classify(255, 0);
             break;
         }
         std::copy_n(sy, n, ty);
@@ -198,12 +202,7 @@ void GRasterOperationBase::combine(PixelKind kind, int n, Channels& t, const Cha
         }
         break;
     default:
-        for (int k = 0; k < n; ++k) {
-            const unsigned char v = sy[k] + sm[k] + sc[k] >= blackSum ? 0 : 255;
-            ty[k] = v;
-            tm[k] = v;
-            tc[k] = v;
-        }
+        classify(0, 255);
         break;
     }
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -306,6 +307,22 @@ void paintService(workflow::MonoDeviceSupervisor& raster)
 using MakeServiceOp = std::function<std::unique_ptr<IGRasterOperation>(
     workflow::IGDataSupervisor& target, MapOptions* options, invariant::IGDInvariantProcessor* chain)>;
 
+/// An operation of class Op on the target, given the face's options or the measurement chain
+/// where its constructor takes them.
+template <class Op>
+std::unique_ptr<IGRasterOperation> makeOp(workflow::IGDataSupervisor& target, MapOptions* options,
+                                          invariant::IGDInvariantProcessor* chain)
+{
+    if constexpr (std::is_constructible_v<Op, workflow::IGDataSupervisor*, option::IGDataOptions*>) {
+        return std::make_unique<Op>(&target, options);
+    } else if constexpr (std::is_constructible_v<Op, workflow::IGDataSupervisor*,
+                                                 invariant::IGDInvariantProcessor*>) {
+        return std::make_unique<Op>(&target, chain);
+    } else {
+        return std::make_unique<Op>(&target);
+    }
+}
+
 struct ServiceCase
 {
     const char* name;
@@ -363,24 +380,11 @@ Outcome runService(const ServiceCase& c, bool lines, nuvprn::type::CardOrientati
 /// the colour panels a band of rows at a time.
 TEST(LineAccessTest, OneBitPanelsOfTheServiceGiveThePixelWalksBytes)
 {
-    const auto standard = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
-        return std::unique_ptr<IGRasterOperation>(std::make_unique<StandardRasterOperation>(&t));
-    };
-    const auto floyd = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
-        return std::unique_ptr<IGRasterOperation>(std::make_unique<FloydRasterOperation>(&t));
-    };
-    const auto covering = [](workflow::IGDataSupervisor& t, MapOptions* o,
-                             invariant::IGDInvariantProcessor*) {
-        return std::unique_ptr<IGRasterOperation>(std::make_unique<StandardRasterOperationWithMem>(&t, o));
-    };
-    const auto measure = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor* p) {
-        return std::unique_ptr<IGRasterOperation>(
-            std::make_unique<StandardRasterOperationWithInvariant>(&t, p));
-    };
-    const auto walk = [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor* p) {
-        return std::unique_ptr<IGRasterOperation>(
-            std::make_unique<TrivialRasterOperationWithInvariant>(&t, p));
-    };
+    const MakeServiceOp standard = makeOp<StandardRasterOperation>;
+    const MakeServiceOp floyd = makeOp<FloydRasterOperation>;
+    const MakeServiceOp covering = makeOp<StandardRasterOperationWithMem>;
+    const MakeServiceOp measure = makeOp<StandardRasterOperationWithInvariant>;
+    const MakeServiceOp walk = makeOp<TrivialRasterOperationWithInvariant>;
     constexpr auto S = PrinterFamily::STANDARD_FAMILY;
     constexpr auto M = PrinterFamily::MONTARO_FAMILY;
     using PO = PixelOperation;
@@ -410,21 +414,11 @@ TEST(LineAccessTest, OneBitPanelsOfTheServiceGiveThePixelWalksBytes)
         {"1-bit bitmap into the colour panels", DataType::BMP_1, DataType::COLOR_PANEL, S, PO::copy,
          graphic::proj1, graphic::proj2, false, false, false, standard},
         {"threshold", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
-         graphic::proj2, false, false, false,
-         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
-             return std::unique_ptr<IGRasterOperation>(std::make_unique<ThresholdingRasterOperation>(&t));
-         }},
+         graphic::proj2, false, false, false, makeOp<ThresholdingRasterOperation>},
         {"dither", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
-         graphic::proj2, true, false, false,
-         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
-             return std::unique_ptr<IGRasterOperation>(std::make_unique<DitheringRasterOperation>(&t));
-         }},
+         graphic::proj2, true, false, false, makeOp<DitheringRasterOperation>},
         {"cluster", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::negLproj1,
-         graphic::proj2, false, false, false,
-         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
-             return std::unique_ptr<IGRasterOperation>(
-                 std::make_unique<OrderedClusteredDotDitheringRasterOperation>(&t));
-         }},
+         graphic::proj2, false, false, false, makeOp<OrderedClusteredDotDitheringRasterOperation>},
         {"floyd", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
          graphic::proj2, false, false, false, floyd},
         {"floyd of a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copyColorBW, graphic::proj1,
@@ -448,11 +442,7 @@ TEST(LineAccessTest, OneBitPanelsOfTheServiceGiveThePixelWalksBytes)
                  std::make_unique<StandardRasterOperationWithMem>(&t, nullptr));
          }},
         {"fixed colour", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copyBlackPoint, graphic::proj1,
-         graphic::proj2, true, true, false,
-         [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
-             return std::unique_ptr<IGRasterOperation>(
-                 std::make_unique<StandardRasterOperationWithFixedColor>(&t));
-         }},
+         graphic::proj2, true, true, false, makeOp<StandardRasterOperationWithFixedColor>},
         {"measured copy of a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copy,
          graphic::proj1, graphic::proj2, false, false, true, measure},
         {"measured copy of the design", DataType::COLOR_BMP_24, DataType::MONO_PANEL, S, PO::copy,
