@@ -84,7 +84,7 @@ TEST(MonoDeviceSupervisorTest, LinesClassifyInksAsTheWorkingPixelDoes)
         EXPECT_EQ(mono.getPixel(x, 0)->isBlack(), x != 0) << x;
     }
     // A block of two lines down the stored columns, one of them off the panel: refused, nothing written.
-    const std::vector<unsigned char> black(8, 255);
+    const std::vector<unsigned char> black(12, 255);
     EXPECT_FALSE(mono.writeLines(0, 646, true, 4, 3, 4, black.data(), black.data(), black.data()));
     EXPECT_FALSE(mono.getPixel(0, 646)->isBlack());
     ASSERT_TRUE(mono.writeLines(0, 646, true, 4, 2, 4, black.data(), black.data(), black.data()));
