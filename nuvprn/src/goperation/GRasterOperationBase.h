@@ -172,7 +172,8 @@ protected:
     /// Source lines of the covering operations: positions [lo, hi) of column `line` (isRow false)
     /// or row `line`, read into source_ by line access or pixel by pixel.
     void loadLine(workflow::IGDataSupervisor* source, bool isRow, int line, int lo, int hi);
-    /// Writes back the positions of the loaded line marked in changed_.
+    /// Writes back the positions of the loaded line marked in changed_, as colour pixels (a
+    /// one-bit source gets their black-or-white classification; the line is left so).
     void storeLine(workflow::IGDataSupervisor* source, bool isRow, int line, int lo, int hi);
     /// Transfers the pixels recorded in moved_ (their values in movedPixels_) to the target at the
     /// positions the coordinate functions give (source media w × h).

@@ -35,6 +35,17 @@ void GRasterOperationBase::storeLine(workflow::IGDataSupervisor* source, bool is
 {
     const int n = hi - lo;
     graphic::pixel::ColorPixel pixel(source->getPixelLevels());
+    if (source->hasMonochromePixels()) {
+        // The pixels written are the operation's colour pixels: a one-bit source stores their
+        // classification with the levels, not its own rule of any ink being black.
+        const int blackSum = 3 * pixel.levels().BlackLevel;
+        for (int k = 0; k < n; ++k) {
+            if (changed_[k] != 0) {
+                const bool black = source_.y[k] + source_.m[k] + source_.c[k] >= blackSum;
+                source_.y[k] = source_.m[k] = source_.c[k] = black ? 255 : 0;
+            }
+        }
+    }
     for (int k = 0; k < n;) {
         if (changed_[k] == 0) {
             ++k;

@@ -435,6 +435,10 @@ TEST(LineAccessTest, OneBitPanelsOfTheServiceGiveThePixelWalksBytes)
          PO::copyBlackPoint, graphic::proj1, graphic::proj2, true, true, false, covering},
         {"covering, black pixels copied", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copy,
          graphic::negLproj1, graphic::proj2, true, false, false, covering},
+        {"covering of a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copyBlackPoint,
+         graphic::proj1, graphic::proj2, true, false, false, covering},
+        {"fixed colour in a 1-bit bitmap", DataType::BMP_1, DataType::MONO_PANEL, S, PO::copyBlackPoint,
+         graphic::proj1, graphic::proj2, false, false, false, makeOp<StandardRasterOperationWithFixedColor>},
         {"covering standard", DataType::COLOR_PANEL, DataType::MONO_PANEL, S, PO::copyBlackPoint,
          graphic::proj1, graphic::proj2, true, false, false,
          [](workflow::IGDataSupervisor& t, MapOptions*, invariant::IGDInvariantProcessor*) {
