@@ -2,6 +2,7 @@
 
 #include "alloc/Allocator.h"
 #include "job/CupsDriverManager.h"
+#include "util/LittleEndian.h"
 
 #include "nuvtest/TestRoot.h"
 
@@ -157,6 +158,67 @@ TEST_F(DriverManager, RasterRowsBecomeBottomUpBgr)
     driver::alloc::Allocator::dealloc(data);
     EXPECT_FALSE(m->getRasterData(nullptr, &seven, &info, &data));
     EXPECT_FALSE(m->getRasterData(r, nullptr, &info, &data));
+}
+
+// Line lengths around the conversion's four-group steps and its trailing
+// partial group, three rows each (a store past a row would reach the row
+// written before it): newFace's bitmap and getRasterData give the rows
+// bottom-up, each group of three bytes reversed, as the loop below does.
+TEST_F(DriverManager, FaceBytesForEveryLineLength)
+{
+    struct Case
+    {
+        unsigned width;
+        unsigned pitch;
+    };
+    const std::vector<Case> cases = {{1, 3},  {1, 4},  {1, 5},       {5, 15},      {5, 16},
+                                     {5, 17}, {6, 18}, {6, 19},      {6, 20},      {9, 27},
+                                     {9, 28}, {9, 29}, {1016, 3048}, {1016, 3049}, {1016, 3050}};
+    const unsigned rows = 3;
+    auto pixel = [](unsigned row, unsigned column) {
+        return static_cast<unsigned char>(row * 31 + column * 7 + 1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width) + " line " + std::to_string(c.pitch));
+        std::vector<unsigned char> expected(rows * c.pitch);
+        const unsigned whole = c.pitch - c.pitch % 3;
+        for (unsigned row = 0; row < rows; ++row) {
+            unsigned char* out = expected.data() + (rows - 1 - row) * c.pitch;
+            for (unsigned j = 0; j < whole; j += 3) {
+                out[j] = pixel(row, j + 2);
+                out[j + 1] = pixel(row, j + 1);
+                out[j + 2] = pixel(row, j);
+            }
+            if (c.pitch % 3 == 2) {
+                out[whole + 1] = pixel(row, whole + 1);
+            }
+        }
+        for (const bool direct : {true, false}) {
+            SCOPED_TRACE(direct ? "newFace" : "getRasterData");
+            Sink::reset();
+            cups_page_header2_t first;
+            auto* r = raster({{grayHeader(c.pitch, rows), rows, pixel}}, &first);
+            header_ = nuvdrivertest::rgbHeader(c.width, rows, c.pitch);
+            auto m = manager();
+            std::vector<unsigned char> face;
+            if (direct) {
+                ASSERT_TRUE(m->newFace(r, &header_));
+                const auto bundles = splitBundles(all());
+                ASSERT_EQ(types(bundles), std::vector<uint32_t>{7});
+                ASSERT_EQ(bundles[0].payload.size(), 12 + expected.size());
+                EXPECT_EQ(driver::util::getLe32(bundles[0].payload.data()), c.width);
+                EXPECT_EQ(driver::util::getLe32(bundles[0].payload.data() + 4), rows);
+                face.assign(bundles[0].payload.begin() + 12, bundles[0].payload.end());
+            } else {
+                NUVBMPINFOHEADER info;
+                unsigned char* data = nullptr;
+                ASSERT_TRUE(m->getRasterData(r, &header_, &info, &data));
+                face.assign(data, data + info.biSizeImage);
+                driver::alloc::Allocator::dealloc(data);
+            }
+            EXPECT_EQ(face, expected);
+        }
+    }
 }
 
 TEST_F(DriverManager, PagesThatAreRefused)
