@@ -49,10 +49,11 @@ protected:
             driver::options::SettingsItems{nullptr, 0, nullptr, &header_, printer_}, Sink::write);
     }
     // Opens a hand-made raster positioned on its first page's pixels.
-    cups_raster_t* raster(const std::vector<nuvdrivertest::RasterPage>& pages, cups_page_header2_t* first)
+    cups_raster_t* raster(const std::vector<nuvdrivertest::RasterPage>& pages, cups_page_header2_t* first,
+                          cups_mode_t mode = CUPS_RASTER_WRITE)
     {
         const std::string path = root_.base() + "/page" + std::to_string(fds_.size()) + ".ras";
-        nuvdrivertest::writeRaster(path, pages);
+        nuvdrivertest::writeRaster(path, pages, mode);
         int fd = open(path.c_str(), O_RDONLY);
         fds_.push_back(fd);
         cups_raster_t* r = cupsRasterOpen(fd, CUPS_RASTER_READ);
@@ -161,9 +162,10 @@ TEST_F(DriverManager, RasterRowsBecomeBottomUpBgr)
 }
 
 // Line lengths around the conversion's four-group steps and its trailing
-// partial group, three rows each (a store past a row would reach the row
-// written before it): newFace's bitmap and getRasterData give the rows
-// bottom-up, each group of three bytes reversed, as the loop below does.
+// partial group, three rows each (a store past a row would reach the next
+// one), from plain and compressed rasters: newFace's bitmap and
+// getRasterData give the rows bottom-up, each group of three bytes
+// reversed, as the loop below does.
 TEST_F(DriverManager, FaceBytesForEveryLineLength)
 {
     struct Case
@@ -193,11 +195,13 @@ TEST_F(DriverManager, FaceBytesForEveryLineLength)
                 out[whole + 1] = pixel(row, whole + 1);
             }
         }
-        for (const bool direct : {true, false}) {
-            SCOPED_TRACE(direct ? "newFace" : "getRasterData");
+        for (const int run : {0, 1, 2, 3}) {
+            const bool direct = run % 2 == 0;
+            const cups_mode_t mode = run < 2 ? CUPS_RASTER_WRITE : CUPS_RASTER_WRITE_COMPRESSED;
+            SCOPED_TRACE(std::string(direct ? "newFace" : "getRasterData") + (run < 2 ? "" : ", compressed"));
             Sink::reset();
             cups_page_header2_t first;
-            auto* r = raster({{grayHeader(c.pitch, rows), rows, pixel}}, &first);
+            auto* r = raster({{grayHeader(c.pitch, rows), rows, pixel}}, &first, mode);
             header_ = nuvdrivertest::rgbHeader(c.width, rows, c.pitch);
             auto m = manager();
             std::vector<unsigned char> face;
@@ -229,9 +233,12 @@ TEST_F(DriverManager, PagesThatAreRefused)
         cups_page_header2_t stream;
         unsigned rows;
         std::function<void(cups_page_header2_t&)> change;
+        cups_mode_t mode = CUPS_RASTER_WRITE;
     };
     const std::vector<Case> cases = {
         {"raster ends inside the page", nuvdrivertest::rgbHeader(4, 3), 2, nullptr},
+        {"compressed raster ends inside the page", nuvdrivertest::rgbHeader(4, 3), 2, nullptr,
+         CUPS_RASTER_WRITE_COMPRESSED},
         {"8 bits per pixel", grayHeader(12, 2), 2, nullptr},
         {"line shorter than 3 x width", grayHeader(11, 2), 2,
          [](cups_page_header2_t& h) {
@@ -250,7 +257,7 @@ TEST_F(DriverManager, PagesThatAreRefused)
         SCOPED_TRACE(c.name);
         Sink::reset();
         cups_page_header2_t first;
-        auto* r = raster({{c.stream, c.rows, nullptr}}, &first);
+        auto* r = raster({{c.stream, c.rows, nullptr}}, &first, c.mode);
         header_ = first;
         if (c.change) {
             c.change(header_);
