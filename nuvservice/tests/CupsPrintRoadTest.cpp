@@ -4,6 +4,7 @@
 // to the real service, which prints the card on the emulator it supervises.
 
 #include "ManagedPrinterService.h"
+#include "ReportingLog.h"
 
 #include "nuvemu/Condition.h"
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,7 +196,8 @@ TEST_F(CupsPrintRoad, CancelInCupsEndsTheJobHeldAtAnEvent)
 }
 
 // CANCEL answered to the event: the back end gets 1705 and ends with the
-// status that cancels the CUPS job.
+// status that cancels the CUPS job; the print event log tells the event's
+// story under the CUPS job's name, id and user.
 TEST_F(CupsPrintRoad, CancelAnsweredToAnEventCancelsTheCupsJob)
 {
     const std::string event = jobHeldByAnOpenCover();
@@ -207,6 +210,21 @@ TEST_F(CupsPrintRoad, CancelAnsweredToAnEventCancelsTheCupsJob)
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 0);
     leaveQuickly();
+    // The print event log names the CUPS job: document, job id and user.
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string job = ">Device: P>Document: card.pdf>JobId: " + std::to_string(job_) +
+                            ">Computer: >User: " + user->pw_name + ">Driver: >";
+    std::vector<std::string> notes;
+    for (const std::string& entry :
+         nuvtest::printLogEntries(service_->service().root().real("/opt/nuvara/var/log/Prnlog.log"), -1)) {
+        const std::size_t at = entry.find(job);
+        if (at != std::string::npos)
+            notes.push_back(entry.substr(at + job.size()));
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"Notification sent: DEF_COVER_OPEN>",
+                                               "Notification action: (Manual) Cancel job>",
+                                               "Notification ended: DEF_COVER_OPEN>"}));
     EXPECT_NE(
         service_->cupsd().errorLog().find("[Job " + std::to_string(job_) + "] Backend returned status 5"),
         std::string::npos)
