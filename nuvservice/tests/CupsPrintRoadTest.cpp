@@ -4,6 +4,9 @@
 // to the real service, which prints the card on the emulator it supervises.
 
 #include "ManagedPrinterService.h"
+#include "ReportingLog.h"
+
+#include "nuvemu/Condition.h"
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
@@ -11,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +102,60 @@ protected:
 
     int cardsDelivered() const { return service_->printer().state().job.cardsDelivered; }
 
+    // The CUPS job's IPP job-state; -1 when the scheduler lists no such job.
+    static int jobState(int job)
+    {
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, ManagedPrinterService::kPrinter, 0, CUPS_WHICHJOBS_ALL);
+        int state = -1;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id == job)
+                state = jobs[i].state;
+        }
+        cupsFreeJobs(count, jobs);
+        return state;
+    }
+    // Waits (hang guard 60 s) until the CUPS job is in `state`; false if it never is.
+    bool waitForJobState(int job, int state) const
+    {
+        return ManagedPrinterService::pollEvery([&] { return jobState(job) == state; });
+    }
+
+    // True once the service holds no job for the queue.
+    bool serviceHoldsNoJob() const
+    {
+        return ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::errorCode(
+                       service_->ask("PrintSlice.GetJobId", R"({"content":"P"})")) != 0;
+        });
+    }
+
+    // The printer's cover is open when the job comes: the job waits at the
+    // event before its first card; the event as SUPERVISION.GetEvent names it.
+    std::string jobHeldByAnOpenCover()
+    {
+        service_->printer().openCover();
+        const int job = lp({});
+        EXPECT_GT(job, 0);
+        job_ = job;
+        std::string event;
+        const bool raised = ManagedPrinterService::pollEvery([&] {
+            event =
+                ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+            return !event.empty() && event != "NONE";
+        });
+        EXPECT_TRUE(raised) << "no event while the job waits:\n" << service_->sliceLog();
+        return event;
+    }
+
+    // After a job cancelled before its card, the emulator leaves the
+    // service's closing exchange unanswered (it waits 30 s for it): the
+    // printer is switched off first.
+    void leaveQuickly() { service_->switchPrinterOff(); }
+
+    int job_ = -1;
+
     std::unique_ptr<ManagedPrinterService> service_;
 };
 
@@ -119,6 +179,82 @@ TEST_F(CupsPrintRoad, LpPrintsOneCardThroughTheBackEndAndTheService)
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 2; }))
         << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 2);
+}
+
+// The CUPS job cancelled while the service holds it at an event: the
+// service sees the job gone from the spooler and ends its own job.
+TEST_F(CupsPrintRoad, CancelInCupsEndsTheJobHeldAtAnEvent)
+{
+    const std::string event = jobHeldByAnOpenCover();
+    ASSERT_FALSE(event.empty());
+    const nuvtest::ProgramResult canceled = nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job_)});
+    ASSERT_EQ(canceled.exitCode, 0) << canceled.err;
+    EXPECT_TRUE(waitForJobState(job_, IPP_JSTATE_CANCELED)) << jobState(job_);
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), 0);
+    leaveQuickly();
+}
+
+// CANCEL answered to the event: the back end gets 1705 and ends with the
+// status that cancels the CUPS job; the print event log tells the event's
+// story under the CUPS job's name, id and user.
+TEST_F(CupsPrintRoad, CancelAnsweredToAnEventCancelsTheCupsJob)
+{
+    const std::string event = jobHeldByAnOpenCover();
+    ASSERT_NE(event.find("CANCEL"), std::string::npos) << event;
+    const std::string name = event.substr(0, event.find(':'));
+    EXPECT_EQ(ManagedPrinterService::resultText(
+                  service_->ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + name + ":CANCEL\"}")),
+              "OK");
+    EXPECT_TRUE(waitForJobState(job_, IPP_JSTATE_CANCELED)) << jobState(job_);
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), 0);
+    leaveQuickly();
+    // The print event log names the CUPS job: document, job id and user.
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string job = ">Device: P>Document: card.pdf>JobId: " + std::to_string(job_) +
+                            ">Computer: >User: " + user->pw_name + ">Driver: >";
+    std::vector<std::string> notes;
+    for (const std::string& entry :
+         nuvtest::printLogEntries(service_->service().root().real("/opt/nuvara/var/log/Prnlog.log"), -1)) {
+        const std::size_t at = entry.find(job);
+        if (at != std::string::npos)
+            notes.push_back(entry.substr(at + job.size()));
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"Notification sent: DEF_COVER_OPEN>",
+                                               "Notification action: (Manual) Cancel job>",
+                                               "Notification ended: DEF_COVER_OPEN>"}));
+    EXPECT_NE(
+        service_->cupsd().errorLog().find("[Job " + std::to_string(job_) + "] Backend returned status 5"),
+        std::string::npos)
+        << service_->cupsd().errorLog();
+}
+
+// No service behind the sockets: the back end fails the job with status 1
+// and, with its log on, says why in an "ERROR:" line.
+TEST_F(CupsPrintRoad, BackEndWithoutTheServiceFailsTheJob)
+{
+    nuvtest::writeFile(service_->service().root().real("/etc/printers/driver.conf"), "KVDLM = 1\n");
+    service_->stop();
+    const int job = lp({});
+    ASSERT_GT(job, 0);
+    const std::string tag = "[Job " + std::to_string(job) + "] ";
+    std::string log;
+    // cupsd keeps the job for a retry and logs the back end's ERROR: lines at
+    // its error level without their prefix.
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        log = service_->cupsd().errorLog();
+        return log.find(tag + "Job held for") != std::string::npos;
+    })) << log;
+    EXPECT_NE(log.find(tag + "Backend returned status 1 (failed)"), std::string::npos) << log;
+    EXPECT_TRUE(std::regex_search(
+        log, std::regex("\nE \\[[^\n]*\\] \\[Job " + std::to_string(job) +
+                        "\\] \\[NUVARA MONITOR\\] \\[BackendJob::start\\] \\[Cannot reach the service")))
+        << log;
+    const int state = jobState(job);
+    EXPECT_TRUE(state == IPP_JSTATE_PENDING || state == IPP_JSTATE_HELD) << state;
+    EXPECT_EQ(cardsDelivered(), 0);
 }
 
 } // namespace

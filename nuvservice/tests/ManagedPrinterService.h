@@ -265,6 +265,11 @@ private:
     nuvemu::Emulator emulator_;
     PrivateCupsd cupsd_;
     bool running_ = false;
+
+public:
+    // Switches the emulated printer off: its socket closes, so that nothing
+    // of the service waits for an answer from it any more.
+    void switchPrinterOff() { emulator_.stop(); }
 };
 
 } // namespace nuvtest

@@ -25,6 +25,15 @@ namespace {
 
 const std::string kFolder =
     std::filesystem::temp_directory_path().string() + "/nuvdriver-bench-" + std::to_string(getpid());
+// The rasters made for the run go with the program.
+struct RemoveFolder
+{
+    ~RemoveFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(kFolder, ignored);
+    }
+} removeFolder;
 
 std::string readAll(const std::string& path)
 {

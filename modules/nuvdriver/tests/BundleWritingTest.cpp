@@ -154,6 +154,25 @@ TEST_F(BundleWriting, AdapterReportsARefusedBundle)
     EXPECT_EQ(adapter.outputWriter().getFill(), 28u);
 }
 
+TEST_F(BundleWriting, ReservedBitmapIsTheBundleDeclareBitmapBuilds)
+{
+    const unsigned char pixels[6] = {1, 2, 3, 4, 5, 6};
+    adapter::CupsTrmxAdapter declared(Sink::write, 64);
+    EXPECT_TRUE(declared.declareBitmap(const_cast<unsigned char*>(pixels), 6, 2, 1, 24));
+    EXPECT_TRUE(declared.declareNewFace());
+    adapter::CupsTrmxAdapter reserved(Sink::write, 60);
+    unsigned char* room = reserved.reserveBitmap(6, 2, 1, 24);
+    ASSERT_NE(room, nullptr);
+    std::memcpy(room, pixels, 6);
+    // Room for one more whole bundle only: a second bitmap and an empty one are refused.
+    EXPECT_EQ(reserved.reserveBitmap(20, 2, 1, 24), nullptr);
+    EXPECT_EQ(reserved.reserveBitmap(0, 0, 0, 24), nullptr);
+    EXPECT_EQ(reserved.outputWriter().getFill(), 26u);
+    EXPECT_TRUE(reserved.declareNewFace());
+    ASSERT_EQ(Sink::calls.size(), 2u);
+    EXPECT_EQ(Sink::calls[0], Sink::calls[1]);
+}
+
 TEST_F(BundleWriting, PartialFlushIsReportedAndTheRestDiscarded)
 {
     writer::OutputWriter writer(64);

@@ -2,6 +2,7 @@
 
 #include "alloc/Allocator.h"
 #include "job/CupsDriverManager.h"
+#include "util/LittleEndian.h"
 
 #include "nuvtest/TestRoot.h"
 
@@ -48,10 +49,11 @@ protected:
             driver::options::SettingsItems{nullptr, 0, nullptr, &header_, printer_}, Sink::write);
     }
     // Opens a hand-made raster positioned on its first page's pixels.
-    cups_raster_t* raster(const std::vector<nuvdrivertest::RasterPage>& pages, cups_page_header2_t* first)
+    cups_raster_t* raster(const std::vector<nuvdrivertest::RasterPage>& pages, cups_page_header2_t* first,
+                          cups_mode_t mode = CUPS_RASTER_WRITE)
     {
         const std::string path = root_.base() + "/page" + std::to_string(fds_.size()) + ".ras";
-        nuvdrivertest::writeRaster(path, pages);
+        nuvdrivertest::writeRaster(path, pages, mode);
         int fd = open(path.c_str(), O_RDONLY);
         fds_.push_back(fd);
         cups_raster_t* r = cupsRasterOpen(fd, CUPS_RASTER_READ);
@@ -159,6 +161,70 @@ TEST_F(DriverManager, RasterRowsBecomeBottomUpBgr)
     EXPECT_FALSE(m->getRasterData(r, nullptr, &info, &data));
 }
 
+// Line lengths around the conversion's four-group steps and its trailing
+// partial group, three rows each (a store past a row would reach the next
+// one), from plain and compressed rasters: newFace's bitmap and
+// getRasterData give the rows bottom-up, each group of three bytes
+// reversed, as the loop below does.
+TEST_F(DriverManager, FaceBytesForEveryLineLength)
+{
+    struct Case
+    {
+        unsigned width;
+        unsigned pitch;
+    };
+    const std::vector<Case> cases = {{1, 3},  {1, 4},  {1, 5},       {5, 15},      {5, 16},
+                                     {5, 17}, {6, 18}, {6, 19},      {6, 20},      {9, 27},
+                                     {9, 28}, {9, 29}, {1016, 3048}, {1016, 3049}, {1016, 3050}};
+    const unsigned rows = 3;
+    auto pixel = [](unsigned row, unsigned column) {
+        return static_cast<unsigned char>(row * 31 + column * 7 + 1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width) + " line " + std::to_string(c.pitch));
+        std::vector<unsigned char> expected(rows * c.pitch);
+        const unsigned whole = c.pitch - c.pitch % 3;
+        for (unsigned row = 0; row < rows; ++row) {
+            unsigned char* out = expected.data() + (rows - 1 - row) * c.pitch;
+            for (unsigned j = 0; j < whole; j += 3) {
+                out[j] = pixel(row, j + 2);
+                out[j + 1] = pixel(row, j + 1);
+                out[j + 2] = pixel(row, j);
+            }
+            if (c.pitch % 3 == 2) {
+                out[whole + 1] = pixel(row, whole + 1);
+            }
+        }
+        for (const int run : {0, 1, 2, 3}) {
+            const bool direct = run % 2 == 0;
+            const cups_mode_t mode = run < 2 ? CUPS_RASTER_WRITE : CUPS_RASTER_WRITE_COMPRESSED;
+            SCOPED_TRACE(std::string(direct ? "newFace" : "getRasterData") + (run < 2 ? "" : ", compressed"));
+            Sink::reset();
+            cups_page_header2_t first;
+            auto* r = raster({{grayHeader(c.pitch, rows), rows, pixel}}, &first, mode);
+            header_ = nuvdrivertest::rgbHeader(c.width, rows, c.pitch);
+            auto m = manager();
+            std::vector<unsigned char> face;
+            if (direct) {
+                ASSERT_TRUE(m->newFace(r, &header_));
+                const auto bundles = splitBundles(all());
+                ASSERT_EQ(types(bundles), std::vector<uint32_t>{7});
+                ASSERT_EQ(bundles[0].payload.size(), 12 + expected.size());
+                EXPECT_EQ(driver::util::getLe32(bundles[0].payload.data()), c.width);
+                EXPECT_EQ(driver::util::getLe32(bundles[0].payload.data() + 4), rows);
+                face.assign(bundles[0].payload.begin() + 12, bundles[0].payload.end());
+            } else {
+                NUVBMPINFOHEADER info;
+                unsigned char* data = nullptr;
+                ASSERT_TRUE(m->getRasterData(r, &header_, &info, &data));
+                face.assign(data, data + info.biSizeImage);
+                driver::alloc::Allocator::dealloc(data);
+            }
+            EXPECT_EQ(face, expected);
+        }
+    }
+}
+
 TEST_F(DriverManager, PagesThatAreRefused)
 {
     struct Case
@@ -167,9 +233,12 @@ TEST_F(DriverManager, PagesThatAreRefused)
         cups_page_header2_t stream;
         unsigned rows;
         std::function<void(cups_page_header2_t&)> change;
+        cups_mode_t mode = CUPS_RASTER_WRITE;
     };
     const std::vector<Case> cases = {
         {"raster ends inside the page", nuvdrivertest::rgbHeader(4, 3), 2, nullptr},
+        {"compressed raster ends inside the page", nuvdrivertest::rgbHeader(4, 3), 2, nullptr,
+         CUPS_RASTER_WRITE_COMPRESSED},
         {"8 bits per pixel", grayHeader(12, 2), 2, nullptr},
         {"line shorter than 3 x width", grayHeader(11, 2), 2,
          [](cups_page_header2_t& h) {
@@ -188,7 +257,7 @@ TEST_F(DriverManager, PagesThatAreRefused)
         SCOPED_TRACE(c.name);
         Sink::reset();
         cups_page_header2_t first;
-        auto* r = raster({{c.stream, c.rows, nullptr}}, &first);
+        auto* r = raster({{c.stream, c.rows, nullptr}}, &first, c.mode);
         header_ = first;
         if (c.change) {
             c.change(header_);

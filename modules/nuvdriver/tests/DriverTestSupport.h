@@ -117,7 +117,8 @@ inline cups_page_header2_t rgbHeader(unsigned width, unsigned height, unsigned b
     return h;
 }
 
-// Writes pages with libcups; `rows` of each page are written (fewer than the
+// Writes pages with libcups (uncompressed unless `mode` says otherwise); `rows`
+// of each page are written (fewer than the
 // height gives a raster that ends inside the page). Pixel byte = f(row, column byte).
 struct RasterPage
 {
@@ -126,10 +127,11 @@ struct RasterPage
     std::function<unsigned char(unsigned, unsigned)> pixel;
 };
 
-inline void writeRaster(const std::string& path, const std::vector<RasterPage>& pages)
+inline void writeRaster(const std::string& path, const std::vector<RasterPage>& pages,
+                        cups_mode_t mode = CUPS_RASTER_WRITE)
 {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    cups_raster_t* r = cupsRasterOpen(fd, CUPS_RASTER_WRITE);
+    cups_raster_t* r = cupsRasterOpen(fd, mode);
     for (const auto& page : pages) {
         cups_page_header2_t h = page.header;
         cupsRasterWriteHeader2(r, &h);

@@ -44,10 +44,21 @@ bool OutputWriter::setWriter(WriteCallback writer)
 
 unsigned int OutputWriter::write(unsigned char* data, unsigned int size)
 {
-    if (writer_ != nullptr && buffer_ != nullptr && data != nullptr && size <= capacity_ - fill_) {
-        std::memcpy(buffer_ + fill_, data, size);
-        fill_ += size;
+    // No data takes no room (and is logged as refused).
+    unsigned char* room = reserve(data != nullptr ? size : 0);
+    if (room != nullptr) {
+        std::memcpy(room, data, size);
         return size;
+    }
+    return 0;
+}
+
+unsigned char* OutputWriter::reserve(unsigned int size)
+{
+    if (writer_ != nullptr && buffer_ != nullptr && size > 0 && size <= capacity_ - fill_) {
+        unsigned char* room = buffer_ + fill_;
+        fill_ += size;
+        return room;
     }
     NuvLog::print(
         LOG_ERROR_T,
@@ -56,7 +67,7 @@ unsigned int OutputWriter::write(unsigned char* data, unsigned int size)
         reinterpret_cast<unsigned long>(writer_), reinterpret_cast<unsigned long>(buffer_),
         static_cast<long>(fill_), static_cast<long>(size), static_cast<long>(capacity_), __LINE__,
         "modules/nuvdriver/commons/writer/OutputWriter");
-    return 0;
+    return nullptr;
 }
 
 bool OutputWriter::flush()

@@ -16,6 +16,7 @@ public:
 
     bool flush() override;
     unsigned int write(unsigned char* data, unsigned int size) override;
+    unsigned char* reserve(unsigned int size) override;
     bool setBufferSize(unsigned int size) override;
     unsigned int getBufferSize() override { return capacity_; }
     bool setWriter(WriteCallback writer) override;

@@ -3,7 +3,9 @@
 #include "bundle/BufferBundleEncoder.h"
 #include "bundle/Bundle.h"
 #include "log/NuvLog.h"
+#include "util/LittleEndian.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace driver::adapter {
@@ -103,6 +105,30 @@ bool CupsTrmxAdapter::declareBitmap(unsigned char* data, unsigned int size, unsi
                                     unsigned int height, int bits)
 {
     return declareImage("declareBitmap", Bundle::BITMAP, data, size, width, height, bits);
+}
+
+unsigned char* CupsTrmxAdapter::reserveBitmap(unsigned int size, unsigned int width, unsigned int height,
+                                              int bits)
+{
+    NuvLog::print(LOG_DEBUG_T, "[CupsTrmxAdapter::reserveBitmap] (sz:%lu w:%lu h:%lu bit:%d)",
+                  static_cast<unsigned long>(size), static_cast<unsigned long>(width),
+                  static_cast<unsigned long>(height), bits);
+    // The bundle declareBitmap would build: length, type, the three words, the pixels.
+    constexpr unsigned int kHead = 20;
+    const uint64_t total = uint64_t{kHead} + size;
+    unsigned char* bundle =
+        size > 0 && total <= UINT32_MAX ? writer_->reserve(static_cast<unsigned int>(total)) : nullptr;
+    if (bundle == nullptr) {
+        NuvLog::print(LOG_WARNING_T, "[CupsTrmxAdapter::reserveBitmap] WARNING - (prt:%lx) - no room",
+                      ptr(this));
+        return nullptr;
+    }
+    util::putLe32(bundle, static_cast<uint32_t>(total));
+    util::putLe32(bundle + 4, Bundle::BITMAP);
+    util::putLe32(bundle + 8, width);
+    util::putLe32(bundle + 12, height);
+    util::putLe32(bundle + 16, static_cast<uint32_t>(bits));
+    return bundle + kHead;
 }
 
 bool CupsTrmxAdapter::declareOverlay(unsigned char* data, unsigned int size, unsigned int width,

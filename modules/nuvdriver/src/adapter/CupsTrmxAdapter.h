@@ -20,6 +20,8 @@ public:
     bool declareOptions(unsigned char* data, unsigned int size) override;
     bool declareBitmap(unsigned char* data, unsigned int size, unsigned int width, unsigned int height,
                        int bits) override;
+    unsigned char* reserveBitmap(unsigned int size, unsigned int width, unsigned int height,
+                                 int bits) override;
     bool declareMagneticData(unsigned char track, unsigned char* data, unsigned int size) override;
     bool declarePassthrough(unsigned char* data, unsigned int size) override;
     bool declareNewFace() override;

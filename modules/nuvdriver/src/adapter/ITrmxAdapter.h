@@ -17,6 +17,11 @@ public:
     virtual bool declareOptions(unsigned char* data, unsigned int size) = 0;
     virtual bool declareBitmap(unsigned char* data, unsigned int size, unsigned int width,
                                unsigned int height, int bits) = 0;
+    // A bitmap bundle of `size` pixel bytes (more than 0) whose pixels the
+    // caller writes at the pointer given, before the face is sent or
+    // discarded; null, and nothing taken, when the output buffer cannot hold it.
+    virtual unsigned char* reserveBitmap(unsigned int size, unsigned int width, unsigned int height,
+                                         int bits) = 0;
     virtual bool declareMagneticData(unsigned char track, unsigned char* data, unsigned int size) = 0;
     virtual bool declarePassthrough(unsigned char* data, unsigned int size) = 0;
     // Sends the face: true when every waiting byte reached the callback.

@@ -5,6 +5,7 @@
 #include "log/NuvLog.h"
 #include "options/FileResourceReader.h"
 #include "profile/ColorProfileManager.h"
+#include "util/BgrRow.h"
 
 #include <cstring>
 
@@ -293,6 +294,38 @@ bool CupsDriverManager::faceFits(const cups_page_header2_t* header, uint64_t* si
     return true;
 }
 
+bool CupsDriverManager::readRows(cups_raster_t* raster, const cups_page_header2_t* header,
+                                 unsigned char* face)
+{
+    const unsigned int pitch = header->cupsBytesPerLine;
+    const unsigned int rows = header->cupsHeight;
+    unsigned char* line = alloc::Allocator::alloc(pitch);
+    if (line == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Fail");
+        return false;
+    }
+    // The whole page in one read (libcups takes whole lines, and reads an
+    // uncompressed page without a system call per line), then turned
+    // bottom-up in place, two rows at a time through `line`.
+    const bool complete = cupsRasterReadPixels(raster, face, rows * pitch) != 0;
+    if (complete) {
+        for (unsigned int top = 0, bottom = rows - 1; top <= bottom && bottom < rows; ++top, --bottom) {
+            unsigned char* high = face + static_cast<size_t>(top) * pitch;
+            unsigned char* low = face + static_cast<size_t>(bottom) * pitch;
+            util::rgbRowToBgr(high, line, pitch);
+            if (low != high) {
+                util::rgbRowToBgr(low, high, pitch);
+            }
+            std::memcpy(low, line, pitch);
+        }
+    } else {
+        // The raster ended inside the page: no card may go out with half a picture.
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
+    }
+    alloc::Allocator::dealloc(line);
+    return complete;
+}
+
 bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t* header,
                                       NUVBMPINFOHEADER* info, unsigned char** data)
 {
@@ -305,51 +338,18 @@ bool CupsDriverManager::getRasterData(cups_raster_t* raster, cups_page_header2_t
     if (!faceFits(header, &faceSize)) {
         return false;
     }
-    const unsigned int pitch = header->cupsBytesPerLine;
-    const unsigned int rows = header->cupsHeight;
     unsigned char* face = alloc::Allocator::alloc(static_cast<unsigned int>(faceSize));
-    unsigned char* line = alloc::Allocator::alloc(pitch);
-    if (face == nullptr || line == nullptr) {
+    if (face == nullptr) {
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Fail");
-        if (face != nullptr) {
-            alloc::Allocator::dealloc(face);
-        }
-        if (line != nullptr) {
-            alloc::Allocator::dealloc(line);
-        }
         return false;
     }
-    bool complete = true;
-    for (unsigned int i = 0; i < rows; ++i) {
-        if (cupsRasterReadPixels(raster, line, pitch) == 0) {
-            complete = false;
-            break;
-        }
-        unsigned char* out = face + static_cast<size_t>(rows - 1 - i) * pitch;
-        // RGB to BGR; a trailing group shorter than three bytes stays 0.
-        const unsigned int whole = pitch - pitch % 3;
-        for (unsigned int j = 0; j < whole; j += 3) {
-            out[j] = line[j + 2];
-            out[j + 1] = line[j + 1];
-            out[j + 2] = line[j];
-        }
-        if (pitch % 3 != 0) {
-            out[whole] = 0;
-        }
-        if (pitch % 3 == 2) {
-            out[whole + 1] = line[whole + 1];
-        }
-    }
-    alloc::Allocator::dealloc(line);
-    if (!complete) {
-        // Every row is written when the page is whole, so the face needs no
-        // clearing. The raster ended inside the page: no card may go out with half a picture.
-        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
+    // Every row is written when the page is whole, so the face needs no clearing.
+    if (!readRows(raster, header, face)) {
         alloc::Allocator::dealloc(face);
         return false;
     }
     info->biWidth = header->cupsWidth;
-    info->biHeight = rows;
+    info->biHeight = header->cupsHeight;
     info->biBitCount = 24;
     info->biSizeImage = static_cast<uint32_t>(faceSize);
     *data = face;
@@ -370,17 +370,21 @@ bool CupsDriverManager::sendFace()
 
 bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* header)
 {
-    NUVBMPINFOHEADER info;
-    unsigned char* data = nullptr;
-    if (!getRasterData(raster, header, &info, &data)) {
+    // The page's pixels go straight into the face's bitmap bundle in the
+    // output buffer: the bytes getRasterData and declareBitmap would give,
+    // without a face-sized copy on the way.
+    uint64_t size = 0;
+    unsigned char* pixels = nullptr;
+    if (raster == nullptr || header == nullptr) {
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Invalid parameters");
+    } else if (faceFits(header, &size)) {
+        pixels = adapter_->reserveBitmap(static_cast<unsigned int>(size), header->cupsWidth,
+                                         header->cupsHeight, 24);
+    }
+    if (pixels == nullptr || !readRows(raster, header, pixels)) {
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFaceForTest] New face failed (prt:%lx)",
                       ptr(this));
         faceFailed_ = true;
-    }
-    if (data != nullptr) {
-        declared(
-            adapter_->declareBitmap(data, info.biSizeImage, info.biWidth, info.biHeight, info.biBitCount));
-        alloc::Allocator::dealloc(data);
     }
     return sendFace();
 }
@@ -395,14 +399,13 @@ bool CupsDriverManager::endDoc(cups_page_header2_t* lastHeader)
     if (!faceFits(lastHeader, &size)) {
         return false;
     }
-    unsigned char* blank = alloc::Allocator::alloc(static_cast<unsigned int>(size));
+    unsigned char* blank = adapter_->reserveBitmap(static_cast<unsigned int>(size), lastHeader->cupsWidth,
+                                                   lastHeader->cupsHeight, 24);
     if (blank == nullptr) {
-        return false;
+        faceFailed_ = true;
+    } else {
+        std::memset(blank, 0xFF, size);
     }
-    std::memset(blank, 0xFF, size);
-    declared(adapter_->declareBitmap(blank, static_cast<unsigned int>(size), lastHeader->cupsWidth,
-                                     lastHeader->cupsHeight, 24));
-    alloc::Allocator::dealloc(blank);
     return sendFace();
 }
 
