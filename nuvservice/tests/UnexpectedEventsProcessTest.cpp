@@ -302,10 +302,11 @@ protected:
     void endSession(const std::string& session, bool printed = true)
     {
         const std::string reply = printing_.get();
-        if (printed)
+        if (printed) {
             EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply;
-        else
+        } else {
             EXPECT_NE(ManagedPrinterService::errorCode(reply), 0) << reply;
+        }
         EXPECT_EQ(ManagedPrinterService::resultText(ask("PRINT.End", R"({"session":")" + session + "\"}")),
                   "OK");
     }
@@ -378,10 +379,11 @@ TEST_P(UnexpectedEventsSweep, EachRowWaitsWithItsAnswersAndEndsAsItAllows)
 
         const char* refused = !d.offers("RETRY") ? "RETRY" : !d.offers("OK") ? "OK" : "CANCEL";
         EXPECT_EQ(answer(row.event, refused), 1001) << refused;
-        if (d.recoversAtOnce)
+        if (d.recoversAtOnce) {
             EXPECT_TRUE(waitFor([&] { return event() == text; }));
-        else
+        } else {
             EXPECT_EQ(event(), text) << "still waiting after the refused " << refused;
+        }
 
         // The next row's flags come up before this one ends, so that the
         // card's checkpoint raises it next.
@@ -403,23 +405,28 @@ TEST_P(UnexpectedEventsSweep, EachRowWaitsWithItsAnswersAndEndsAsItAllows)
 }
 
 // The rows that no correction at the printer can end (their definitions
-// name no device status) and that offer nothing but CANCEL: each one's job
-// ends without a card, and the next job prints again.
-TEST_F(UnexpectedEventsProcessTest, RowsOnlyCancelEndsCancelTheirJob)
+// name no device status): OK where the row offers it lets the card print,
+// else CANCEL ends the job without a card, and the next job prints again.
+TEST_F(UnexpectedEventsProcessTest, RowsWithoutAStatusEndByTheirAnswer)
 {
-    // A printer without flip-over module: a two-sided job meets CFG_FLIP.
-    if (!startService({}, {"CFG_FLIP"}))
+    // A printer without magnetic encoder and flip-over module: a job with a
+    // track meets CFG_MAGNETIC, a two-sided one CFG_FLIP.
+    if (!startService({}, {"CFG_MAGNETIC", "CFG_FLIP"}))
         return;
     struct Case
     {
         const char* event;
         std::function<void(bool)> condition; // on before the job, off after it
+        const char* options;
         bool duplex;
     };
+    const char* const simplex = "GRibbonType=RC_YMCKO";
     const Case cases[] = {
-        {"CFG_FLIP", [](bool) {}, true},
-        {"CFG_EXTENDED_RESOLUTION", [&](bool on) { setFlags({"CFG_EXTENDED_RESOLUTION"}, !on); }, false},
-        {"ERR_MAGNETIC_DATA", [&](bool on) { setFlags({"ERR_MAGNETIC_DATA"}, on); }, false},
+        {"CFG_MAGNETIC", [](bool) {}, "GRibbonType=RC_YMCKO;Track2Data=12345", false},
+        {"CFG_FLIP", [](bool) {}, "GRibbonType=RC_YMCKO;GDuplexMode=DUPLEX_CC", true},
+        {"CFG_EXTENDED_RESOLUTION", [&](bool on) { setFlags({"CFG_EXTENDED_RESOLUTION"}, !on); }, simplex,
+         false},
+        {"ERR_MAGNETIC_DATA", [&](bool on) { setFlags({"ERR_MAGNETIC_DATA"}, on); }, simplex, false},
         // The card's data cannot be written: status reads still come through.
         {"INTERNALERROR",
          [&](bool on) {
@@ -428,30 +435,33 @@ TEST_F(UnexpectedEventsProcessTest, RowsOnlyCancelEndsCancelTheirJob)
              else
                  printer().clearFaults();
          },
-         false},
+         simplex, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         const Definition& d = definitions_.at(c.event);
-        ASSERT_EQ(d.answers, std::vector<std::string>{"CANCEL"});
         ASSERT_EQ(d.status, 0);
+        const bool ok = d.offers("OK");
         const int cards = deliveredCards();
         c.condition(true);
-        const std::string session = printCard(
-            c.duplex ? "GRibbonType=RC_YMCKO;GDuplexMode=DUPLEX_CC" : "GRibbonType=RC_YMCKO", c.duplex);
+        const std::string session = printCard(c.options, c.duplex);
         const std::string text = d.text(c.event);
         ASSERT_TRUE(waitFor([&] { return event() == text; })) << event() << "\n" << service_->sliceLog();
         EXPECT_TRUE(waitFor([&] { return infosEvent() == text; })) << infosEvent();
-        EXPECT_EQ(answer(c.event, "OK"), 1001);
-        EXPECT_EQ(answer(c.event, "CANCEL"), 0);
+        EXPECT_EQ(answer(c.event, "RETRY"), 1001);
+        EXPECT_EQ(answer(c.event, ok ? "OK" : "CANCEL"), 0);
         EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
+        if (ok) {
+            EXPECT_TRUE(delivered(cards + 1)) << ledgerText() << "\n" << service_->sliceLog();
+        }
         c.condition(false);
-        endSession(session, false);
-        EXPECT_EQ(deliveredCards(), cards) << "a card of the cancelled job: " << ledgerText();
+        endSession(session, ok);
+        EXPECT_EQ(deliveredCards(), cards + (ok ? 1 : 0)) << ledgerText();
     }
     // The printer prints again.
+    const int cards = deliveredCards();
     const std::string session = printCard();
-    EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
+    EXPECT_TRUE(delivered(cards + 1)) << ledgerText() << "\n" << service_->sliceLog();
     endSession(session);
 }
 
