@@ -272,7 +272,9 @@ protected:
 
     // Begins a session of one card with the options `data` and prints it:
     // the job runs after the request has been answered. The session's name.
-    std::string printCard(const std::string& data = "GRibbonType=RC_YMCKO", bool duplex = false)
+    // `beforePrint` runs once the session holds the card.
+    std::string printCard(const std::string& data = "GRibbonType=RC_YMCKO", bool duplex = false,
+                          const std::function<void()>& beforePrint = {})
     {
         const std::string session = ManagedPrinterService::resultText(ask("PRINT.Begin", kDevice));
         const std::string named = R"({"session":")" + session + "\"";
@@ -287,6 +289,8 @@ protected:
                                                      R"(","panel":"color","data":")" + bitmap + "\"}")),
                       0);
         }
+        if (beforePrint)
+            beforePrint();
         // Print answers once the card's checkpoints are over: on a connection
         // of its own while the test plays the operator.
         printing_ = std::async(std::launch::async, [path = service_->socketPath(), named] {
@@ -463,6 +467,31 @@ TEST_F(UnexpectedEventsProcessTest, RowsWithoutAStatusEndByTheirAnswer)
     const std::string session = printCard();
     EXPECT_TRUE(delivered(cards + 1)) << ledgerText() << "\n" << service_->sliceLog();
     endSession(session);
+}
+
+// A printer that stops answering once the job is under way: the job waits
+// on PRINTER_OFFLINE, which past the job's start only CANCEL ends, also when
+// the printer answers again; the next job prints.
+TEST_F(UnexpectedEventsProcessTest, OfflineDuringTheJobEndsByCancel)
+{
+    if (!startService({}))
+        return;
+    const std::string text = definitions_.at("PRINTER_OFFLINE").text("PRINTER_OFFLINE");
+    const std::string session =
+        printCard("GRibbonType=RC_YMCKO", false, [&] { printer().faultAlways(nuvemu::Fault::reset()); });
+    ASSERT_TRUE(waitFor([&] { return event() == text; })) << event() << "\n" << service_->sliceLog();
+    EXPECT_TRUE(waitFor([&] { return infosEvent() == text; })) << infosEvent();
+    EXPECT_EQ(answer("PRINTER_OFFLINE", "OK"), 1001);
+    printer().clearFaults();
+    EXPECT_EQ(event(), text);
+    EXPECT_EQ(answer("PRINTER_OFFLINE", "CANCEL"), 0);
+    EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
+    endSession(session, false);
+    EXPECT_EQ(deliveredCards(), 0) << ledgerText();
+
+    const std::string next = printCard();
+    EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
+    endSession(next);
 }
 
 // A printer with the LCD panel: RETRY pressed on it while the job waits on
