@@ -97,8 +97,9 @@ struct Row
 };
 
 // The rows a group raises one after the other while one card waits at the
-// card's first checkpoint; each ends by OK where the row offers it, else by
-// the printer's correction (the flags cleared).
+// checkpoint that watches them (the card's first one unless said
+// otherwise); each ends by OK where the row offers it, else by the
+// printer's correction (the flags cleared).
 struct Group
 {
     const char* name;
@@ -186,9 +187,11 @@ const Group kGroups[] = {
          {"INF_WRONG_ZONE_RIBBON", {"INF_WRONG_ZONE_RIBBON"}},
          {"INF_WRONG_ZONE_EXPIRED", {"INF_WRONG_ZONE_EXPIRED"}},
          {"ERR_BAD_RIBBON", {"ERR_BAD_RIBBON"}},
-     }},
-    // The face checkpoints watch the retransfer warnings of a retransfer printer.
-    {"Retransfer", {{"INF_HEATING", {"INF_HEATING"}}}, {"CFG_R02"}},
+         // The card's checkpoint passes; the face checkpoints watch the
+         // retransfer warnings of a retransfer printer.
+         {"INF_HEATING", {"INF_HEATING"}},
+     },
+     {"CFG_R02"}},
 };
 
 class UnexpectedEventsProcessTest : public ::testing::Test
