@@ -194,6 +194,37 @@ const Group kGroups[] = {
      {"CFG_R02"}},
 };
 
+// The rows raised by the tests below besides the groups' sweeps.
+const char* const kRowsOfTheirOwn[] = {"CFG_MAGNETIC",      "CFG_FLIP",      "CFG_EXTENDED_RESOLUTION",
+                                       "ERR_MAGNETIC_DATA", "INTERNALERROR", "PRINTER_OFFLINE"};
+// The rows no test here raises: no evaluator raises the first two; the
+// connectivity and busy rows need printer states the service derives
+// itself, and the second unknown-ribbon row the printer's ribbon mode "0"
+// in its settings (the evaluators' tests give them on status maps).
+const char* const kRowsNotRaised[] = {
+    "DEF_RECEPTACLE_OPEN",     "ERR_NO_OPTION",          "PRINTER_SUPERVISION_UNINITIALIZED",
+    "PRINTER_STATUS_DISABLED", "PRINTER_NOT_SUPERVISED", "BUSY",
+    "INF_SLEEP_MODE_FULL",     "INF_UNKNOWN_RIBBON2"};
+
+// Each standard row is raised once by the tests of this file or named as
+// not raised, never both.
+TEST(UnexpectedEventsSweepTable, EveryStandardRowIsRaisedOnceOrNamed)
+{
+    std::map<std::string, int> raised;
+    for (const Group& group : kGroups)
+        for (const Row& row : group.rows)
+            ++raised[row.event];
+    for (const char* name : kRowsOfTheirOwn)
+        ++raised[name];
+    for (const char* name : kRowsNotRaised)
+        ++raised[name];
+    const auto definitions = standardDefinitions();
+    ASSERT_EQ(definitions.size(), 84u);
+    for (const auto& [name, definition] : definitions)
+        EXPECT_EQ(raised[name], 1) << name;
+    EXPECT_EQ(raised.size(), definitions.size());
+}
+
 class UnexpectedEventsProcessTest : public ::testing::Test
 {
 protected:
