@@ -14,6 +14,7 @@
 
 #include "nuvemu/StatusFlags.h"
 
+#include <nuvtest/Files.h>
 #include <nuvtest/Poll.h>
 #include <nuvtest/Skip.h>
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -106,6 +108,8 @@ struct Group
     std::vector<Row> rows;
     // Configuration flags beyond the laminator option and its synchronous mode.
     std::vector<const char*> options = {};
+    // The printer's ribbon mode setting; empty: its default "1".
+    const char* ribbonMode = "";
 };
 
 const Group kGroups[] = {
@@ -159,7 +163,10 @@ const Group kGroups[] = {
          {"INF_CLEAR_LOW", {"INF_CLEAR_LOW"}},
          {"INF_RIBBON_LOW", {"INF_RIBBON_LOW"}},
          {"INF_FEEDER_NEAR_EMPTY", {"INF_FEEDER_NEAR_EMPTY"}},
-     }},
+         {"INF_UNKNOWN_RIBBON2", {"INF_UNKNOWN_RIBBON"}},
+     },
+     {},
+     "0"},
     {"PrinterAndRibbonWarnings",
      {
          {"DEF_COOLING", {"WAR_COOLING"}},
@@ -199,12 +206,11 @@ const char* const kRowsOfTheirOwn[] = {"CFG_MAGNETIC",      "CFG_FLIP",      "CF
                                        "ERR_MAGNETIC_DATA", "INTERNALERROR", "PRINTER_OFFLINE"};
 // The rows no test here raises: no evaluator raises the first two; the
 // connectivity and busy rows need printer states the service derives
-// itself, and the second unknown-ribbon row the printer's ribbon mode "0"
-// in its settings (the evaluators' tests give them on status maps).
+// itself (the evaluators' tests give them on status maps).
 const char* const kRowsNotRaised[] = {
     "DEF_RECEPTACLE_OPEN",     "ERR_NO_OPTION",          "PRINTER_SUPERVISION_UNINITIALIZED",
     "PRINTER_STATUS_DISABLED", "PRINTER_NOT_SUPERVISED", "BUSY",
-    "INF_SLEEP_MODE_FULL",     "INF_UNKNOWN_RIBBON2"};
+    "INF_SLEEP_MODE_FULL"};
 
 // Each standard row is raised once by the tests of this file or named as
 // not raised, never both.
@@ -230,8 +236,10 @@ class UnexpectedEventsProcessTest : public ::testing::Test
 protected:
     // False (the test skipped or failed) when the service does not run or
     // never supervises the printer. The printer shows the configuration
-    // flags `options` and lacks `absent` before the service reads its options.
-    bool startService(const std::vector<const char*>& options, const std::vector<const char*>& absent = {})
+    // flags `options` and lacks `absent` before the service reads its
+    // options; `settings` is its settings file (key and value lines).
+    bool startService(const std::vector<const char*>& options, const std::vector<const char*>& absent = {},
+                      const std::string& settings = "")
     {
         const std::string reason = ManagedPrinterService::unavailableReason();
         if (!reason.empty()) {
@@ -252,6 +260,11 @@ protected:
         for (const char* flag : options)
             EXPECT_TRUE(printer().raiseFlag(flag)) << flag;
         setFlags(absent, false);
+        if (!settings.empty()) {
+            const std::string folder = service_->service().root().real("/etc/printers/P");
+            std::filesystem::create_directories(folder);
+            nuvtest::writeFile(folder + "/Settings.nuvopt", settings);
+        }
         const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
@@ -402,7 +415,9 @@ TEST_P(UnexpectedEventsSweep, EachRowWaitsWithItsAnswersAndEndsAsItAllows)
     // The laminator links of the chains need the option.
     std::vector<const char*> options = {"CFG_LAMINATOR", "INF_SYNCHRONOUS_MODE"};
     options.insert(options.end(), group.options.begin(), group.options.end());
-    if (!startService(options))
+    const std::string settings =
+        *group.ribbonMode != '\0' ? std::string("UIRibbonMode\n") + group.ribbonMode + "\n" : "";
+    if (!startService(options, {}, settings))
         return;
 
     setFlags(group.rows.front().flags, true);
