@@ -67,6 +67,9 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
         args[0] == "open" ? printer.openCover() : printer.closeCover();
         return "ok";
     }
+    if (verb == "press" && args.size() == 1) {
+        return printer.pressButton(std::string(args[0])) ? "ok" : "error press needs OK, RETRY or CANCEL";
+    }
     if (verb == "fault") {
         if (rest == "clear") {
             printer.clearFaults();

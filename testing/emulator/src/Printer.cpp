@@ -184,6 +184,48 @@ void Printer::changeRibbon(int remaining)
     update([&](PrinterState& s) { JobModel::changeRibbon(s, remaining); });
 }
 
+// --- LCD panel ---------------------------------------------------------------
+
+namespace {
+
+// The LCD buttons and the flags behind them.
+struct Button
+{
+    const char* name;
+    const char* flag;
+};
+constexpr Button kButtons[] = {
+    {"OK", "INF_LCD_BUT_OK"},
+    {"RETRY", "INF_LCD_BUT_RETRY"},
+    {"CANCEL", "INF_LCD_BUT_CANCEL"},
+};
+
+} // namespace
+
+bool Printer::pressButton(const std::string& button)
+{
+    for (const Button& b : kButtons) {
+        if (button == b.name) {
+            return raiseFlag(b.flag);
+        }
+    }
+    return false;
+}
+
+void Printer::dropReportedButtons(const Exchange& exchange)
+{
+    // A cut status block did not report the buttons.
+    if (!exchange.statusAppended || (exchange.fault && exchange.fault->kind == FaultKind::CutStatus)) {
+        return;
+    }
+    for (const Button& b : kButtons) {
+        const auto flag = StatusFlags::find(b.flag);
+        if (flag && flag->isOn(exchange.statusWords)) {
+            flag->set(state_.status, false);
+        }
+    }
+}
+
 // --- Commands ----------------------------------------------------------------
 
 void Printer::setReply(const std::string& pattern, const std::string& reply)
@@ -359,6 +401,7 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         if (statusRead) {
             JobModel::statusRead(state_);
         }
+        dropReportedButtons(exchange);
         afterChange();
 
         outcome = shape(std::move(answer), exchange.fault);

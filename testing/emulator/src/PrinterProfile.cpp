@@ -1,9 +1,11 @@
 #include "nuvemu/PrinterProfile.h"
 
 #include "nuvemu/ProfileError.h"
+#include "nuvemu/StatusFlags.h"
 
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +74,37 @@ FaultRule faultRule(std::string_view value, std::string command)
         throw LineError{error};
     }
     return FaultRule{*fault, std::move(command), -1};
+}
+
+// The options the service asks a printer for, and the configuration flag
+// from which the device library reads each.
+struct Option
+{
+    const char* name;
+    const char* flag;
+};
+constexpr Option kOptions[] = {
+    {"OptionLCD", "CFG_LCD"},
+    {"OptionMag", "CFG_MAGNETIC"},
+    {"OptionFlip", "CFG_FLIP"},
+    {"OptionLaminator1", "CFG_LAMINATOR"},
+};
+
+// "options = <names>": the printer has exactly the named ones of kOptions.
+void setOptions(StatusWords& words, std::string_view value)
+{
+    const std::vector<std::string_view> names = text::words(value);
+    for (const std::string_view name : names) {
+        if (std::none_of(std::begin(kOptions), std::end(kOptions),
+                         [&](const Option& o) { return name == o.name; })) {
+            throw LineError{"\"options\" knows OptionLCD, OptionMag, OptionFlip and OptionLaminator1, got " +
+                            quoted(name)};
+        }
+    }
+    for (const Option& o : kOptions) {
+        const bool on = std::find(names.begin(), names.end(), std::string_view(o.name)) != names.end();
+        StatusFlags::find(o.flag)->set(words, on);
+    }
 }
 
 void apply(PrinterProfile& profile, std::string_view key, std::string_view value)
@@ -147,6 +180,14 @@ void apply(PrinterProfile& profile, std::string_view key, std::string_view value
             throw LineError{error};
         }
         s.job.conditions.push_back(*condition);
+    } else if (key == "options") {
+        setOptions(s.status, value);
+    } else if (key == "raise") {
+        const auto flag = StatusFlags::find(value);
+        if (!flag) {
+            throw LineError{"\"raise\" needs a status flag name, got " + quoted(value)};
+        }
+        flag->set(s.status, true);
     } else if (key == "fault") {
         profile.faults.push_back(faultRule(value, {}));
     } else if (key.substr(0, kFault.size()) == kFault) {

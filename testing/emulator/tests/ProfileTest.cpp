@@ -1,5 +1,6 @@
 #include "nuvemu/PrinterProfile.h"
 #include "nuvemu/ProfileError.h"
+#include "nuvemu/StatusFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,37 @@ TEST(Profile, EdgeCaseProfilesCarryTheirCondition)
     }
 }
 
+// The options the service asks for are read by the device library from the
+// configuration flags: each profile shows exactly its options.
+TEST(Profile, OptionProfilesShowTheirOptionsAndNoOthers)
+{
+    using nuvemu::StatusFlags;
+    struct Case
+    {
+        const char* name;
+        bool lcd, mag, flip, laminator, synchronous;
+    };
+    const Case cases[] = {
+        {"default", false, true, true, false, false},        {"lcd", true, true, true, false, false},
+        {"no-options", false, false, false, false, false},   {"laminator", false, true, true, true, true},
+        {"laminator-async", false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nuvemu::StatusWords w = PrinterProfile::loadNamed(c.name).state.status;
+        EXPECT_EQ(StatusFlags::find("CFG_LCD")->isOn(w), c.lcd);
+        EXPECT_EQ(StatusFlags::find("CFG_MAGNETIC")->isOn(w), c.mag);
+        EXPECT_EQ(StatusFlags::find("CFG_FLIP")->isOn(w), c.flip);
+        EXPECT_EQ(StatusFlags::find("CFG_LAMINATOR")->isOn(w), c.laminator);
+        EXPECT_EQ(StatusFlags::find("INF_SYNCHRONOUS_MODE")->isOn(w), c.synchronous);
+        // The rest of the configuration stays the default printer's.
+        EXPECT_EQ(w.cfg & ~0x00120200u, nuvemu::PrinterState{}.status.cfg & ~0x00120200u);
+    }
+    // A later "options" line takes options away that an earlier word set.
+    const PrinterProfile p = PrinterProfile::parse("cfg = 0xFFFFFFFF\noptions = OptionLCD\n");
+    EXPECT_EQ(p.state.status.cfg, 0xFFFFFFFFu & ~0x00120000u);
+}
+
 TEST(Profile, ParsesWordsTextsRepliesFaultsAndComments)
 {
     const PrinterProfile p = PrinterProfile::parse("# a comment\r\n"
@@ -216,6 +248,9 @@ TEST(Profile, BadLineGivesAnErrorNamingTheLine)
         {"fault = busy 0", "fault \"busy\" needs a session from 1 to 65535"},
         {"fault = garbage 0G", "fault \"garbage\" needs hexadecimal bytes"},
         {"fault.Rfv = cut-reply 1 2", "too many values"},
+        {"options = OptionLCD OptionJISHead", "\"options\" knows OptionLCD, OptionMag, OptionFlip and "
+                                              "OptionLaminator1, got \"OptionJISHead\""},
+        {"raise = WAR_NOTHING", "\"raise\" needs a status flag name, got \"WAR_NOTHING\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

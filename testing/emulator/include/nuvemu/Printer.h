@@ -87,6 +87,12 @@ public:
     // A new ribbon with `remaining` prints.
     void changeRibbon(int remaining);
 
+    // --- LCD panel ------------------------------------------------------------
+    // The operator presses "OK", "RETRY" or "CANCEL" on the printer's LCD: its
+    // button flag (INF_LCD_BUT_OK, _RETRY, _CANCEL) is up until a reply has
+    // carried it in its status block, then drops. False for another name.
+    bool pressButton(const std::string& button);
+
     // --- Commands -----------------------------------------------------------
     void setReply(const std::string& pattern, const std::string& reply);
     void setHandler(const std::string& pattern, CommandHandler handler);
@@ -156,6 +162,8 @@ private:
     std::optional<Fault> takeFault(const std::vector<Frame>& frames);
     static Outcome shape(std::string answer, const std::optional<Fault>& fault);
     const Protocol& protocolFor(std::string_view request) const;
+    // Drops the LCD buttons that the exchange's reply carried.
+    void dropReportedButtons(const Exchange& exchange);
 
     mutable std::mutex mutex_;
     mutable std::condition_variable recorded_;

@@ -26,6 +26,10 @@ namespace nuvemu {
 //   feeder_cards, hopper_cards              cards in the input trays (100 and 50 by default)
 //   ribbon_count, ribbon_low_at             prints left on the ribbon; the ribbon-low flag from this count
 //   down condition = <condition>                 a scheduled flag (Condition::parse forms); lines add up
+//   options = <names>                       the options the printer has, of OptionLCD, OptionMag,
+//                                           OptionFlip, OptionLaminator1 (the others of these off);
+//                                           edits the cfg and ex1 words read so far
+//   raise = <flag>                          a status flag on from the start (StatusFlags name); lines add up
 //   reply.<command> = <text>                a fixed reply for that command pattern
 //   fault = <fault>                         a fault on every exchange (Fault::parse forms)
 //   fault.<command> = <fault>               a fault on every exchange that carries the command
