@@ -38,10 +38,10 @@ public:
     // size, resolution and levels make it) and CR; a panel whose length cannot
     // be told runs to the end of the section.
     static std::string panels(std::string_view section);
+    static std::size_t commandLength(std::string_view stream, std::size_t pos); // ESC to CR inclusive, or 0
 
 private:
-    static std::size_t tagLength(std::string_view stream, std::size_t pos);     // '<' to '>' inclusive, or 0
-    static std::size_t commandLength(std::string_view stream, std::size_t pos); // ESC to CR inclusive, or 0
+    static std::size_t tagLength(std::string_view stream, std::size_t pos); // '<' to '>' inclusive, or 0
 };
 
 } // namespace nuvemu

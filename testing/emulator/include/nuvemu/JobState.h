@@ -54,6 +54,7 @@ struct JobState
     // Text family: the print stream from the card that could not be printed
     // on, carried out once nothing stops printing any more.
     std::string pending;
+    bool pendingFollowed = false; // `pending` came through the stream follower
     // The card in the printer (the last ledger entry while `printing`), and
     // the face it is on.
     bool printing = false;
