@@ -254,6 +254,7 @@ void JobModel::abandonFollowedStream(PrinterState& state)
     job.following = false;
     job.carry.clear();
     job.sectionLeft = 0;
+    job.sectionAhead = false;
     job.section.clear();
 }
 

@@ -101,6 +101,11 @@ void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
     const std::string_view all(data);
     std::size_t pos = 0;
     while (pos < all.size()) {
+        if (job.sectionLeft > 0 && job.sectionAhead) {
+            pos = PrintStream::payloadStart(all, pos);
+            job.sectionAhead = pos == all.size();
+            continue;
+        }
         if (job.sectionLeft > 0) {
             const std::size_t n =
                 static_cast<std::size_t>(std::min<std::uint64_t>(job.sectionLeft, all.size() - pos));
@@ -151,6 +156,7 @@ void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
             job.following = false;
         } else {
             job.sectionLeft = sectionSize(item);
+            job.sectionAhead = job.sectionLeft > 0;
         }
         pos = close + 1;
     }

@@ -55,6 +55,41 @@ TEST(StreamFollower, ChunksCutAnywhereDriveTheJobAsOneStream)
     }
 }
 
+// The service writes a section's tag, its payload and its end tag each as a
+// block of its own, and the device library ends every block with a NUL: the
+// NUL after the tag is no payload byte, so the panels are those of the
+// same stream written whole.
+TEST(StreamFollower, ASectionWhoseTagEndsABlockKeepsItsPanels)
+{
+    std::string file = TestPrintFile::standard({{"ymcko", "k"}});
+    const std::string nul(1, '\0');
+    for (std::size_t at = file.find("<BINARY Size="); at != std::string::npos;
+         at = file.find("<BINARY Size=", at + 1)) {
+        file.insert(file.find('>', at) + 1, nul);
+    }
+    for (std::size_t at = file.find("</BINARY>"); at != std::string::npos;
+         at = file.find("</BINARY>", at + 2)) {
+        file.insert(at, nul);
+    }
+    const std::size_t first = file.find('>') + 1;
+    for (std::size_t piece : {std::size_t{0}, std::size_t{5}, std::size_t{1000}}) {
+        SCOPED_TRACE(piece);
+        Printer printer;
+        if (piece == 0) {
+            printer.exchange(file + nul); // the whole stream in one exchange
+        } else {
+            printer.exchange(file.substr(0, first) + nul);
+            for (std::size_t at = first; at < file.size(); at += piece) {
+                printer.exchange(file.substr(at, piece) + nul);
+            }
+        }
+        const JobState job = printer.state().job;
+        ASSERT_EQ(job.ledger.size(), 1u);
+        EXPECT_EQ(job.ledger[0], (nuvemu::CardRecord{1, "feeder", "ymcko", "k", "delivered"}));
+        EXPECT_EQ(job.facesPrinted, 2);
+    }
+}
+
 // A card that cannot be fed keeps the rest of a followed stream behind it;
 // the retry ("Sls") clears the error and the printer's reader goes on from
 // that card. A job given up there (the clear, "Scs", then no more of it)

@@ -74,6 +74,7 @@ struct JobState
     bool following = false;
     std::string carry;
     std::uint64_t sectionLeft = 0;
+    bool sectionAhead = false; // the section's payload has not begun (NULs ending its tag's block come first)
     std::string section;
     std::string streamReceived;
     std::uint64_t streamBytes = 0;
