@@ -108,20 +108,22 @@ protected:
     }
 
     // With `condition` scheduled on the printer: a duplex session whose first
-    // card prints, then the second card's PRINT.Print (*second) until the
+    // card prints, then the second card's PRINT.Print (second_) until the
     // service waits on ERR_COVER_OPEN. False when it went otherwise.
-    bool secondCardWaitsOnTheCover(const std::string& condition, std::string* session,
-                                   std::future<std::string>* second)
+    bool secondCardWaitsOnTheCover(const std::string& condition, std::string* session)
     {
         service_->printer().schedule(*nuvemu::Condition::parse(condition, nullptr));
         *session = beginDuplexSession();
         EXPECT_EQ(ManagedPrinterService::resultText(print(*session).get()), "OK") << service_->sliceLog();
         if (!delivered(1) || event() != "NONE")
             return false;
-        *second = print(*session);
+        second_ = print(*session);
         return waitForEvent("ERR_COVER_OPEN");
     }
 
+    // Declared first, so that a print still waiting when a test fails ends
+    // with the service before its thread is joined.
+    std::future<std::string> second_;
     std::unique_ptr<ManagedPrinterService> service_;
 };
 
@@ -133,15 +135,14 @@ TEST_F(JobCheckpointsProcessTest, ARetryAfterTheCoverWasOpenedPrintsEveryCardOnc
     if (!startService())
         return;
     std::string session;
-    std::future<std::string> second;
-    ASSERT_TRUE(secondCardWaitsOnTheCover("raise ERR_COVER_OPEN before card 2", &session, &second))
+    ASSERT_TRUE(secondCardWaitsOnTheCover("raise ERR_COVER_OPEN before card 2", &session))
         << event() << "\n"
         << service_->sliceLog();
     EXPECT_NE(event().find("RETRY"), std::string::npos) << event();
     EXPECT_EQ(received("Sls"), 0);
     EXPECT_EQ(job().cardsDelivered, 1) << "the second card waits";
     EXPECT_EQ(ManagedPrinterService::resultText(answer("ERR_COVER_OPEN:RETRY")), "OK");
-    EXPECT_EQ(ManagedPrinterService::resultText(second.get()), "OK") << service_->sliceLog();
+    EXPECT_EQ(ManagedPrinterService::resultText(second_.get()), "OK") << service_->sliceLog();
     EXPECT_EQ(received("Sls"), 1);
     EXPECT_EQ(event(), "NONE");
 
@@ -170,13 +171,12 @@ TEST_F(JobCheckpointsProcessTest, ACancelEndsTheJobAndTheNextJobPrintsAtOnce)
     // The cover opens while the second card is printed: the card stays in
     // the printer.
     std::string session;
-    std::future<std::string> second;
-    ASSERT_TRUE(secondCardWaitsOnTheCover("raise ERR_COVER_OPEN on card 2 held", &session, &second))
+    ASSERT_TRUE(secondCardWaitsOnTheCover("raise ERR_COVER_OPEN on card 2 held", &session))
         << event() << "\n"
         << service_->sliceLog();
     const std::size_t before = service_->printer().commands().size();
     EXPECT_EQ(ManagedPrinterService::resultText(answer("ERR_COVER_OPEN:CANCEL")), "OK");
-    const std::string cancelled = second.get();
+    const std::string cancelled = second_.get();
     EXPECT_EQ(ManagedPrinterService::errorCode(cancelled), kJobCancelled) << cancelled;
     EXPECT_EQ(received("Sls"), 0);
     // The session's end ends the cancelled job: the cancel, then the claim's
