@@ -253,7 +253,7 @@ TEST_F(TextChannel, StatusCacheAndItsCopy)
     const int age = io->ioCopyCachedStatus(&copy);
     EXPECT_GE(age, 0);
     EXPECT_LT(age, 1000);
-    EXPECT_EQ(copy.cfg(), 0x08520000u);
+    EXPECT_EQ(copy.cfg(), 0x08520400u);
     EXPECT_EQ(copy.war(), 0x00020000u);
     EXPECT_EQ(copy.ex1(), 0x80000000u);
     EXPECT_EQ(copy.ex4(), 0x12345678u);
@@ -284,7 +284,7 @@ TEST_F(TextChannel, StatusBlocksThatCannotBeUsedKeepThePreviousWords)
     printer().faultNext(Fault::garbageReply(bad));
     EXPECT_EQ(io->ioReadStatus(5000), NUVARA_RC_EUNDEFINED);
     io->ioCopyCachedStatus(&copy);
-    EXPECT_EQ(copy.cfg(), 0x08520000u);
+    EXPECT_EQ(copy.cfg(), 0x08520400u);
     EXPECT_EQ(copy.err(), 0u);
 
     // A block with more than it should carry: the first four extension

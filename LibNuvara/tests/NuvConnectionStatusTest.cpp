@@ -49,7 +49,7 @@ TEST_F(NuvConnectionStatus, ModesChooseBetweenTheYoungStatusReadAndRequest)
     ASSERT_EQ(connection->getStatus(&status, NuvConnection::STATUS_MODE_CACHED, 30000), 0);
     EXPECT_EQ(exchangeCount(), 1u);
     EXPECT_EQ(iotest::statusOnlyExchanges(printer().exchanges()), 1u);
-    EXPECT_EQ(status.cfg(), 0x08520000u);
+    EXPECT_EQ(status.cfg(), 0x08520400u);
     EXPECT_EQ(status.extensionCount(), 4);
 
     // Mode 1 reuses it too; mode 3 always reads; mode 2 always sends "Rpst".
@@ -77,7 +77,7 @@ TEST_F(NuvConnectionStatus, WithoutStatusReads)
     EXPECT_FALSE(connection->isReadStatusEnabled());
     ASSERT_EQ(connection->getStatus(&status, NuvConnection::STATUS_MODE_FRESH, 30000), 0);
     EXPECT_EQ(sent(), (Strings{"Rpst"}));
-    EXPECT_EQ(status.cfg(), 0x08520000u);
+    EXPECT_EQ(status.cfg(), 0x08520400u);
 }
 
 TEST_F(NuvConnectionStatus, CopiesWordsIntoTheCallersStatusOnly)
@@ -109,7 +109,7 @@ TEST_F(NuvConnectionStatus, HardwareStatusReadsThroughTheConnection)
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->type(), NUVARA_TYPE_NUVARA);
     EXPECT_TRUE(status->updateWith(connection.get()));
-    EXPECT_EQ(status->cfg(), 0x08520000u);
+    EXPECT_EQ(status->cfg(), 0x08520400u);
     EXPECT_FALSE(status->updateWith(nullptr));
     EXPECT_EQ(HardwareStatus::build(nullptr), nullptr);
 

@@ -15,6 +15,7 @@
 
 #include <nuvtest/Poll.h>
 #include <nuvtest/ServiceProcess.h>
+#include <nuvtest/Skip.h>
 
 #include <Poco/JSON/Parser.h>
 
@@ -244,6 +245,20 @@ public:
     PrivateCupsd& cupsd() { return cupsd_; }
     nuvemu::Printer& printer() { return emulator_.printer(); }
     const nuvemu::Emulator& emulator() const { return emulator_; }
+
+    // For a test: true when this machine can run the fixture; else the test
+    // fails on the CI machine and is skipped elsewhere, naming the reason.
+    static bool runsHere()
+    {
+        const std::string reason = unavailableReason();
+        if (reason.empty())
+            return true;
+        if (runningInCi())
+            ADD_FAILURE() << "fixture unavailable on the CI machine: " << reason;
+        else
+            [&] { GTEST_SKIP() << reason; }();
+        return false;
+    }
 
 private:
     static std::string script(const std::string& printRules)

@@ -27,8 +27,9 @@ TEST(MonitorEmulator, AProcessorPrintFileReachesThePrinterUnchanged)
         nuvemu::Printer printer;
         nuvtest::monitor::MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
         rig.device.keep = false;
+        // The device library ends every write with a NUL.
         rig.device.onWrite = [&printer](const unsigned char* data, std::size_t length) {
-            printer.exchange(std::string_view(reinterpret_cast<const char*>(data), length));
+            printer.exchange(std::string(reinterpret_cast<const char*>(data), length) + '\0');
         };
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         for (std::size_t at = 0; at < stream.size(); at += buffer) {

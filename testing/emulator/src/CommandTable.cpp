@@ -402,9 +402,11 @@ void CommandTable::reset()
         JobModel::dropHeldCard(state);
         return std::string(kOk);
     };
-    // "Sls" retries: a held card is printed and delivered.
+    // "Sls" retries: the latched errors are cleared and a card held by one
+    // is printed and delivered; a card waiting to be fed goes on.
     entries_["Sls"] = [](const std::string&, PrinterState& state) {
         JobModel::deliverHeldCard(state);
+        state.status.err = 0;
         return std::string(kOk);
     };
     // The mechanical error, read ("Rec") and reset ("Pec;0").

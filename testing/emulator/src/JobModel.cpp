@@ -239,6 +239,25 @@ bool JobModel::dropHeldCard(PrinterState& state)
     return true;
 }
 
+void JobModel::abandonFollowedStream(PrinterState& state)
+{
+    JobState& job = state.job;
+    if (job.printing) {
+        job.ledger.back().outcome = JobState::kDropped;
+        job.printing = false;
+        job.onBack = false;
+    }
+    if (job.pendingFollowed) {
+        job.pending.clear();
+        job.pendingFollowed = false;
+    }
+    job.following = false;
+    job.carry.clear();
+    job.sectionLeft = 0;
+    job.sectionAhead = false;
+    job.section.clear();
+}
+
 void JobModel::statusRead(PrinterState& state)
 {
     JobState& job = state.job;

@@ -33,6 +33,11 @@ public:
     // dropped unprinted ("Scs"). False when no card is held.
     static bool deliverHeldCard(PrinterState& state);
     static bool dropHeldCard(PrinterState& state);
+    // Gives up a print stream followed over several exchanges whose sender
+    // stopped before its end (a cancelled job): the card in the printer is
+    // dropped, the rest waiting behind a card is thrown away and the reader
+    // starts afresh.
+    static void abandonFollowedStream(PrinterState& state);
     // A status read: the "after k status reads" conditions that are due.
     static void statusRead(PrinterState& state);
 

@@ -86,6 +86,14 @@ std::optional<std::uint64_t> panelBytes(const std::vector<std::string_view>& fie
 
 } // namespace
 
+std::size_t PrintStream::payloadStart(std::string_view stream, std::size_t afterTag)
+{
+    while (afterTag < stream.size() && stream[afterTag] == '\0') {
+        ++afterTag;
+    }
+    return afterTag;
+}
+
 std::size_t PrintStream::tagLength(std::string_view stream, std::size_t pos)
 {
     if (pos + 2 >= stream.size() || stream[pos] != '<') {
@@ -138,6 +146,7 @@ std::vector<std::string_view> PrintStream::blocks(std::string_view request)
             const std::string_view tag = request.substr(pos, t);
             pos += t;
             if (tag.starts_with(kBinary)) {
+                pos = payloadStart(request, pos);
                 bool whole = false;
                 pos += sectionBytes(tag, request.size() - pos, &whole);
             }
@@ -175,6 +184,7 @@ std::vector<PrintStream::Item> PrintStream::decode(std::string_view stream)
                 continue;
             }
             if (tag.starts_with(kBinary)) {
+                pos = payloadStart(stream, pos);
                 bool whole = false;
                 const std::size_t take = sectionBytes(tag, stream.size() - pos, &whole);
                 items.push_back(Item{

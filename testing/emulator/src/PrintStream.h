@@ -38,10 +38,15 @@ public:
     // size, resolution and levels make it) and CR; a panel whose length cannot
     // be told runs to the end of the section.
     static std::string panels(std::string_view section);
+    static std::size_t commandLength(std::string_view stream, std::size_t pos); // ESC to CR inclusive, or 0
+    // Where the payload of a section whose tag ends at `afterTag` begins: past
+    // the NULs that end the client's block there (the tag written on its own),
+    // which the announced size does not count. A payload begins with a panel
+    // header or magnetic text, never with a NUL.
+    static std::size_t payloadStart(std::string_view stream, std::size_t afterTag);
 
 private:
-    static std::size_t tagLength(std::string_view stream, std::size_t pos);     // '<' to '>' inclusive, or 0
-    static std::size_t commandLength(std::string_view stream, std::size_t pos); // ESC to CR inclusive, or 0
+    static std::size_t tagLength(std::string_view stream, std::size_t pos); // '<' to '>' inclusive, or 0
 };
 
 } // namespace nuvemu

@@ -18,6 +18,7 @@ constexpr char kCr = 0x0D;
 constexpr std::uint32_t kCfgRetransfer = 0x20000000u; // CFG_R02
 constexpr std::string_view kBinary = "<BINARY Size=";
 constexpr std::string_view kMag = "<MAG Size=";
+constexpr std::string_view kHeader = "<HEADER>";
 
 std::uint64_t sectionSize(std::string_view tag)
 {
@@ -38,6 +39,15 @@ bool StreamFollower::starts(std::string_view request)
     return PrintStream::isPrintStream(request) && request.find("<END>") == std::string_view::npos;
 }
 
+bool StreamFollower::beginsDocument(std::string_view request)
+{
+    std::size_t pos = 0;
+    while (const std::size_t n = PrintStream::commandLength(request, pos)) {
+        pos += n;
+    }
+    return request.substr(pos).starts_with(kHeader);
+}
+
 bool StreamFollower::isCommandExchange(std::string_view request)
 {
     std::size_t pos = 0;
@@ -56,11 +66,22 @@ bool StreamFollower::isCommandExchange(std::string_view request)
 
 void StreamFollower::take(std::string_view bytes, ExchangeContext& context)
 {
+    // The client ends every write with a NUL of its own (see the wire
+    // behaviour): it closes the block and is no byte of the stream, least of
+    // all inside a binary section cut across writes.
+    if (!bytes.empty() && bytes.back() == '\0') {
+        bytes.remove_suffix(1);
+    }
     PrinterState& state = context.state;
     JobState& job = state.job;
     job.streamBytes += bytes.size();
     if (job.streamReceived.size() < JobState::kMaxStreamKept) {
         job.streamReceived.append(bytes.substr(0, JobState::kMaxStreamKept - job.streamReceived.size()));
+    }
+    // A new document while one is still followed: its sender gave the old
+    // one up before its end.
+    if (job.following && beginsDocument(bytes)) {
+        JobModel::abandonFollowedStream(state);
     }
     job.following = true;
     // A card that waits for the printer keeps everything behind it.
@@ -68,11 +89,23 @@ void StreamFollower::take(std::string_view bytes, ExchangeContext& context)
         job.pending += bytes;
         return;
     }
+    follow(bytes, context);
+}
+
+void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
+{
+    PrinterState& state = context.state;
+    JobState& job = state.job;
     const std::string data = job.carry + std::string(bytes);
     job.carry.clear();
     const std::string_view all(data);
     std::size_t pos = 0;
     while (pos < all.size()) {
+        if (job.sectionLeft > 0 && job.sectionAhead) {
+            pos = PrintStream::payloadStart(all, pos);
+            job.sectionAhead = pos == all.size();
+            continue;
+        }
         if (job.sectionLeft > 0) {
             const std::size_t n =
                 static_cast<std::size_t>(std::min<std::uint64_t>(job.sectionLeft, all.size() - pos));
@@ -108,6 +141,7 @@ void StreamFollower::take(std::string_view bytes, ExchangeContext& context)
             const std::string command(item.substr(1, item.size() - 2));
             if (command == "Ss" && !JobModel::feedCard(state)) {
                 job.pending = std::string(all.substr(pos));
+                job.pendingFollowed = true;
                 return;
             }
             if (command == "Sv") {
@@ -122,6 +156,7 @@ void StreamFollower::take(std::string_view bytes, ExchangeContext& context)
             job.following = false;
         } else {
             job.sectionLeft = sectionSize(item);
+            job.sectionAhead = job.sectionLeft > 0;
         }
         pos = close + 1;
     }

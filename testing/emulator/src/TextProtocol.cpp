@@ -165,6 +165,13 @@ void TextProtocol::resume(ExchangeContext& context)
     }
     const std::string pending = std::move(job.pending);
     job.pending.clear();
+    // A stream that came over several exchanges goes on with its own reader,
+    // which knows where the waiting card's sections end.
+    if (job.pendingFollowed) {
+        job.pendingFollowed = false;
+        StreamFollower::follow(pending, context);
+        return;
+    }
     const std::size_t stop = runStream(pending, context, nullptr);
     if (stop != std::string_view::npos) {
         job.pending = pending.substr(stop);

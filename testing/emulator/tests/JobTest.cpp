@@ -172,6 +172,34 @@ TEST(Job, AHeldCardIsDeliveredByTheRetryAndTheMechanicalErrorIsReadAndReset)
     EXPECT_EQ(printer.state().job.cardsDelivered, 1);
 }
 
+// A latched error holds until the retry: "Sls" clears it, prints the card
+// it held and lets the waiting cards go on.
+TEST(Job, TheRetryClearsALatchedErrorAndTheJobGoesOn)
+{
+    struct Case
+    {
+        const char* condition;
+        std::vector<std::string> stopped; // before the retry
+    };
+    const Case cases[] = {
+        {"raise ERR_MECHANICAL on card 2 held", {"1 delivered", "2 held"}},
+        {"raise ERR_COVER_OPEN before card 2", {"1 delivered"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        Printer printer;
+        const Condition condition = *Condition::parse(c.condition, nullptr);
+        printer.schedule(condition);
+        sendJob(printer, TestPrintFile::standard(3));
+        EXPECT_EQ(outcomes(printer), c.stopped);
+        EXPECT_FALSE(printer.clearFlag(condition.flag));
+        EXPECT_EQ(replyTo(printer, "Sls"), "OK");
+        EXPECT_FALSE(flagOn(printer, condition.flag.c_str()));
+        EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 delivered", "3 delivered"}));
+        EXPECT_EQ(printer.state().job.facesPrinted, 3);
+    }
+}
+
 TEST(Job, ConditionAfterStatusReads)
 {
     Printer printer;

@@ -32,7 +32,11 @@ TEST(Profile, DefaultFileDescribesTheBuiltInPrinter)
     EXPECT_EQ(s.oemCode, 0);
     EXPECT_EQ(s.firmwareVersion, "5.1.14");
     EXPECT_EQ(s.serialNumber, "K2A00123");
-    EXPECT_EQ(s.status.cfg, 0x08520000u);
+    EXPECT_EQ(s.status.cfg, 0x08520400u);
+    // Extended resolution and the raw-data synchronisation flag are raised.
+    for (const char* flag : {"CFG_EXTENDED_RESOLUTION", "INF_SYNCH_CARDELO"})
+        EXPECT_TRUE(nuvemu::StatusFlags::find(flag)->isOn(s.status)) << flag;
+    EXPECT_EQ(s.status.inf, 0x00000004u);
     EXPECT_EQ(s.status.extensionCount, 4);
     EXPECT_EQ(s.session, 0);
     EXPECT_EQ(s.errorManagement, 0);
@@ -63,13 +67,13 @@ TEST(Profile, EdgeCaseProfilesCarryTheirCondition)
         std::function<void(const PrinterProfile&)> check;
     };
     const Case cases[] = {
-        {"ribbon-low", [](const PrinterProfile& p) { EXPECT_EQ(p.state.status.inf, 0x00080000u); }},
+        {"ribbon-low", [](const PrinterProfile& p) { EXPECT_EQ(p.state.status.inf, 0x00080004u); }},
         {"cover-open", [](const PrinterProfile& p) { EXPECT_EQ(p.state.status.war, 0x00020000u); }},
         {"hopper-full", [](const PrinterProfile& p) { EXPECT_EQ(p.state.status.war, 0x00100000u); }},
         {"card-jam",
          [](const PrinterProfile& p) {
              EXPECT_EQ(p.state.status.err, 0x01000000u);
-             EXPECT_EQ(p.state.status.inf, 0x02000000u);
+             EXPECT_EQ(p.state.status.inf, 0x02000004u);
          }},
         {"busy-session",
          [](const PrinterProfile& p) {

@@ -134,7 +134,7 @@ TEST(Program, ServesItsProfileAndStopsOnSignal)
         EXPECT_EQ(answer.text, "5.1.14");
         const auto status = rawclient::decodeStatus(answer.block);
         ASSERT_TRUE(status);
-        EXPECT_EQ(status->inf, 0x00080000u);
+        EXPECT_EQ(status->inf, 0x00080004u);
         EXPECT_EQ(rawclient::split(rawclient::local(socket, frame("Psid;8;45")).bytes).text, "OK");
 
         program.signal(sig);
@@ -267,8 +267,10 @@ TEST(Program, ControlChannelDrivesThePrinter)
     const std::string job = nuvemu::TestPrintFile::standard(3);
     rawclient::tcp(port, job);
     EXPECT_EQ(client.say("ledger"), "ok 1 1:feeder:ymcko::delivered");
-    EXPECT_EQ(client.say("flags"), "ok CFG_EXTENSION_1 CFG_ETHERNET CFG_FLIP CFG_MAGNETIC CFG_EXTENSION_2 "
-                                   "CFG_EXTENSION_3 CFG_EXTENSION_4 INF_CLAIM WAR_COVER_OPEN");
+    EXPECT_EQ(client.say("flags"),
+              "ok CFG_EXTENSION_1 CFG_ETHERNET CFG_FLIP CFG_MAGNETIC CFG_EXTENDED_RESOLUTION "
+              "CFG_EXTENSION_2 CFG_EXTENSION_3 CFG_EXTENSION_4 INF_CLAIM INF_SYNCH_CARDELO "
+              "WAR_COVER_OPEN");
     EXPECT_EQ(client.say("cover close"), "ok");
     EXPECT_EQ(client.say("counters"),
               "ok fed=3 delivered=3 spoiled=0 held=0 faces=3 feeder=97 hopper=50 ribbon=318 "

@@ -24,8 +24,8 @@ TEST(Server, FirmwareCommandOverTcpGivesTextAndTheProfileStatus)
     EXPECT_EQ(answer.gap, "\r\n");
     const auto status = rawclient::decodeStatus(answer.block);
     ASSERT_TRUE(status);
-    EXPECT_EQ(status->cfg, 0x08520000u);
-    EXPECT_EQ(status->inf, 0x00080000u);
+    EXPECT_EQ(status->cfg, 0x08520400u);
+    EXPECT_EQ(status->inf, 0x00080004u);
     EXPECT_EQ(status->war, 0u);
     EXPECT_EQ(status->err, 0u);
     EXPECT_EQ(status->session, 0);

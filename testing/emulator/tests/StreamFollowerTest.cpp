@@ -3,12 +3,14 @@
 // with the commands sent in between answered as usual.
 
 #include "nuvemu/Printer.h"
+#include "nuvemu/StatusFlags.h"
 #include "nuvemu/TestPrintFile.h"
 
 #include "RawClient.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,28 +25,124 @@ std::string esc(const std::string& command)
 
 TEST(StreamFollower, ChunksCutAnywhereDriveTheJobAsOneStream)
 {
-    const std::string file = TestPrintFile::standard(2);
+    const std::string file = TestPrintFile::standard({{"ymcko", ""}, {"ymcko", "k"}});
     // The first chunk ends with the first tag, as a monitor sends it; the
-    // rest is cut anywhere.
+    // rest is cut anywhere. The device library ends every write with a NUL,
+    // a stand-in may not: the printer reads the same stream either way.
     const std::size_t first = file.find('>') + 1;
-    for (std::size_t piece : {1u, 7u, 64u, 1000u}) {
+    for (const bool nul : {false, true}) {
+        const std::string end = nul ? std::string(1, '\0') : std::string();
+        for (std::size_t piece : {1u, 7u, 64u, 1000u}) {
+            SCOPED_TRACE(std::to_string(piece) + (nul ? " with NUL" : ""));
+            Printer printer;
+            printer.exchange(file.substr(0, first) + end);
+            for (std::size_t at = first; at < file.size(); at += piece) {
+                printer.exchange(file.substr(at, piece) + end);
+            }
+            const JobState job = printer.state().job;
+            EXPECT_FALSE(job.following);
+            // Everything up to the stream's end came through the follower.
+            const std::size_t streamEnd = file.find("<END>") + 5;
+            EXPECT_GE(job.streamReceived.size(), streamEnd);
+            EXPECT_TRUE(file.starts_with(job.streamReceived));
+            ASSERT_EQ(job.ledger.size(), 2u);
+            EXPECT_EQ(job.ledger[0], (nuvemu::CardRecord{1, "feeder", "ymcko", "", "delivered"}));
+            EXPECT_EQ(job.ledger[1], (nuvemu::CardRecord{2, "feeder", "ymcko", "k", "delivered"}));
+            EXPECT_EQ(job.cardsDelivered, 2);
+            EXPECT_EQ(job.facesPrinted, 3);
+            EXPECT_EQ(job.panels, (std::map<char, int>{{'y', 2}, {'m', 2}, {'c', 2}, {'k', 3}, {'o', 2}}));
+        }
+    }
+}
+
+// The service writes a section's tag, its payload and its end tag each as a
+// block of its own, and the device library ends every block with a NUL: the
+// NUL after the tag is no payload byte, so the panels are those of the
+// same stream written whole.
+TEST(StreamFollower, ASectionWhoseTagEndsABlockKeepsItsPanels)
+{
+    std::string file = TestPrintFile::standard({{"ymcko", "k"}});
+    const std::string nul(1, '\0');
+    for (std::size_t at = file.find("<BINARY Size="); at != std::string::npos;
+         at = file.find("<BINARY Size=", at + 1)) {
+        file.insert(file.find('>', at) + 1, nul);
+    }
+    for (std::size_t at = file.find("</BINARY>"); at != std::string::npos;
+         at = file.find("</BINARY>", at + 2)) {
+        file.insert(at, nul);
+    }
+    const std::size_t first = file.find('>') + 1;
+    for (std::size_t piece : {std::size_t{0}, std::size_t{5}, std::size_t{1000}}) {
         SCOPED_TRACE(piece);
         Printer printer;
-        printer.exchange(file.substr(0, first));
-        for (std::size_t at = first; at < file.size(); at += piece) {
-            printer.exchange(file.substr(at, piece));
+        if (piece == 0) {
+            printer.exchange(file + nul); // the whole stream in one exchange
+        } else {
+            printer.exchange(file.substr(0, first) + nul);
+            for (std::size_t at = first; at < file.size(); at += piece) {
+                printer.exchange(file.substr(at, piece) + nul);
+            }
         }
         const JobState job = printer.state().job;
-        EXPECT_FALSE(job.following);
-        // Everything up to the stream's end came through the follower.
-        const std::size_t end = file.find("<END>") + 5;
-        EXPECT_GE(job.streamReceived.size(), end);
-        EXPECT_TRUE(file.starts_with(job.streamReceived));
-        ASSERT_EQ(job.ledger.size(), 2u);
-        EXPECT_EQ(job.ledger[0].outcome, JobState::kDelivered);
-        EXPECT_EQ(job.ledger[1].outcome, JobState::kDelivered);
-        EXPECT_EQ(job.cardsDelivered, 2);
+        ASSERT_EQ(job.ledger.size(), 1u);
+        EXPECT_EQ(job.ledger[0], (nuvemu::CardRecord{1, "feeder", "ymcko", "k", "delivered"}));
         EXPECT_EQ(job.facesPrinted, 2);
+    }
+}
+
+// A card that cannot be fed keeps the rest of a followed stream behind it;
+// the retry ("Sls") clears the error and the printer's reader goes on from
+// that card. A job given up there (the clear, "Scs", then no more of it)
+// ends when the next document begins: the card it left in the printer is
+// dropped and the next job prints.
+TEST(StreamFollower, AWaitingCardGoesOnAfterTheRetryAndAGivenUpJobEndsAtTheNext)
+{
+    const std::string file = TestPrintFile::standard(3);
+    const std::string next = TestPrintFile::standard(1);
+    const std::string nul(1, '\0');
+    const std::size_t first = file.find('>') + 1;
+    // The second card's "Ss" is cut across two exchanges; the job stops at
+    // that card's face as at a checkpoint.
+    const std::size_t second = file.find(esc("Ss"), file.find("</CARD>")) + 2;
+    const std::size_t face = file.find("<FACE>", second);
+    struct Case
+    {
+        const char* command;
+        std::vector<std::string> after; // the exchanges sent after it
+        std::vector<std::string> outcomes;
+    };
+    const Case cases[] = {
+        {"Sls", {file.substr(face)}, {"delivered", "delivered", "delivered"}},
+        {"Scs",
+         {next.substr(0, next.find('>') + 1), next.substr(next.find('>') + 1)},
+         {"delivered", "dropped", "delivered"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Printer printer;
+        printer.schedule(*nuvemu::Condition::parse("raise ERR_COVER_OPEN before card 2", nullptr));
+        printer.exchange(file.substr(0, first) + nul);
+        printer.exchange(file.substr(first, second - first) + nul);
+        printer.exchange(file.substr(second, face - second) + nul);
+        EXPECT_EQ(printer.state().job.cardsDelivered, 1);
+        EXPECT_EQ(printer.state().job.ledger.size(), 1u) << "the second card waits";
+        EXPECT_EQ(rawclient::split(printer.exchange(esc("Rok") + nul).bytes).text, "OK");
+        EXPECT_EQ(rawclient::split(printer.exchange(esc(c.command) + nul).bytes).text, "OK");
+        EXPECT_FALSE(StatusFlags::find("ERR_COVER_OPEN")->isOn(printer.state().status));
+        for (const std::string& exchange : c.after) {
+            printer.exchange(exchange + nul);
+        }
+        const JobState job = printer.state().job;
+        std::vector<std::string> outcomes;
+        for (const nuvemu::CardRecord& card : job.ledger) {
+            if (card.outcome == JobState::kDelivered) {
+                EXPECT_EQ(card.front, "ymcko") << card.number;
+            }
+            outcomes.push_back(card.outcome);
+        }
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_FALSE(job.following);
+        EXPECT_TRUE(job.pending.empty());
     }
 }
 

@@ -21,11 +21,11 @@ std::string bytes(std::initializer_list<int> values)
 }
 
 // The default printer's status block, written out byte by byte.
-const std::string kDefaultBlock = bytes({16, 0x08, 0x52, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, //
-                                         2,  0x00, 0x00,                                                 //
-                                         4,  0x80, 0,    0,    0,                                        //
-                                         4,  0x80, 0,    0,    0,                                        //
-                                         4,  0x80, 0,    0,    0,                                        //
+const std::string kDefaultBlock = bytes({16, 0x08, 0x52, 0x04, 0x00, 0, 0, 0, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, //
+                                         2,  0x00, 0x00,                                                    //
+                                         4,  0x80, 0,    0,    0,                                           //
+                                         4,  0x80, 0,    0,    0,                                           //
+                                         4,  0x80, 0,    0,    0,                                           //
                                          4,  0,    0,    0,    0});
 
 std::string textOf(const nuvemu::Outcome& outcome)
@@ -121,7 +121,7 @@ TEST(TextProtocol, DefaultPrinterAnswersItsCommands)
         {"Rsn", "K2A00123"},
         {"Rkn", "KH-4521"},
         {"Rzp", "EU"},
-        {"Rpst", "0852000000000000000000000000000080000000800000008000000000000000"},
+        {"Rpst", "0852040000000004000000000000000080000000800000008000000000000000"},
         {"Rem;1", "0"},
         {"Rem", "0"},
         {"Pps;1", "OK"},

@@ -54,6 +54,7 @@ struct JobState
     // Text family: the print stream from the card that could not be printed
     // on, carried out once nothing stops printing any more.
     std::string pending;
+    bool pendingFollowed = false; // `pending` came through the stream follower
     // The card in the printer (the last ledger entry while `printing`), and
     // the face it is on.
     bool printing = false;
@@ -73,6 +74,7 @@ struct JobState
     bool following = false;
     std::string carry;
     std::uint64_t sectionLeft = 0;
+    bool sectionAhead = false; // the section's payload has not begun (NULs ending its tag's block come first)
     std::string section;
     std::string streamReceived;
     std::uint64_t streamBytes = 0;

@@ -62,7 +62,9 @@ struct PrinterState
     // Resets the printer has been asked for ("Srs").
     int resets = 0;
 
-    StatusWords status{0x08520000u, 0, 0, 0, {0x80000000u, 0x80000000u, 0x80000000u, 0}, 4};
+    // CFG: extension 1 in use, Ethernet, flip, magnetic, extended resolution;
+    // INF: the raw-data synchronisation flag a job's checkpoints wait for.
+    StatusWords status{0x08520400u, 0x00000004u, 0, 0, {0x80000000u, 0x80000000u, 0x80000000u, 0}, 4};
 
     // The session that holds the printer (0: free) and its time-out in
     // seconds; 0 means the session never expires. The printer drops a session
