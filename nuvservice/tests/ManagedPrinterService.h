@@ -23,6 +23,7 @@
 #include <csignal>
 #include <filesystem>
 #include <grp.h>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,6 +245,32 @@ public:
     PrivateCupsd& cupsd() { return cupsd_; }
     nuvemu::Printer& printer() { return emulator_.printer(); }
     const nuvemu::Emulator& emulator() const { return emulator_; }
+
+    // Sends `file` to the queue P as a job that cupsd keeps held (it never
+    // prints): its CUPS job id, -1 when lp failed.
+    static int submitHeldJob(const std::string& file)
+    {
+        const ProgramResult sent = runProgram("/usr/bin/lp", {"-d", kPrinter, "-H", "hold", file});
+        std::smatch match;
+        static const std::regex id(R"(request id is \S+-(\d+))");
+        return sent.exitCode == 0 && std::regex_search(sent.out, match, id) ? std::stoi(match[1]) : -1;
+    }
+
+    // Stops the service and starts it again on the same root, its stored
+    // state kept; empty once it supervises the printer again.
+    std::string restart()
+    {
+        if (running_ && stop() != 0)
+            return "the service did not stop cleanly";
+        if (service_.start() <= 0)
+            return "the service did not start again";
+        running_ = true;
+        const bool known =
+            pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
+        if (!known)
+            return "the service never listed P again:\n" + sliceLog();
+        return supervise();
+    }
 
 private:
     static std::string script(const std::string& printRules)
