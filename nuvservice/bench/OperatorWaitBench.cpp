@@ -141,6 +141,29 @@ private:
 // slice, the unexpected-event handler on that reading, then the keep-awake
 // action (its command sent at every turn here, the costliest case). The
 // goal is well under 10 ms.
+// What a checkpoint of a job on "P" runs with; stays where it is built.
+struct JobOnPrinter
+{
+    explicit JobOnPrinter(EmulatedDeviceBus& rig)
+    {
+        jobData.add(nuvcore::print::Global::_cstIJobDataManagerKeyDeviceName, printer);
+        context.deviceType = nuvcore::type::DeviceTypeEnum::DT_NUVARA;
+        context.jobData = &jobData;
+        context.slicePoint = &rig.caller();
+        context.objectManager = &rig.registry();
+        context.transversal = &rig.provider();
+        context.checkpointData = &any;
+    }
+    JobOnPrinter(const JobOnPrinter&) = delete;
+    JobOnPrinter& operator=(const JobOnPrinter&) = delete;
+
+    std::string printer = "P";
+    nuvcore::type::dictionary::StringStringDictionary jobData;
+    std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "$INTCLID_PJLM_bench"}};
+    Poco::Any any{&data};
+    checkpoint::CheckpointContext context;
+};
+
 void OperatorWaitTurn(benchmark::State& state)
 {
     EmulatedDeviceBus rig;
@@ -150,26 +173,15 @@ void OperatorWaitTurn(benchmark::State& state)
     }
     // The ribbon has run out: the job waits for the operator's answer.
     rig.printer().raiseFlag("ERR_RIBBON_ENDED");
-    std::string printer = "P";
-    nuvcore::type::dictionary::StringStringDictionary jobData;
-    jobData.add(nuvcore::print::Global::_cstIJobDataManagerKeyDeviceName, printer);
+    JobOnPrinter job(rig);
     ue::UnexpectedEventManager manager(&rig.provider());
-    manager.Initialize(&printer, 2);
+    manager.Initialize(&job.printer, 2);
     ue::event::UnexpectedEvent waiting(
         E::ERR_RIBBON_ENDED, nuvcore::print::JobEventFactory::build(
-                                 static_cast<nuvcore::type::print::EventType>(6), printer, nullptr));
+                                 static_cast<nuvcore::type::print::EventType>(6), job.printer, nullptr));
     manager.SetUnexpectedEvent(&waiting);
-
-    std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "$INTCLID_PJLM_bench"}};
-    Poco::Any any(&data);
-    checkpoint::CheckpointContext context;
-    context.deviceType = nuvcore::type::DeviceTypeEnum::DT_NUVARA;
-    context.jobData = &jobData;
-    context.eventManager = &manager;
-    context.slicePoint = &rig.caller();
-    context.objectManager = &rig.registry();
-    context.transversal = &rig.provider();
-    context.checkpointData = &any;
+    job.context.eventManager = &manager;
+    checkpoint::CheckpointContext& context = job.context;
     const Kind kind = Kind::AFTERCARDPRINT;
     checkpoint::CheckpointHandlerOutput output;
     // The job holds the printer, as after its start.
@@ -179,7 +191,7 @@ void OperatorWaitTurn(benchmark::State& state)
     ue::UnexpectedEventContext ueContext;
     ueContext.deviceType = 2;
     ueContext.checkpointType = static_cast<int>(kind);
-    ueContext.jobData = &jobData;
+    ueContext.jobData = &job.jobData;
     ueContext.eventManager = &manager;
     ueContext.services = &services;
     std::vector<E> filtered;
@@ -228,18 +240,8 @@ void StandardBeforeCardEvaluationOnTheBus(benchmark::State& state)
         return;
     }
     rig.printer().raiseFlag("INF_RIBBON_LOW");
-    std::string printer = "P";
-    nuvcore::type::dictionary::StringStringDictionary jobData;
-    jobData.add(nuvcore::print::Global::_cstIJobDataManagerKeyDeviceName, printer);
-    std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "$INTCLID_PJLM_bench"}};
-    Poco::Any any(&data);
-    checkpoint::CheckpointContext context;
-    context.deviceType = nuvcore::type::DeviceTypeEnum::DT_NUVARA;
-    context.jobData = &jobData;
-    context.slicePoint = &rig.caller();
-    context.objectManager = &rig.registry();
-    context.transversal = &rig.provider();
-    context.checkpointData = &any;
+    JobOnPrinter job(rig);
+    checkpoint::CheckpointContext& context = job.context;
     const Kind kind = Kind::BEFORECARDPRINT;
     auto* raw = checkpoint::CheckpointHandler::getDeviceStatus(context);
     if (raw == nullptr) {
@@ -258,8 +260,8 @@ void StandardBeforeCardEvaluationOnTheBus(benchmark::State& state)
     std::int64_t raised = 0;
     for (auto _ : state) {
         std::unique_ptr<ue::IUnexpectedEventEvaluator> chain(ue::UnexpectedEventEvaluatorFactory::Build(
-            2, ue::UnexpectedEventEvaluatorTypeEnum::UEE_BEFORE_CARD_PRINT, &printer, &jobData, &services,
-            nullptr));
+            2, ue::UnexpectedEventEvaluatorTypeEnum::UEE_BEFORE_CARD_PRINT, &job.printer, &job.jobData,
+            &services, nullptr));
         std::vector<E> filtered;
         raised += chain->Evaluate(&reading, filtered) != E::NONE ? 1 : 0;
         ++evaluations;

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <filesystem>
 #include <grp.h>
+#include <memory>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
@@ -254,6 +255,29 @@ public:
         std::smatch match;
         static const std::regex id(R"(request id is \S+-(\d+))");
         return sent.exitCode == 0 && std::regex_search(sent.out, match, id) ? std::stoi(match[1]) : -1;
+    }
+
+    // The real service program with its telemetry off and the resource
+    // socket named as the request socket with "ServerResources" for
+    // "Server" (where the device library's client looks for it).
+    static std::unique_ptr<ManagedPrinterService> realService()
+    {
+        return std::make_unique<ManagedPrinterService>(
+            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
+            NUVSERVICE_PROGRAM);
+    }
+    // Readies the printer for the service's print jobs (YMCKO default
+    // options; the raw-data synchronisation flag that the job's checkpoints
+    // wait for and the extended resolution, which the emulator does not
+    // raise) and startSupervised(); empty on success, else what went wrong.
+    std::string startForPrinting()
+    {
+        writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"}) {
+            if (!printer().raiseFlag(flag))
+                return std::string("the emulator has no flag ") + flag;
+        }
+        return startSupervised();
     }
 
     // Stops the service and starts it again on the same root, its stored

@@ -43,20 +43,10 @@ protected:
     void SetUp() override
     {
         const std::string reason = ManagedPrinterService::unavailableReason();
-        if (!reason.empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "fixture unavailable on the CI machine: " << reason;
-            GTEST_SKIP() << reason;
-        }
-        service_ = std::make_unique<ManagedPrinterService>(
-            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
-            NUVSERVICE_PROGRAM);
-        service_->writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
-        // The emulator does not model the raw-data synchronisation flag that
-        // the job's checkpoints wait for, nor the extended resolution.
-        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"})
-            ASSERT_TRUE(service_->printer().raiseFlag(flag)) << flag;
-        const std::string failure = service_->startSupervised();
+        if (!reason.empty())
+            NUVTEST_SKIP_UNLESS_CI(reason);
+        service_ = ManagedPrinterService::realService();
+        const std::string failure = service_->startForPrinting();
         ASSERT_TRUE(failure.empty()) << failure;
         spoolerJob_ = service_->submitHeldJob(NUVSERVICE_CARD_PDF);
         ASSERT_GT(spoolerJob_, 0);
