@@ -24,6 +24,8 @@
 #include <csignal>
 #include <filesystem>
 #include <grp.h>
+#include <memory>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -258,6 +260,55 @@ public:
         else
             [&] { GTEST_SKIP() << reason; }();
         return false;
+    }
+
+    // Sends `file` to the queue P as a job that cupsd keeps held (it never
+    // prints): its CUPS job id, -1 when lp failed.
+    static int submitHeldJob(const std::string& file)
+    {
+        const ProgramResult sent = runProgram("/usr/bin/lp", {"-d", kPrinter, "-H", "hold", file});
+        std::smatch match;
+        static const std::regex id(R"(request id is \S+-(\d+))");
+        return sent.exitCode == 0 && std::regex_search(sent.out, match, id) ? std::stoi(match[1]) : -1;
+    }
+
+    // The real service program with its telemetry off and the resource
+    // socket named as the request socket with "ServerResources" for
+    // "Server" (where the device library's client looks for it).
+    static std::unique_ptr<ManagedPrinterService> realService()
+    {
+        return std::make_unique<ManagedPrinterService>(
+            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
+            NUVSERVICE_PROGRAM);
+    }
+    // Readies the printer for the service's print jobs (YMCKO default
+    // options; the raw-data synchronisation flag that the job's checkpoints
+    // wait for and the extended resolution, which the emulator does not
+    // raise) and startSupervised(); empty on success, else what went wrong.
+    std::string startForPrinting()
+    {
+        writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"}) {
+            if (!printer().raiseFlag(flag))
+                return std::string("the emulator has no flag ") + flag;
+        }
+        return startSupervised();
+    }
+
+    // Stops the service and starts it again on the same root, its stored
+    // state kept; empty once it supervises the printer again.
+    std::string restart()
+    {
+        if (running_ && stop() != 0)
+            return "the service did not stop cleanly";
+        if (service_.start() <= 0)
+            return "the service did not start again";
+        running_ = true;
+        const bool known =
+            pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
+        if (!known)
+            return "the service never listed P again:\n" + sliceLog();
+        return supervise();
     }
 
 private:
