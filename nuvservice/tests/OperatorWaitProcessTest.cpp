@@ -237,16 +237,6 @@ TEST_F(OperatorWaitProcessTest, SpoolerJobCanceledDuringAWait)
     EXPECT_EQ(event(), "NONE");
     EXPECT_EQ(cardsDelivered(), 0);
     EXPECT_EQ(removeJob(job), 0);
-
-    // The emulator's "Scs" leaves it reading the stream of the cancelled
-    // card, so it would take the service's closing commands for print data
-    // and leave them unanswered (30 s each): the printer drops that stream.
-    service_->printer().update([](nuvemu::PrinterState& state) {
-        state.job.following = false;
-        state.job.carry.clear();
-        state.job.sectionLeft = 0;
-        state.job.section.clear();
-    });
 }
 
 // The ribbon runs low: nobody answers and the job goes on by itself once

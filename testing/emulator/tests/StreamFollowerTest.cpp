@@ -92,9 +92,9 @@ TEST(StreamFollower, ASectionWhoseTagEndsABlockKeepsItsPanels)
 
 // A card that cannot be fed keeps the rest of a followed stream behind it;
 // the retry ("Sls") clears the error and the printer's reader goes on from
-// that card. A job given up there (the clear, "Scs", then no more of it)
-// ends when the next document begins: the card it left in the printer is
-// dropped and the next job prints.
+// that card. The cancel ("Scs") gives the job up there: the waiting card
+// and the rest of the stream are dropped, what comes next are commands
+// again (answered at once) and the next job prints.
 TEST(StreamFollower, AWaitingCardGoesOnAfterTheRetryAndAGivenUpJobEndsAtTheNext)
 {
     const std::string file = TestPrintFile::standard(3);
@@ -115,7 +115,7 @@ TEST(StreamFollower, AWaitingCardGoesOnAfterTheRetryAndAGivenUpJobEndsAtTheNext)
         {"Sls", {file.substr(face)}, {"delivered", "delivered", "delivered"}},
         {"Scs",
          {next.substr(0, next.find('>') + 1), next.substr(next.find('>') + 1)},
-         {"delivered", "dropped", "delivered"}},
+         {"delivered", "delivered"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -167,6 +167,24 @@ TEST(StreamFollower, CommandsBetweenChunksAreAnsweredAndACardEndsAtItsTag)
     EXPECT_FALSE(job.following);
     EXPECT_EQ(job.streamReceived.find(esc("Rok")), std::string::npos);
     EXPECT_EQ(rawclient::split(printer.exchange(esc("Rfv") + std::string(1, '\0')).bytes).text, "5.1.14");
+}
+
+// A job cancelled in the middle of a binary section: the rest of the
+// section never comes, so the commands sent after the cancel are answered,
+// not counted as the section's bytes.
+TEST(StreamFollower, TheCancelEndsAStreamCutInsideABinarySection)
+{
+    Printer printer;
+    const std::string nul(1, '\0');
+    printer.exchange("<HEADER></HEADER><DOC Duplex=0>" + nul);
+    printer.exchange("<CARD>" + esc("Ss") + "<FACE><BINARY Size=100>abc" + nul);
+    EXPECT_EQ(rawclient::split(printer.exchange(esc("Scs") + nul).bytes).text, "OK");
+    EXPECT_FALSE(printer.state().job.following);
+    EXPECT_EQ(rawclient::split(printer.exchange(esc("Rfv") + nul).bytes).text, "5.1.14");
+    const JobState job = printer.state().job;
+    ASSERT_EQ(job.ledger.size(), 1u);
+    EXPECT_EQ(job.ledger[0].outcome, JobState::kDropped);
+    EXPECT_EQ(job.cardsDelivered, 0);
 }
 
 } // namespace
