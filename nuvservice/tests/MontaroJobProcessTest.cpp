@@ -1,0 +1,323 @@
+// Print jobs on a printer of the Montaro retransfer family through the real
+// service: the emulated Montaro printer behind a private cupsd queue with
+// our Montaro PPD, cards printed with PRINT requests, the job's checkpoints
+// stopping at the printer's states, and the operator answering on a second
+// connection with SUPERVISION.GetEvent / SetEvent. The printer's card ledger
+// and its record of escape commands show what the job made it do.
+
+// First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
+#include "com/NuvResource.h"
+
+#include "com/Device.h"
+#include "nuvemu/Condition.h"
+#include "nuvemu/MontaroProtocol.h"
+
+#include "ManagedPrinterService.h"
+#include "PrintServiceBus.h"
+
+#include <nuvtest/Skip.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvtest::ManagedPrinterService;
+
+// One Montaro row of the transcribed definition tables.
+struct Row
+{
+    std::string name;
+    int status = 0;
+    std::string answers; // "RETRY,CANCEL"
+};
+
+// The Montaro rows whose printer state the job's card chains watch (the
+// printer's own conditions, states 295 to 316), from the transcription.
+std::vector<Row> printerRows()
+{
+    std::ifstream in(std::string(NUVSERVICE_TEST_DATA_DIR) + "/unexpected_event_tables.txt");
+    std::vector<Row> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string family, kind, name, skip;
+        fields >> family >> kind >> name;
+        if (family != "montaro")
+            continue;
+        Row row;
+        row.name = name;
+        for (int column = 0; column < 5; ++column)
+            fields >> skip;
+        fields >> row.status;
+        fields >> skip >> skip >> skip >> row.answers;
+        if (row.status >= 295 && row.status <= 316)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string escape(const std::string& command)
+{
+    return std::string(1, nuvemu::MontaroProtocol::kEsc) + command;
+}
+
+class MontaroJobProcessTest : public ::testing::Test
+{
+protected:
+    bool startService()
+    {
+        const std::string reason = ManagedPrinterService::unavailableReason();
+        if (!reason.empty()) {
+            if (nuvtest::runningInCi())
+                ADD_FAILURE() << "fixture unavailable on the CI machine: " << reason;
+            else
+                [&] { GTEST_SKIP() << reason; }();
+            return false;
+        }
+        service_ = std::make_unique<ManagedPrinterService>(
+            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
+            NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
+        service_->writeDefaultOptions("GRibbonType\nRC_YMCK_A\n");
+        const std::string failure = service_->startSupervised();
+        EXPECT_TRUE(failure.empty()) << failure;
+        return failure.empty();
+    }
+
+    std::string askPrint(const std::string& method, const std::string& params)
+    {
+        return service_->ask("PRINT." + method, params);
+    }
+    // A session (a job) whose cards are duplex cards of two pictures.
+    bool beginDuplexSession()
+    {
+        session_ = ManagedPrinterService::resultText(askPrint("Begin", R"({"device":"P"})"));
+        if (session_.rfind("JOB", 0) != 0) {
+            ADD_FAILURE() << "no session: " << session_;
+            return false;
+        }
+        const std::string set =
+            askPrint("Set", R"({"session":")" + session_ +
+                                R"(","data":"GRibbonType=RC_YMCK_A;GDuplexMode=DUPLEX_CC"})");
+        EXPECT_EQ(ManagedPrinterService::errorCode(set), 0) << set;
+        for (const char* face : {"front", "back"}) {
+            const std::string reply = askPrint(
+                "SetBitmap",
+                R"({"session":")" + session_ + R"(","face":")" + face + R"(","panel":"color","data":")" +
+                    printtest::base64Data(printtest::bmp24(1016, 648, face[0] == 'f' ? 0x30 : 0x80)) + "\"}");
+            EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply;
+        }
+        return true;
+    }
+    // PRINT.Print of the session (one card), answered on a connection of its
+    // own while the test goes on (the card may wait for the operator).
+    std::future<std::string> print()
+    {
+        const std::string params = R"({"session":")" + session_ + "\"}";
+        return std::async(std::launch::async, [this, params] { return askPrint("Print", params); });
+    }
+    void endSession() { askPrint("End", R"({"device":"P"})"); }
+
+    // The waiting event as SUPERVISION.GetEvent gives it, once there is one.
+    std::string waitForEvent()
+    {
+        std::string event = "NONE";
+        ManagedPrinterService::pollEvery([&] {
+            event =
+                ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+            return event != "NONE" && !event.empty();
+        });
+        return event;
+    }
+    // The event of P in SUPERVISION.GetInfos.
+    std::string infosEvent()
+    {
+        const std::string reply = service_->ask("SUPERVISION.GetInfos", R"({"device":"P"})");
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            return object->getObject("result")->getObject("P")->getValue<std::string>("event");
+        } catch (const std::exception&) {
+            return "(no event in " + reply + ")";
+        }
+    }
+    int answer(const std::string& action)
+    {
+        return ManagedPrinterService::errorCode(
+            service_->ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + action + "\"}"));
+    }
+    // Waits until no event waits any more.
+    bool eventEnded()
+    {
+        return ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::resultText(
+                       service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")) == "NONE";
+        });
+    }
+
+    nuvemu::PrinterState printer() const { return service_->printer().state(); }
+    void schedule(const std::string& text)
+    {
+        std::string error;
+        const auto condition = nuvemu::Condition::parse(text, &error);
+        ASSERT_TRUE(condition) << error;
+        service_->printer().schedule(*condition);
+    }
+    // A state of the printer raised from now on: the job's first card
+    // checkpoint finds it.
+    void raiseState(int state)
+    {
+        service_->printer().update(
+            [&](nuvemu::PrinterState& s) { EXPECT_TRUE(s.montaro.setState(state, true)); });
+    }
+    // Waits until the printer delivered `count` cards.
+    bool delivered(int count)
+    {
+        return ManagedPrinterService::pollEvery([&] { return printer().job.cardsDelivered >= count; }) &&
+               printer().job.cardsDelivered == count;
+    }
+    long countOf(const std::string& command) const
+    {
+        const std::vector<std::string> sent = service_->printer().state().montaro.passThrough;
+        return std::count(sent.begin(), sent.end(), command);
+    }
+    std::vector<std::string> outcomes() const
+    {
+        std::vector<std::string> out;
+        for (const nuvemu::CardRecord& card : service_->printer().state().job.ledger)
+            out.push_back(card.outcome);
+        return out;
+    }
+
+    std::unique_ptr<ManagedPrinterService> service_;
+    std::string session_;
+};
+
+// Three duplex cards of one job (one Print each): every card fed once,
+// printed on both faces and delivered; the printer is released at the end.
+TEST_F(MontaroJobProcessTest, ThreeDuplexCardsEachDeliveredOnce)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    for (int card = 1; card <= 3; ++card) {
+        const std::string printed = print().get();
+        EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+        ASSERT_TRUE(delivered(card)) << printer().job.cardsDelivered << "\n" << service_->sliceLog();
+    }
+    endSession();
+    const nuvemu::PrinterState state = printer();
+    ASSERT_EQ(state.job.ledger.size(), 3u);
+    for (const nuvemu::CardRecord& card : state.job.ledger) {
+        EXPECT_EQ(card.outcome, nuvemu::JobState::kDelivered);
+        EXPECT_FALSE(card.front.empty());
+        EXPECT_FALSE(card.back.empty());
+    }
+    EXPECT_EQ(countOf("@1."), 3);
+    EXPECT_FALSE(state.montaro.reserved);
+}
+
+// A card jam spoils card 2; the operator's RETRY recovers the printer
+// (ESC "Z") and the job sends card 2 again: three cards delivered, the
+// spoiled one in the reject box.
+TEST_F(MontaroJobProcessTest, CardJamOnCardTwoRetriedSendsTheCardAgain)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    schedule("raise montaro 310 on card 2 spoiled");
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK");
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+    std::future<std::string> second = print();
+    const std::string event = waitForEvent();
+    EXPECT_EQ(event, "MONTARO_ERR_CARD_JAM:RETRY,CANCEL") << service_->sliceLog();
+    EXPECT_EQ(countOf("Z"), 0);
+    EXPECT_EQ(answer("MONTARO_ERR_CARD_JAM:RETRY"), 0);
+    EXPECT_EQ(ManagedPrinterService::resultText(second.get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(2)) << service_->sliceLog();
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK");
+    ASSERT_TRUE(delivered(3)) << service_->sliceLog();
+    endSession();
+    EXPECT_EQ(countOf("Z"), 1);
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDelivered, nuvemu::JobState::kSpoiled,
+                                        nuvemu::JobState::kDelivered, nuvemu::JobState::kDelivered}));
+    EXPECT_EQ(printer().job.cardsSpoiled, 1);
+}
+
+// CANCEL of a waiting event cancels the job at the printer (ESC "@2,1."),
+// the end of the session releases the printer, and a next job prints at once.
+TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    raiseState(298);
+    std::future<std::string> cancelled = print();
+    EXPECT_EQ(waitForEvent(), "MONTARO_ERR_COVER_OPEN:RETRY,CANCEL") << service_->sliceLog();
+    service_->printer().clearRecord();
+    EXPECT_EQ(answer("MONTARO_ERR_COVER_OPEN:CANCEL"), 0);
+    const std::string reply = cancelled.get();
+    EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply;
+    EXPECT_TRUE(eventEnded());
+    endSession();
+    EXPECT_EQ(printer().job.cardsFed, 0);
+    EXPECT_FALSE(printer().montaro.reserved);
+    // The cancel, then the release of the reservation.
+    std::vector<std::string> sent;
+    for (const nuvemu::Exchange& exchange : service_->printer().exchanges())
+        sent.push_back(exchange.received);
+    const std::string cancel = nuvemu::MontaroProtocol::header('P', 6) + escape("@2,1.");
+    const std::string release = nuvemu::MontaroProtocol::header('=', 1) + std::string(1, '\2');
+    const auto cancelAt = std::find(sent.begin(), sent.end(), cancel);
+    ASSERT_NE(cancelAt, sent.end());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), cancel), 1);
+    EXPECT_NE(std::find(cancelAt, sent.end(), release), sent.end());
+
+    // The cover closed, a new job prints at once.
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.recover(); });
+    ASSERT_TRUE(beginDuplexSession());
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    EXPECT_TRUE(delivered(1)) << service_->sliceLog();
+    endSession();
+}
+
+// Every printer condition of the Montaro table, raised before a card of its
+// own in one job (the before-card checkpoint watches it): GetEvent and GetInfos give its name and answers, an
+// answer the row does not offer is refused (1001), and the row ends as it allows: an error by RETRY (the
+// printer recovers with ESC "Z"), a warning once it is cleared at the printer. Every card is delivered once.
+TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
+{
+    const std::vector<Row> rows = printerRows();
+    ASSERT_EQ(rows.size(), 22u);
+    if (!startService() || !beginDuplexSession())
+        return;
+    int card = 0;
+    long recoveries = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ++card;
+        raiseState(row.status);
+        std::future<std::string> job = print();
+        const std::string event = waitForEvent();
+        EXPECT_EQ(event, row.name + ":" + row.answers) << service_->sliceLog();
+        EXPECT_EQ(infosEvent(), event);
+        EXPECT_EQ(answer(row.name + ":OK"), 1001);
+        if (nuvemu::MontaroState::latches(row.status)) {
+            EXPECT_EQ(answer(row.name + ":RETRY"), 0);
+            ++recoveries;
+        } else {
+            service_->printer().update(
+                [&](nuvemu::PrinterState& s) { s.montaro.setState(row.status, false); });
+        }
+        EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK");
+        ASSERT_TRUE(delivered(card)) << service_->sliceLog();
+        EXPECT_EQ(countOf("Z"), recoveries);
+    }
+    endSession();
+    EXPECT_EQ(outcomes(), std::vector<std::string>(rows.size(), nuvemu::JobState::kDelivered));
+}
+
+} // namespace
