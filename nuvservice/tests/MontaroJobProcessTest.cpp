@@ -94,8 +94,10 @@ protected:
     {
         return service_->ask("PRINT." + method, params);
     }
-    // A session (a job) whose cards are duplex cards of two pictures.
-    bool beginDuplexSession()
+    // A session (a job) whose cards are duplex cards of two pictures, or
+    // one-sided cards of a small picture.
+    bool beginDuplexSession() { return beginSession(true); }
+    bool beginSession(bool duplex)
     {
         session_ = ManagedPrinterService::resultText(askPrint("Begin", R"({"device":"P"})"));
         if (session_.rfind("JOB", 0) != 0) {
@@ -103,14 +105,18 @@ protected:
             return false;
         }
         const std::string set =
-            askPrint("Set", R"({"session":")" + session_ +
-                                R"(","data":"GRibbonType=RC_YMCK_A;GDuplexMode=DUPLEX_CC"})");
+            askPrint("Set", R"({"session":")" + session_ + R"(","data":"GRibbonType=RC_YMCK_A)" +
+                                (duplex ? ";GDuplexMode=DUPLEX_CC" : "") + "\"}");
         EXPECT_EQ(ManagedPrinterService::errorCode(set), 0) << set;
         for (const char* face : {"front", "back"}) {
+            if (!duplex && face[0] == 'b')
+                break;
             const std::string reply = askPrint(
                 "SetBitmap",
                 R"({"session":")" + session_ + R"(","face":")" + face + R"(","panel":"color","data":")" +
-                    printtest::base64Data(printtest::bmp24(1016, 648, face[0] == 'f' ? 0x30 : 0x80)) + "\"}");
+                    printtest::base64Data(duplex ? printtest::bmp24(1016, 648, face[0] == 'f' ? 0x30 : 0x80)
+                                                 : printtest::bmp24(64, 40, 0x30)) +
+                    "\"}");
             EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply;
         }
         return true;
@@ -125,13 +131,14 @@ protected:
     void endSession() { askPrint("End", R"({"device":"P"})"); }
 
     // The waiting event as SUPERVISION.GetEvent gives it, once there is one.
-    std::string waitForEvent()
+    // (other than `before`: the one just answered may still show).
+    std::string waitForEvent(const std::string& before = "NONE")
     {
         std::string event = "NONE";
         ManagedPrinterService::pollEvery([&] {
             event =
                 ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
-            return event != "NONE" && !event.empty();
+            return event != "NONE" && !event.empty() && event != before;
         });
         return event;
     }
@@ -284,40 +291,69 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
     endSession();
 }
 
-// Every printer condition of the Montaro table, raised before a card of its
-// own in one job (the before-card checkpoint watches it): GetEvent and GetInfos give its name and answers, an
-// answer the row does not offer is refused (1001), and the row ends as it allows: an error by RETRY (the
-// printer recovers with ESC "Z"), a warning once it is cleared at the printer. Every card is delivered once.
+// Every printer condition of the Montaro table at the before-card checkpoint
+// of one job: GetEvent and GetInfos give the row's name and answers, an
+// answer the row does not offer is refused (1001), and the row ends as it
+// allows: an error by RETRY (the printer recovers with ESC "Z"), a warning
+// once it is cleared at the printer. To keep the job short, a card meets one
+// error and the warnings still to come: after each row the checkpoint
+// evaluates again and finds the next one. Every card is delivered once.
 TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
 {
     const std::vector<Row> rows = printerRows();
     ASSERT_EQ(rows.size(), 22u);
-    if (!startService() || !beginDuplexSession())
-        return;
-    int card = 0;
-    long recoveries = 0;
+    std::vector<std::vector<Row>> cards;
+    std::vector<Row> warnings;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ++card;
-        raiseState(row.status);
+        if (nuvemu::MontaroState::latches(row.status))
+            cards.push_back({row});
+        else
+            warnings.push_back(row);
+    }
+    ASSERT_GE(cards.size(), warnings.size());
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        cards[i].push_back(warnings[i]);
+    if (!startService() || !beginSession(false))
+        return;
+
+    std::size_t seen = 0;
+    long recoveries = 0;
+    std::string last = "NONE";
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        std::vector<Row> waiting = cards[card];
+        service_->printer().update([&](nuvemu::PrinterState& s) {
+            for (const Row& row : waiting)
+                EXPECT_TRUE(s.montaro.setState(row.status, true));
+        });
         std::future<std::string> job = print();
-        const std::string event = waitForEvent();
-        EXPECT_EQ(event, row.name + ":" + row.answers) << service_->sliceLog();
-        EXPECT_EQ(infosEvent(), event);
-        EXPECT_EQ(answer(row.name + ":OK"), 1001);
-        if (nuvemu::MontaroState::latches(row.status)) {
-            EXPECT_EQ(answer(row.name + ":RETRY"), 0);
-            ++recoveries;
-        } else {
-            service_->printer().update(
-                [&](nuvemu::PrinterState& s) { s.montaro.setState(row.status, false); });
+        while (!waiting.empty()) {
+            const std::string event = waitForEvent(last);
+            const auto row = std::find_if(waiting.begin(), waiting.end(),
+                                          [&](const Row& r) { return event.rfind(r.name + ":", 0) == 0; });
+            ASSERT_NE(row, waiting.end()) << event << "\n" << service_->sliceLog();
+            SCOPED_TRACE(row->name);
+            EXPECT_EQ(event, row->name + ":" + row->answers);
+            EXPECT_EQ(infosEvent(), event);
+            EXPECT_EQ(answer(row->name + ":OK"), 1001);
+            if (nuvemu::MontaroState::latches(row->status)) {
+                EXPECT_EQ(answer(row->name + ":RETRY"), 0);
+                ++recoveries;
+            } else {
+                const int status = row->status;
+                service_->printer().update(
+                    [&](nuvemu::PrinterState& s) { s.montaro.setState(status, false); });
+            }
+            last = event;
+            waiting.erase(row);
+            ++seen;
         }
         EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK");
-        ASSERT_TRUE(delivered(card)) << service_->sliceLog();
+        ASSERT_TRUE(delivered(static_cast<int>(card) + 1)) << service_->sliceLog();
         EXPECT_EQ(countOf("Z"), recoveries);
     }
     endSession();
-    EXPECT_EQ(outcomes(), std::vector<std::string>(rows.size(), nuvemu::JobState::kDelivered));
+    EXPECT_EQ(seen, rows.size());
+    EXPECT_EQ(outcomes(), std::vector<std::string>(cards.size(), nuvemu::JobState::kDelivered));
 }
 
 } // namespace
