@@ -75,16 +75,14 @@ protected:
     {
         const std::string reason = ManagedPrinterService::unavailableReason();
         if (!reason.empty()) {
-            if (nuvtest::runningInCi())
-                ADD_FAILURE() << "fixture unavailable on the CI machine: " << reason;
-            else
-                [&] { GTEST_SKIP() << reason; }();
+            [&] { NUVTEST_SKIP_UNLESS_CI(reason); }();
             return false;
         }
         service_ = std::make_unique<ManagedPrinterService>(
             "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
             NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
-        service_->writeDefaultOptions("GRibbonType\nRC_YMCK_A\n");
+        // No default options: a Montaro job reads them beside the service
+        // program, and the processor has its own.
         const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
