@@ -38,9 +38,8 @@ struct Row
     std::string answers; // "RETRY,CANCEL"
 };
 
-// The Montaro rows whose printer state the job's card chains watch (the
-// printer's own conditions, states 295 to 316), from the transcription.
-std::vector<Row> printerRows()
+// The Montaro rows of the transcription.
+std::vector<Row> montaroRows()
 {
     std::ifstream in(std::string(NUVSERVICE_TEST_DATA_DIR) + "/unexpected_event_tables.txt");
     std::vector<Row> rows;
@@ -57,10 +56,27 @@ std::vector<Row> printerRows()
             fields >> skip;
         fields >> row.status;
         fields >> skip >> skip >> skip >> row.answers;
-        if (row.status >= 295 && row.status <= 316)
-            rows.push_back(row);
+        rows.push_back(row);
     }
     return rows;
+}
+
+// The printer's own conditions (states 295 to 316), which the job's card
+// chains watch.
+std::vector<Row> printerRows()
+{
+    std::vector<Row> rows = montaroRows();
+    std::erase_if(rows, [](const Row& row) { return row.status < 295 || row.status > 316; });
+    return rows;
+}
+
+Row montaroRow(const std::string& name)
+{
+    for (const Row& row : montaroRows()) {
+        if (row.name == name)
+            return row;
+    }
+    return Row{name, 0, "(no row)"};
 }
 
 std::string escape(const std::string& command)
@@ -296,6 +312,7 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
 // once it is cleared at the printer. To keep the job short, a card meets one
 // error and the warnings still to come: after each row the checkpoint
 // evaluates again and finds the next one. Every card is delivered once.
+// Then a refused print command: INTERNALERROR at the raw-command checkpoint.
 TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
 {
     const std::vector<Row> rows = printerRows();
@@ -352,6 +369,23 @@ TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
     endSession();
     EXPECT_EQ(seen, rows.size());
     EXPECT_EQ(outcomes(), std::vector<std::string>(cards.size(), nuvemu::JobState::kDelivered));
+
+    // A print command the printer refuses stops the next job at its
+    // raw-command checkpoint: INTERNALERROR, whose one answer ends the job.
+    const Row internal = montaroRow("INTERNALERROR");
+    ASSERT_TRUE(beginSession(false));
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refused = "P"; });
+    std::future<std::string> refused = print();
+    const std::string event = waitForEvent(last);
+    EXPECT_EQ(event, internal.name + ":" + internal.answers) << service_->sliceLog();
+    EXPECT_EQ(infosEvent(), event);
+    EXPECT_EQ(answer(internal.name + ":RETRY"), 1001);
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refused.clear(); });
+    EXPECT_EQ(answer(internal.name + ":CANCEL"), 0);
+    EXPECT_NE(ManagedPrinterService::resultText(refused.get()), "OK");
+    EXPECT_TRUE(eventEnded());
+    endSession();
+    EXPECT_EQ(printer().job.cardsFed, static_cast<int>(cards.size()));
 }
 
 } // namespace
