@@ -3,6 +3,7 @@
 #include "DevicesDetectorDoubles.h"
 
 #include "slice/devices/DevicesDetector.h"
+#include "slice/devices/DevicesFinder.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <nuvtest/LogCapture.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +88,19 @@ TEST(DevicesDetectorData, DeviceDataOfANewPrinter)
         EXPECT_EQ(data->getValue("LclPortName", ""), "-");
         EXPECT_FALSE(data->containsKey("URI"));
     }
+}
+
+// The real finder looks for the brand's printers and for the Montaro
+// retransfer printer, which the model table gives no brand.
+TEST(DevicesDetectorData, FinderLooksForTheBrandsModelsAndTheMontaro)
+{
+    const std::vector<nuvara_model_e> models = slice::devices::DevicesFinder::BrandModels();
+    auto has = [&](nuvara_model_e model) {
+        return std::find(models.begin(), models.end(), model) != models.end();
+    };
+    EXPECT_TRUE(has(NUVARA_MODEL_CORVEL_2));
+    EXPECT_TRUE(has(NUVARA_MODEL_MONTARO));
+    EXPECT_FALSE(has(NUVARA_MODEL_INVALIDMODEL));
 }
 
 TEST(DevicesDetectorData, ParametersAndTheirDefaults)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The service program as the suite's programs meet it, with one printer: a
-// private cupsd with the queue "P" (our Corvel 2 PPD) whose device is an
-// emulated printer, and the test-slices service in a private root with its
-// real Server, Device and Devices slices; the Print slice is a test slice
-// that follows `printRules`. Shared by the end-to-end tests and benchmarks.
+// private cupsd with the queue "P" (our Corvel 2 PPD unless told otherwise)
+// whose device is an emulated printer, and the test-slices service in a
+// private root with its real Server, Device and Devices slices; the Print
+// slice is a test slice that follows `printRules`. Shared by the end-to-end tests and benchmarks.
 
 #include "ServerSliceFixture.h"
 
@@ -47,15 +47,24 @@ public:
     }
 
     // `program`: the test-slices service by default; the real service runs
-    // all its own slices and ignores the rules.
+    // all its own slices and ignores the rules. `profile` names the
+    // emulator's profile (testing/emulator/profiles; empty: the default
+    // printer), `ppd` the queue's PPD in testing/cups/ppd and `model` the
+    // printer's model, whose default options writeDefaultOptions writes.
     explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "",
-                                   const std::string& program = NUVSERVICE_TESTSLICES)
+                                   const std::string& program = NUVSERVICE_TESTSLICES,
+                                   const std::string& profile = "",
+                                   const std::string& ppd = "nuvara-corvel2.ppd",
+                                   nuvara_model_e model = NUVARA_MODEL_CORVEL_2)
         : service_(
               program, script(printRules),
               std::string(ServiceProcess::kProperties) + "RequestServer.pipeaddr = " + kPipe +
                   "\nResourceServer.pipeaddr = NuvCmdResources00\nServiceAddOnManager.enabled = false\n" +
-                  properties)
+                  properties),
+          ppd_(ppd), model_(model)
     {
+        if (!profile.empty())
+            emulator_.printer().applyProfile(nuvemu::PrinterProfile::loadNamed(profile));
     }
     ~ManagedPrinterService()
     {
@@ -101,7 +110,7 @@ public:
     // service's print jobs read them ("<model name without blanks>DefaultOptions").
     void writeDefaultOptions(const std::string& text) const
     {
-        std::string model = nuvara::Device::toString(NUVARA_MODEL_CORVEL_2, false);
+        std::string model = nuvara::Device::toString(model_, false);
         model.erase(std::remove(model.begin(), model.end(), ' '), model.end());
         const std::string folder = service_.root().real("/opt/nuvara/etc/defaultOptions");
         std::filesystem::create_directories(folder);
@@ -120,7 +129,7 @@ public:
     ProgramResult addQueue() const
     {
         return runProgram("/usr/sbin/lpadmin", {"-p", kPrinter, "-E", "-v", emulator_.uri(), "-P",
-                                                std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd"});
+                                                std::string(NUVTEST_CUPS_PPD_DIR) + "/" + ppd_});
     }
     static ProgramResult removeQueue() { return runProgram("/usr/sbin/lpadmin", {"-x", kPrinter}); }
 
@@ -331,6 +340,8 @@ private:
     nuvemu::Emulator emulator_;
     PrivateCupsd cupsd_;
     bool running_ = false;
+    std::string ppd_;
+    nuvara_model_e model_;
 
 public:
     // Switches the emulated printer off: its socket closes, so that nothing

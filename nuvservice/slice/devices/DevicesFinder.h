@@ -11,7 +11,8 @@ class DevicesFinder : public IDevicesFinder
 public:
     std::vector<nuvara::Device> FindAll() override;
 
-    // Every model of the model table that belongs to a brand.
+    // Every model of the model table that belongs to a brand, and the
+    // Montaro retransfer printer.
     static std::vector<nuvara_model_e> BrandModels();
 };
 

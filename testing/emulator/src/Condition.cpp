@@ -1,5 +1,6 @@
 #include "nuvemu/Condition.h"
 
+#include "nuvemu/MontaroState.h"
 #include "nuvemu/StatusFlags.h"
 
 #include "TextUtil.h"
@@ -16,7 +17,7 @@ std::optional<Condition> Condition::parse(std::string_view description, std::str
         }
         return std::nullopt;
     };
-    const std::vector<std::string_view> w = text::words(description);
+    std::vector<std::string_view> w = text::words(description);
     if (w.size() < 4) {
         return fail("condition \"" + std::string(description) + "\" needs raise|clear, a flag and a moment");
     }
@@ -25,11 +26,24 @@ std::optional<Condition> Condition::parse(std::string_view description, std::str
         return fail("condition needs raise or clear, got \"" + std::string(w[0]) + "\"");
     }
     c.raise = w[0] == "raise";
-    const auto flag = StatusFlags::find(w[1]);
-    if (!flag) {
-        return fail("unknown status flag \"" + std::string(w[1]) + "\"");
+    if (w[1] == "montaro") {
+        // "montaro <n>": one more word; the moment follows as for a flag.
+        const auto value = text::decimal(w[2], kMaxCount);
+        if (!value || !MontaroState::hasState(static_cast<int>(*value))) {
+            return fail("unknown Montaro state \"" + std::string(w[2]) + "\"");
+        }
+        c.montaroState = static_cast<int>(*value);
+        w.erase(w.begin() + 2);
+        if (w.size() < 4) {
+            return fail("condition \"" + std::string(description) + "\" needs a moment");
+        }
+    } else {
+        const auto flag = StatusFlags::find(w[1]);
+        if (!flag) {
+            return fail("unknown status flag \"" + std::string(w[1]) + "\"");
+        }
+        c.flag = flag->name;
     }
-    c.flag = flag->name;
     auto count = [&](std::string_view value) -> std::optional<int> {
         const auto n = text::decimal(value, kMaxCount);
         if (!n || *n == 0) {
@@ -68,7 +82,8 @@ std::optional<Condition> Condition::parse(std::string_view description, std::str
 
 std::string Condition::toString() const
 {
-    std::string out = std::string(raise ? "raise " : "clear ") + flag;
+    std::string out = std::string(raise ? "raise " : "clear ") +
+                      (montaroState != 0 ? "montaro " + std::to_string(montaroState) : flag);
     switch (when) {
     case When::BeforeCard:
         return out + " before card " + std::to_string(at);

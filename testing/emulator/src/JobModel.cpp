@@ -24,13 +24,16 @@ bool JobModel::stopped(const PrinterState& state)
 {
     return state.status.err != 0 || isOn(state, StatusFlags::kCoverOpen) ||
            isOn(state, StatusFlags::kFeederEmpty) || isOn(state, StatusFlags::kRibbonEnded) ||
-           isOn(state, "WAR_NO_RIBBON");
+           isOn(state, "WAR_NO_RIBBON") || state.montaro.errorRaised();
 }
 
 void JobModel::apply(PrinterState& state, const Condition& condition)
 {
     if (const auto flag = StatusFlags::find(condition.flag)) {
         setFlag(state, *flag, condition.raise);
+    }
+    if (condition.montaroState != 0) {
+        state.montaro.changeState(condition.montaroState, condition.raise);
     }
 }
 

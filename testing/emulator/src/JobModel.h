@@ -15,7 +15,7 @@ class JobModel
 {
 public:
     // True while an error stops printing: any bit of ERR, the cover open, the
-    // feeder empty, the ribbon ended or missing.
+    // feeder empty, the ribbon ended or missing, a Montaro error state.
     static bool stopped(const PrinterState& state);
 
     // Feeds the next card: the "before card" conditions first, then a card

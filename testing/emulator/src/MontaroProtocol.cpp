@@ -249,6 +249,9 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
                 reply = laminatorAnswer(m.laminator);
                 break;
             }
+            if (r.letter == 'T' && m.reserved) {
+                m.followJob(context.state.job.printing);
+            }
             const std::span<std::uint8_t> record = recordToGet(r.letter, m);
             const std::size_t n = (r.length == 0 || r.length > record.size()) ? record.size() : r.length;
             reply = header(r.letter, static_cast<std::uint32_t>(n));
@@ -278,8 +281,8 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
                     const std::string command(r.data.substr(1));
                     m.passThrough.push_back(command);
                     JobModel::montaroCommand(context.state, command);
-                    if (command == "Z") {
-                        m.status[0] = static_cast<std::uint8_t>(m.status[0] & ~MontaroState::kMerr);
+                    if (command == "Z" || command == "Sls\r") {
+                        m.recover();
                     }
                     restart = isRestart(command);
                 }

@@ -1,5 +1,8 @@
 #include "nuvemu/MontaroState.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace nuvemu {
 
 namespace {
@@ -17,6 +20,11 @@ const OptionBit kOptions[] = {
     {"ISOMagEncoder", 7, 0x40},
     {"JIS2MagEncoder", 7, 0x80},
 };
+
+// The states behind the printer's "ERR" events, in the order of their numbers.
+constexpr int kErrorStates[] = {296, 298, 301, 303, 305, 307, 309, 310, 311, 312, 313, 314, 316};
+constexpr int kCardCanStart = 204;
+constexpr int kCardEnded = 206;
 
 void setBit(std::array<std::uint8_t, 60>& status, std::size_t byte, std::uint8_t mask, bool on)
 {
@@ -50,6 +58,62 @@ bool MontaroState::setState(int value, bool raised)
         }
     }
     return false;
+}
+
+bool MontaroState::hasState(int value)
+{
+    for (const StateBit& bit : stateBits()) {
+        if (bit.value == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MontaroState::isRaised(int value) const
+{
+    for (const StateBit& bit : stateBits()) {
+        if (bit.value == value) {
+            return (status[bit.byte] & bit.mask) != 0;
+        }
+    }
+    return false;
+}
+
+bool MontaroState::latches(int value)
+{
+    return std::find(std::begin(kErrorStates), std::end(kErrorStates), value) != std::end(kErrorStates);
+}
+
+bool MontaroState::changeState(int value, bool raised)
+{
+    if (!raised && latches(value) && isRaised(value)) {
+        return false;
+    }
+    return setState(value, raised);
+}
+
+void MontaroState::recover()
+{
+    for (int value : kErrorStates) {
+        setState(value, false);
+    }
+    status[0] = static_cast<std::uint8_t>(status[0] & ~kMerr);
+}
+
+bool MontaroState::errorRaised() const
+{
+    return std::any_of(std::begin(kErrorStates), std::end(kErrorStates),
+                       [&](int value) { return isRaised(value); });
+}
+
+void MontaroState::followJob(bool cardInPrinter)
+{
+    if (!statesFollowJob) {
+        return;
+    }
+    setState(kCardCanStart, !errorRaised());
+    setState(kCardEnded, !cardInPrinter);
 }
 
 bool MontaroState::setOption(std::string_view name, bool present)

@@ -1,13 +1,16 @@
 // The Montaro retransfer printer of the emulator: its binary requests answered
 // from its records, reservation and pass-through, the restart, requests cut
 // short, faults on its exchanges, the same printer over TCP and over USB, the
-// laminator behind it, refused requests and the state bits of its status block.
+// laminator behind it, refused requests, the state bits of its status block
+// and the Montaro states of scheduled conditions.
 
 #include "RawClient.h"
 
+#include "nuvemu/Condition.h"
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
 #include "nuvemu/ProfileError.h"
+#include "nuvemu/TestPrintFile.h"
 #include "nuvemu/UsbTestDevice.h"
 
 #include <gtest/gtest.h>
@@ -680,4 +683,150 @@ TEST_F(MontaroPrinter, StateAndOptionBitsOfTheStatusBlock)
     EXPECT_FALSE(m.setOption("OptionMag", true));
     EXPECT_EQ(m.status[0], MontaroState::kIdle);
     EXPECT_EQ(MontaroState::stateBits().size(), 53u);
+}
+
+namespace {
+
+// Whether state `value` is raised in the answer to a status get, read from
+// the status block's bit as the service's table places it.
+bool raisedIn(const std::string& answer, int value)
+{
+    for (const MontaroState::StateBit& bit : MontaroState::stateBits()) {
+        if (bit.value == value) {
+            return answer.size() > 6 + bit.byte && (std::uint8_t(answer[6 + bit.byte]) & bit.mask) != 0;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> outcomesOf(const Printer& printer)
+{
+    std::vector<std::string> out;
+    for (const nuvemu::CardRecord& card : printer.state().job.ledger) {
+        out.push_back(card.outcome);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(MontaroConditions, MontaroStatesByNumberBesideFlags)
+{
+    using nuvemu::Condition;
+    struct Case
+    {
+        const char* text;
+        int state;
+        Condition::When when;
+        int at;
+        bool raise;
+        bool spoiled;
+    };
+    const Case cases[] = {
+        {"raise montaro 296 before card 2", 296, Condition::When::BeforeCard, 2, true, false},
+        {"clear montaro 295 on card 1 held", 295, Condition::When::OnCard, 1, false, false},
+        {"raise montaro 310 on card 3 spoiled", 310, Condition::When::OnCard, 3, true, true},
+        {"raise montaro 33 after 4 status reads", 33, Condition::When::AfterStatusReads, 4, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto condition = Condition::parse(c.text, &error);
+        ASSERT_TRUE(condition) << error;
+        EXPECT_EQ(condition->montaroState, c.state);
+        EXPECT_TRUE(condition->flag.empty());
+        EXPECT_EQ(condition->when, c.when);
+        EXPECT_EQ(condition->at, c.at);
+        EXPECT_EQ(condition->raise, c.raise);
+        EXPECT_EQ(condition->spoiled, c.spoiled);
+        EXPECT_EQ(condition->toString(), c.text);
+    }
+    // A flag condition stays a flag condition.
+    const auto flag = Condition::parse("raise WAR_COVER_OPEN before card 1", nullptr);
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->montaroState, 0);
+    EXPECT_EQ(flag->flag, "WAR_COVER_OPEN");
+
+    for (const char* bad : {"raise montaro 12 before card 1", "raise montaro x before card 1",
+                            "raise montaro 296 before", "raise montaro 296 before card 0",
+                            "raise montaro 296 on card 1 lost", "raise montaro before card 1"}) {
+        SCOPED_TRACE(bad);
+        std::string error;
+        EXPECT_FALSE(Condition::parse(bad, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// 204 (a card can start) and 206 (the last card ended) follow the cards as
+// the status gets show them; an error state stops the cards and latches
+// until the printer recovers.
+TEST_F(MontaroPrinter, CardStatesFollowTheJobAndErrorStatesLatch)
+{
+    const std::string get = hdr('T', 0);
+    std::string status = ask(get);
+    EXPECT_FALSE(raisedIn(status, 204)) << "no job holds the printer";
+    ask(hdr('=', 1) + "\x01");
+    status = ask(get);
+    EXPECT_TRUE(raisedIn(status, 204));
+    EXPECT_TRUE(raisedIn(status, 206));
+    ask(passThrough("@1."));
+    status = ask(get);
+    EXPECT_TRUE(raisedIn(status, 204));
+    EXPECT_FALSE(raisedIn(status, 206)) << "a card is in the printer";
+    ask(passThrough("I0,0,2048,1300,7987200."));
+    ask(passThrough("J"));
+    ask(passThrough(">"));
+    EXPECT_TRUE(raisedIn(ask(get), 206));
+
+    // Card 2 jams into the reject box; the jam stops card 3.
+    printer.schedule(*nuvemu::Condition::parse("raise montaro 310 on card 2 spoiled", nullptr));
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"ymck", "k"}, {"k", ""}})) {
+        ask(request);
+    }
+    status = ask(get);
+    EXPECT_TRUE(raisedIn(status, 310));
+    EXPECT_FALSE(raisedIn(status, 204));
+    EXPECT_TRUE(raisedIn(status, 206));
+    EXPECT_NE(std::uint8_t(status[6]) & MontaroState::kMerr, 0);
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered", "spoiled"}));
+    printer.update([](nuvemu::PrinterState& s) {
+        EXPECT_FALSE(s.montaro.changeState(310, false)) << "an error latches";
+        EXPECT_TRUE(s.montaro.changeState(295, true));
+        EXPECT_TRUE(s.montaro.changeState(295, false)) << "a warning does not";
+    });
+
+    // ESC "Z" recovers: the next card prints.
+    ask(passThrough("Z"));
+    status = ask(get);
+    EXPECT_FALSE(raisedIn(status, 310));
+    EXPECT_TRUE(raisedIn(status, 204));
+    EXPECT_EQ(std::uint8_t(status[6]) & MontaroState::kMerr, 0);
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"k", ""}})) {
+        ask(request);
+    }
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered", "spoiled", "delivered"}));
+}
+
+TEST_F(MontaroPrinter, ErrorBeforeACardStopsItUntilSlsRecovers)
+{
+    printer.schedule(*nuvemu::Condition::parse("raise montaro 296 before card 1", nullptr));
+    ask(hdr('=', 1) + "\x01");
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"k", ""}})) {
+        ask(request);
+    }
+    EXPECT_EQ(printer.state().job.cardsFed, 0);
+    EXPECT_TRUE(raisedIn(ask(hdr('T', 0)), 296));
+    ask(passThrough("Sls\r"));
+    EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 296));
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"k", ""}})) {
+        ask(request);
+    }
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered"}));
+
+    // With the states left to the test, a status get keeps what it set.
+    printer.update([](nuvemu::PrinterState& s) {
+        s.montaro.statesFollowJob = false;
+        s.montaro.setState(204, false);
+    });
+    EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 204));
 }

@@ -13,7 +13,9 @@ namespace nuvemu {
 //   raise|clear <flag> before card <n>
 //   raise|clear <flag> on card <n> [held|spoiled]      (held by default)
 //   raise|clear <flag> after <k> status reads
-// <flag> is a StatusFlags name ("WAR_COVER_OPEN", "NUVARA_ERR_MECHANICAL").
+// <flag> is a StatusFlags name ("WAR_COVER_OPEN", "NUVARA_ERR_MECHANICAL"),
+// or "montaro <n>" for a state of MontaroState::stateBits() by its number
+// ("raise montaro 296 before card 2").
 struct Condition
 {
     static constexpr int kMaxCount = 1000000;
@@ -26,13 +28,14 @@ struct Condition
     };
 
     When when = When::BeforeCard;
-    int at = 1; // the card number (from 1) or the count of status reads
-    std::string flag;
+    int at = 1;           // the card number (from 1) or the count of status reads
+    std::string flag;     // empty for a Montaro state
+    int montaroState = 0; // the Montaro state's number, 0 for a flag
     bool raise = true;
     bool spoiled = false; // OnCard: the card is printed and rejected instead of held
 
-    // Nothing, and `error` set, for a text that is not one (unknown flag, a
-    // number outside 1 to kMaxCount, a word out of place).
+    // Nothing, and `error` set, for a text that is not one (unknown flag or
+    // Montaro state, a number outside 1 to kMaxCount, a word out of place).
     static std::optional<Condition> parse(std::string_view text, std::string* error);
     std::string toString() const;
 

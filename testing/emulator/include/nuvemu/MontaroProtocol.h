@@ -27,8 +27,8 @@ namespace nuvemu {
 // - '=' with the byte 1 reserves (answer 1C 3D 00 00 00 01 02), with 2 releases
 //   (answer 1C 3D 00 00 00 01 01); anything else is answered 1C 3D with length 0.
 // - 'P' carries ESC and an escape command and is answered 1C 50 with length 0.
-//   The command is recorded in `passThrough`; "Z" clears the error bit of
-//   status[0]; "@2." and "@2,1." restart the printer: after the answer it is
+//   The command is recorded in `passThrough`; "Z" and "Sls" CR recover
+//   from errors (MontaroState::recover); "@2." and "@2,1." restart the printer: after the answer it is
 //   silent (closes without a byte) for `restartMs` (on the printer's clock
 //   or in real time, whichever passes first), then comes back idle
 //   (status[0] kIdle, not reserved).
@@ -44,6 +44,9 @@ namespace nuvemu {
 // request cut short (fewer than 6 bytes, less data than its header announces,
 // or bytes that do not start with 0x1C) is answered with nothing, and so is
 // everything after it.
+//
+// While the printer is reserved (a job holds it), a status get first brings
+// states 204 and 206 up to date (MontaroState::followJob).
 //
 // Record: each request is a Command frame holding its letter (`terminated`
 // false when it was cut short, `reply` the bytes answered to it), followed by a

@@ -86,6 +86,27 @@ struct MontaroState
     // the table does not hold.
     bool setState(int value, bool raised);
     bool setOption(std::string_view name, bool present);
+    static bool hasState(int value);
+    bool isRaised(int value) const; // false for a state the table does not hold
+
+    // The printer's error states (those behind its "ERR" events: feeder
+    // empty 296, cover open 298, ribbon, film and ribbon-film ended or in
+    // error 301, 303, 305, 307, 309, card jam 310, service call 311, magnetic read and
+    // write 312, 313, chip 314, manual required 316) latch: once raised they
+    // stay until the printer recovers (ESC "Z", or ESC "Sls" CR).
+    static bool latches(int value);
+    bool errorRaised() const; // any of them
+    // As setState, but clearing a raised error state is refused (false).
+    bool changeState(int value, bool raised);
+    // Clears every error state and MERR.
+    void recover();
+
+    // 204 (a card can start: no error state raised) and 206 (the last card
+    // ended: none in the printer) follow the job at every status get while
+    // the printer is reserved, unless this is false; otherwise they keep
+    // what setState gave them.
+    bool statesFollowJob = true;
+    void followJob(bool cardInPrinter);
 
     // Writes `text` into `record` at `at`, cut to `size` characters and padded
     // with NULs; returns false (and writes nothing) when it does not fit.

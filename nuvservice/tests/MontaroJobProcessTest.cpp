@@ -1,0 +1,391 @@
+// Print jobs on a printer of the Montaro retransfer family through the real
+// service: the emulated Montaro printer behind a private cupsd queue with
+// our Montaro PPD, cards printed with PRINT requests, the job's checkpoints
+// stopping at the printer's states, and the operator answering on a second
+// connection with SUPERVISION.GetEvent / SetEvent. The printer's card ledger
+// and its record of escape commands show what the job made it do.
+
+// First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
+#include "com/NuvResource.h"
+
+#include "com/Device.h"
+#include "nuvemu/Condition.h"
+#include "nuvemu/MontaroProtocol.h"
+
+#include "ManagedPrinterService.h"
+#include "PrintServiceBus.h"
+
+#include <nuvtest/Skip.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvtest::ManagedPrinterService;
+
+// One Montaro row of the transcribed definition tables.
+struct Row
+{
+    std::string name;
+    int status = 0;
+    std::string answers; // "RETRY,CANCEL"
+};
+
+// The Montaro rows of the transcription.
+std::vector<Row> montaroRows()
+{
+    std::ifstream in(std::string(NUVSERVICE_TEST_DATA_DIR) + "/unexpected_event_tables.txt");
+    std::vector<Row> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string family, kind, name, skip;
+        fields >> family >> kind >> name;
+        if (family != "montaro")
+            continue;
+        Row row;
+        row.name = name;
+        for (int column = 0; column < 5; ++column)
+            fields >> skip;
+        fields >> row.status;
+        fields >> skip >> skip >> skip >> row.answers;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The printer's own conditions (states 295 to 316), which the job's card
+// chains watch.
+std::vector<Row> printerRows()
+{
+    std::vector<Row> rows = montaroRows();
+    std::erase_if(rows, [](const Row& row) { return row.status < 295 || row.status > 316; });
+    return rows;
+}
+
+Row montaroRow(const std::string& name)
+{
+    for (const Row& row : montaroRows()) {
+        if (row.name == name)
+            return row;
+    }
+    return Row{name, 0, "(no row)"};
+}
+
+std::string escape(const std::string& command)
+{
+    return std::string(1, nuvemu::MontaroProtocol::kEsc) + command;
+}
+
+class MontaroJobProcessTest : public ::testing::Test
+{
+protected:
+    bool startService()
+    {
+        const std::string reason = ManagedPrinterService::unavailableReason();
+        if (!reason.empty()) {
+            [&] { NUVTEST_SKIP_UNLESS_CI(reason); }();
+            return false;
+        }
+        service_ = std::make_unique<ManagedPrinterService>(
+            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
+            NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
+        // No default options: a Montaro job reads them beside the service
+        // program, and the processor has its own.
+        const std::string failure = service_->startSupervised();
+        EXPECT_TRUE(failure.empty()) << failure;
+        return failure.empty();
+    }
+
+    std::string askPrint(const std::string& method, const std::string& params)
+    {
+        return service_->ask("PRINT." + method, params);
+    }
+    // A session (a job) whose cards are duplex cards of two pictures, or
+    // one-sided cards of a small picture.
+    bool beginDuplexSession() { return beginSession(true); }
+    bool beginSession(bool duplex)
+    {
+        session_ = ManagedPrinterService::resultText(askPrint("Begin", R"({"device":"P"})"));
+        if (session_.rfind("JOB", 0) != 0) {
+            ADD_FAILURE() << "no session: " << session_;
+            return false;
+        }
+        const std::string set =
+            askPrint("Set", R"({"session":")" + session_ + R"(","data":"GRibbonType=RC_YMCK_A)" +
+                                (duplex ? ";GDuplexMode=DUPLEX_CC" : "") + "\"}");
+        EXPECT_EQ(ManagedPrinterService::errorCode(set), 0) << set;
+        for (const char* face : {"front", "back"}) {
+            if (!duplex && face[0] == 'b')
+                break;
+            const std::string reply = askPrint(
+                "SetBitmap",
+                R"({"session":")" + session_ + R"(","face":")" + face + R"(","panel":"color","data":")" +
+                    printtest::base64Data(duplex ? printtest::bmp24(1016, 648, face[0] == 'f' ? 0x30 : 0x80)
+                                                 : printtest::bmp24(64, 40, 0x30)) +
+                    "\"}");
+            EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply;
+        }
+        return true;
+    }
+    // PRINT.Print of the session (one card), answered on a connection of its
+    // own while the test goes on (the card may wait for the operator).
+    std::future<std::string> print()
+    {
+        const std::string params = R"({"session":")" + session_ + "\"}";
+        return std::async(std::launch::async, [this, params] { return askPrint("Print", params); });
+    }
+    void endSession() { askPrint("End", R"({"device":"P"})"); }
+
+    // The waiting event as SUPERVISION.GetEvent gives it, once there is one.
+    // (other than `before`: the one just answered may still show).
+    std::string waitForEvent(const std::string& before = "NONE")
+    {
+        std::string event = "NONE";
+        ManagedPrinterService::pollEvery([&] {
+            event =
+                ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+            return event != "NONE" && !event.empty() && event != before;
+        });
+        return event;
+    }
+    // The event of P in SUPERVISION.GetInfos.
+    std::string infosEvent()
+    {
+        const std::string reply = service_->ask("SUPERVISION.GetInfos", R"({"device":"P"})");
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            return object->getObject("result")->getObject("P")->getValue<std::string>("event");
+        } catch (const std::exception&) {
+            return "(no event in " + reply + ")";
+        }
+    }
+    int answer(const std::string& action)
+    {
+        return ManagedPrinterService::errorCode(
+            service_->ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + action + "\"}"));
+    }
+    // Waits until no event waits any more.
+    bool eventEnded()
+    {
+        return ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::resultText(
+                       service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")) == "NONE";
+        });
+    }
+
+    nuvemu::PrinterState printer() const { return service_->printer().state(); }
+    void schedule(const std::string& text)
+    {
+        std::string error;
+        const auto condition = nuvemu::Condition::parse(text, &error);
+        ASSERT_TRUE(condition) << error;
+        service_->printer().schedule(*condition);
+    }
+    // A state of the printer raised from now on: the job's first card
+    // checkpoint finds it.
+    void raiseState(int state)
+    {
+        service_->printer().update(
+            [&](nuvemu::PrinterState& s) { EXPECT_TRUE(s.montaro.setState(state, true)); });
+    }
+    // Waits until the printer delivered `count` cards.
+    bool delivered(int count)
+    {
+        return ManagedPrinterService::pollEvery([&] { return printer().job.cardsDelivered >= count; }) &&
+               printer().job.cardsDelivered == count;
+    }
+    long countOf(const std::string& command) const
+    {
+        const std::vector<std::string> sent = service_->printer().state().montaro.passThrough;
+        return std::count(sent.begin(), sent.end(), command);
+    }
+    std::vector<std::string> outcomes() const
+    {
+        std::vector<std::string> out;
+        for (const nuvemu::CardRecord& card : service_->printer().state().job.ledger)
+            out.push_back(card.outcome);
+        return out;
+    }
+
+    std::unique_ptr<ManagedPrinterService> service_;
+    std::string session_;
+};
+
+// Three duplex cards of one job (one Print each): every card fed once,
+// printed on both faces and delivered; the printer is released at the end.
+TEST_F(MontaroJobProcessTest, ThreeDuplexCardsEachDeliveredOnce)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    for (int card = 1; card <= 3; ++card) {
+        const std::string printed = print().get();
+        EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+        ASSERT_TRUE(delivered(card)) << printer().job.cardsDelivered << "\n" << service_->sliceLog();
+    }
+    endSession();
+    const nuvemu::PrinterState state = printer();
+    ASSERT_EQ(state.job.ledger.size(), 3u);
+    for (const nuvemu::CardRecord& card : state.job.ledger) {
+        EXPECT_EQ(card.outcome, nuvemu::JobState::kDelivered);
+        EXPECT_FALSE(card.front.empty());
+        EXPECT_FALSE(card.back.empty());
+    }
+    EXPECT_EQ(countOf("@1."), 3);
+    EXPECT_FALSE(state.montaro.reserved);
+}
+
+// A card jam spoils card 2; the operator's RETRY recovers the printer
+// (ESC "Z") and the job sends card 2 again: three cards delivered, the
+// spoiled one in the reject box.
+TEST_F(MontaroJobProcessTest, CardJamOnCardTwoRetriedSendsTheCardAgain)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    schedule("raise montaro 310 on card 2 spoiled");
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK");
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+    std::future<std::string> second = print();
+    const std::string event = waitForEvent();
+    EXPECT_EQ(event, "MONTARO_ERR_CARD_JAM:RETRY,CANCEL") << service_->sliceLog();
+    EXPECT_EQ(countOf("Z"), 0);
+    EXPECT_EQ(answer("MONTARO_ERR_CARD_JAM:RETRY"), 0);
+    EXPECT_EQ(ManagedPrinterService::resultText(second.get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(2)) << service_->sliceLog();
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK");
+    ASSERT_TRUE(delivered(3)) << service_->sliceLog();
+    endSession();
+    EXPECT_EQ(countOf("Z"), 1);
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDelivered, nuvemu::JobState::kSpoiled,
+                                        nuvemu::JobState::kDelivered, nuvemu::JobState::kDelivered}));
+    EXPECT_EQ(printer().job.cardsSpoiled, 1);
+}
+
+// CANCEL of a waiting event cancels the job at the printer (ESC "@2,1."),
+// the end of the session releases the printer, and a next job prints at once.
+TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    raiseState(298);
+    std::future<std::string> cancelled = print();
+    EXPECT_EQ(waitForEvent(), "MONTARO_ERR_COVER_OPEN:RETRY,CANCEL") << service_->sliceLog();
+    service_->printer().clearRecord();
+    EXPECT_EQ(answer("MONTARO_ERR_COVER_OPEN:CANCEL"), 0);
+    const std::string reply = cancelled.get();
+    EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply;
+    EXPECT_TRUE(eventEnded());
+    endSession();
+    EXPECT_EQ(printer().job.cardsFed, 0);
+    EXPECT_FALSE(printer().montaro.reserved);
+    // The cancel, then the release of the reservation.
+    std::vector<std::string> sent;
+    for (const nuvemu::Exchange& exchange : service_->printer().exchanges())
+        sent.push_back(exchange.received);
+    const std::string cancel = nuvemu::MontaroProtocol::header('P', 6) + escape("@2,1.");
+    const std::string release = nuvemu::MontaroProtocol::header('=', 1) + std::string(1, '\2');
+    const auto cancelAt = std::find(sent.begin(), sent.end(), cancel);
+    ASSERT_NE(cancelAt, sent.end());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), cancel), 1);
+    EXPECT_NE(std::find(cancelAt, sent.end(), release), sent.end());
+
+    // The cover closed, a new job prints at once.
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.recover(); });
+    ASSERT_TRUE(beginDuplexSession());
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    EXPECT_TRUE(delivered(1)) << service_->sliceLog();
+    endSession();
+}
+
+// Every printer condition of the Montaro table at the before-card checkpoint
+// of one job: GetEvent and GetInfos give the row's name and answers, an
+// answer the row does not offer is refused (1001), and the row ends as it
+// allows: an error by RETRY (the printer recovers with ESC "Z"), a warning
+// once it is cleared at the printer. To keep the job short, a card meets one
+// error and the warnings still to come: after each row the checkpoint
+// evaluates again and finds the next one. Every card is delivered once.
+// Then a refused print command: INTERNALERROR at the raw-command checkpoint.
+TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
+{
+    const std::vector<Row> rows = printerRows();
+    ASSERT_EQ(rows.size(), 22u);
+    std::vector<std::vector<Row>> cards;
+    std::vector<Row> warnings;
+    for (const Row& row : rows) {
+        if (nuvemu::MontaroState::latches(row.status))
+            cards.push_back({row});
+        else
+            warnings.push_back(row);
+    }
+    ASSERT_GE(cards.size(), warnings.size());
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        cards[i].push_back(warnings[i]);
+    if (!startService() || !beginSession(false))
+        return;
+
+    std::size_t seen = 0;
+    long recoveries = 0;
+    std::string last = "NONE";
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        std::vector<Row> waiting = cards[card];
+        service_->printer().update([&](nuvemu::PrinterState& s) {
+            for (const Row& row : waiting)
+                EXPECT_TRUE(s.montaro.setState(row.status, true));
+        });
+        std::future<std::string> job = print();
+        while (!waiting.empty()) {
+            const std::string event = waitForEvent(last);
+            const auto row = std::find_if(waiting.begin(), waiting.end(),
+                                          [&](const Row& r) { return event.rfind(r.name + ":", 0) == 0; });
+            ASSERT_NE(row, waiting.end()) << event << "\n" << service_->sliceLog();
+            SCOPED_TRACE(row->name);
+            EXPECT_EQ(event, row->name + ":" + row->answers);
+            EXPECT_EQ(infosEvent(), event);
+            EXPECT_EQ(answer(row->name + ":OK"), 1001);
+            if (nuvemu::MontaroState::latches(row->status)) {
+                EXPECT_EQ(answer(row->name + ":RETRY"), 0);
+                ++recoveries;
+            } else {
+                const int status = row->status;
+                service_->printer().update(
+                    [&](nuvemu::PrinterState& s) { s.montaro.setState(status, false); });
+            }
+            last = event;
+            waiting.erase(row);
+            ++seen;
+        }
+        EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK");
+        ASSERT_TRUE(delivered(static_cast<int>(card) + 1)) << service_->sliceLog();
+        EXPECT_EQ(countOf("Z"), recoveries);
+    }
+    endSession();
+    EXPECT_EQ(seen, rows.size());
+    EXPECT_EQ(outcomes(), std::vector<std::string>(cards.size(), nuvemu::JobState::kDelivered));
+
+    // A print command the printer refuses stops the next job at its
+    // raw-command checkpoint: INTERNALERROR, whose one answer ends the job.
+    const Row internal = montaroRow("INTERNALERROR");
+    ASSERT_TRUE(beginSession(false));
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refused = "P"; });
+    std::future<std::string> refused = print();
+    const std::string event = waitForEvent(last);
+    EXPECT_EQ(event, internal.name + ":" + internal.answers) << service_->sliceLog();
+    EXPECT_EQ(infosEvent(), event);
+    EXPECT_EQ(answer(internal.name + ":RETRY"), 1001);
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refused.clear(); });
+    EXPECT_EQ(answer(internal.name + ":CANCEL"), 0);
+    EXPECT_NE(ManagedPrinterService::resultText(refused.get()), "OK");
+    EXPECT_TRUE(eventEnded());
+    endSession();
+    EXPECT_EQ(printer().job.cardsFed, static_cast<int>(cards.size()));
+}
+
+} // namespace
