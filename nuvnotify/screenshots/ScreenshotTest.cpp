@@ -338,6 +338,15 @@ TEST_F(ScreenshotTest, TheFourUpdateDialogs)
     QCoreApplication::removeTranslator(&english);
 }
 
+// Under LeakSanitizer: the X client libraries and the font configuration
+// keep allocations of their own until the process ends, out of this
+// program's hands.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:"
+           "libdbus\n";
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
