@@ -177,7 +177,33 @@ const ModelRow kModelRows[] = {
     {"Jarvo Access", "JRVOA", "D2T2", false, "S01", 0},
     {"Jarvo Flex", "JRVOF", "D2T2", false, "tfc", 0},
     {"Jarvo Duplex", "JRVOD", "D2T2", false, "tfc", 0},
+    // Printer models sold under other brands, with the rows of the model
+    // they are built on: the Corvel 2 ...
+    {"Ardwyn Pico 2", "CRV2", "D2T2", false, "X20", 1},
+    {"Belcresta CX3", "CRV2", "D2T2", false, "X20", 1},
+    {"Hollenby H2", "CRV2", "D2T2", false, "X20", 1},
+    {"Istrava ID Pro", "CRV2", "D2T2", false, "X20", 1},
+    {"Finnrow Card 2", "CRV2", "D2T2", false, "X20", 1},
+    {"Drumlet C20", "CRV2", "D2T2", false, "X20", 1},
+    // ... the Holma100 ...
+    {"Finnrow Badge 100", "HL10", "D2T2", false, "S01", 0},
+    // ... and the Holma200.
+    {"Finnrow Badge 200", "HL20", "D2T2", false, "S01", 0},
+    {"Gavisto Entry", "HL20", "D2T2", false, "S01", 0},
 };
+
+} // namespace
+
+QStringList modelNames()
+{
+    QStringList names;
+    for (const ModelRow& row : kModelRows) {
+        names << QString::fromLatin1(row.model);
+    }
+    return names;
+}
+
+namespace {
 
 const ModelRow* modelRowOf(const QString& model)
 {

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -20,6 +21,8 @@ int minorStateImageKind(int minorState);
 // when the state has no row.
 int minorStateHelpButton(int minorState);
 
+// Every model name of the model tables, in table order.
+QStringList modelNames();
 // The model's code, the prefix of its pictures and help links ("CRV2").
 QString modelCode(const QString& model);
 // "D2T2" or "RT"; "" for a model without a row.

@@ -1,5 +1,6 @@
 #include "WindowedDialog.h"
 
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -92,6 +93,71 @@ void WindowedDialog::displayWidgetAbove(QWidget* anchor)
     const QSize area = anchor->sizeHint();
     const QPoint origin = globalOrigin(*anchor);
     move(origin.x() + area.width() / 2 - dialog.width() / 2, origin.y() + area.height() - dialog.height());
+    displayDialog();
+}
+
+void WindowedDialog::display()
+{
+    adjustSize();
+    QPoint origin(0, 0);
+    QSize size(-1, -1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        const QString name = (*it)->objectName();
+        if (name == QLatin1String("MainWidget") || name == QLatin1String("NetworkWidget")) {
+            origin = (*it)->window()->pos();
+            size = (*it)->window()->size();
+            break;
+        }
+    }
+    // Integer halves: the missing window's size of -1 halves to 0.
+    move(origin.x() + size.width() / 2 - width() / 2, origin.y() + size.height() / 2 - height() / 2);
+    displayDialog();
+}
+
+void WindowedDialog::displayUnderUserPreferenceBtn()
+{
+    _displayUnder("preferencesButton", 6, true, 4);
+}
+
+void WindowedDialog::displayUnderLogo()
+{
+    _displayUnder("printerNameHome", -5, false, 11);
+}
+
+void WindowedDialog::displayWidgetUnderCursor(QPoint pos, int height, int width)
+{
+    adjustSize();
+    move(pos.x() + width - this->width() + 4, pos.y() + height + 4);
+    displayDialog();
+}
+
+void WindowedDialog::_fitContent()
+{
+    if (_contentWidget != nullptr) {
+        _contentWidget->adjustSize();
+    }
+    adjustSize();
+}
+
+void WindowedDialog::_displayUnder(const char* name, int left, bool rightAligned, int below)
+{
+    _fitContent();
+    QWidget* reference = nullptr;
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (auto it = widgets.crbegin(); it != widgets.crend() && reference == nullptr; ++it) {
+        if ((*it)->objectName() == QLatin1String(name)) {
+            reference = *it;
+        }
+    }
+    if (reference == nullptr) {
+        move(0, 0);
+    } else {
+        const QPoint origin = globalOrigin(*reference);
+        const QRect frame = reference->frameGeometry();
+        const int x = origin.x() + (rightAligned ? frame.width() - width() : 0) + left;
+        move(x, origin.y() + frame.height() + below);
+    }
     displayDialog();
 }
 

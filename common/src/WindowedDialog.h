@@ -31,6 +31,18 @@ public:
     void displayDialog();
     // Shows the frame centred above `anchor`, its bottom on the anchor's.
     void displayWidgetAbove(QWidget* anchor);
+    // Shows the frame centred on the window of the last top-level widget
+    // named "MainWidget" or "NetworkWidget"; without one, centred on (0, 0).
+    void display();
+    // Shows the frame under the last widget named "preferencesButton", its
+    // right edge 6 pixels past the button's; at (0, 0) without one.
+    void displayUnderUserPreferenceBtn();
+    // Shows the frame under the last widget named "printerNameHome", 5
+    // pixels left of it; at (0, 0) without one.
+    void displayUnderLogo();
+    // Shows the frame under a button whose global point (1, 0) is `pos`,
+    // with the button's frame height and width, right-aligned on it.
+    void displayWidgetUnderCursor(QPoint pos, int height, int width);
     // Closes the frame; a stay-open frame no longer shows itself again.
     void forceClose();
 
@@ -47,6 +59,12 @@ private:
     // Whether the global point lies in the area that keeps a hover popup
     // open (bounds included).
     bool _inHoverArea(const QPoint& global) const;
+    // Fits the content, then the frame, to their size hints.
+    void _fitContent();
+    // Shows the frame `below` pixels under the last widget of that name, its
+    // left edge `left` pixels from the widget's (right-aligned: its right
+    // edge `left` pixels past the widget's); at (0, 0) without one.
+    void _displayUnder(const char* name, int left, bool rightAligned, int below);
 
     bool _forcedClose = false;
     QVBoxLayout* _layout = nullptr;

@@ -195,6 +195,16 @@ TEST(HelpTables, ModelRowsEntryByEntry)
         {"Jarvo Access", "JRVOA", "D2T2", false, "S01", 0},
         {"Jarvo Flex", "JRVOF", "D2T2", false, "tfc", 0},
         {"Jarvo Duplex", "JRVOD", "D2T2", false, "tfc", 0},
+        // Other brands' models take the rows of their base model.
+        {"Ardwyn Pico 2", "CRV2", "D2T2", false, "X20", 1},
+        {"Belcresta CX3", "CRV2", "D2T2", false, "X20", 1},
+        {"Hollenby H2", "CRV2", "D2T2", false, "X20", 1},
+        {"Istrava ID Pro", "CRV2", "D2T2", false, "X20", 1},
+        {"Finnrow Card 2", "CRV2", "D2T2", false, "X20", 1},
+        {"Drumlet C20", "CRV2", "D2T2", false, "X20", 1},
+        {"Finnrow Badge 100", "HL10", "D2T2", false, "S01", 0},
+        {"Finnrow Badge 200", "HL20", "D2T2", false, "S01", 0},
+        {"Gavisto Entry", "HL20", "D2T2", false, "S01", 0},
         // Names are compared exactly.
         {"nuvara corvel 2", "", "", false, "", 0},
         {"", "", "", false, "", 0},

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -220,5 +222,73 @@ TEST_F(WindowedDialogTest, AMovableFrameFollowsTheDrag)
         // Moves after the release do not drag.
         sendMouse(dialog, QEvent::MouseMove, {200, 200}, Qt::LeftButton);
         EXPECT_EQ(dialog.pos(), c.moved) << c.movable;
+    }
+}
+
+// Where each placement puts a frame of 110 x 70 (content and margins),
+// against a main window at (100, 50) of 800 x 600 holding the preferences
+// button and the printer name by their object names; without them.
+TEST_F(WindowedDialogTest, PlacementsByTheNamedWidgets)
+{
+    auto frameOf = [] {
+        auto dialog = std::make_unique<WindowedDialog>(nullptr, false, false, false, false);
+        auto* content = new QLabel;
+        content->setFixedSize(100, 60);
+        dialog->addWidget(content);
+        return dialog;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(WindowedDialog&)> place;
+        QPoint withWidgets;
+        QPoint without;
+    };
+    const Case cases[] = {
+        // Centred on the main window; without one on (0, 0).
+        {"display", [](WindowedDialog& d) { d.display(); }, {445, 315}, {-55, -35}},
+        // Button at (800, 60) global, 40 x 30: right edge 6 past its right edge, 4 under it.
+        {"under the preferences button",
+         [](WindowedDialog& d) { d.displayUnderUserPreferenceBtn(); },
+         {736, 94},
+         {0, 0}},
+        // Name at (120, 65) global, 25 high: 5 to its left, 11 under it.
+        {"under the logo", [](WindowedDialog& d) { d.displayUnderLogo(); }, {115, 101}, {0, 0}},
+        // The point given, a button of 40 x 30: right-aligned on it plus 4, 4 under it.
+        {"under the cursor",
+         [](WindowedDialog& d) { d.displayWidgetUnderCursor(QPoint(300, 200), 30, 40); },
+         {234, 234},
+         {234, 234}},
+    };
+    for (const Case& c : cases) {
+        auto alone = frameOf();
+        c.place(*alone);
+        EXPECT_EQ(alone->size(), QSize(110, 70)) << c.name;
+        EXPECT_EQ(alone->pos(), c.without) << c.name;
+        EXPECT_TRUE(alone->isVisible()) << c.name;
+    }
+
+    QWidget other;
+    other.setObjectName("OtherWidget");
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    QWidget main;
+    main.setObjectName("MainWidget");
+    main.setGeometry(100, 50, 800, 600);
+    auto* preferences = new QPushButton(&main);
+    preferences->setObjectName("preferencesButton");
+    preferences->setGeometry(700, 10, 40, 30);
+    auto* name = new QLabel(&main);
+    name->setObjectName("printerNameHome");
+    name->setGeometry(20, 15, 120, 25);
+    main.show();
+    for (const Case& c : cases) {
+        auto frame = frameOf();
+        c.place(*frame);
+        // The centring takes the window's frame position, which a platform
+        // may put off its geometry by its decoration.
+        const QPoint decoration = c.name == std::string("display") ? main.pos() - QPoint(100, 50) : QPoint();
+        EXPECT_EQ(frame->pos(), c.withWidgets + decoration) << c.name;
+        EXPECT_TRUE(frame->isVisible()) << c.name;
     }
 }

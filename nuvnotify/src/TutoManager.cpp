@@ -6,6 +6,7 @@
 #include "NuvManagerSettings.h"
 #include "PathManager.h"
 #include "PopUp.h"
+#include "PrinterPictures.h"
 #include "ProgramLauncher.h"
 #include "ReminderDate.h"
 #include "TutoPopUp.h"
@@ -201,10 +202,7 @@ void TutoManager::_updateTutoPopUpUi()
             ui->ignoreButton->show();
         }
     }
-    const QString code = modelCode(_readyPrinterModel);
-    const QString picture = modelPrinterType(_readyPrinterModel) == QLatin1String("RT")
-                                ? QString(":/images/printers/%1_LCD-side-1.png").arg(code)
-                                : QString(":/images/printers/%1_LED-side-1.png").arg(code);
+    const QString picture = PrinterPictures::invitationPicture(_readyPrinterModel);
     _invitationPicture = picture;
     ui->popUpImage->setPixmap(
         QPixmap(picture).scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -1,4 +1,5 @@
 #include "ConcreteEventDispatcher.h"
+#include "NotifierManagers.h"
 #include "NotifyTestEnvironment.h"
 #include "NuvManagerSettings.h"
 #include "NuvaraInstallInfos.h"
@@ -49,39 +50,7 @@ QSettings preferences()
                      QSettings::IniFormat);
 }
 
-// The managers of the program, wired as its entry wires them.
-class Notifier
-{
-public:
-    explicit Notifier(int pollIntervalMs)
-        : printers(&dispatcher), tray(&dispatcher, &launcher, &admin), popUps(&dispatcher),
-          tutorials(&dispatcher, &launcher)
-    {
-        dispatcher.addPrintersEventManager(&printers);
-        dispatcher.addSystemTrayIconManager(&tray);
-        dispatcher.addPopUpManager(&popUps);
-        dispatcher.addTutoManager(&tutorials);
-        dispatcher.linkManagers(&printers, &tray);
-        dispatcher.linkManagers(&printers, &popUps);
-        dispatcher.linkManagers(&popUps, &printers);
-        dispatcher.linkManagers(&printers, &tutorials);
-        dispatcher.linkManagers(&tutorials, &printers);
-        printers.init(pollIntervalMs);
-        tray.init();
-        popUps.init();
-        // The tutorial's own timers stay quiet within a test.
-        tutorials.init(24 * 3600 * 1000, 24 * 3600 * 1000);
-        popUps.popUp()->setTimings(10, 10);
-    }
-
-    ConcreteEventDispatcher dispatcher;
-    RecordingLauncher launcher;
-    nuvtest::FakeAdminRunner admin;
-    PrintersEventManager printers;
-    SystemTrayIconManager tray;
-    PopUpManager popUps;
-    TutoManager tutorials;
-};
+using Notifier = NotifierManagers;
 
 class EventDispatcherTest : public ::testing::Test
 {

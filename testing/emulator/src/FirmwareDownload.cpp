@@ -59,7 +59,7 @@ bool FirmwareDownload::parse(std::string_view request, std::string* file)
 bool FirmwareDownload::accepts(std::string_view request) const
 {
     std::lock_guard lock(mutex_);
-    return restarting_ || isDownload(request);
+    return phase_ != Phase::Idle || isDownload(request);
 }
 
 std::vector<Frame> FirmwareDownload::decode(std::string_view request) const
@@ -77,19 +77,31 @@ std::vector<Frame> FirmwareDownload::decode(std::string_view request) const
     return {frame};
 }
 
+void FirmwareDownload::advancePhase(PrinterState& state) const
+{
+    if (phase_ == Phase::Updating && clock().passed(updatingEnd_)) {
+        phase_ = Phase::Restarting;
+    }
+    if (phase_ == Phase::Restarting && clock().passed(backAt_)) {
+        phase_ = Phase::Idle;
+        state.status.inf &= ~kInfUpdatingFirmware;
+        state.firmwareVersion = newVersion_;
+    }
+}
+
 std::string FirmwareDownload::respond(Exchange& exchange, ExchangeContext& context) const
 {
     std::unique_lock lock(mutex_);
-    if (restarting_) {
-        if (Clock::now() < backAt_) {
-            // Restarting: the link drops without an answer.
-            return {};
-        }
-        restarting_ = false;
-        context.state.status.inf &= ~kInfUpdatingFirmware;
-        context.state.firmwareVersion = newVersion_;
+    advancePhase(context.state);
+    if (phase_ == Phase::Restarting) {
+        // Restarting: the link drops without an answer.
+        ++droppedWhileRestarting_;
+        return {};
     }
     if (!isDownload(exchange.received)) {
+        if (phase_ == Phase::Updating) {
+            ++answeredWhileUpdating_;
+        }
         lock.unlock();
         return text_.respond(exchange, context);
     }
@@ -112,8 +124,11 @@ std::string FirmwareDownload::respond(Exchange& exchange, ExchangeContext& conte
         };
         newVersion_ = std::to_string(at(15)) + "." + std::to_string(at(17)) + "." + std::to_string(at(19));
     }
-    restarting_ = true;
-    backAt_ = Clock::now() + options_.restart;
+    phase_ = Phase::Updating;
+    // Both ends are set now, so the restart ends at the same moment however
+    // late the first exchange after the updating time comes.
+    updatingEnd_ = clock().after(options_.updating);
+    backAt_ = clock().after(options_.updating + options_.restart);
     context.state.status.inf |= kInfUpdatingFirmware;
     const std::string reply = options_.downloadReply;
     lock.unlock();
@@ -157,6 +172,24 @@ std::string FirmwareDownload::lastFile() const
 {
     std::lock_guard lock(mutex_);
     return lastFile_;
+}
+
+FirmwareDownload::Phase FirmwareDownload::phase() const
+{
+    std::lock_guard lock(mutex_);
+    return phase_;
+}
+
+int FirmwareDownload::answeredWhileUpdating() const
+{
+    std::lock_guard lock(mutex_);
+    return answeredWhileUpdating_;
+}
+
+int FirmwareDownload::droppedWhileRestarting() const
+{
+    std::lock_guard lock(mutex_);
+    return droppedWhileRestarting_;
 }
 
 } // namespace nuvemu

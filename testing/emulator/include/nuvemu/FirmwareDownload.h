@@ -11,11 +11,16 @@
 namespace nuvemu {
 
 // The printer's firmware download: ESC "Df;<size>;" the file ";" the XOR of
-// the file's bytes and CR. A sound download raises the updating flag in the
-// status it answers with; then the printer restarts: every exchange of the
-// restart is dropped without an answer, and once the restart time has passed
-// the flag is off and "Rfv" reports the new version. A download with a wrong
-// size, separator, checksum or CR is refused with "ERR BAD PARAMETER".
+// the file's bytes and CR. A sound download starts the update sequence:
+//   updating    the printer goes on answering for `Options::updating`, its
+//               status showing the updating flag (0x2 of the information
+//               word), the download's own answer included;
+//   restarting  for `Options::restart` every exchange is dropped without an
+//               answer (the printer is offline);
+//   back        the flag is off and "Rfv" reports the new version.
+// Both lengths run on the printer's clock (they end when they have passed on
+// it or in real time, whichever comes first: EmulatorClock). A download with
+// a wrong size, separator, checksum or CR is refused with "ERR BAD PARAMETER".
 //
 // Added in front of the text protocol (Printer::addProtocol); every other
 // exchange goes on to the text protocol.
@@ -26,6 +31,7 @@ public:
 
     struct Options
     {
+        std::chrono::milliseconds updating{0};
         std::chrono::milliseconds restart{300};
         // The version the printer reports after the restart; empty: the
         // version of a new-header file ("%hu.%hu.%hu" of the numbers at 15,
@@ -36,6 +42,13 @@ public:
     };
 
     static constexpr std::uint32_t kInfUpdatingFirmware = 0x00000002u;
+
+    enum class Phase
+    {
+        Idle,       // no update under way (before the first or after the last)
+        Updating,   // answering, the updating flag raised
+        Restarting, // silent
+    };
 
     FirmwareDownload();
     explicit FirmwareDownload(Options options);
@@ -50,6 +63,12 @@ public:
     int refused() const;
     // The file of the last download taken.
     std::string lastFile() const;
+    // Where the update sequence stands, as of the last exchange.
+    Phase phase() const;
+    // Exchanges answered while updating / dropped while restarting, over
+    // every download so far.
+    int answeredWhileUpdating() const;
+    int droppedWhileRestarting() const;
 
     static bool isDownload(std::string_view request);
     // The file carried by a sound download, or false.
@@ -58,12 +77,17 @@ public:
 private:
     // The download's answer: `reply` as the text protocol answers a command.
     std::string answerDownload(Exchange& exchange, ExchangeContext& context, const std::string& reply) const;
+    // Moves the sequence on by the clock; under mutex_.
+    void advancePhase(PrinterState& state) const;
 
     Options options_;
     TextProtocol text_;
     mutable std::mutex mutex_;
-    mutable bool restarting_ = false;
-    mutable Clock::time_point backAt_{};
+    mutable Phase phase_ = Phase::Idle;
+    mutable EmulatorClock::Deadline updatingEnd_{};
+    mutable EmulatorClock::Deadline backAt_{};
+    mutable int answeredWhileUpdating_ = 0;
+    mutable int droppedWhileRestarting_ = 0;
     mutable std::string newVersion_;
     mutable int downloads_ = 0;
     mutable int refused_ = 0;

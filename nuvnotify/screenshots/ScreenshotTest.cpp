@@ -1,0 +1,375 @@
+// The notifier's windows on a real X server: Xvfb at 1440x900 on a display
+// number it picks itself, the Qt xcb platform. Every pop-up kind and the four
+// update dialogs are shown and the whole screen is grabbed into PNG files of
+// the artefact folder (NUVNOTIFY_SCREENSHOT_DIR) for a person to look at.
+// Without Xvfb the tests are skipped, except in CI, where they fail.
+
+#include "AutomaticUpdateDialogWidget.h"
+#include "EnglishCatalogue.h"
+#include "EventDispatcher.h"
+#include "FileDownloadInstallDialogWidget.h"
+#include "InstallStatusDialogWidget.h"
+#include "PathManager.h"
+#include "PopUp.h"
+#include "PopUpManager.h"
+#include "PrinterUpdateInfos.h"
+#include "SystemUpToDateDialogWidget.h"
+#include "TutoPopUp.h"
+#include "UpdateChecker.h"
+#include "UpdatePopUp.h"
+#include "WindowedDialog.h"
+
+#include <nuvtest/Skip.h>
+#include <nuvtest/TestRoot.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kScreenWidth = 1440;
+constexpr int kScreenHeight = 900;
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+// Why the X server is not there; empty once it runs.
+std::string& unavailable()
+{
+    static std::string reason;
+    return reason;
+}
+
+// Xvfb on the first free display (-displayfd writes its number to the pipe),
+// with a black root window; stopped with the object.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        if (::access(kXvfb, X_OK) != 0) {
+            unavailable() = std::string("no ") + kXvfb + " (scripts/install-deps installs the xvfb package)";
+            return;
+        }
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            unavailable() = "no pipe for Xvfb";
+            return;
+        }
+        const std::string fd = std::to_string(channel[1]);
+        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        std::vector<std::string> args = {kXvfb,  "-displayfd", fd,          "-screen", "0",
+                                         screen, "-br",        "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, channel[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(channel[1]);
+        std::string number;
+        // A hang guard only: Xvfb writes its display number once it listens.
+        pollfd wait{channel[0], POLLIN, 0};
+        while (pid_ > 0 && ::poll(&wait, 1, 20000) > 0) {
+            char c = 0;
+            if (::read(channel[0], &c, 1) != 1 || c == '\n')
+                break;
+            number.push_back(c);
+        }
+        ::close(channel[0]);
+        if (number.empty()) {
+            unavailable() = "Xvfb gave no display number";
+            return;
+        }
+        display_ = ":" + number;
+    }
+    ~Xvfb()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// Does nothing with what the managers report.
+class QuietDispatcher : public EventDispatcher
+{
+public:
+    void notify(Manager* /*sender*/, NotificationEvent const& /*event*/) override {}
+};
+
+QString artefactFolder()
+{
+    return QStringLiteral(NUVNOTIFY_SCREENSHOT_DIR);
+}
+
+class ScreenshotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (unavailable().empty())
+            return;
+        if (nuvtest::runningInCi())
+            FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+        GTEST_SKIP() << unavailable();
+    }
+
+    // How much of the window's area on the screen differs from the black
+    // background, and whether it shows more than one colour.
+    struct Paint
+    {
+        qint64 painted = 0;
+        qint64 total = 0;
+        int colours = 0;
+        bool drawn() const { return total > 0 && painted * 2 > total && colours >= 2; }
+    };
+    static Paint paintOf(const QImage& image, const QRect& window)
+    {
+        Paint paint;
+        const QRect area = window.intersected(image.rect());
+        QSet<QRgb> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+                if (pixel != qRgb(0, 0, 0))
+                    ++paint.painted;
+                if (colours.size() < 3)
+                    colours.insert(pixel);
+            }
+        }
+        paint.total = static_cast<qint64>(area.width()) * area.height();
+        paint.colours = static_cast<int>(colours.size());
+        return paint;
+    }
+
+    // Grabs the whole screen into <artefacts>/<name>.png once the X server
+    // shows the window drawn (a hang guard on the wait), and checks that
+    // the file holds it: most of its area painted, in more than one colour.
+    static void keep(const QString& name, QWidget& window)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
+        QImage screen;
+        // The check below reports a window that never got drawn.
+        (void)QTest::qWaitFor(
+            [&] {
+                screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                return paintOf(screen, window.frameGeometry()).drawn();
+            },
+            20000);
+        ASSERT_EQ(screen.size(), QSize(kScreenWidth, kScreenHeight));
+        QDir().mkpath(artefactFolder());
+        const QString path = artefactFolder() + "/" + name + ".png";
+        QFile::remove(path);
+        ASSERT_TRUE(screen.save(path, "PNG")) << path.toStdString();
+        const QImage saved(path);
+        ASSERT_FALSE(saved.isNull()) << path.toStdString();
+        const Paint paint = paintOf(saved, window.frameGeometry());
+        EXPECT_TRUE(paint.drawn()) << name.toStdString() << ": " << paint.painted << " of " << paint.total
+                                   << " pixels painted, " << paint.colours << " colours";
+    }
+
+    // Shows a sliding window and waits until it rests at the screen's edge.
+    template <typename Window>
+    static bool slideIn(Window& window)
+    {
+        window.setTimings(10, 10);
+        window.showPopUp();
+        const QPoint rest(kScreenWidth - window.width(), 20);
+        return QTest::qWaitFor([&] { return window.pos() == rest; }, 20000);
+    }
+
+    // A frame as the update checker makes one, centred, with `dialog` in it.
+    static std::unique_ptr<WindowedDialog> framed(QWidget* dialog)
+    {
+        auto frame = std::make_unique<WindowedDialog>(nullptr, true, false, false, false);
+        frame->setAttribute(Qt::WA_TranslucentBackground);
+        frame->addWidget(dialog);
+        frame->adjustSize();
+        UpdateChecker::centerWindowedDLG(frame.get());
+        frame->show();
+        frame->raise();
+        return frame;
+    }
+};
+
+std::unique_ptr<PrinterUpdateInfos> updates(const QString& name, bool installed)
+{
+    auto result = std::make_unique<PrinterUpdateInfos>(name);
+    for (UpdateType type : {UPDATE_PRINTER, UPDATE_LCD}) {
+        result->addInfosFW(type, "https://updates.invalid/fw.bin", "0513", "https://updates.invalid/notes",
+                           "ab");
+        result->setStatusFW(type, installed);
+    }
+    result->selectPrinter(true);
+    return result;
+}
+
+} // namespace
+
+// The pop-up enters from beyond the right edge and rests 505 pixels inside it.
+TEST_F(ScreenshotTest, APopUpSlidesInFromTheRightEdge)
+{
+    PopUp popUp;
+    popUp.setTimings(300, 10);
+    popUp.showPopUp();
+    EXPECT_EQ(popUp.pos(), QPoint(1440, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popUp.pos() == QPoint(935, 20); }, 20000)) << popUp.pos().x();
+    popUp.hide();
+}
+
+TEST_F(ScreenshotTest, EveryPopUpKind)
+{
+    EnglishCatalogue english;
+    QCoreApplication::installTranslator(&english);
+    {
+        QSettings preferences(
+            QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
+            QSettings::IniFormat);
+        preferences.setValue("EnableNotification", true);
+        preferences.setValue("Language", "en");
+    }
+
+    // The three severities, shown in that order by the pop-up manager.
+    QuietDispatcher dispatcher;
+    PopUpManager manager(&dispatcher);
+    manager.init(5);
+    manager.popUp()->setTimings(10, 10);
+    const QList<QString> answers{"OK", "CANCEL"};
+    manager.updatePrintersInfo({
+        {"e", PrinterInfoPtr::create("e", "Corvel", "Nuvara Corvel 2", "ERROR", "ERR_COVER_OPEN",
+                                     "ERR_COVER_OPEN", answers)},
+        {"w", PrinterInfoPtr::create("w", "Talmo", "Nuvara Talmo 2 Expert", "WARNING", "DEF_FEEDER_EMPTY",
+                                     "DEF_FEEDER_EMPTY", answers)},
+        {"i", PrinterInfoPtr::create("i", "Brisca", "Nuvara Brisca", "READY", "INF_HEATING", "INF_HEATING",
+                                     QList<QString>{"OK"})},
+    });
+    for (const char* name : {"popup-error", "popup-warning", "popup-information"}) {
+        PopUp* popUp = manager.popUp();
+        ASSERT_FALSE(popUp->isHidden()) << name;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return popUp->pos() == QPoint(kScreenWidth - popUp->width(), 20); }, 20000))
+            << name;
+        keep(name, *popUp);
+        QSignalSpy closed(popUp, &PopUp::popUpClosed);
+        popUp->getUi()->okButton->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() >= 1; }, 20000)) << name;
+    }
+
+    UpdatePopUp update;
+    ASSERT_TRUE(slideIn(update));
+    keep("popup-update", update);
+    update.hide();
+
+    TutoPopUp tutorial;
+    ASSERT_TRUE(slideIn(tutorial));
+    keep("popup-tutorial", tutorial);
+    tutorial.hide();
+    QCoreApplication::removeTranslator(&english);
+}
+
+TEST_F(ScreenshotTest, TheFourUpdateDialogs)
+{
+    // The update checker's pop-up, made at its start, installs the
+    // application's style sheet that the dialogs are drawn with.
+    const UpdatePopUp styleSheet;
+    EnglishCatalogue english;
+    QCoreApplication::installTranslator(&english);
+    const auto done = updates("Corvel", true);
+    const auto failed = updates("Talmo", false);
+
+    {
+        auto dialog = new AutomaticUpdateDialogWidget(true, "9.4.0.33907", "https://updates.invalid/suite",
+                                                      {done.get(), failed.get()});
+        const auto frame = framed(dialog);
+        keep("dialog-updates-found", *frame);
+    }
+    {
+        auto dialog = new FileDownloadInstallDialogWidget;
+        dialog->updateCurrentDownload(UPDATE_PRINTER, "Corvel", "0513");
+        const auto frame = framed(dialog);
+        keep("dialog-download-install", *frame);
+    }
+    {
+        auto dialog = new InstallStatusDialogWidget(false, 0, "", "", {done.get(), failed.get()});
+        const auto frame = framed(dialog);
+        keep("dialog-install-status", *frame);
+    }
+    {
+        auto dialog = new SystemUpToDateDialogWidget;
+        const auto frame = framed(dialog);
+        keep("dialog-up-to-date", *frame);
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
+// Under LeakSanitizer: the X client libraries and the font configuration
+// keep allocations of their own until the process ends, out of this
+// program's hands.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:"
+           "libdbus\n";
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // The notifier's folders (preferences, update folder) in a private root.
+    const nuvtest::TestRoot root("nuvnotify-shots");
+    std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
+    // Listing the tests needs no X server.
+    const bool listing = ::testing::GTEST_FLAG(list_tests);
+    if (listing)
+        unavailable() = "listing only";
+    const std::unique_ptr<Xvfb> server = listing ? nullptr : std::make_unique<Xvfb>();
+    if (!unavailable().empty()) {
+        // The tests report the reason; Qt needs some platform to start.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("DISPLAY", QByteArray::fromStdString(server->display()));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        code = RUN_ALL_TESTS();
+    }
+    return code;
+}
