@@ -396,13 +396,15 @@ void CommandTable::reset()
     entries_["Rlisq;M"] = textOf(&PrinterState::lisquelMode);
     entries_["Rlisq;P"] = textOf(&PrinterState::lisquelPasses);
     // "Scs" clears the errors the printer reports.
-    // A card held in the printer by an error is dropped with it, and the job
-    // whose stream the printer is reading is given up there: the rest of it
-    // will not come, so what follows are commands again.
+    // A card held in the printer by an error is dropped with it. A job the
+    // printer holds whole goes on with its next card; a job whose stream has
+    // not reached its end is given up there: the rest of it will not come,
+    // so what follows are commands again.
     entries_["Scs"] = [](const std::string&, PrinterState& state) {
         state.status.err = 0;
         JobModel::dropHeldCard(state);
-        if (state.job.following) {
+        const JobState& job = state.job;
+        if (job.following && job.pending.find("<END>") == std::string::npos) {
             JobModel::abandonFollowedStream(state);
         }
         return std::string(kOk);
