@@ -161,12 +161,16 @@ public:
             std::chrono::seconds(60));
     }
 
-    // The reply to one request on a connection of its own.
+    // The reply to one request on a connection of its own. A print request
+    // can wait for its card (and an operator) far longer than a client's
+    // usual hang guard under the sanitizers, so the guard is longer here.
+    static constexpr int kReplyGuardSeconds = 90;
     std::string ask(const std::string& method, const std::string& params) const
     {
         Client client = Client::unix(socketPath());
         if (!client.connected())
             return std::string();
+        client.setHangGuard(kReplyGuardSeconds);
         client.send(request(method, params));
         return client.readJson();
     }

@@ -81,6 +81,12 @@ public:
 
     int fd() const { return fd_; }
     bool connected() const { return fd_ >= 0; }
+    // A longer receive hang guard, for replies that wait on a printer.
+    void setHangGuard(int seconds) const
+    {
+        timeval guard{seconds, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof(guard));
+    }
 
     bool send(const std::string& bytes) const
     {
