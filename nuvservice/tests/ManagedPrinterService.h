@@ -145,15 +145,16 @@ public:
     }
 
     // pollUntil with a hang guard of 60 s, calling `predicate` (a request to
-    // the service) at most every 100 ms so that the service's log stays small.
+    // the service) at most every `interval` so that the service's log stays small.
     template <typename Predicate>
-    static bool pollEvery(Predicate predicate)
+    static bool pollEvery(Predicate predicate,
+                          std::chrono::milliseconds interval = std::chrono::milliseconds(100))
     {
         auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
         return pollUntil(
             [&] {
                 const auto now = std::chrono::steady_clock::now();
-                if (now - last < std::chrono::milliseconds(100))
+                if (now - last < interval)
                     return false;
                 last = now;
                 return predicate();

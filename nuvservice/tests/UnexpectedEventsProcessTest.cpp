@@ -312,12 +312,7 @@ protected:
     template <typename Predicate>
     static bool waitFor(Predicate predicate)
     {
-        return nuvtest::pollUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                return predicate();
-            },
-            std::chrono::seconds(60));
+        return ManagedPrinterService::pollEvery(predicate, std::chrono::milliseconds(20));
     }
 
     // Begins a session of one card with the options `data` and prints it:

@@ -43,24 +43,25 @@ public:
 
     bool sendAll(const unsigned char* data, std::size_t size) const
     {
-        while (size > 0) {
-            const ssize_t n = ::send(fd_, data, size, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                return false;
-            }
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
+        return whole(data, size, [this](const unsigned char* at, std::size_t left) {
+            return ::send(fd_, at, left, MSG_NOSIGNAL);
+        });
     }
 
     bool receiveAll(unsigned char* data, std::size_t size) const
     {
+        return whole(data, size,
+                     [this](unsigned char* at, std::size_t left) { return ::recv(fd_, at, left, 0); });
+    }
+
+private:
+    // Repeats `io` (a send or a receive) until all `size` bytes have gone
+    // through; false when the peer closed or a call failed.
+    template <typename Byte, typename Io>
+    static bool whole(Byte* data, std::size_t size, Io io)
+    {
         while (size > 0) {
-            const ssize_t n = ::recv(fd_, data, size, 0);
+            const ssize_t n = io(data, size);
             if (n < 0 && errno == EINTR) {
                 continue;
             }
@@ -73,7 +74,6 @@ public:
         return true;
     }
 
-private:
     int fd_ = -1;
 };
 
