@@ -8,6 +8,7 @@
 #include "EnglishCatalogue.h"
 #include "EventDispatcher.h"
 #include "FileDownloadInstallDialogWidget.h"
+#include "FontManager.h"
 #include "InstallStatusDialogWidget.h"
 #include "PathManager.h"
 #include "PopUp.h"
@@ -353,6 +354,11 @@ int main(int argc, char** argv)
     // The notifier's folders (preferences, update folder) in a private root.
     const nuvtest::TestRoot root("nuvnotify-shots");
     std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
+    // The program's fonts, from the build's resource file where the program
+    // looks for it.
+    std::filesystem::create_directories(root.real(NUVNOTIFY_RESOURCE_FILE_FOLDER));
+    std::filesystem::create_symlink(NUVNOTIFY_FONT_RESOURCE_FILE,
+                                    root.real(NUVNOTIFY_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
     // Listing the tests needs no X server.
     const bool listing = ::testing::GTEST_FLAG(list_tests);
@@ -369,6 +375,8 @@ int main(int argc, char** argv)
     int code = 0;
     {
         QApplication app(argc, argv);
+        if (!listing)
+            FontManager::setupApplicationFonts();
         code = RUN_ALL_TESTS();
     }
     return code;
