@@ -38,6 +38,25 @@ const QStringList& FontManager::allFonts()
     return fonts;
 }
 
+namespace {
+
+// Qt reads a font file whole into memory, a second copy beside the mapped
+// resource file (some 60 MB for the CJK faces, in every desktop program). An
+// uncompressed resource is handed over in place instead: the resource file
+// stays registered for the program's life, so its mapping outlives the fonts.
+int addApplicationFont(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        resource.data() != nullptr) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
+
 void FontManager::setupApplicationFonts(const char* logger)
 {
     const QString resources =
@@ -47,7 +66,7 @@ void FontManager::setupApplicationFonts(const char* logger)
             << "Failed to load resource '" << resources.toStdString() << "'";
     }
     for (const QString& font : allFonts()) {
-        if (QFontDatabase::addApplicationFont(font) < 0) {
+        if (addApplicationFont(font) < 0) {
             nuvcore::LogMessage(logger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__).log()
                 << "Failed to load font '" << font.toStdString() << "'";
         }

@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QResource>
@@ -157,7 +159,12 @@ protected:
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
-    ~FontResourceFileTest() override { QResource::unregisterResource(resourceFile()); }
+    // The fonts go before the file they lie in.
+    ~FontResourceFileTest() override
+    {
+        QFontDatabase::removeAllApplicationFonts();
+        QResource::unregisterResource(resourceFile());
+    }
 
     void installResourceFile()
     {
@@ -230,6 +237,10 @@ TEST_F(FontResourceFileTest, EveryPackagedFontLoadsWithItsFamilyWeightAndScript)
         const QFontInfo info(asked);
         EXPECT_EQ(info.family(), row.family);
         EXPECT_EQ(info.weight(), row.weight);
+        const QFontMetrics metrics(asked);
+        for (char32_t c : row.characters) {
+            EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << static_cast<unsigned>(c);
+        }
     }
     EXPECT_EQ(failures(), absent);
 }
