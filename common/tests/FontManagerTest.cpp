@@ -19,45 +19,10 @@
 #include <string>
 #include <vector>
 
-TEST(FontManager, FontsInTheirOrder)
-{
-    const char* const expected[] = {
-        ":/fonts/NotoSans/NotoSans-Bold.ttf",
-        ":/fonts/NotoSans/NotoSans-Medium.ttf",
-        ":/fonts/NotoSans/NotoSans-Regular.ttf",
-        ":/fonts/NotoSans/NotoSans-SemiBold.ttf",
-        ":/fonts/NotoSansArabic/NotoSansArabic-Bold.ttf",
-        ":/fonts/NotoSansArabic/NotoSansArabic-Medium.ttf",
-        ":/fonts/NotoSansArabic/NotoSansArabic-Regular.ttf",
-        ":/fonts/NotoSansArabic/NotoSansArabic-SemiBold.ttf",
-        ":/fonts/NotoSansJP/NotoSansJP-Bold.ttf",
-        ":/fonts/NotoSansJP/NotoSansJP-Medium.ttf",
-        ":/fonts/NotoSansJP/NotoSansJP-Regular.ttf",
-        ":/fonts/NotoSansJP/NotoSansJP-SemiBold.ttf",
-        ":/fonts/NotoSansKR/NotoSansKR-Bold.otf",
-        ":/fonts/NotoSansKR/NotoSansKR-Medium.otf",
-        ":/fonts/NotoSansKR/NotoSansKR-Regular.otf",
-        ":/fonts/NotoSansSC/NotoSansSC-Bold.otf",
-        ":/fonts/NotoSansSC/NotoSansSC-Medium.otf",
-        ":/fonts/NotoSansSC/NotoSansSC-Regular.otf",
-        ":/fonts/NotoSansTC/NotoSansTC-Bold.otf",
-        ":/fonts/NotoSansTC/NotoSansTC-Medium.otf",
-        ":/fonts/NotoSansTC/NotoSansTC-Regular.otf",
-        ":/fonts/Poppins/Poppins-Bold.ttf",
-        ":/fonts/Poppins/Poppins-Medium.ttf",
-        ":/fonts/Poppins/Poppins-Regular.ttf",
-        ":/fonts/Poppins/Poppins-SemiBold.ttf",
-    };
-    ASSERT_EQ(FontManager::allFonts().size(), static_cast<qsizetype>(std::size(expected)));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(FontManager::allFonts().at(static_cast<qsizetype>(i)), QString(expected[i])) << i;
-    }
-}
-
 namespace {
 
-// Each font path, the family and weight its file gives, and characters of
-// its scripts; a null family: no file at that path (Poppins is not
+// Each font path in its order, the family and weight its file gives, and
+// characters of its scripts; a null family: no file at that path (Poppins is not
 // packaged, the CJK collections have no semi-bold weight).
 struct FontRow
 {
@@ -149,6 +114,14 @@ const FontRow kFonts[] = {
     {":/fonts/Poppins/Poppins-SemiBold.ttf", nullptr, 0, {}},
 };
 
+TEST(FontManager, FontsInTheirOrder)
+{
+    ASSERT_EQ(FontManager::allFonts().size(), static_cast<qsizetype>(std::size(kFonts)));
+    for (std::size_t i = 0; i < std::size(kFonts); ++i) {
+        EXPECT_EQ(FontManager::allFonts().at(static_cast<qsizetype>(i)), QString(kFonts[i].path)) << i;
+    }
+}
+
 // A private root with the build's resource file where the programs look for
 // it (a link: the file is large), an application and the log in a file.
 class FontResourceFileTest : public ::testing::Test
@@ -203,7 +176,6 @@ TEST_F(FontResourceFileTest, InstalledWhereTheProgramsLook)
 
 TEST_F(FontResourceFileTest, EveryPackagedFontLoadsWithItsFamilyWeightAndScript)
 {
-    ASSERT_EQ(std::size(kFonts), static_cast<std::size_t>(FontManager::allFonts().size()));
     installResourceFile();
     FontManager::setupApplicationFonts("NuvNotify");
 
