@@ -181,13 +181,12 @@ public:
     void jobSends()
     {
         const std::string command = "\x1bRsn\r";
-        ids::SlicesDevices_Mcl_SendObject request;
-        request.printerName = "P";
-        request.clientId = "job";
-        request.action = nuvcore::type::DeviceComSessionAction::DCSA_SEND;
-        request.data = reinterpret_cast<const unsigned char*>(command.data());
-        request.dataLength = static_cast<std::uint32_t>(command.size());
-        ASSERT_EQ(push(ids::DeviceSlice_Mcl_Send, request), 0);
+        ASSERT_EQ(push(ids::DeviceSlice_Mcl_Send,
+                       ids::SlicesDevices_Mcl_SendObject{
+                           "P", "job", nuvcore::type::DeviceComSessionAction::DCSA_SEND,
+                           reinterpret_cast<const unsigned char*>(command.data()),
+                           static_cast<std::uint32_t>(command.size())}),
+                  0);
     }
     // The buttons raised in the job's status map, in the order of their states.
     std::string jobGets()
