@@ -443,7 +443,8 @@ int DeviceSliceEntryPoint::_StatusGet(nuvcore::IObjectManager* registry, SliceMe
             return kUnknownPrinter;
         }
         device::MontaroStateBits::Block block{};
-        const nuvara::NuvHwStatus status = printer->GetHardwareStatus(&block);
+        // The print job's status request: the panel presses kept for it.
+        const nuvara::NuvHwStatus status = printer->TakeJobHardwareStatus(&block);
         auto* record = new nuvcore::slice::SlicesDevices_Status_AnswerFromGetObject;
         record->status =
             new device::DeviceStatus::StatusMap(device::DeviceStatus::GetCompatibilityMap(status));

@@ -15,7 +15,6 @@
 #include "nuvemu/StatusFlags.h"
 
 #include <nuvtest/Files.h>
-#include <nuvtest/Poll.h>
 #include <nuvtest/Skip.h>
 
 #include <Poco/JSON/Parser.h>
@@ -384,8 +383,6 @@ protected:
     }
 
     static constexpr const char* kDevice = R"({"device":"P"})";
-    // Presses of a button before a test gives up on the job reading one.
-    static constexpr int kMaxPresses = 20;
     static constexpr int kPrintGuardSeconds = 120;
     // Print's reply; destroyed after the service, whose stop ends the request.
     std::future<std::string> printing_;
@@ -530,9 +527,11 @@ TEST_F(UnexpectedEventsProcessTest, OfflineDuringTheJobEndsByCancel)
     endSession(next);
 }
 
-// A printer with the LCD panel: RETRY pressed on it while the job waits on
-// ERR_RIBBON_ENDED is the job's answer, read at the next turn: the printer
-// gets the retry command.
+// A printer with the LCD panel: RETRY pressed once on it while the job waits
+// on ERR_RIBBON_ENDED is the job's answer, whichever of the service's status
+// reads (the supervision's every 250 ms, the job's own every 500 ms, the
+// keep-awake command's answer) takes the press from the printer: the printer
+// gets the retry command once, and the retried card prints.
 TEST_F(UnexpectedEventsProcessTest, RetryPressedOnThePanelAnswersRibbonEnded)
 {
     if (!startService({"CFG_LCD"}))
@@ -541,36 +540,27 @@ TEST_F(UnexpectedEventsProcessTest, RetryPressedOnThePanelAnswersRibbonEnded)
     const std::string session = printCard();
     const std::string text = definitions_.at("ERR_RIBBON_ENDED").text("ERR_RIBBON_ENDED");
     ASSERT_TRUE(waitFor([&] { return event() == text; })) << event() << "\n" << service_->sliceLog();
-    // The printer reports a press once; the service's supervision reads the
-    // status every 250 ms besides the job's own read every 500 ms, and only
-    // the job's read carries it to the job: the operator presses again until
-    // the printer is asked to retry.
     const auto retries = [&] {
         const auto commands = printer().commands();
         return std::count(commands.begin(), commands.end(), "Sls");
     };
-    int presses = 0;
-    while (retries() == 0 && presses < kMaxPresses) {
-        ASSERT_TRUE(printer().pressButton("RETRY"));
-        ++presses;
-        ASSERT_TRUE(waitFor([&] {
-            return !nuvemu::StatusFlags::find("INF_LCD_BUT_RETRY")->isOn(printer().state().status);
-        })) << "the press was never read";
-        nuvtest::pollUntil([&] { return retries() > 0; }, std::chrono::seconds(2));
-    }
-    EXPECT_GT(retries(), 0) << presses << " presses\n" << service_->sliceLog();
-    EXPECT_TRUE(waitFor([&] {
+    const auto retryAnswers = [&] {
         const auto lines = service_->service().lines();
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
             return line.find("[UnexpectedEventHandler::handleButtonAction] [handled: RETRY]") !=
                    std::string::npos;
         });
-    }));
-    // The ribbon changed, the retried card prints.
-    setFlags({"ERR_RIBBON_ENDED"}, false);
+    };
+    ASSERT_TRUE(printer().pressButton("RETRY"));
+    ASSERT_TRUE(waitFor([&] {
+        return !nuvemu::StatusFlags::find("INF_LCD_BUT_RETRY")->isOn(printer().state().status);
+    })) << "the press was never read";
+    EXPECT_TRUE(waitFor([&] { return retries() > 0; })) << service_->sliceLog();
     EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
     EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
     endSession(session);
+    EXPECT_EQ(retryAnswers(), 1) << "one press answers one event";
+    EXPECT_EQ(retries(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, UnexpectedEventsSweep, ::testing::ValuesIn(kGroups),

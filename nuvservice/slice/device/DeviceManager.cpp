@@ -160,6 +160,12 @@ bool DeviceManager::Close(const QString& clientId)
         return false;
     }
     openClients_.erase(it);
+    if (clientId == GetCurrentClientId()) {
+        // The holder's session ends; its claim stays in the printer, but
+        // nobody reads the presses of that job any more.
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        _EndJobHold();
+    }
     return true;
 }
 
@@ -197,12 +203,21 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
         std::lock_guard<std::mutex> current(currentClientLock_);
         currentClient_ = clientId;
     }
+    {
+        // What was kept belonged to the holder before.
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        _EndJobHold();
+    }
     _Log(Poco::Message::PRIO_DEBUG, clientId, "Claim: reserved session is " + std::to_string(reserved));
     nuvara::NuvHwStatus read;
     MontaroStateBits::Block block{};
     if (_ReadStatus(false, &read, &block) == 0) {
         _StoreReadStatus(read, block);
     }
+    // Only a print job claims the forced session; a press shown by the
+    // claim's own read was made before the job held the printer.
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    jobHolds_ = forced;
     return true;
 }
 
@@ -244,10 +259,12 @@ bool DeviceManager::Release(const QString& clientId)
             std::lock_guard<std::mutex> lock(currentClientLock_);
             currentClient_.clear();
         }
+        _EndJobHold();
         nuvara::NuvHwStatus read;
         MontaroStateBits::Block block{};
         if (_ReadStatus(false, &read, &block) == 0) {
             nuvara::_get_esv_ref(read) = hwStatus_.esv();
+            _KeepPresses(read, &linkPresses_);
             hwStatus_ = read;
             montaroBlock_ = block;
         }

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -162,7 +163,8 @@ public:
 
     // --- Status, state and caches ----------------------------------------------
 
-    // Stores the status (and a Montaro printer's status block, when given).
+    // Stores the status read on the device thread's own link (and a Montaro
+    // printer's status block, when given).
     void SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block = nullptr);
     // Reads the status (mode 3 when full, else 0) and stores it with the
     // cached extended-status word; the caller holds the link lock.
@@ -171,6 +173,11 @@ public:
     // A copy of the cached status; *block (when given) receives the status
     // block stored with it (all zero but for a Montaro printer).
     nuvara::NuvHwStatus GetHardwareStatus(MontaroStateBits::Block* block = nullptr) const;
+    // The status for the print job's own status request: the cached status
+    // whose panel button flags are exactly the presses kept for the job,
+    // each given here once and then forgotten (see keptPresses_). Never blocks
+    // on the printer.
+    nuvara::NuvHwStatus TakeJobHardwareStatus(MontaroStateBits::Block* block = nullptr);
     void GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName = nullptr,
                   std::string* minorName = nullptr) const;
     void SetUnexpectedEvent(nuvcore::type::UnexpectedEventEnum event, bool on);
@@ -229,6 +236,16 @@ private:
     // `read` and `block`; the reader's code.
     int _ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block);
     void _StoreReadStatus(nuvara::NuvHwStatus& read, const MontaroStateBits::Block& block);
+    // Stores a status that came one way from the printer; `lastPresses` is
+    // that way's memory of the buttons its previous status showed. The
+    // caller holds no data lock.
+    void _StoreStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
+                      std::uint8_t* lastPresses);
+    // Keeps for the job the buttons `status` shows that the previous status
+    // of the same way did not show; the caller holds the data lock.
+    void _KeepPresses(const nuvara::NuvHwStatus& status, std::uint8_t* lastPresses);
+    // No print job holds the printer any more: its kept presses go.
+    void _EndJobHold();
     template <typename Record, typename Reader>
     void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
 
@@ -255,6 +272,22 @@ private:
     nuvara::NuvHwStatus hwStatus_;
     MontaroStateBits::Block montaroBlock_{};
     nuvara::NuvDeviceState deviceState_;
+    // Panel presses (INF_LCD_BUT_OK, _RETRY, _CANCEL). The printer shows a
+    // press in one status reply only, and whoever reads the status first
+    // takes it: the device thread, the job's own read or a command's answer
+    // on the shared link. So a press that any status stored here shows while
+    // a print job holds the printer (a claim of the forced session) is kept
+    // until the job's next status request, which gets it once. Presses seen
+    // while no job holds the printer are not kept, and the kept ones go when
+    // the job releases or closes, or another client claims the printer: a
+    // press never answers a later job or event. A way repeating the status
+    // it stored before (the device thread's status between two reads, a
+    // cached status copied again) is not a new press, hence one memory per
+    // way. All under the data lock.
+    bool jobHolds_ = false;
+    std::uint8_t keptPresses_ = 0;
+    std::uint8_t threadPresses_ = 0;
+    std::uint8_t linkPresses_ = 0;
     std::atomic<int> ribbonType_{-2};
 };
 

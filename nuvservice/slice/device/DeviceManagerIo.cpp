@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace slice::device {
@@ -27,6 +29,21 @@ namespace {
 constexpr int kStatusTimeoutMs = 30000;
 constexpr int kExecIoTimeoutMs = 30000;
 constexpr std::size_t kAnswerBufferSize = 2048;
+
+// The panel buttons, one bit each in the press memories.
+constexpr nuvara_flag_e kPanelButtons[] = {NUVARA_INF_LCD_BUT_OK, NUVARA_INF_LCD_BUT_RETRY,
+                                           NUVARA_INF_LCD_BUT_CANCEL};
+
+std::uint8_t pressesOf(const nuvara::NuvHwStatus& status)
+{
+    std::uint8_t presses = 0;
+    for (std::size_t i = 0; i < std::size(kPanelButtons); ++i) {
+        if (status.isOn(kPanelButtons[i])) {
+            presses |= static_cast<std::uint8_t>(1u << i);
+        }
+    }
+    return presses;
+}
 
 } // namespace
 
@@ -152,7 +169,7 @@ void DeviceManager::_StoreReadStatus(nuvara::NuvHwStatus& read, const MontaroSta
         std::shared_lock<std::shared_mutex> data(dataLock_);
         nuvara::_get_esv_ref(read) = hwStatus_.esv();
     }
-    SetHardwareStatus(read, &block);
+    _StoreStatus(read, &block, &linkPresses_);
 }
 
 void DeviceManager::InternalRefreshStatus(bool full)
@@ -175,10 +192,17 @@ void DeviceManager::RefreshStatus()
 
 void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block)
 {
+    _StoreStatus(status, block, &threadPresses_);
+}
+
+void DeviceManager::_StoreStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
+                                 std::uint8_t* lastPresses)
+{
     std::string major;
     std::string minor;
     {
         std::unique_lock<std::shared_mutex> data(dataLock_);
+        _KeepPresses(status, lastPresses);
         hwStatus_ = status;
         if (block != nullptr) {
             montaroBlock_ = *block;
@@ -198,6 +222,37 @@ nuvara::NuvHwStatus DeviceManager::GetHardwareStatus(MontaroStateBits::Block* bl
         *block = montaroBlock_;
     }
     return hwStatus_;
+}
+
+void DeviceManager::_KeepPresses(const nuvara::NuvHwStatus& status, std::uint8_t* lastPresses)
+{
+    const std::uint8_t shown = pressesOf(status);
+    if (jobHolds_) {
+        keptPresses_ |= static_cast<std::uint8_t>(shown & ~*lastPresses);
+    }
+    *lastPresses = shown;
+}
+
+void DeviceManager::_EndJobHold()
+{
+    jobHolds_ = false;
+    keptPresses_ = 0;
+}
+
+nuvara::NuvHwStatus DeviceManager::TakeJobHardwareStatus(MontaroStateBits::Block* block)
+{
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    if (block != nullptr) {
+        *block = montaroBlock_;
+    }
+    nuvara::NuvHwStatus status = hwStatus_;
+    // The cached flags may be a press already given, or one seen with no
+    // job: only the kept presses count.
+    for (std::size_t i = 0; i < std::size(kPanelButtons); ++i) {
+        status.set(kPanelButtons[i], (keptPresses_ & (1u << i)) != 0);
+    }
+    keptPresses_ = 0;
+    return status;
 }
 
 void DeviceManager::GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName,
