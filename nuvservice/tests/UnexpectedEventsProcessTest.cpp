@@ -384,6 +384,21 @@ protected:
         return text;
     }
 
+    // The waiting event `name` answered `action`, which ends the first job
+    // without a card: the event clears and Print fails; the next job prints.
+    void answerEndsTheJobAndTheNextPrints(const std::string& name, const std::string& action,
+                                          const std::string& session)
+    {
+        EXPECT_EQ(answer(name, action), 0);
+        EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
+        endSession(session, false);
+        EXPECT_EQ(deliveredCards(), 0) << ledgerText();
+
+        const std::string next = printCard();
+        EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
+        endSession(next);
+    }
+
     static constexpr const char* kDevice = R"({"device":"P"})";
     // Presses of a button before a test gives up on the job reading one.
     static constexpr int kMaxPresses = 20;
@@ -521,14 +536,7 @@ TEST_F(UnexpectedEventsProcessTest, OfflineDuringTheJobEndsByCancel)
     EXPECT_EQ(answer("PRINTER_OFFLINE", "OK"), 1001);
     printer().clearFaults();
     EXPECT_EQ(event(), text);
-    EXPECT_EQ(answer("PRINTER_OFFLINE", "CANCEL"), 0);
-    EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
-    endSession(session, false);
-    EXPECT_EQ(deliveredCards(), 0) << ledgerText();
-
-    const std::string next = printCard();
-    EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
-    endSession(next);
+    answerEndsTheJobAndTheNextPrints("PRINTER_OFFLINE", "CANCEL", session);
 }
 
 // A printer with the LCD panel: RETRY pressed on it while the job waits on
@@ -617,14 +625,7 @@ TEST_F(UnexpectedEventsProcessTest, WriteRefusedMidJobWaitsOnInternalError)
     EXPECT_EQ(event(), text) << "still waiting after the refused answers";
     emulated.setObserver({});
     emulated.releaseSession();
-    EXPECT_EQ(answer("INTERNALERROR", d.answers.front()), 0);
-    EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
-    endSession(session, false);
-    EXPECT_EQ(deliveredCards(), 0) << ledgerText();
-
-    const std::string next = printCard();
-    EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
-    endSession(next);
+    answerEndsTheJobAndTheNextPrints("INTERNALERROR", d.answers.front(), session);
 }
 
 } // namespace
