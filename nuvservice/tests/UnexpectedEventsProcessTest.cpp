@@ -590,6 +590,9 @@ INSTANTIATE_TEST_SUITE_P(Standard, UnexpectedEventsSweep, ::testing::ValuesIn(kG
 // job waits on INTERNALERROR at its raw-command checkpoint with exactly the
 // row's answers. An answer the row does not offer is refused, its own ends
 // the job without a card, and once the printer is free the next job prints.
+// (A printer that resets the connection while the card's data arrives does
+// not make the write fail: over TCP the reset often comes once the kernel has
+// taken every byte, and then shows only at the next status read.)
 TEST_F(UnexpectedEventsProcessTest, WriteRefusedMidJobWaitsOnInternalError)
 {
     if (!startService({}))
