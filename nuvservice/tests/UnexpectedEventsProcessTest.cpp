@@ -12,6 +12,7 @@
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
 
+#include "nuvemu/CommandTable.h"
 #include "nuvemu/StatusFlags.h"
 
 #include <nuvtest/Files.h>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -202,17 +204,16 @@ const Group kGroups[] = {
 
 // The rows raised by the tests below besides the groups' sweeps.
 const char* const kRowsOfTheirOwn[] = {"CFG_MAGNETIC", "CFG_FLIP", "CFG_EXTENDED_RESOLUTION",
-                                       "ERR_MAGNETIC_DATA", "PRINTER_OFFLINE"};
+                                       "ERR_MAGNETIC_DATA", "PRINTER_OFFLINE",
+                                       // a write refused mid-job
+                                       "INTERNALERROR"};
 // The rows no test here raises: no evaluator raises the first two; the
 // connectivity and busy rows need printer states the service derives
-// itself (the evaluators' tests give them on status maps); a failed data
-// write (INTERNALERROR) is not always seen as that event before the
-// connection's own failure under the sanitizers' load: its evaluator's tests
-// give it on status maps, the Montaro sweep end to end.
+// itself (the evaluators' tests give them on status maps).
 const char* const kRowsNotRaised[] = {
     "DEF_RECEPTACLE_OPEN",     "ERR_NO_OPTION",          "PRINTER_SUPERVISION_UNINITIALIZED",
     "PRINTER_STATUS_DISABLED", "PRINTER_NOT_SUPERVISED", "BUSY",
-    "INF_SLEEP_MODE_FULL",     "INTERNALERROR"};
+    "INF_SLEEP_MODE_FULL"};
 
 // Each standard row is raised once by the tests of this file or named as
 // not raised, never both.
@@ -382,6 +383,21 @@ protected:
         return text;
     }
 
+    // The waiting event `name` answered `action`, which ends the first job
+    // without a card: the event clears and Print fails; the next job prints.
+    void answerEndsTheJobAndTheNextPrints(const std::string& name, const std::string& action,
+                                          const std::string& session)
+    {
+        EXPECT_EQ(answer(name, action), 0);
+        EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
+        endSession(session, false);
+        EXPECT_EQ(deliveredCards(), 0) << ledgerText();
+
+        const std::string next = printCard();
+        EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
+        endSession(next);
+    }
+
     static constexpr const char* kDevice = R"({"device":"P"})";
     static constexpr int kPrintGuardSeconds = 120;
     // Print's reply; destroyed after the service, whose stop ends the request.
@@ -517,14 +533,7 @@ TEST_F(UnexpectedEventsProcessTest, OfflineDuringTheJobEndsByCancel)
     EXPECT_EQ(answer("PRINTER_OFFLINE", "OK"), 1001);
     printer().clearFaults();
     EXPECT_EQ(event(), text);
-    EXPECT_EQ(answer("PRINTER_OFFLINE", "CANCEL"), 0);
-    EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
-    endSession(session, false);
-    EXPECT_EQ(deliveredCards(), 0) << ledgerText();
-
-    const std::string next = printCard();
-    EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
-    endSession(next);
+    answerEndsTheJobAndTheNextPrints("PRINTER_OFFLINE", "CANCEL", session);
 }
 
 // A printer with the LCD panel: RETRY pressed once on it while the job waits
@@ -565,5 +574,51 @@ TEST_F(UnexpectedEventsProcessTest, RetryPressedOnThePanelAnswersRibbonEnded)
 
 INSTANTIATE_TEST_SUITE_P(Standard, UnexpectedEventsSweep, ::testing::ValuesIn(kGroups),
                          [](const ::testing::TestParamInfo<Group>& info) { return info.param.name; });
+
+// Another host's session takes the printer once the job's stream has begun:
+// the device library refuses to write the rest of the job into it, so the
+// job waits on INTERNALERROR at its raw-command checkpoint with exactly the
+// row's answers. An answer the row does not offer is refused, its own ends
+// the job without a card, and once the printer is free the next job prints.
+// (A printer that resets the connection while the card's data arrives does
+// not make the write fail: over TCP the reset often comes once the kernel has
+// taken every byte, and then shows only at the next status read.)
+TEST_F(UnexpectedEventsProcessTest, WriteRefusedMidJobWaitsOnInternalError)
+{
+    if (!startService({}))
+        return;
+    const Definition& d = definitions_.at("INTERNALERROR");
+    const std::string text = d.text("INTERNALERROR");
+    ASSERT_EQ(d.answers.size(), 1u);
+    // The session is taken right after the first exchange of the stream
+    // (its synchronisation command) under the job's own session, before the
+    // reply reaches the service: every later status shows the other
+    // session, whatever the timing.
+    constexpr std::uint16_t kOtherSession = 4242;
+    nuvemu::Printer& emulated = printer();
+    auto taken = std::make_shared<std::atomic<bool>>(false);
+    emulated.setObserver(
+        [&emulated, taken](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            const auto commands = exchange.commands();
+            const bool stream = std::any_of(commands.begin(), commands.end(), [](const std::string& command) {
+                return nuvemu::CommandTable::matches(command, "Psync");
+            });
+            if (stream && state.session != 0 && !taken->exchange(true))
+                emulated.holdSession(kOtherSession);
+        });
+    const std::string session = printCard();
+    ASSERT_TRUE(waitFor([&] { return event() == text; })) << event() << "\n" << service_->sliceLog();
+    EXPECT_TRUE(taken->load());
+    EXPECT_TRUE(waitFor([&] { return infosEvent() == text; })) << infosEvent();
+    for (const char* refused : {"OK", "RETRY", "CANCEL"}) {
+        if (!d.offers(refused)) {
+            EXPECT_EQ(answer("INTERNALERROR", refused), 1001) << refused;
+        }
+    }
+    EXPECT_EQ(event(), text) << "still waiting after the refused answers";
+    emulated.setObserver({});
+    emulated.releaseSession();
+    answerEndsTheJobAndTheNextPrints("INTERNALERROR", d.answers.front(), session);
+}
 
 } // namespace
