@@ -1,0 +1,207 @@
+// The laminator's conditions on a Montaro printer through the real service.
+// The emulated printer has the "Laminator" option and its laminator follows
+// the job: a printed card waits in the printer's stand-by until the job
+// quits it (ESC "#0."), then lies in the laminator. The laminator's warnings
+// stop a card before it is printed, or after it while it waits in the
+// stand-by; its errors stop the card once it is in the laminator.
+
+#include "MontaroSweep.h"
+
+#include <algorithm>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace {
+
+using montarotest::montaroRows;
+using montarotest::Row;
+using nuvtest::ManagedPrinterService;
+
+constexpr int kCardInLaminator = 15;
+constexpr int kStandBy = 260;
+
+// The laminator's rows (statuses 23 to 33), in the order the job's chains
+// check them: its warnings, then its errors.
+struct LaminatorRows
+{
+    std::vector<Row> warnings;
+    std::vector<Row> errors;
+};
+
+LaminatorRows laminatorRows()
+{
+    // The check order of the warnings and of the errors, by status.
+    const std::vector<int> warningOrder = {33, 29, 27, 24, 23, 31};
+    const std::vector<int> errorOrder = {28, 25, 26, 30, 32};
+    LaminatorRows rows;
+    for (const std::vector<int>* order : {&warningOrder, &errorOrder}) {
+        for (int status : *order) {
+            for (const Row& row : montaroRows(23, 33)) {
+                if (row.status == status)
+                    (order == &warningOrder ? rows.warnings : rows.errors).push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+bool offers(const Row& row, const std::string& answer)
+{
+    return ("," + row.answers + ",").find("," + answer + ",") != std::string::npos;
+}
+
+class MontaroLaminatorProcessTest : public montarotest::MontaroSweep
+{
+protected:
+    bool startWithLaminator()
+    {
+        return startService([](nuvemu::PrinterState& s) {
+            EXPECT_TRUE(s.montaro.setOption("Laminator", true));
+            s.montaro.laminatorFollowsJob = true;
+        });
+    }
+    void setStates(const std::vector<Row>& rows, bool raised)
+    {
+        service_->printer().update([&](nuvemu::PrinterState& s) {
+            for (const Row& row : rows)
+                EXPECT_TRUE(s.montaro.setState(row.status, raised));
+        });
+    }
+    void clearState(int status)
+    {
+        service_->printer().update([&](nuvemu::PrinterState& s) { s.montaro.setState(status, false); });
+    }
+    // The event of `rows` that waits now (the first one other than `last`),
+    // checked as GetEvent and GetInfos give it, with an answer the row does
+    // not offer refused; null when none of them waits.
+    const Row* nextEvent(const std::vector<Row>& rows, const std::string& last)
+    {
+        const std::string event = waitForEvent(last);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const Row& r) { return event.rfind(r.name + ":", 0) == 0; });
+        if (row == rows.end()) {
+            ADD_FAILURE() << "waiting: " << event << "\n" << service_->sliceLog();
+            return nullptr;
+        }
+        EXPECT_EQ(event, row->name + ":" + row->answers);
+        EXPECT_EQ(infosEvent(), event);
+        EXPECT_EQ(answer(row->name + ":OK"), 1001);
+        return &*row;
+    }
+    bool zSentTimes(long count)
+    {
+        return ManagedPrinterService::pollEvery([&] { return countOf("Z") >= count; }) &&
+               countOf("Z") == count;
+    }
+};
+
+// Every laminator row of the Montaro table on one printer: GetEvent and
+// GetInfos give the row's name and answers, an answer the row does not offer
+// is refused (1001), and each row ends as it allows. Card 1 meets every
+// warning before it is printed: each ends once it is cleared at the printer;
+// INF_LAMI_TEMP_NOT_READY, which also offers RETRY, is first retried while
+// it stands (the printer recovers with ESC "Z" and the card still waits).
+// Card 2 meets them all again after its print, waiting in the stand-by:
+// cleared there, the card goes on into the laminator. Each error stops a
+// card once it is in the laminator: cleared, then RETRY, and the printer
+// recovers and the job prints that card again on a new one (the card in the
+// laminator cannot go on); the last one CANCEL, and the next job prints.
+// No card is fed that the job did not send.
+TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
+{
+    const LaminatorRows rows = laminatorRows();
+    ASSERT_EQ(rows.warnings.size(), 6u);
+    ASSERT_EQ(rows.errors.size(), 5u);
+    if (!startWithLaminator() || !beginSession(false))
+        return;
+
+    std::string last = "NONE";
+    long recoveries = 0;
+    // Card 1: the warnings before the print.
+    setStates(rows.warnings, true);
+    std::future<std::string> job = print();
+    for (const Row& expected : rows.warnings) {
+        const Row* row = nextEvent(rows.warnings, last);
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->name);
+        EXPECT_EQ(row->name, expected.name);
+        if (offers(*row, "RETRY")) {
+            EXPECT_EQ(answer(row->name + ":RETRY"), 0);
+            EXPECT_TRUE(zSentTimes(++recoveries)) << countOf("Z");
+            EXPECT_EQ(printer().job.cardsFed, 0);
+        }
+        clearState(row->status);
+        last = row->name + ":" + row->answers;
+    }
+    EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+    EXPECT_EQ(countOf("#0."), 1);
+    EXPECT_FALSE(printer().montaro.isRaised(kStandBy));
+
+    // Card 2: the warnings while it waits in the stand-by.
+    service_->printer().update([&](nuvemu::PrinterState& s) {
+        for (const Row& row : rows.warnings)
+            s.montaro.standByStates.push_back(row.status);
+    });
+    job = print();
+    for (const Row& expected : rows.warnings) {
+        const Row* row = nextEvent(rows.warnings, last);
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->name);
+        EXPECT_EQ(row->name, expected.name);
+        EXPECT_TRUE(printer().montaro.isRaised(kStandBy));
+        clearState(row->status);
+        last = row->name + ":" + row->answers;
+    }
+    EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(2)) << service_->sliceLog();
+    EXPECT_EQ(countOf("#0."), 2);
+    EXPECT_TRUE(printer().montaro.isRaised(kCardInLaminator));
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.standByStates.clear(); });
+
+    // The errors, a card each, the last one cancelled.
+    int cards = 2;
+    for (const Row& error : rows.errors) {
+        SCOPED_TRACE(error.name);
+        const bool cancel = &error == &rows.errors.back();
+        setStates({error}, true);
+        job = print();
+        const Row* row = nextEvent(rows.errors, last);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->name, error.name);
+        EXPECT_TRUE(printer().montaro.isRaised(kCardInLaminator));
+        clearState(row->status);
+        EXPECT_EQ(answer(row->name + (cancel ? ":CANCEL" : ":RETRY")), 0);
+        const std::string reply = job.get();
+        EXPECT_TRUE(eventEnded());
+        last = row->name + ":" + row->answers;
+        if (cancel) {
+            EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply;
+            ASSERT_TRUE(delivered(++cards)) << service_->sliceLog();
+            break;
+        }
+        // The card in the laminator cannot go on: the printer recovers and
+        // the job sends the whole card again.
+        EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply << service_->sliceLog();
+        cards += 2;
+        ASSERT_TRUE(delivered(cards)) << service_->sliceLog();
+        EXPECT_TRUE(zSentTimes(++recoveries)) << countOf("Z");
+        EXPECT_EQ(countOf("@1."), cards);
+    }
+    endSession();
+    EXPECT_EQ(countOf("Z"), recoveries);
+    EXPECT_EQ(countOf("@2,1."), 1) << "the cancel at the printer";
+
+    // After the cancel the next job prints.
+    ASSERT_TRUE(beginSession(false));
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    endSession();
+    EXPECT_TRUE(delivered(++cards)) << service_->sliceLog();
+    EXPECT_EQ(outcomes(), std::vector<std::string>(cards, nuvemu::JobState::kDelivered));
+    EXPECT_EQ(printer().job.cardsFed, cards);
+    EXPECT_EQ(countOf("#0."), cards) << "every card went on into the laminator";
+    EXPECT_FALSE(printer().montaro.reserved);
+}
+
+} // namespace
