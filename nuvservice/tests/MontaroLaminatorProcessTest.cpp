@@ -59,6 +59,10 @@ protected:
         return startService([](nuvemu::PrinterState& s) {
             EXPECT_TRUE(s.montaro.setOption("Laminator", true));
             s.montaro.laminatorFollowsJob = true;
+            // The cancel restarts the printer: back at once, so that the
+            // next job does not start while it is silent (a job that meets
+            // the printer offline before its card waits for CANCEL).
+            s.montaro.restartMs = 0;
         });
     }
     void setStates(const std::vector<Row>& rows, bool raised)
@@ -118,22 +122,29 @@ TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
 
     std::string last = "NONE";
     long recoveries = 0;
+    // The warnings one after the other, in the order they are checked, each
+    // cleared at the printer; before the print a row that offers RETRY is
+    // first retried while it stands.
+    const auto warningsCleared = [&](bool afterPrint) {
+        for (const Row& expected : rows.warnings) {
+            const Row* row = nextEvent(rows.warnings, last);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->name);
+            EXPECT_EQ(row->name, expected.name);
+            EXPECT_EQ(printer().montaro.isRaised(kStandBy), afterPrint);
+            if (!afterPrint && offers(*row, "RETRY")) {
+                EXPECT_EQ(answer(row->name + ":RETRY"), 0);
+                EXPECT_TRUE(zSentTimes(++recoveries)) << countOf("Z");
+                EXPECT_EQ(printer().job.cardsFed, 0);
+            }
+            clearState(row->status);
+            last = row->name + ":" + row->answers;
+        }
+    };
     // Card 1: the warnings before the print.
     setStates(rows.warnings, true);
     std::future<std::string> job = print();
-    for (const Row& expected : rows.warnings) {
-        const Row* row = nextEvent(rows.warnings, last);
-        ASSERT_NE(row, nullptr);
-        SCOPED_TRACE(row->name);
-        EXPECT_EQ(row->name, expected.name);
-        if (offers(*row, "RETRY")) {
-            EXPECT_EQ(answer(row->name + ":RETRY"), 0);
-            EXPECT_TRUE(zSentTimes(++recoveries)) << countOf("Z");
-            EXPECT_EQ(printer().job.cardsFed, 0);
-        }
-        clearState(row->status);
-        last = row->name + ":" + row->answers;
-    }
+    warningsCleared(false);
     EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK") << service_->sliceLog();
     ASSERT_TRUE(delivered(1)) << service_->sliceLog();
     EXPECT_EQ(countOf("#0."), 1);
@@ -145,15 +156,7 @@ TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
             s.montaro.standByStates.push_back(row.status);
     });
     job = print();
-    for (const Row& expected : rows.warnings) {
-        const Row* row = nextEvent(rows.warnings, last);
-        ASSERT_NE(row, nullptr);
-        SCOPED_TRACE(row->name);
-        EXPECT_EQ(row->name, expected.name);
-        EXPECT_TRUE(printer().montaro.isRaised(kStandBy));
-        clearState(row->status);
-        last = row->name + ":" + row->answers;
-    }
+    warningsCleared(true);
     EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK") << service_->sliceLog();
     ASSERT_TRUE(delivered(2)) << service_->sliceLog();
     EXPECT_EQ(countOf("#0."), 2);
