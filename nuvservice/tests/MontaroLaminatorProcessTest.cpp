@@ -65,11 +65,11 @@ protected:
             s.montaro.restartMs = 0;
         });
     }
-    void setStates(const std::vector<Row>& rows, bool raised)
+    void setStates(const std::vector<Row>& rows)
     {
         service_->printer().update([&](nuvemu::PrinterState& s) {
             for (const Row& row : rows)
-                EXPECT_TRUE(s.montaro.setState(row.status, raised));
+                EXPECT_TRUE(s.montaro.setState(row.status, true));
         });
     }
     void clearState(int status)
@@ -100,34 +100,27 @@ protected:
     }
 };
 
-// Every laminator row of the Montaro table on one printer: GetEvent and
-// GetInfos give the row's name and answers, an answer the row does not offer
-// is refused (1001), and each row ends as it allows. Card 1 meets every
-// warning before it is printed: each ends once it is cleared at the printer;
-// INF_LAMI_TEMP_NOT_READY, which also offers RETRY, is first retried while
-// it stands (the printer recovers with ESC "Z" and the card still waits).
-// Card 2 meets them all again after its print, waiting in the stand-by:
-// cleared there, the card goes on into the laminator. Each error stops a
-// card once it is in the laminator: cleared, then RETRY, and the printer
-// recovers and the job prints that card again on a new one (the card in the
-// laminator cannot go on); the last one CANCEL, and the next job prints.
-// No card is fed that the job did not send.
-TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
+// Every laminator warning of the Montaro table (GetEvent and GetInfos give
+// the row's name and answers, an answer the row does not offer is refused
+// with 1001), each ending once it is cleared at the printer. Card 1 meets
+// them all before it is printed; INF_LAMI_TEMP_NOT_READY, which also offers
+// RETRY, is first retried while it stands (the printer recovers with ESC
+// "Z" and the card still waits). Card 2 meets them all again after its
+// print, waiting in the stand-by: cleared there, it goes on into the
+// laminator. Both cards are delivered once.
+TEST_F(MontaroLaminatorProcessTest, EveryWarningEndsOnceClearedAtThePrinter)
 {
-    const LaminatorRows rows = laminatorRows();
-    ASSERT_EQ(rows.warnings.size(), 6u);
-    ASSERT_EQ(rows.errors.size(), 5u);
+    const std::vector<Row> warnings = laminatorRows().warnings;
+    ASSERT_EQ(warnings.size(), 6u);
     if (!startWithLaminator() || !beginSession(false))
         return;
 
     std::string last = "NONE";
     long recoveries = 0;
-    // The warnings one after the other, in the order they are checked, each
-    // cleared at the printer; before the print a row that offers RETRY is
-    // first retried while it stands.
+    // The warnings one after the other, in the order they are checked.
     const auto warningsCleared = [&](bool afterPrint) {
-        for (const Row& expected : rows.warnings) {
-            const Row* row = nextEvent(rows.warnings, last);
+        for (const Row& expected : warnings) {
+            const Row* row = nextEvent(warnings, last);
             ASSERT_NE(row, nullptr);
             SCOPED_TRACE(row->name);
             EXPECT_EQ(row->name, expected.name);
@@ -142,7 +135,7 @@ TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
         }
     };
     // Card 1: the warnings before the print.
-    setStates(rows.warnings, true);
+    setStates(warnings);
     std::future<std::string> job = print();
     warningsCleared(false);
     EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK") << service_->sliceLog();
@@ -152,25 +145,42 @@ TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
 
     // Card 2: the warnings while it waits in the stand-by.
     service_->printer().update([&](nuvemu::PrinterState& s) {
-        for (const Row& row : rows.warnings)
+        for (const Row& row : warnings)
             s.montaro.standByStates.push_back(row.status);
     });
     job = print();
     warningsCleared(true);
     EXPECT_EQ(ManagedPrinterService::resultText(job.get()), "OK") << service_->sliceLog();
+    endSession();
     ASSERT_TRUE(delivered(2)) << service_->sliceLog();
     EXPECT_EQ(countOf("#0."), 2);
     EXPECT_TRUE(printer().montaro.isRaised(kCardInLaminator));
-    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.standByStates.clear(); });
+    EXPECT_EQ(countOf("Z"), recoveries);
+    EXPECT_EQ(outcomes(), std::vector<std::string>(2, nuvemu::JobState::kDelivered));
+}
 
-    // The errors, a card each, the last one cancelled.
-    int cards = 2;
-    for (const Row& error : rows.errors) {
+// Every laminator error of the Montaro table stops a card once it is in the
+// laminator (name and answers, 1001 as above). Cleared, then RETRY: the
+// printer recovers and the job prints that card again on a new one (the
+// card in the laminator cannot go on). The last one is answered CANCEL: the
+// job ends with a cancel at the printer, and the next job prints. No card
+// is fed that the job did not send.
+TEST_F(MontaroLaminatorProcessTest, EveryErrorStopsTheCardInTheLaminator)
+{
+    const std::vector<Row> errors = laminatorRows().errors;
+    ASSERT_EQ(errors.size(), 5u);
+    if (!startWithLaminator() || !beginSession(false))
+        return;
+
+    std::string last = "NONE";
+    long recoveries = 0;
+    int cards = 0;
+    for (const Row& error : errors) {
         SCOPED_TRACE(error.name);
-        const bool cancel = &error == &rows.errors.back();
-        setStates({error}, true);
-        job = print();
-        const Row* row = nextEvent(rows.errors, last);
+        const bool cancel = &error == &errors.back();
+        setStates({error});
+        std::future<std::string> job = print();
+        const Row* row = nextEvent(errors, last);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->name, error.name);
         EXPECT_TRUE(printer().montaro.isRaised(kCardInLaminator));
@@ -184,8 +194,6 @@ TEST_F(MontaroLaminatorProcessTest, EveryLaminatorConditionWaitsForItsAnswers)
             ASSERT_TRUE(delivered(++cards)) << service_->sliceLog();
             break;
         }
-        // The card in the laminator cannot go on: the printer recovers and
-        // the job sends the whole card again.
         EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply << service_->sliceLog();
         cards += 2;
         ASSERT_TRUE(delivered(cards)) << service_->sliceLog();
