@@ -280,7 +280,9 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
                 if (!r.data.empty() && r.data[0] == kEsc) {
                     const std::string command(r.data.substr(1));
                     m.passThrough.push_back(command);
+                    const int delivered = context.state.job.cardsDelivered;
                     JobModel::montaroCommand(context.state, command);
+                    m.followLaminator(command, context.state.job.cardsDelivered > delivered);
                     if (command == "Z" || command == "Sls\r") {
                         m.recover();
                     }

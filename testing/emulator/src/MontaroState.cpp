@@ -116,6 +116,32 @@ void MontaroState::followJob(bool cardInPrinter)
     setState(kCardEnded, !cardInPrinter);
 }
 
+void MontaroState::followLaminator(std::string_view command, bool cardPrinted)
+{
+    if (!laminatorFollowsJob) {
+        return;
+    }
+    constexpr int kAllowToInsert = 13;
+    constexpr int kCardInLaminator = 15;
+    constexpr int kStandBy = 260;
+    if (command == "@1.") {
+        setState(kCardInLaminator, false);
+    } else if (command == "#0." || (command.starts_with("#2,") && command.size() == 6 && command[5] == '.')) {
+        if (isRaised(kStandBy)) {
+            setState(kStandBy, false);
+            setState(kAllowToInsert, false);
+            setState(kCardInLaminator, true);
+        }
+    }
+    if (cardPrinted) {
+        setState(kStandBy, true);
+        setState(kAllowToInsert, true);
+        for (int value : standByStates) {
+            setState(value, true);
+        }
+    }
+}
+
 bool MontaroState::setOption(std::string_view name, bool present)
 {
     for (const OptionBit& option : kOptions) {

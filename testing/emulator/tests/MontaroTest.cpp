@@ -830,3 +830,46 @@ TEST_F(MontaroPrinter, ErrorBeforeACardStopsItUntilSlsRecovers)
     });
     EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 204));
 }
+
+// With the laminator following the job, a printed card waits in the
+// stand-by (260, the laminator ready for it: 13) with the states asked for;
+// quitting the stand-by puts it in the laminator (15) until the next card
+// begins. Without it, the cards leave those states alone.
+TEST_F(MontaroPrinter, LaminatorStandByFollowsTheCardsWhenAsked)
+{
+    const std::string get = hdr('T', 0);
+    ask(hdr('=', 1) + "\x01");
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"k", ""}})) {
+        ask(request);
+    }
+    ask(passThrough("#0."));
+    for (int value : {13, 15, 33, 260}) {
+        EXPECT_FALSE(raisedIn(ask(get), value)) << value;
+    }
+
+    printer.update([](nuvemu::PrinterState& s) {
+        s.montaro.laminatorFollowsJob = true;
+        s.montaro.standByStates = {33};
+    });
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"ymck", ""}})) {
+        ask(request);
+    }
+    std::string status = ask(get);
+    EXPECT_TRUE(raisedIn(status, 260));
+    EXPECT_TRUE(raisedIn(status, 13));
+    EXPECT_TRUE(raisedIn(status, 33));
+    EXPECT_FALSE(raisedIn(status, 15));
+    EXPECT_EQ(printer.state().job.cardsDelivered, 2);
+
+    ask(passThrough("#2,01."));
+    status = ask(get);
+    EXPECT_FALSE(raisedIn(status, 260));
+    EXPECT_FALSE(raisedIn(status, 13));
+    EXPECT_TRUE(raisedIn(status, 15));
+    EXPECT_TRUE(raisedIn(status, 33)) << "the laminator's own states stay";
+    ask(passThrough("#0."));
+    EXPECT_TRUE(raisedIn(ask(get), 15)) << "no stand-by to quit";
+
+    ask(passThrough("@1."));
+    EXPECT_FALSE(raisedIn(ask(get), 15));
+}

@@ -108,6 +108,20 @@ struct MontaroState
     bool statesFollowJob = true;
     void followJob(bool cardInPrinter);
 
+    // The laminator in line behind the printer, as a job meets it when this
+    // is true: a card whose print ended waits in the printer's stand-by
+    // (260) with the laminator ready to take it (13) until the quit stand-by
+    // command (ESC "#0.", or "#2," with an error code) hands it over: 260 and
+    // 13 drop and 15 (a card in the laminator) stands until the next card
+    // begins ("@1."). False: 260, 13 and 15 keep what setState gave them.
+    bool laminatorFollowsJob = false;
+    // States raised with the stand-by when a card's print ends (with
+    // laminatorFollowsJob): what the laminator shows while the card waits.
+    std::vector<int> standByStates;
+    // Called with every escape command of a 'P' request, and whether it
+    // ended the print of a card.
+    void followLaminator(std::string_view command, bool cardPrinted);
+
     // Writes `text` into `record` at `at`, cut to `size` characters and padded
     // with NULs; returns false (and writes nothing) when it does not fit.
     template <std::size_t N>
