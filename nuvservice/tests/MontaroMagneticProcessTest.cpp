@@ -1,8 +1,9 @@
 // Magnetic tracks and a silent printer on the Montaro retransfer family,
 // through the real service: the emulated Montaro printer behind a private
 // cupsd queue with our Montaro PPD, cards printed with PRINT requests whose
-// options carry the tracks ("GMagT1Encoding" and "Track1Data"), and the
-// operator answering on a second connection with SUPERVISION.GetEvent /
+// options carry the track ("GMagT1Encoding" and "Track1Data") or handed as
+// the CUPS back end hands them (the track as a MAGNETIC_TRACK bundle), and
+// the operator answering on a second connection with SUPERVISION.GetEvent /
 // SetEvent. The waits: a track for an encoder the printer lacks, an encoding
 // the printer refuses, the printer falling silent before its card. Names and
 // answers come from the transcribed definition tables.
@@ -11,19 +12,18 @@
 #include "com/NuvResource.h"
 
 #include "com/Device.h"
+#include "nuvcore/bundle/Bundle.h"
 #include "nuvemu/Fault.h"
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
-
-#include <nuvtest/Skip.h>
+#include "ResourceBundles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <future>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,14 +75,9 @@ class MontaroMagneticProcessTest : public ::testing::Test
 protected:
     bool startService()
     {
-        const std::string reason = ManagedPrinterService::unavailableReason();
-        if (!reason.empty()) {
-            [&] { NUVTEST_SKIP_UNLESS_CI(reason); }();
+        if (!ManagedPrinterService::runsHere())
             return false;
-        }
-        service_ = std::make_unique<ManagedPrinterService>(
-            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
-            NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
+        service_ = ManagedPrinterService::realMontaroService();
         const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
@@ -135,6 +130,75 @@ protected:
         const std::string reply = print().get();
         endSession();
         return reply;
+    }
+
+    // A job added as the CUPS back end adds one (PrintSlice.AddJob), with its
+    // options (the ribbon, the coding of track 1), the track as a
+    // MAGNETIC_TRACK bundle (the track's character, then its data) and a
+    // small colour front, each stored over the resource socket and handed by
+    // id: the job's id, empty when a step failed.
+    std::string addBackEndJob() const
+    {
+        const std::string added =
+            ask("PrintSlice.AddJob",
+                R"({"contentMap":[{"DeviceName":")" + std::string(ManagedPrinterService::kPrinter) + "\"}]}");
+        const std::string job = content(added);
+        if (job.empty()) {
+            ADD_FAILURE() << "AddJob: " << added;
+            return std::string();
+        }
+        std::string options;
+        for (const char* text : {"GRibbonType", "RC_YMCK_A", "GMagT1Encoding", "ISO1", "GColorProfileMode",
+                                 "NOPROFILE", "IGSendSpoolerSession", "OFF"})
+            options.append(text).push_back('\0');
+        const std::vector<unsigned char> file = printtest::bmp24(64, 40, 0x30);
+        std::string image(12, '\0');
+        nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(image.data()), {64, 40, 24});
+        image.append(file.begin() + 54, file.end());
+        const std::pair<const char*, std::string> steps[] = {
+            {"PrintSlice.SetOptions", store(nuvcore::Bundle::OPTIONS, options)},
+            {"PrintSlice.SetMagneticData",
+             store(nuvcore::Bundle::MAGNETIC_TRACK, std::string("1") + kTrackData)},
+            {"PrintSlice.SetBitmap", store(nuvcore::Bundle::BITMAP, image)},
+        };
+        for (const auto& [method, dataId] : steps) {
+            const std::string reply =
+                ask(method, R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"DataId":")" + dataId +
+                                R"("},{"AutoDelete":"true"}]})");
+            if (dataId.empty() || ManagedPrinterService::errorCode(reply) != 0) {
+                ADD_FAILURE() << method << " " << dataId << ": " << reply;
+                return std::string();
+            }
+        }
+        return job;
+    }
+    std::string store(std::uint32_t type, const std::string& payload) const
+    {
+        return nuvtest::storeBundle(ManagedPrinterService::kPipe, ManagedPrinterService::kPrinter, type,
+                                    payload);
+    }
+    // The "content" text of a slice's reply; empty for an error.
+    static std::string content(const std::string& reply)
+    {
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            return object->getObject("result")->getValue<std::string>("content");
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    }
+    // PrintSlice.PrintFace of the job, answered on a connection of its own.
+    std::future<std::string> printFace(const std::string& job) const
+    {
+        return std::async(std::launch::async, [this, job] {
+            return ask("PrintSlice.PrintFace", "{\"content\":\"" + job + "\"}");
+        });
+    }
+    void removeJob(const std::string& job) const
+    {
+        const std::string removed =
+            ask("PrintSlice.RemoveJob", R"({"contentMap":[{"TRMXJobId":")" + job + "\"}]}");
+        EXPECT_EQ(ManagedPrinterService::errorCode(removed), 0) << removed;
     }
 
     std::string event() const
@@ -347,6 +411,36 @@ TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobEndsOnlyByCancel)
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
         << service_->sliceLog();
     EXPECT_EQ(outcomes(), ledger);
+}
+
+// The back end's road: the track comes as a MAGNETIC_TRACK bundle beside the
+// job's options, and the card waits for the missing ISO encoder as above;
+// with the encoder, the track is encoded and the card delivered.
+TEST_F(MontaroMagneticProcessTest, TrackBundleOfTheBackEndWaitsForItsEncoder)
+{
+    if (!startService())
+        return;
+    const std::string job = addBackEndJob();
+    ASSERT_FALSE(job.empty()) << service_->sliceLog();
+    std::future<std::string> printed = printFace(job);
+    expectWaitingOnlyForCancel(montaroEvent(kIso.event));
+    cancel(kIso.event, printed);
+    removeJob(job);
+    EXPECT_EQ(encodings(), 0);
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped}) << service_->sliceLog();
+
+    setOption(kIso.option, true);
+    const std::string next = addBackEndJob();
+    ASSERT_FALSE(next.empty()) << service_->sliceLog();
+    const std::string reply = printFace(next).get();
+    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
+    removeJob(next);
+    const std::vector<std::string> ledger = {nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered};
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
+        << service_->sliceLog();
+    EXPECT_EQ(outcomes(), ledger);
+    EXPECT_EQ(sent(kIso.encoding), 1);
+    EXPECT_EQ(encodings(), 1);
 }
 
 } // namespace
