@@ -352,6 +352,16 @@ public:
     // Switches the emulated printer off: its socket closes, so that nothing
     // of the service waits for an answer from it any more.
     void switchPrinterOff() { emulator_.stop(); }
+
+    // realService() with an emulated Montaro printer (profile "montaro")
+    // behind a queue with our Montaro PPD. No default options: a Montaro job
+    // reads them beside the service program, and the processor has its own.
+    static std::unique_ptr<ManagedPrinterService> realMontaroService()
+    {
+        return std::make_unique<ManagedPrinterService>(
+            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
+            NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
+    }
 };
 
 } // namespace nuvtest

@@ -9,12 +9,11 @@
 #include "com/NuvResource.h"
 
 #include "bundle/BundleRecord.h"
-#include "bundle/ResourceRequest.h"
-#include "com/NuvService.h"
 #include "nuvcore/bundle/Bundle.h"
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
+#include "ResourceBundles.h"
 
 #include <nuvtest/Poll.h>
 #include <nuvtest/Skip.h>
@@ -25,7 +24,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <future>
 #include <string>
 #include <vector>
@@ -77,20 +75,8 @@ protected:
     // (empty on failure).
     std::string storeBundle(std::uint32_t type, const std::string& payload) const
     {
-        nuvara::NuvService client;
-        client.setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe + ".sock");
-        std::vector<unsigned char> bundle(nuvcore::BundleRecord::kHeaderSize + payload.size());
-        nuvcore::BundleRecord::writeHeader(bundle.data(), static_cast<unsigned int>(payload.size()), type);
-        std::memcpy(bundle.data() + nuvcore::BundleRecord::kHeaderSize, payload.data(), payload.size());
-        nuvcore::ResourceRequest request{};
-        request.requestType = nuvcore::RESOURCE_CREATE;
-        std::memcpy(request.instanceName, ManagedPrinterService::kPrinter,
-                    std::strlen(ManagedPrinterService::kPrinter));
-        request.dataSize = static_cast<std::uint32_t>(bundle.size());
-        nuvcore::ResourceReply reply{};
-        if (!client.sendRequest(request, &reply, bundle.data(), nullptr, 10000) || reply.returnCode != 0)
-            return std::string();
-        return std::string(reply.resourceId, strnlen(reply.resourceId, sizeof(reply.resourceId)));
+        return nuvtest::storeBundle(ManagedPrinterService::kPipe, ManagedPrinterService::kPrinter, type,
+                                    payload);
     }
 
     // A new job of the printer that names the held spooler job: its error

@@ -242,7 +242,7 @@ bool JobModel::dropHeldCard(PrinterState& state)
     return true;
 }
 
-void JobModel::abandonFollowedStream(PrinterState& state)
+void JobModel::dropCardInPrinter(PrinterState& state)
 {
     JobState& job = state.job;
     if (job.printing) {
@@ -250,6 +250,12 @@ void JobModel::abandonFollowedStream(PrinterState& state)
         job.printing = false;
         job.onBack = false;
     }
+}
+
+void JobModel::abandonFollowedStream(PrinterState& state)
+{
+    JobState& job = state.job;
+    dropCardInPrinter(state);
     if (job.pendingFollowed) {
         job.pending.clear();
         job.pendingFollowed = false;
@@ -305,7 +311,7 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
     }
     // "@1." begins a card, "I" and "C" announce the next panel (colour planes,
     // or a monochrome plane: ",1." UV, ",3." silver), "J" carries its data,
-    // "T" turns the card, ">" prints what was sent.
+    // "T" turns the card, ">" prints what was sent, "@2." and "@2,1." restart.
     switch (command[0]) {
     case '@':
         if (command == "@1.") {
@@ -314,6 +320,11 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
                 state.montaro.status[0] =
                     static_cast<std::uint8_t>(state.montaro.status[0] | MontaroState::kMerr);
             }
+        }
+        // A restart (the cancel of the printer's job) gives up the card
+        // whose faces were never printed.
+        if (command == "@2." || command == "@2,1.") {
+            dropCardInPrinter(state);
         }
         break;
     case 'I':

@@ -38,6 +38,9 @@ public:
     // dropped, the rest waiting behind a card is thrown away and the reader
     // starts afresh.
     static void abandonFollowedStream(PrinterState& state);
+    // The card in the printer leaves it unprinted ("dropped"); nothing
+    // without one.
+    static void dropCardInPrinter(PrinterState& state);
     // A status read: the "after k status reads" conditions that are due.
     static void statusRead(PrinterState& state);
 

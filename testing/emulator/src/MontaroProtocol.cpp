@@ -276,6 +276,9 @@ std::string MontaroProtocol::respond(Exchange& exchange, ExchangeContext& contex
                 } else {
                     reply = header('=', 0);
                 }
+            } else if (r.letter == 'P' && !r.data.empty() && r.data[0] == kEsc &&
+                       m.refusesCommand(r.data.substr(1))) {
+                reply = header(kNak, 0);
             } else if (r.letter == 'P') {
                 if (!r.data.empty() && r.data[0] == kEsc) {
                     const std::string command(r.data.substr(1));

@@ -142,6 +142,12 @@ void MontaroState::followLaminator(std::string_view command, bool cardPrinted)
     }
 }
 
+bool MontaroState::refusesCommand(std::string_view command) const
+{
+    return std::any_of(refusedCommands.begin(), refusedCommands.end(),
+                       [&](const std::string& refused) { return command.starts_with(refused); });
+}
+
 bool MontaroState::setOption(std::string_view name, bool present)
 {
     for (const OptionBit& option : kOptions) {

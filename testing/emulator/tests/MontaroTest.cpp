@@ -873,3 +873,34 @@ TEST_F(MontaroPrinter, LaminatorStandByFollowsTheCardsWhenAsked)
     ask(passThrough("@1."));
     EXPECT_FALSE(raisedIn(ask(get), 15));
 }
+
+TEST_F(MontaroPrinter, RefusedEscapeCommandsAreAnsweredNakAndNotCarriedOut)
+{
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.refusedCommands = {"M", "@2"}; });
+    const std::string nak = bytesOf({0x1C, 0x15, 0, 0, 0, 0});
+    const std::string answered = bytesOf({0x1C, 0x50, 0, 0, 0, 0});
+    EXPECT_EQ(ask(passThrough("M0,3.ABC")), nak);
+    EXPECT_EQ(ask(passThrough("@2,1.")), nak);
+    EXPECT_EQ(montaro().resets, 0) << "a refused restart does not restart";
+    // Other commands, and data without ESC, go through in the same exchange.
+    EXPECT_EQ(ask(passThrough("@1.") + passThrough("M5,2.12") + hdr('P', 1) + "M"),
+              answered + nak + answered);
+    EXPECT_EQ(montaro().passThrough, (std::vector<std::string>{"@1."}));
+    EXPECT_EQ(printer.state().job.cardsFed, 1);
+
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.refusedCommands.clear(); });
+    EXPECT_EQ(ask(passThrough("M0,3.ABC")), answered);
+    EXPECT_EQ(montaro().passThrough.back(), "M0,3.ABC");
+}
+
+TEST_F(MontaroPrinter, RestartGivesUpTheCardNotYetPrinted)
+{
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+    ask(hdr('=', 1) + "\x01");
+    for (const char* command : {"@1.", "I0,0,2048,1300,0.", "J", "@2,1.", "@1.", "J", ">", "@2."})
+        ask(passThrough(command));
+    const nuvemu::JobState job = printer.state().job;
+    EXPECT_EQ(job.cardsFed, 2);
+    EXPECT_EQ(job.cardsDelivered, 1);
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"dropped", "delivered"}));
+}

@@ -71,6 +71,11 @@ struct MontaroState
     // Answers given to the requests of a letter instead of the printer's
     // own; the request changes nothing.
     std::map<char, std::string> replies;
+    // Escape commands of 'P' requests that the printer refuses, each named
+    // by how it begins ("M": every magnetic encoding): answered
+    // 1C 15 00 00 00 00, neither carried out nor kept in `passThrough`.
+    std::vector<std::string> refusedCommands;
+    bool refusesCommand(std::string_view command) const;
 
     // The device states and options the service reads from the status block
     // as one bit each (bytes 1 to 7): the same table as the service's.

@@ -1,0 +1,446 @@
+// Magnetic tracks and a silent printer on the Montaro retransfer family,
+// through the real service: the emulated Montaro printer behind a private
+// cupsd queue with our Montaro PPD, cards printed with PRINT requests whose
+// options carry the track ("GMagT1Encoding" and "Track1Data") or handed as
+// the CUPS back end hands them (the track as a MAGNETIC_TRACK bundle), and
+// the operator answering on a second connection with SUPERVISION.GetEvent /
+// SetEvent. The waits: a track for an encoder the printer lacks, an encoding
+// the printer refuses, the printer falling silent before its card. Names and
+// answers come from the transcribed definition tables.
+
+// First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
+#include "com/NuvResource.h"
+
+#include "com/Device.h"
+#include "nuvcore/bundle/Bundle.h"
+#include "nuvemu/Fault.h"
+
+#include "ManagedPrinterService.h"
+#include "PrintServiceBus.h"
+#include "ResourceBundles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvtest::ManagedPrinterService;
+
+// "NAME:ANSWERS" of a Montaro row of the transcription, as the service shows
+// a waiting event.
+std::string montaroEvent(const std::string& name)
+{
+    std::ifstream in(std::string(NUVSERVICE_TEST_DATA_DIR) + "/unexpected_event_tables.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string family, kind, rowName, answers;
+        fields >> family >> kind >> rowName;
+        if (family != "montaro" || rowName != name)
+            continue;
+        while (fields >> answers) {
+        }
+        return rowName + ":" + answers;
+    }
+    return name + ":(no row)";
+}
+
+// A track in the job's options: its coding word, the escape command with
+// which the printer encodes it, and the option and event of its encoder.
+struct Track
+{
+    const char* coding;
+    const char* encoding;
+    const char* option;
+    const char* event;
+};
+constexpr const char* kTrackData = "NUVARA42";
+const Track kIso{"ISO1", "M0,8.NUVARA42", "ISOMagEncoder", "MONTARO_OPT_MAGNETIC"};
+const Track kJis{"JIS2", "M5,8.NUVARA42", "JIS2MagEncoder", "MONTARO_OPT_MAGNETIC_JIS2"};
+
+// The printer's cancel of its job (a restart), as the emulator records it.
+constexpr const char* kCancel = "@2,1.";
+// "(W) Cannot perform action: job canceled", the reply to a Print whose job
+// the operator canceled.
+constexpr int kJobCanceled = 1705;
+
+class MontaroMagneticProcessTest : public ::testing::Test
+{
+protected:
+    bool startService()
+    {
+        if (!ManagedPrinterService::runsHere())
+            return false;
+        service_ = ManagedPrinterService::realMontaroService();
+        const std::string failure = service_->startSupervised();
+        EXPECT_TRUE(failure.empty()) << failure;
+        return failure.empty();
+    }
+
+    std::string ask(const std::string& method, const std::string& params) const
+    {
+        return service_->ask(method, params);
+    }
+    // A session (the job starts with it) of one-sided cards of a small
+    // picture, with `options` after the ribbon; false when there is none.
+    bool beginSession(const std::string& options = "")
+    {
+        session_ = ManagedPrinterService::resultText(ask("PRINT.Begin", R"({"device":"P"})"));
+        if (session_.rfind("JOB", 0) != 0) {
+            ADD_FAILURE() << "no session: " << session_;
+            return false;
+        }
+        const std::string named = R"({"session":")" + session_ + "\"";
+        const std::string set = ask("PRINT.Set", named + R"(,"data":"GRibbonType=RC_YMCK_A)" +
+                                                     (options.empty() ? "" : ";" + options) + "\"}");
+        EXPECT_EQ(ManagedPrinterService::errorCode(set), 0) << set;
+        const std::string bitmap =
+            ask("PRINT.SetBitmap", named + R"(,"face":"front","panel":"color","data":")" +
+                                       printtest::base64Data(printtest::bmp24(64, 40, 0x30)) + "\"}");
+        EXPECT_EQ(ManagedPrinterService::errorCode(bitmap), 0) << bitmap;
+        return true;
+    }
+    static std::string trackOptions(const Track& track)
+    {
+        return std::string("GMagT1Encoding=") + track.coding + ";Track1Data=" + kTrackData;
+    }
+    // PRINT.Print of the session (one card), answered on a connection of its
+    // own while the test plays the operator.
+    std::future<std::string> print() const
+    {
+        const std::string params = R"({"session":")" + session_ + "\"}";
+        return std::async(std::launch::async, [this, params] { return ask("PRINT.Print", params); });
+    }
+    void endSession() const
+    {
+        const std::string ended = ask("PRINT.End", R"({"session":")" + session_ + "\"}");
+        EXPECT_EQ(ManagedPrinterService::resultText(ended), "OK") << ended;
+    }
+    // One card of a new session printed without a wait: its Print reply.
+    std::string printOneCard(const std::string& options = "")
+    {
+        if (!beginSession(options))
+            return "(no session)";
+        const std::string reply = print().get();
+        endSession();
+        return reply;
+    }
+
+    // A job added as the CUPS back end adds one (PrintSlice.AddJob), with its
+    // options (the ribbon, the coding of track 1), the track as a
+    // MAGNETIC_TRACK bundle (the track's character, then its data) and a
+    // small colour front, each stored over the resource socket and handed by
+    // id: the job's id, empty when a step failed.
+    std::string addBackEndJob() const
+    {
+        const std::string added =
+            ask("PrintSlice.AddJob",
+                R"({"contentMap":[{"DeviceName":")" + std::string(ManagedPrinterService::kPrinter) + "\"}]}");
+        const std::string job = content(added);
+        if (job.empty()) {
+            ADD_FAILURE() << "AddJob: " << added;
+            return std::string();
+        }
+        std::string options;
+        for (const char* text : {"GRibbonType", "RC_YMCK_A", "GMagT1Encoding", "ISO1", "GColorProfileMode",
+                                 "NOPROFILE", "IGSendSpoolerSession", "OFF"})
+            options.append(text).push_back('\0');
+        const std::vector<unsigned char> file = printtest::bmp24(64, 40, 0x30);
+        std::string image(12, '\0');
+        nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(image.data()), {64, 40, 24});
+        image.append(file.begin() + 54, file.end());
+        const std::pair<const char*, std::string> steps[] = {
+            {"PrintSlice.SetOptions", store(nuvcore::Bundle::OPTIONS, options)},
+            {"PrintSlice.SetMagneticData",
+             store(nuvcore::Bundle::MAGNETIC_TRACK, std::string("1") + kTrackData)},
+            {"PrintSlice.SetBitmap", store(nuvcore::Bundle::BITMAP, image)},
+        };
+        for (const auto& [method, dataId] : steps) {
+            const std::string reply =
+                ask(method, R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"DataId":")" + dataId +
+                                R"("},{"AutoDelete":"true"}]})");
+            if (dataId.empty() || ManagedPrinterService::errorCode(reply) != 0) {
+                ADD_FAILURE() << method << " " << dataId << ": " << reply;
+                return std::string();
+            }
+        }
+        return job;
+    }
+    std::string store(std::uint32_t type, const std::string& payload) const
+    {
+        return nuvtest::storeBundle(ManagedPrinterService::kPipe, ManagedPrinterService::kPrinter, type,
+                                    payload);
+    }
+    // The "content" text of a slice's reply; empty for an error.
+    static std::string content(const std::string& reply)
+    {
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            return object->getObject("result")->getValue<std::string>("content");
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    }
+    // PrintSlice.PrintFace of the job, answered on a connection of its own.
+    std::future<std::string> printFace(const std::string& job) const
+    {
+        return std::async(std::launch::async, [this, job] {
+            return ask("PrintSlice.PrintFace", "{\"content\":\"" + job + "\"}");
+        });
+    }
+    void removeJob(const std::string& job) const
+    {
+        const std::string removed =
+            ask("PrintSlice.RemoveJob", R"({"contentMap":[{"TRMXJobId":")" + job + "\"}]}");
+        EXPECT_EQ(ManagedPrinterService::errorCode(removed), 0) << removed;
+    }
+
+    std::string event() const
+    {
+        return ManagedPrinterService::resultText(ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+    }
+    // Waits until the job waits on `expected` (another event may show first);
+    // the event then shown.
+    std::string waitForEvent(const std::string& expected) const
+    {
+        std::string shown;
+        ManagedPrinterService::pollEvery([&] {
+            shown = event();
+            return shown == expected;
+        });
+        return shown;
+    }
+    std::string infosEvent() const
+    {
+        const std::string reply = ask("SUPERVISION.GetInfos", R"({"device":"P"})");
+        try {
+            auto object = Poco::JSON::Parser().parse(reply).extract<Poco::JSON::Object::Ptr>();
+            return object->getObject("result")->getObject("P")->getValue<std::string>("event");
+        } catch (const std::exception&) {
+            return "(no event in " + reply + ")";
+        }
+    }
+    int answer(const std::string& action) const
+    {
+        return ManagedPrinterService::errorCode(
+            ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + action + "\"}"));
+    }
+    // The waiting event shown alike by GetEvent and GetInfos, and every
+    // answer but CANCEL (which all these rows offer alone) refused.
+    void expectWaitingOnlyForCancel(const std::string& expected)
+    {
+        ASSERT_EQ(waitForEvent(expected), expected) << service_->sliceLog();
+        EXPECT_EQ(infosEvent(), expected);
+        const std::string name = expected.substr(0, expected.find(':'));
+        for (const char* refused : {"OK", "RETRY"})
+            EXPECT_EQ(answer(name + ":" + refused), 1001) << refused;
+        EXPECT_EQ(event(), expected) << "a refused answer ends nothing";
+    }
+    // CANCEL ends the wait and the job: Print answers the job canceled, no
+    // event is left.
+    void cancel(const std::string& name, std::future<std::string>& job) const
+    {
+        EXPECT_EQ(answer(name + ":CANCEL"), 0);
+        const std::string reply = job.get();
+        EXPECT_EQ(ManagedPrinterService::errorCode(reply), kJobCanceled) << reply;
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "NONE"; })) << event();
+    }
+
+    void setOption(const char* option, bool present)
+    {
+        service_->printer().update(
+            [&](nuvemu::PrinterState& s) { EXPECT_TRUE(s.montaro.setOption(option, present)); });
+    }
+    // Waits until the service's supervision shows the printer offline.
+    bool serviceSeesOffline() const
+    {
+        return ManagedPrinterService::pollEvery([&] {
+            return ask("SUPERVISION.GetInfos", "").find(R"("minor":"PRINTER_OFFLINE")") != std::string::npos;
+        });
+    }
+    // The job's waiting turns since the supervision first found the printer
+    // answering again after the log's first `from` lines (-1: it has not).
+    int turnsSinceBackOnline(std::size_t from) const
+    {
+        const std::vector<std::string> log = service_->service().lines();
+        const auto back = std::find_if(log.begin() + static_cast<long>(std::min(from, log.size())), log.end(),
+                                       [](const std::string& line) {
+                                           return line.find("[P] Device is now online") != std::string::npos;
+                                       });
+        if (back == log.end())
+            return -1;
+        return static_cast<int>(std::count_if(back, log.end(), [](const std::string& line) {
+            return line.find("[UnexpectedEventHandler::handleAlreadyCorrectedUE] [deviceName: P]") !=
+                   std::string::npos;
+        }));
+    }
+    long sent(const std::string& command) const
+    {
+        const std::vector<std::string> all = service_->printer().state().montaro.passThrough;
+        return std::count(all.begin(), all.end(), command);
+    }
+    long encodings() const
+    {
+        const std::vector<std::string> all = service_->printer().state().montaro.passThrough;
+        return std::count_if(all.begin(), all.end(),
+                             [](const std::string& c) { return c.rfind("M", 0) == 0; });
+    }
+    std::vector<std::string> outcomes() const
+    {
+        std::vector<std::string> out;
+        for (const nuvemu::CardRecord& card : service_->printer().state().job.ledger)
+            out.push_back(card.outcome);
+        return out;
+    }
+    int fed() const { return service_->printer().state().job.cardsFed; }
+
+    std::unique_ptr<ManagedPrinterService> service_;
+    std::string session_;
+};
+
+// A track for an encoder the printer lacks (the ISO one, the JIS2 one) stops
+// the card at its encoder's checkpoint, after its panels were sent: only
+// CANCEL ends the wait, the printer is told to cancel its job, and the card
+// leaves it unprinted; nothing reaches the encoder. Once the printer has the
+// encoder, the same job encodes the track and delivers its card.
+TEST_F(MontaroMagneticProcessTest, TrackWithoutItsEncoderEndsOnlyByCancel)
+{
+    if (!startService())
+        return;
+    std::vector<std::string> ledger;
+    for (const Track& track : {kIso, kJis}) {
+        SCOPED_TRACE(track.event);
+        ASSERT_TRUE(beginSession(trackOptions(track)));
+        std::future<std::string> job = print();
+        expectWaitingOnlyForCancel(montaroEvent(track.event));
+        cancel(track.event, job);
+        endSession();
+        EXPECT_EQ(sent(kCancel), 1);
+        EXPECT_EQ(encodings(), 0);
+        ledger.push_back(nuvemu::JobState::kDropped);
+        EXPECT_EQ(outcomes(), ledger) << service_->sliceLog();
+
+        setOption(track.option, true);
+        const std::string printed = printOneCard(trackOptions(track));
+        EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+        ledger.push_back(nuvemu::JobState::kDelivered);
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }));
+        EXPECT_EQ(outcomes(), ledger);
+        EXPECT_EQ(sent(track.encoding), 1);
+        EXPECT_EQ(encodings(), 1);
+        setOption(track.option, false);
+        service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.passThrough.clear(); });
+    }
+    // A card without a track needs no encoder.
+    EXPECT_EQ(ManagedPrinterService::resultText(printOneCard()), "OK") << service_->sliceLog();
+    ledger.push_back(nuvemu::JobState::kDelivered);
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }));
+    EXPECT_EQ(outcomes(), ledger);
+    EXPECT_EQ(encodings(), 0);
+}
+
+// The printer refuses the encoding of the card's track: the job waits on
+// ERR_MAGNETIC_DATA, which only CANCEL ends; the printer is told to cancel
+// its job once and the card leaves it unprinted. The next job encodes the
+// track and delivers its card.
+TEST_F(MontaroMagneticProcessTest, RefusedEncodingWaitsOnMagneticDataUntilCancel)
+{
+    if (!startService())
+        return;
+    setOption(kIso.option, true);
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refusedCommands = {"M"}; });
+    ASSERT_TRUE(beginSession(trackOptions(kIso)));
+    std::future<std::string> job = print();
+    expectWaitingOnlyForCancel(montaroEvent("ERR_MAGNETIC_DATA"));
+    EXPECT_EQ(sent(kCancel), 0);
+    cancel("ERR_MAGNETIC_DATA", job);
+    endSession();
+    EXPECT_EQ(sent(kCancel), 1);
+    EXPECT_EQ(encodings(), 0);
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped}) << service_->sliceLog();
+
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refusedCommands.clear(); });
+    const std::string printed = printOneCard(trackOptions(kIso));
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+    const std::vector<std::string> ledger = {nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered};
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
+        << service_->sliceLog();
+    EXPECT_EQ(outcomes(), ledger);
+    EXPECT_EQ(sent(kIso.encoding), 1);
+}
+
+// The printer falls silent once the job has started, before its card: the
+// card waits on PRINTER_OFFLINE, which past the job's start only CANCEL
+// ends, also once the printer answers again; then the printer, back, is told
+// to cancel its job. No card was fed, and the next job prints.
+TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobEndsOnlyByCancel)
+{
+    if (!startService() || !beginSession())
+        return;
+    service_->printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(0)));
+    ASSERT_TRUE(serviceSeesOffline()) << service_->sliceLog();
+    std::future<std::string> job = print();
+    const std::string offline = montaroEvent("PRINTER_OFFLINE");
+    expectWaitingOnlyForCancel(offline);
+
+    // The printer answers again: once the service's supervision has read it
+    // back, two more waiting turns of the job see it answering, and the wait
+    // goes on.
+    const std::size_t silentUntil = service_->service().lines().size();
+    service_->printer().clearFaults();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return turnsSinceBackOnline(silentUntil) >= 2; }))
+        << service_->sliceLog();
+    EXPECT_EQ(event(), offline);
+    EXPECT_EQ(infosEvent(), offline);
+
+    EXPECT_EQ(sent(kCancel), 0);
+    cancel("PRINTER_OFFLINE", job);
+    endSession();
+    EXPECT_EQ(sent(kCancel), 1);
+    EXPECT_EQ(fed(), 0);
+
+    const std::string printed = printOneCard();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+    const std::vector<std::string> ledger = {nuvemu::JobState::kDelivered};
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
+        << service_->sliceLog();
+    EXPECT_EQ(outcomes(), ledger);
+}
+
+// The back end's road: the track comes as a MAGNETIC_TRACK bundle beside the
+// job's options, and the card waits for the missing ISO encoder as above;
+// with the encoder, the track is encoded and the card delivered.
+TEST_F(MontaroMagneticProcessTest, TrackBundleOfTheBackEndWaitsForItsEncoder)
+{
+    if (!startService())
+        return;
+    const std::string job = addBackEndJob();
+    ASSERT_FALSE(job.empty()) << service_->sliceLog();
+    std::future<std::string> printed = printFace(job);
+    expectWaitingOnlyForCancel(montaroEvent(kIso.event));
+    cancel(kIso.event, printed);
+    removeJob(job);
+    EXPECT_EQ(encodings(), 0);
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped}) << service_->sliceLog();
+
+    setOption(kIso.option, true);
+    const std::string next = addBackEndJob();
+    ASSERT_FALSE(next.empty()) << service_->sliceLog();
+    const std::string reply = printFace(next).get();
+    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
+    removeJob(next);
+    const std::vector<std::string> ledger = {nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered};
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
+        << service_->sliceLog();
+    EXPECT_EQ(outcomes(), ledger);
+    EXPECT_EQ(sent(kIso.encoding), 1);
+    EXPECT_EQ(encodings(), 1);
+}
+
+} // namespace
