@@ -94,18 +94,11 @@ protected:
     // test skipped or failed) when it cannot run.
     bool startService(const std::function<void(nuvemu::PrinterState&)>& setUp = {})
     {
-        const std::string reason = ManagedPrinterService::unavailableReason();
-        if (!reason.empty()) {
-            [&] { NUVTEST_SKIP_UNLESS_CI(reason); }();
+        if (!ManagedPrinterService::runsHere())
             return false;
-        }
-        service_ = std::make_unique<ManagedPrinterService>(
-            "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
-            NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
+        service_ = ManagedPrinterService::realMontaroService();
         if (setUp)
             service_->printer().update(setUp);
-        // No default options: a Montaro job reads them beside the service
-        // program, and the processor has its own.
         const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
