@@ -4,6 +4,7 @@
 #include "LogTestSupport.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -166,10 +167,16 @@ TEST(LogTest, DefaultPatternLine)
         root.setLevel(Message::PRIO_TRACE);
         const std::string path = child.root + "/default.log";
         root.setFilePath(path);
-        const std::time_t before = std::time(nullptr);
+        // The system clock, as the logger's stamps: time() reads a coarse
+        // clock that can still show the previous second for a few
+        // milliseconds after the stamp's second began.
+        const auto now = [] {
+            return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        };
+        const std::time_t before = now();
         const int line = __LINE__ + 1;
         NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "text";
-        const std::time_t after = std::time(nullptr);
+        const std::time_t after = now();
 
         const struct
         {
