@@ -30,6 +30,17 @@ const char* orNull(const char* text)
 {
     return text != nullptr ? text : "(null)";
 }
+// CUPS cancels with a SIGTERM and then ends the filter's input: a job whose
+// input fails after the signal (inside a page, at a header) ends as a cancel
+// before a page does, with status 0 and nothing more sent.
+bool canceled(const char* printer)
+{
+    if (!driver::signals::isPrintJobCanceled()) {
+        return false;
+    }
+    NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
+    return true;
+}
 
 } // namespace
 
@@ -80,13 +91,17 @@ int main(int argc, char* argv[])
     NuvLog::print(LOG_DEBUG_T, "PPD loaded (ptr: %lx, src:%s)", ptr(ppd), ppdPath);
     NuvLog::printPPDFile(ppd);
 
+    char* printer = std::getenv("PRINTER");
     cups_raster_t* raster = cupsRasterOpen(input, CUPS_RASTER_READ);
     if (raster == nullptr) {
-        NuvLog::print(LOG_ERROR_T, "Unable to get raster");
         ppdClose(ppd);
         if (input > 0) {
             close(input);
         }
+        if (canceled(printer)) {
+            return 0;
+        }
+        NuvLog::print(LOG_ERROR_T, "Unable to get raster");
         return 1;
     }
     NuvLog::print(LOG_DEBUG_T, "Raster opened (ptr:%lx)", ptr(raster));
@@ -95,15 +110,16 @@ int main(int argc, char* argv[])
     cups_option_t* options = nullptr;
     const int count = cupsParseOptions(argv[5], 0, &options);
     NuvLog::printOptions(options, count);
-    char* printer = std::getenv("PRINTER");
 
     cups_page_header2_t header = {};
     cups_page_header2_t last = {};
     int status = 0;
     if (cupsRasterReadHeader2(raster, &header) == 0) {
         // Nothing to declare a job from.
-        NuvLog::print(LOG_ERROR_T, "Unable to read the first page header");
-        status = 1;
+        if (!canceled(printer)) {
+            NuvLog::print(LOG_ERROR_T, "Unable to read the first page header");
+            status = 1;
+        }
     } else {
         NuvLog::printPageHeader(&header);
         auto* manager = new driver::job::CupsDriverManager({options, count, ppd, &header, printer},
@@ -127,6 +143,10 @@ int main(int argc, char* argv[])
             NuvLog::print(LOG_DEBUG_T, "[New face] [Printer: %s]", orNull(printer));
             sent = manager->newFace(raster, &header) && !driver::writer::jobDataWriteFailed();
             if (!sent) {
+                // A cancel inside the page dropped the face, as any failed face is.
+                if (driver::signals::isPrintJobCanceled()) {
+                    break;
+                }
                 // The stream would go on without this face: stop the job here.
                 NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
                 break;
@@ -139,11 +159,10 @@ int main(int argc, char* argv[])
                 break;
             }
         }
-        if (!sent) {
-            status = 1;
-        } else if (driver::signals::isPrintJobCanceled()) {
-            NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
+        if (canceled(printer)) {
             manager->endDoc(nullptr);
+        } else if (!sent) {
+            status = 1;
         } else if (!manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
             status = 1;
         }

@@ -302,6 +302,42 @@ TEST_F(Rasterizer, SigtermDuringThePageSecondOfThree)
     EXPECT_EQ(r.err.find("PAGE:    3\n"), std::string::npos);
 }
 
+// CUPS cancels a job by a SIGTERM and then the end of the filter's input. When
+// the input ends inside the page after the cancel, the job ends as a cancel
+// between pages does: page 1 only, no error, status 0.
+TEST_F(Rasterizer, SigtermInsideThePageSecond)
+{
+    logOn();
+    // Two pages of 4 x 2 pixels: 24 bytes each.
+    const std::string path = root_.base() + "/small.ras";
+    nuvdrivertest::writeRaster(
+        path, {{nuvdrivertest::rgbHeader(4, 2), 2, nullptr}, {nuvdrivertest::rgbHeader(4, 2), 2, nullptr}});
+    const std::string raster = readFile(path);
+    const size_t page = kHeader + 24;
+    ASSERT_EQ(raster.size(), 4 + 2 * page);
+    auto feed = [&](pid_t pid, const nuvdrivertest::Send& send, const std::function<std::string()>& err) {
+        send(raster.substr(0, 4 + page + kHeader + 10));
+        auto count = [&](const std::string& what) {
+            const std::string text = err();
+            size_t n = 0;
+            for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        ASSERT_TRUE(nuvtest::pollUntil([&] { return count("[New face]") == 2; }, std::chrono::seconds(30)));
+        kill(pid, SIGTERM);
+    };
+    const auto r =
+        nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, {"1", "u", "t", "1", ""}, env(), "", false, feed);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(types(splitBundles(r.out)), (std::vector<uint32_t>{0, 1, 13, 3, 2, 7}));
+    EXPECT_NE(r.err.find("[Cancel job required] [Printer: Queue1]"), std::string::npos);
+    EXPECT_NE(r.err.find("PAGE:    1\n"), std::string::npos);
+    EXPECT_EQ(r.err.find("PAGE:    2"), std::string::npos);
+    EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+}
+
 TEST_F(Rasterizer, DuplexBlankBackFaceOnOddCopies)
 {
     const std::string raster = file("duplex.ras", duplexRaster_);

@@ -5,6 +5,7 @@
 #include "log/NuvLog.h"
 #include "options/FileResourceReader.h"
 #include "profile/ColorProfileManager.h"
+#include "signals/Signals.h"
 #include "util/BgrRow.h"
 
 #include <cstring>
@@ -318,7 +319,7 @@ bool CupsDriverManager::readRows(cups_raster_t* raster, const cups_page_header2_
             }
             std::memcpy(low, line, pitch);
         }
-    } else {
+    } else if (!signals::isPrintJobCanceled()) {
         // The raster ended inside the page: no card may go out with half a picture.
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
     }
@@ -382,6 +383,12 @@ bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* head
                                          header->cupsHeight, 24);
     }
     if (pixels == nullptr || !readRows(raster, header, pixels)) {
+        if (signals::isPrintJobCanceled()) {
+            // Cancelled while the page was read: the face goes nowhere.
+            adapter_->discardFace();
+            faceFailed_ = false;
+            return false;
+        }
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFaceForTest] New face failed (prt:%lx)",
                       ptr(this));
         faceFailed_ = true;
