@@ -3,6 +3,7 @@
 //   nuvrasterizer job-id user title copies options [file]
 
 #include "job/CupsDriverManager.h"
+#include "job/RasterInput.h"
 #include "log/NuvLog.h"
 #include "options/SettingsItems.h"
 #include "signals/Signals.h"
@@ -92,7 +93,8 @@ int main(int argc, char* argv[])
     NuvLog::printPPDFile(ppd);
 
     char* printer = std::getenv("PRINTER");
-    cups_raster_t* raster = cupsRasterOpen(input, CUPS_RASTER_READ);
+    driver::job::RasterInput stream(input);
+    cups_raster_t* raster = stream.open() ? stream.raster() : nullptr;
     if (raster == nullptr) {
         ppdClose(ppd);
         if (input > 0) {
@@ -114,7 +116,7 @@ int main(int argc, char* argv[])
     cups_page_header2_t header = {};
     cups_page_header2_t last = {};
     int status = 0;
-    if (cupsRasterReadHeader2(raster, &header) == 0) {
+    if (stream.readHeader(&header) != driver::job::RasterInput::Header::Page) {
         // Nothing to declare a job from.
         if (!canceled(printer)) {
             NuvLog::print(LOG_ERROR_T, "Unable to read the first page header");
@@ -155,15 +157,22 @@ int main(int argc, char* argv[])
             fprintf(stderr, "PAGE:    %d\n", page);
             std::memcpy(&last, &header, sizeof header);
             ++page;
-            if (cupsRasterReadHeader2(raster, &header) == 0) {
+            const auto next = stream.readHeader(&header);
+            if (next == driver::job::RasterInput::Header::Bad && !driver::signals::isPrintJobCanceled()) {
+                // Pages the job still holds would be lost without a word.
+                NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d: the raster holds no valid page header",
+                              orNull(printer), page);
+                sent = false;
+            }
+            if (next != driver::job::RasterInput::Header::Page) {
                 break;
             }
         }
         if (canceled(printer)) {
             manager->endDoc(nullptr);
-        } else if (!sent) {
-            status = 1;
-        } else if (!manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+        } else if (!sent || !manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+            // The faces already sent must not pass for the whole job.
+            manager->failJob();
             status = 1;
         }
         NuvLog::print(LOG_DEBUG_T, "CupsDriverManager FREE - PTR: %lx", ptr(manager));
@@ -171,7 +180,6 @@ int main(int argc, char* argv[])
     }
     cupsFreeOptions(count, options);
     ppdClose(ppd);
-    cupsRasterClose(raster);
     if (input > 0) {
         close(input);
     }

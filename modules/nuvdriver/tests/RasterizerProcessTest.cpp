@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -300,6 +302,71 @@ TEST_F(Rasterizer, SigtermDuringThePageSecondOfThree)
     EXPECT_NE(r.err.find("[Cancel job required] [Printer: Queue1]"), std::string::npos);
     EXPECT_NE(r.err.find("PAGE:    2\n"), std::string::npos);
     EXPECT_EQ(r.err.find("PAGE:    3\n"), std::string::npos);
+}
+
+// What follows a good page decides the job: the raster's end (plain or
+// compressed) ends it well; anything else fails it with the page named, and
+// the stream sent so far closes with the ERROR bundle, never as a whole job.
+TEST_F(Rasterizer, AGoodPageThenNoPageFailsTheJob)
+{
+    logOn();
+    const auto small = nuvdrivertest::rgbHeader(4, 2);
+    auto raster = [&](int pages, cups_mode_t mode) {
+        const std::string path = root_.base() + "/made.ras";
+        std::vector<nuvdrivertest::RasterPage> list(static_cast<size_t>(pages), {small, 2, nullptr});
+        nuvdrivertest::writeRaster(path, list, mode);
+        return readFile(path);
+    };
+    // The second page with its header's bits per pixel set to `bits`.
+    auto secondHeaderBits = [&](cups_mode_t mode, uint32_t bits) {
+        std::string two = raster(2, mode);
+        const size_t at = raster(1, mode).size() + offsetof(cups_page_header2_t, cupsBitsPerPixel);
+        std::memcpy(two.data() + at, &bits, sizeof bits);
+        return two;
+    };
+    const std::string plain = raster(1, CUPS_RASTER_WRITE);
+    const std::string packed = raster(1, CUPS_RASTER_WRITE_COMPRESSED);
+    const std::string two = raster(2, CUPS_RASTER_WRITE);
+    const char* noHeader = "[Printer: Queue1] page 2: the raster holds no valid page header";
+    struct Case
+    {
+        const char* name;
+        std::string raster;
+        const char* line; // the error line of the failed job, null when it ends well
+    };
+    const std::vector<Case> cases = {
+        {"two pages", two, nullptr},
+        {"two compressed pages", raster(2, CUPS_RASTER_WRITE_COMPRESSED), nullptr},
+        {"10 bytes of garbage", plain + std::string(10, 'Z'), noHeader},
+        {"3000 bytes of garbage", plain + std::string(3000, 'Z'), noHeader},
+        {"half a header", two.substr(0, plain.size() + kHeader / 2), noHeader},
+        {"header of 0 bits per pixel", secondHeaderBits(CUPS_RASTER_WRITE, 0), noHeader},
+        {"header of 300 bits per pixel", secondHeaderBits(CUPS_RASTER_WRITE, 300), noHeader},
+        {"compressed, 10 bytes of garbage", packed + std::string(10, 'Z'), noHeader},
+        {"compressed, 3000 bytes of garbage", packed + std::string(3000, 'Z'), noHeader},
+        {"compressed, header of 0 bits per pixel", secondHeaderBits(CUPS_RASTER_WRITE_COMPRESSED, 0),
+         noHeader},
+        {"second page cut", two.substr(0, two.size() - 10), "[Printer: Queue1] page 2 could not be sent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run({"1", "u", "t", "1", "", file("job.ras", c.raster)});
+        const auto bundles = splitBundles(r.out);
+        EXPECT_NE(r.err.find("PAGE:    1\n"), std::string::npos);
+        if (c.line == nullptr) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(bitmaps(r).size(), 2u);
+            EXPECT_NE(r.err.find("PAGE:    2\n"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(types(bundles), (std::vector<uint32_t>{0, 1, 13, 3, 2, 7, 14}));
+        if (!bundles.empty()) {
+            EXPECT_EQ(std::string(bundles.back().payload.begin(), bundles.back().payload.end()), "ERROR");
+        }
+        EXPECT_NE(r.err.find(c.line), std::string::npos);
+        EXPECT_EQ(r.err.find("PAGE:    2"), std::string::npos);
+    }
 }
 
 // CUPS cancels a job by a SIGTERM and then the end of the filter's input. When

@@ -366,7 +366,17 @@ bool CupsDriverManager::sendFace()
         faceFailed_ = false;
         return false;
     }
+    streamStarted_ = true;
     return adapter_->declareNewFace();
+}
+
+void CupsDriverManager::failJob()
+{
+    if (!streamStarted_) {
+        return;
+    }
+    adapter_->declareError();
+    adapter_->declareNewFace();
 }
 
 bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* header)
