@@ -369,6 +369,44 @@ TEST_F(Rasterizer, AGoodPageThenNoPageFailsTheJob)
     }
 }
 
+// The faces go out as RGB: a 24-bit page in any other colour space is
+// refused with its colour space named, as an 8-bit page is, never printed
+// as if it were RGB.
+TEST_F(Rasterizer, TwentyFourBitPagesOutsideRgbAreRefused)
+{
+    logOn();
+    struct Case
+    {
+        cups_cspace_t space;
+        const char* name; // null: the page is printed
+    };
+    const Case cases[] = {
+        {CUPS_CSPACE_RGB, nullptr},         {CUPS_CSPACE_SRGB, nullptr}, {CUPS_CSPACE_CMY, "CMY"},
+        {CUPS_CSPACE_YMC, "YMC"},           {CUPS_CSPACE_CMYK, "CMYK"},  {CUPS_CSPACE_CIELab, "CIELab"},
+        {CUPS_CSPACE_ADOBERGB, "ADOBERGB"}, {CUPS_CSPACE_ICC3, "ICC3"},  {CUPS_CSPACE_K, "K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.space));
+        auto header = nuvdrivertest::rgbHeader(4, 2);
+        header.cupsColorSpace = c.space;
+        const std::string path = root_.base() + "/space.ras";
+        nuvdrivertest::writeRaster(path, {{header, 2, nullptr}});
+        const auto r = run({"1", "u", "t", "1", "", path});
+        if (c.name == nullptr) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(bitmaps(r).size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find(std::string("Unsupported colour space ") + c.name + " (" +
+                             std::to_string(c.space) + ")"),
+                  std::string::npos);
+        EXPECT_NE(r.err.find("[Printer: Queue1] page 1 could not be sent"), std::string::npos);
+        EXPECT_EQ(r.err.find("PAGE:    1"), std::string::npos);
+    }
+}
+
 // CUPS cancels a job by a SIGTERM and then the end of the filter's input. When
 // the input ends inside the page after the cancel, the job ends as a cancel
 // between pages does: page 1 only, no error, status 0.
