@@ -42,6 +42,12 @@ bool canceled(const char* printer)
     NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
     return true;
 }
+// Status 1, with the reason line that CUPS shows for the job.
+int failed(const char* context = nullptr)
+{
+    NuvLog::reportFailure(context);
+    return 1;
+}
 
 } // namespace
 
@@ -61,14 +67,14 @@ int main(int argc, char* argv[])
 
     if (argc < 2) {
         NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
-        return 1;
+        return failed();
     }
     for (int i = 1; i < argc; ++i) {
         NuvLog::print(LOG_DEBUG_T, "Received arg%d : %s", i, argv[i]);
     }
     if (argc != 6 && argc != 7) {
         NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
-        return 1;
+        return failed();
     }
 
     int input = 0;
@@ -77,7 +83,7 @@ int main(int argc, char* argv[])
         if (input < 0) {
             NuvLog::print(LOG_ERROR_T, "Unable to open raster file");
             sleep(1);
-            return 1;
+            return failed();
         }
     }
     const char* ppdPath = std::getenv("PPD");
@@ -87,7 +93,7 @@ int main(int argc, char* argv[])
         if (input > 0) {
             close(input);
         }
-        return 1;
+        return failed();
     }
     NuvLog::print(LOG_DEBUG_T, "PPD loaded (ptr: %lx, src:%s)", ptr(ppd), ppdPath);
     NuvLog::printPPDFile(ppd);
@@ -104,7 +110,7 @@ int main(int argc, char* argv[])
             return 0;
         }
         NuvLog::print(LOG_ERROR_T, "Unable to get raster");
-        return 1;
+        return failed();
     }
     NuvLog::print(LOG_DEBUG_T, "Raster opened (ptr:%lx)", ptr(raster));
     NuvLog::print(LOG_DEBUG_T, "Read options");
@@ -116,6 +122,7 @@ int main(int argc, char* argv[])
     cups_page_header2_t header = {};
     cups_page_header2_t last = {};
     int status = 0;
+    std::string context; // the page whose conversion failed
     if (stream.readHeader(&header) != driver::job::RasterInput::Header::Page) {
         // Nothing to declare a job from.
         if (!canceled(printer)) {
@@ -151,6 +158,7 @@ int main(int argc, char* argv[])
                 }
                 // The stream would go on without this face: stop the job here.
                 NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
+                context = "Page " + std::to_string(page);
                 break;
             }
             NuvLog::print(LOG_DEBUG_T, "[Printer: %s] page count: %d", orNull(printer), page);
@@ -171,6 +179,10 @@ int main(int argc, char* argv[])
         if (canceled(printer)) {
             manager->endDoc(nullptr);
         } else if (!sent || !manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+            if (sent) {
+                NuvLog::print(LOG_ERROR_T, "[Printer: %s] the blank back face could not be sent",
+                              orNull(printer));
+            }
             // The faces already sent must not pass for the whole job.
             manager->failJob();
             status = 1;
@@ -184,5 +196,5 @@ int main(int argc, char* argv[])
         close(input);
     }
     NuvLog::print(LOG_INFO_T, "Nuvara raster End");
-    return status;
+    return status == 0 ? 0 : failed(context.empty() ? nullptr : context.c_str());
 }
