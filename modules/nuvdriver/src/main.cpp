@@ -3,6 +3,7 @@
 //   nuvrasterizer job-id user title copies options [file]
 
 #include "job/CupsDriverManager.h"
+#include "job/RasterInput.h"
 #include "log/NuvLog.h"
 #include "options/SettingsItems.h"
 #include "signals/Signals.h"
@@ -30,6 +31,23 @@ const char* orNull(const char* text)
 {
     return text != nullptr ? text : "(null)";
 }
+// CUPS cancels with a SIGTERM and then ends the filter's input: a job whose
+// input fails after the signal (inside a page, at a header) ends as a cancel
+// before a page does, with status 0 and nothing more sent.
+bool canceled(const char* printer)
+{
+    if (!driver::signals::isPrintJobCanceled()) {
+        return false;
+    }
+    NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
+    return true;
+}
+// Status 1, with the reason line that CUPS shows for the job.
+int failed(const char* context = nullptr)
+{
+    NuvLog::reportFailure(context);
+    return 1;
+}
 
 } // namespace
 
@@ -49,14 +67,14 @@ int main(int argc, char* argv[])
 
     if (argc < 2) {
         NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
-        return 1;
+        return failed();
     }
     for (int i = 1; i < argc; ++i) {
         NuvLog::print(LOG_DEBUG_T, "Received arg%d : %s", i, argv[i]);
     }
     if (argc != 6 && argc != 7) {
         NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
-        return 1;
+        return failed();
     }
 
     int input = 0;
@@ -65,7 +83,7 @@ int main(int argc, char* argv[])
         if (input < 0) {
             NuvLog::print(LOG_ERROR_T, "Unable to open raster file");
             sleep(1);
-            return 1;
+            return failed();
         }
     }
     const char* ppdPath = std::getenv("PPD");
@@ -75,19 +93,24 @@ int main(int argc, char* argv[])
         if (input > 0) {
             close(input);
         }
-        return 1;
+        return failed();
     }
     NuvLog::print(LOG_DEBUG_T, "PPD loaded (ptr: %lx, src:%s)", ptr(ppd), ppdPath);
     NuvLog::printPPDFile(ppd);
 
-    cups_raster_t* raster = cupsRasterOpen(input, CUPS_RASTER_READ);
+    char* printer = std::getenv("PRINTER");
+    driver::job::RasterInput stream(input);
+    cups_raster_t* raster = stream.open() ? stream.raster() : nullptr;
     if (raster == nullptr) {
-        NuvLog::print(LOG_ERROR_T, "Unable to get raster");
         ppdClose(ppd);
         if (input > 0) {
             close(input);
         }
-        return 1;
+        if (canceled(printer)) {
+            return 0;
+        }
+        NuvLog::print(LOG_ERROR_T, "Unable to get raster");
+        return failed();
     }
     NuvLog::print(LOG_DEBUG_T, "Raster opened (ptr:%lx)", ptr(raster));
     NuvLog::print(LOG_DEBUG_T, "Read options");
@@ -95,15 +118,17 @@ int main(int argc, char* argv[])
     cups_option_t* options = nullptr;
     const int count = cupsParseOptions(argv[5], 0, &options);
     NuvLog::printOptions(options, count);
-    char* printer = std::getenv("PRINTER");
 
     cups_page_header2_t header = {};
     cups_page_header2_t last = {};
     int status = 0;
-    if (cupsRasterReadHeader2(raster, &header) == 0) {
+    std::string context; // the page whose conversion failed
+    if (stream.readHeader(&header) != driver::job::RasterInput::Header::Page) {
         // Nothing to declare a job from.
-        NuvLog::print(LOG_ERROR_T, "Unable to read the first page header");
-        status = 1;
+        if (!canceled(printer)) {
+            NuvLog::print(LOG_ERROR_T, "Unable to read the first page header");
+            status = 1;
+        }
     } else {
         NuvLog::printPageHeader(&header);
         auto* manager = new driver::job::CupsDriverManager({options, count, ppd, &header, printer},
@@ -127,24 +152,39 @@ int main(int argc, char* argv[])
             NuvLog::print(LOG_DEBUG_T, "[New face] [Printer: %s]", orNull(printer));
             sent = manager->newFace(raster, &header) && !driver::writer::jobDataWriteFailed();
             if (!sent) {
+                // A cancel inside the page dropped the face, as any failed face is.
+                if (driver::signals::isPrintJobCanceled()) {
+                    break;
+                }
                 // The stream would go on without this face: stop the job here.
                 NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
+                context = "Page " + std::to_string(page);
                 break;
             }
             NuvLog::print(LOG_DEBUG_T, "[Printer: %s] page count: %d", orNull(printer), page);
             fprintf(stderr, "PAGE:    %d\n", page);
             std::memcpy(&last, &header, sizeof header);
             ++page;
-            if (cupsRasterReadHeader2(raster, &header) == 0) {
+            const auto next = stream.readHeader(&header);
+            if (next == driver::job::RasterInput::Header::Bad && !driver::signals::isPrintJobCanceled()) {
+                // Pages the job still holds would be lost without a word.
+                NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d: the raster holds no valid page header",
+                              orNull(printer), page);
+                sent = false;
+            }
+            if (next != driver::job::RasterInput::Header::Page) {
                 break;
             }
         }
-        if (!sent) {
-            status = 1;
-        } else if (driver::signals::isPrintJobCanceled()) {
-            NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
+        if (canceled(printer)) {
             manager->endDoc(nullptr);
-        } else if (!manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+        } else if (!sent || !manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+            if (sent) {
+                NuvLog::print(LOG_ERROR_T, "[Printer: %s] the blank back face could not be sent",
+                              orNull(printer));
+            }
+            // The faces already sent must not pass for the whole job.
+            manager->failJob();
             status = 1;
         }
         NuvLog::print(LOG_DEBUG_T, "CupsDriverManager FREE - PTR: %lx", ptr(manager));
@@ -152,10 +192,9 @@ int main(int argc, char* argv[])
     }
     cupsFreeOptions(count, options);
     ppdClose(ppd);
-    cupsRasterClose(raster);
     if (input > 0) {
         close(input);
     }
     NuvLog::print(LOG_INFO_T, "Nuvara raster End");
-    return status;
+    return status == 0 ? 0 : failed(context.empty() ? nullptr : context.c_str());
 }

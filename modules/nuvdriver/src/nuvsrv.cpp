@@ -15,6 +15,17 @@
 #include <string>
 #include <unistd.h>
 
+namespace {
+
+// The back end's failure, with the reason line that CUPS shows for the job.
+int failed()
+{
+    NuvLog::reportFailure();
+    return driver::backend::kBackendFailed;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (argc == 1) {
@@ -34,19 +45,19 @@ int main(int argc, char* argv[])
     sigaction(SIGTERM, &term, nullptr);
     if (argc != 6 && argc != 7) {
         NuvLog::print(LOG_ERROR_T, "Expected args: job-id user title copies options [file]");
-        return driver::backend::kBackendFailed;
+        return failed();
     }
     const char* printer = std::getenv("PRINTER");
     if (printer == nullptr || *printer == '\0') {
         NuvLog::print(LOG_ERROR_T, "[nuvsrv] [No PRINTER in the environment]");
-        return driver::backend::kBackendFailed;
+        return failed();
     }
     int input = 0;
     if (argc == 7) {
         input = open(argv[6], O_RDONLY | O_CLOEXEC);
         if (input < 0) {
             NuvLog::print(LOG_ERROR_T, "[nuvsrv] [Unable to open the job file]");
-            return driver::backend::kBackendFailed;
+            return failed();
         }
     }
     const driver::backend::BackendJob::Info info{printer, argv[1], argv[2], argv[3]};
@@ -55,5 +66,5 @@ int main(int argc, char* argv[])
         close(input);
     }
     NuvLog::print(LOG_INFO_T, "[nuvsrv] [Job ended with status %d]", status);
-    return status;
+    return status == driver::backend::kBackendFailed ? failed() : status;
 }

@@ -154,6 +154,12 @@ TEST_F(Files, BmpReaderCases)
         {"short pixels", bmp("BM", 5, 2, 24, 0, std::string(31, 'p')), false, 0},
         {"short header", std::string("BM", 2), false, 0},
         {"huge width", bmp("BM", 0x7fffffff, 2, 24, 0, std::string(32, 'p')), false, 0},
+        // Its 1-bit row size overflowed 32 bits.
+        {"1-bit width 2147483617", bmp("BM", 2147483617, 1, 1, 0, std::string(16, 'p')), false, 0},
+        {"24-bit row of 16384 pixels", bmp("BM", 16384, 1, 24, 0, std::string(49152, 'p')), true, 49152},
+        {"width 16385", bmp("BM", 16385, 1, 24, 0, std::string(49156, 'p')), false, 0},
+        {"height 16385", bmp("BM", 1, 16385, 1, 0, std::string(4 * 16385, 'p')), false, 0},
+        {"raster beyond 64 MiB", bmp("BM", 16384, 1366, 24, 0, std::string(32, 'p')), false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +177,20 @@ TEST_F(Files, BmpReaderCases)
     EXPECT_EQ(BmpReader::next4Multiple(5), 8);
     EXPECT_EQ(BmpReader::next4Multiple(8), 8);
     EXPECT_EQ(BmpReader::computeRWidth(33), 8);
+    EXPECT_EQ(BmpReader::computeRWidth(2147483617), 268435456);
+
+    // Pixels that the file does not hold take no buffer of their claimed size.
+    const std::string path = root_.base() + "/claims.bmp";
+    writeFile(path, bmp("BM", 4096, 4096, 24, 0, std::string(32, 'p')));
+    std::string log;
+    {
+        nuvdrivertest::LogOn on;
+        testing::internal::CaptureStderr();
+        BmpReader reader;
+        EXPECT_FALSE(reader.load(path.c_str()));
+        log = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(log.find("ALLOC: 50331648"), std::string::npos) << log;
 }
 
 TEST_F(Files, ResourceReaderCases)

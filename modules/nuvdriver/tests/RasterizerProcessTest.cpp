@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -300,6 +302,145 @@ TEST_F(Rasterizer, SigtermDuringThePageSecondOfThree)
     EXPECT_NE(r.err.find("[Cancel job required] [Printer: Queue1]"), std::string::npos);
     EXPECT_NE(r.err.find("PAGE:    2\n"), std::string::npos);
     EXPECT_EQ(r.err.find("PAGE:    3\n"), std::string::npos);
+}
+
+// What follows a good page decides the job: the raster's end (plain or
+// compressed) ends it well; anything else fails it with the page named, and
+// the stream sent so far closes with the ERROR bundle, never as a whole job.
+TEST_F(Rasterizer, AGoodPageThenNoPageFailsTheJob)
+{
+    logOn();
+    const auto small = nuvdrivertest::rgbHeader(4, 2);
+    auto raster = [&](int pages, cups_mode_t mode) {
+        const std::string path = root_.base() + "/made.ras";
+        std::vector<nuvdrivertest::RasterPage> list(static_cast<size_t>(pages), {small, 2, nullptr});
+        nuvdrivertest::writeRaster(path, list, mode);
+        return readFile(path);
+    };
+    // The second page with its header's bits per pixel set to `bits`.
+    auto secondHeaderBits = [&](cups_mode_t mode, uint32_t bits) {
+        std::string two = raster(2, mode);
+        const size_t at = raster(1, mode).size() + offsetof(cups_page_header2_t, cupsBitsPerPixel);
+        std::memcpy(two.data() + at, &bits, sizeof bits);
+        return two;
+    };
+    const std::string plain = raster(1, CUPS_RASTER_WRITE);
+    const std::string packed = raster(1, CUPS_RASTER_WRITE_COMPRESSED);
+    const std::string two = raster(2, CUPS_RASTER_WRITE);
+    const char* noHeader = "[Printer: Queue1] page 2: the raster holds no valid page header";
+    struct Case
+    {
+        const char* name;
+        std::string raster;
+        const char* line; // the error line of the failed job, null when it ends well
+    };
+    const std::vector<Case> cases = {
+        {"two pages", two, nullptr},
+        {"two compressed pages", raster(2, CUPS_RASTER_WRITE_COMPRESSED), nullptr},
+        {"10 bytes of garbage", plain + std::string(10, 'Z'), noHeader},
+        {"3000 bytes of garbage", plain + std::string(3000, 'Z'), noHeader},
+        {"half a header", two.substr(0, plain.size() + kHeader / 2), noHeader},
+        {"header of 0 bits per pixel", secondHeaderBits(CUPS_RASTER_WRITE, 0), noHeader},
+        {"header of 300 bits per pixel", secondHeaderBits(CUPS_RASTER_WRITE, 300), noHeader},
+        {"compressed, 10 bytes of garbage", packed + std::string(10, 'Z'), noHeader},
+        {"compressed, 3000 bytes of garbage", packed + std::string(3000, 'Z'), noHeader},
+        {"compressed, header of 0 bits per pixel", secondHeaderBits(CUPS_RASTER_WRITE_COMPRESSED, 0),
+         noHeader},
+        {"second page cut", two.substr(0, two.size() - 10), "[Printer: Queue1] page 2 could not be sent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run({"1", "u", "t", "1", "", file("job.ras", c.raster)});
+        const auto bundles = splitBundles(r.out);
+        EXPECT_NE(r.err.find("PAGE:    1\n"), std::string::npos);
+        if (c.line == nullptr) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(bitmaps(r).size(), 2u);
+            EXPECT_NE(r.err.find("PAGE:    2\n"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(types(bundles), (std::vector<uint32_t>{0, 1, 13, 3, 2, 7, 14}));
+        if (!bundles.empty()) {
+            EXPECT_EQ(std::string(bundles.back().payload.begin(), bundles.back().payload.end()), "ERROR");
+        }
+        EXPECT_NE(r.err.find(c.line), std::string::npos);
+        EXPECT_EQ(r.err.find("PAGE:    2"), std::string::npos);
+    }
+}
+
+// The faces go out as RGB: a 24-bit page in any other colour space is
+// refused with its colour space named, as an 8-bit page is, never printed
+// as if it were RGB.
+TEST_F(Rasterizer, TwentyFourBitPagesOutsideRgbAreRefused)
+{
+    logOn();
+    struct Case
+    {
+        cups_cspace_t space;
+        const char* name; // null: the page is printed
+    };
+    const Case cases[] = {
+        {CUPS_CSPACE_RGB, nullptr},         {CUPS_CSPACE_SRGB, nullptr}, {CUPS_CSPACE_CMY, "CMY"},
+        {CUPS_CSPACE_YMC, "YMC"},           {CUPS_CSPACE_CMYK, "CMYK"},  {CUPS_CSPACE_CIELab, "CIELab"},
+        {CUPS_CSPACE_ADOBERGB, "ADOBERGB"}, {CUPS_CSPACE_ICC3, "ICC3"},  {CUPS_CSPACE_K, "K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.space));
+        auto header = nuvdrivertest::rgbHeader(4, 2);
+        header.cupsColorSpace = c.space;
+        const std::string path = root_.base() + "/space.ras";
+        nuvdrivertest::writeRaster(path, {{header, 2, nullptr}});
+        const auto r = run({"1", "u", "t", "1", "", path});
+        if (c.name == nullptr) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(bitmaps(r).size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find(std::string("Unsupported colour space ") + c.name + " (" +
+                             std::to_string(c.space) + ")"),
+                  std::string::npos);
+        EXPECT_NE(r.err.find("[Printer: Queue1] page 1 could not be sent"), std::string::npos);
+        EXPECT_EQ(r.err.find("PAGE:    1"), std::string::npos);
+    }
+}
+
+// CUPS cancels a job by a SIGTERM and then the end of the filter's input. When
+// the input ends inside the page after the cancel, the job ends as a cancel
+// between pages does: page 1 only, no error, status 0.
+TEST_F(Rasterizer, SigtermInsideThePageSecond)
+{
+    logOn();
+    // Two pages of 4 x 2 pixels: 24 bytes each.
+    const std::string path = root_.base() + "/small.ras";
+    nuvdrivertest::writeRaster(
+        path, {{nuvdrivertest::rgbHeader(4, 2), 2, nullptr}, {nuvdrivertest::rgbHeader(4, 2), 2, nullptr}});
+    const std::string raster = readFile(path);
+    const size_t page = kHeader + 24;
+    ASSERT_EQ(raster.size(), 4 + 2 * page);
+    auto feed = [&](pid_t pid, const nuvdrivertest::Send& send, const std::function<std::string()>& err) {
+        send(raster.substr(0, 4 + page + kHeader + 10));
+        auto count = [&](const std::string& what) {
+            const std::string text = err();
+            size_t n = 0;
+            for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        ASSERT_TRUE(nuvtest::pollUntil([&] { return count("[New face]") == 2; }, std::chrono::seconds(30)));
+        kill(pid, SIGTERM);
+    };
+    const auto r =
+        nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, {"1", "u", "t", "1", ""}, env(), "", false, feed);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(types(splitBundles(r.out)), (std::vector<uint32_t>{0, 1, 13, 3, 2, 7}));
+    EXPECT_NE(r.err.find("[Cancel job required] [Printer: Queue1]"), std::string::npos);
+    EXPECT_NE(r.err.find("PAGE:    1\n"), std::string::npos);
+    EXPECT_EQ(r.err.find("PAGE:    2"), std::string::npos);
+    EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
 }
 
 TEST_F(Rasterizer, DuplexBlankBackFaceOnOddCopies)

@@ -62,7 +62,8 @@ BackendJob::Outcome BackendJob::take(const bundle::Bundle& bundle, const std::st
     case bundle::Bundle::DRIVER_TYPE:
         return Outcome::Continue; // the service knows its printer's driver
     case bundle::Bundle::ERROR:
-        NuvLog::print(LOG_ERROR_T, "[BackendJob::take] [The filter failed the job]");
+        // Not an error line: the filter has given CUPS the job's reason.
+        NuvLog::print(LOG_WARNING_T, "[BackendJob::take] [The filter failed the job]");
         return Outcome::Failed;
     default:
         break;

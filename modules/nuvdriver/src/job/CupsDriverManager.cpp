@@ -5,8 +5,10 @@
 #include "log/NuvLog.h"
 #include "options/FileResourceReader.h"
 #include "profile/ColorProfileManager.h"
+#include "signals/Signals.h"
 #include "util/BgrRow.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace driver::job {
@@ -26,6 +28,33 @@ unsigned long ptr(const void* p)
 }
 // Bytes of a bitmap bundle in front of its pixels: header and three words.
 constexpr uint64_t kBitmapBundleOverhead = 20;
+
+// The colour space's name in the PPD's terms ("CMYK", "ICC3", ...).
+std::string colorSpaceName(unsigned int space)
+{
+    static const std::map<unsigned int, const char*> kNames = {
+        {CUPS_CSPACE_W, "W"},           {CUPS_CSPACE_RGB, "RGB"},       {CUPS_CSPACE_RGBA, "RGBA"},
+        {CUPS_CSPACE_K, "K"},           {CUPS_CSPACE_CMY, "CMY"},       {CUPS_CSPACE_YMC, "YMC"},
+        {CUPS_CSPACE_CMYK, "CMYK"},     {CUPS_CSPACE_YMCK, "YMCK"},     {CUPS_CSPACE_KCMY, "KCMY"},
+        {CUPS_CSPACE_KCMYcm, "KCMYcm"}, {CUPS_CSPACE_GMCK, "GMCK"},     {CUPS_CSPACE_GMCS, "GMCS"},
+        {CUPS_CSPACE_WHITE, "WHITE"},   {CUPS_CSPACE_GOLD, "GOLD"},     {CUPS_CSPACE_SILVER, "SILVER"},
+        {CUPS_CSPACE_CIEXYZ, "CIEXYZ"}, {CUPS_CSPACE_CIELab, "CIELab"}, {CUPS_CSPACE_RGBW, "RGBW"},
+        {CUPS_CSPACE_SW, "SW"},         {CUPS_CSPACE_SRGB, "SRGB"},     {CUPS_CSPACE_ADOBERGB, "ADOBERGB"},
+    };
+    const auto found = kNames.find(space);
+    if (found != kNames.end()) {
+        return found->second;
+    }
+    char name[16];
+    if (space >= CUPS_CSPACE_ICC1 && space <= CUPS_CSPACE_ICCF) {
+        std::snprintf(name, sizeof name, "ICC%X", space - CUPS_CSPACE_ICC1 + 1);
+    } else if (space >= CUPS_CSPACE_DEVICE1 && space <= CUPS_CSPACE_DEVICEF) {
+        std::snprintf(name, sizeof name, "DEVICE%X", space - CUPS_CSPACE_DEVICE1 + 1);
+    } else {
+        std::snprintf(name, sizeof name, "unknown");
+    }
+    return name;
+}
 } // namespace
 
 CupsDriverManager::CupsDriverManager(options::SettingsItems items, writer::WriteCallback writer)
@@ -285,6 +314,13 @@ bool CupsDriverManager::faceFits(const cups_page_header2_t* header, uint64_t* si
                       header->cupsBitsPerPixel, header->cupsBytesPerLine, header->cupsWidth);
         return false;
     }
+    // The face goes out as RGB pixels; any other colour space would print as if it were RGB.
+    if (header->cupsColorSpace != CUPS_CSPACE_RGB && header->cupsColorSpace != CUPS_CSPACE_SRGB) {
+        NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Unsupported colour space %s (%u)",
+                      colorSpaceName(header->cupsColorSpace).c_str(),
+                      static_cast<unsigned int>(header->cupsColorSpace));
+        return false;
+    }
     if (*size == 0 || *size + kBitmapBundleOverhead > bufferSize_) {
         NuvLog::print(LOG_ERROR_T,
                       "[CupsDriverManager::getRasterData] Face of %llu bytes exceeds the bound %u",
@@ -318,7 +354,7 @@ bool CupsDriverManager::readRows(cups_raster_t* raster, const cups_page_header2_
             }
             std::memcpy(low, line, pitch);
         }
-    } else {
+    } else if (!signals::isPrintJobCanceled()) {
         // The raster ended inside the page: no card may go out with half a picture.
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
     }
@@ -365,7 +401,17 @@ bool CupsDriverManager::sendFace()
         faceFailed_ = false;
         return false;
     }
+    streamStarted_ = true;
     return adapter_->declareNewFace();
+}
+
+void CupsDriverManager::failJob()
+{
+    if (!streamStarted_) {
+        return;
+    }
+    adapter_->declareError();
+    adapter_->declareNewFace();
 }
 
 bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* header)
@@ -382,6 +428,12 @@ bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* head
                                          header->cupsHeight, 24);
     }
     if (pixels == nullptr || !readRows(raster, header, pixels)) {
+        if (signals::isPrintJobCanceled()) {
+            // Cancelled while the page was read: the face goes nowhere.
+            adapter_->discardFace();
+            faceFailed_ = false;
+            return false;
+        }
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::newFaceForTest] New face failed (prt:%lx)",
                       ptr(this));
         faceFailed_ = true;

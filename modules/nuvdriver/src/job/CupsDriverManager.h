@@ -47,6 +47,11 @@ public:
                        unsigned char** data);
     // False when a blank face was due and could not be sent.
     bool endDoc(cups_page_header2_t* lastHeader);
+    // Ends a job that failed once its stream has begun with the ERROR bundle,
+    // so that the faces sent are not taken for the whole job; what waits
+    // unsent is dropped. Before the first face nothing is written (a stream
+    // without faces is no job).
+    void failJob();
 
     options::OptionsParser& optionsParser() { return *parser_; }
 
@@ -78,6 +83,7 @@ private:
     unsigned int copies_ = 0;
     unsigned int bufferSize_ = 0;
     bool faceFailed_ = false;
+    bool streamStarted_ = false;
 };
 
 } // namespace driver::job

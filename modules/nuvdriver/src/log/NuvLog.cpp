@@ -20,6 +20,8 @@ std::string NuvLog::path;
 bool NuvLog::use_stdout = false;
 bool NuvLog::log_enabled = false;
 std::mutex NuvLog::mutex;
+std::string NuvLog::failureReason;
+bool NuvLog::failureReported = false;
 
 bool parseLogConfig(std::string_view text, LogTag tag)
 {
@@ -84,7 +86,9 @@ void NuvLog::init(std::string logPath, LogTag logTag)
 
 void NuvLog::print(LogType type, const char* format, ...)
 {
-    if (!log_enabled) {
+    // The job's first error line is kept, log on or off, as its failure reason.
+    const bool reason = type == LOG_ERROR_T && failureReason.empty();
+    if (!log_enabled && !reason) {
         return;
     }
     std::lock_guard lock(mutex);
@@ -99,6 +103,12 @@ void NuvLog::print(LogType type, const char* format, ...)
         vsnprintf(message.data(), message.size() + 1, format, args);
     }
     va_end(args);
+    if (reason) {
+        failureReason = message;
+    }
+    if (!log_enabled) {
+        return;
+    }
     auto prefix = logTypeMap.find(type);
     auto name = logTagMap.find(tag);
     std::string line = (prefix != logTypeMap.end() ? prefix->second : std::string()) + " [" +
@@ -115,6 +125,21 @@ void NuvLog::print(LogType type, const char* format, ...)
     if (file != nullptr) {
         fclose(file);
     }
+}
+
+void NuvLog::reportFailure(const char* context)
+{
+    std::lock_guard lock(mutex);
+    if (failureReported || failureReason.empty()) {
+        return;
+    }
+    failureReported = true;
+    std::string line = "ERROR: ";
+    if (context != nullptr) {
+        line += std::string(context) + ": ";
+    }
+    line += failureReason + "\n";
+    fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void NuvLog::printOptions(cups_option_t* options, int count)

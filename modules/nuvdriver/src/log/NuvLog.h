@@ -40,6 +40,11 @@ class NuvLog
 public:
     static void init(std::string path, LogTag tag);
     static void print(LogType type, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A failed job: writes "ERROR: ", `context` (when given) and the text of
+    // the process's first error line to standard error, whatever the log
+    // switch, so that CUPS shows why the job failed. Once per process; nothing
+    // when no error line was printed.
+    static void reportFailure(const char* context = nullptr);
     static void printOptions(cups_option_t* options, int count);
     static void printPPDFile(const ppd_file_t* ppd);
     static void printPageHeader(const cups_page_header2_t* header);
@@ -54,4 +59,7 @@ public:
     static bool use_stdout;
     static bool log_enabled;
     static std::mutex mutex;
+    // The text of the first error line (kept log on or off), and whether it was reported.
+    static std::string failureReason;
+    static bool failureReported;
 };

@@ -21,7 +21,12 @@ int BmpReader::next4Multiple(int n)
 
 int BmpReader::computeRWidth(int w)
 {
-    return ((w + 31) / 8) & ~3;
+    return static_cast<int>((static_cast<int64_t>(w) + 31) / 32 * 4);
+}
+
+uint64_t BmpReader::rowSize(uint16_t bitsPerPixel, uint64_t width)
+{
+    return bitsPerPixel == 1 ? (width + 31) / 32 * 4 : (3 * width + 3) / 4 * 4;
 }
 
 bool BmpReader::loadHeader(FILE* file)
@@ -49,13 +54,15 @@ bool BmpReader::loadHeader(FILE* file)
     xResolution = getLe32(header + 38);
     yResolution = getLe32(header + 42);
     coloursUsed = getLe32(header + 46);
-    // Top-down images (negative height) and sizes that do not fit are refused.
-    lengthValid_ = width > 0 && height > 0;
-    if (lengthValid_ && (bitsPerPixel == 1 || bitsPerPixel == 24)) {
-        const uint64_t row = bitsPerPixel == 1 ? static_cast<uint64_t>(computeRWidth(width))
-                                               : 3ULL * static_cast<uint64_t>(width) + (width % 4);
-        const uint64_t length = row * static_cast<uint64_t>(height);
-        lengthValid_ = width <= 0x7fffffe0 && length <= kMaxRasterLength;
+    // Top-down images (negative height) and sizes beyond the limits are refused.
+    lengthValid_ = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+    if (bitsPerPixel == 1 || bitsPerPixel == 24) {
+        uint64_t length = 0;
+        if (lengthValid_) {
+            const uint64_t row = rowSize(bitsPerPixel, static_cast<uint64_t>(width));
+            length = row * static_cast<uint64_t>(height);
+            lengthValid_ = row <= kMaxRowSize && length <= kMaxRasterLength;
+        }
         rasterLength = lengthValid_ ? static_cast<uint32_t>(length) : 0;
     }
     return fseek(file, dataOffset_, SEEK_SET) == 0;
@@ -82,6 +89,15 @@ bool BmpReader::validateFormat()
 
 unsigned char* BmpReader::loadRaster(FILE* file)
 {
+    // The pixels must be in the file before a buffer of their size is taken.
+    const long at = ftell(file);
+    if (at < 0 || fseek(file, 0, SEEK_END) != 0) {
+        return nullptr;
+    }
+    const long end = ftell(file);
+    if (end < at || static_cast<uint64_t>(end - at) < rasterLength || fseek(file, at, SEEK_SET) != 0) {
+        return nullptr;
+    }
     unsigned char* buffer = alloc::Allocator::alloc(rasterLength);
     if (buffer == nullptr) {
         return nullptr;
