@@ -117,7 +117,7 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     EXPECT_TRUE(fs::exists(dir / "card_1_black.bmp"));
     EXPECT_TRUE(fs::exists(dir / "card_1_All.bmp"));
     EXPECT_EQ(nuvtest::readFile(dir / "card_commands.txt"),
-              "<CARD><FACE>Pr;a\n<BINARY>\nDb;k;2;\n</BINARY></FACE>Se\n</CARD>");
+              "<CARD><FACE>Pr;a\n<BINARY>Db;k;2;\n</BINARY></FACE>Se\n</CARD>");
 
     write("mtar.prn", prn::montaroPanel('k', std::string(prn::kMontaroPlane, '\0')) + prn::montaroFaceEnd());
     EXPECT_EQ(run({"-d", "-mtar", "-prn", "mtar.prn"}).status, 0);
