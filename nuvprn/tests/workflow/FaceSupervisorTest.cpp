@@ -405,6 +405,19 @@ TEST(FaceSupervisorTest, PanelWithoutOutputWritesNothingAndCountsAsSent)
                        invariantOf(card.face->getMonoInvariant()) + kTail);
 }
 
+TEST(FaceSupervisorTest, PanelWhoseOutputCannotBeBuiltFailsTheFace)
+{
+    StandardFace card;
+    ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
+    // The panels were built for the card; a media grown since asks more
+    // than they hold, so no output builder can be initialised.
+    card.media.setSize(card.media.width * 2, card.media.height);
+    LogCapture log(nuvprn::log::ERROR);
+    RecordingWriter writer;
+    EXPECT_NE(card.send(writer), 0);
+    EXPECT_THAT(log.text(), HasSubstr("[ERROR - the panel's output cannot be built]"));
+}
+
 TEST(FaceSupervisorTest, LegacyDriverWritesBareChunksWithoutInvariantUvOrSecondOverlay)
 {
     StandardFace card({{K::BLACK_MANAGEMENT, 14},

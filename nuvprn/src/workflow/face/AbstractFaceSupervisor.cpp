@@ -426,10 +426,11 @@ bool AbstractFaceSupervisor::writeChunks(output::IOutputWriter* writer, void* co
     return true;
 }
 
-output::IGDataOutputBuilder* AbstractFaceSupervisor::outputBuilderOf(IGDataSupervisor* panel)
+output::IGDataOutputBuilder* AbstractFaceSupervisor::outputBuilderOf(IGDataSupervisor* panel, bool* failed)
 {
+    *failed = false;
     auto* supervisor = dynamic_cast<MonoDeviceSupervisor*>(panel);
-    return supervisor != nullptr ? supervisor->getIGDataOutputBuilder() : nullptr;
+    return supervisor != nullptr ? supervisor->getIGDataOutputBuilder(failed) : nullptr;
 }
 
 bool AbstractFaceSupervisor::writePanel(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel,
@@ -438,9 +439,14 @@ bool AbstractFaceSupervisor::writePanel(output::IOutputWriter* writer, void* con
     if (writer == nullptr || panel == nullptr) {
         return false;
     }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
+    bool failed = false;
+    output::IGDataOutputBuilder* builder = outputBuilderOf(panel, &failed);
     if (builder == nullptr) {
-        return true;
+        if (failed) {
+            InternalLog::print(
+                log::ERROR, L"[RAWPROCESSOR] [%ls] [ERROR - the panel's output cannot be built]", operation);
+        }
+        return !failed;
     }
     const unsigned outputSize = builder->getOutputSize();
     bool result = true;

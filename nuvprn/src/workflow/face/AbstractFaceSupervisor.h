@@ -195,7 +195,7 @@ protected:
                             output::IGDataOutputBuilder* builder, unsigned outputSize, bool sizeFirst);
     // The panel's new output builder (owned by the caller), or null when the
     // panel has none.
-    static output::IGDataOutputBuilder* outputBuilderOf(IGDataSupervisor* panel);
+    static output::IGDataOutputBuilder* outputBuilderOf(IGDataSupervisor* panel, bool* failed);
     // Writes one panel's output: as a binary section ("<BINARY Size=n>", the
     // chunks, "</BINARY>") when `framed`, else the chunks bare; nothing for a
     // panel without output. False without writer or panel, or on a short

@@ -295,7 +295,12 @@ bool FaceSupervisor::sendInvariant(output::IOutputWriter* writer, void* context,
 
 bool FaceSupervisor::sendRetransfer(output::IOutputWriter* writer, void* context)
 {
-    output::IGDataOutputBuilder* builder = outputBuilderOf(uvSupervisor_);
+    bool failed = false;
+    output::IGDataOutputBuilder* builder = outputBuilderOf(uvSupervisor_, &failed);
+    if (failed) {
+        logError(L"sendRetransfer", L"ERROR - the UV panel's output cannot be built");
+        return false;
+    }
     const bool output = builder != nullptr && builder->getOutputSize() != 0;
     release(L"FaceSupervisor::sendFace", L"outbuilder", builder);
     if (!output) {
