@@ -93,6 +93,28 @@ TEST_F(PrintFileTest, HighQualityCardWithEveryPanelIsSent)
     EXPECT_TRUE(file.ends_with(ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"));
 }
 
+TEST_F(PrintFileTest, PassthroughDataBeyondTheCardMarginIsSentWhole)
+{
+    // Every panel fills the card's buffer up to its command margin; the
+    // passthrough block alone is larger than that margin.
+    start(PrinterFamily::STANDARD_FAMILY);
+    ASSERT_EQ(processor_->setOptions(job_.options({{"GRibbonType", "RC_YMCKO"},
+                                                   {"GHighQualityMode", "ON"},
+                                                   {"ISendBlankPanel", "ON"},
+                                                   {"FBlackManagement", "ALLBLACKPOINT"},
+                                                   {"FOverlayManagement", "FULLVARNISH"},
+                                                   {"FOverlaySecondManagement", "FULLVARNISH"},
+                                                   {"FUvManagement", "FULLUV"}})),
+              0);
+    const std::string passthrough = ESC + "Pcmd;" + std::string(3 * 8192, 'P') + "\r";
+    ASSERT_EQ(processor_->addPassthroughData(job_.bundle(PASSTHROUGH, passthrough)), 0);
+    ASSERT_EQ(printFace(1016, 648), 0);
+    const std::string file = finish();
+    EXPECT_EQ(count(file, passthrough), 1u);
+    EXPECT_EQ(count(file, ESC + "Db;f;256;"), 1u) << "the panels after it are all there";
+    EXPECT_TRUE(file.ends_with(ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"));
+}
+
 TEST_F(PrintFileTest, CopiesAndMagneticTrackOfAStandardJob)
 {
     start(PrinterFamily::STANDARD_FAMILY);
