@@ -93,6 +93,13 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
     if (bitmap_ && type != datamanager::Data::BMP_1 && type != datamanager::Data::BMP_8) {
         return nullptr;
     }
+    std::error_code missing;
+    if (path_[0] == '\0' || !std::filesystem::exists(nuvcore::SystemPaths::resolve(path_), missing)) {
+        InternalLog::print(
+            log::WARNING,
+            L"[RAWPROCESSOR] [FileResourceReader::read] [WARNING - resource file not found (%hs)]", path_);
+        return nullptr;
+    }
     std::string real = resolveInsideResourceFolders(path_);
     if (real.empty()) {
         InternalLog::print(log::WARNING,
@@ -114,7 +121,9 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
     }
     FILE* file = std::fopen(real.c_str(), "rb");
     if (file == nullptr) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [FileResourceReader::read] [Unable to open file]");
+        InternalLog::print(log::WARNING,
+                           L"[RAWPROCESSOR] [FileResourceReader::read] [Unable to open file %hs]",
+                           real.c_str());
         return nullptr;
     }
     long length = -1;
@@ -126,8 +135,13 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
         if (length > kMaxRawSize) {
             InternalLog::print(log::WARNING,
                                L"[RAWPROCESSOR] [FileResourceReader::read] [WARNING - resource of %ld "
-                               L"bytes refused (at most %ld)]",
-                               length, kMaxRawSize);
+                               L"bytes refused (at most %ld): %hs]",
+                               length, kMaxRawSize, real.c_str());
+        } else {
+            InternalLog::print(
+                log::WARNING,
+                L"[RAWPROCESSOR] [FileResourceReader::read] [WARNING - empty resource file %hs]",
+                real.c_str());
         }
         std::fclose(file);
         return nullptr;
@@ -137,7 +151,8 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
         const size_t read = std::fread(result_, 1, static_cast<size_t>(length), file);
         if (read != static_cast<size_t>(length)) {
             InternalLog::print(log::WARNING,
-                               L"[RAWPROCESSOR] [FileResourceReader::read] [Unable to read file]");
+                               L"[RAWPROCESSOR] [FileResourceReader::read] [Unable to read file %hs]",
+                               real.c_str());
             if (read == 0) {
                 release();
             }

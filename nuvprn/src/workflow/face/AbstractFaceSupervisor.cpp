@@ -199,9 +199,10 @@ void AbstractFaceSupervisor::mainOperation(bool colorFace, bool colorInput, int 
     }
 }
 
-void AbstractFaceSupervisor::beforeFaceImage(MonoDeviceSupervisor*, bool, unsigned char**, unsigned int,
+bool AbstractFaceSupervisor::beforeFaceImage(MonoDeviceSupervisor*, bool, unsigned char**, unsigned int,
                                              unsigned int, unsigned int)
 {
+    return true;
 }
 
 bool AbstractFaceSupervisor::rasteriseFaceImage(unsigned char* image, unsigned int size, unsigned int width,
@@ -220,8 +221,8 @@ bool AbstractFaceSupervisor::rasteriseFaceImage(unsigned char* image, unsigned i
         target != nullptr ? goperation::GRasterOperationFactory::build(target, type, nullptr) : nullptr;
     bool result = source != nullptr && raster != nullptr;
     if (result) {
-        beforeFaceImage(target, colorFace, &image, size, width, height);
-        result = source->setRaster(image, size, width, height);
+        result = beforeFaceImage(target, colorFace, &image, size, width, height) &&
+                 source->setRaster(image, size, width, height);
     }
     goperation::CoordinateFunction x = nullptr;
     goperation::CoordinateFunction y = nullptr;

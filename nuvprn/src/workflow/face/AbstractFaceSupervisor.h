@@ -117,8 +117,8 @@ protected:
     // black panel through the family's hooks and projections.
     bool rasteriseFaceImage(unsigned char* image, unsigned int size, unsigned int width, unsigned int height);
     // Before the image is loaded: the family's own steps (they may replace
-    // the image bytes, which stay the caller's).
-    virtual void beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+    // the image bytes, which stay the caller's). False fails the face.
+    virtual bool beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
                                  unsigned int size, unsigned int width, unsigned int height);
     // The projections from the target panel to the image for the face
     // orientation.

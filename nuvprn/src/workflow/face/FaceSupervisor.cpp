@@ -145,7 +145,7 @@ bool FaceSupervisor::runMainGraphicalProcessing(unsigned char* image, unsigned i
     return rasteriseFaceImage(image, size, width, height);
 }
 
-void FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+bool FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
                                      unsigned int size, unsigned int width, unsigned int height)
 {
     buildInvariant(colorFace ? GDInvariantProcessorIFactory::COLOR_CHAIN
@@ -154,10 +154,17 @@ void FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFac
     const int profileMode = value(K::COLOR_PROFILE_MODE);
     if ((profileMode == K::DRIVER_PROFILE || profileMode == K::CUSTOM_PROFILE) &&
         !runColorProfileProcessing(image, size, width, height)) {
+        if (profileMode == K::CUSTOM_PROFILE) {
+            InternalLog::print(log::ERROR,
+                               L"[RAWPROCESSOR] [FaceSupervisor::runMainGraphicalProcessing] [ERROR - the "
+                               L"custom color profile asked for cannot be read: the face is not printed]");
+            return false;
+        }
         InternalLog::print(
             log::WARNING,
             L"[RAWPROCESSOR] [FaceSupervisor::runMainGraphicalProcessing] [Color profile ignored]");
     }
+    return true;
 }
 
 void FaceSupervisor::faceProjections(bool colorFace, goperation::CoordinateFunction* x,
