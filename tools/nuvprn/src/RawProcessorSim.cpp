@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 using nuvprn::bundle::BufferBundleEncoder;
 using nuvprn::bundle::Bundle;
@@ -33,31 +34,24 @@ struct Buffer
     unsigned int size = 0;
 };
 
-enum class Input
-{
-    FAILED,
-    EMPTY,
-    READ,
-};
-
-// Reads a whole input file: FAILED after the message when it cannot be
-// opened or read, EMPTY after `empty` (on standard output) when it holds
-// nothing to process.
-Input load(const char* path, bool binary, const char* cannotOpen, const char* empty, Buffer& buffer)
+// Reads a whole input file; false after the message when it cannot be
+// opened or read, or after `empty` when it holds nothing to process (no
+// print file can come of it).
+bool load(const char* path, bool binary, const char* cannotOpen, const char* empty, Buffer& buffer)
 {
     File file(std::fopen(path, "rb"));
     if (file == nullptr) {
         std::fprintf(stderr, cannotOpen, path);
-        return Input::FAILED;
+        return false;
     }
     if (!Util::loadBinaryFile(file.get(), &buffer.data, &buffer.size, binary)) {
-        return Input::FAILED;
+        return false;
     }
     if (buffer.size == 0) {
-        std::fputs(empty, stdout);
-        return Input::EMPTY;
+        std::fprintf(stderr, empty, path);
+        return false;
     }
-    return Input::READ;
+    return true;
 }
 
 // A new OWNED bundle of one record built by the processor's encoder.
@@ -88,19 +82,33 @@ bool loadImage(nuvcore::util::bmp::BmpReader& image, const char* path)
            (image.bitsPerPixel == 24 || image.bitsPerPixel == 1);
 }
 
-// Hands the bundles to the processor; the print file stands at the output
-// only when all of them were taken.
-bool run(BundlesContainer& bundles, nuvprn::processor::IJobProcessor* processor, FileWriter& writer)
+// Hands the bundles to the processor and ends its document; the print file
+// stands at the output only when all of them were taken and it holds print
+// data (`nothingWritten` says why it would not).
+bool run(BundlesContainer& bundles, std::unique_ptr<nuvprn::processor::IJobProcessor>& processor,
+         FileWriter& writer, const char* output, const char* nothingWritten)
 {
-    if (BufferBundleWrapper::wrap(bundles.getBundles(), processor) != 0) {
+    if (BufferBundleWrapper::wrap(bundles.getBundles(), processor.get()) != 0) {
+        return false;
+    }
+    // The processor writes the end of the document when it goes.
+    processor.reset();
+    if (!writer.wroteAny()) {
+        std::fprintf(stderr, "\r\nRawProcessorSim::encodePrn - ERROR: Nothing written to %s: %s\n\n", output,
+                     nothingWritten);
         return false;
     }
     if (!writer.commit()) {
-        std::fputs("\r\nRawProcessorSim::encodePrn - ERROR: Unable to write the output file\n\n", stderr);
+        std::fprintf(stderr,
+                     "\r\nRawProcessorSim::encodePrn - ERROR: Unable to write the output file %s: %s\n\n",
+                     output, writer.error().c_str());
         return false;
     }
     return true;
 }
+
+constexpr const char* kWaitsForBack =
+    "the options ask for a back side and no back image was given, so no card was printed";
 
 } // namespace
 
@@ -127,8 +135,15 @@ void RawProcessorSim::setDefaultOptions(char* defaultOptionsFile)
     }
 }
 
-std::unique_ptr<nuvprn::processor::IJobProcessor> RawProcessorSim::prepare(FileWriter* writer)
+std::unique_ptr<nuvprn::processor::IJobProcessor> RawProcessorSim::prepare(FileWriter* writer,
+                                                                           const char* output)
 {
+    if (!writer->open()) {
+        std::fprintf(stderr,
+                     "\r\nRawProcessorSim::encodePrn - ERROR: Unable to create the output file %s: %s\n\n",
+                     output, writer->error().c_str());
+        return nullptr;
+    }
     std::unique_ptr<nuvprn::processor::IJobProcessor> processor(nuvprn::processor::JobProcessorFactory::build(
         nuvprn::processor::JobProcessorFactory::RAW_PROCESSOR, family_));
     if (processor == nullptr || processor->initialize(writer) != 0) {
@@ -146,14 +161,12 @@ std::unique_ptr<nuvprn::processor::IJobProcessor> RawProcessorSim::prepare(FileW
 bool RawProcessorSim::encodePrn(char* bundleFile, char* output)
 {
     Buffer data;
-    const Input input =
-        load(bundleFile, true, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: %s\n\n",
-             "\r\nRawProcessorSim::encodePrn - No bundle data to process\n", data);
-    if (input != Input::READ) {
-        return input == Input::EMPTY;
+    if (!load(bundleFile, true, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: %s\n\n",
+              "\r\nRawProcessorSim::encodePrn - ERROR: No bundle data to process in %s\n\n", data)) {
+        return false;
     }
     FileWriter writer(output);
-    const auto processor = prepare(&writer);
+    auto processor = prepare(&writer, output);
     if (processor == nullptr) {
         return false;
     }
@@ -162,17 +175,23 @@ bool RawProcessorSim::encodePrn(char* bundleFile, char* output)
         std::fputs("\r\nRawProcessorSim::encodePrn - ERROR: Invalid bundle data\n\n", stderr);
         return false;
     }
-    return run(bundles, processor.get(), writer);
+    bool faces = false;
+    for (const Bundle* bundle : *bundles.getBundles()) {
+        faces = faces || bundle->getType() == BufferBundleEncoder::BITMAP;
+    }
+    return run(bundles, processor, writer, output,
+               faces ? "the options ask for a back side and the bundle data gives no back face, so no card "
+                       "was printed"
+                     : "the bundle data holds no face image (BITMAP bundle)");
 }
 
 bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImage, char* backImage)
 {
     Buffer options;
-    const Input input = load(optionsFile, false,
-                             "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: %s\n\n",
-                             "\r\nRawProcessorSim::encodePrn - No options to process\n", options);
-    if (input != Input::READ) {
-        return input == Input::EMPTY;
+    if (!load(optionsFile, false,
+              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: %s\n\n",
+              "\r\nRawProcessorSim::encodePrn - ERROR: No options to process in %s\n\n", options)) {
+        return false;
     }
     nuvcore::util::bmp::BmpReader front;
     if (!loadImage(front, frontImage)) {
@@ -187,7 +206,7 @@ bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImag
         return false;
     }
     FileWriter writer(output);
-    const auto processor = prepare(&writer);
+    auto processor = prepare(&writer, output);
     if (processor == nullptr) {
         return false;
     }
@@ -200,7 +219,8 @@ bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImag
         std::fputs("\r\nRawProcessorSim::encodePrn - ERROR: Unable to build a bundle\n\n", stderr);
         return false;
     }
-    return run(bundles, processor.get(), writer);
+    return run(bundles, processor, writer, output,
+               backImage == nullptr ? kWaitsForBack : "the processor produced no print data");
 }
 
 bool RawProcessorSim::decodePrn(char* prnFile)

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,94 +127,104 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     EXPECT_FALSE(fs::exists(dir / "mtar_commands.txt")) << "Montaro panels are no text commands";
 }
 
-TEST_F(ProgramTest, DecodeFailures)
+TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
 {
-    ProgramRun result = run({"-d", "-nuv", "-prn", "missing.prn"});
-    EXPECT_EQ(result.err, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: missing.prn\n\n");
-    EXPECT_NE(result.out.find("Error \r\n"), std::string::npos);
-    EXPECT_EQ(result.status, 1);
-
-    write("cut.prn", prn::binary({prn::panel("Db;k;2;", "short")}));
-    result = run({"-d", "-nuv", "-prn", "cut.prn"});
-    EXPECT_NE(result.err.find("RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: cut.prn\n\n"),
-              std::string::npos)
-        << result.err;
-    EXPECT_EQ(result.status, 1);
-}
-
-TEST_F(ProgramTest, EncodeFromBundleFiles)
-{
+    const std::string photo = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
+    const std::string duplex = std::string(NUVPRN_OPTIONS_DIR) + "/nuv.options";
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const std::string oneSided = "GRibbonType\nRC_YMCKO\n";
     struct Case
     {
         const char* name;
-        Bytes stream;
-        const char* message;
-        int status;
+        std::vector<std::string> arguments;
+        Files files;
+        const char* reason;
     } cases[] = {
-        {"empty file", {}, "\r\nRawProcessorSim::encodePrn - No bundle data to process\n", 0},
+        // clang-format off
+        {"two-sided options without a back image",
+         {"-e", "-nuv", "-options", duplex, "-front", photo, "-output", "card.prn"}, {},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Nothing written to card.prn: the options ask for a back side "
+         "and no back image was given, so no card was printed\n\n"},
+        {"missing front image",
+         {"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}},
+         "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n"},
+        {"missing back image",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-back", "none.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp\n\n"},
+        {"missing options file",
+         {"-e", "-nuv", "-options", "missing.options", "-front", photo, "-output", "card.prn"}, {},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n"},
+        {"blanks and carriage returns only",
+         {"-e", "-nuv", "-options", "blank.options", "-front", photo, "-output", "card.prn"},
+         {{"blank.options", "  \r \r"}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: No options to process in blank.options\n\n"},
+        {"empty bundle file",
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"}, {{"job.bundles", ""}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: No bundle data to process in job.bundles\n\n"},
         {"server and driver type only",
-         [] {
-             Bytes bytes = record(0, std::string("srv\0", 4));
-             const Bytes driver = record(13, "CORVEL");
-             bytes.insert(bytes.end(), driver.begin(), driver.end());
-             return bytes;
-         }(),
-         "", 0},
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"},
+         {{"job.bundles", [] {
+               Bytes bytes = record(0, std::string("srv\0", 4));
+               const Bytes driver = record(13, "CORVEL");
+               bytes.insert(bytes.end(), driver.begin(), driver.end());
+               return std::string(bytes.begin(), bytes.end());
+           }()}},
+         "Nothing written to card.prn: the bundle data holds no face image (BITMAP bundle)\n\n"},
         {"two bundles and stray bytes",
-         [] {
-             Bytes bytes = record(0, std::string("a\0", 2));
-             const Bytes second = record(1, std::string("1\0", 2));
-             bytes.insert(bytes.end(), second.begin(), second.end());
-             bytes.insert(bytes.end(), {1, 2, 3});
-             return bytes;
-         }(),
-         "", 1},
-        {"an error bundle first", record(14, "ERROR"), "", 1},
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"},
+         {{"job.bundles", [] {
+               Bytes bytes = record(0, std::string("a\0", 2));
+               const Bytes second = record(1, std::string("1\0", 2));
+               bytes.insert(bytes.end(), second.begin(), second.end());
+               bytes.insert(bytes.end(), {1, 2, 3});
+               return std::string(bytes.begin(), bytes.end());
+           }()}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Invalid bundle data\n\n"},
+        {"missing bundle file",
+         {"-e", "-nuv", "-bundle", "missing", "-output", "card.prn"}, {},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"},
+        {"missing print file", {"-d", "-nuv", "-prn", "missing.prn"}, {},
+         "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: missing.prn\n\n"},
+        {"panel cut short", {"-d", "-nuv", "-prn", "cut.prn"},
+         {{"cut.prn", prn::binary({prn::panel("Db;k;2;", "short")})}},
+         "RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: cut.prn\n\n"},
+        // clang-format on
     };
     for (const Case& c : cases) {
-        write("job.bundles", c.stream);
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, content] : c.files) {
+            write(name, content);
+        }
         write("card.prn", "previous print file");
-        const ProgramRun result = run({"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"});
-        EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err;
-        EXPECT_NE(result.out.find(c.message), std::string::npos) << c.name << ": " << result.out;
-        EXPECT_NE(result.out.find(c.status == 0 ? "End \r\n" : "Error \r\n"), std::string::npos) << c.name;
+        const ProgramRun result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.out.find("\r\nProcessing... Error \r\n"), std::string::npos) << result.out;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
         EXPECT_EQ(nuvtest::readFile(dir / "card.prn"), "previous print file")
-            << c.name << ": a run without print data leaves the output alone";
+            << "a failed run leaves it alone";
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            EXPECT_EQ(entry.path().filename().string().find("card.prn."), std::string::npos)
+                << "temporary file left: " << entry.path();
+        }
+        for (const auto& [name, content] : c.files) {
+            fs::remove(dir / name);
+        }
     }
-    EXPECT_NE(
-        run({"-e", "-nuv", "-bundle", "missing", "-output", "x.prn"})
-            .err.find("\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"),
-        std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "x.prn"));
 }
 
-TEST_F(ProgramTest, EncodeFromImagesChecksItsInputs)
+TEST_F(ProgramTest, AMissingDefaultOptionsFileIsReportedAndIgnored)
 {
-    write("blank.options", "  \r \r");
     write("job.options", "GRibbonType\nRC_YMCKO\n");
-    ProgramRun result =
-        run({"-e", "-nuv", "-options", "blank.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_NE(result.out.find("\r\nRawProcessorSim::encodePrn - No options to process\n"), std::string::npos)
-        << "blanks and carriage returns only";
-    result = run({"-e", "-nuv", "-options", "missing.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_EQ(result.err,
-              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n");
-    EXPECT_EQ(result.status, 1);
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_EQ(result.err,
-              "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n");
-    EXPECT_EQ(result.status, 1);
-    const std::string front = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-back", "none.bmp", "-output",
-                  "card.prn"});
-    EXPECT_EQ(result.err, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp\n\n");
-    EXPECT_EQ(result.status, 1);
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn",
-                  "-default", "missing.defaults"});
+    const ProgramRun result =
+        run({"-e", "-nuv", "-options", "job.options", "-front", std::string(NUVPRN_SAMPLES_DIR) + "/logo.bmp",
+             "-output", "card.prn", "-default", "missing.defaults"});
     EXPECT_NE(result.out.find("\r\nRawProcessorSim::setDefaultOptions - Unable to open default options file: "
                               "missing.defaults\n\n"),
               std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "card.prn"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(dir / "card.prn"));
 }
 
 TEST_F(ProgramTest, EncodeWritesANewPrintFileEachRun)
