@@ -57,9 +57,13 @@ public:
     static bool isValidChar(char c);
 
     PrinterFamily::PrinterFamilyName getFamily() const { return family_; }
+    // The faces the last decodePrn found (0 for a file without panels of
+    // the family, an empty one included).
+    int getDecodedFaces() const { return decodedFaces_; }
 
 private:
     PrinterFamily::PrinterFamilyName family_;
+    int decodedFaces_ = 0;
 };
 
 } // namespace nuvprn::processor::raw::decoder

@@ -8,11 +8,18 @@
 #include "PrnDecoding.h"
 #include "alloc/Allocator.h"
 #include "bundle/BufferBundleEncoder.h"
+#include "decoder/RawDecoder.h"
 #include "decoder/RawDecoderFactory.h"
+#include "input/AbstractCR80BmpParser.h"
 #include "processor/JobProcessorFactory.h"
 #include "util/bmp/BmpReader.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -76,10 +83,63 @@ Bundle* bitmapBundle(nuvcore::util::bmp::BmpReader& image)
                                          static_cast<unsigned>(image.height), image.bitsPerPixel));
 }
 
-bool loadImage(nuvcore::util::bmp::BmpReader& image, const char* path)
+std::uint32_t le32(const unsigned char* at)
 {
-    return path != nullptr && image.load(path) && image.raster != nullptr &&
-           (image.bitsPerPixel == 24 || image.bitsPerPixel == 1);
+    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+}
+
+// Why the image cannot be taken, read from its header before any pixel is
+// read or allocated; empty when it can.
+std::string imageHeaderProblem(const char* path)
+{
+    File file(std::fopen(path, "rb"));
+    if (file == nullptr) {
+        return std::strerror(errno);
+    }
+    unsigned char header[nuvcore::util::bmp::BmpReader::kHeaderSize];
+    if (std::fread(header, 1, sizeof(header), file.get()) != sizeof(header) || header[0] != 'B' ||
+        header[1] != 'M') {
+        return "not a BMP file";
+    }
+    const auto width = static_cast<std::int32_t>(le32(header + 18));
+    const auto height = static_cast<std::int32_t>(le32(header + 22));
+    const unsigned bits = header[28] | header[29] << 8;
+    const std::uint32_t compression = le32(header + 30);
+    constexpr long long kMaxSide = nuvprn::processor::raw::input::AbstractCR80BmpParser::kMaxSide;
+    if (compression != 0) {
+        return "compressed BMP (compression " + std::to_string(compression) +
+               ") not supported: uncompressed 24- or 1-bit images only";
+    }
+    if (bits != 24 && bits != 1) {
+        return std::to_string(bits) + "-bit BMP not supported: 24- or 1-bit images only";
+    }
+    if (height < 0) {
+        return "top-down BMP (negative height) not supported: bottom-up rows only";
+    }
+    if (width <= 0 || height == 0) {
+        return "the image has no pixels";
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        return "image too large: " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels, at most " + std::to_string(kMaxSide) + " on each side";
+    }
+    return {};
+}
+
+// Loads a 24- or 1-bit image; false after the message (`cannotLoad`, with
+// the path and the reason) when it cannot be taken.
+bool loadImage(nuvcore::util::bmp::BmpReader& image, const char* path, const char* cannotLoad)
+{
+    std::string problem = imageHeaderProblem(path);
+    if (problem.empty() && (!image.load(path) || image.raster == nullptr)) {
+        problem = "the file is shorter than its pixel data";
+    }
+    if (!problem.empty()) {
+        std::fprintf(stderr, cannotLoad, path, problem.c_str());
+        return false;
+    }
+    return true;
 }
 
 // Hands the bundles to the processor and ends its document; the print file
@@ -88,7 +148,16 @@ bool loadImage(nuvcore::util::bmp::BmpReader& image, const char* path)
 bool run(BundlesContainer& bundles, std::unique_ptr<nuvprn::processor::IJobProcessor>& processor,
          FileWriter& writer, const char* output, const char* nothingWritten)
 {
-    if (BufferBundleWrapper::wrap(bundles.getBundles(), processor.get()) != 0) {
+    std::size_t failedAt = 0;
+    const int result = BufferBundleWrapper::wrap(bundles.getBundles(), processor.get(), &failedAt);
+    if (result != 0) {
+        const Bundle* refused =
+            failedAt < bundles.getBundles()->size() ? bundles.getBundles()->at(failedAt) : nullptr;
+        std::fprintf(stderr,
+                     "\r\nRawProcessorSim::encodePrn - ERROR: The processor refused bundle %zu (type %u): "
+                     "result %d%s%s\n\n",
+                     failedAt + 1, refused != nullptr ? refused->getType() : 0u, result,
+                     writer.error().empty() ? "" : ", output file: ", writer.error().c_str());
         return false;
     }
     // The processor writes the end of the document when it goes.
@@ -194,15 +263,14 @@ bool RawProcessorSim::encodePrn(char* optionsFile, char* output, char* frontImag
         return false;
     }
     nuvcore::util::bmp::BmpReader front;
-    if (!loadImage(front, frontImage)) {
-        std::fprintf(stderr, "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: %s\n\n",
-                     frontImage != nullptr ? frontImage : "");
+    if (!loadImage(front, frontImage != nullptr ? frontImage : "",
+                   "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: %s (%s)\n\n")) {
         return false;
     }
     nuvcore::util::bmp::BmpReader back;
-    if (backImage != nullptr && !loadImage(back, backImage)) {
-        std::fprintf(stderr, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: %s\n\n",
-                     backImage);
+    if (backImage != nullptr &&
+        !loadImage(back, backImage,
+                   "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: %s (%s)\n\n")) {
         return false;
     }
     FileWriter writer(output);
@@ -228,9 +296,11 @@ bool RawProcessorSim::decodePrn(char* prnFile)
     std::unique_ptr<nuvprn::processor::raw::decoder::IRawDecoder> decoder(
         nuvprn::processor::raw::decoder::RawDecoderFactory::build(family_));
     if (decoder == nullptr) {
+        std::fputs("\r\nRawProcessorSim::decodePrn - ERROR: Unable to create a decoder\n\n", stderr);
         return false;
     }
-    switch (decoder->decodePrn(prnFile, nullptr)) {
+    const int result = decoder->decodePrn(prnFile, nullptr);
+    switch (result) {
     case 0:
         break;
     case 1:
@@ -241,6 +311,21 @@ bool RawProcessorSim::decodePrn(char* prnFile)
                      prnFile);
         return false;
     default:
+        std::fprintf(stderr, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to decode prn file: %s (%d)\n\n",
+                     prnFile, result);
+        return false;
+    }
+    const auto* raw = dynamic_cast<const nuvprn::processor::raw::decoder::RawDecoder*>(decoder.get());
+    if (raw != nullptr && raw->getDecodedFaces() == 0) {
+        struct stat info = {};
+        const bool empty = ::stat(prnFile, &info) == 0 && info.st_size == 0;
+        const bool montaro = family_ == nuvprn::processor::raw::PrinterFamily::MONTARO_FAMILY;
+        std::fprintf(stderr,
+                     "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: %s (%s)\n\n",
+                     prnFile,
+                     empty     ? "the file is empty"
+                     : montaro ? "not a print file of the Montaro family (-mtar)"
+                               : "not a print file of the standard family (-nuv)");
         return false;
     }
     // The command text is that of the standard family's text commands; a

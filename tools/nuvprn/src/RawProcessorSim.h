@@ -24,7 +24,8 @@ public:
     // `backImage` may be null; an options file without options fails.
     virtual bool encodePrn(char* optionsFile, char* output, char* frontImage, char* backImage);
     // Decodes beside the print file: the panel images, the zone listing and,
-    // for the standard family, the command text "<prefix>_commands.txt".
+    // for the standard family, the command text "<prefix>_commands.txt". A
+    // file without a panel of the family (an empty one included) fails.
     virtual bool decodePrn(char* prnFile);
     // Null: ignored; a file that cannot be opened is reported and ignored.
     virtual void setDefaultOptions(char* defaultOptionsFile);

@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -76,7 +77,9 @@ protected:
     }
 
     // The program reads its log switch under NUVARA_ROOT, never the system's.
-    nuvtest::TestRoot root{"nuvprn-program-root"};
+    nuvtest::TestRoot root{
+        "nuvprn-program-root",
+        {"/etc/printers", "/opt/nuvara", "/var/run", "/tmp", "/Library/ColorSync/Profiles"}};
     nuvtest::TempDir dir{"nuvprn-program"};
 };
 
@@ -127,10 +130,33 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     EXPECT_FALSE(fs::exists(dir / "mtar_commands.txt")) << "Montaro panels are no text commands";
 }
 
+// The header of an uncompressed BMP file without its pixels.
+std::string bmpHeader(std::int32_t width, std::int32_t height, std::uint16_t bits)
+{
+    std::string header(54, '\0');
+    const auto put = [&header](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            header[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(width), 4);
+    put(22, static_cast<std::uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, bits, 2);
+    return header;
+}
+
 TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
 {
     const std::string photo = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
     const std::string duplex = std::string(NUVPRN_OPTIONS_DIR) + "/nuv.options";
+    const std::string bits(prn::kStandardOneBit, '\0');
+    const std::string standardFile =
+        prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)}));
     using Files = std::vector<std::pair<std::string, std::string>>;
     const std::string oneSided = "GRibbonType\nRC_YMCKO\n";
     struct Case
@@ -145,14 +171,41 @@ TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
          {"-e", "-nuv", "-options", duplex, "-front", photo, "-output", "card.prn"}, {},
          "\r\nRawProcessorSim::encodePrn - ERROR: Nothing written to card.prn: the options ask for a back side "
          "and no back image was given, so no card was printed\n\n"},
+        {"missing output folder",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-output", "missing/card.prn"},
+         {{"job.options", oneSided}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to create the output file missing/card.prn: the output "
+         "folder does not exist\n\n"},
+        // The pixel area (1.2 GB, a sparse file) is never read.
+        {"image too large",
+         {"-e", "-nuv", "-options", "job.options", "-front", "huge.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"huge.bmp", bmpHeader(20000, 20000, 24)}},
+         "Unable to load front image: huge.bmp (image too large: 20000 x 20000 pixels, at most 16384 on each "
+         "side)\n\n"},
+        {"top-down image",
+         {"-e", "-nuv", "-options", "job.options", "-front", "top.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"top.bmp", bmpHeader(4, -4, 24) + std::string(48, '\0')}},
+         "Unable to load front image: top.bmp (top-down BMP (negative height) not supported: bottom-up rows "
+         "only)\n\n"},
+        {"8-bit back image",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-back", "gray.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"gray.bmp", bmpHeader(4, 4, 8) + std::string(1040, '\0')}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: gray.bmp (8-bit BMP not supported: "
+         "24- or 1-bit images only)\n\n"},
+        {"pixels cut short",
+         {"-e", "-nuv", "-options", "job.options", "-front", "cut.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"cut.bmp", bmpHeader(4, 4, 24) + "abc"}},
+         "Unable to load front image: cut.bmp (the file is shorter than its pixel data)\n\n"},
         {"missing front image",
          {"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"},
          {{"job.options", oneSided}},
-         "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n"},
+         "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp (No such file or "
+         "directory)\n\n"},
         {"missing back image",
          {"-e", "-nuv", "-options", "job.options", "-front", photo, "-back", "none.bmp", "-output", "card.prn"},
          {{"job.options", oneSided}},
-         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp\n\n"},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp (No such file or "
+         "directory)\n\n"},
         {"missing options file",
          {"-e", "-nuv", "-options", "missing.options", "-front", photo, "-output", "card.prn"}, {},
          "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n"},
@@ -160,6 +213,11 @@ TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
          {"-e", "-nuv", "-options", "blank.options", "-front", photo, "-output", "card.prn"},
          {{"blank.options", "  \r \r"}},
          "\r\nRawProcessorSim::encodePrn - ERROR: No options to process in blank.options\n\n"},
+        {"custom colour profile not found",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-output", "card.prn"},
+         {{"job.options", oneSided + "GColorProfileMode\nCUSTOM\nIGColorProfileCustom\n"
+                                     "/Library/ColorSync/Profiles/missing.icc\n"}},
+         "[ERROR - resource file not found (/Library/ColorSync/Profiles/missing.icc)]"},
         {"empty bundle file",
          {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"}, {{"job.bundles", ""}},
          "\r\nRawProcessorSim::encodePrn - ERROR: No bundle data to process in job.bundles\n\n"},
@@ -182,6 +240,13 @@ TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
                return std::string(bytes.begin(), bytes.end());
            }()}},
          "\r\nRawProcessorSim::encodePrn - ERROR: Invalid bundle data\n\n"},
+        {"an error bundle first",
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"},
+         {{"job.bundles", [] {
+               const Bytes bytes = record(14, "ERROR");
+               return std::string(bytes.begin(), bytes.end());
+           }()}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: The processor refused bundle 1 (type 14): result 1\n\n"},
         {"missing bundle file",
          {"-e", "-nuv", "-bundle", "missing", "-output", "card.prn"}, {},
          "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"},
@@ -190,12 +255,25 @@ TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
         {"panel cut short", {"-d", "-nuv", "-prn", "cut.prn"},
          {{"cut.prn", prn::binary({prn::panel("Db;k;2;", "short")})}},
          "RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: cut.prn\n\n"},
+        {"empty print file", {"-d", "-nuv", "-prn", "empty.prn"}, {{"empty.prn", ""}},
+         "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: empty.prn (the file is empty)\n\n"},
+        {"a BMP renamed .prn", {"-d", "-nuv", "-prn", "photo.prn"},
+         {{"photo.prn", nuvtest::readFile(photo)}},
+         "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: photo.prn (not a print file of "
+         "the standard family (-nuv))\n\n"},
+        {"a standard file decoded as Montaro", {"-d", "-mtar", "-prn", "standard.prn"},
+         {{"standard.prn", standardFile}},
+         "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: standard.prn (not a print file of "
+         "the Montaro family (-mtar))\n\n"},
         // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [name, content] : c.files) {
             write(name, content);
+        }
+        if (c.files.size() == 2 && c.files[1].first == "huge.bmp") {
+            fs::resize_file(dir / "huge.bmp", 54 + 3ull * 20000 * 20000);
         }
         write("card.prn", "previous print file");
         const ProgramRun result = run(c.arguments);
@@ -225,6 +303,24 @@ TEST_F(ProgramTest, AMissingDefaultOptionsFileIsReportedAndIgnored)
               std::string::npos);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(fs::exists(dir / "card.prn"));
+}
+
+TEST_F(ProgramTest, CustomColourProfileInTheProfileFolderIsUsed)
+{
+    fs::copy_file(std::string(NUVPRN_SAMPLES_DIR) + "/card-lut.icc",
+                  root.root() + "/Library/ColorSync/Profiles/card.icc");
+    write("plain.options", "GRibbonType\nRC_YMCKO\n");
+    write("profiled.options", "GRibbonType\nRC_YMCKO\nGColorProfileMode\nCUSTOM\nIGColorProfileCustom\n"
+                              "/Library/ColorSync/Profiles/card.icc\n");
+    const std::string photo = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
+    ProgramRun result =
+        run({"-e", "-nuv", "-options", "profiled.options", "-front", photo, "-output", "p.prn"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(run({"-e", "-nuv", "-options", "plain.options", "-front", photo, "-output", "q.prn"}).status,
+              0);
+    EXPECT_NE(nuvtest::readFile(dir / "p.prn"), nuvtest::readFile(dir / "q.prn"))
+        << "the profile was applied";
 }
 
 TEST_F(ProgramTest, EncodeWritesANewPrintFileEachRun)
@@ -291,7 +387,10 @@ TEST_F(ProgramTest, DemoScriptDecodesAPrintFileIntoItsOutputFolder)
     write("empty.prn", "");
     result = demo({"--decode", "empty.prn", "nuv", "demo"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("demo-nuvprn: the print file holds no panel"), std::string::npos) << result.err;
+    EXPECT_NE(
+        result.err.find("No panel found in prn file: " + (dir / "demo/card.prn") + " (the file is empty)"),
+        std::string::npos)
+        << result.err;
     EXPECT_FALSE(fs::exists(dir / "demo/card_1_All.bmp")) << "images of an earlier run are removed";
     EXPECT_EQ(demo({"laser"}).status, 2);
 }
