@@ -4,11 +4,69 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
+
+// The temporary file that SIGTERM and SIGINT remove: prepared before it is
+// armed, so that the handler only reads it and calls unlink.
+char pendingPath[PATH_MAX];
+volatile std::sig_atomic_t pendingArmed = 0;
+
+extern "C" void removePendingAndEnd(int signal)
+{
+    const int savedErrno = errno;
+    if (pendingArmed != 0) {
+        ::unlink(pendingPath);
+    }
+    errno = savedErrno;
+    // The handler was reset to the default on entry (SA_RESETHAND): the
+    // signal, blocked while the handler runs, ends the process on return.
+    ::raise(signal);
+}
+
+void installHandlers()
+{
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    struct sigaction action = {};
+    action.sa_handler = removePendingAndEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction previous = {};
+        // A signal the caller chose to ignore stays ignored.
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+}
+
+// SIGTERM and SIGINT held back while the pending path changes.
+class SignalsHeld
+{
+public:
+    SignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGTERM);
+        sigaddset(&held, SIGINT);
+        ::sigprocmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t previous_;
+};
 
 std::string reason(int error)
 {
@@ -29,20 +87,21 @@ bool FileWriter::open()
     if (!temporary_.empty()) {
         return true;
     }
-    if (output_.empty()) {
-        error_ = "the output path is empty";
+    const std::string pattern = output_ + ".XXXXXX";
+    if (output_.empty() || pattern.size() >= sizeof(pendingPath)) {
+        error_ = "the output path is empty or too long";
         return false;
     }
-    std::vector<char> pattern(output_.begin(), output_.end());
-    const std::string suffix = ".XXXXXX";
-    pattern.insert(pattern.end(), suffix.begin(), suffix.end());
-    pattern.push_back('\0');
-    const int descriptor = ::mkstemp(pattern.data());
+    installHandlers();
+    SignalsHeld held;
+    std::memcpy(pendingPath, pattern.c_str(), pattern.size() + 1);
+    const int descriptor = ::mkstemp(pendingPath);
     if (descriptor < 0) {
         error_ = reason(errno);
         return false;
     }
-    temporary_ = pattern.data();
+    pendingArmed = 1;
+    temporary_ = pendingPath;
     // The mode a plain create would give.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -81,10 +140,12 @@ bool FileWriter::commit()
         error_ = "no print data was produced";
         return false;
     }
+    SignalsHeld held;
     if (std::rename(temporary_.c_str(), output_.c_str()) != 0) {
         error_ = std::strerror(errno);
         return false;
     }
+    pendingArmed = 0;
     temporary_.clear();
     return true;
 }
@@ -94,6 +155,8 @@ void FileWriter::discard()
     if (temporary_.empty()) {
         return;
     }
+    SignalsHeld held;
     std::remove(temporary_.c_str());
+    pendingArmed = 0;
     temporary_.clear();
 }

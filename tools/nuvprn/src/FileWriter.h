@@ -8,7 +8,9 @@
 // temporary file beside the output; the writes go into it, and commit() puts
 // it in the output's place, so an output is only ever a whole print file of
 // one run, and an existing file is replaced, never extended. A writer that is
-// not committed removes its temporary file.
+// not committed removes its temporary file, and so does SIGTERM or SIGINT
+// while it is open (the process then ends by that signal). One writer is open
+// at a time.
 class FileWriter : public nuvprn::writer::IWriter<unsigned char*>
 {
 public:

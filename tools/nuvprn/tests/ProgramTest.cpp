@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -321,6 +325,82 @@ TEST_F(ProgramTest, CustomColourProfileInTheProfileFolderIsUsed)
               0);
     EXPECT_NE(nuvtest::readFile(dir / "p.prn"), nuvtest::readFile(dir / "q.prn"))
         << "the profile was applied";
+}
+
+// The entries of the folder whose names begin with `prefix`.
+std::vector<std::string> entriesStartingWith(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            found.push_back(name);
+        }
+    }
+    return found;
+}
+
+TEST_F(ProgramTest, ASignalMidEncodeRemovesTheTemporaryFile)
+{
+    // A large front image keeps the run busy while its temporary file exists.
+    const std::int32_t width = 2400;
+    const std::int32_t height = 1600;
+    std::string image = bmpHeader(width, height, 24);
+    image.resize(54 + 3ull * width * height, '\x7f');
+    write("large.bmp", image);
+    write("job.options", "GRibbonType\nRC_YMCKO\n");
+    const std::vector<std::string> arguments = {NUVPRN_PROGRAM, "-e",          "-nuv",
+                                                "-options",     "job.options", "-front",
+                                                "large.bmp",    "-output",     "card.prn"};
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int caught = 0;
+        for (int attempt = 0; attempt < 20 && caught == 0; ++attempt) {
+            posix_spawnattr_t attributes;
+            posix_spawnattr_init(&attributes);
+            sigset_t defaults;
+            sigemptyset(&defaults);
+            sigaddset(&defaults, SIGTERM);
+            sigaddset(&defaults, SIGINT);
+            posix_spawnattr_setsigdefault(&attributes, &defaults);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+            pid_t child = -1;
+            ASSERT_EQ(posix_spawn(&child, NUVPRN_PROGRAM, &actions, &attributes, argv.data(), environ), 0);
+            posix_spawn_file_actions_destroy(&actions);
+            posix_spawnattr_destroy(&attributes);
+            // Wait for the temporary file; a run that ends first is tried again.
+            int status = 0;
+            bool ended = false;
+            while (entriesStartingWith(dir.path(), "card.prn.").empty()) {
+                if (::waitpid(child, &status, WNOHANG) == child) {
+                    ended = true;
+                    break;
+                }
+            }
+            if (!ended) {
+                ASSERT_EQ(::kill(child, signal), 0);
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+            }
+            if (WIFSIGNALED(status)) {
+                EXPECT_EQ(WTERMSIG(status), signal) << "the run ends by the signal it was sent";
+                ++caught;
+            }
+            EXPECT_EQ(entriesStartingWith(dir.path(), "card.prn."), std::vector<std::string>{});
+            fs::remove(dir / "card.prn");
+        }
+        EXPECT_EQ(caught, 1) << "no run was caught while it wrote";
+    }
 }
 
 TEST_F(ProgramTest, EncodeWritesANewPrintFileEachRun)
