@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The saved stream is the whole records read, and reloads to the same bundles.
     const std::vector<unsigned char> stream = saved(loaded);
     require(stream.size() == covered);
-    require(std::memcmp(stream.data(), bytes.data(), covered) == 0 || covered == 0);
+    // An empty stream has no storage: memcmp is not handed its null pointer.
+    require(covered == 0 || std::memcmp(stream.data(), bytes.data(), covered) == 0);
     BundleStack reloaded;
     if (!stream.empty()) {
         std::vector<unsigned char> copy(stream);

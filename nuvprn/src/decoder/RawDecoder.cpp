@@ -91,6 +91,7 @@ std::string RawDecoder::toPath(const char* printFile, const char* outputFolder)
 
 int RawDecoder::decodePrn(const char* printFile, const char* outputFolder)
 {
+    decodedFaces_ = 0;
     FILE* file = printFile != nullptr ? std::fopen(printFile, "rb") : nullptr;
     if (file == nullptr) {
         return 2;
@@ -224,6 +225,7 @@ int RawDecoder::decodePrn(const char* printFile, const char* outputFolder)
         }
     }
     std::fclose(file);
+    decodedFaces_ = face;
     if (montaro) {
         MtarParseNoTransferZones(printFile, prefix.c_str());
     } else {

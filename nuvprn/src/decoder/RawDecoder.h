@@ -38,8 +38,9 @@ public:
     std::string prnCleaner(const char* printFile, bool markers) override;
 
     // The command text of a print file held in memory: printable bytes, LF
-    // and CR (as LF) outside binary sections; with markers, "<BINARY>", LF,
-    // one line per panel header and "</BINARY>" for each binary section.
+    // and CR (as LF) outside binary sections; with markers, "<BINARY>"
+    // directly followed by one line per panel header, then "</BINARY>", for
+    // each binary section.
     static std::string cleanCommands(const unsigned char* bytes, std::size_t size, bool markers);
     // The text between "<tag>" and "</tag>" searched from `start`; empty when
     // either is missing (the rest of the text when the closing tag comes
@@ -56,9 +57,13 @@ public:
     static bool isValidChar(char c);
 
     PrinterFamily::PrinterFamilyName getFamily() const { return family_; }
+    // The faces the last decodePrn found (0 for a file without panels of
+    // the family, an empty one included).
+    int getDecodedFaces() const { return decodedFaces_; }
 
 private:
     PrinterFamily::PrinterFamilyName family_;
+    int decodedFaces_ = 0;
 };
 
 } // namespace nuvprn::processor::raw::decoder

@@ -187,7 +187,7 @@ std::string RawDecoder::cleanCommands(const unsigned char* bytes, std::size_t si
             inside = true;
             pending.clear();
             if (markers) {
-                text += "<BINARY>\n";
+                text += "<BINARY>";
             }
             binarySize = sectionSize(bytes, size, p, binarySize);
         }

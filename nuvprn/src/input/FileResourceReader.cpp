@@ -93,10 +93,17 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
     if (bitmap_ && type != datamanager::Data::BMP_1 && type != datamanager::Data::BMP_8) {
         return nullptr;
     }
+    std::error_code missing;
+    if (path_[0] == '\0' || !std::filesystem::exists(nuvcore::SystemPaths::resolve(path_), missing)) {
+        InternalLog::print(
+            log::ERROR, L"[RAWPROCESSOR] [FileResourceReader::read] [ERROR - resource file not found (%hs)]",
+            path_);
+        return nullptr;
+    }
     std::string real = resolveInsideResourceFolders(path_);
     if (real.empty()) {
-        InternalLog::print(log::WARNING,
-                           L"[RAWPROCESSOR] [FileResourceReader::read] [WARNING - resource outside the "
+        InternalLog::print(log::ERROR,
+                           L"[RAWPROCESSOR] [FileResourceReader::read] [ERROR - resource outside the "
                            L"resource folders refused (%hs)]",
                            path_);
         return nullptr;
@@ -114,7 +121,9 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
     }
     FILE* file = std::fopen(real.c_str(), "rb");
     if (file == nullptr) {
-        InternalLog::print(log::WARNING, L"[RAWPROCESSOR] [FileResourceReader::read] [Unable to open file]");
+        InternalLog::print(log::ERROR,
+                           L"[RAWPROCESSOR] [FileResourceReader::read] [ERROR - unable to open file %hs]",
+                           real.c_str());
         return nullptr;
     }
     long length = -1;
@@ -124,10 +133,14 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
     }
     if (length <= 0 || length > kMaxRawSize) {
         if (length > kMaxRawSize) {
-            InternalLog::print(log::WARNING,
-                               L"[RAWPROCESSOR] [FileResourceReader::read] [WARNING - resource of %ld "
-                               L"bytes refused (at most %ld)]",
-                               length, kMaxRawSize);
+            InternalLog::print(log::ERROR,
+                               L"[RAWPROCESSOR] [FileResourceReader::read] [ERROR - resource of %ld "
+                               L"bytes refused (at most %ld): %hs]",
+                               length, kMaxRawSize, real.c_str());
+        } else {
+            InternalLog::print(log::ERROR,
+                               L"[RAWPROCESSOR] [FileResourceReader::read] [ERROR - empty resource file %hs]",
+                               real.c_str());
         }
         std::fclose(file);
         return nullptr;
@@ -136,8 +149,9 @@ unsigned char* FileResourceReader::read(graphic::MediaDefinition* media, dataman
     if (result_ != nullptr) {
         const size_t read = std::fread(result_, 1, static_cast<size_t>(length), file);
         if (read != static_cast<size_t>(length)) {
-            InternalLog::print(log::WARNING,
-                               L"[RAWPROCESSOR] [FileResourceReader::read] [Unable to read file]");
+            InternalLog::print(log::ERROR,
+                               L"[RAWPROCESSOR] [FileResourceReader::read] [ERROR - unable to read file %hs]",
+                               real.c_str());
             if (read == 0) {
                 release();
             }

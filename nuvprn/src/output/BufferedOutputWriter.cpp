@@ -5,6 +5,7 @@
 #include "log/LifeLine.h"
 #include "log/PrnLog.h"
 
+#include <climits>
 #include <cstring>
 
 namespace nuvprn::processor::raw::output {
@@ -50,10 +51,38 @@ bool BufferedOutputWriter::setWriter(writer::IWriter<unsigned char*>* sink)
     return true;
 }
 
+bool BufferedOutputWriter::makeRoom(unsigned length)
+{
+    if (length <= capacity_ - filled_) {
+        return true;
+    }
+    if (length > UINT_MAX - filled_) {
+        return false;
+    }
+    // The card's size is estimated ahead; commands beyond its margin (long
+    // passthrough data) grow the buffer instead of being cut off.
+    const unsigned needed = filled_ + length;
+    const unsigned doubled = capacity_ > UINT_MAX / 2 ? UINT_MAX : 2 * capacity_;
+    const unsigned capacity = needed > doubled ? needed : doubled;
+    unsigned char* grown = alloc::Allocator::alloc(capacity);
+    if (grown == nullptr) {
+        return false;
+    }
+    if (filled_ > 0) {
+        std::memcpy(grown, buffer_, filled_);
+    }
+    alloc::Allocator::dealloc(buffer_);
+    log::InternalLog::print(
+        log::DEBUG, L"[RAWPROCESSOR] [BufferedOutputWriter::write] [buffer grown from %u to %u bytes]",
+        capacity_, capacity);
+    buffer_ = grown;
+    capacity_ = capacity;
+    return true;
+}
+
 int BufferedOutputWriter::write(void*, void* data, unsigned length)
 {
-    if (sink_ == nullptr || buffer_ == nullptr || (data == nullptr && length > 0) ||
-        length > capacity_ - filled_) {
+    if (sink_ == nullptr || buffer_ == nullptr || (data == nullptr && length > 0) || !makeRoom(length)) {
         log::InternalLog::print(
             log::ERROR,
             L"[RAWPROCESSOR] [BufferedOutputWriter::write] [ERROR - writer:%lx | buffer:%lx | "

@@ -5,7 +5,9 @@
 namespace nuvprn::processor::raw::output {
 
 // Collects a whole card in memory and sends it to the job's sink in one
-// Write. Owns its buffer, not the sink. One thread at a time.
+// Write. Owns its buffer, not the sink; a write that does not fit grows the
+// buffer (a write beyond 4 GiB in all, or one whose buffer cannot be
+// allocated, is refused whole). One thread at a time.
 class BufferedOutputWriter : public IOutputWriter
 {
 public:
@@ -28,6 +30,9 @@ public:
     void resetBuffer(bool clear) override;
 
 private:
+    // True when `length` more bytes fit, after growing the buffer if need be.
+    bool makeRoom(unsigned length);
+
     unsigned char* buffer_ = nullptr;
     unsigned capacity_ = 0;
     unsigned filled_ = 0;

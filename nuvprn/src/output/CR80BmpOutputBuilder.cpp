@@ -22,6 +22,12 @@ void put32(unsigned char* at, unsigned value)
     put16(at + 2, value >> 16);
 }
 
+// A bitmap's resolution fields hold pixels per metre: 11811 for 300 dpi.
+unsigned pixelsPerMetre(unsigned dpi)
+{
+    return static_cast<unsigned>((static_cast<unsigned long long>(dpi) * 10000 + 127) / 254);
+}
+
 } // namespace
 
 unsigned CR80BmpOutputBuilder::headerLength(datamanager::Data::DataType type)
@@ -80,8 +86,10 @@ unsigned char* CR80BmpOutputBuilder::getBuffer()
     put16(chunk_ + 26, 1);
     put16(chunk_ + 28, bits);
     put32(chunk_ + 34, size);
-    put32(chunk_ + 38, 300);
-    put32(chunk_ + 42, 300);
+    const unsigned dpiX = media_ != nullptr && media_->dpiX > 0 ? media_->dpiX : 300;
+    const unsigned dpiY = media_ != nullptr && media_->dpiY > 0 ? media_->dpiY : 300;
+    put32(chunk_ + 38, pixelsPerMetre(dpiX));
+    put32(chunk_ + 42, pixelsPerMetre(dpiY));
     if (bits == 8) {
         for (unsigned i = 0; i < 256; ++i) {
             std::memset(chunk_ + kFileHeader + i * 4, static_cast<int>(i), 3);

@@ -290,21 +290,35 @@ bool MonoDeviceSupervisor::setRaster(unsigned char* buffer, unsigned size, unsig
     return afterParse(parser, parsed, L"MonoDeviceSupervisor::setRaster");
 }
 
-output::IGDataOutputBuilder* MonoDeviceSupervisor::getIGDataOutputBuilder()
+output::IGDataOutputBuilder* MonoDeviceSupervisor::getIGDataOutputBuilder(bool* failed)
 {
-    output::IGDataOutputBuilder* builder =
-        output::OutputBuilderFactory::build(type_, options_, memory_, data_, family_);
+    if (failed != nullptr) {
+        *failed = false;
+    }
+    std::unique_ptr<output::IGDataOutputBuilder> builder(
+        output::OutputBuilderFactory::build(type_, options_, memory_, data_, family_));
     if (builder == nullptr) {
         return nullptr;
     }
     std::unique_ptr<gprocessor::IGDataProcessor> processor(
         factory_ != nullptr ? factory_->build(options_, gprocessor::GDProcessorIFactory::OUTPUT_CHAIN)
                             : nullptr);
-    builder->init(processor.get());
+    const bool initialised = builder->init(processor.get());
     if (processor != nullptr) {
         log::LifeLine::freed(L"MonoDeviceSupervisor::getIGDataOutputBuilder", L"processor", processor.get());
     }
-    return builder;
+    if (!initialised) {
+        InternalLog::print(
+            log::ERROR,
+            L"[RAWPROCESSOR] [MonoDeviceSupervisor::getIGDataOutputBuilder] [ERROR - (ptr:%lx) "
+            L"the output of panel type %d cannot be built]",
+            logPtr(this), static_cast<int>(type_));
+        if (failed != nullptr) {
+            *failed = true;
+        }
+        return nullptr;
+    }
+    return builder.release();
 }
 
 bool MonoDeviceSupervisor::save(const char* path)

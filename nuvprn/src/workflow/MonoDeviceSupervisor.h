@@ -29,8 +29,9 @@ public:
 
     option::IGDataOptions* getIGDataOptions() override { return options_; }
     // A new builder owned by the caller, initialised with the output chain;
-    // null when the type has none.
-    output::IGDataOutputBuilder* getIGDataOutputBuilder();
+    // null when the type has none, and null with `*failed` set when the
+    // builder cannot be initialised (the panel cannot be sent).
+    output::IGDataOutputBuilder* getIGDataOutputBuilder(bool* failed = nullptr);
     void setOrientation(type::CardOrientation orientation, graphic::MediaDefinition* media) override;
     type::CardOrientation getOrientation() override;
     void setPixel(int x, int y, graphic::pixel::IPixel* pixel) override;

@@ -175,7 +175,7 @@ TEST(RawDecoderTextTest, BlackSectionWithAndWithoutMarkers)
                              prn::binary({prn::panel("Db;k;2;", std::string(64, '\x1B'))}) +
                              prn::command("Se");
     const std::string withMarkers = clean(file, true);
-    EXPECT_EQ(withMarkers, "Pr;a\n<BINARY>\nDb;k;2;\n</BINARY>Se\n");
+    EXPECT_EQ(withMarkers, "Pr;a\n<BINARY>Db;k;2;\n</BINARY>Se\n");
     EXPECT_EQ(withMarkers.find('\x1B'), std::string::npos);
     EXPECT_EQ(clean(file, false), "Pr;a\nSe\n") << "the section and its tags vanish";
 }
@@ -187,7 +187,7 @@ TEST(RawDecoderTextTest, ColourSectionSkipsAThirdAfterEachHeader)
     const std::string payload = "Db;o;2;" + fake;
     const std::string file = prn::binary({prn::panel("Db;y;256;", payload), prn::panel("Db;m;256;", payload),
                                           prn::panel("Db;c;256;", payload)});
-    EXPECT_EQ(clean(file, true), "<BINARY>\nDb;y;256;\nDb;m;256;\nDb;c;256;\n</BINARY>");
+    EXPECT_EQ(clean(file, true), "<BINARY>Db;y;256;\nDb;m;256;\nDb;c;256;\n</BINARY>");
 }
 
 TEST(RawDecoderTextTest, HeaderFormsAndSectionsWithoutUsableSize)
@@ -199,25 +199,25 @@ TEST(RawDecoderTextTest, HeaderFormsAndSectionsWithoutUsableSize)
         std::string text;
     } cases[] = {
         {"extended header", prn::binary({prn::panel("Dbx;k;2;600;600;", "abc")}),
-         "<BINARY>\nDbx;k;2;600;600;\n</BINARY>"},
+         "<BINARY>Dbx;k;2;600;600;\n</BINARY>"},
         {"sized header", prn::binary({prn::panel("Dbxs;o;2;300;300;10;20;", "")}),
-         "<BINARY>\nDbxs;o;2;300;300;10;20;\n</BINARY>"},
+         "<BINARY>Dbxs;o;2;300;300;10;20;\n</BINARY>"},
         {"no size: every byte is scanned",
          "<BINARY Size=>\x1B"
          "Db;k;2;zz\r\x1B"
          "Db;o;2;\r</BINARY>",
-         "<BINARY>\nDb;k;2;\nDb;o;2;\n</BINARY>"},
+         "<BINARY>Db;k;2;\nDb;o;2;\n</BINARY>"},
         {"a header after the colour planes",
          "<BINARY Size=9>\x1B"
          "Db;c;2;\x1B"
          "Db;k;2;</BINARY>",
-         "<BINARY>\nDb;c;2;\nDb;k;2;\n</BINARY>"},
-        {"levels outside the list", "<BINARY Size=0>Db;k;3;</BINARY>", "<BINARY>\n</BINARY>"},
+         "<BINARY>Db;c;2;\nDb;k;2;\n</BINARY>"},
+        {"levels outside the list", "<BINARY Size=0>Db;k;3;</BINARY>", "<BINARY></BINARY>"},
         {"a section cut short",
          "A\r<BINARY Size=999999>\x1B"
          "Db;k;2;abc",
-         "A\n<BINARY>\nDb;k;2;\n"},
-        {"the end tag as the last bytes", "<BINARY Size=0></BINARY>", "<BINARY>\n</BINARY>"},
+         "A\n<BINARY>Db;k;2;\n"},
+        {"the end tag as the last bytes", "<BINARY Size=0></BINARY>", "<BINARY></BINARY>"},
         {"empty file", "", ""},
     };
     for (const Case& c : cases) {
@@ -435,9 +435,9 @@ TEST_F(RawDecoderTest, LibraryDecodeFunctions)
         write("lib.prn", prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)})));
     ASSERT_EQ(nuvprn_decode(path.c_str(), out().c_str()), 0);
     const std::string commands = read("lib_commands.txt");
-    EXPECT_NE(commands.find("<BINARY>\nDb;k;2;\n</BINARY>"), std::string::npos) << commands;
+    EXPECT_NE(commands.find("<BINARY>Db;k;2;\n</BINARY>"), std::string::npos) << commands;
     EXPECT_EQ(commands.find('\x1B'), std::string::npos);
-    EXPECT_EQ(commands, "<CARD><FACE>Pr;a\n<BINARY>\nDb;k;2;\n</BINARY></FACE>Se\n</CARD>");
+    EXPECT_EQ(commands, "<CARD><FACE>Pr;a\n<BINARY>Db;k;2;\n</BINARY></FACE>Se\n</CARD>");
 
     std::uint64_t length = 0;
     EXPECT_EQ(nuvprn_decode_to_buffer(path.c_str(), out().c_str(), nullptr, &length), 1);

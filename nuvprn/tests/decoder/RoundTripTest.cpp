@@ -229,6 +229,8 @@ struct Family
     std::vector<std::pair<std::string, std::string>> duplex;
     // The decoded bitmap of the back face of a duplex card.
     const char* back;
+    // The resolution fields of the decoded bitmaps, in pixels per metre.
+    std::uint32_t pixelsPerMetre;
 };
 
 TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
@@ -242,13 +244,15 @@ TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
          PrinterFamily::STANDARD_FAMILY,
          {{"GRibbonType", "RC_YMCKO"}},
          {{"GRibbonType", "RC_YMCKOK"}, {"GDuplexMode", "DUPLEX_CM"}},
-         "_2_black.bmp"},
+         "_2_black.bmp",
+         11811}, // 300 dpi
         // The retransfer printers print both faces through the colour panels.
         {"mtar",
          PrinterFamily::MONTARO_FAMILY,
          {{"PaperSize", "MONTAROCR80"}},
          {{"PaperSize", "MONTAROCR80"}, {"GDuplexMode", "DUPLEX_CM"}},
-         "_2_All.bmp"},
+         "_2_All.bmp",
+         23622}, // 600 dpi
     };
     std::vector<std::string> samples;
     for (const auto& entry : fs::directory_iterator(kSamples)) {
@@ -283,8 +287,11 @@ TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
                 nuvprn::processor::raw::decoder::RawDecoder decoder(family.family);
                 ASSERT_EQ(decoder.decodePrn(prn.c_str(), out.c_str()), 0);
                 const std::vector<float> expected = blocks(darkness(image), 8, 5);
-                const Darkness front = darkness(nuvtest::readFile(out + "/" + name + "_1_All.bmp"));
+                const std::string frontFile = nuvtest::readFile(out + "/" + name + "_1_All.bmp");
+                const Darkness front = darkness(frontFile);
                 ASSERT_FALSE(front.values.empty());
+                EXPECT_EQ(le32(frontFile, 38), family.pixelsPerMetre) << "horizontal resolution";
+                EXPECT_EQ(le32(frontFile, 42), family.pixelsPerMetre) << "vertical resolution";
                 EXPECT_LT(largestDifference(blocks(front, 8, 5), expected), 0.2f) << "front as it went in";
                 if (duplex) {
                     const Darkness back = darkness(nuvtest::readFile(out + "/" + name + family.back));

@@ -136,6 +136,13 @@ TEST_F(ConverterTest, NoTrackDataWritesNothing)
     ASSERT_EQ(convert({}), 0);
     ASSERT_EQ(convert({}, PrinterFamily::MONTARO_FAMILY), 0);
     EXPECT_TRUE(locations.commands.empty());
+
+    commandTable = nullptr;
+    EXPECT_EQ(convert({}, PrinterFamily::MONTARO_FAMILY), 0) << "no tracks: the command table is not needed";
+    EXPECT_TRUE(locations.commands.empty());
+    EXPECT_EQ(convert({{"Track1Data", "ABC"}, {"GMagT1Encoding", "ISO1"}}, PrinterFamily::MONTARO_FAMILY),
+              option::OptionsConverter::COMMAND_REFUSED)
+        << "a track to encode still needs the table";
 }
 
 TEST_F(ConverterTest, TrackDataBeyondTheTrackCapacityFailsTheJob)

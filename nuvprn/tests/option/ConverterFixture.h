@@ -123,7 +123,7 @@ protected:
         const std::string bytes = payload(pairs);
         option::OptionsConverter converter(reinterpret_cast<const unsigned char*>(bytes.data()),
                                            static_cast<unsigned>(bytes.size()), &jobOptions, &locations,
-                                           &rectangles, header, family, defaults, readers, &montaro);
+                                           &rectangles, header, family, defaults, readers, commandTable);
         return converter.convert();
     }
     int doc(K::Keys key) { return jobOptions.getDocumentOptions()->getOption(key); }
@@ -135,6 +135,7 @@ protected:
     RecordingLocations locations;
     RecordingRectangles rectangles;
     FakeMontaro montaro;
+    option::converter::IMontaroCommands* commandTable = &montaro;
     input::ResourceReaders* readers = nullptr;
 };
 

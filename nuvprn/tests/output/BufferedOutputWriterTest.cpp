@@ -38,7 +38,7 @@ std::string filled(BufferedOutputWriter& writer, Sink& sink)
     return sink.received;
 }
 
-TEST(BufferedOutputWriterTest, WritesWithinCapacityOnly)
+TEST(BufferedOutputWriterTest, GrowsForAWriteBeyondItsCapacity)
 {
     BufferedOutputWriter writer(8);
     Sink sink;
@@ -48,10 +48,17 @@ TEST(BufferedOutputWriterTest, WritesWithinCapacityOnly)
     EXPECT_EQ(writer.getBufferSize(), 8u);
     EXPECT_FALSE(writer.setBufferSize(16)) << "the buffer exists already";
     EXPECT_EQ(write(writer, "abcde"), 5);
-    EXPECT_EQ(write(writer, "fghi"), 0) << "refused whole";
-    EXPECT_EQ(writer.getFilledBufferSize(), 5u);
     EXPECT_EQ(write(writer, "fgh"), 3);
-    EXPECT_EQ(filled(writer, sink), "abcdefgh");
+    EXPECT_EQ(writer.getBufferSize(), 8u) << "a write that fits exactly does not grow it";
+    EXPECT_EQ(write(writer, "ijklmnopq"), 9);
+    EXPECT_EQ(writer.getBufferSize(), 17u) << "grown to what the write needs";
+    EXPECT_EQ(write(writer, "r"), 1);
+    EXPECT_EQ(writer.getBufferSize(), 34u) << "or to twice the capacity";
+    EXPECT_EQ(writer.getFilledBufferSize(), 18u);
+    EXPECT_EQ(filled(writer, sink), "abcdefghijklmnopqr");
+    EXPECT_EQ(writer.write(nullptr, const_cast<char*>("x"), 0xFFFFFFFFu), 0)
+        << "more than the buffer's 32-bit size can hold is refused whole";
+    EXPECT_EQ(writer.getFilledBufferSize(), 18u);
 
     BufferedOutputWriter empty;
     empty.setWriter(&sink);

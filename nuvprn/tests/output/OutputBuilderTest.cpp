@@ -243,8 +243,8 @@ TEST(OutputBuilderTest, BmpFiles)
         EXPECT_EQ(header[26] | header[27] << 8, 1);
         EXPECT_EQ(header[28] | header[29] << 8, static_cast<int>(row.bits));
         EXPECT_EQ(word(34), static_cast<int>(kPixels));
-        EXPECT_EQ(word(38), 300);
-        EXPECT_EQ(word(42), 300);
+        EXPECT_EQ(word(38), 11811) << "300 dpi in pixels per metre";
+        EXPECT_EQ(word(42), 11811);
         if (row.bits == 8) {
             EXPECT_EQ(word(54 + 4 * 200), 200 | 200 << 8 | 200 << 16);
         } else if (row.bits == 1) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,23 +74,41 @@ TEST_F(PrintFileTest, ColourCardOfTheStandardFamily)
     }
 }
 
+// A high-quality face with every panel of the standard family.
+const std::vector<std::pair<std::string, std::string>> kEveryPanel = {
+    {"GRibbonType", "RC_YMCKO"},
+    {"GHighQualityMode", "ON"},
+    {"ISendBlankPanel", "ON"},
+    {"FBlackManagement", "ALLBLACKPOINT"},
+    {"FOverlayManagement", "FULLVARNISH"},
+    {"FOverlaySecondManagement", "FULLVARNISH"},
+    {"FUvManagement", "FULLUV"}};
+
 TEST_F(PrintFileTest, HighQualityCardWithEveryPanelIsSent)
 {
     start(PrinterFamily::STANDARD_FAMILY);
-    ASSERT_EQ(processor_->setOptions(job_.options({{"GRibbonType", "RC_YMCKO"},
-                                                   {"GHighQualityMode", "ON"},
-                                                   {"ISendBlankPanel", "ON"},
-                                                   {"FBlackManagement", "ALLBLACKPOINT"},
-                                                   {"FOverlayManagement", "FULLVARNISH"},
-                                                   {"FOverlaySecondManagement", "FULLVARNISH"},
-                                                   {"FUvManagement", "FULLUV"}})),
-              0);
+    ASSERT_EQ(processor_->setOptions(job_.options(kEveryPanel)), 0);
     ASSERT_EQ(printFace(1016, 648), 0);
     const std::string file = finish();
     for (const char* panel : {"y;256;", "m;256;", "c;256;", "k;2;", "o;2;", "l;2;", "f;256;"}) {
         EXPECT_EQ(count(file, ESC + "Db;" + panel), 1u) << panel;
     }
     EXPECT_GT(file.size(), 4u * 658368) << "three colour planes and the UV panel of one byte per dot";
+    EXPECT_TRUE(file.ends_with(ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"));
+}
+
+TEST_F(PrintFileTest, PassthroughDataBeyondTheCardMarginIsSentWhole)
+{
+    // Every panel fills the card's buffer up to its command margin; the
+    // passthrough block alone is larger than that margin.
+    start(PrinterFamily::STANDARD_FAMILY);
+    ASSERT_EQ(processor_->setOptions(job_.options(kEveryPanel)), 0);
+    const std::string passthrough = ESC + "Pcmd;" + std::string(3 * 8192, 'P') + "\r";
+    ASSERT_EQ(processor_->addPassthroughData(job_.bundle(PASSTHROUGH, passthrough)), 0);
+    ASSERT_EQ(printFace(1016, 648), 0);
+    const std::string file = finish();
+    EXPECT_EQ(count(file, passthrough), 1u);
+    EXPECT_EQ(count(file, ESC + "Db;f;256;"), 1u) << "the panels after it are all there";
     EXPECT_TRUE(file.ends_with(ESC + "Psync;11;1\r<END>" + ESC + "Psync;11;0\r"));
 }
 

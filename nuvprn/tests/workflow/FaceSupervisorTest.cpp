@@ -405,6 +405,19 @@ TEST(FaceSupervisorTest, PanelWithoutOutputWritesNothingAndCountsAsSent)
                        invariantOf(card.face->getMonoInvariant()) + kTail);
 }
 
+TEST(FaceSupervisorTest, PanelWhoseOutputCannotBeBuiltFailsTheFace)
+{
+    StandardFace card;
+    ASSERT_TRUE(card.process(sampleImage("photo.bmp")));
+    // The panels were built for the card; a media grown since asks more
+    // than they hold, so no output builder can be initialised.
+    card.media.setSize(card.media.width * 2, card.media.height);
+    LogCapture log(nuvprn::log::ERROR);
+    RecordingWriter writer;
+    EXPECT_NE(card.send(writer), 0);
+    EXPECT_THAT(log.text(), HasSubstr("[ERROR - the panel's output cannot be built]"));
+}
+
 TEST(FaceSupervisorTest, LegacyDriverWritesBareChunksWithoutInvariantUvOrSecondOverlay)
 {
     StandardFace card({{K::BLACK_MANAGEMENT, 14},
@@ -526,7 +539,7 @@ TEST(FaceSupervisorTest, MissingHeadTailOrWriterFailsAtOnce)
     }
 }
 
-TEST(FaceSupervisorTest, ColourProfileConvertsTheImageOrIsIgnored)
+TEST(FaceSupervisorTest, ColourProfileConvertsTheImageIsIgnoredOrFailsTheFace)
 {
     const FaceImage image = sampleImage("photo.bmp");
     StandardFace plain;
@@ -548,30 +561,43 @@ TEST(FaceSupervisorTest, ColourProfileConvertsTheImageOrIsIgnored)
     }
 
     // Without a profile reader, or with a reader that has no profile, the
-    // image goes on unchanged.
+    // driver's profile is left out and the image goes on unchanged; a custom
+    // profile that was asked for fails the face.
     MemoryReader empty;
     struct Case
     {
         const char* name;
+        int mode;
         MemoryReader* reader;
         const char* reason;
     };
     const Case cases[] = {
-        {"no reader", nullptr,
+        {"no reader", 35, nullptr,
          "[RAWPROCESSOR] [FaceSupervisor::runColorProfileProcessing] [Invalid data or parameters]"},
-        {"no profile", &empty,
+        {"no profile", 35, &empty,
+         "[RAWPROCESSOR] [FaceSupervisor::runColorProfileProcessing] [Invalid color profile data]"},
+        {"no custom reader", 2, nullptr,
+         "[RAWPROCESSOR] [FaceSupervisor::runColorProfileProcessing] [Invalid data or parameters]"},
+        {"no custom profile", 2, &empty,
          "[RAWPROCESSOR] [FaceSupervisor::runColorProfileProcessing] [Invalid color profile data]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandardFace card({{K::COLOR_PROFILE_MODE, 35}});
+        StandardFace card({{K::COLOR_PROFILE_MODE, c.mode}});
         if (c.reader != nullptr) {
             card.face->setResourceReader(FaceResourceReader::ColorProfile, c.reader);
         }
         LogCapture log(nuvprn::log::WARNING);
-        ASSERT_TRUE(card.process(image));
+        const bool custom = c.mode == 2;
+        ASSERT_EQ(card.process(image), !custom);
         const std::string text = log.text();
         EXPECT_THAT(text, HasSubstr(c.reason));
+        if (custom) {
+            EXPECT_THAT(text,
+                        HasSubstr("[ERROR - the custom color profile asked for cannot be read: the face "
+                                  "is not printed]"));
+            continue;
+        }
         EXPECT_THAT(
             text,
             HasSubstr("[RAWPROCESSOR] [FaceSupervisor::runMainGraphicalProcessing] [Color profile ignored]"));

@@ -97,9 +97,18 @@ TEST(MonoDeviceSupervisorTest, OutputBuilderOfThePanel)
     MonoDeviceSupervisor black(Data::MONO_PANEL, &media, PrinterFamily::STANDARD_FAMILY, nullptr, nullptr,
                                nullptr);
     ASSERT_TRUE(black.newRaster(&media, true));
-    std::unique_ptr<output::IGDataOutputBuilder> builder(black.getIGDataOutputBuilder());
+    bool failed = true;
+    std::unique_ptr<output::IGDataOutputBuilder> builder(black.getIGDataOutputBuilder(&failed));
     ASSERT_NE(builder, nullptr);
+    EXPECT_FALSE(failed);
     EXPECT_EQ(builder->getOutputSize(), 8 + media.oneBitSize + 1);
+
+    // A media grown since the raster was made asks more than the panel
+    // holds: the builder cannot be initialised, and the caller is told so.
+    media.setSize(media.width * 2, media.height);
+    std::unique_ptr<output::IGDataOutputBuilder> refused(black.getIGDataOutputBuilder(&failed));
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_TRUE(failed);
 }
 
 TEST(MonoDeviceSupervisorTest, SavePadsColourRows)

@@ -43,17 +43,19 @@ int dispatch(Bundle* bundle, nuvprn::processor::IJobProcessor* processor)
 
 } // namespace
 
-int BufferBundleWrapper::wrap(std::vector<Bundle*>* bundles, nuvprn::processor::IJobProcessor* processor)
+int BufferBundleWrapper::wrap(std::vector<Bundle*>* bundles, nuvprn::processor::IJobProcessor* processor,
+                              std::size_t* failedAt)
 {
     if (bundles == nullptr) {
         return 0;
     }
-    for (Bundle* bundle : *bundles) {
-        if (bundle == nullptr || processor == nullptr) {
-            return 1;
-        }
-        const int result = dispatch(bundle, processor);
+    for (std::size_t i = 0; i < bundles->size(); ++i) {
+        Bundle* bundle = (*bundles)[i];
+        const int result = bundle == nullptr || processor == nullptr ? 1 : dispatch(bundle, processor);
         if (result != 0) {
+            if (failedAt != nullptr) {
+                *failedAt = i;
+            }
             return result;
         }
     }

@@ -11,8 +11,9 @@ class BufferBundleWrapper
 {
 public:
     // 0 when every bundle was taken (also for an empty list); otherwise the
-    // first non-zero result, and the bundles after it are not handed over.
-    // Types 0, 1 and 13 are skipped; 11, 14, 15, 16 and above 17 give 1.
+    // first non-zero result, with the index of its bundle in `failedAt`, and
+    // the bundles after it are not handed over. Types 0, 1 and 13 are
+    // skipped; 11, 14, 15, 16 and above 17 give 1.
     static int wrap(std::vector<nuvprn::bundle::Bundle*>* bundles,
-                    nuvprn::processor::IJobProcessor* processor);
+                    nuvprn::processor::IJobProcessor* processor, std::size_t* failedAt = nullptr);
 };

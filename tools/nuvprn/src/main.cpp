@@ -17,8 +17,16 @@ int main(int argc, const char** argv)
         std::puts("Error \r");
         return 1;
     }
-    nuvprn::log::InternalLog::console(true);
-    nuvprn::log::InternalLog::setLogLevel(nuvprn::log::WARNING);
+    using nuvprn::log::InternalLog;
+    InternalLog::console(true);
+    // The processor's errors tell why a run failed, so they are always
+    // shown; its debug switch, when on, shows its warnings too.
+    if (InternalLog::getDebugValue(InternalLog::DEBUG_PCS_KEY_NAME) != 0) {
+        InternalLog::setLogLevel(nuvprn::log::WARNING);
+    } else {
+        InternalLog::enable();
+        InternalLog::setLogLevel(nuvprn::log::ERROR);
+    }
     if (!nuvprn::alloc::Allocator::create()) {
         std::fputs("\r\nRawProcessorSimulator - ERROR: Unable to create allocator object\n\n", stderr);
         return 1;

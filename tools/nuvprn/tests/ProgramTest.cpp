@@ -9,11 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,7 +81,9 @@ protected:
     }
 
     // The program reads its log switch under NUVARA_ROOT, never the system's.
-    nuvtest::TestRoot root{"nuvprn-program-root"};
+    nuvtest::TestRoot root{
+        "nuvprn-program-root",
+        {"/etc/printers", "/opt/nuvara", "/var/run", "/tmp", "/Library/ColorSync/Profiles"}};
     nuvtest::TempDir dir{"nuvprn-program"};
 };
 
@@ -117,7 +126,7 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     EXPECT_TRUE(fs::exists(dir / "card_1_black.bmp"));
     EXPECT_TRUE(fs::exists(dir / "card_1_All.bmp"));
     EXPECT_EQ(nuvtest::readFile(dir / "card_commands.txt"),
-              "<CARD><FACE>Pr;a\n<BINARY>\nDb;k;2;\n</BINARY></FACE>Se\n</CARD>");
+              "<CARD><FACE>Pr;a\n<BINARY>Db;k;2;\n</BINARY></FACE>Se\n</CARD>");
 
     write("mtar.prn", prn::montaroPanel('k', std::string(prn::kMontaroPlane, '\0')) + prn::montaroFaceEnd());
     EXPECT_EQ(run({"-d", "-mtar", "-prn", "mtar.prn"}).status, 0);
@@ -125,94 +134,273 @@ TEST_F(ProgramTest, DecodeWritesThePanelsAndTheCommandTextBesideThePrintFile)
     EXPECT_FALSE(fs::exists(dir / "mtar_commands.txt")) << "Montaro panels are no text commands";
 }
 
-TEST_F(ProgramTest, DecodeFailures)
+// The header of an uncompressed BMP file without its pixels.
+std::string bmpHeader(std::int32_t width, std::int32_t height, std::uint16_t bits)
 {
-    ProgramRun result = run({"-d", "-nuv", "-prn", "missing.prn"});
-    EXPECT_EQ(result.err, "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: missing.prn\n\n");
-    EXPECT_NE(result.out.find("Error \r\n"), std::string::npos);
-    EXPECT_EQ(result.status, 1);
-
-    write("cut.prn", prn::binary({prn::panel("Db;k;2;", "short")}));
-    result = run({"-d", "-nuv", "-prn", "cut.prn"});
-    EXPECT_NE(result.err.find("RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: cut.prn\n\n"),
-              std::string::npos)
-        << result.err;
-    EXPECT_EQ(result.status, 1);
+    std::string header(54, '\0');
+    const auto put = [&header](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            header[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(width), 4);
+    put(22, static_cast<std::uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, bits, 2);
+    return header;
 }
 
-TEST_F(ProgramTest, EncodeFromBundleFiles)
+TEST_F(ProgramTest, EveryFailureEndsWithStatusOneAndItsReason)
 {
+    const std::string photo = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
+    const std::string duplex = std::string(NUVPRN_OPTIONS_DIR) + "/nuv.options";
+    const std::string bits(prn::kStandardOneBit, '\0');
+    const std::string standardFile =
+        prn::card(prn::command("Pr;a") + prn::binary({prn::panel("Db;k;2;", bits)}));
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const std::string oneSided = "GRibbonType\nRC_YMCKO\n";
     struct Case
     {
         const char* name;
-        Bytes stream;
-        const char* message;
-        int status;
+        std::vector<std::string> arguments;
+        Files files;
+        const char* reason;
     } cases[] = {
-        {"empty file", {}, "\r\nRawProcessorSim::encodePrn - No bundle data to process\n", 0},
+        // clang-format off
+        {"two-sided options without a back image",
+         {"-e", "-nuv", "-options", duplex, "-front", photo, "-output", "card.prn"}, {},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Nothing written to card.prn: the options ask for a back side "
+         "and no back image was given, so no card was printed\n\n"},
+        {"missing output folder",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-output", "missing/card.prn"},
+         {{"job.options", oneSided}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to create the output file missing/card.prn: the output "
+         "folder does not exist\n\n"},
+        // The pixel area (1.2 GB, a sparse file) is never read.
+        {"image too large",
+         {"-e", "-nuv", "-options", "job.options", "-front", "huge.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"huge.bmp", bmpHeader(20000, 20000, 24)}},
+         "Unable to load front image: huge.bmp (image too large: 20000 x 20000 pixels, at most 16384 on each "
+         "side)\n\n"},
+        {"top-down image",
+         {"-e", "-nuv", "-options", "job.options", "-front", "top.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"top.bmp", bmpHeader(4, -4, 24) + std::string(48, '\0')}},
+         "Unable to load front image: top.bmp (top-down BMP (negative height) not supported: bottom-up rows "
+         "only)\n\n"},
+        {"8-bit back image",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-back", "gray.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"gray.bmp", bmpHeader(4, 4, 8) + std::string(1040, '\0')}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: gray.bmp (8-bit BMP not supported: "
+         "24- or 1-bit images only)\n\n"},
+        {"pixels cut short",
+         {"-e", "-nuv", "-options", "job.options", "-front", "cut.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}, {"cut.bmp", bmpHeader(4, 4, 24) + "abc"}},
+         "Unable to load front image: cut.bmp (the file is shorter than its pixel data)\n\n"},
+        {"missing front image",
+         {"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}},
+         "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp (No such file or "
+         "directory)\n\n"},
+        {"missing back image",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-back", "none.bmp", "-output", "card.prn"},
+         {{"job.options", oneSided}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp (No such file or "
+         "directory)\n\n"},
+        {"missing options file",
+         {"-e", "-nuv", "-options", "missing.options", "-front", photo, "-output", "card.prn"}, {},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n"},
+        {"blanks and carriage returns only",
+         {"-e", "-nuv", "-options", "blank.options", "-front", photo, "-output", "card.prn"},
+         {{"blank.options", "  \r \r"}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: No options to process in blank.options\n\n"},
+        {"custom colour profile not found",
+         {"-e", "-nuv", "-options", "job.options", "-front", photo, "-output", "card.prn"},
+         {{"job.options", oneSided + "GColorProfileMode\nCUSTOM\nIGColorProfileCustom\n"
+                                     "/Library/ColorSync/Profiles/missing.icc\n"}},
+         "[ERROR - resource file not found (/Library/ColorSync/Profiles/missing.icc)]"},
+        {"empty bundle file",
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"}, {{"job.bundles", ""}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: No bundle data to process in job.bundles\n\n"},
         {"server and driver type only",
-         [] {
-             Bytes bytes = record(0, std::string("srv\0", 4));
-             const Bytes driver = record(13, "CORVEL");
-             bytes.insert(bytes.end(), driver.begin(), driver.end());
-             return bytes;
-         }(),
-         "", 0},
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"},
+         {{"job.bundles", [] {
+               Bytes bytes = record(0, std::string("srv\0", 4));
+               const Bytes driver = record(13, "CORVEL");
+               bytes.insert(bytes.end(), driver.begin(), driver.end());
+               return std::string(bytes.begin(), bytes.end());
+           }()}},
+         "Nothing written to card.prn: the bundle data holds no face image (BITMAP bundle)\n\n"},
         {"two bundles and stray bytes",
-         [] {
-             Bytes bytes = record(0, std::string("a\0", 2));
-             const Bytes second = record(1, std::string("1\0", 2));
-             bytes.insert(bytes.end(), second.begin(), second.end());
-             bytes.insert(bytes.end(), {1, 2, 3});
-             return bytes;
-         }(),
-         "", 1},
-        {"an error bundle first", record(14, "ERROR"), "", 1},
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"},
+         {{"job.bundles", [] {
+               Bytes bytes = record(0, std::string("a\0", 2));
+               const Bytes second = record(1, std::string("1\0", 2));
+               bytes.insert(bytes.end(), second.begin(), second.end());
+               bytes.insert(bytes.end(), {1, 2, 3});
+               return std::string(bytes.begin(), bytes.end());
+           }()}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Invalid bundle data\n\n"},
+        {"an error bundle first",
+         {"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"},
+         {{"job.bundles", [] {
+               const Bytes bytes = record(14, "ERROR");
+               return std::string(bytes.begin(), bytes.end());
+           }()}},
+         "\r\nRawProcessorSim::encodePrn - ERROR: The processor refused bundle 1 (type 14): result 1\n\n"},
+        {"missing bundle file",
+         {"-e", "-nuv", "-bundle", "missing", "-output", "card.prn"}, {},
+         "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"},
+        {"missing print file", {"-d", "-nuv", "-prn", "missing.prn"}, {},
+         "\r\nRawProcessorSim::decodePrn - ERROR: Unable to open prn file: missing.prn\n\n"},
+        {"panel cut short", {"-d", "-nuv", "-prn", "cut.prn"},
+         {{"cut.prn", prn::binary({prn::panel("Db;k;2;", "short")})}},
+         "RawProcessorSim::decodePrn - ERROR: Unable to parse prn file: cut.prn\n\n"},
+        {"empty print file", {"-d", "-nuv", "-prn", "empty.prn"}, {{"empty.prn", ""}},
+         "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: empty.prn (the file is empty)\n\n"},
+        {"a BMP renamed .prn", {"-d", "-nuv", "-prn", "photo.prn"},
+         {{"photo.prn", nuvtest::readFile(photo)}},
+         "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: photo.prn (not a print file of "
+         "the standard family (-nuv))\n\n"},
+        {"a standard file decoded as Montaro", {"-d", "-mtar", "-prn", "standard.prn"},
+         {{"standard.prn", standardFile}},
+         "\r\nRawProcessorSim::decodePrn - ERROR: No panel found in prn file: standard.prn (not a print file of "
+         "the Montaro family (-mtar))\n\n"},
+        // clang-format on
     };
     for (const Case& c : cases) {
-        write("job.bundles", c.stream);
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, content] : c.files) {
+            write(name, content);
+        }
+        if (c.files.size() == 2 && c.files[1].first == "huge.bmp") {
+            fs::resize_file(dir / "huge.bmp", 54 + 3ull * 20000 * 20000);
+        }
         write("card.prn", "previous print file");
-        const ProgramRun result = run({"-e", "-nuv", "-bundle", "job.bundles", "-output", "card.prn"});
-        EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err;
-        EXPECT_NE(result.out.find(c.message), std::string::npos) << c.name << ": " << result.out;
-        EXPECT_NE(result.out.find(c.status == 0 ? "End \r\n" : "Error \r\n"), std::string::npos) << c.name;
+        const ProgramRun result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.out.find("\r\nProcessing... Error \r\n"), std::string::npos) << result.out;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
         EXPECT_EQ(nuvtest::readFile(dir / "card.prn"), "previous print file")
-            << c.name << ": a run without print data leaves the output alone";
+            << "a failed run leaves it alone";
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            EXPECT_EQ(entry.path().filename().string().find("card.prn."), std::string::npos)
+                << "temporary file left: " << entry.path();
+        }
+        for (const auto& [name, content] : c.files) {
+            fs::remove(dir / name);
+        }
     }
-    EXPECT_NE(
-        run({"-e", "-nuv", "-bundle", "missing", "-output", "x.prn"})
-            .err.find("\r\nRawProcessorSim::encodePrn - ERROR: Unable to open bundle file: missing\n\n"),
-        std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "x.prn"));
 }
 
-TEST_F(ProgramTest, EncodeFromImagesChecksItsInputs)
+TEST_F(ProgramTest, AMissingDefaultOptionsFileIsReportedAndIgnored)
 {
-    write("blank.options", "  \r \r");
     write("job.options", "GRibbonType\nRC_YMCKO\n");
-    ProgramRun result =
-        run({"-e", "-nuv", "-options", "blank.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_NE(result.out.find("\r\nRawProcessorSim::encodePrn - No options to process\n"), std::string::npos)
-        << "blanks and carriage returns only";
-    result = run({"-e", "-nuv", "-options", "missing.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_EQ(result.err,
-              "\r\nRawProcessorSim::encodePrn - ERROR: Unable to open options file: missing.options\n\n");
-    EXPECT_EQ(result.status, 1);
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn"});
-    EXPECT_EQ(result.err,
-              "\r\nRawProcessorSim::encodePrn - ERROR : Unable to load front image: none.bmp\n\n");
-    EXPECT_EQ(result.status, 1);
-    const std::string front = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", front, "-back", "none.bmp", "-output",
-                  "card.prn"});
-    EXPECT_EQ(result.err, "\r\nRawProcessorSim::encodePrn - ERROR: Unable to load back image: none.bmp\n\n");
-    EXPECT_EQ(result.status, 1);
-    result = run({"-e", "-nuv", "-options", "job.options", "-front", "none.bmp", "-output", "card.prn",
-                  "-default", "missing.defaults"});
+    const ProgramRun result =
+        run({"-e", "-nuv", "-options", "job.options", "-front", std::string(NUVPRN_SAMPLES_DIR) + "/logo.bmp",
+             "-output", "card.prn", "-default", "missing.defaults"});
     EXPECT_NE(result.out.find("\r\nRawProcessorSim::setDefaultOptions - Unable to open default options file: "
                               "missing.defaults\n\n"),
               std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "card.prn"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(dir / "card.prn"));
+}
+
+TEST_F(ProgramTest, CustomColourProfileInTheProfileFolderIsUsed)
+{
+    fs::copy_file(std::string(NUVPRN_SAMPLES_DIR) + "/card-lut.icc",
+                  root.root() + "/Library/ColorSync/Profiles/card.icc");
+    write("plain.options", "GRibbonType\nRC_YMCKO\n");
+    write("profiled.options", "GRibbonType\nRC_YMCKO\nGColorProfileMode\nCUSTOM\nIGColorProfileCustom\n"
+                              "/Library/ColorSync/Profiles/card.icc\n");
+    const std::string photo = std::string(NUVPRN_SAMPLES_DIR) + "/photo.bmp";
+    ProgramRun result =
+        run({"-e", "-nuv", "-options", "profiled.options", "-front", photo, "-output", "p.prn"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(run({"-e", "-nuv", "-options", "plain.options", "-front", photo, "-output", "q.prn"}).status,
+              0);
+    EXPECT_NE(nuvtest::readFile(dir / "p.prn"), nuvtest::readFile(dir / "q.prn"))
+        << "the profile was applied";
+}
+
+// The entries of the folder whose names begin with `prefix`.
+std::vector<std::string> entriesStartingWith(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            found.push_back(name);
+        }
+    }
+    return found;
+}
+
+TEST_F(ProgramTest, ASignalMidEncodeRemovesTheTemporaryFile)
+{
+    // A large front image keeps the run busy while its temporary file exists.
+    const std::int32_t width = 2400;
+    const std::int32_t height = 1600;
+    std::string image = bmpHeader(width, height, 24);
+    image.resize(54 + 3ull * width * height, '\x7f');
+    write("large.bmp", image);
+    write("job.options", "GRibbonType\nRC_YMCKO\n");
+    const std::vector<std::string> arguments = {NUVPRN_PROGRAM, "-e",          "-nuv",
+                                                "-options",     "job.options", "-front",
+                                                "large.bmp",    "-output",     "card.prn"};
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int caught = 0;
+        for (int attempt = 0; attempt < 20 && caught == 0; ++attempt) {
+            posix_spawnattr_t attributes;
+            posix_spawnattr_init(&attributes);
+            sigset_t defaults;
+            sigemptyset(&defaults);
+            sigaddset(&defaults, SIGTERM);
+            sigaddset(&defaults, SIGINT);
+            posix_spawnattr_setsigdefault(&attributes, &defaults);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+            pid_t child = -1;
+            ASSERT_EQ(posix_spawn(&child, NUVPRN_PROGRAM, &actions, &attributes, argv.data(), environ), 0);
+            posix_spawn_file_actions_destroy(&actions);
+            posix_spawnattr_destroy(&attributes);
+            // Wait for the temporary file; a run that ends first is tried again.
+            int status = 0;
+            bool ended = false;
+            while (entriesStartingWith(dir.path(), "card.prn.").empty()) {
+                if (::waitpid(child, &status, WNOHANG) == child) {
+                    ended = true;
+                    break;
+                }
+            }
+            if (!ended) {
+                ASSERT_EQ(::kill(child, signal), 0);
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+            }
+            if (WIFSIGNALED(status)) {
+                EXPECT_EQ(WTERMSIG(status), signal) << "the run ends by the signal it was sent";
+                ++caught;
+            }
+            EXPECT_EQ(entriesStartingWith(dir.path(), "card.prn."), std::vector<std::string>{});
+            fs::remove(dir / "card.prn");
+        }
+        EXPECT_EQ(caught, 1) << "no run was caught while it wrote";
+    }
 }
 
 TEST_F(ProgramTest, EncodeWritesANewPrintFileEachRun)
@@ -279,7 +467,10 @@ TEST_F(ProgramTest, DemoScriptDecodesAPrintFileIntoItsOutputFolder)
     write("empty.prn", "");
     result = demo({"--decode", "empty.prn", "nuv", "demo"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("demo-nuvprn: the print file holds no panel"), std::string::npos) << result.err;
+    EXPECT_NE(
+        result.err.find("No panel found in prn file: " + (dir / "demo/card.prn") + " (the file is empty)"),
+        std::string::npos)
+        << result.err;
     EXPECT_FALSE(fs::exists(dir / "demo/card_1_All.bmp")) << "images of an earlier run are removed";
     EXPECT_EQ(demo({"laser"}).status, 2);
 }

@@ -259,34 +259,45 @@ TEST(FileWriterTest, AnOutputIsReplacedOnlyByAWholeRun)
     nuvtest::writeFile(output, "previous print file");
     unsigned char first[] = "first ";
     unsigned char second[] = "second";
+    const auto files = [&dir] {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            ++count;
+        }
+        return count;
+    };
     {
         FileWriter writer(output.c_str());
         unsigned written = 0;
+        EXPECT_EQ(writer.Write(first, 6, &written), 1) << "nothing is written before open";
+        ASSERT_TRUE(writer.open());
         ASSERT_EQ(writer.Write(first, 6, &written), 0);
         EXPECT_EQ(written, 6u);
         ASSERT_EQ(writer.Write(second, 6, &written), 0);
         EXPECT_EQ(nuvtest::readFile(output), "previous print file") << "nothing is visible before the commit";
         ASSERT_TRUE(writer.commit());
+        EXPECT_TRUE(writer.temporary().empty());
     }
     EXPECT_EQ(nuvtest::readFile(output), "first second") << "a new file, not appended to the old one";
     {
         FileWriter failed(output.c_str());
+        ASSERT_TRUE(failed.open());
         unsigned written = 0;
         ASSERT_EQ(failed.Write(first, 6, &written), 0);
     }
     EXPECT_EQ(nuvtest::readFile(output), "first second") << "a run that did not commit changes nothing";
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        ++files;
-    }
-    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+    EXPECT_EQ(files(), 1u) << "no temporary file is left behind";
 
-    FileWriter nothing((dir / "empty.prn").c_str());
-    EXPECT_TRUE(nothing.commit());
-    EXPECT_FALSE(std::filesystem::exists(dir / "empty.prn"));
+    FileWriter nothing(output.c_str());
+    ASSERT_TRUE(nothing.open());
+    EXPECT_FALSE(nothing.wroteAny());
+    EXPECT_FALSE(nothing.commit()) << "no print data is no print file";
+    EXPECT_EQ(nothing.error(), "no print data was produced");
+    EXPECT_EQ(nuvtest::readFile(output), "first second");
+
     FileWriter nowhere((dir / "no/such/folder.prn").c_str());
-    unsigned written = 0;
-    EXPECT_EQ(nowhere.Write(first, 6, &written), 1);
+    EXPECT_FALSE(nowhere.open());
+    EXPECT_EQ(nowhere.error(), "the output folder does not exist");
 }
 
 } // namespace

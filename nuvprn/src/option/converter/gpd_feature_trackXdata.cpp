@@ -39,6 +39,9 @@ void gpd_feature_trackXdata::addNuvMagData(OptionsConverterData* data, const cha
 
 void gpd_feature_trackXdata::addMtarMagData(OptionsConverterData* data, const char* const* tracks)
 {
+    if (tracks[0] == nullptr && tracks[1] == nullptr && tracks[2] == nullptr) {
+        return;
+    }
     if (data->montaro == nullptr) {
         InternalLog::print(log::ERROR,
                            L"[RAWPROCESSOR] [gpd_feature_trackXdata::addMtarMagData] [ERROR - no Montaro "

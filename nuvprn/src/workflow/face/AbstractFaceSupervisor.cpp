@@ -199,9 +199,10 @@ void AbstractFaceSupervisor::mainOperation(bool colorFace, bool colorInput, int 
     }
 }
 
-void AbstractFaceSupervisor::beforeFaceImage(MonoDeviceSupervisor*, bool, unsigned char**, unsigned int,
+bool AbstractFaceSupervisor::beforeFaceImage(MonoDeviceSupervisor*, bool, unsigned char**, unsigned int,
                                              unsigned int, unsigned int)
 {
+    return true;
 }
 
 bool AbstractFaceSupervisor::rasteriseFaceImage(unsigned char* image, unsigned int size, unsigned int width,
@@ -220,8 +221,8 @@ bool AbstractFaceSupervisor::rasteriseFaceImage(unsigned char* image, unsigned i
         target != nullptr ? goperation::GRasterOperationFactory::build(target, type, nullptr) : nullptr;
     bool result = source != nullptr && raster != nullptr;
     if (result) {
-        beforeFaceImage(target, colorFace, &image, size, width, height);
-        result = source->setRaster(image, size, width, height);
+        result = beforeFaceImage(target, colorFace, &image, size, width, height) &&
+                 source->setRaster(image, size, width, height);
     }
     goperation::CoordinateFunction x = nullptr;
     goperation::CoordinateFunction y = nullptr;
@@ -426,10 +427,11 @@ bool AbstractFaceSupervisor::writeChunks(output::IOutputWriter* writer, void* co
     return true;
 }
 
-output::IGDataOutputBuilder* AbstractFaceSupervisor::outputBuilderOf(IGDataSupervisor* panel)
+output::IGDataOutputBuilder* AbstractFaceSupervisor::outputBuilderOf(IGDataSupervisor* panel, bool* failed)
 {
+    *failed = false;
     auto* supervisor = dynamic_cast<MonoDeviceSupervisor*>(panel);
-    return supervisor != nullptr ? supervisor->getIGDataOutputBuilder() : nullptr;
+    return supervisor != nullptr ? supervisor->getIGDataOutputBuilder(failed) : nullptr;
 }
 
 bool AbstractFaceSupervisor::writePanel(output::IOutputWriter* writer, void* context, IGDataSupervisor* panel,
@@ -438,9 +440,14 @@ bool AbstractFaceSupervisor::writePanel(output::IOutputWriter* writer, void* con
     if (writer == nullptr || panel == nullptr) {
         return false;
     }
-    output::IGDataOutputBuilder* builder = outputBuilderOf(panel);
+    bool failed = false;
+    output::IGDataOutputBuilder* builder = outputBuilderOf(panel, &failed);
     if (builder == nullptr) {
-        return true;
+        if (failed) {
+            InternalLog::print(
+                log::ERROR, L"[RAWPROCESSOR] [%ls] [ERROR - the panel's output cannot be built]", operation);
+        }
+        return !failed;
     }
     const unsigned outputSize = builder->getOutputSize();
     bool result = true;

@@ -117,8 +117,8 @@ protected:
     // black panel through the family's hooks and projections.
     bool rasteriseFaceImage(unsigned char* image, unsigned int size, unsigned int width, unsigned int height);
     // Before the image is loaded: the family's own steps (they may replace
-    // the image bytes, which stay the caller's).
-    virtual void beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+    // the image bytes, which stay the caller's). False fails the face.
+    virtual bool beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
                                  unsigned int size, unsigned int width, unsigned int height);
     // The projections from the target panel to the image for the face
     // orientation.
@@ -195,7 +195,7 @@ protected:
                             output::IGDataOutputBuilder* builder, unsigned outputSize, bool sizeFirst);
     // The panel's new output builder (owned by the caller), or null when the
     // panel has none.
-    static output::IGDataOutputBuilder* outputBuilderOf(IGDataSupervisor* panel);
+    static output::IGDataOutputBuilder* outputBuilderOf(IGDataSupervisor* panel, bool* failed);
     // Writes one panel's output: as a binary section ("<BINARY Size=n>", the
     // chunks, "</BINARY>") when `framed`, else the chunks bare; nothing for a
     // panel without output. False without writer or panel, or on a short

@@ -145,7 +145,7 @@ bool FaceSupervisor::runMainGraphicalProcessing(unsigned char* image, unsigned i
     return rasteriseFaceImage(image, size, width, height);
 }
 
-void FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+bool FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
                                      unsigned int size, unsigned int width, unsigned int height)
 {
     buildInvariant(colorFace ? GDInvariantProcessorIFactory::COLOR_CHAIN
@@ -154,10 +154,17 @@ void FaceSupervisor::beforeFaceImage(MonoDeviceSupervisor* target, bool colorFac
     const int profileMode = value(K::COLOR_PROFILE_MODE);
     if ((profileMode == K::DRIVER_PROFILE || profileMode == K::CUSTOM_PROFILE) &&
         !runColorProfileProcessing(image, size, width, height)) {
+        if (profileMode == K::CUSTOM_PROFILE) {
+            InternalLog::print(log::ERROR,
+                               L"[RAWPROCESSOR] [FaceSupervisor::runMainGraphicalProcessing] [ERROR - the "
+                               L"custom color profile asked for cannot be read: the face is not printed]");
+            return false;
+        }
         InternalLog::print(
             log::WARNING,
             L"[RAWPROCESSOR] [FaceSupervisor::runMainGraphicalProcessing] [Color profile ignored]");
     }
+    return true;
 }
 
 void FaceSupervisor::faceProjections(bool colorFace, goperation::CoordinateFunction* x,
@@ -295,7 +302,12 @@ bool FaceSupervisor::sendInvariant(output::IOutputWriter* writer, void* context,
 
 bool FaceSupervisor::sendRetransfer(output::IOutputWriter* writer, void* context)
 {
-    output::IGDataOutputBuilder* builder = outputBuilderOf(uvSupervisor_);
+    bool failed = false;
+    output::IGDataOutputBuilder* builder = outputBuilderOf(uvSupervisor_, &failed);
+    if (failed) {
+        logError(L"sendRetransfer", L"ERROR - the UV panel's output cannot be built");
+        return false;
+    }
     const bool output = builder != nullptr && builder->getOutputSize() != 0;
     release(L"FaceSupervisor::sendFace", L"outbuilder", builder);
     if (!output) {

@@ -64,8 +64,10 @@ public:
     PrinterFamily::PrinterFamilyName getFamily() const { return family_; }
 
 protected:
-    // The invariant processor of the target panel and the face's colour profile.
-    void beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
+    // The invariant processor of the target panel and the face's colour
+    // profile. A custom profile that cannot be read fails the face; the
+    // driver's profile is left out when it is missing.
+    bool beforeFaceImage(MonoDeviceSupervisor* target, bool colorFace, unsigned char** image,
                          unsigned int size, unsigned int width, unsigned int height) override;
     void faceProjections(bool colorFace, goperation::CoordinateFunction* x,
                          goperation::CoordinateFunction* y) override;
