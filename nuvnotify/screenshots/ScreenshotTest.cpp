@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 extern char** environ;
@@ -195,14 +197,25 @@ protected:
             20000);
         ASSERT_EQ(screen.size(), QSize(kScreenWidth, kScreenHeight));
         QDir().mkpath(artefactFolder());
+        // Another run of the suite in the same build folder writes the same
+        // names: each run writes a name of its own, checks that file and
+        // renames it into place, which replaces the other run's file whole.
         const QString path = artefactFolder() + "/" + name + ".png";
-        QFile::remove(path);
-        ASSERT_TRUE(screen.save(path, "PNG")) << path.toStdString();
-        const QImage saved(path);
-        ASSERT_FALSE(saved.isNull()) << path.toStdString();
+        QTemporaryFile written(artefactFolder() + "/" + name + ".XXXXXX.png");
+        ASSERT_TRUE(written.open()) << written.errorString().toStdString();
+        ASSERT_TRUE(screen.save(&written, "PNG")) << written.fileName().toStdString();
+        written.close();
+        // A temporary file is the owner's only; the artefact is for anyone.
+        written.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QImage saved(written.fileName(), "PNG");
+        ASSERT_FALSE(saved.isNull()) << written.fileName().toStdString();
         const Paint paint = paintOf(saved, window.frameGeometry());
         EXPECT_TRUE(paint.drawn()) << name.toStdString() << ": " << paint.painted << " of " << paint.total
                                    << " pixels painted, " << paint.colours << " colours";
+        std::error_code renamed;
+        std::filesystem::rename(written.fileName().toStdString(), path.toStdString(), renamed);
+        ASSERT_FALSE(renamed) << path.toStdString() << ": " << renamed.message();
+        written.setAutoRemove(false);
     }
 
     // Shows a sliding window and waits until it rests at the screen's edge.
