@@ -32,6 +32,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -213,6 +215,40 @@ protected:
 
     static bool popUpShown(NotifierManagers& notifier) { return !notifier.popUps.popUp()->isHidden(); }
 
+    // With nothing waiting for an answer the service names the event "NONE"
+    // (SUPERVISION.GetEvent and the "event" of SUPERVISION.GetInfos); the
+    // notifier's next poll shows no event and offers no answer.
+    static ::testing::AssertionResult noEventSeen(const char* printerName = "P")
+    {
+        const std::string device = std::string(R"({"device":")") + printerName + "\"}";
+        const std::string event =
+            ManagedPrinterService::resultText(service().ask("SUPERVISION.GetEvent", device));
+        const QJsonObject infos =
+            QJsonDocument::fromJson(QByteArray::fromStdString(service().ask("SUPERVISION.GetInfos", "")))
+                .object();
+        const QString listed = infos.value("result")
+                                   .toObject()
+                                   .value(QString::fromUtf8(printerName))
+                                   .toObject()
+                                   .value("event")
+                                   .toString();
+        if (event != "NONE" || listed != "NONE")
+            return ::testing::AssertionFailure()
+                   << "GetEvent " << event << ", GetInfos " << listed.toStdString();
+        const QDateTime asked = QDateTime::currentDateTime();
+        PrinterInfoPtr seen;
+        if (!waitFor([&] {
+                seen = PrinterInfoStore::getPrinterInfo(QString::fromUtf8(printerName));
+                return seen && seen->getTimestamp() > asked;
+            }))
+            return ::testing::AssertionFailure() << "no poll after " << asked.toString().toStdString();
+        if (!seen->getUnexpectedEvent().isEmpty() || !seen->getUserActions().isEmpty())
+            return ::testing::AssertionFailure()
+                   << "the notifier sees the event \"" << seen->getUnexpectedEvent().toStdString()
+                   << "\" with " << seen->getUserActions().size() << " answers";
+        return ::testing::AssertionSuccess();
+    }
+
     static inline ManagedPrinterService* service_ = nullptr;
     static inline nuvemu::FirmwareDownload* firmware_ = nullptr;
     static inline std::string unavailable_;
@@ -233,6 +269,8 @@ TEST_F(NotifierServiceRunTest, ACoverOpenedMidJobIsAnsweredFromThePopUp)
     notifier.tray.menu()->actions()[4]->trigger();
     ASSERT_EQ(notifier.launcher.starts.size(), 1);
     EXPECT_EQ(notifier.launcher.starts[0].mid(1), (QStringList{"-s", "-p", "P"}));
+    // No job.
+    EXPECT_TRUE(noEventSeen());
 
     const int before = cardsDelivered();
     std::future<std::string> job = printWithTheCoverOpening();
@@ -260,6 +298,8 @@ TEST_F(NotifierServiceRunTest, ACoverOpenedMidJobIsAnsweredFromThePopUp)
     EXPECT_EQ(setEventActions(), (std::vector<std::string>{name + ":" + answer}));
     ASSERT_TRUE(waitFor(
         [&] { return notifier.tray.iconPath() == ":/icons/icones-statut-OK.png" && !popUpShown(notifier); }));
+    // The job is still there, its event answered.
+    EXPECT_TRUE(noEventSeen());
     ASSERT_TRUE(endJob()) << service().sliceLog();
 
     // Cancel, the cover still open, ends the next job: its card had not come
@@ -277,11 +317,7 @@ TEST_F(NotifierServiceRunTest, ACoverOpenedMidJobIsAnsweredFromThePopUp)
     EXPECT_EQ(setEventActions().back(), name + ":CANCEL");
     EXPECT_EQ(next.wait_for(std::chrono::milliseconds(kHangGuardMs)), std::future_status::ready);
     EXPECT_TRUE(endJob()) << service().sliceLog();
-    EXPECT_TRUE(waitFor([&] {
-        const PrinterInfoPtr now = PrinterInfoStore::getPrinterInfo("P");
-        // The service names no event with an empty text.
-        return now && (now->getUnexpectedEvent().isEmpty() || now->getUnexpectedEvent() == "NONE");
-    }));
+    EXPECT_TRUE(noEventSeen());
     shutTheCover();
 }
 

@@ -39,6 +39,11 @@ QString jsonText(const QString& value)
     return QString::fromUtf8(quoted.mid(2, quoted.size() - 4));
 }
 
+bool isNoEvent(const QString& eventName)
+{
+    return eventName.isEmpty() || eventName == QLatin1String("NONE");
+}
+
 QString resultText(QJsonObject const& reply)
 {
     return reply.contains("result") ? reply.value("result").toString() : QString();
@@ -334,9 +339,13 @@ PrinterInfoMap CommunicationChannel::printersInfoOf(QJsonObject const& reply)
         const QJsonValue event = entry.value("event");
         if (!event.isUndefined() && !event.isNull()) {
             const QStringList parts = event.toString().split(':');
-            eventName = parts.value(0);
-            if (parts.size() > 1) {
-                actions = parts.at(1).split(',');
+            // The service names no event "NONE"; an empty name is none
+            // either. Neither offers an answer.
+            if (!isNoEvent(parts.value(0))) {
+                eventName = parts.value(0);
+                if (parts.size() > 1) {
+                    actions = parts.at(1).split(',');
+                }
             }
         }
         printers.insert(name, PrinterInfoPtr::create(name, entry.value("displayName").toString(),

@@ -149,7 +149,10 @@ TEST_F(CommunicationChannelTest, EventTextsOfAPoll)
     };
     const Case cases[] = {
         {"DEF_FEEDER_EMPTY:OK,CANCEL", "DEF_FEEDER_EMPTY", {OK, CANCEL}},
+        // No event: the service's "NONE", and an empty text, offer nothing.
         {"NONE", "", {}},
+        {"", "", {}},
+        {"NONE:OK,CANCEL", "", {}},
         {"DEF_COVER_OPEN:", "DEF_COVER_OPEN", {HELP}},
         {"DEF_COVER_OPEN:RETRY,CANCEL:OK", "DEF_COVER_OPEN", {RETRY, CANCEL}},
     };
