@@ -20,6 +20,7 @@
 #include "PrintServiceBus.h"
 
 #include "nuvemu/Condition.h"
+#include "nuvemu/Emulator.h"
 #include "nuvemu/FirmwareDownload.h"
 #include "nuvemu/StatusFlags.h"
 
@@ -130,16 +131,17 @@ protected:
     // replies, each on a line, the last one PRINT.Print's.
     static std::future<std::string> printWithTheCoverOpening()
     {
-        return std::async(std::launch::async, [] { return printJob(); });
+        return std::async(std::launch::async, [] { return printJob("P", printer()); });
     }
-    static std::string printJob()
+    // The same on the printer `device`, emulated by `target`.
+    static std::string printJob(const std::string& device, nuvemu::Printer& target)
     {
         nuvemu::Condition cover;
         cover.when = nuvemu::Condition::When::BeforeCard;
-        cover.at = nextCard();
+        cover.at = static_cast<int>(target.state().job.ledger.size()) + 1;
         cover.flag = kCoverError;
-        printer().schedule(cover);
-        const std::string begun = service().ask("PRINT.Begin", R"({"device":"P"})");
+        target.schedule(cover);
+        const std::string begun = service().ask("PRINT.Begin", R"({"device":")" + device + "\"}");
         const std::string job = ManagedPrinterService::resultText(begun);
         const std::string set =
             service().ask("PRINT.Set", R"({"session":")" + job + R"(","data":"GRibbonType=RC_YMCKO"})");
@@ -150,12 +152,12 @@ protected:
         return begun + "\n" + set + "\n" + bitmap + "\n" + printed;
     }
     // Ends the printer's session and waits until the service holds no job.
-    static bool endJob()
+    static bool endJob(const std::string& printerName = "P")
     {
-        service().ask("PRINT.End", R"({"device":"P"})");
-        return ManagedPrinterService::pollEvery([] {
-            return ManagedPrinterService::errorCode(service().ask("PRINT.GetJobID", R"({"device":"P"})")) ==
-                   1706;
+        const std::string device = R"({"device":")" + printerName + "\"}";
+        service().ask("PRINT.End", device);
+        return ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::errorCode(service().ask("PRINT.GetJobID", device)) == 1706;
         });
     }
 
@@ -378,6 +380,83 @@ TEST_F(NotifierServiceRunTest, FirmwareInstallationThroughTheService)
     EXPECT_EQ(printer().state().firmwareVersion, "0513");
     QDir(QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER)))
         .removeRecursively();
+}
+
+// Printer names beyond ASCII, a Latin and a Japanese one, each a queue of
+// its own with an emulated printer: the tray lists them, the pop-up's answer
+// reaches the service and resumes the job, and the firmware check's version
+// query gets the printer's answer.
+TEST_F(NotifierServiceRunTest, PrinterNamesBeyondAscii)
+{
+    for (const char* name : {"B\u00fcro", "\u5370\u5237\u6a5f"}) {
+        const std::string printerName = name;
+        const QString qName = QString::fromUtf8(name);
+        const std::string device = R"({"device":")" + printerName + "\"}";
+        nuvemu::Emulator emulator;
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"})
+            ASSERT_TRUE(emulator.printer().raiseFlag(flag));
+        const nuvtest::ProgramResult added = nuvtest::runProgram(
+            "/usr/sbin/lpadmin", {"-p", printerName, "-E", "-v", emulator.uri(), "-P",
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd"});
+        ASSERT_EQ(added.exitCode, 0) << added.err;
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return service().ask("SUPERVISION.GetInfos", device).find("\"" + printerName + "\":") !=
+                   std::string::npos;
+        })) << service().sliceLog();
+        ASSERT_EQ(ManagedPrinterService::resultText(service().ask("SUPERVISION.AddDevice", device)), "OK");
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::errorCode(service().ask("CMD.GetStatus", device)) == 0;
+        })) << service().sliceLog();
+
+        NotifierManagers notifier(kPolling);
+        QAction* entry = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (QAction* action : notifier.tray.menu()->actions()) {
+                if (action->text() == qName + " (Ready)")
+                    entry = action;
+            }
+            return entry != nullptr;
+        })) << name;
+        entry->trigger();
+        ASSERT_EQ(notifier.launcher.starts.size(), 1);
+        EXPECT_EQ(notifier.launcher.starts[0].mid(1), (QStringList{"-s", "-p", qName}));
+
+        // The version query of the firmware check.
+        notifier.printers.sendCommand(qName, "Rfv");
+        EXPECT_TRUE(waitFor([&] {
+            return notifier.printers.getCmdResponse() ==
+                   QString::fromStdString(emulator.printer().state().firmwareVersion);
+        })) << name
+            << ": " << notifier.printers.getCmdResponse().toStdString();
+
+        const int before = emulator.printer().state().job.cardsDelivered;
+        const std::size_t answers = setEventActions().size();
+        std::future<std::string> job =
+            std::async(std::launch::async, [&] { return printJob(printerName, emulator.printer()); });
+        ASSERT_TRUE(waitFor([&] {
+            const PrinterInfoPtr info = PrinterInfoStore::getPrinterInfo(qName);
+            return popUpShown(notifier) && info && info->getUnexpectedEvent() == kCoverError;
+        })) << name
+            << "\n"
+            << service().sliceLog();
+        EXPECT_EQ(notifier.popUps.currentEntry()->getId(), qName);
+        Ui::PopUp* ui = notifier.popUps.popUp()->getUi();
+        QPushButton* resume = !ui->retryButton->isHidden() ? ui->retryButton : ui->okButton;
+        ASSERT_FALSE(resume->isHidden()) << name;
+        const std::optional<nuvemu::StatusFlag> flag = nuvemu::StatusFlags::find(kCoverError);
+        ASSERT_TRUE(flag.has_value());
+        emulator.printer().update([&](nuvemu::PrinterState& state) { flag->set(state.status, false); });
+        QTest::mouseClick(resume, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return emulator.printer().state().job.cardsDelivered == before + 1; }))
+            << name << "\n"
+            << service().sliceLog();
+        EXPECT_TRUE(printed(job)) << name;
+        EXPECT_TRUE(waitFor([&] { return setEventActions().size() == answers + 1; })) << name;
+        EXPECT_TRUE(endJob(printerName)) << name;
+        EXPECT_TRUE(noEventSeen(name)) << name;
+        service().ask("SUPERVISION.RemoveDevice", device);
+        nuvtest::runProgram("/usr/sbin/lpadmin", {"-x", printerName});
+    }
 }
 
 int main(int argc, char** argv)

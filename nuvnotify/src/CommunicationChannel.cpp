@@ -115,7 +115,7 @@ void CommunicationChannel::_refreshInfo()
 
 void CommunicationChannel::sendCommand(QString printer, QString command)
 {
-    const QByteArray request = QString(kCmdRequest).arg(jsonText(command), jsonText(printer)).toLatin1();
+    const QByteArray request = QString(kCmdRequest).arg(jsonText(command), jsonText(printer)).toUtf8();
     const std::string sentLog = request.size() > kFirmwareLogLimit
                                     ? std::string("Send CMD.SendCommand => Send firmware ")
                                     : "Send CMD.SendCommand => " + request.toStdString();
@@ -126,7 +126,7 @@ void CommunicationChannel::sendCommand(QString printer, QString command)
 
 void CommunicationChannel::sendStatusRequest(QString printer)
 {
-    const QByteArray request = QString(kStatusRequest).arg(jsonText(printer)).toLatin1();
+    const QByteArray request = QString(kStatusRequest).arg(jsonText(printer)).toUtf8();
     _sendIfIdle(_statusSocket, _statusRequest, _askStatusRequestFailed,
                 {"Status socket stuck, close it", "Status socket still open, _askStatusRequestFailed="},
                 request, "Send CMD.GetStatus => " + request.toStdString());
@@ -134,7 +134,7 @@ void CommunicationChannel::sendStatusRequest(QString printer)
 
 void CommunicationChannel::sendScanRequest(QString const& method, QString const& printer)
 {
-    const QByteArray request = QString(kScanRequest).arg(jsonText(method), jsonText(printer)).toLatin1();
+    const QByteArray request = QString(kScanRequest).arg(jsonText(method), jsonText(printer)).toUtf8();
     _sendIfIdle(_scanSocket, _scanRequest, _askScanRequestFailed,
                 {"Scan socket stuck, close it", "Scan socket still open, _askScanRequestFailed="}, request,
                 "Send SCAN." + method.toStdString() + " => " + request.toStdString());
@@ -149,7 +149,7 @@ void CommunicationChannel::setUnexpectedEventUserAction(UnexpectedEventUserActio
     const QString actionName = userActionNames().key(action->getAction(), QString());
     const QByteArray request = QString(kUserActionRequest)
                                    .arg(jsonText(action->getId()), jsonText(eventName), jsonText(actionName))
-                                   .toLatin1();
+                                   .toUtf8();
     // An answer given while the previous one is in flight waits for it.
     _userActionQueue.enqueue(request);
     if (_userActionSocket->state() == QLocalSocket::UnconnectedState &&

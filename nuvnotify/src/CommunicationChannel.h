@@ -16,7 +16,8 @@ class UnexpectedEventUserAction;
 // local socket per request kind, all on the main thread. It polls every
 // printer's information every `pollIntervalMs` (1000 ms in the program),
 // sends the operator's answers, and printer commands, status and scan
-// requests for the update flow. A reply is read until its braces balance,
+// requests for the update flow. Requests and replies are UTF-8, as JSON and
+// the service have them. A reply is read until its braces balance,
 // across any number of reads, up to ReplyFraming::kMaxReplyBytes.
 //
 // A poll, command, status or scan request made while the previous one of

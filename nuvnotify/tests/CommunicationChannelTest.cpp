@@ -139,6 +139,51 @@ TEST_F(CommunicationChannelTest, ValuesAreWrittenAsJsonStringContent)
     EXPECT_EQ(request.param("device"), "p%1\"");
 }
 
+// Names beyond ASCII reach the service as UTF-8 in every request and come
+// back from a poll unchanged.
+TEST_F(CommunicationChannelTest, NamesBeyondAsciiTravelAsUtf8)
+{
+    service.answer("SUPERVISION.SetEvent", ServiceAnswer::result(std::string("OK")));
+    service.answer("CMD.SendCommand", ServiceAnswer::result(std::string("0513")));
+    service.answer("CMD.GetStatus", ServiceAnswer::result(std::string("0000")));
+    service.answer("SCAN.Version", ServiceAnswer::result(std::string("1.2")));
+    const char* const names[] = {"B\u00fcro", "\u30d7\u30ea\u30f3\u30bf\u30fc\u25cb", "\ud504\ub9b0\ud130",
+                                 "\u6253\u5370\u673a"};
+    for (const char* name : names) {
+        const QString printer = QString::fromUtf8(name);
+        Poco::JSON::Object::Ptr result = new Poco::JSON::Object;
+        result->set(name, printerEntry("ERROR", "DEF_COVER_OPEN", "DEF_COVER_OPEN:OK"));
+        service.answer("SUPERVISION.GetInfos", ServiceAnswer::result(result));
+        service.clearRequests();
+
+        CommunicationChannel channel(nullptr, kNoPolling);
+        QSignalSpy announced(&channel, &CommunicationChannel::printersInfoAvailable);
+        QSignalSpy commands(&channel, &CommunicationChannel::cmdResponseAvailable);
+        QSignalSpy statuses(&channel, &CommunicationChannel::statusResponseAvailable);
+        QSignalSpy scans(&channel, &CommunicationChannel::scanResponseAvailable);
+        UnexpectedEventUserAction answer(printer, nuvcore::type::DEF_COVER_OPEN, OK);
+        CommunicationChannelTestAccess::poll(channel);
+        channel.setUnexpectedEventUserAction(&answer);
+        channel.sendCommand(printer, "Rfv");
+        channel.sendStatusRequest(printer);
+        channel.sendScanRequest("Version", printer);
+        ASSERT_TRUE(waitFor([&] {
+            return announced.count() == 1 && commands.count() == 1 && statuses.count() == 1 &&
+                   scans.count() == 1 && service.requestCount("SUPERVISION.SetEvent") == 1;
+        })) << name;
+        for (const char* method :
+             {"SUPERVISION.SetEvent", "CMD.SendCommand", "CMD.GetStatus", "SCAN.Version"}) {
+            const nuvtest::ServiceRequest request = service.requests(method).at(0);
+            ASSERT_TRUE(request.parsed) << method << ": " << request.raw;
+            EXPECT_EQ(request.param("device"), name) << method;
+        }
+        EXPECT_EQ(channel.cmdResponse(), QString("0513"));
+        ASSERT_TRUE(channel.info().contains(printer)) << name;
+        EXPECT_EQ(channel.info().value(printer)->getId(), printer);
+        EXPECT_EQ(channel.info().value(printer)->getUnexpectedEvent(), QString("DEF_COVER_OPEN"));
+    }
+}
+
 TEST_F(CommunicationChannelTest, EventTextsOfAPoll)
 {
     struct Case
