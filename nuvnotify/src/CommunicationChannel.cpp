@@ -59,6 +59,11 @@ CommunicationChannel::CommunicationChannel(QObject* parent, int pollIntervalMs) 
     _statusSocket = _newSocket();
     _scanSocket = _newSocket();
 
+    _userActionWait = new QTimer(this);
+    _userActionWait->setSingleShot(true);
+    _userActionWait->setInterval(kAnswerReplyWaitMs);
+    connect(_userActionWait, &QTimer::timeout, this, &CommunicationChannel::_onUserActionWaitExpired);
+
     _pollTimer = new QTimer(this);
     connect(_pollTimer, &QTimer::timeout, this, &CommunicationChannel::_refreshInfo);
     _pollTimer->start(pollIntervalMs);
@@ -167,6 +172,18 @@ void CommunicationChannel::_sendNextUserAction()
     _userActionRequest = _userActionQueue.dequeue();
     logLine(Poco::Message::PRIO_DEBUG, "Send SUPERVISION.SetEvent => " + _userActionRequest.toStdString());
     _connectToService(_userActionSocket);
+    _userActionWait->start();
+}
+
+void CommunicationChannel::_onUserActionWaitExpired()
+{
+    if (!_replies.contains(_userActionSocket)) {
+        return;
+    }
+    logLine(Poco::Message::PRIO_INFORMATION, "UE action socket: no reply within " +
+                                                 std::to_string(kAnswerReplyWaitMs) +
+                                                 " ms, answer dropped, closing socket");
+    _finish(_userActionSocket);
 }
 
 void CommunicationChannel::_onConnected()
@@ -311,6 +328,9 @@ void CommunicationChannel::_handleError(QLocalSocket* socket)
 void CommunicationChannel::_finish(QLocalSocket* socket)
 {
     _replies.remove(socket);
+    if (socket == _userActionSocket) {
+        _userActionWait->stop();
+    }
     socket->abort();
     socket->close();
     if (socket == _userActionSocket && !_userActionQueue.isEmpty()) {

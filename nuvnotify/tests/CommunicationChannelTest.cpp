@@ -9,6 +9,7 @@
 #include <Poco/JSON/Object.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ class CommunicationChannelTestAccess
 {
 public:
     static void poll(CommunicationChannel& channel) { channel._refreshInfo(); }
+    // The wait for an answer's reply, and its end come at once.
+    static const QTimer* answerWait(const CommunicationChannel& channel) { return channel._userActionWait; }
+    static void expireAnswerWait(CommunicationChannel& channel) { channel._onUserActionWaitExpired(); }
 };
 
 namespace {
@@ -396,6 +400,38 @@ TEST_F(CommunicationChannelTest, AnswerAfterAFailedAnswerStillGoesOut)
     channel.setUnexpectedEventUserAction(&second);
     ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 2; }));
     EXPECT_EQ(service.requests("SUPERVISION.SetEvent")[1].param("action"), "DEF_COVER_OPEN:OK");
+}
+
+// An answer the service never replies to holds the next one back only for
+// the bounded wait; then it is dropped with a log line and the queue goes on.
+TEST_F(CommunicationChannelTest, AnAnswerWithoutReplyIsDroppedAfterTheWait)
+{
+    service.answerOnce("SUPERVISION.SetEvent", ServiceAnswer::silence());
+    service.answer("SUPERVISION.SetEvent", ServiceAnswer::result(std::string("OK")));
+    CommunicationChannel channel(nullptr, kNoPolling);
+    const QTimer* wait = CommunicationChannelTestAccess::answerWait(channel);
+    UnexpectedEventUserAction first("Corvel-1", nuvcore::type::DEF_COVER_OPEN, OK);
+    UnexpectedEventUserAction second("Corvel-1", nuvcore::type::DEF_COVER_OPEN, CANCEL);
+    UnexpectedEventUserAction third("Corvel-2", nuvcore::type::DEF_FEEDER_EMPTY, RETRY);
+    channel.setUnexpectedEventUserAction(&first);
+    channel.setUnexpectedEventUserAction(&second);
+    ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 1; }));
+    EXPECT_TRUE(wait->isActive());
+    EXPECT_EQ(wait->interval(), CommunicationChannel::kAnswerReplyWaitMs);
+    EXPECT_TRUE(linesWith("no reply within").empty());
+
+    CommunicationChannelTestAccess::expireAnswerWait(channel);
+    EXPECT_EQ(linesWith("I UE action socket: no reply within 5000 ms, answer dropped").size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 2; }));
+    channel.setUnexpectedEventUserAction(&third);
+    ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 3; }));
+    const auto requests = service.requests("SUPERVISION.SetEvent");
+    EXPECT_EQ(requests[1].param("action"), "DEF_COVER_OPEN:CANCEL");
+    EXPECT_EQ(requests[2].param("action"), "DEF_FEEDER_EMPTY:RETRY");
+    // Replied answers end their wait; a late expiry drops nothing.
+    ASSERT_TRUE(waitFor([&] { return !wait->isActive(); }));
+    CommunicationChannelTestAccess::expireAnswerWait(channel);
+    EXPECT_EQ(linesWith("no reply within").size(), 1u);
 }
 
 TEST(CommunicationChannelWithoutService, EveryPollAnnouncesAnEmptyMap)
