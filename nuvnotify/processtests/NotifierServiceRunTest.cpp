@@ -64,9 +64,10 @@ bool waitFor(Predicate predicate)
     return QTest::qWaitFor(predicate, kHangGuardMs);
 }
 
-// The firmware file of the installation: its exclusive or is not a CR, which
-// the device library would take for the command's own end.
-const QByteArray kFirmware = "NUVARA FIRMWARE 0513 test image";
+// The firmware file of the installation: the exclusive or of its bytes is a
+// CR, the byte that ends a printer command, so the command must end with a
+// CR of its own to reach the printer whole.
+const QByteArray kFirmware = "NUVARA FIRMWARE 0513 test imageu";
 
 class NotifierServiceRunTest : public ::testing::Test
 {
@@ -356,6 +357,8 @@ TEST_F(NotifierServiceRunTest, FirmwareInstallationThroughTheService)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kFirmware);
     }
+    // The command's checksum byte is a CR (kFirmware).
+    ASSERT_EQ(FirmwareInstallProtocol::downloadCommand(kFirmware).right(2), QByteArray("\r\r"));
     const int downloads = firmware_->downloads();
     EXPECT_TRUE(checker.autoUpdateManager()->installFile("P", UPDATE_PRINTER, "0513", url))
         << service().sliceLog();

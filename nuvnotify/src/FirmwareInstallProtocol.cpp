@@ -12,10 +12,14 @@ QByteArray FirmwareInstallProtocol::downloadCommand(const QByteArray& firmware)
         checksum ^= static_cast<unsigned char>(byte);
     }
     QByteArray command = "Df;" + QByteArray::number(firmware.size()) + ";";
-    command.reserve(command.size() + firmware.size() + 2);
+    command.reserve(command.size() + firmware.size() + 3);
     command += firmware;
     command += ';';
     command += static_cast<char>(checksum);
+    // The command's own end. The printer's I/O ends a command that does not
+    // end with CR by adding one, so without it a checksum byte of CR would
+    // be taken for the end and the command would reach the printer short.
+    command += '\r';
     return command;
 }
 

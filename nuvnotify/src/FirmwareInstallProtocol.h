@@ -14,8 +14,8 @@ public:
     // Bound on a firmware file sent in one command.
     static constexpr qsizetype kMaxFirmwareBytes = 64 * 1024 * 1024;
 
-    // "Df;" + length + ";" + bytes + ";" + the exclusive or of the bytes;
-    // empty for a file over kMaxFirmwareBytes.
+    // "Df;" + length + ";" + bytes + ";" + the exclusive or of the bytes +
+    // CR; empty for a file over kMaxFirmwareBytes.
     static QByteArray downloadCommand(const QByteArray& firmware);
     // "base64:" and the standard padded Base64 of the download command.
     static QString commandText(const QByteArray& firmware);

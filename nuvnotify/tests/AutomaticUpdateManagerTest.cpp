@@ -6,6 +6,9 @@
 #include "PrinterUpdateInfos.h"
 
 #include <nuvtest/HttpFixture.h>
+#ifdef NUVNOTIFY_HAVE_EMULATOR
+#include "nuvemu/FirmwareDownload.h"
+#endif
 #include <nuvtest/LogCapture.h>
 
 #include <QCryptographicHash>
@@ -173,14 +176,38 @@ protected:
 
 } // namespace
 
+#ifdef NUVNOTIFY_HAVE_EMULATOR
+// Every checksum value, a CR among them, reaches the printer as a whole
+// download: the command as the printer's I/O frames it (ESC in front, CR
+// added when the command does not end with one) passes the emulated
+// printer's frame check with the file it carries.
+TEST(FirmwareInstallProtocol, EveryChecksumEndsItsCommand)
+{
+    for (int checksum = 0; checksum <= 0xFF; ++checksum) {
+        // Two bytes whose exclusive or is the checksum.
+        const QByteArray firmware = QByteArray("F") + char('F' ^ checksum);
+        QByteArray wire = FirmwareInstallProtocol::downloadCommand(firmware);
+        ASSERT_FALSE(wire.isEmpty());
+        EXPECT_EQ(static_cast<unsigned char>(wire.at(wire.size() - 2)), checksum);
+        wire.prepend('\x1b');
+        if (!wire.endsWith('\r')) {
+            wire.append('\r');
+        }
+        std::string file;
+        EXPECT_TRUE(nuvemu::FirmwareDownload::parse(wire.toStdString(), &file)) << "checksum " << checksum;
+        EXPECT_EQ(file, firmware.toStdString()) << "checksum " << checksum;
+    }
+}
+#endif
+
 TEST(FirmwareInstallProtocol, DownloadCommand)
 {
     const QByteArray firmware("\x01\x02\xff", 3);
-    const QByteArray expected = QByteArray("Df;3;") + firmware + ";" + char(0x01 ^ 0x02 ^ 0xff);
+    const QByteArray expected = QByteArray("Df;3;") + firmware + ";" + char(0x01 ^ 0x02 ^ 0xff) + "\r";
     EXPECT_EQ(FirmwareInstallProtocol::downloadCommand(firmware), expected);
     EXPECT_EQ(FirmwareInstallProtocol::commandText(firmware),
               "base64:" + QString::fromLatin1(expected.toBase64()));
-    EXPECT_EQ(FirmwareInstallProtocol::downloadCommand(QByteArray()), QByteArray("Df;0;;\0", 7));
+    EXPECT_EQ(FirmwareInstallProtocol::downloadCommand(QByteArray()), QByteArray("Df;0;;\0\r", 8));
 
     struct Row
     {
