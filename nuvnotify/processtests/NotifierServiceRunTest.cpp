@@ -10,6 +10,7 @@
 #include "com/NuvResource.h"
 
 #include "AutomaticUpdateManager.h"
+#include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
 #include "NotifierManagers.h"
 #include "PathManager.h"
@@ -18,6 +19,7 @@
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
+#include "slice/server/request/JsonRequestSupervisor.h"
 
 #include "nuvemu/Condition.h"
 #include "nuvemu/Emulator.h"
@@ -459,6 +461,30 @@ TEST_F(NotifierServiceRunTest, PrinterNamesBeyondAscii)
         EXPECT_TRUE(noEventSeen(name)) << name;
         service().ask("SUPERVISION.RemoveDevice", device);
         nuvtest::runProgram("/usr/sbin/lpadmin", {"-x", printerName});
+    }
+}
+
+// The notifier's bound on one request is the service's: the command of the
+// largest firmware file it sends stays within the service's request limit,
+// one byte more passes it, whatever the printer's name.
+TEST(NotifierRequestLimit, TheLargestFirmwareFitsTheServicesRequestLimit)
+{
+    static_assert(FirmwareInstallProtocol::kServiceRequestLimit ==
+                  static_cast<qsizetype>(sliceServer::JsonRequestSupervisor::kMaxRequestSize));
+    for (const char* name : {"P", "B\u00fcro"}) {
+        const QString printerName = QString::fromUtf8(name);
+        const qsizetype largest = FirmwareInstallProtocol::maxFirmwareBytes(
+            CommunicationChannel::commandRequest(printerName, QString()).size());
+        for (const qsizetype bytes : {largest, largest + 1}) {
+            QByteArray request = CommunicationChannel::commandRequest(
+                printerName, "base64:" + QString(FirmwareInstallProtocol::commandTextSize(bytes) - 7, 'A'));
+            sliceServer::JsonRequestSupervisor supervisor(nullptr);
+            supervisor.PushData(request.constData(), static_cast<std::size_t>(request.size()));
+            request.clear();
+            std::string refusal;
+            EXPECT_EQ(supervisor.IsRequestOversized(&refusal), bytes > largest) << name << " " << bytes;
+            EXPECT_EQ(supervisor.IsRpcRequestComplete(nullptr), bytes == largest) << name << " " << bytes;
+        }
     }
 }
 

@@ -118,9 +118,14 @@ void CommunicationChannel::_refreshInfo()
                 "Send SUPERVISION.GetInfos => " + request.toStdString());
 }
 
+QByteArray CommunicationChannel::commandRequest(const QString& printer, const QString& command)
+{
+    return QString(kCmdRequest).arg(jsonText(command), jsonText(printer)).toUtf8();
+}
+
 void CommunicationChannel::sendCommand(QString printer, QString command)
 {
-    const QByteArray request = QString(kCmdRequest).arg(jsonText(command), jsonText(printer)).toUtf8();
+    const QByteArray request = commandRequest(printer, command);
     const std::string sentLog = request.size() > kFirmwareLogLimit
                                     ? std::string("Send CMD.SendCommand => Send firmware ")
                                     : "Send CMD.SendCommand => " + request.toStdString();

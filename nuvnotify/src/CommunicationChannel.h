@@ -41,6 +41,9 @@ public:
     QString statusResponse() const { return _statusResponse; }
     QString scanResponse() const { return _scanResponse; }
 
+    // The "CMD.SendCommand" request of a command, as sent.
+    static QByteArray commandRequest(const QString& printer, const QString& command);
+
     // The printers of a "SUPERVISION.GetInfos" reply; empty when its
     // "result" is no object. Any thread.
     static PrinterInfoMap printersInfoOf(QJsonObject const& reply);

@@ -23,6 +23,35 @@ QByteArray FirmwareInstallProtocol::downloadCommand(const QByteArray& firmware)
     return command;
 }
 
+qsizetype FirmwareInstallProtocol::commandTextSize(qsizetype firmwareBytes)
+{
+    // "Df;", the length, ";", the file, ";", the checksum and CR.
+    const qsizetype command = 3 + QByteArray::number(firmwareBytes).size() + 1 + firmwareBytes + 3;
+    return static_cast<qsizetype>(sizeof("base64:") - 1) + (command + 2) / 3 * 4;
+}
+
+qsizetype FirmwareInstallProtocol::maxFirmwareBytes(qsizetype requestOverhead)
+{
+    const auto fits = [requestOverhead](qsizetype bytes) {
+        return requestOverhead + commandTextSize(bytes) <= kServiceRequestLimit;
+    };
+    if (!fits(0)) {
+        return -1;
+    }
+    // The command text grows with the file: the largest size that fits.
+    qsizetype low = 0;
+    qsizetype high = kMaxFirmwareBytes;
+    while (low < high) {
+        const qsizetype middle = high - (high - low) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
 QString FirmwareInstallProtocol::commandText(const QByteArray& firmware)
 {
     const QByteArray command = downloadCommand(firmware);

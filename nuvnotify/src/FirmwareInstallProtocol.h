@@ -11,8 +11,19 @@
 class FirmwareInstallProtocol
 {
 public:
-    // Bound on a firmware file sent in one command.
-    static constexpr qsizetype kMaxFirmwareBytes = 64 * 1024 * 1024;
+    // The service's bound on one request: its request server refuses a
+    // longer one. The same number as the service's request limit.
+    static constexpr qsizetype kServiceRequestLimit = 64 * 1024 * 1024;
+    // Bound on a firmware file sent in one command: Base64 writes 4
+    // characters for 3 bytes, so no larger file fits in one request.
+    static constexpr qsizetype kMaxFirmwareBytes = kServiceRequestLimit / 4 * 3;
+
+    // The length of commandText for a file of `firmwareBytes` bytes.
+    static qsizetype commandTextSize(qsizetype firmwareBytes);
+    // The largest file whose command fits in kServiceRequestLimit in a
+    // request of `requestOverhead` bytes besides the command text; -1 when
+    // none does.
+    static qsizetype maxFirmwareBytes(qsizetype requestOverhead);
 
     // "Df;" + length + ";" + bytes + ";" + the exclusive or of the bytes +
     // CR; empty for a file over kMaxFirmwareBytes.
