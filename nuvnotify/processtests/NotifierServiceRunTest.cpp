@@ -10,6 +10,7 @@
 #include "com/NuvResource.h"
 
 #include "AutomaticUpdateManager.h"
+#include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
 #include "NotifierManagers.h"
 #include "PathManager.h"
@@ -18,8 +19,10 @@
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
+#include "slice/server/request/JsonRequestSupervisor.h"
 
 #include "nuvemu/Condition.h"
+#include "nuvemu/Emulator.h"
 #include "nuvemu/FirmwareDownload.h"
 #include "nuvemu/StatusFlags.h"
 
@@ -32,6 +35,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -61,9 +66,10 @@ bool waitFor(Predicate predicate)
     return QTest::qWaitFor(predicate, kHangGuardMs);
 }
 
-// The firmware file of the installation: its exclusive or is not a CR, which
-// the device library would take for the command's own end.
-const QByteArray kFirmware = "NUVARA FIRMWARE 0513 test image";
+// The firmware file of the installation: the exclusive or of its bytes is a
+// CR, the byte that ends a printer command, so the command must end with a
+// CR of its own to reach the printer whole.
+const QByteArray kFirmware = "NUVARA FIRMWARE 0513 test imageu";
 
 class NotifierServiceRunTest : public ::testing::Test
 {
@@ -128,16 +134,17 @@ protected:
     // replies, each on a line, the last one PRINT.Print's.
     static std::future<std::string> printWithTheCoverOpening()
     {
-        return std::async(std::launch::async, [] { return printJob(); });
+        return std::async(std::launch::async, [] { return printJob("P", printer()); });
     }
-    static std::string printJob()
+    // The same on the printer `device`, emulated by `target`.
+    static std::string printJob(const std::string& device, nuvemu::Printer& target)
     {
         nuvemu::Condition cover;
         cover.when = nuvemu::Condition::When::BeforeCard;
-        cover.at = nextCard();
+        cover.at = static_cast<int>(target.state().job.ledger.size()) + 1;
         cover.flag = kCoverError;
-        printer().schedule(cover);
-        const std::string begun = service().ask("PRINT.Begin", R"({"device":"P"})");
+        target.schedule(cover);
+        const std::string begun = service().ask("PRINT.Begin", R"({"device":")" + device + "\"}");
         const std::string job = ManagedPrinterService::resultText(begun);
         const std::string set =
             service().ask("PRINT.Set", R"({"session":")" + job + R"(","data":"GRibbonType=RC_YMCKO"})");
@@ -148,12 +155,12 @@ protected:
         return begun + "\n" + set + "\n" + bitmap + "\n" + printed;
     }
     // Ends the printer's session and waits until the service holds no job.
-    static bool endJob()
+    static bool endJob(const std::string& printerName = "P")
     {
-        service().ask("PRINT.End", R"({"device":"P"})");
-        return ManagedPrinterService::pollEvery([] {
-            return ManagedPrinterService::errorCode(service().ask("PRINT.GetJobID", R"({"device":"P"})")) ==
-                   1706;
+        const std::string device = R"({"device":")" + printerName + "\"}";
+        service().ask("PRINT.End", device);
+        return ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::errorCode(service().ask("PRINT.GetJobID", device)) == 1706;
         });
     }
 
@@ -213,6 +220,40 @@ protected:
 
     static bool popUpShown(NotifierManagers& notifier) { return !notifier.popUps.popUp()->isHidden(); }
 
+    // With nothing waiting for an answer the service names the event "NONE"
+    // (SUPERVISION.GetEvent and the "event" of SUPERVISION.GetInfos); the
+    // notifier's next poll shows no event and offers no answer.
+    static ::testing::AssertionResult noEventSeen(const char* printerName = "P")
+    {
+        const std::string device = std::string(R"({"device":")") + printerName + "\"}";
+        const std::string event =
+            ManagedPrinterService::resultText(service().ask("SUPERVISION.GetEvent", device));
+        const QJsonObject infos =
+            QJsonDocument::fromJson(QByteArray::fromStdString(service().ask("SUPERVISION.GetInfos", "")))
+                .object();
+        const QString listed = infos.value("result")
+                                   .toObject()
+                                   .value(QString::fromUtf8(printerName))
+                                   .toObject()
+                                   .value("event")
+                                   .toString();
+        if (event != "NONE" || listed != "NONE")
+            return ::testing::AssertionFailure()
+                   << "GetEvent " << event << ", GetInfos " << listed.toStdString();
+        const QDateTime asked = QDateTime::currentDateTime();
+        PrinterInfoPtr seen;
+        if (!waitFor([&] {
+                seen = PrinterInfoStore::getPrinterInfo(QString::fromUtf8(printerName));
+                return seen && seen->getTimestamp() > asked;
+            }))
+            return ::testing::AssertionFailure() << "no poll after " << asked.toString().toStdString();
+        if (!seen->getUnexpectedEvent().isEmpty() || !seen->getUserActions().isEmpty())
+            return ::testing::AssertionFailure()
+                   << "the notifier sees the event \"" << seen->getUnexpectedEvent().toStdString()
+                   << "\" with " << seen->getUserActions().size() << " answers";
+        return ::testing::AssertionSuccess();
+    }
+
     static inline ManagedPrinterService* service_ = nullptr;
     static inline nuvemu::FirmwareDownload* firmware_ = nullptr;
     static inline std::string unavailable_;
@@ -233,6 +274,8 @@ TEST_F(NotifierServiceRunTest, ACoverOpenedMidJobIsAnsweredFromThePopUp)
     notifier.tray.menu()->actions()[4]->trigger();
     ASSERT_EQ(notifier.launcher.starts.size(), 1);
     EXPECT_EQ(notifier.launcher.starts[0].mid(1), (QStringList{"-s", "-p", "P"}));
+    // No job.
+    EXPECT_TRUE(noEventSeen());
 
     const int before = cardsDelivered();
     std::future<std::string> job = printWithTheCoverOpening();
@@ -260,6 +303,8 @@ TEST_F(NotifierServiceRunTest, ACoverOpenedMidJobIsAnsweredFromThePopUp)
     EXPECT_EQ(setEventActions(), (std::vector<std::string>{name + ":" + answer}));
     ASSERT_TRUE(waitFor(
         [&] { return notifier.tray.iconPath() == ":/icons/icones-statut-OK.png" && !popUpShown(notifier); }));
+    // The job is still there, its event answered.
+    EXPECT_TRUE(noEventSeen());
     ASSERT_TRUE(endJob()) << service().sliceLog();
 
     // Cancel, the cover still open, ends the next job: its card had not come
@@ -277,11 +322,7 @@ TEST_F(NotifierServiceRunTest, ACoverOpenedMidJobIsAnsweredFromThePopUp)
     EXPECT_EQ(setEventActions().back(), name + ":CANCEL");
     EXPECT_EQ(next.wait_for(std::chrono::milliseconds(kHangGuardMs)), std::future_status::ready);
     EXPECT_TRUE(endJob()) << service().sliceLog();
-    EXPECT_TRUE(waitFor([&] {
-        const PrinterInfoPtr now = PrinterInfoStore::getPrinterInfo("P");
-        // The service names no event with an empty text.
-        return now && (now->getUnexpectedEvent().isEmpty() || now->getUnexpectedEvent() == "NONE");
-    }));
+    EXPECT_TRUE(noEventSeen());
     shutTheCover();
 }
 
@@ -318,6 +359,8 @@ TEST_F(NotifierServiceRunTest, FirmwareInstallationThroughTheService)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kFirmware);
     }
+    // The command's checksum byte is a CR (kFirmware).
+    ASSERT_EQ(FirmwareInstallProtocol::downloadCommand(kFirmware).right(2), QByteArray("\r\r"));
     const int downloads = firmware_->downloads();
     EXPECT_TRUE(checker.autoUpdateManager()->installFile("P", UPDATE_PRINTER, "0513", url))
         << service().sliceLog();
@@ -342,6 +385,107 @@ TEST_F(NotifierServiceRunTest, FirmwareInstallationThroughTheService)
     EXPECT_EQ(printer().state().firmwareVersion, "0513");
     QDir(QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER)))
         .removeRecursively();
+}
+
+// Printer names beyond ASCII, a Latin and a Japanese one, each a queue of
+// its own with an emulated printer: the tray lists them, the pop-up's answer
+// reaches the service and resumes the job, and the firmware check's version
+// query gets the printer's answer.
+TEST_F(NotifierServiceRunTest, PrinterNamesBeyondAscii)
+{
+    for (const char* name : {"B\u00fcro", "\u5370\u5237\u6a5f"}) {
+        const std::string printerName = name;
+        const QString qName = QString::fromUtf8(name);
+        const std::string device = R"({"device":")" + printerName + "\"}";
+        nuvemu::Emulator emulator;
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"})
+            ASSERT_TRUE(emulator.printer().raiseFlag(flag));
+        const nuvtest::ProgramResult added = nuvtest::runProgram(
+            "/usr/sbin/lpadmin", {"-p", printerName, "-E", "-v", emulator.uri(), "-P",
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd"});
+        ASSERT_EQ(added.exitCode, 0) << added.err;
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return service().ask("SUPERVISION.GetInfos", device).find("\"" + printerName + "\":") !=
+                   std::string::npos;
+        })) << service().sliceLog();
+        ASSERT_EQ(ManagedPrinterService::resultText(service().ask("SUPERVISION.AddDevice", device)), "OK");
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::errorCode(service().ask("CMD.GetStatus", device)) == 0;
+        })) << service().sliceLog();
+
+        NotifierManagers notifier(kPolling);
+        QAction* entry = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (QAction* action : notifier.tray.menu()->actions()) {
+                if (action->text() == qName + " (Ready)")
+                    entry = action;
+            }
+            return entry != nullptr;
+        })) << name;
+        entry->trigger();
+        ASSERT_EQ(notifier.launcher.starts.size(), 1);
+        EXPECT_EQ(notifier.launcher.starts[0].mid(1), (QStringList{"-s", "-p", qName}));
+
+        // The version query of the firmware check.
+        notifier.printers.sendCommand(qName, "Rfv");
+        EXPECT_TRUE(waitFor([&] {
+            return notifier.printers.getCmdResponse() ==
+                   QString::fromStdString(emulator.printer().state().firmwareVersion);
+        })) << name
+            << ": " << notifier.printers.getCmdResponse().toStdString();
+
+        const int before = emulator.printer().state().job.cardsDelivered;
+        const std::size_t answers = setEventActions().size();
+        std::future<std::string> job =
+            std::async(std::launch::async, [&] { return printJob(printerName, emulator.printer()); });
+        ASSERT_TRUE(waitFor([&] {
+            const PrinterInfoPtr info = PrinterInfoStore::getPrinterInfo(qName);
+            return popUpShown(notifier) && info && info->getUnexpectedEvent() == kCoverError;
+        })) << name
+            << "\n"
+            << service().sliceLog();
+        EXPECT_EQ(notifier.popUps.currentEntry()->getId(), qName);
+        Ui::PopUp* ui = notifier.popUps.popUp()->getUi();
+        QPushButton* resume = !ui->retryButton->isHidden() ? ui->retryButton : ui->okButton;
+        ASSERT_FALSE(resume->isHidden()) << name;
+        const std::optional<nuvemu::StatusFlag> flag = nuvemu::StatusFlags::find(kCoverError);
+        ASSERT_TRUE(flag.has_value());
+        emulator.printer().update([&](nuvemu::PrinterState& state) { flag->set(state.status, false); });
+        QTest::mouseClick(resume, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return emulator.printer().state().job.cardsDelivered == before + 1; }))
+            << name << "\n"
+            << service().sliceLog();
+        EXPECT_TRUE(printed(job)) << name;
+        EXPECT_TRUE(waitFor([&] { return setEventActions().size() == answers + 1; })) << name;
+        EXPECT_TRUE(endJob(printerName)) << name;
+        EXPECT_TRUE(noEventSeen(name)) << name;
+        service().ask("SUPERVISION.RemoveDevice", device);
+        nuvtest::runProgram("/usr/sbin/lpadmin", {"-x", printerName});
+    }
+}
+
+// The notifier's bound on one request is the service's: the command of the
+// largest firmware file it sends stays within the service's request limit,
+// one byte more passes it, whatever the printer's name.
+TEST(NotifierRequestLimit, TheLargestFirmwareFitsTheServicesRequestLimit)
+{
+    static_assert(FirmwareInstallProtocol::kServiceRequestLimit ==
+                  static_cast<qsizetype>(sliceServer::JsonRequestSupervisor::kMaxRequestSize));
+    for (const char* name : {"P", "B\u00fcro"}) {
+        const QString printerName = QString::fromUtf8(name);
+        const qsizetype largest = FirmwareInstallProtocol::maxFirmwareBytes(
+            CommunicationChannel::commandRequest(printerName, QString()).size());
+        for (const qsizetype bytes : {largest, largest + 1}) {
+            QByteArray request = CommunicationChannel::commandRequest(
+                printerName, "base64:" + QString(FirmwareInstallProtocol::commandTextSize(bytes) - 7, 'A'));
+            sliceServer::JsonRequestSupervisor supervisor(nullptr);
+            supervisor.PushData(request.constData(), static_cast<std::size_t>(request.size()));
+            request.clear();
+            std::string refusal;
+            EXPECT_EQ(supervisor.IsRequestOversized(&refusal), bytes > largest) << name << " " << bytes;
+            EXPECT_EQ(supervisor.IsRpcRequestComplete(nullptr), bytes == largest) << name << " " << bytes;
+        }
+    }
 }
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 // Without Xvfb the tests are skipped, except in CI, where they fail.
 
 #include "AutomaticUpdateDialogWidget.h"
+#include "CompositingProbe.h"
 #include "EnglishCatalogue.h"
 #include "EventDispatcher.h"
 #include "FileDownloadInstallDialogWidget.h"
@@ -26,14 +27,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#ifdef NUVNOTIFY_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -44,6 +51,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 extern char** environ;
@@ -179,40 +187,85 @@ protected:
         return paint;
     }
 
+    // The mean brightness (0 to 255) of an area of the image.
+    static double brightnessOf(const QImage& image, const QRect& area)
+    {
+        const QRect inside = area.intersected(image.rect());
+        double sum = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                sum += (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3.0;
+            }
+        }
+        const double count = static_cast<double>(inside.width()) * inside.height();
+        return count > 0 ? sum / count : 0;
+    }
+    // A text area reads when it is not dark: dark text on the light card.
+    static constexpr double kReadable = 170;
+
     // Grabs the whole screen into <artefacts>/<name>.png once the X server
     // shows the window drawn (a hang guard on the wait), and checks that
-    // the file holds it: most of its area painted, in more than one colour.
-    static void keep(const QString& name, QWidget& window)
+    // the file holds it: most of its area painted, in more than one colour,
+    // and `text`, a text area of the window, not dark.
+    static void keep(const QString& name, QWidget& window, const QWidget* text = nullptr)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
+        const QRect textArea =
+            text == nullptr ? QRect() : QRect(text->mapToGlobal(QPoint(0, 0)), text->size());
         QImage screen;
-        // The check below reports a window that never got drawn.
+        // The checks below report a window that never got drawn whole.
         (void)QTest::qWaitFor(
             [&] {
+                // Painted now and sent to the X server before the grab, which
+                // the server answers after it: the grab shows the window as it
+                // is, not an earlier frame of its slide.
+                window.repaint();
                 screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-                return paintOf(screen, window.frameGeometry()).drawn();
+                return paintOf(screen, window.frameGeometry()).drawn() &&
+                       (text == nullptr || brightnessOf(screen, textArea) >= kReadable);
             },
             20000);
         ASSERT_EQ(screen.size(), QSize(kScreenWidth, kScreenHeight));
         QDir().mkpath(artefactFolder());
+        // Another run of the suite in the same build folder writes the same
+        // names: each run writes a name of its own, checks that file and
+        // renames it into place, which replaces the other run's file whole.
         const QString path = artefactFolder() + "/" + name + ".png";
-        QFile::remove(path);
-        ASSERT_TRUE(screen.save(path, "PNG")) << path.toStdString();
-        const QImage saved(path);
-        ASSERT_FALSE(saved.isNull()) << path.toStdString();
+        QTemporaryFile written(artefactFolder() + "/" + name + ".XXXXXX.png");
+        ASSERT_TRUE(written.open()) << written.errorString().toStdString();
+        ASSERT_TRUE(screen.save(&written, "PNG")) << written.fileName().toStdString();
+        written.close();
+        // A temporary file is the owner's only; the artefact is for anyone.
+        written.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QImage saved(written.fileName(), "PNG");
+        ASSERT_FALSE(saved.isNull()) << written.fileName().toStdString();
         const Paint paint = paintOf(saved, window.frameGeometry());
         EXPECT_TRUE(paint.drawn()) << name.toStdString() << ": " << paint.painted << " of " << paint.total
                                    << " pixels painted, " << paint.colours << " colours";
+        if (text != nullptr) {
+            EXPECT_GE(brightnessOf(saved, textArea), kReadable)
+                << name.toStdString() << ": the text area is dark";
+        }
+        std::error_code renamed;
+        std::filesystem::rename(written.fileName().toStdString(), path.toStdString(), renamed);
+        ASSERT_FALSE(renamed) << path.toStdString() << ": " << renamed.message();
+        written.setAutoRemove(false);
     }
 
-    // Shows a sliding window and waits until it rests at the screen's edge.
+    // Shows a sliding window and waits until it rests at the screen's edge,
+    // its fade ended.
     template <typename Window>
     static bool slideIn(Window& window)
     {
         window.setTimings(10, 10);
         window.showPopUp();
+        return rests(window);
+    }
+    static bool rests(const SlidingPopUp& window)
+    {
         const QPoint rest(kScreenWidth - window.width(), 20);
-        return QTest::qWaitFor([&] { return window.pos() == rest; }, 20000);
+        return QTest::qWaitFor([&] { return window.pos() == rest && window.opacity() == 1.0; }, 20000);
     }
 
     // A frame as the update checker makes one, centred, with `dialog` in it.
@@ -254,6 +307,39 @@ TEST_F(ScreenshotTest, APopUpSlidesInFromTheRightEdge)
     popUp.hide();
 }
 
+#ifdef NUVNOTIFY_HAVE_XCB
+// A compositing manager owns the selection "_NET_WM_CM_S0": none runs on
+// Xvfb, so the pop-up paints its own background; a window of another X
+// client that takes the selection counts as one, until it goes.
+TEST_F(ScreenshotTest, TheCompositingManagerIsTheOwnerOfItsSelection)
+{
+    ASSERT_TRUE(CompositingProbe::x11());
+    EXPECT_FALSE(CompositingProbe::compositingManagerRunning());
+    PopUp popUp;
+    ASSERT_TRUE(slideIn(popUp));
+    EXPECT_TRUE(popUp.opaqueBackdrop());
+    popUp.hide();
+
+    xcb_connection_t* other = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+    const xcb_window_t owner = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, owner, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    static constexpr char kSelection[] = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(other, xcb_intern_atom(other, 0, sizeof(kSelection) - 1, kSelection), nullptr);
+    ASSERT_NE(atom, nullptr);
+    xcb_set_selection_owner(other, owner, atom->atom, XCB_CURRENT_TIME);
+    // The reply comes once the server has taken the request before it.
+    std::free(xcb_get_selection_owner_reply(other, xcb_get_selection_owner(other, atom->atom), nullptr));
+    std::free(atom);
+    EXPECT_TRUE(CompositingProbe::compositingManagerRunning());
+    xcb_disconnect(other);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CompositingProbe::compositingManagerRunning(); }, 20000));
+}
+#endif
+
 TEST_F(ScreenshotTest, EveryPopUpKind)
 {
     EnglishCatalogue english;
@@ -283,10 +369,10 @@ TEST_F(ScreenshotTest, EveryPopUpKind)
     for (const char* name : {"popup-error", "popup-warning", "popup-information"}) {
         PopUp* popUp = manager.popUp();
         ASSERT_FALSE(popUp->isHidden()) << name;
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return popUp->pos() == QPoint(kScreenWidth - popUp->width(), 20); }, 20000))
-            << name;
-        keep(name, *popUp);
+        ASSERT_TRUE(rests(*popUp)) << name;
+        // No compositing manager runs on Xvfb: the pop-up is opaque.
+        EXPECT_TRUE(popUp->opaqueBackdrop()) << name;
+        keep(name, *popUp, popUp->getUi()->popUpDescription);
         QSignalSpy closed(popUp, &PopUp::popUpClosed);
         popUp->getUi()->okButton->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() >= 1; }, 20000)) << name;
@@ -294,12 +380,12 @@ TEST_F(ScreenshotTest, EveryPopUpKind)
 
     UpdatePopUp update;
     ASSERT_TRUE(slideIn(update));
-    keep("popup-update", update);
+    keep("popup-update", update, update.getUi()->popUpDescription);
     update.hide();
 
     TutoPopUp tutorial;
     ASSERT_TRUE(slideIn(tutorial));
-    keep("popup-tutorial", tutorial);
+    keep("popup-tutorial", tutorial, tutorial.getUi()->popUpDescription);
     tutorial.hide();
     QCoreApplication::removeTranslator(&english);
 }

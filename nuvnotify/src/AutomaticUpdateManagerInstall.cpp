@@ -1,6 +1,7 @@
 // The installation of one downloaded firmware file on its printer.
 #include "AutomaticUpdateManager.h"
 
+#include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
 #include "Log.h"
 #include "ModuleVersionRules.h"
@@ -46,9 +47,12 @@ bool AutomaticUpdateManager::installFile(const QString& printer, UpdateType type
         debug("[AutoUpdate] FW file (" + local + ") does NOT exist!");
         return false;
     }
-    if (file.size() > FirmwareInstallProtocol::kMaxFirmwareBytes) {
-        debug("[AutoUpdate] FW file (" + local + ") is over " +
-              QString::number(FirmwareInstallProtocol::kMaxFirmwareBytes) + " bytes!");
+    // The service refuses a request over its limit: a file whose command
+    // would make one is not sent.
+    const qsizetype limit = FirmwareInstallProtocol::maxFirmwareBytes(
+        CommunicationChannel::commandRequest(printer, QString()).size());
+    if (file.size() > limit) {
+        debug("[AutoUpdate] FW file (" + local + ") is over " + QString::number(limit) + " bytes!");
         return false;
     }
     const QString command = FirmwareInstallProtocol::commandText(file.readAll());

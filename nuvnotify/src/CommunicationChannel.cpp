@@ -39,6 +39,11 @@ QString jsonText(const QString& value)
     return QString::fromUtf8(quoted.mid(2, quoted.size() - 4));
 }
 
+bool isNoEvent(const QString& eventName)
+{
+    return eventName.isEmpty() || eventName == QLatin1String("NONE");
+}
+
 QString resultText(QJsonObject const& reply)
 {
     return reply.contains("result") ? reply.value("result").toString() : QString();
@@ -53,6 +58,11 @@ CommunicationChannel::CommunicationChannel(QObject* parent, int pollIntervalMs) 
     _cmdSocket = _newSocket();
     _statusSocket = _newSocket();
     _scanSocket = _newSocket();
+
+    _userActionWait = new QTimer(this);
+    _userActionWait->setSingleShot(true);
+    _userActionWait->setInterval(kAnswerReplyWaitMs);
+    connect(_userActionWait, &QTimer::timeout, this, &CommunicationChannel::_onUserActionWaitExpired);
 
     _pollTimer = new QTimer(this);
     connect(_pollTimer, &QTimer::timeout, this, &CommunicationChannel::_refreshInfo);
@@ -108,9 +118,14 @@ void CommunicationChannel::_refreshInfo()
                 "Send SUPERVISION.GetInfos => " + request.toStdString());
 }
 
+QByteArray CommunicationChannel::commandRequest(const QString& printer, const QString& command)
+{
+    return QString(kCmdRequest).arg(jsonText(command), jsonText(printer)).toUtf8();
+}
+
 void CommunicationChannel::sendCommand(QString printer, QString command)
 {
-    const QByteArray request = QString(kCmdRequest).arg(jsonText(command), jsonText(printer)).toLatin1();
+    const QByteArray request = commandRequest(printer, command);
     const std::string sentLog = request.size() > kFirmwareLogLimit
                                     ? std::string("Send CMD.SendCommand => Send firmware ")
                                     : "Send CMD.SendCommand => " + request.toStdString();
@@ -121,7 +136,7 @@ void CommunicationChannel::sendCommand(QString printer, QString command)
 
 void CommunicationChannel::sendStatusRequest(QString printer)
 {
-    const QByteArray request = QString(kStatusRequest).arg(jsonText(printer)).toLatin1();
+    const QByteArray request = QString(kStatusRequest).arg(jsonText(printer)).toUtf8();
     _sendIfIdle(_statusSocket, _statusRequest, _askStatusRequestFailed,
                 {"Status socket stuck, close it", "Status socket still open, _askStatusRequestFailed="},
                 request, "Send CMD.GetStatus => " + request.toStdString());
@@ -129,7 +144,7 @@ void CommunicationChannel::sendStatusRequest(QString printer)
 
 void CommunicationChannel::sendScanRequest(QString const& method, QString const& printer)
 {
-    const QByteArray request = QString(kScanRequest).arg(jsonText(method), jsonText(printer)).toLatin1();
+    const QByteArray request = QString(kScanRequest).arg(jsonText(method), jsonText(printer)).toUtf8();
     _sendIfIdle(_scanSocket, _scanRequest, _askScanRequestFailed,
                 {"Scan socket stuck, close it", "Scan socket still open, _askScanRequestFailed="}, request,
                 "Send SCAN." + method.toStdString() + " => " + request.toStdString());
@@ -144,7 +159,7 @@ void CommunicationChannel::setUnexpectedEventUserAction(UnexpectedEventUserActio
     const QString actionName = userActionNames().key(action->getAction(), QString());
     const QByteArray request = QString(kUserActionRequest)
                                    .arg(jsonText(action->getId()), jsonText(eventName), jsonText(actionName))
-                                   .toLatin1();
+                                   .toUtf8();
     // An answer given while the previous one is in flight waits for it.
     _userActionQueue.enqueue(request);
     if (_userActionSocket->state() == QLocalSocket::UnconnectedState &&
@@ -162,6 +177,18 @@ void CommunicationChannel::_sendNextUserAction()
     _userActionRequest = _userActionQueue.dequeue();
     logLine(Poco::Message::PRIO_DEBUG, "Send SUPERVISION.SetEvent => " + _userActionRequest.toStdString());
     _connectToService(_userActionSocket);
+    _userActionWait->start();
+}
+
+void CommunicationChannel::_onUserActionWaitExpired()
+{
+    if (!_replies.contains(_userActionSocket)) {
+        return;
+    }
+    logLine(Poco::Message::PRIO_INFORMATION, "UE action socket: no reply within " +
+                                                 std::to_string(kAnswerReplyWaitMs) +
+                                                 " ms, answer dropped, closing socket");
+    _finish(_userActionSocket);
 }
 
 void CommunicationChannel::_onConnected()
@@ -306,6 +333,9 @@ void CommunicationChannel::_handleError(QLocalSocket* socket)
 void CommunicationChannel::_finish(QLocalSocket* socket)
 {
     _replies.remove(socket);
+    if (socket == _userActionSocket) {
+        _userActionWait->stop();
+    }
     socket->abort();
     socket->close();
     if (socket == _userActionSocket && !_userActionQueue.isEmpty()) {
@@ -334,9 +364,13 @@ PrinterInfoMap CommunicationChannel::printersInfoOf(QJsonObject const& reply)
         const QJsonValue event = entry.value("event");
         if (!event.isUndefined() && !event.isNull()) {
             const QStringList parts = event.toString().split(':');
-            eventName = parts.value(0);
-            if (parts.size() > 1) {
-                actions = parts.at(1).split(',');
+            // The service names no event "NONE"; an empty name is none
+            // either. Neither offers an answer.
+            if (!isNoEvent(parts.value(0))) {
+                eventName = parts.value(0);
+                if (parts.size() > 1) {
+                    actions = parts.at(1).split(',');
+                }
             }
         }
         printers.insert(name, PrinterInfoPtr::create(name, entry.value("displayName").toString(),

@@ -16,24 +16,33 @@ class UnexpectedEventUserAction;
 // local socket per request kind, all on the main thread. It polls every
 // printer's information every `pollIntervalMs` (1000 ms in the program),
 // sends the operator's answers, and printer commands, status and scan
-// requests for the update flow. A reply is read until its braces balance,
+// requests for the update flow. Requests and replies are UTF-8, as JSON and
+// the service have them. A reply is read until its braces balance,
 // across any number of reads, up to ReplyFraming::kMaxReplyBytes.
 //
 // A poll, command, status or scan request made while the previous one of
 // its kind is in flight is dropped (logged "still open"); the sixth such
 // call aborts the socket. The operator's answers are queued and sent one
-// after another.
+// after another; an answer whose reply has not come within
+// kAnswerReplyWaitMs is dropped (logged) and the next one goes out.
 class CommunicationChannel : public QObject
 {
     Q_OBJECT
 
 public:
+    // How long an answer's exchange may wait for its reply: about as long as
+    // the information socket may stay open (five refused polls).
+    static constexpr int kAnswerReplyWaitMs = 5000;
+
     explicit CommunicationChannel(QObject* parent = nullptr, int pollIntervalMs = 1000);
 
     PrinterInfoMap info() const { return _printersInfo; }
     QString cmdResponse() const { return _cmdResponse; }
     QString statusResponse() const { return _statusResponse; }
     QString scanResponse() const { return _scanResponse; }
+
+    // The "CMD.SendCommand" request of a command, as sent.
+    static QByteArray commandRequest(const QString& printer, const QString& command);
 
     // The printers of a "SUPERVISION.GetInfos" reply; empty when its
     // "result" is no object. Any thread.
@@ -78,6 +87,8 @@ private:
     bool _sendIfIdle(QLocalSocket* socket, QByteArray& pending, int& failed, const BusyTexts& texts,
                      const QByteArray& request, const std::string& sentLog);
     void _sendNextUserAction();
+    // The answer in flight had no reply in time: dropped, the queue goes on.
+    void _onUserActionWaitExpired();
     void _handleReply(QLocalSocket* socket, const QByteArray& reply);
     void _handleError(QLocalSocket* socket);
     void _finish(QLocalSocket* socket);
@@ -110,5 +121,7 @@ private:
     QHash<QLocalSocket*, QByteArray> _replies;
     // The operator's answers waiting for the previous one's exchange to end.
     QQueue<QByteArray> _userActionQueue;
+    // Bounds the wait for the reply to the answer in flight.
+    QTimer* _userActionWait = nullptr;
     QTimer* _pollTimer = nullptr;
 };

@@ -12,11 +12,44 @@ QByteArray FirmwareInstallProtocol::downloadCommand(const QByteArray& firmware)
         checksum ^= static_cast<unsigned char>(byte);
     }
     QByteArray command = "Df;" + QByteArray::number(firmware.size()) + ";";
-    command.reserve(command.size() + firmware.size() + 2);
+    command.reserve(command.size() + firmware.size() + 3);
     command += firmware;
     command += ';';
     command += static_cast<char>(checksum);
+    // The command's own end. The printer's I/O ends a command that does not
+    // end with CR by adding one, so without it a checksum byte of CR would
+    // be taken for the end and the command would reach the printer short.
+    command += '\r';
     return command;
+}
+
+qsizetype FirmwareInstallProtocol::commandTextSize(qsizetype firmwareBytes)
+{
+    // "Df;", the length, ";", the file, ";", the checksum and CR.
+    const qsizetype command = 3 + QByteArray::number(firmwareBytes).size() + 1 + firmwareBytes + 3;
+    return static_cast<qsizetype>(sizeof("base64:") - 1) + (command + 2) / 3 * 4;
+}
+
+qsizetype FirmwareInstallProtocol::maxFirmwareBytes(qsizetype requestOverhead)
+{
+    const auto fits = [requestOverhead](qsizetype bytes) {
+        return requestOverhead + commandTextSize(bytes) <= kServiceRequestLimit;
+    };
+    if (!fits(0)) {
+        return -1;
+    }
+    // The command text grows with the file: the largest size that fits.
+    qsizetype low = 0;
+    qsizetype high = kMaxFirmwareBytes;
+    while (low < high) {
+        const qsizetype middle = high - (high - low) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
 }
 
 QString FirmwareInstallProtocol::commandText(const QByteArray& firmware)

@@ -11,11 +11,22 @@
 class FirmwareInstallProtocol
 {
 public:
-    // Bound on a firmware file sent in one command.
-    static constexpr qsizetype kMaxFirmwareBytes = 64 * 1024 * 1024;
+    // The service's bound on one request: its request server refuses a
+    // longer one. The same number as the service's request limit.
+    static constexpr qsizetype kServiceRequestLimit = 64 * 1024 * 1024;
+    // Bound on a firmware file sent in one command: Base64 writes 4
+    // characters for 3 bytes, so no larger file fits in one request.
+    static constexpr qsizetype kMaxFirmwareBytes = kServiceRequestLimit / 4 * 3;
 
-    // "Df;" + length + ";" + bytes + ";" + the exclusive or of the bytes;
-    // empty for a file over kMaxFirmwareBytes.
+    // The length of commandText for a file of `firmwareBytes` bytes.
+    static qsizetype commandTextSize(qsizetype firmwareBytes);
+    // The largest file whose command fits in kServiceRequestLimit in a
+    // request of `requestOverhead` bytes besides the command text; -1 when
+    // none does.
+    static qsizetype maxFirmwareBytes(qsizetype requestOverhead);
+
+    // "Df;" + length + ";" + bytes + ";" + the exclusive or of the bytes +
+    // CR; empty for a file over kMaxFirmwareBytes.
     static QByteArray downloadCommand(const QByteArray& firmware);
     // "base64:" and the standard padded Base64 of the download command.
     static QString commandText(const QByteArray& firmware);

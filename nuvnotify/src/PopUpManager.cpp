@@ -325,7 +325,9 @@ void PopUpManager::_requestClose()
 
 void PopUpManager::_answer(UserAction action)
 {
-    if (_currentPrinterInfo == nullptr) {
+    // A click on a window that slides away (answered already, or its event
+    // gone) would send a second, contradicting answer for one event.
+    if (_currentPrinterInfo == nullptr || _closing) {
         return;
     }
     _requestClose();

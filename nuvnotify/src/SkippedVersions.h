@@ -16,6 +16,7 @@ public:
     static bool contains(const QString& key, const QString& version);
     // Appends `version` to the list of `key` unless it is there already.
     static void add(const QString& key, const QString& version);
-    // Removes every skip list of a printer that has gone.
+    // Removes every skip list of a printer, for its explicit removal; a
+    // printer that only drops out of the service's list keeps them.
     static void removePrinter(const QString& printer);
 };

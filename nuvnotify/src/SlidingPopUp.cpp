@@ -1,5 +1,8 @@
 #include "SlidingPopUp.h"
 
+#include "CompositingProbe.h"
+#include "PopUpBackdrop.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -9,16 +12,23 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 constexpr int kMargin = 5;
 constexpr int kTopGap = 20;
-constexpr double kFadeStep = 0.08;
+// The opaque background and the card's frame where nothing blends the
+// window with the desktop: the buttons' light tint and the pictures' border.
+const QColor kBackdrop(0xF2, 0xF6, 0xF9);
+const QColor kCardFrame(0, 85, 146, 64);
+constexpr double kCardRadius = 12;
 constexpr const char* kStyleSheet = ":/styles/popUpStyle.qss";
 
 void installStyleSheet()
@@ -100,6 +110,7 @@ void SlidingPopUp::showPopUp()
     _anchor = QPointF(screenWidth, kTopGap);
     move(_position);
     show();
+    _updateBackdrop();
 
     animation->setEasingCurve(QEasingCurve::Linear);
     animation->setStartValue(_anchor.toPoint());
@@ -108,17 +119,59 @@ void SlidingPopUp::showPopUp()
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void SlidingPopUp::_onPopUpFadIn()
+void SlidingPopUp::_updateBackdrop()
 {
-    if (_fadeInEffect == nullptr) {
+    PopUpBackdrop::Display display;
+    display.x11 = CompositingProbe::x11();
+    display.compositorRunning = display.x11 && CompositingProbe::compositingManagerRunning();
+    const QWindow* window = windowHandle();
+    display.windowHasAlpha = window != nullptr && window->format().hasAlpha();
+    const bool opaque = !PopUpBackdrop::translucent(display);
+    if (opaque != _opaqueBackdrop) {
+        _opaqueBackdrop = opaque;
+        update();
+    }
+}
+
+void SlidingPopUp::paintEvent(QPaintEvent* event)
+{
+    if (!_opaqueBackdrop || _mainWidget == nullptr) {
+        QWidget::paintEvent(event);
         return;
     }
-    _opacity += kFadeStep;
-    _fadeInEffect->setOpacity(_opacity);
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), kBackdrop);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kCardFrame, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(_mainWidget->geometry()).adjusted(-0.5, -0.5, 0.5, 0.5), kCardRadius,
+                            kCardRadius);
+}
+
+void SlidingPopUp::_fade(QGraphicsOpacityEffect* effect, const QPropertyAnimation* animation, bool showing)
+{
+    if (effect == nullptr || animation == nullptr) {
+        return;
+    }
+    // By the slide's progress, not by its frames: a slide of few frames
+    // (a busy machine) still ends opaque.
+    _opacity = PopUpBackdrop::fadeOpacity(animation->currentTime(), animation->totalDuration(), showing);
+    effect->setOpacity(_opacity);
+}
+
+void SlidingPopUp::_onPopUpFadIn()
+{
+    _fade(_fadeInEffect, _showAnimation, true);
 }
 
 void SlidingPopUp::_onPopUpOpened()
 {
+    _opacity = 1;
+    if (_fadeInEffect != nullptr) {
+        _fadeInEffect->setOpacity(_opacity);
+    }
     auto* shadow = new QGraphicsDropShadowEffect(_mainWidget);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 0);
@@ -148,15 +201,15 @@ void SlidingPopUp::closePopUp()
 
 void SlidingPopUp::_onPopUpFadOut()
 {
-    if (_fadeOutEffect == nullptr) {
-        return;
-    }
-    _opacity -= kFadeStep;
-    _fadeOutEffect->setOpacity(_opacity);
+    _fade(_fadeOutEffect, _closeAnimation, false);
 }
 
 void SlidingPopUp::_onPopUpClosed()
 {
+    _opacity = 0;
+    if (_fadeOutEffect != nullptr) {
+        _fadeOutEffect->setOpacity(_opacity);
+    }
     _closingWait->start();
 }
 

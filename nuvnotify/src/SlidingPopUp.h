@@ -36,6 +36,12 @@ public:
     void setTimings(int slideMs, int closingWaitMs);
     QPointF anchor() const { return _anchor; }
     QPoint dragOffset() const { return _dragOffset; }
+    // The card's opacity: it follows the slides and is 1 while the window
+    // rests.
+    double opacity() const { return _opacity; }
+    // Whether the window paints an opaque background behind its card (no
+    // compositing where it shows, see PopUpBackdrop); decided at each show.
+    bool opaqueBackdrop() const { return _opaqueBackdrop; }
 
 signals:
     void popUpClosed();
@@ -49,6 +55,7 @@ protected:
     // The printer name elided on show, or none.
     virtual void _elideNameOnShow() {}
 
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -66,6 +73,10 @@ private slots:
 
 private:
     void _stopAnimations();
+    // Decides, from the platform, whether the window stays translucent.
+    void _updateBackdrop();
+    // The opacity `animation` gives the card now.
+    void _fade(QGraphicsOpacityEffect* effect, const QPropertyAnimation* animation, bool showing);
 
     QWidget* _mainWidget = nullptr;
     double _opacity = 0;
@@ -78,4 +89,5 @@ private:
     QPointer<QPropertyAnimation> _closeAnimation;
     QTimer* _closingWait = nullptr;
     int _slideMs = kSlideMs;
+    bool _opaqueBackdrop = false;
 };

@@ -107,8 +107,9 @@ void UpdateChecker::updatePrintersInfo(PrinterInfoMap const& printers)
 {
     const QStringList known = _knownPrinters.keys();
     for (const QString& name : known) {
+        // A printer missing from one poll (a failed poll announces none, a
+        // service restart lists them again) keeps its skip lists.
         if (!printers.contains(name)) {
-            SkippedVersions::removePrinter(name);
             _knownPrinters.remove(name);
         }
     }

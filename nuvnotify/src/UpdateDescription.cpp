@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace {
 
 QString textMember(const QJsonObject& object, const char* name)
@@ -12,6 +14,9 @@ QString textMember(const QJsonObject& object, const char* name)
     return value.isString() ? value.toString() : QString();
 }
 
+// The largest stage number read; a larger one matches no stage.
+constexpr double kMaxStage = 1e9;
+
 int orderMember(const QJsonObject& object)
 {
     const QJsonValue value = object.value(QLatin1String("updateOrder"));
@@ -19,8 +24,9 @@ int orderMember(const QJsonObject& object)
         return 0;
     }
     const double number = value.toDouble();
-    // Only a whole number in the int range is a stage.
-    if (number != static_cast<double>(static_cast<long long>(number)) || number < 0 || number > 1e9) {
+    // Only a whole number in the stage range is a stage; the range comes
+    // first, since a cast of a number outside it is undefined.
+    if (!(number >= 0 && number <= kMaxStage) || number != std::trunc(number)) {
         return 0;
     }
     return static_cast<int>(number);

@@ -1,4 +1,5 @@
 #include "AutomaticUpdateManager.h"
+#include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
 #include "NotifyTestEnvironment.h"
 #include "PathManager.h"
@@ -6,6 +7,9 @@
 #include "PrinterUpdateInfos.h"
 
 #include <nuvtest/HttpFixture.h>
+#ifdef NUVNOTIFY_HAVE_EMULATOR
+#include "nuvemu/FirmwareDownload.h"
+#endif
 #include <nuvtest/LogCapture.h>
 
 #include <QCryptographicHash>
@@ -173,14 +177,38 @@ protected:
 
 } // namespace
 
+#ifdef NUVNOTIFY_HAVE_EMULATOR
+// Every checksum value, a CR among them, reaches the printer as a whole
+// download: the command as the printer's I/O frames it (ESC in front, CR
+// added when the command does not end with one) passes the emulated
+// printer's frame check with the file it carries.
+TEST(FirmwareInstallProtocol, EveryChecksumEndsItsCommand)
+{
+    for (int checksum = 0; checksum <= 0xFF; ++checksum) {
+        // Two bytes whose exclusive or is the checksum.
+        const QByteArray firmware = QByteArray("F") + char('F' ^ checksum);
+        QByteArray wire = FirmwareInstallProtocol::downloadCommand(firmware);
+        ASSERT_FALSE(wire.isEmpty());
+        EXPECT_EQ(static_cast<unsigned char>(wire.at(wire.size() - 2)), checksum);
+        wire.prepend('\x1b');
+        if (!wire.endsWith('\r')) {
+            wire.append('\r');
+        }
+        std::string file;
+        EXPECT_TRUE(nuvemu::FirmwareDownload::parse(wire.toStdString(), &file)) << "checksum " << checksum;
+        EXPECT_EQ(file, firmware.toStdString()) << "checksum " << checksum;
+    }
+}
+#endif
+
 TEST(FirmwareInstallProtocol, DownloadCommand)
 {
     const QByteArray firmware("\x01\x02\xff", 3);
-    const QByteArray expected = QByteArray("Df;3;") + firmware + ";" + char(0x01 ^ 0x02 ^ 0xff);
+    const QByteArray expected = QByteArray("Df;3;") + firmware + ";" + char(0x01 ^ 0x02 ^ 0xff) + "\r";
     EXPECT_EQ(FirmwareInstallProtocol::downloadCommand(firmware), expected);
     EXPECT_EQ(FirmwareInstallProtocol::commandText(firmware),
               "base64:" + QString::fromLatin1(expected.toBase64()));
-    EXPECT_EQ(FirmwareInstallProtocol::downloadCommand(QByteArray()), QByteArray("Df;0;;\0", 7));
+    EXPECT_EQ(FirmwareInstallProtocol::downloadCommand(QByteArray()), QByteArray("Df;0;;\0\r", 8));
 
     struct Row
     {
@@ -201,6 +229,27 @@ TEST(FirmwareInstallProtocol, DownloadCommand)
         EXPECT_EQ(FirmwareInstallProtocol::versionQuery(row.type), row.query) << row.type;
         EXPECT_EQ(FirmwareInstallProtocol::versionQueryWaits(row.type), row.waits) << row.type;
     }
+}
+
+// The command text's length without building it, and the largest file whose
+// request stays within the service's limit, for requests of several sizes
+// around a Base64 group.
+TEST(FirmwareInstallProtocol, TheLargestFileThatFitsInOneRequest)
+{
+    for (const qsizetype bytes : {0, 1, 2, 3, 4, 99, 100, 1000, 1001}) {
+        EXPECT_EQ(FirmwareInstallProtocol::commandTextSize(bytes),
+                  FirmwareInstallProtocol::commandText(QByteArray(bytes, 'x')).size())
+            << bytes;
+    }
+    constexpr qsizetype limit = FirmwareInstallProtocol::kServiceRequestLimit;
+    for (const qsizetype overhead : {0, 120, 121, 122, 123, 1000}) {
+        const qsizetype largest = FirmwareInstallProtocol::maxFirmwareBytes(overhead);
+        ASSERT_GT(largest, 0) << overhead;
+        EXPECT_LE(overhead + FirmwareInstallProtocol::commandTextSize(largest), limit) << overhead;
+        EXPECT_GT(overhead + FirmwareInstallProtocol::commandTextSize(largest + 1), limit) << overhead;
+        EXPECT_LE(largest, FirmwareInstallProtocol::kMaxFirmwareBytes);
+    }
+    EXPECT_EQ(FirmwareInstallProtocol::maxFirmwareBytes(limit), -1);
 }
 
 TEST(FirmwareInstallProtocol, StatusWords)
@@ -292,6 +341,26 @@ TEST_F(AutomaticUpdateManagerTest, InstallSendsTheFileOnceAndConfirmsTheVersion)
     printer.versionAnswer = "V0513";
     EXPECT_FALSE(manager.installFile("P", UPDATE_LAMINATOR_1, "0513", url("/fw.bin")));
     EXPECT_EQ(printer.commands.last(), "Clam;1;Rfv");
+}
+
+// A file whose request the service would refuse as too long is refused
+// here, with nothing sent; the limit counts the printer's name.
+TEST_F(AutomaticUpdateManagerTest, AFileTooLargeForOneRequestIsNotSent)
+{
+    const QString printerName = QString::fromUtf8("B\u00fcro");
+    setPrinter(printerName, "READY", "PRINTER_READY");
+    const qsizetype largest = FirmwareInstallProtocol::maxFirmwareBytes(
+        CommunicationChannel::commandRequest(printerName, QString()).size());
+    // The command text goes into the request as it stands ("/" and "+" of
+    // Base64 included).
+    const QString text = FirmwareInstallProtocol::commandText(QByteArray(300, '\xfb'));
+    ASSERT_TRUE(text.contains('/') && text.contains('+'));
+    EXPECT_EQ(CommunicationChannel::commandRequest(printerName, text).size(),
+              CommunicationChannel::commandRequest(printerName, QString()).size() + text.size());
+    putFile("big.bin", QByteArray(largest + 1, 'x'));
+    EXPECT_FALSE(manager.installFile(printerName, UPDATE_PRINTER, "0513", url("/big.bin")));
+    EXPECT_TRUE(logged("big.bin) is over " + std::to_string(largest) + " bytes!"));
+    EXPECT_TRUE(printer.commands.isEmpty());
 }
 
 TEST_F(AutomaticUpdateManagerTest, InstallFailures)

@@ -9,6 +9,7 @@
 #include <Poco/JSON/Object.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ class CommunicationChannelTestAccess
 {
 public:
     static void poll(CommunicationChannel& channel) { channel._refreshInfo(); }
+    // The wait for an answer's reply, and its end come at once.
+    static const QTimer* answerWait(const CommunicationChannel& channel) { return channel._userActionWait; }
+    static void expireAnswerWait(CommunicationChannel& channel) { channel._onUserActionWaitExpired(); }
 };
 
 namespace {
@@ -139,6 +143,51 @@ TEST_F(CommunicationChannelTest, ValuesAreWrittenAsJsonStringContent)
     EXPECT_EQ(request.param("device"), "p%1\"");
 }
 
+// Names beyond ASCII reach the service as UTF-8 in every request and come
+// back from a poll unchanged.
+TEST_F(CommunicationChannelTest, NamesBeyondAsciiTravelAsUtf8)
+{
+    service.answer("SUPERVISION.SetEvent", ServiceAnswer::result(std::string("OK")));
+    service.answer("CMD.SendCommand", ServiceAnswer::result(std::string("0513")));
+    service.answer("CMD.GetStatus", ServiceAnswer::result(std::string("0000")));
+    service.answer("SCAN.Version", ServiceAnswer::result(std::string("1.2")));
+    const char* const names[] = {"B\u00fcro", "\u30d7\u30ea\u30f3\u30bf\u30fc\u25cb", "\ud504\ub9b0\ud130",
+                                 "\u6253\u5370\u673a"};
+    for (const char* name : names) {
+        const QString printer = QString::fromUtf8(name);
+        Poco::JSON::Object::Ptr result = new Poco::JSON::Object;
+        result->set(name, printerEntry("ERROR", "DEF_COVER_OPEN", "DEF_COVER_OPEN:OK"));
+        service.answer("SUPERVISION.GetInfos", ServiceAnswer::result(result));
+        service.clearRequests();
+
+        CommunicationChannel channel(nullptr, kNoPolling);
+        QSignalSpy announced(&channel, &CommunicationChannel::printersInfoAvailable);
+        QSignalSpy commands(&channel, &CommunicationChannel::cmdResponseAvailable);
+        QSignalSpy statuses(&channel, &CommunicationChannel::statusResponseAvailable);
+        QSignalSpy scans(&channel, &CommunicationChannel::scanResponseAvailable);
+        UnexpectedEventUserAction answer(printer, nuvcore::type::DEF_COVER_OPEN, OK);
+        CommunicationChannelTestAccess::poll(channel);
+        channel.setUnexpectedEventUserAction(&answer);
+        channel.sendCommand(printer, "Rfv");
+        channel.sendStatusRequest(printer);
+        channel.sendScanRequest("Version", printer);
+        ASSERT_TRUE(waitFor([&] {
+            return announced.count() == 1 && commands.count() == 1 && statuses.count() == 1 &&
+                   scans.count() == 1 && service.requestCount("SUPERVISION.SetEvent") == 1;
+        })) << name;
+        for (const char* method :
+             {"SUPERVISION.SetEvent", "CMD.SendCommand", "CMD.GetStatus", "SCAN.Version"}) {
+            const nuvtest::ServiceRequest request = service.requests(method).at(0);
+            ASSERT_TRUE(request.parsed) << method << ": " << request.raw;
+            EXPECT_EQ(request.param("device"), name) << method;
+        }
+        EXPECT_EQ(channel.cmdResponse(), QString("0513"));
+        ASSERT_TRUE(channel.info().contains(printer)) << name;
+        EXPECT_EQ(channel.info().value(printer)->getId(), printer);
+        EXPECT_EQ(channel.info().value(printer)->getUnexpectedEvent(), QString("DEF_COVER_OPEN"));
+    }
+}
+
 TEST_F(CommunicationChannelTest, EventTextsOfAPoll)
 {
     struct Case
@@ -149,7 +198,10 @@ TEST_F(CommunicationChannelTest, EventTextsOfAPoll)
     };
     const Case cases[] = {
         {"DEF_FEEDER_EMPTY:OK,CANCEL", "DEF_FEEDER_EMPTY", {OK, CANCEL}},
+        // No event: the service's "NONE", and an empty text, offer nothing.
         {"NONE", "", {}},
+        {"", "", {}},
+        {"NONE:OK,CANCEL", "", {}},
         {"DEF_COVER_OPEN:", "DEF_COVER_OPEN", {HELP}},
         {"DEF_COVER_OPEN:RETRY,CANCEL:OK", "DEF_COVER_OPEN", {RETRY, CANCEL}},
     };
@@ -348,6 +400,38 @@ TEST_F(CommunicationChannelTest, AnswerAfterAFailedAnswerStillGoesOut)
     channel.setUnexpectedEventUserAction(&second);
     ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 2; }));
     EXPECT_EQ(service.requests("SUPERVISION.SetEvent")[1].param("action"), "DEF_COVER_OPEN:OK");
+}
+
+// An answer the service never replies to holds the next one back only for
+// the bounded wait; then it is dropped with a log line and the queue goes on.
+TEST_F(CommunicationChannelTest, AnAnswerWithoutReplyIsDroppedAfterTheWait)
+{
+    service.answerOnce("SUPERVISION.SetEvent", ServiceAnswer::silence());
+    service.answer("SUPERVISION.SetEvent", ServiceAnswer::result(std::string("OK")));
+    CommunicationChannel channel(nullptr, kNoPolling);
+    const QTimer* wait = CommunicationChannelTestAccess::answerWait(channel);
+    UnexpectedEventUserAction first("Corvel-1", nuvcore::type::DEF_COVER_OPEN, OK);
+    UnexpectedEventUserAction second("Corvel-1", nuvcore::type::DEF_COVER_OPEN, CANCEL);
+    UnexpectedEventUserAction third("Corvel-2", nuvcore::type::DEF_FEEDER_EMPTY, RETRY);
+    channel.setUnexpectedEventUserAction(&first);
+    channel.setUnexpectedEventUserAction(&second);
+    ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 1; }));
+    EXPECT_TRUE(wait->isActive());
+    EXPECT_EQ(wait->interval(), CommunicationChannel::kAnswerReplyWaitMs);
+    EXPECT_TRUE(linesWith("no reply within").empty());
+
+    CommunicationChannelTestAccess::expireAnswerWait(channel);
+    EXPECT_EQ(linesWith("I UE action socket: no reply within 5000 ms, answer dropped").size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 2; }));
+    channel.setUnexpectedEventUserAction(&third);
+    ASSERT_TRUE(waitFor([&] { return service.requestCount("SUPERVISION.SetEvent") == 3; }));
+    const auto requests = service.requests("SUPERVISION.SetEvent");
+    EXPECT_EQ(requests[1].param("action"), "DEF_COVER_OPEN:CANCEL");
+    EXPECT_EQ(requests[2].param("action"), "DEF_FEEDER_EMPTY:RETRY");
+    // Replied answers end their wait; a late expiry drops nothing.
+    ASSERT_TRUE(waitFor([&] { return !wait->isActive(); }));
+    CommunicationChannelTestAccess::expireAnswerWait(channel);
+    EXPECT_EQ(linesWith("no reply within").size(), 1u);
 }
 
 TEST(CommunicationChannelWithoutService, EveryPollAnnouncesAnEmptyMap)

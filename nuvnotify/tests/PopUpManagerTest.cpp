@@ -366,6 +366,35 @@ TEST_F(PopUpManagerTest, EachAnswerIsSentOnceWithTheShownEvent)
     }
 }
 
+// Clicks on a pop-up that slides away (after an answer, or because its
+// event has gone) answer nothing: one answer per event.
+TEST_F(PopUpManagerTest, ClicksWhileThePopUpClosesAnswerNothing)
+{
+    const QList<QString> all{"OK", "CANCEL", "RETRY"};
+    manager.updatePrintersInfo({{"a", event("a", "ERROR", "ERR_COVER_OPEN", "ERR_COVER_OPEN", all)}});
+    ASSERT_TRUE(shown());
+    QSignalSpy closed(manager.popUp(), &PopUp::popUpClosed);
+    ui()->okButton->click();
+    ui()->cancelButton->click();
+    ui()->retryButton->click();
+    ui()->okButton->click();
+    ASSERT_TRUE(waitFor([&] { return closed.count() >= 1; }));
+    ASSERT_EQ(dispatcher.answers.size(), 1U);
+    EXPECT_EQ(dispatcher.answers[0], (Answer{"a", minorStateOf("ERR_COVER_OPEN"), OK}));
+
+    // The next event is answered again; a click once it has gone is not.
+    manager.updatePrintersInfo({{"a", event("a", "WARNING", "DEF_COVER_OPEN", "DEF_COVER_OPEN", all)}});
+    ASSERT_TRUE(shown());
+    manager.updatePrintersInfo({});
+    ui()->cancelButton->click();
+    ASSERT_TRUE(waitFor([&] { return closed.count() >= 2; }));
+    manager.updatePrintersInfo({{"a", event("a", "WARNING", "DEF_FEEDER_EMPTY", "DEF_FEEDER_EMPTY", all)}});
+    ASSERT_TRUE(shown());
+    answerAndWait(ui()->retryButton);
+    ASSERT_EQ(dispatcher.answers.size(), 2U);
+    EXPECT_EQ(dispatcher.answers[1], (Answer{"a", DEF_FEEDER_EMPTY, RETRY}));
+}
+
 TEST_F(PopUpManagerTest, HelpOpensThePageAndKeepsThePopUp)
 {
     UrlCatcher catcher;

@@ -1,5 +1,6 @@
 #include "PopUp.h"
 #include "NotifyTestEnvironment.h"
+#include "PopUpBackdrop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -122,6 +123,64 @@ TEST_F(PopUpTest, SlidesInFromTheRightEdgeAndOutAgain)
     EXPECT_EQ(popUp->pos(), QPoint(width, 20));
     // The window does not hide itself.
     EXPECT_FALSE(popUp->isHidden());
+}
+
+TEST(PopUpBackdrop, TranslucentOnlyWhereTheDesktopBlendsTheWindow)
+{
+    struct Row
+    {
+        bool x11;
+        bool compositor;
+        bool alpha;
+        bool translucent;
+    };
+    const Row rows[] = {
+        {false, false, true, true}, // another platform blends every window
+        {true, true, true, true},   // X11 with a compositing manager
+        {true, false, true, false}, // X11 without one: black around the card
+        {true, true, false, false}, // no alpha in the window's surface
+        {false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(PopUpBackdrop::translucent({row.x11, row.compositor, row.alpha}), row.translucent)
+            << row.x11 << row.compositor << row.alpha;
+    }
+}
+
+TEST(PopUpBackdrop, TheFadeFollowsTheSlide)
+{
+    struct Row
+    {
+        int elapsed;
+        int duration;
+        double showing;
+    };
+    const Row rows[] = {
+        {0, 600, 0.0},   {150, 600, 0.25}, {300, 600, 0.5}, {600, 600, 1.0},
+        {900, 600, 1.0}, {-5, 600, 0.0},   {0, 0, 1.0},     {10, 10, 1.0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_DOUBLE_EQ(PopUpBackdrop::fadeOpacity(row.elapsed, row.duration, true), row.showing)
+            << row.elapsed << "/" << row.duration;
+        EXPECT_DOUBLE_EQ(PopUpBackdrop::fadeOpacity(row.elapsed, row.duration, false), 1.0 - row.showing)
+            << row.elapsed << "/" << row.duration;
+    }
+}
+
+// However few frames the slide gets, the resting pop-up is opaque, and a
+// closed one transparent.
+TEST_F(PopUpTest, TheCardIsOpaqueOnceItRests)
+{
+    for (const int slideMs : {1, 30}) {
+        popUp->setTimings(slideMs, 5);
+        popUp->showPopUp();
+        ASSERT_TRUE(waitFor([&] { return popUp->pos() == QPoint(screenWidth() - 505, 20); }));
+        EXPECT_DOUBLE_EQ(popUp->opacity(), 1.0) << slideMs;
+        QSignalSpy closed(popUp.get(), &PopUp::popUpClosed);
+        popUp->closePopUp();
+        ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+        EXPECT_DOUBLE_EQ(popUp->opacity(), 0.0) << slideMs;
+    }
 }
 
 TEST_F(PopUpTest, DraggingMovesWhereTheCloseSlides)

@@ -42,6 +42,29 @@ TEST(UpdateDescription, ComponentsAndTheirMembers)
     EXPECT_EQ(components[4].type, "");
 }
 
+// Numbers outside the stage range read as 0, the huge ones included (a cast
+// of them to an integer would be undefined).
+TEST(UpdateDescription, OrderNumbersOutsideTheStageRange)
+{
+    struct Row
+    {
+        const char* order;
+        int stage;
+    };
+    const Row rows[] = {
+        {"0", 0},          {"7", 7},       {"1000000000", 1000000000},
+        {"1000000001", 0}, {"-1", 0},      {"-0.5", 0},
+        {"8.9e96", 0},     {"-8.9e96", 0}, {"1e308", 0},
+        {"4294967297", 0}, {"9.3e18", 0},  {"2.000000", 2},
+    };
+    for (const Row& row : rows) {
+        const QByteArray body = QByteArray(R"({"components": [{"updateOrder": )") + row.order + "}]}";
+        const QList<UpdateComponent> components = UpdateDescription::parse(body);
+        ASSERT_EQ(components.size(), 1) << row.order;
+        EXPECT_EQ(components[0].updateOrder, row.stage) << row.order;
+    }
+}
+
 TEST(UpdateDescription, BodiesWithoutComponents)
 {
     const char* const bodies[] = {

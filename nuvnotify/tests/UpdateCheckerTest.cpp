@@ -272,14 +272,23 @@ TEST_F(UpdateCheckerTest, PreferencesOfTheCheck)
     EXPECT_EQ(Utils::appSettings()->value("AutoUpdate/CheckForUpdates").toInt(), 0);
 }
 
-TEST_F(UpdateCheckerTest, APrinterThatGoesTakesItsSkipListsWithIt)
+// A poll that fails (a service restart) announces no printers: the skip
+// lists stay, so the ignored firmware is not offered again when the printer
+// is back. Only SkippedVersions::removePrinter clears them.
+TEST_F(UpdateCheckerTest, APrinterThatGoesKeepsItsSkipLists)
 {
     Utils::appSettings()->setValue("SkippedVersions/P/printerFirmware", "0513");
     Utils::appSettings()->setValue("SkippedVersions/Q/lcdFirmware", "0100");
-    checker.updatePrintersInfo({{"Q", PrinterInfoPtr::create("Q", "Q", "Nuvara Corvel 2", "READY",
-                                                             "PRINTER_READY", "NONE", QList<QString>{})}});
-    EXPECT_FALSE(Utils::appSettings()->contains("SkippedVersions/P/printerFirmware"));
-    EXPECT_TRUE(Utils::appSettings()->contains("SkippedVersions/Q/lcdFirmware"));
+    service.answerOnce("SUPERVISION.GetInfos", ServiceAnswer::hangUp());
+    ASSERT_TRUE(waitFor([] { return PrinterInfoStore::getPrinterInfo("P") == nullptr; }));
+    EXPECT_EQ(Utils::appSettings()->value("SkippedVersions/P/printerFirmware").toString(), "0513");
+    EXPECT_EQ(Utils::appSettings()->value("SkippedVersions/Q/lcdFirmware").toString(), "0100");
+
+    ASSERT_TRUE(waitFor([] { return PrinterInfoStore::getPrinterInfo("P") != nullptr; }));
+    describe(printerFirmware(1));
+    checker._startCheckUpdate();
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_TRUE(checker.autoUpdateManager()->printersUpdateInfos().isEmpty());
 }
 
 TEST_F(UpdateCheckerTest, ACheckAskedForEndsWithADialog)
