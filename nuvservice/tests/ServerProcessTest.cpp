@@ -64,6 +64,36 @@ TEST(ServerProcess, StopsCleanlyWithARequestHalfWay)
             .empty());
 }
 
+// Another program on the TCP port never stops the service: with TCP off the
+// port is not touched, with TCP on the failure is logged and the service
+// answers on its request socket without TCP.
+TEST(ServerProcess, RunsWhateverHoldsTheTcpPort)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    nuvtest::HeldPort held;
+    ASSERT_NE(held.port(), 0);
+    for (const char* enabled : {"false", "true"}) {
+        SCOPED_TRACE(enabled);
+        ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                               std::string(ServiceProcess::kProperties) +
+                                   "RequestServer.pipeaddr = Trmx2Server00\n"
+                                   "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
+                                   "RequestServer.tcpenabled = " +
+                                   enabled + "\nRequestServer.tcpport = " + std::to_string(held.port()) +
+                                   "\n");
+        ASSERT_GT(service.start(), 0);
+        ASSERT_TRUE(waitUntilServing(service)) << service.log();
+        Client echo = Client::unix(requestSocket(service));
+        ASSERT_TRUE(echo.send(kRequest));
+        EXPECT_EQ(echo.readJson(), kReply);
+        EXPECT_EQ(service.lines("[ServerManager::Initialize] [Start Request TCP Server] [fail]").size(),
+                  std::string(enabled) == "true" ? 1u : 0u)
+            << service.log();
+        service.signal(SIGTERM);
+        EXPECT_EQ(service.wait(), 0) << service.log();
+    }
+}
+
 TEST(ServerProcess, MissingSocketAddressFailsTheStartUp)
 {
     ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",

@@ -67,7 +67,8 @@ TEST_F(ServerSliceTest, ServersStartedByDefault)
     EXPECT_EQ(service->pushText(ids::ServerSlice_IsResourceIpcServerStarted), "true");
     EXPECT_EQ(service->push(81, std::nullopt, nullptr), 1);
     EXPECT_EQ(service->push(65, std::nullopt, nullptr), 1);
-    EXPECT_FALSE(tcpClient(port).connected()) << "the port is bound but refuses connections until started";
+    EXPECT_FALSE(tcpClient(port).connected());
+    EXPECT_TRUE(nuvtest::portIsFree(port)) << "TCP off holds no listening socket";
 }
 
 TEST_F(ServerSliceTest, ParametersAreReadThroughTheSlice)
@@ -138,6 +139,7 @@ TEST_F(ServerSliceTest, TcpServerAnswersOnlyWhileStarted)
     EXPECT_EQ(service->pushText(ids::ServerSlice_StopRequestTcpServer), "OK");
     EXPECT_EQ(service->pushText(ids::ServerSlice_StopRequestTcpServer), "OK") << "stopping a stopped server";
     EXPECT_FALSE(tcpClient(port).connected());
+    EXPECT_TRUE(nuvtest::portIsFree(port));
 
     // A port changed while stopped is the one bound at the next start; a text
     // that is no number keeps it.
@@ -323,6 +325,36 @@ TEST(ServerSliceStartup, SwitchesAreExact)
     pushGet(enabled, ids::ServerSlice_GetRequestTcpParam, "RequestServer.tcpport", &value);
     EXPECT_EQ(value, std::to_string(port));
     EXPECT_TRUE(tcpClient(port).connected());
+}
+
+// Another program on the TCP port: with TCP off nothing is bound, so nothing
+// notices; with TCP on the start of the TCP server fails, is logged, and the
+// slice comes up without it. A later start asked for fails the same way.
+TEST(ServerSliceStartup, PortHeldByAnotherProgram)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    nuvtest::HeldPort held;
+    ASSERT_NE(held.port(), 0);
+    for (const char* enabled : {"false", "true"}) {
+        SCOPED_TRACE(enabled);
+        auto config = ServerSliceFixture::defaultConfig();
+        config["RequestServer.tcpenabled"] = enabled;
+        config["RequestServer.tcpport"] = std::to_string(held.port());
+        ServerSliceFixture service(config);
+        ASSERT_EQ(service.startSlice(), 0) << service.log();
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsRequestTcpServerStarted), "false");
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsRequestIpcServerStarted), "true");
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsResourceIpcServerStarted), "true");
+        Client client = service.request();
+        ASSERT_TRUE(client.send(kRequest));
+        EXPECT_EQ(client.read(kRequest.size()), kRequest);
+        const bool failureLogged =
+            service.log().find("[ServerManager::Initialize] [Start Request TCP Server] [fail]") !=
+            std::string::npos;
+        EXPECT_EQ(failureLogged, std::string(enabled) == "true") << service.log();
+        std::string answer;
+        EXPECT_EQ(service.push(ids::ServerSlice_StartRequestTcpServer, std::nullopt, &answer), 3);
+    }
 }
 
 // A receive time-out set while the TCP server is stopped holds for the

@@ -17,12 +17,12 @@ TcpServer::TcpServer(int supervisorType, const ServerContext& context)
 int TcpServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any*)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != Created)
+    if (initialized_)
         return 0;
     outEntryPoint_ = outEntryPoint;
     if (outEntryPoint_ == nullptr)
         return 1;
-    rebind();
+    initialized_ = true;
     return 0;
 }
 

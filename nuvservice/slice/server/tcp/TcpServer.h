@@ -5,10 +5,10 @@
 namespace sliceServer {
 
 // The JSON-RPC request server on TCP: RequestServer.tcpport (9000) on every
-// local IPv4 address. Initialize binds the port, so that it stays the
-// service's, but connections are only accepted while the server is started
-// (before, a connection attempt is refused). A start after a stop binds again
-// with the port current then.
+// local IPv4 address. The port is bound only while the server is started: a
+// service with TCP switched off holds no listening socket. Each start binds
+// again with the port current then. A port that cannot be bound makes the
+// start fail (the socket layer's exception).
 class TcpServer : public SocketServer
 {
 public:
@@ -17,8 +17,7 @@ public:
 
     TcpServer(int supervisorType, const ServerContext& context);
 
-    // 0 when bound (or already); 1 without entry point. Binding errors are
-    // raised as exceptions.
+    // 0 (also when already given); 1 without entry point. Binds nothing.
     int Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any* extra) override;
     int GetParam(const std::string* key, std::string* value) override;
     int SetParam(const std::string* key, const std::string* value) override;
@@ -32,6 +31,7 @@ protected:
     makeFactory(std::map<std::string, std::string> parameters) override;
 
 private:
+    bool initialized_ = false;
     int port_ = kDefaultPort;
 };
 
