@@ -103,6 +103,12 @@ TEST(ServerProcess, MissingSocketAddressFailsTheStartUp)
     EXPECT_FALSE(service.lines("RequestServer.pipeaddr is not set").empty()) << service.log();
     EXPECT_FALSE(
         service.lines("[TRMXSvc] [TRMXService::main] [Error creating ServerSliceEntryPoint]").empty());
+    // The log goes to standard error as well; the last line says why.
+    const std::string why = "nuvservice_testslices: the service could not start: Error creating "
+                            "ServerSliceEntryPoint (details in the service log)\n";
+    const std::string err = service.err();
+    ASSERT_GE(err.size(), why.size());
+    EXPECT_EQ(err.substr(err.size() - why.size()), why);
 }
 
 // A second service never takes a live socket over: it fails, the first one
