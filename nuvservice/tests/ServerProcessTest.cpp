@@ -1,3 +1,4 @@
+#include "ManagedPrinterService.h"
 #include "ServerSliceFixture.h"
 
 #include <nuvtest/ServiceProcess.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 
 using nuvtest::Client;
+using nuvtest::ManagedPrinterService;
 using nuvtest::ServiceProcess;
 
 namespace {
@@ -139,11 +141,51 @@ TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
     EXPECT_EQ(first.wait(), 0);
 }
 
+// A member of the service's group cannot open the service to TCP, neither
+// through "TRMX.SetParam" nor through the Server slice's method; root can.
+TEST(ServerProcess, OnlyRootSwitchesTcpOn)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to ask as another user";
+    const int port = nuvtest::freePort();
+    ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                           std::string(ServiceProcess::kProperties) +
+                               "RequestServer.pipeaddr = Trmx2Server00\n"
+                               "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
+                               "RequestServer.tcpport = " +
+                               std::to_string(port) + "\n");
+    ASSERT_GT(service.start(), 0);
+    ASSERT_TRUE(waitUntilServing(service)) << service.log();
+    // The private root's folder lets other users pass through to the socket.
+    ::chmod(service.root().base().c_str(), 0711);
+    const gid_t group = ::getgrnam("_nuvara")->gr_gid;
+    const std::string switchOn =
+        R"({"id":"7","jsonrpc":"2.0","method":"TRMX.SetParam","params":{"key":"TRMXServerManager.tcpenabled","data":true}})";
+    const std::string startTcp = R"({"id":"7","jsonrpc":"2.0","method":"ServerSlice.StartRequestTcpServer"})";
+    for (const std::string& request : {switchOn, startTcp}) {
+        EXPECT_EQ(ManagedPrinterService::errorCode(
+                      ManagedPrinterService::askAsUser(requestSocket(service), 4242, group, request)),
+                  -32602);
+    }
+    EXPECT_FALSE(nuvtest::tcpClient(port).connected());
+    EXPECT_EQ(service.lines("[TCP requests are switched on by root only] [uid 4242]").size(), 2u);
+
+    Client root = Client::unix(requestSocket(service));
+    ASSERT_TRUE(root.send(switchOn));
+    EXPECT_EQ(root.readJson(), R"({"id":"7","jsonrpc":"2.0","result":"OK"})");
+    Client overTcp = nuvtest::tcpClient(port);
+    ASSERT_TRUE(overTcp.send(kRequest));
+    EXPECT_EQ(overTcp.readJson(), kReply);
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.wait(), 0);
+}
+
 TEST(ServerProcess, InstalledPropertiesNameTheSocketsAndLeaveAddOnsOff)
 {
     const std::string text = nuvtest::readFile(NUVSERVICE_PROPERTIES_FILE);
     for (const char* line :
          {"RequestServer.pipeaddr = Trmx2Server00\n", "ResourceServer.pipeaddr = Trmx2ServerResources00\n",
-          "ServiceAddOnManager.enabled = false\n"})
+          "ServiceAddOnManager.enabled = false\n", "RequestServer.tcpenabled = false\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }

@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <set>
+#include <sstream>
+
 using nuvtest::Client;
 using nuvtest::freePort;
 using nuvtest::ServerSliceFixture;
@@ -354,6 +357,72 @@ TEST(ServerSliceStartup, PortHeldByAnotherProgram)
         EXPECT_EQ(failureLogged, std::string(enabled) == "true") << service.log();
         std::string answer;
         EXPECT_EQ(service.push(ids::ServerSlice_StartRequestTcpServer, std::nullopt, &answer), 3);
+    }
+}
+
+namespace {
+
+// The addresses (hexadecimal, as /proc/net/tcp writes them) on which a
+// socket listens on `port`.
+std::set<std::string> listeningAddresses(int port)
+{
+    std::set<std::string> found;
+    std::istringstream table(nuvtest::readFile("/proc/net/tcp"));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        const std::size_t colon = local.find(':');
+        if (state == "0A" && colon != std::string::npos &&
+            std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+            found.insert(local.substr(0, colon));
+    }
+    return found;
+}
+
+} // namespace
+
+// The TCP server listens on the loopback address unless the configuration
+// names another one; a network address is warned of at each start; an
+// address that is not one leaves the service without TCP.
+TEST(ServerSliceStartup, TcpListensOnTheLoopbackAddressUnlessConfigured)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    const char* const warning =
+        "[SliceServer] [TcpServer::StartServer] [Requests are accepted from the network";
+    struct Case
+    {
+        const char* address; // null: no key
+        std::set<std::string> listening;
+        bool warned;
+    } cases[] = {
+        {nullptr, {"0100007F"}, false},  {"", {"0100007F"}, false},     {"127.0.0.1", {"0100007F"}, false},
+        {"0.0.0.0", {"00000000"}, true}, {"not an address", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address ? c.address : "(no key)");
+        const int port = freePort();
+        auto config = ServerSliceFixture::defaultConfig();
+        config["RequestServer.tcpenabled"] = "true";
+        config["RequestServer.tcpport"] = std::to_string(port);
+        if (c.address != nullptr)
+            config["RequestServer.tcpaddress"] = c.address;
+        ServerSliceFixture service(config);
+        ASSERT_EQ(service.startSlice(), 0) << service.log();
+        EXPECT_EQ(listeningAddresses(port), c.listening);
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsRequestTcpServerStarted),
+                  c.listening.empty() ? "false" : "true");
+        EXPECT_EQ(service.log().find(warning) != std::string::npos, c.warned) << service.log();
+        if (c.listening.empty()) {
+            EXPECT_NE(service.log().find("[ServerManager::Initialize] [Start Request TCP Server] [fail]"),
+                      std::string::npos);
+        } else {
+            Client client = tcpClient(port);
+            ASSERT_TRUE(client.send(kRequest));
+            EXPECT_EQ(client.read(kRequest.size()), kRequest);
+        }
     }
 }
 

@@ -112,6 +112,7 @@ void ServerManager::fillParameters()
     text("RequestServer.pipeaddr");
     number({"RequestServer.pipeservercleantimeout", 50});
     number({"RequestServer.shutdowntimeout", 3000});
+    text("RequestServer.tcpaddress");
     number({"RequestServer.tcpport", 9000});
     number({"RequestServer.threadidletime", 10});
     values["ResourceServer.logresource"] = logResources ? "true" : "false";
@@ -232,8 +233,8 @@ void ServerManager::cleanUp()
 bool ServerManager::startTcpAtStartUp()
 {
     // TCP is an extra way in: a port that cannot be had (another program
-    // holds it, no permission) costs the service its TCP requests, never
-    // its start.
+    // holds it, no permission, an address that is not this host's) costs
+    // the service its TCP requests, never its start.
     std::string reason = "not started";
     try {
         if (tcpServer_->StartServer())

@@ -2,18 +2,24 @@
 
 #include "slice/server/SocketServer.h"
 
+#include <string>
+
 namespace sliceServer {
 
-// The JSON-RPC request server on TCP: RequestServer.tcpport (9000) on every
-// local IPv4 address. The port is bound only while the server is started: a
-// service with TCP switched off holds no listening socket. Each start binds
-// again with the port current then. A port that cannot be bound makes the
-// start fail (the socket layer's exception).
+// The JSON-RPC request server on TCP: RequestServer.tcpport (9000) on the
+// address RequestServer.tcpaddress (the loopback address 127.0.0.1 when the
+// key is absent or empty). The port is bound only while the server is
+// started: a service with TCP switched off holds no listening socket. Each
+// start binds again with the port and address current then; a start on a
+// non-loopback address logs a warning. A port or address that cannot be
+// bound makes the start fail (the socket layer's exception).
 class TcpServer : public SocketServer
 {
 public:
     static constexpr int kDefaultPort = 9000;
     static constexpr int kBacklog = 64;
+    static constexpr const char* kAddressKey = "RequestServer.tcpaddress";
+    static constexpr const char* kDefaultAddress = "127.0.0.1";
 
     TcpServer(int supervisorType, const ServerContext& context);
 
@@ -33,6 +39,7 @@ protected:
 private:
     bool initialized_ = false;
     int port_ = kDefaultPort;
+    std::string address_ = kDefaultAddress;
 };
 
 } // namespace sliceServer

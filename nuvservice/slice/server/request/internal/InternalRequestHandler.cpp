@@ -112,6 +112,13 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
     nuvcore::slice::SliceMethodType methodId{};
     if (overTcp_ || !nuvcore::slice::findSliceMethodId(method, &methodId))
         return RequestConstants::kMethodNotFound;
+    if (methodId == nuvcore::slice::ServerSlice_StartRequestTcpServer && !peer_.isRoot()) {
+        logLine(Poco::Message::PRIO_WARNING,
+                "[TRMXSlServer] [JsonRequestSupervisor::ExecuteRpcRequest] [TCP requests are switched on by "
+                "root only] [%s]",
+                peer_.text());
+        return RequestConstants::kInvalidParams;
+    }
     if (registry_ == nullptr || outEntryPoint_ == nullptr)
         return RequestConstants::kInternalError;
 
