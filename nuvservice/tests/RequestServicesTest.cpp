@@ -153,7 +153,7 @@ TEST(TrmxService, OnlyRootSwitchesTcpOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reqtest::RequestBus bus(
-            reqtest::RequestBus::Rules{{"ServerSlice", "out 66 text OK\nout 67 text OK\n"}});
+            reqtest::RequestBus::Rules{{"ServerSlice", "out 66 text OK\nout 67 text OK\nout 70 text OK\n"}});
         EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "true"), c.overTcp, c.peer),
                   c.allowed ? result(R"("OK")") : refused);
         EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", R"("true")"), c.overTcp, c.peer),
@@ -165,8 +165,20 @@ TEST(TrmxService, OnlyRootSwitchesTcpOn)
         if (!c.overTcp) {
             EXPECT_EQ(bus.ask(request("ServerSlice.StartRequestTcpServer", ""), false, c.peer),
                       c.allowed ? internalOk : refused);
-            if (c.allowed)
+            const auto setTcp = [](const char* key, const char* value) {
+                return request("ServerSlice.SetRequestTcpParam", R"({"contentMap":[{"Key":")" +
+                                                                     std::string(key) + R"("},{"Value":")" +
+                                                                     value + R"("}]})");
+            };
+            EXPECT_EQ(bus.ask(setTcp("RequestServer.tcpaddress", "0.0.0.0"), false, c.peer),
+                      c.allowed ? internalOk : refused);
+            EXPECT_EQ(bus.ask(setTcp("RequestServer.tcpport", "9100"), false, c.peer), internalOk)
+                << "the port alone opens nothing";
+            if (c.allowed) {
                 calls.push_back("66 none");
+                calls.push_back("70 map:{Key=RequestServer.tcpaddress,Value=0.0.0.0}");
+            }
+            calls.push_back("70 map:{Key=RequestServer.tcpport,Value=9100}");
         }
         EXPECT_EQ(bus.slice("ServerSlice").calls(), calls);
     }

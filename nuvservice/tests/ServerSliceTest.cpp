@@ -426,6 +426,30 @@ TEST(ServerSliceStartup, TcpListensOnTheLoopbackAddressUnlessConfigured)
     }
 }
 
+// The address, like the port, changes while the server is stopped and is
+// the one bound at the next start; a text that is no address keeps it.
+TEST_F(ServerSliceTest, TcpAddressChangesWhileStopped)
+{
+    const TextMap toNetwork = {{"Key", "RequestServer.tcpaddress"}, {"Value", "0.0.0.0"}};
+    std::string value;
+    EXPECT_EQ(pushGet(*service, ids::ServerSlice_GetRequestTcpParam, "RequestServer.tcpaddress", &value), 0);
+    EXPECT_EQ(value, "127.0.0.1");
+    EXPECT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam, toNetwork), 0);
+    EXPECT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam,
+                      {{"Key", "RequestServer.tcpaddress"}, {"Value", "nowhere"}}),
+              0);
+    EXPECT_EQ(pushGet(*service, ids::ServerSlice_GetRequestTcpParam, "RequestServer.tcpaddress", &value), 0);
+    EXPECT_EQ(value, "0.0.0.0");
+    ASSERT_EQ(service->pushText(ids::ServerSlice_StartRequestTcpServer), "OK");
+    EXPECT_EQ(listeningAddresses(port), std::set<std::string>{"00000000"});
+    EXPECT_TRUE(service->waitForLog("[SliceServer] [TcpServer::StartServer] [Requests are accepted from the "
+                                    "network on 0.0.0.0:" +
+                                    std::to_string(port)));
+    EXPECT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam,
+                      {{"Key", "RequestServer.tcpaddress"}, {"Value", "127.0.0.1"}}),
+              6);
+}
+
 // A receive time-out set while the TCP server is stopped holds for the
 // connections after the next start.
 TEST_F(ServerSliceTest, TcpReceiveTimeoutTakesEffectAtTheNextStart)

@@ -77,6 +77,10 @@ int TcpServer::GetParam(const std::string* key, std::string* value)
         *value = std::to_string(port_);
         return 0;
     }
+    if (*key == kAddressKey) {
+        *value = address_;
+        return 0;
+    }
     std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
     const auto& values = context_.parameters->values;
     if (*key == TcpConnectionSupervisorFactory::_CstParam2) {
@@ -99,6 +103,13 @@ int TcpServer::SetParam(const std::string* key, const std::string* value)
         return 9;
     if (*key == "RequestServer.tcpport") {
         port_ = parseInt(*value, port_);
+        return 0;
+    }
+    if (*key == kAddressKey) {
+        // Like the port: a text that is no address keeps the old one.
+        Poco::Net::IPAddress parsed;
+        if (Poco::Net::IPAddress::tryParse(*value, parsed))
+            address_ = *value;
         return 0;
     }
     if (*key != TcpConnectionSupervisorFactory::_CstParam2)

@@ -12,7 +12,8 @@ namespace sliceServer {
 // started: a service with TCP switched off holds no listening socket. Each
 // start binds again with the port and address current then; a start on a
 // non-loopback address logs a warning. A port or address that cannot be
-// bound makes the start fail (the socket layer's exception).
+// bound makes the start fail (the socket layer's exception). The port and
+// the address can be changed while the server is stopped (SetParam).
 class TcpServer : public SocketServer
 {
 public:

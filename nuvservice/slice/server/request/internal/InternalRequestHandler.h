@@ -31,7 +31,8 @@ class InternalObjectSerializer;
 // into a request error. Takes every request (ProcessRequest is always true).
 // Both call objects are registered for the call only and are unregistered
 // and freed whatever happens. Over TCP it calls nothing: every well-formed
-// request is answered -32601. "ServerSlice.StartRequestTcpServer" is
+// request is answered -32601. "ServerSlice.StartRequestTcpServer" and a
+// "ServerSlice.SetRequestTcpParam" of "RequestServer.tcpaddress" are
 // answered -32602 unless the peer is root. Used by one thread at a time; no
 // lock.
 class InternalRequestHandler : public IRequestHandler
