@@ -68,7 +68,7 @@ int LogManager::level() const
 
 bool LogManager::setLevel(int level)
 {
-    if (level < 0 || level > 8)
+    if (level < kLowestLevel || level > kHighestLevel)
         return false;
     return _setServiceLog(level) && _setDriverLog(level);
 }

@@ -11,6 +11,10 @@ class TRMXService;
 class LogManager : public QObject
 {
 public:
+    // The levels setLevel takes.
+    static constexpr int kLowestLevel = 0;
+    static constexpr int kHighestLevel = 8;
+
     explicit LogManager(TRMXService* application);
     ~LogManager() override;
 

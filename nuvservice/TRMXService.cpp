@@ -106,6 +106,11 @@ void TRMXService::defineOptions(Poco::Util::OptionSet& options)
 {
     // The framework's own daemon options are left out on purpose: launchd runs
     // the service in the foreground.
+    defineServiceOptions(options);
+}
+
+void TRMXService::defineServiceOptions(Poco::Util::OptionSet& options)
+{
     options.addOption(
         Poco::Util::Option("help", "h", "Display this help.").required(false).repeatable(false));
     options.addOption(Poco::Util::Option("console", "c", "Start service in console mode.")
@@ -170,15 +175,33 @@ int TRMXService::main(const std::vector<std::string>& args)
         return _mainLoop();
     nuvara::NuvService* client = nuvara::NuvService::getSharedInstance();
     const std::string& command = args[0];
+    // Every failure says why on one line of standard error.
+    auto launched = [&](bool done, const char* verb) {
+        if (!done) {
+            std::fprintf(stderr, "%s: could not %s the service %s: the service launcher failed\n",
+                         command.c_str(), verb, client->name().c_str());
+        }
+        return done ? EXIT_OK : EXIT_SOFTWARE;
+    };
     if (command == "stop")
-        return client->stop() ? EXIT_OK : EXIT_SOFTWARE;
+        return launched(client->stop(), "stop");
     if (command == "start")
-        return client->start() ? EXIT_OK : EXIT_SOFTWARE;
+        return launched(client->start(), "start");
     if (command == "restart")
-        return client->restart() ? EXIT_OK : EXIT_SOFTWARE;
+        return launched(client->restart(), "restart");
     if (command == "set-log-level" && args.size() >= 2) {
         LogManager manager(this);
-        return manager.setLevel(std::atoi(args[1].c_str())) ? EXIT_OK : EXIT_SOFTWARE;
+        const int level = std::atoi(args[1].c_str());
+        if (manager.setLevel(level))
+            return EXIT_OK;
+        if (level < LogManager::kLowestLevel || level > LogManager::kHighestLevel) {
+            std::fprintf(stderr, "%s: level %d is not between %d and %d\n", command.c_str(), level,
+                         LogManager::kLowestLevel, LogManager::kHighestLevel);
+        } else {
+            std::fprintf(stderr, "%s: could not write the level into %s or the driver configuration file\n",
+                         command.c_str(), configFilePath().c_str());
+        }
+        return EXIT_SOFTWARE;
     }
     _showHelp();
     return EXIT_USAGE;

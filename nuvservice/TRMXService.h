@@ -29,6 +29,9 @@ public:
     // The application object of this process while it exists, else null.
     static TRMXService* current();
 
+    // The service's options (help, console, config), as defineOptions adds them.
+    static void defineServiceOptions(Poco::Util::OptionSet& options);
+
     TRMXService();
     ~TRMXService() override;
 

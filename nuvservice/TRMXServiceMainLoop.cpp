@@ -18,6 +18,7 @@
 #include <QSocketNotifier>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <thread>
@@ -92,6 +93,8 @@ int TRMXService::_mainLoop()
     SERVICE_LOG(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Starting TRMX Service]");
 
     int startup = 0;
+    // The error line of the step that failed, for standard error.
+    std::string failure;
     nuvcore::IObjectManager* registry = nullptr;
     const std::map<std::string, std::string> parameters;
     namespace names = nuvcore::slice::sliceNames;
@@ -144,6 +147,7 @@ int TRMXService::_mainLoop()
         if (provider_ == nullptr || provider_->Initialize() != 0) {
             SERVICE_LOG(Poco::Message::PRIO_ERROR,
                         "[TRMXSvc] [TRMXService::main] [Error creating TransversalObjectProvider]");
+            failure = "[TRMXSvc] [TRMXService::main] [Error creating TransversalObjectProvider]";
             startup = kExitStartupFailed;
         }
     }
@@ -158,6 +162,7 @@ int TRMXService::_mainLoop()
         if (registry == nullptr || registry->Initialize() != 0) {
             SERVICE_LOG(Poco::Message::PRIO_ERROR,
                         "[TRMXSvc] [TRMXService::main] [Error creating RegisteredObjectProvider]");
+            failure = "[TRMXSvc] [TRMXService::main] [Error creating RegisteredObjectProvider]";
             startup = kExitStartupFailed;
         }
     }
@@ -169,6 +174,8 @@ int TRMXService::_mainLoop()
             SERVICE_LOG(Poco::Message::PRIO_ERROR,
                         "[TRMXSvc] [TRMXService::main] [Error adding "
                         "InterSliceComObjectListManager to TransversalObjectProvider]");
+            failure = "[TRMXSvc] [TRMXService::main] [Error adding "
+                      "InterSliceComObjectListManager to TransversalObjectProvider]";
             startup = kExitStartupFailed;
         }
     }
@@ -181,6 +188,7 @@ int TRMXService::_mainLoop()
         if (bus_ == nullptr || bus_->Initialize() != 0) {
             SERVICE_LOG(Poco::Message::PRIO_ERROR,
                         "[TRMXSvc] [TRMXService::main] [Error creating ComManager]");
+            failure = "[TRMXSvc] [TRMXService::main] [Error creating ComManager]";
             startup = kExitStartupFailed;
         } else {
             provider_->AddItem("ComManager", bus_);
@@ -197,6 +205,7 @@ int TRMXService::_mainLoop()
                                     ->Initialize(static_cast<interslice::com::IComProxy*>(bus_)) == 0;
             if (!up) {
                 SERVICE_LOG(Poco::Message::PRIO_ERROR, slot.error);
+                failure = slot.error;
                 startup = kExitStartupFailed;
                 break;
             }
@@ -208,8 +217,10 @@ int TRMXService::_mainLoop()
         for (SliceSlot* slot : {&resource, &device, &reporting, &server})
             bus_->AddItem(slot->name, slot->entryPoint);
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        if (pushDirect(registry, devices.entryPoint, nuvcore::slice::DevicesSlice_Start) != 0)
+        if (pushDirect(registry, devices.entryPoint, nuvcore::slice::DevicesSlice_Start) != 0) {
+            failure = "Printer detection did not start";
             startup = kExitStartupFailed;
+        }
     }
     if (reached == Reached::Slices) {
         SERVICE_LOG(Poco::Message::PRIO_TRACE,
@@ -272,5 +283,12 @@ int TRMXService::_mainLoop()
     SERVICE_LOG(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]");
     traceFree(logManager);
     delete logManager;
+    if (startup != 0) {
+        // The last bracketed part of the error line is what went wrong.
+        const std::size_t open = failure.rfind('[');
+        const std::string why = open == std::string::npos ? failure : failure.substr(open + 1);
+        std::fprintf(stderr, "%s: the service could not start: %s (details in the service log)\n",
+                     commandName().c_str(), why.substr(0, why.rfind(']')).c_str());
+    }
     return startup;
 }

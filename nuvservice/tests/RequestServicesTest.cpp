@@ -42,6 +42,7 @@ std::string result(const std::string& value)
 
 const std::string kNotFound = error(-32601, "(E) Method not found");
 const std::string kInvalid = error(-32600, "(E) Invalid Request");
+const sliceServer::RequestPeer kRoot = sliceServer::RequestPeer::localUser(0);
 
 std::string getParam(const std::string& key)
 {
@@ -112,7 +113,7 @@ TEST(TrmxService, TcpServerParametersGoToTheServerSlice)
         {"ServerSlice",
          "out 66 text OK\nout 67 text refused\nout 68 text true\nout 69 text 9000\nout 70 text OK\n"}});
     EXPECT_EQ(bus.ask(getParam("TRMXServerManager.tcpenabled")), result(R"("true")"));
-    EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "true")), result(R"("OK")"));
+    EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "true"), false, kRoot), result(R"("OK")"));
     EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", R"("TRUE")")),
               error(2001, "(E) Set parameter error"))
         << "any other value stops the server, whose answer here is not OK";
@@ -129,6 +130,60 @@ TEST(TrmxService, TcpServerParametersGoToTheServerSlice)
     EXPECT_EQ(bus.registry().registered(), 0u);
 }
 
+// Only root switches TCP requests on, through "TRMX.SetParam" or the Server
+// slice's own method; anyone may switch them off. A refused request calls
+// nothing.
+TEST(TrmxService, OnlyRootSwitchesTcpOn)
+{
+    using sliceServer::RequestPeer;
+    const std::string refused = error(-32602, "(E) Invalid params");
+    const std::string internalOk = result(R"({"content":"OK"})");
+    struct Case
+    {
+        const char* what;
+        RequestPeer peer;
+        bool overTcp;
+        bool allowed;
+    } cases[] = {
+        {"root", RequestPeer::localUser(0), false, true},
+        {"a member of the service's group", RequestPeer::localUser(501), false, false},
+        {"a TCP client", RequestPeer::tcp(), true, false},
+        {"credentials not readable", RequestPeer(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reqtest::RequestBus bus(
+            reqtest::RequestBus::Rules{{"ServerSlice", "out 66 text OK\nout 67 text OK\nout 70 text OK\n"}});
+        EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "true"), c.overTcp, c.peer),
+                  c.allowed ? result(R"("OK")") : refused);
+        EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", R"("true")"), c.overTcp, c.peer),
+                  c.allowed ? result(R"("OK")") : refused);
+        EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "false"), c.overTcp, c.peer),
+                  result(R"("OK")"));
+        std::vector<std::string> calls = c.allowed ? std::vector<std::string>{"66 none", "66 none", "67 none"}
+                                                   : std::vector<std::string>{"67 none"};
+        if (!c.overTcp) {
+            EXPECT_EQ(bus.ask(request("ServerSlice.StartRequestTcpServer", ""), false, c.peer),
+                      c.allowed ? internalOk : refused);
+            const auto setTcp = [](const char* key, const char* value) {
+                return request("ServerSlice.SetRequestTcpParam", R"({"contentMap":[{"Key":")" +
+                                                                     std::string(key) + R"("},{"Value":")" +
+                                                                     value + R"("}]})");
+            };
+            EXPECT_EQ(bus.ask(setTcp("RequestServer.tcpaddress", "0.0.0.0"), false, c.peer),
+                      c.allowed ? internalOk : refused);
+            EXPECT_EQ(bus.ask(setTcp("RequestServer.tcpport", "9100"), false, c.peer), internalOk)
+                << "the port alone opens nothing";
+            if (c.allowed) {
+                calls.push_back("66 none");
+                calls.push_back("70 map:{Key=RequestServer.tcpaddress,Value=0.0.0.0}");
+            }
+            calls.push_back("70 map:{Key=RequestServer.tcpport,Value=9100}");
+        }
+        EXPECT_EQ(bus.slice("ServerSlice").calls(), calls);
+    }
+}
+
 TEST(TrmxService, FailedServerSliceCalls)
 {
     reqtest::RequestBus bus(
@@ -136,7 +191,7 @@ TEST(TrmxService, FailedServerSliceCalls)
     EXPECT_EQ(bus.ask(getParam("TRMXServerManager.tcpenabled")), result(R"("false")"));
     EXPECT_EQ(bus.ask(getParam("TRMXServerManager.port")), error(2000, "(E) Get parameter error"));
     EXPECT_EQ(bus.ask(setParam("TRMXServerManager.port", "9001")), error(2001, "(E) Set parameter error"));
-    EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "true")),
+    EXPECT_EQ(bus.ask(setParam("TRMXServerManager.tcpenabled", "true"), false, kRoot),
               error(2001, "(E) Set parameter error"))
         << "a start without an OK text";
     EXPECT_EQ(bus.registry().registered(), 0u);

@@ -71,9 +71,11 @@ protected:
         provider_.AddItem("RegisteredObjectProvider", static_cast<nuvcore::IObjectManager*>(&registry_));
     }
 
-    std::unique_ptr<ResourceManager> start(Ms cleanup = kNever, Ms firstSave = kNever)
+    std::unique_ptr<ResourceManager> start(Ms cleanup = kNever, Ms firstSave = kNever,
+                                           slice::resource::QueueLookup queues = nullptr)
     {
-        auto manager = std::make_unique<ResourceManager>(&provider_, nullptr, cleanup, firstSave, kNever);
+        auto manager = std::make_unique<ResourceManager>(&provider_, nullptr, cleanup, firstSave, kNever,
+                                                         std::move(queues));
         EXPECT_EQ(manager->initialize(&devices_), 0);
         return manager;
     }
@@ -350,20 +352,30 @@ TEST_F(ResourceManagerTest, EveryOperationBeforeInitializeGivesOne)
     EXPECT_EQ(unprovided.initialize(&devices_), 1) << "no object registry";
 }
 
-// The clean-up deletes the resources of every target that is no listed
-// printer's "Id", "Global" included; without a devices list it deletes nothing.
+// The clean-up deletes the resources of the printers that are no longer
+// configured (not listed and, as the printing system answers, without a
+// queue) and those of "Global"; a printer that is not listed but has its
+// queue (off at start-up), or whose queue the printing system cannot tell,
+// keeps them. Without a devices list it deletes nothing.
 TEST_F(ResourceManagerTest, CleanUpKeepsOnlyTheListedPrintersResources)
 {
+    using slice::resource::QueueState;
     const std::string image = record("g", "Global", 16, "x") + record("gone", "P2", 16, "x") +
                               record("kept", "P1", 16, "x") + record("no id", "no id", 16, "x");
     struct Case
     {
         const char* what;
         std::optional<std::vector<std::string>> ids;
+        QueueState p2; // what the printing system says of P2 ("no id" has no queue)
         std::set<std::string> left;
     } cases[] = {
-        {"devices listed", std::vector<std::string>{"P1"}, {"P1"}},
-        {"no devices list", std::nullopt, {"Global", "P1", "P2", "no id"}},
+        {"devices listed", std::vector<std::string>{"P1"}, QueueState::Absent, {"P1"}},
+        {"a queue without its printer listed", std::vector<std::string>{}, QueueState::Present, {"P1", "P2"}},
+        {"printing system not answering",
+         std::vector<std::string>{"P1"},
+         QueueState::Unknown,
+         {"P1", "P2", "no id"}},
+        {"no devices list", std::nullopt, QueueState::Absent, {"Global", "P1", "P2", "no id"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,16 +383,32 @@ TEST_F(ResourceManagerTest, CleanUpKeepsOnlyTheListedPrintersResources)
         log_.clear();
         devices_.ids = c.ids;
         devices_.pushes = 0;
-        auto manager = start(Ms(0));
+        std::vector<std::string> asked;
+        auto manager = start(Ms(0), kNever, [&, c](const std::string& name) {
+            asked.push_back(name);
+            if (name == "P1")
+                return QueueState::Present;
+            if (name == "P2")
+                return c.p2;
+            return c.p2 == QueueState::Unknown ? QueueState::Unknown : QueueState::Absent;
+        });
         ASSERT_TRUE(nuvtest::pollUntil(
             [&] { return log_.loggedContaining("[ResourceManager::onReceiveResourceTimeoutTimer]"); }));
-        // The clean-up holds the manager's mutex until it is done.
         ASSERT_TRUE(nuvtest::pollUntil([&] { return targets(*manager) == c.left; })) << log_.text();
         EXPECT_EQ(devices_.pushes, 1);
+        manager.reset();
+        for (const std::string& name : asked)
+            EXPECT_NE(name, "Global") << "no printer's name";
         if (!c.ids) {
             EXPECT_TRUE(log_.loggedContaining("[Unable to clean resources: no devices list]"));
         } else {
-            EXPECT_EQ(file(), record("kept", "P1", 16, "x")) << "the deletes were saved";
+            std::string left;
+            for (const auto& [id, target] : {std::pair{"g", "Global"}, std::pair{"gone", "P2"},
+                                             std::pair{"kept", "P1"}, std::pair{"no id", "no id"}}) {
+                if (c.left.count(target) != 0)
+                    left += record(id, target, 16, "x");
+            }
+            EXPECT_EQ(file(), left) << "the deletes were saved";
         }
     }
 }

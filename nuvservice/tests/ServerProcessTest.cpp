@@ -1,3 +1,4 @@
+#include "ManagedPrinterService.h"
 #include "ServerSliceFixture.h"
 
 #include <nuvtest/ServiceProcess.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 
 using nuvtest::Client;
+using nuvtest::ManagedPrinterService;
 using nuvtest::ServiceProcess;
 
 namespace {
@@ -64,6 +66,36 @@ TEST(ServerProcess, StopsCleanlyWithARequestHalfWay)
             .empty());
 }
 
+// Another program on the TCP port never stops the service: with TCP off the
+// port is not touched, with TCP on the failure is logged and the service
+// answers on its request socket without TCP.
+TEST(ServerProcess, RunsWhateverHoldsTheTcpPort)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    nuvtest::HeldPort held;
+    ASSERT_NE(held.port(), 0);
+    for (const char* enabled : {"false", "true"}) {
+        SCOPED_TRACE(enabled);
+        ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                               std::string(ServiceProcess::kProperties) +
+                                   "RequestServer.pipeaddr = Trmx2Server00\n"
+                                   "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
+                                   "RequestServer.tcpenabled = " +
+                                   enabled + "\nRequestServer.tcpport = " + std::to_string(held.port()) +
+                                   "\n");
+        ASSERT_GT(service.start(), 0);
+        ASSERT_TRUE(waitUntilServing(service)) << service.log();
+        Client echo = Client::unix(requestSocket(service));
+        ASSERT_TRUE(echo.send(kRequest));
+        EXPECT_EQ(echo.readJson(), kReply);
+        EXPECT_EQ(service.lines("[ServerManager::Initialize] [Start Request TCP Server] [fail]").size(),
+                  std::string(enabled) == "true" ? 1u : 0u)
+            << service.log();
+        service.signal(SIGTERM);
+        EXPECT_EQ(service.wait(), 0) << service.log();
+    }
+}
+
 TEST(ServerProcess, MissingSocketAddressFailsTheStartUp)
 {
     ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
@@ -73,6 +105,12 @@ TEST(ServerProcess, MissingSocketAddressFailsTheStartUp)
     EXPECT_FALSE(service.lines("RequestServer.pipeaddr is not set").empty()) << service.log();
     EXPECT_FALSE(
         service.lines("[TRMXSvc] [TRMXService::main] [Error creating ServerSliceEntryPoint]").empty());
+    // The log goes to standard error as well; the last line says why.
+    const std::string why = "nuvservice_testslices: the service could not start: Error creating "
+                            "ServerSliceEntryPoint (details in the service log)\n";
+    const std::string err = service.err();
+    ASSERT_GE(err.size(), why.size());
+    EXPECT_EQ(err.substr(err.size() - why.size()), why);
 }
 
 // A second service never takes a live socket over: it fails, the first one
@@ -103,11 +141,51 @@ TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
     EXPECT_EQ(first.wait(), 0);
 }
 
+// A member of the service's group cannot open the service to TCP, neither
+// through "TRMX.SetParam" nor through the Server slice's method; root can.
+TEST(ServerProcess, OnlyRootSwitchesTcpOn)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to ask as another user";
+    const int port = nuvtest::freePort();
+    ServiceProcess service(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                           std::string(ServiceProcess::kProperties) +
+                               "RequestServer.pipeaddr = Trmx2Server00\n"
+                               "ResourceServer.pipeaddr = Trmx2ServerResources00\n"
+                               "RequestServer.tcpport = " +
+                               std::to_string(port) + "\n");
+    ASSERT_GT(service.start(), 0);
+    ASSERT_TRUE(waitUntilServing(service)) << service.log();
+    // The private root's folder lets other users pass through to the socket.
+    ::chmod(service.root().base().c_str(), 0711);
+    const gid_t group = ::getgrnam("_nuvara")->gr_gid;
+    const std::string switchOn =
+        R"({"id":"7","jsonrpc":"2.0","method":"TRMX.SetParam","params":{"key":"TRMXServerManager.tcpenabled","data":true}})";
+    const std::string startTcp = R"({"id":"7","jsonrpc":"2.0","method":"ServerSlice.StartRequestTcpServer"})";
+    for (const std::string& request : {switchOn, startTcp}) {
+        EXPECT_EQ(ManagedPrinterService::errorCode(
+                      ManagedPrinterService::askAsUser(requestSocket(service), 4242, group, request)),
+                  -32602);
+    }
+    EXPECT_FALSE(nuvtest::tcpClient(port).connected());
+    EXPECT_EQ(service.lines("[TCP requests are switched on by root only] [uid 4242]").size(), 2u);
+
+    Client root = Client::unix(requestSocket(service));
+    ASSERT_TRUE(root.send(switchOn));
+    EXPECT_EQ(root.readJson(), R"({"id":"7","jsonrpc":"2.0","result":"OK"})");
+    Client overTcp = nuvtest::tcpClient(port);
+    ASSERT_TRUE(overTcp.send(kRequest));
+    EXPECT_EQ(overTcp.readJson(), kReply);
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.wait(), 0);
+}
+
 TEST(ServerProcess, InstalledPropertiesNameTheSocketsAndLeaveAddOnsOff)
 {
     const std::string text = nuvtest::readFile(NUVSERVICE_PROPERTIES_FILE);
     for (const char* line :
          {"RequestServer.pipeaddr = Trmx2Server00\n", "ResourceServer.pipeaddr = Trmx2ServerResources00\n",
-          "ServiceAddOnManager.enabled = false\n"})
+          "ServiceAddOnManager.enabled = false\n", "RequestServer.tcpenabled = false\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }

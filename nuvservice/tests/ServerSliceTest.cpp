@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <set>
+#include <sstream>
+
 using nuvtest::Client;
 using nuvtest::freePort;
 using nuvtest::ServerSliceFixture;
@@ -67,7 +70,8 @@ TEST_F(ServerSliceTest, ServersStartedByDefault)
     EXPECT_EQ(service->pushText(ids::ServerSlice_IsResourceIpcServerStarted), "true");
     EXPECT_EQ(service->push(81, std::nullopt, nullptr), 1);
     EXPECT_EQ(service->push(65, std::nullopt, nullptr), 1);
-    EXPECT_FALSE(tcpClient(port).connected()) << "the port is bound but refuses connections until started";
+    EXPECT_FALSE(tcpClient(port).connected());
+    EXPECT_TRUE(nuvtest::portIsFree(port)) << "TCP off holds no listening socket";
 }
 
 TEST_F(ServerSliceTest, ParametersAreReadThroughTheSlice)
@@ -138,6 +142,7 @@ TEST_F(ServerSliceTest, TcpServerAnswersOnlyWhileStarted)
     EXPECT_EQ(service->pushText(ids::ServerSlice_StopRequestTcpServer), "OK");
     EXPECT_EQ(service->pushText(ids::ServerSlice_StopRequestTcpServer), "OK") << "stopping a stopped server";
     EXPECT_FALSE(tcpClient(port).connected());
+    EXPECT_TRUE(nuvtest::portIsFree(port));
 
     // A port changed while stopped is the one bound at the next start; a text
     // that is no number keeps it.
@@ -323,6 +328,126 @@ TEST(ServerSliceStartup, SwitchesAreExact)
     pushGet(enabled, ids::ServerSlice_GetRequestTcpParam, "RequestServer.tcpport", &value);
     EXPECT_EQ(value, std::to_string(port));
     EXPECT_TRUE(tcpClient(port).connected());
+}
+
+// Another program on the TCP port: with TCP off nothing is bound, so nothing
+// notices; with TCP on the start of the TCP server fails, is logged, and the
+// slice comes up without it. A later start asked for fails the same way.
+TEST(ServerSliceStartup, PortHeldByAnotherProgram)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    nuvtest::HeldPort held;
+    ASSERT_NE(held.port(), 0);
+    for (const char* enabled : {"false", "true"}) {
+        SCOPED_TRACE(enabled);
+        auto config = ServerSliceFixture::defaultConfig();
+        config["RequestServer.tcpenabled"] = enabled;
+        config["RequestServer.tcpport"] = std::to_string(held.port());
+        ServerSliceFixture service(config);
+        ASSERT_EQ(service.startSlice(), 0) << service.log();
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsRequestTcpServerStarted), "false");
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsRequestIpcServerStarted), "true");
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsResourceIpcServerStarted), "true");
+        Client client = service.request();
+        ASSERT_TRUE(client.send(kRequest));
+        EXPECT_EQ(client.read(kRequest.size()), kRequest);
+        const bool failureLogged =
+            service.log().find("[ServerManager::Initialize] [Start Request TCP Server] [fail]") !=
+            std::string::npos;
+        EXPECT_EQ(failureLogged, std::string(enabled) == "true") << service.log();
+        std::string answer;
+        EXPECT_EQ(service.push(ids::ServerSlice_StartRequestTcpServer, std::nullopt, &answer), 3);
+    }
+}
+
+namespace {
+
+// The addresses (hexadecimal, as /proc/net/tcp writes them) on which a
+// socket listens on `port`.
+std::set<std::string> listeningAddresses(int port)
+{
+    std::set<std::string> found;
+    std::istringstream table(nuvtest::readFile("/proc/net/tcp"));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        const std::size_t colon = local.find(':');
+        if (state == "0A" && colon != std::string::npos &&
+            std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+            found.insert(local.substr(0, colon));
+    }
+    return found;
+}
+
+} // namespace
+
+// The TCP server listens on the loopback address unless the configuration
+// names another one; a network address is warned of at each start; an
+// address that is not one leaves the service without TCP.
+TEST(ServerSliceStartup, TcpListensOnTheLoopbackAddressUnlessConfigured)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    const char* const warning =
+        "[SliceServer] [TcpServer::StartServer] [Requests are accepted from the network";
+    struct Case
+    {
+        const char* address; // null: no key
+        std::set<std::string> listening;
+        bool warned;
+    } cases[] = {
+        {nullptr, {"0100007F"}, false},  {"", {"0100007F"}, false},     {"127.0.0.1", {"0100007F"}, false},
+        {"0.0.0.0", {"00000000"}, true}, {"not an address", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address ? c.address : "(no key)");
+        const int port = freePort();
+        auto config = ServerSliceFixture::defaultConfig();
+        config["RequestServer.tcpenabled"] = "true";
+        config["RequestServer.tcpport"] = std::to_string(port);
+        if (c.address != nullptr)
+            config["RequestServer.tcpaddress"] = c.address;
+        ServerSliceFixture service(config);
+        ASSERT_EQ(service.startSlice(), 0) << service.log();
+        EXPECT_EQ(listeningAddresses(port), c.listening);
+        EXPECT_EQ(service.pushText(ids::ServerSlice_IsRequestTcpServerStarted),
+                  c.listening.empty() ? "false" : "true");
+        EXPECT_EQ(service.log().find(warning) != std::string::npos, c.warned) << service.log();
+        if (c.listening.empty()) {
+            EXPECT_NE(service.log().find("[ServerManager::Initialize] [Start Request TCP Server] [fail]"),
+                      std::string::npos);
+        } else {
+            Client client = tcpClient(port);
+            ASSERT_TRUE(client.send(kRequest));
+            EXPECT_EQ(client.read(kRequest.size()), kRequest);
+        }
+    }
+}
+
+// The address, like the port, changes while the server is stopped and is
+// the one bound at the next start; a text that is no address keeps it.
+TEST_F(ServerSliceTest, TcpAddressChangesWhileStopped)
+{
+    const TextMap toNetwork = {{"Key", "RequestServer.tcpaddress"}, {"Value", "0.0.0.0"}};
+    std::string value;
+    EXPECT_EQ(pushGet(*service, ids::ServerSlice_GetRequestTcpParam, "RequestServer.tcpaddress", &value), 0);
+    EXPECT_EQ(value, "127.0.0.1");
+    EXPECT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam, toNetwork), 0);
+    EXPECT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam,
+                      {{"Key", "RequestServer.tcpaddress"}, {"Value", "nowhere"}}),
+              0);
+    EXPECT_EQ(pushGet(*service, ids::ServerSlice_GetRequestTcpParam, "RequestServer.tcpaddress", &value), 0);
+    EXPECT_EQ(value, "0.0.0.0");
+    ASSERT_EQ(service->pushText(ids::ServerSlice_StartRequestTcpServer), "OK");
+    EXPECT_EQ(listeningAddresses(port), std::set<std::string>{"00000000"});
+    EXPECT_TRUE(service->waitForLog("[SliceServer] [TcpServer::StartServer] [Requests are accepted from the "
+                                    "network on 0.0.0.0:" +
+                                    std::to_string(port)));
+    EXPECT_EQ(pushSet(*service, ids::ServerSlice_SetRequestTcpParam,
+                      {{"Key", "RequestServer.tcpaddress"}, {"Value", "127.0.0.1"}}),
+              6);
 }
 
 // A receive time-out set while the TCP server is stopped holds for the

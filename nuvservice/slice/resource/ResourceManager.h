@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Log.h"
+#include "slice/resource/PrintQueues.h"
 
 #include <Poco/Message.h>
 #include <Poco/ThreadPool.h>
@@ -39,8 +40,10 @@ class ResourceParameters;
 // neither replaced, deleted nor locked. A locked resource is open only to
 // callers that give its lock token. Persistent writes and deletes are saved
 // at once; the file is saved again periodically and at destruction. Once,
-// `cleanupDelay` after initialize, the resources of targets that are no
-// listed printer's "Id" are deleted.
+// `cleanupDelay` after initialize, the resources of printers that are no
+// longer configured are deleted: not in the devices list and without a queue
+// of the printing system (a printer that is off or not yet detected keeps
+// them); those of "Global" are deleted too.
 //
 // Every operation may be called from any thread (one recursive mutex) and
 // answers 0 for success or: 1 a missing argument, not initialised, a storage
@@ -59,13 +62,16 @@ public:
     static constexpr Milliseconds kDestructionPause{50};
     static constexpr std::uint32_t kMaxResourceCount = 999999;
 
+    static constexpr Milliseconds kDefaultCleanupDelay{120000};
+
     // The parameters are not read. The timers: the clean-up once after
-    // `cleanupDelay`, the save after `firstSaveDelay` and then every `savePeriod`.
+    // `cleanupDelay`, the save after `firstSaveDelay` and then every
+    // `savePeriod`. `queues` tells whether a printer still has its queue.
     ResourceManager(nuvcore::transversal::IProviderTransversalObject* provider,
                     const std::map<std::string, std::string>* parameters,
-                    Milliseconds cleanupDelay = Milliseconds(120000),
+                    Milliseconds cleanupDelay = kDefaultCleanupDelay,
                     Milliseconds firstSaveDelay = Milliseconds(30 * 60000),
-                    Milliseconds savePeriod = Milliseconds(90 * 60000));
+                    Milliseconds savePeriod = Milliseconds(90 * 60000), QueueLookup queues = cupsQueueState);
     // Stops the timers, waits at most kDestructionWaitLimit for locked or
     // used resources (each logged once), then saves and frees. A memory
     // resource still in use then keeps its buffer (the reader's copy shares it).
@@ -96,6 +102,10 @@ public:
     // Every resource of the target ("Global" when null or empty), or none of
     // them when one is locked or in use; 0 on an empty registry.
     int deleteResources(const std::string* target, const std::string* token);
+    // The resources of a printer no longer configured: deleted (as by
+    // deleteResources) only when the printing system answers that it has no
+    // queue of that name; otherwise kept (logged) and 0. Blocks for that answer.
+    int deletePrinterResources(const std::string& printer);
     // Adds the target of every resource to the caller's set.
     int getTargetsList(std::set<std::string>* targets);
     // A new lock token (a time-based UUID) into *token.
@@ -171,6 +181,7 @@ private:
     Poco::Timer saveTimer_;
     nuvcore::slice::IOutSliceEntryPoint* outSlice_ = nullptr;
     nuvcore::IObjectManager* objectManager_ = nullptr;
+    QueueLookup queues_;
 };
 
 } // namespace slice::resource

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace slice::resource {
@@ -37,9 +38,10 @@ void keepForReaders(IStorageManager* storage)
 
 ResourceManager::ResourceManager(nuvcore::transversal::IProviderTransversalObject* provider,
                                  const std::map<std::string, std::string>*, Milliseconds cleanupDelay,
-                                 Milliseconds firstSaveDelay, Milliseconds savePeriod)
+                                 Milliseconds firstSaveDelay, Milliseconds savePeriod, QueueLookup queues)
     : provider_(provider), receiveTimeoutTimer_(static_cast<long>(cleanupDelay.count()), 0),
-      saveTimer_(static_cast<long>(firstSaveDelay.count()), static_cast<long>(savePeriod.count()))
+      saveTimer_(static_cast<long>(firstSaveDelay.count()), static_cast<long>(savePeriod.count())),
+      queues_(std::move(queues))
 {
     if (provider_ != nullptr) {
         objectManager_ =
@@ -213,16 +215,20 @@ void ResourceManager::onReceiveResourceTimeoutTimer(Poco::Timer&)
         delete data;
     }
     delete devices;
-    Lock lock(mutex_);
     std::set<std::string> targets;
     if (getTargetsList(&targets) != 0) {
         return;
     }
+    // A printer that is not listed yet (off at boot, not detected so far)
+    // is still configured while it has its queue: deletePrinterResources
+    // asks the printing system, without the mutex, before it deletes.
     for (const std::string& target : targets) {
         if (printerIds.count(target) != 0) {
             continue;
         }
-        if (deleteResources(&target, nullptr) != 0) {
+        const int result =
+            target == defaultTarget_ ? deleteResources(&target, nullptr) : deletePrinterResources(target);
+        if (result != 0) {
             logLine(
                 Priority::PRIO_WARNING, __LINE__,
                 "[SliceResource] [ResourceManager::onReceiveResourceTimeoutTimer] [Unable to clean resource "
@@ -230,6 +236,25 @@ void ResourceManager::onReceiveResourceTimeoutTimer(Poco::Timer&)
                 target);
         }
     }
+}
+
+int ResourceManager::deletePrinterResources(const std::string& printer)
+{
+    const QueueState state = queues_ ? queues_(printer) : QueueState::Unknown;
+    if (state == QueueState::Absent) {
+        logLine(
+            Priority::PRIO_INFORMATION, __LINE__,
+            "[SliceResource] [ResourceManager::deletePrinterResources] [Deleting the resources of %s: the "
+            "printer is no longer configured]",
+            printer);
+        return deleteResources(&printer, nullptr);
+    }
+    logLine(Priority::PRIO_INFORMATION, __LINE__,
+            "[SliceResource] [ResourceManager::deletePrinterResources] [Keeping the resources of %s: %s]",
+            printer,
+            std::string(state == QueueState::Present ? "its print queue exists"
+                                                     : "the printing system did not answer"));
+    return 0;
 }
 
 void ResourceManager::savePermanentResources(Poco::Timer&)

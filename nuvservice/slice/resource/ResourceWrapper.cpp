@@ -1,5 +1,7 @@
 #include "slice/resource/ResourceWrapper.h"
 
+#include "TRMXService.h"
+
 #include "slice/resource/DevicesObserver.h"
 #include "slice/resource/ResourceManager.h"
 #include "slice/resource/SliceLogLine.h"
@@ -31,7 +33,15 @@ int ResourceWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
     }
     sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
                  "[SliceResource] [ResourceWrapper::Initialize] [Create ResourceManager]");
-    manager_ = std::make_unique<ResourceManager>(provider_, nullptr);
+    // The start-up clean-up's delay, in milliseconds, from the service's
+    // properties (ResourceManager.cleanupdelay); 120 s without the key.
+    auto cleanupDelay = ResourceManager::kDefaultCleanupDelay;
+    if (TRMXService* service = TRMXService::current()) {
+        const int configured = service->configInt(kCleanupDelayKey, static_cast<int>(cleanupDelay.count()));
+        if (configured >= 0)
+            cleanupDelay = ResourceManager::Milliseconds(configured);
+    }
+    manager_ = std::make_unique<ResourceManager>(provider_, nullptr, cleanupDelay);
     if (manager_->initialize(outSlice_) != 0) {
         sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__,
                      "[SliceResource] [ResourceWrapper::Initialize] [Create ResourceManager] [fail]");

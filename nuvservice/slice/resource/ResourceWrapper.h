@@ -21,6 +21,10 @@ class ResourceManager;
 class ResourceWrapper
 {
 public:
+    // The service property that sets the delay of the manager's start-up
+    // clean-up, in milliseconds.
+    static constexpr const char* kCleanupDelayKey = "ResourceManager.cleanupdelay";
+
     // The parameters are not read.
     ResourceWrapper(nuvcore::transversal::IProviderTransversalObject* provider,
                     const std::map<std::string, std::string>* parameters);

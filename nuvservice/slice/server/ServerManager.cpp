@@ -112,6 +112,7 @@ void ServerManager::fillParameters()
     text("RequestServer.pipeaddr");
     number({"RequestServer.pipeservercleantimeout", 50});
     number({"RequestServer.shutdowntimeout", 3000});
+    text("RequestServer.tcpaddress");
     number({"RequestServer.tcpport", 9000});
     number({"RequestServer.threadidletime", 10});
     values["ResourceServer.logresource"] = logResources ? "true" : "false";
@@ -184,18 +185,7 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
         if (configText("RequestServer.tcpenabled", "false") == "true") {
             line(Poco::Message::PRIO_INFORMATION, __LINE__)
                 << "[SliceServer] [ServerManager::Initialize] [Start Request TCP Server]";
-            if (!tcpServer_->StartServer()) {
-                line(Poco::Message::PRIO_ERROR, __LINE__)
-                    << "[ServerManager::Initialize] [Start Request TCP Server] [fail]";
-                if (ipcStarted) {
-                    line(Poco::Message::PRIO_INFORMATION, __LINE__)
-                        << "[SliceServer] [ServerManager::Initialize] [Stop Request IPC Server]";
-                    requestIpcServer_->StopServer();
-                }
-                cleanUp();
-                return 1;
-            }
-            tcpStarted = true;
+            tcpStarted = startTcpAtStartUp();
         }
         line(Poco::Message::PRIO_INFORMATION, __LINE__)
             << "[SliceServer] [ServerManager::Initialize] [Start Resource IPC Server]";
@@ -238,6 +228,24 @@ void ServerManager::cleanUp()
     freeTraced(resourceIpcServer_);
     std::lock_guard<std::mutex> guard(parameters_.lock);
     parameters_.values.clear();
+}
+
+bool ServerManager::startTcpAtStartUp()
+{
+    // TCP is an extra way in: a port that cannot be had (another program
+    // holds it, no permission, an address that is not this host's) costs
+    // the service its TCP requests, never its start.
+    std::string reason = "not started";
+    try {
+        if (tcpServer_->StartServer())
+            return true;
+    } catch (const Poco::Exception& error) {
+        reason = error.displayText();
+    }
+    line(Poco::Message::PRIO_ERROR, __LINE__)
+        << "[ServerManager::Initialize] [Start Request TCP Server] [fail] [" << reason
+        << "] [the service runs without TCP requests]";
+    return false;
 }
 
 bool ServerManager::start(IServer* server)

@@ -42,7 +42,9 @@ public:
 
     // 0 when the servers are up (or already); 1 without entry point or when
     // a server cannot be built, bound or started (nothing left running). A
-    // socket error of a server (an address in use) is logged and gives 1.
+    // socket error of a server (an address in use) is logged and gives 1,
+    // except for the TCP server: when it is switched on and cannot start, the
+    // error is logged and the other servers run on without it.
     int Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint);
     bool IsInitialized() const { return state_ == 1; }
     bool IsRequiredParametersDefined() const { return outEntryPoint_ != nullptr; }
@@ -73,6 +75,8 @@ private:
     void fillParameters();
     void setUpLog(const std::string& loggerName, const std::string& fileName);
     bool initializeServers();
+    // Starts the TCP server; false (logged) when it cannot.
+    bool startTcpAtStartUp();
     void cleanUp();
     static bool start(IServer* server);
     static void stop(IServer* server);

@@ -91,3 +91,82 @@ TEST(ServiceCommandLine, SetLogLevel)
         EXPECT_EQ(nuvtest::readFile(driver), c.driver) << c.level;
     }
 }
+
+// Options are options wherever they stand on the line, after the command
+// too; a negative level is still the level.
+TEST(ServiceCommandLine, OptionsAfterTheCommand)
+{
+    const std::string properties =
+        "TRMXService.log = true\nTRMXService.loglevel = 6\nTRMXService.enableTelemetry = true\n";
+    const std::string levelThree =
+        "TRMXService.log = true\nTRMXService.loglevel = 3\nTRMXService.enableTelemetry = true\n";
+    const std::string custom = "CUSTOM";
+    struct Case
+    {
+        std::vector<std::string> args;
+        int exitCode;
+        bool help;
+        const char* defaultFile; // null: unchanged
+        const char* customFile;  // null: unchanged
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"set-log-level", "--help"}, 0, true, nullptr, nullptr, ""},
+        {{"set-log-level", "3", "-h"}, 0, true, nullptr, nullptr, ""},
+        {{"set-log-level", "3", "--config", custom}, 0, false, nullptr, levelThree.c_str(), ""},
+        {{"set-log-level", "-f", custom, "3"}, 0, false, nullptr, levelThree.c_str(), ""},
+        {{"set-log-level", "3", "--config=" + custom}, 0, false, nullptr, levelThree.c_str(), ""},
+        {{"set-log-level", "-1", "--config", custom},
+         70,
+         false,
+         nullptr,
+         nullptr,
+         "set-log-level: level -1 is not between 0 and 8\n"},
+        {{"set-log-level", "3", "--bogus"}, 78, false, nullptr, nullptr, "bogus"},
+        {{"set-log-level", "3", "--config"}, 78, false, nullptr, nullptr, "config"},
+        {{"set-log-level", "3"}, 0, false, levelThree.c_str(), nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        nuvtest::ServiceProcess service(NUVSERVICE_PROGRAM, "", properties);
+        const std::string customPath = service.root().root() + "/custom.properties";
+        nuvtest::writeFile(customPath, properties);
+        std::vector<std::string> args = c.args;
+        std::string line;
+        for (std::string& arg : args) {
+            if (arg.find(custom) != std::string::npos)
+                arg.replace(arg.find(custom), custom.size(), customPath);
+            line += arg + " ";
+        }
+        SCOPED_TRACE(line);
+        EXPECT_EQ(service.run(args), c.exitCode) << service.err();
+        EXPECT_EQ(service.out(), c.help ? kHelp : "");
+        EXPECT_EQ(nuvtest::readFile(service.propertiesPath()), c.defaultFile ? c.defaultFile : properties);
+        EXPECT_EQ(nuvtest::readFile(customPath), c.customFile ? c.customFile : properties);
+        EXPECT_NE(service.err().find(c.error), std::string::npos) << service.err();
+    }
+}
+
+// Every exit with 70 says why on one line of standard error.
+TEST(ServiceCommandLine, FailuresSayWhy)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"start"},
+         "start: could not start the service com.nuvara.nuvservice: the service launcher failed\n"},
+        {{"restart"},
+         "restart: could not restart the service com.nuvara.nuvservice: the service launcher failed\n"},
+        {{"set-log-level", "9"}, "set-log-level: level 9 is not between 0 and 8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        nuvtest::ServiceProcess service(NUVSERVICE_PROGRAM);
+        // No job for the launcher to start.
+        std::filesystem::remove(service.root().real("/etc/nuvara/launchd/com.nuvara.nuvservice.job"));
+        EXPECT_EQ(service.run(c.args), 70);
+        EXPECT_EQ(service.err(), c.error);
+    }
+}

@@ -15,6 +15,7 @@ class IOutSliceEntryPoint;
 
 namespace sliceServer {
 
+class InternalRequestHandler;
 class SdkRequestHandler;
 
 // The two request handlers a JSON-RPC request is offered to, in order: the
@@ -33,7 +34,7 @@ struct JsonRequestHandlers
     JsonRequestHandlers(const JsonRequestHandlers&) = delete;
     JsonRequestHandlers& operator=(const JsonRequestHandlers&) = delete;
 
-    std::unique_ptr<IRequestHandler> internal;
+    std::unique_ptr<InternalRequestHandler> internal;
     std::unique_ptr<SdkRequestHandler> sdk;
 };
 

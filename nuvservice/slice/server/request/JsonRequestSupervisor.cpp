@@ -2,6 +2,7 @@
 
 #include "slice/server/request/JsonRequestHandlers.h"
 #include "slice/server/request/JsonRpcReply.h"
+#include "slice/server/request/internal/InternalRequestHandler.h"
 #include "slice/server/request/sdk/SdkRequestHandler.h"
 
 #include "bundle/LifeLine.h"
@@ -109,6 +110,7 @@ std::string JsonRequestSupervisor::GetRemainder(int length) const
 void JsonRequestSupervisor::SetPeer(const RequestPeer& peer)
 {
     handlers_->sdk->SetPeer(peer);
+    handlers_->internal->SetPeer(peer);
 }
 
 void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)

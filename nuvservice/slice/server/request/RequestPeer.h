@@ -24,6 +24,9 @@ struct RequestPeer
     static RequestPeer localUser(uid_t user) { return RequestPeer{Kind::LocalUser, user}; }
     static RequestPeer tcp() { return RequestPeer{Kind::Tcp, 0}; }
 
+    // The local administrator: the only peer that may open the service to TCP.
+    bool isRoot() const { return kind == Kind::LocalUser && uid == 0; }
+
     // True when both are the same known peer.
     bool sameAs(const RequestPeer& other) const
     {

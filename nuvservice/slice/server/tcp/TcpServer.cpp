@@ -2,6 +2,9 @@
 
 #include "slice/server/tcp/TcpConnectionSupervisorFactory.h"
 
+#include "Log.h"
+
+#include <Poco/Net/IPAddress.h>
 #include <Poco/Net/SocketAddress.h>
 
 namespace sliceServer {
@@ -10,27 +13,33 @@ TcpServer::TcpServer(int supervisorType, const ServerContext& context)
     : SocketServer(supervisorType, context, "RequestServer.maxqueued", "RequestServer.maxthreads",
                    "RequestServer.threadidletime")
 {
-    if (context_.parameters != nullptr)
-        port_ = readInt(context_.parameters->snapshot(), "RequestServer.tcpport", kDefaultPort);
+    if (context_.parameters == nullptr)
+        return;
+    const std::map<std::string, std::string> values = context_.parameters->snapshot();
+    port_ = readInt(values, "RequestServer.tcpport", kDefaultPort);
+    auto address = values.find(kAddressKey);
+    if (address != values.end() && !address->second.empty())
+        address_ = address->second;
 }
 
 int TcpServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any*)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != Created)
+    if (initialized_)
         return 0;
     outEntryPoint_ = outEntryPoint;
     if (outEntryPoint_ == nullptr)
         return 1;
-    rebind();
+    initialized_ = true;
     return 0;
 }
 
 void TcpServer::rebind()
 {
+    // An address that does not parse is raised like a bind error.
+    const Poco::Net::IPAddress host(address_);
     auto socket = std::make_unique<Poco::Net::ServerSocket>();
-    socket->bind(Poco::Net::SocketAddress(Poco::Net::IPAddress(), static_cast<Poco::UInt16>(port_ & 0xFFFF)),
-                 true);
+    socket->bind(Poco::Net::SocketAddress(host, static_cast<Poco::UInt16>(port_ & 0xFFFF)), true);
     socket_ = std::move(socket);
     state_ = Bound;
 }
@@ -38,6 +47,12 @@ void TcpServer::rebind()
 void TcpServer::beforeAccepting()
 {
     socket_->listen(kBacklog);
+    const Poco::Net::SocketAddress bound = socket_->address();
+    if (!bound.host().isLoopback()) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_WARNING, __FILE__, __LINE__).log()
+            << "[SliceServer] [TcpServer::StartServer] [Requests are accepted from the network on "
+            << bound.toString() << ", without authentication]";
+    }
 }
 
 Poco::Net::TCPServerConnectionFactory::Ptr
@@ -62,6 +77,10 @@ int TcpServer::GetParam(const std::string* key, std::string* value)
         *value = std::to_string(port_);
         return 0;
     }
+    if (*key == kAddressKey) {
+        *value = address_;
+        return 0;
+    }
     std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
     const auto& values = context_.parameters->values;
     if (*key == TcpConnectionSupervisorFactory::_CstParam2) {
@@ -84,6 +103,13 @@ int TcpServer::SetParam(const std::string* key, const std::string* value)
         return 9;
     if (*key == "RequestServer.tcpport") {
         port_ = parseInt(*value, port_);
+        return 0;
+    }
+    if (*key == kAddressKey) {
+        // Like the port: a text that is no address keeps the old one.
+        Poco::Net::IPAddress parsed;
+        if (Poco::Net::IPAddress::tryParse(*value, parsed))
+            address_ = *value;
         return 0;
     }
     if (*key != TcpConnectionSupervisorFactory::_CstParam2)

@@ -3,6 +3,7 @@
 #include "slice/server/request/JsonRpcReply.h"
 #include "slice/server/request/SliceCallObjects.h"
 #include "slice/server/request/internal/InternalObjectSerializer.h"
+#include "slice/server/tcp/TcpServer.h"
 
 #include "IObjectManager.h"
 #include "Log.h"
@@ -28,6 +29,20 @@ void logLine(Poco::Message::Priority priority, const char* format, const std::st
 bool isStringMember(const Poco::JSON::Object& request, const char* key)
 {
     return request.has(key) && !request.isNull(key) && request.get(key).isString();
+}
+
+// Switching TCP requests on, or moving them to another address: what opens
+// the service to the network, root's alone.
+bool opensTcp(nuvcore::slice::SliceMethodType method, const Poco::Any& in)
+{
+    using TextMap = std::map<std::string, std::string>;
+    if (method == nuvcore::slice::ServerSlice_StartRequestTcpServer)
+        return true;
+    if (method != nuvcore::slice::ServerSlice_SetRequestTcpParam || in.type() != typeid(TextMap*))
+        return false;
+    const TextMap* map = Poco::AnyCast<TextMap*>(in);
+    auto key = map == nullptr ? TextMap::const_iterator() : map->find("Key");
+    return map != nullptr && key != map->end() && key->second == TcpServer::kAddressKey;
 }
 
 } // namespace
@@ -118,6 +133,13 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
     SliceCallObjects call(registry_);
     if (serializer_->Deserialize(params, &call.in) != 0)
         return RequestConstants::kInvalidParams;
+    if (opensTcp(methodId, call.in) && !peer_.isRoot()) {
+        logLine(Poco::Message::PRIO_WARNING,
+                "[TRMXSlServer] [JsonRequestSupervisor::ExecuteRpcRequest] [TCP requests are switched on by "
+                "root only] [%s]",
+                peer_.text());
+        return RequestConstants::kInvalidParams;
+    }
     if (!call.registerBoth())
         return RequestConstants::kInternalError;
 

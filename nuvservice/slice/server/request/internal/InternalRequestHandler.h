@@ -2,6 +2,7 @@
 
 #include "slice/server/request/IRequestHandler.h"
 #include "slice/server/request/RequestConstants.h"
+#include "slice/server/request/RequestPeer.h"
 
 #include <Poco/JSON/Object.h>
 #include <Poco/SharedPtr.h>
@@ -30,7 +31,10 @@ class InternalObjectSerializer;
 // into a request error. Takes every request (ProcessRequest is always true).
 // Both call objects are registered for the call only and are unregistered
 // and freed whatever happens. Over TCP it calls nothing: every well-formed
-// request is answered -32601. Used by one thread at a time; no lock.
+// request is answered -32601. "ServerSlice.StartRequestTcpServer" and a
+// "ServerSlice.SetRequestTcpParam" of "RequestServer.tcpaddress" are
+// answered -32602 unless the peer is root. Used by one thread at a time; no
+// lock.
 class InternalRequestHandler : public IRequestHandler
 {
 public:
@@ -54,6 +58,8 @@ public:
     InternalRequestHandler& operator=(const InternalRequestHandler&) = delete;
 
     bool ProcessRequest(const Poco::JSON::Object& request, std::string* reply) override;
+    // The peer of the requests that follow (unknown until set).
+    void SetPeer(const RequestPeer& peer) { peer_ = peer; }
 
     // 0, or -32600 for a bad header, -32700 when reading it throws.
     RequestConstants::Error _DeserializeRequestHeader(const Poco::JSON::Object& request,
@@ -71,6 +77,7 @@ private:
     nuvcore::slice::IOutSliceEntryPoint* outEntryPoint_;
     std::unique_ptr<InternalObjectSerializer> serializer_;
     bool overTcp_;
+    RequestPeer peer_;
 };
 
 } // namespace sliceServer

@@ -2,6 +2,7 @@
 
 #include "slice/server/request/RequestConstants.h"
 
+#include "Log.h"
 #include "TelemetryManager.h"
 #include "slice/SliceNames.h"
 
@@ -134,6 +135,15 @@ bool TrmxService::SetParam(const Poco::JSON::Object& request, Poco::Dynamic::Var
     auto param = kParams().find(key);
     if (param == kParams().end()) {
         *error = 2100;
+        return false;
+    }
+    // Opening the service to the network is the administrator's choice: a
+    // member of the service's group may switch TCP off, not on.
+    if (key == "TRMXServerManager.tcpenabled" && value == "true" && !Peer().isRoot()) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
+            .log("[TRMXSlServer] [TrmxService::SetParam] [TCP requests are switched on by root only] [%s]",
+                 Peer().text());
+        *error = RequestConstants::kInvalidParams;
         return false;
     }
     *error = 2001;

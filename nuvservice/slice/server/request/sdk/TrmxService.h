@@ -15,7 +15,8 @@ namespace sliceServer {
 // (version, request-language version, the TCP request server's switch, port
 // and receive time-out, the telemetry switch). GetParam: 2100 for an unknown
 // key, 2000 for an empty value. SetParam: 2100 for an unknown key, 2001 for a
-// read-only key or a failed setter. Server parameters are reached over the
+// read-only key or a failed setter, -32602 for switching TCP requests on from
+// a peer other than root. Server parameters are reached over the
 // inter-slice bus; each call blocks until the Server slice has answered.
 class TrmxService : public TableService<TrmxService>
 {
