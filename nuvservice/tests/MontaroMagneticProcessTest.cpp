@@ -69,6 +69,9 @@ constexpr const char* kCancel = "@2,1.";
 // "(W) Cannot perform action: job canceled", the reply to a Print whose job
 // the operator canceled.
 constexpr int kJobCanceled = 1705;
+// "(E) Invalid parameters", the reply to a Print slice request whose
+// parameters the slice refuses.
+constexpr int kInvalidParameters = 100152;
 
 class MontaroMagneticProcessTest : public ::testing::Test
 {
@@ -136,8 +139,9 @@ protected:
     // options (the ribbon, the coding of track 1), the track as a
     // MAGNETIC_TRACK bundle (the track's character, then its data) and a
     // small colour front, each stored over the resource socket and handed by
-    // id: the job's id, empty when a step failed.
-    std::string addBackEndJob() const
+    // id: the job's id, empty when a step failed. With `inlineTrack` the
+    // track's data goes inline instead, that value as its "TrackNb".
+    std::string addBackEndJob(const std::string& inlineTrack = "") const
     {
         const std::string added =
             ask("PrintSlice.AddJob",
@@ -162,15 +166,27 @@ protected:
             {"PrintSlice.SetBitmap", store(nuvcore::Bundle::BITMAP, image)},
         };
         for (const auto& [method, dataId] : steps) {
+            const bool inlined = !inlineTrack.empty() && std::string(method) == "PrintSlice.SetMagneticData";
             const std::string reply =
-                ask(method, R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"DataId":")" + dataId +
-                                R"("},{"AutoDelete":"true"}]})");
+                inlined ? setInlineTrack(job, inlineTrack)
+                        : ask(method, R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"DataId":")" +
+                                          dataId + R"("},{"AutoDelete":"true"}]})");
             if (dataId.empty() || ManagedPrinterService::errorCode(reply) != 0) {
                 ADD_FAILURE() << method << " " << dataId << ": " << reply;
                 return std::string();
             }
         }
         return job;
+    }
+    // PrintSlice.SetMagneticData of the job in its inline form: the track's
+    // data in Base64 and its number as given.
+    std::string setInlineTrack(const std::string& job, const std::string& trackNb) const
+    {
+        const std::string data(kTrackData);
+        return ask("PrintSlice.SetMagneticData",
+                   R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"Data":")" +
+                       printtest::base64Data(std::vector<unsigned char>(data.begin(), data.end())) +
+                       R"("},{"TrackNb":")" + trackNb + "\"}]}");
     }
     std::string store(std::uint32_t type, const std::string& payload) const
     {
@@ -199,6 +215,21 @@ protected:
         const std::string removed =
             ask("PrintSlice.RemoveJob", R"({"contentMap":[{"TRMXJobId":")" + job + "\"}]}");
         EXPECT_EQ(ManagedPrinterService::errorCode(removed), 0) << removed;
+    }
+
+    // Prints the face of a back end's job and removes the job: its card is
+    // delivered, with its track encoded, after the cards of `before`.
+    void expectPrintedWithItsTrack(const std::string& job, std::vector<std::string> before) const
+    {
+        const std::string reply = printFace(job).get();
+        EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
+        removeJob(job);
+        before.push_back(nuvemu::JobState::kDelivered);
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == before; }))
+            << service_->sliceLog();
+        EXPECT_EQ(outcomes(), before);
+        EXPECT_EQ(sent(kIso.encoding), 1);
+        EXPECT_EQ(encodings(), 1);
     }
 
     std::string event() const
@@ -432,15 +463,24 @@ TEST_F(MontaroMagneticProcessTest, TrackBundleOfTheBackEndWaitsForItsEncoder)
     setOption(kIso.option, true);
     const std::string next = addBackEndJob();
     ASSERT_FALSE(next.empty()) << service_->sliceLog();
-    const std::string reply = printFace(next).get();
-    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
-    removeJob(next);
-    const std::vector<std::string> ledger = {nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered};
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
-        << service_->sliceLog();
-    EXPECT_EQ(outcomes(), ledger);
-    EXPECT_EQ(sent(kIso.encoding), 1);
-    EXPECT_EQ(encodings(), 1);
+    expectPrintedWithItsTrack(next, {nuvemu::JobState::kDropped});
+}
+
+// The track handed inline, its number as "TrackNb", is encoded on the card
+// as the stored track bundle is; a "TrackNb" that names no track of the card
+// is refused and leaves the job as it was.
+TEST_F(MontaroMagneticProcessTest, InlineTrackIsEncodedLikeTheStoredOne)
+{
+    if (!startService())
+        return;
+    setOption(kIso.option, true);
+    const std::string job = addBackEndJob("1");
+    ASSERT_FALSE(job.empty()) << service_->sliceLog();
+    for (const char* bad : {"0", "4", "x", ""}) {
+        const std::string refused = setInlineTrack(job, bad);
+        EXPECT_EQ(ManagedPrinterService::errorCode(refused), kInvalidParameters) << bad << ": " << refused;
+    }
+    expectPrintedWithItsTrack(job, {});
 }
 
 } // namespace

@@ -242,29 +242,42 @@ TEST_F(PrintSliceTest, ARawBitmapWhosePixelsLiePastTheDataIsRefusedUnread)
     EXPECT_TRUE(bus.entries("processor setBitmap").empty());
 }
 
-TEST_F(PrintSliceTest, MagneticDataInlineCarriesItsTrackNumber)
+// The inline form names its track as the resource form's bundle does, by the
+// track's character: both give the processor the same bundle, and a value
+// that names no track of the card is refused before anything is sent.
+TEST_F(PrintSliceTest, MagneticDataInlineMakesTheBundleOfTheResourceForm)
 {
     const std::string id = job("P");
+    const std::string stored =
+        bus.store(printtest::makeBundle(nuvcore::Bundle::MAGNETIC_TRACK, Bytes{'2', '1', '2', '3'}));
+    ASSERT_EQ(bus.call(PrintSlice_SetMagneticData, TextMap{{"TRMXJobId", id}, {"DataId", stored}}), 0);
+    ASSERT_EQ(bus.call(PrintSlice_SetMagneticData,
+                       TextMap{{"TRMXJobId", id}, {"Data", base64(Bytes{'1', '2', '3'})}, {"TrackNb", "2"}}),
+              0);
+    const auto bundles = bus.entries("processor addMagneticData");
+    ASSERT_EQ(bundles.size(), 2u);
+    EXPECT_EQ(bundles[0], "processor addMagneticData 4 4 2123");
+    EXPECT_EQ(bundles[1], bundles[0]);
+
     const struct
     {
         std::string track;
         std::string data;
-        int code;
-    } rows[] = {{"2", base64(Bytes{'1', '2', '3'}), 0},
-                {"256", base64(Bytes{'1'}), 51},
-                {"1a", base64(Bytes{'1'}), 51},
-                {"", base64(Bytes{'1'}), 51},
-                {"1", "plain", 51},
-                {"1", "base64:@@", 51}};
-    for (const auto& row : rows) {
+    } refused[] = {{"0", base64(Bytes{'1'})},
+                   {"4", base64(Bytes{'1'})},
+                   {"x", base64(Bytes{'1'})},
+                   {"", base64(Bytes{'1'})},
+                   {"12", base64(Bytes{'1'})},
+                   {std::string(1, '\x02'), base64(Bytes{'1'})},
+                   {"1", "plain"},
+                   {"1", "base64:@@"}};
+    for (const auto& row : refused) {
         EXPECT_EQ(bus.call(PrintSlice_SetMagneticData,
                            TextMap{{"TRMXJobId", id}, {"Data", row.data}, {"TrackNb", row.track}}),
-                  row.code)
+                  51)
             << row.track << " " << row.data;
     }
-    EXPECT_EQ(bus.entries("processor addMagneticData"),
-              std::vector<std::string>{std::string("processor addMagneticData 4 4 \x02"
-                                                   "123")});
+    EXPECT_EQ(bus.entries("processor addMagneticData").size(), 2u);
     // The two-key inline form is no magnetic request.
     EXPECT_EQ(bus.call(PrintSlice_SetMagneticData, TextMap{{"TRMXJobId", id}, {"Data", base64(Bytes{'1'})}}),
               51);
