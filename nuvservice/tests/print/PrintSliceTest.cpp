@@ -122,6 +122,36 @@ TEST_F(PrintSliceTest, AJobWhoseDocumentCannotStartIsRemovedAgain)
     EXPECT_FALSE(job("P").empty());
 }
 
+// A failed end of the document is final: the job is removed with the end's
+// code, its stored bundles released, and the printer takes its next job.
+TEST_F(PrintSliceTest, AFailedEndOfTheDocumentEndsTheJob)
+{
+    ASSERT_EQ(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice.LogPrintEvent")), 0);
+    for (const TextMap& by : {TextMap{{"TRMXJobId", ""}}, TextMap{{"DeviceName", "P"}}}) {
+        const std::string id = job("P");
+        TextMap remove = by;
+        if (remove.count("TRMXJobId") != 0)
+            remove["TRMXJobId"] = id;
+        SCOPED_TRACE(remove.begin()->first);
+        const std::string bitmap = bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+        ASSERT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"DataId", bitmap}}), 0);
+        bus.journal->answer("monitor EndDoc", 4);
+        int result = 0;
+        EXPECT_EQ(bus.answer(PrintSlice_RemoveJob, remove, &result), "");
+        EXPECT_EQ(result, 4);
+        bus.journal->answer("monitor EndDoc", 0);
+        EXPECT_EQ(bus.resources.store.readLocks(bitmap), 0);
+        EXPECT_EQ(bus.call(PrintSlice_GetJobId, std::string("P")), 57);
+        EXPECT_EQ(bus.call(PrintSlice_RemoveJob, remove), remove.count("DeviceName") != 0 ? 57 : 58)
+            << "nothing left to end";
+        EXPECT_EQ(bus.observer.events().back(), "81 0 P " + id);
+    }
+    const std::string next = job("P");
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", next}}), 0);
+    EXPECT_EQ(bus.entries("monitor EndDoc").size(), 3u);
+}
+
 TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)
 {
     // The default options of the job's model come from its file.
