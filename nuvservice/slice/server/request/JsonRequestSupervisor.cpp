@@ -111,6 +111,11 @@ void JsonRequestSupervisor::SetPeer(const RequestPeer& peer)
     handlers_->sdk->SetPeer(peer);
 }
 
+void JsonRequestSupervisor::ReplyNotDelivered()
+{
+    handlers_->internal->ReplyNotDelivered();
+}
+
 void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
 {
     if (reply == nullptr)

@@ -2,6 +2,7 @@
 
 #include "slice/server/request/IRequestHandler.h"
 #include "slice/server/request/RequestConstants.h"
+#include "slice/server/request/internal/HeldPrintJob.h"
 
 #include <Poco/JSON/Object.h>
 #include <Poco/SharedPtr.h>
@@ -54,6 +55,8 @@ public:
     InternalRequestHandler& operator=(const InternalRequestHandler&) = delete;
 
     bool ProcessRequest(const Poco::JSON::Object& request, std::string* reply) override;
+    // Removes the print job the connection's calls worked on (HeldPrintJob).
+    void ReplyNotDelivered() override;
 
     // 0, or -32600 for a bad header, -32700 when reading it throws.
     RequestConstants::Error _DeserializeRequestHeader(const Poco::JSON::Object& request,
@@ -71,6 +74,7 @@ private:
     nuvcore::slice::IOutSliceEntryPoint* outEntryPoint_;
     std::unique_ptr<InternalObjectSerializer> serializer_;
     bool overTcp_;
+    HeldPrintJob heldJob_;
 };
 
 } // namespace sliceServer
