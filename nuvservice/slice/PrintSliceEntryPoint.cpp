@@ -47,6 +47,8 @@ constexpr int kNoSupervisor = 53;
 constexpr int kNoPrinterJob = 57;
 constexpr int kSupervisorNotTaken = 58;
 constexpr int kNoJobForEvent = 65;
+// The job's supervisor is serving another call.
+constexpr int kSupervisorBusy = 59;
 
 nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine, int method)
 {
@@ -368,10 +370,17 @@ int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* o
         ended = lent.get()->EndDoc();
         *reached = ended;
     }
-    if (ended != 0) {
+    // A supervisor busy with another call has not ended the document: the
+    // caller may try again. Any other answer leaves no document to end (a
+    // failed end is final), so the job goes and the printer takes the next
+    // one; the end's failure is the answer.
+    if (ended == kSupervisorBusy) {
         return ended;
     }
     const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
+    if (ended != 0) {
+        return ended;
+    }
     *reached = removed;
     if (removed == 0) {
         answerText(out, _CstAnswerValueOk);

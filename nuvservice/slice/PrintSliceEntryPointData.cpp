@@ -24,7 +24,9 @@ constexpr int kWrongObject = 51;
 constexpr int kSupervisorNotTaken = 58;
 // The text before the Base64 payload: "base64" and one separator.
 constexpr std::size_t kBase64PrefixLength = 7;
-constexpr unsigned int kLargestTrackNumber = 255;
+// The magnetic tracks a card has, as the processor names them.
+constexpr char kFirstTrack = '1';
+constexpr char kLastTrack = '3';
 
 struct SetMethod
 {
@@ -80,23 +82,14 @@ bool isBase64(const std::string& data)
                         PrintSliceEntryPoint::_CstBase64Token) == 0;
 }
 
-// The track number of a magnetic request: decimal digits only, 0 to 255.
+// The track of a magnetic request, "1", "2" or "3": the bundle carries the
+// track's character, as the bundles stored for the resource form do.
 bool parseTrack(const std::string& text, unsigned char* track)
 {
-    if (text.empty() || text.size() > 3) {
+    if (text.size() != 1 || text[0] < kFirstTrack || text[0] > kLastTrack) {
         return false;
     }
-    unsigned int value = 0;
-    for (char digit : text) {
-        if (digit < '0' || digit > '9') {
-            return false;
-        }
-        value = value * 10 + static_cast<unsigned int>(digit - '0');
-    }
-    if (value > kLargestTrackNumber) {
-        return false;
-    }
-    *track = static_cast<unsigned char>(value);
+    *track = static_cast<unsigned char>(text[0]);
     return true;
 }
 

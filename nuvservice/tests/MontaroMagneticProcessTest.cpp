@@ -24,9 +24,12 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -69,6 +72,11 @@ constexpr const char* kCancel = "@2,1.";
 // "(W) Cannot perform action: job canceled", the reply to a Print whose job
 // the operator canceled.
 constexpr int kJobCanceled = 1705;
+// "(E) Invalid parameters", the reply to a Print slice request whose
+// parameters the slice refuses.
+constexpr int kInvalidParameters = 100152;
+// "(W) Invalid printing session": the Print slice knows no such job.
+constexpr int kNoSuchJob = 1701;
 
 class MontaroMagneticProcessTest : public ::testing::Test
 {
@@ -136,8 +144,9 @@ protected:
     // options (the ribbon, the coding of track 1), the track as a
     // MAGNETIC_TRACK bundle (the track's character, then its data) and a
     // small colour front, each stored over the resource socket and handed by
-    // id: the job's id, empty when a step failed.
-    std::string addBackEndJob() const
+    // id: the job's id, empty when a step failed. With `inlineTrack` the
+    // track's data goes inline instead, that value as its "TrackNb".
+    std::string addBackEndJob(const std::string& inlineTrack = "") const
     {
         const std::string added =
             ask("PrintSlice.AddJob",
@@ -162,9 +171,11 @@ protected:
             {"PrintSlice.SetBitmap", store(nuvcore::Bundle::BITMAP, image)},
         };
         for (const auto& [method, dataId] : steps) {
+            const bool inlined = !inlineTrack.empty() && std::string(method) == "PrintSlice.SetMagneticData";
             const std::string reply =
-                ask(method, R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"DataId":")" + dataId +
-                                R"("},{"AutoDelete":"true"}]})");
+                inlined ? setInlineTrack(job, inlineTrack)
+                        : ask(method, R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"DataId":")" +
+                                          dataId + R"("},{"AutoDelete":"true"}]})");
             if (dataId.empty() || ManagedPrinterService::errorCode(reply) != 0) {
                 ADD_FAILURE() << method << " " << dataId << ": " << reply;
                 return std::string();
@@ -172,6 +183,42 @@ protected:
         }
         return job;
     }
+    // PrintSlice.SetMagneticData of the job in its inline form: the track's
+    // data in Base64 and its number as given.
+    std::string setInlineTrack(const std::string& job, const std::string& trackNb) const
+    {
+        const std::string data(kTrackData);
+        return ask("PrintSlice.SetMagneticData",
+                   R"({"contentMap":[{"TRMXJobId":")" + job + R"("},{"Data":")" +
+                       printtest::base64Data(std::vector<unsigned char>(data.begin(), data.end())) +
+                       R"("},{"TrackNb":")" + trackNb + "\"}]}");
+    }
+    // The bundle stream the raster filter hands the CUPS back end for the
+    // job addBackEndJob makes: the service's two naming bundles first.
+    static std::string backEndStream()
+    {
+        const auto bundle = [](std::uint32_t type, const std::string& payload) {
+            std::string out(8, '\0');
+            nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(out.data()),
+                                              {static_cast<std::uint32_t>(8 + payload.size()), type});
+            return out + payload;
+        };
+        std::string options;
+        for (const char* text : {"GRibbonType", "RC_YMCK_A", "GMagT1Encoding", "ISO1", "GColorProfileMode",
+                                 "NOPROFILE", "IGSendSpoolerSession", "OFF"})
+            options.append(text).push_back('\0');
+        const std::vector<unsigned char> file = printtest::bmp24(64, 40, 0x30);
+        std::string image(12, '\0');
+        nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(image.data()), {64, 40, 24});
+        image.append(file.begin() + 54, file.end());
+        return bundle(0, std::string("NuvCmdServer\0", 13)) + bundle(1, std::string("00\0\0", 4)) +
+               bundle(nuvcore::Bundle::OPTIONS, options) +
+               bundle(nuvcore::Bundle::MAGNETIC_TRACK, std::string("1") + kTrackData) +
+               bundle(nuvcore::Bundle::BITMAP, image);
+    }
+    // The printer's job as PrintSlice.GetJobId names it; empty when it has none.
+    std::string printerJob() const { return content(ask("PrintSlice.GetJobId", R"({"content":"P"})")); }
+
     std::string store(std::uint32_t type, const std::string& payload) const
     {
         return nuvtest::storeBundle(ManagedPrinterService::kPipe, ManagedPrinterService::kPrinter, type,
@@ -199,6 +246,33 @@ protected:
         const std::string removed =
             ask("PrintSlice.RemoveJob", R"({"contentMap":[{"TRMXJobId":")" + job + "\"}]}");
         EXPECT_EQ(ManagedPrinterService::errorCode(removed), 0) << removed;
+    }
+
+    // Prints the face of a back end's job and removes the job: its card is
+    // delivered, with its track encoded, after the cards of `before`.
+    void expectPrintedWithItsTrack(const std::string& job, std::vector<std::string> before) const
+    {
+        const std::string reply = printFace(job).get();
+        EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
+        removeJob(job);
+        before.push_back(nuvemu::JobState::kDelivered);
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == before; }))
+            << service_->sliceLog();
+        EXPECT_EQ(outcomes(), before);
+        EXPECT_EQ(sent(kIso.encoding), 1);
+        EXPECT_EQ(encodings(), 1);
+    }
+
+    // The first card was dropped unencoded; once the printer has the ISO
+    // encoder, the next job of the back end prints with its track.
+    void expectTheNextJobPrintsAfterTheDroppedCard()
+    {
+        EXPECT_EQ(encodings(), 0);
+        EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped}) << service_->sliceLog();
+        setOption(kIso.option, true);
+        const std::string next = addBackEndJob();
+        ASSERT_FALSE(next.empty()) << service_->sliceLog();
+        expectPrintedWithItsTrack(next, {nuvemu::JobState::kDropped});
     }
 
     std::string event() const
@@ -426,21 +500,98 @@ TEST_F(MontaroMagneticProcessTest, TrackBundleOfTheBackEndWaitsForItsEncoder)
     expectWaitingOnlyForCancel(montaroEvent(kIso.event));
     cancel(kIso.event, printed);
     removeJob(job);
-    EXPECT_EQ(encodings(), 0);
-    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped}) << service_->sliceLog();
+    expectTheNextJobPrintsAfterTheDroppedCard();
+}
 
+// The track handed inline, its number as "TrackNb", is encoded on the card
+// as the stored track bundle is; a "TrackNb" that names no track of the card
+// is refused and leaves the job as it was.
+TEST_F(MontaroMagneticProcessTest, InlineTrackIsEncodedLikeTheStoredOne)
+{
+    if (!startService())
+        return;
     setOption(kIso.option, true);
-    const std::string next = addBackEndJob();
-    ASSERT_FALSE(next.empty()) << service_->sliceLog();
-    const std::string reply = printFace(next).get();
-    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
-    removeJob(next);
-    const std::vector<std::string> ledger = {nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered};
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
+    const std::string job = addBackEndJob("1");
+    ASSERT_FALSE(job.empty()) << service_->sliceLog();
+    for (const char* bad : {"0", "4", "x", ""}) {
+        const std::string refused = setInlineTrack(job, bad);
+        EXPECT_EQ(ManagedPrinterService::errorCode(refused), kInvalidParameters) << bad << ": " << refused;
+    }
+    expectPrintedWithItsTrack(job, {});
+}
+
+// CUPS cancels a job whose card waits for the missing ISO encoder: the back
+// end, stopped by SIGTERM while it waits for the face's answer, answers the
+// wait CANCEL and removes its job at the service before it exits. The card
+// leaves the printer unprinted and the next job prints.
+TEST_F(MontaroMagneticProcessTest, CancelledBackEndCancelsItsWaitingJob)
+{
+    if (!startService())
+        return;
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    std::vector<std::string> args = {NUVSERVICE_BACKEND, "12", "alice", "card", "1", ""};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    setenv("PRINTER", ManagedPrinterService::kPrinter, 1);
+    pid_t backEnd = 0;
+    const int spawned = posix_spawn(&backEnd, NUVSERVICE_BACKEND, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv("PRINTER");
+    ::close(input[0]);
+    ASSERT_EQ(spawned, 0);
+    // The stream stays open, as while the filter still runs.
+    const std::string stream = backEndStream();
+    ASSERT_EQ(::write(input[1], stream.data(), stream.size()), static_cast<ssize_t>(stream.size()));
+    const std::string waiting = montaroEvent(kIso.event);
+    EXPECT_EQ(waitForEvent(waiting), waiting) << service_->sliceLog();
+    const std::string job = printerJob();
+    EXPECT_FALSE(job.empty());
+
+    ::kill(backEnd, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(backEnd, &status, 0), backEnd);
+    ::close(input[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(printerJob(), "") << service_->sliceLog();
+    EXPECT_EQ(event(), "NONE");
+    EXPECT_EQ(sent(kCancel), 1);
+    expectTheNextJobPrintsAfterTheDroppedCard();
+}
+
+// A client that leaves while its face waits on the printer (a back end
+// killed without a word) cannot be handed the answer: once the wait ends,
+// the service ends the job itself and the printer takes the next one.
+TEST_F(MontaroMagneticProcessTest, JobOfAClientGoneBeforeItsAnswerIsDropped)
+{
+    if (!startService())
+        return;
+    const std::string job = addBackEndJob();
+    ASSERT_FALSE(job.empty()) << service_->sliceLog();
+    {
+        nuvtest::Client client = nuvtest::Client::unix(service_->socketPath());
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send(
+            ManagedPrinterService::request("PrintSlice.PrintFace", "{\"content\":\"" + job + "\"}")));
+        const std::string waiting = montaroEvent(kIso.event);
+        ASSERT_EQ(waitForEvent(waiting), waiting) << service_->sliceLog();
+    }
+    EXPECT_EQ(printerJob(), job) << "the job waits on";
+    EXPECT_EQ(answer(std::string(kIso.event) + ":CANCEL"), 0);
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return printerJob().empty(); }))
         << service_->sliceLog();
-    EXPECT_EQ(outcomes(), ledger);
-    EXPECT_EQ(sent(kIso.encoding), 1);
-    EXPECT_EQ(encodings(), 1);
+    EXPECT_EQ(ManagedPrinterService::errorCode(
+                  ask("PrintSlice.RemoveJob", R"({"contentMap":[{"TRMXJobId":")" + job + "\"}]}")),
+              kNoSuchJob)
+        << "nothing left to remove";
+    expectTheNextJobPrintsAfterTheDroppedCard();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -296,6 +297,32 @@ TEST(BackendJson, ContentIsReadWithItsEscapes)
     EXPECT_EQ(JsonText::quote("a\"\\\n\x1f\xc3\xa9"), "\"a\\\"\\\\\\n\\u001f\xc3\xa9\"");
 }
 
+TEST(BackendJson, ErrorCodeIsRead)
+{
+    struct Case
+    {
+        const char* reply;
+        bool found;
+        long code;
+    };
+    const Case cases[] = {
+        {R"({"error":{"code":100159,"message":"busy"},"id":"1","jsonrpc":"2.0"})", true, 100159},
+        {R"({"error":{"code":-32602,"message":"x"}})", true, -32602},
+        {R"({"id":"1","result":{"content":"OK"}})", false, 0},
+        {R"({"error":{"message":"x"}})", false, 0},
+        {R"({"error":{"code":"1705"}})", false, 0},
+        {R"({"error":{"code":-}})", false, 0},
+        {R"({"error":{"code":1234567890}})", false, 0},
+    };
+    for (const Case& c : cases) {
+        long code = 0;
+        EXPECT_EQ(JsonText::errorCode(c.reply, code), c.found) << c.reply;
+        if (c.found) {
+            EXPECT_EQ(code, c.code) << c.reply;
+        }
+    }
+}
+
 TEST(BackendJson, EveryBundleTypeHasItsMethod)
 {
     const std::pair<unsigned, const char*> table[] = {
@@ -316,6 +343,63 @@ TEST(BackendJson, EveryBundleTypeHasItsMethod)
 
 class BackendProgram : public Backend
 {
+protected:
+    // nuvsrv for the queue Q, its standard input a pipe whose write end goes
+    // to *input; the program's pid, 0 when it could not start.
+    static pid_t spawn(int* input)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return 0;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+        posix_spawn_file_actions_addclose(&actions, fds[1]);
+        std::string program = NUVDRIVER_BACKEND;
+        std::vector<std::string> args = {program, "1", "alice", "t", "1", ""};
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        setenv("PRINTER", "Q", 1);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+            pid = 0;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        unsetenv("PRINTER");
+        ::close(fds[0]);
+        *input = fds[1];
+        return pid;
+    }
+    // nuvsrv (see spawn) given a one-face job whose stream stays open, once
+    // it has asked for the face to be printed; 0 when it got not so far.
+    pid_t spawnUpToTheFace(int* input) const
+    {
+        const pid_t pid = spawn(input);
+        const Bytes stream = join({serviceBundles(), bundle(7, "face")});
+        if (pid == 0 ||
+            ::write(*input, stream.data(), stream.size()) != static_cast<ssize_t>(stream.size()) ||
+            !nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.PrintFace") == 1; })) {
+            if (pid != 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+            return 0;
+        }
+        return pid;
+    }
+    // Waits for the program; its exit status, -1 when it did not exit.
+    static int exitStatus(pid_t pid)
+    {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
 };
 
 TEST_F(BackendProgram, ListsItselfAndChecksItsArguments)
@@ -347,47 +431,55 @@ TEST_F(BackendProgram, ListsItselfAndChecksItsArguments)
 
 TEST_F(BackendProgram, SigtermRemovesTheJob)
 {
-    int input[2];
-    ASSERT_EQ(::pipe(input), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    std::string program = NUVDRIVER_BACKEND;
-    std::vector<std::string> args = {program, "1", "alice", "t", "1", ""};
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    setenv("PRINTER", "Q", 1);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    unsetenv("PRINTER");
-    ::close(input[0]);
-
-    const Bytes stream = join({serviceBundles(), bundle(7, "face")});
-    ASSERT_EQ(::write(input[1], stream.data(), stream.size()), static_cast<ssize_t>(stream.size()));
     // The job is on its way when the face has been printed; the stream stays open.
-    ASSERT_TRUE(nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.PrintFace") == 1; }));
+    int input = -1;
+    const pid_t pid = spawnUpToTheFace(&input);
+    ASSERT_NE(pid, 0);
     ::kill(pid, SIGTERM);
     // The signal ends the wait for the stream at once. ThreadSanitizer's own
     // signal handling restarts the read instead; there the stream's end (CUPS
     // ends the filter too) wakes the back end, which finds the job cancelled.
     const bool removedAtOnce =
         nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.RemoveJob") == 1; });
-    ::close(input[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ::close(input);
+    EXPECT_EQ(exitStatus(pid), 0);
     EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
 #if !defined(__SANITIZE_THREAD__)
     EXPECT_TRUE(removedAtOnce);
 #else
     (void)removedAtOnce;
 #endif
+}
+
+// A SIGTERM while the back end waits for a face's answer: it stops waiting,
+// answers CANCEL to the event its job waits on and removes the job, again
+// while the service answers that it is still busy with it.
+TEST_F(BackendProgram, SigtermWhileWaitingCancelsTheJobAtTheService)
+{
+    service_.answer("PrintSlice.PrintFace", ServiceAnswer::silence());
+    service_.answer("PrintSlice.GetJobId", ServiceAnswer::result(content("JOB000007")));
+    service_.answer("PrintSlice.GetUnexpectedEvent",
+                    ServiceAnswer::result(content("MONTARO_OPT_MAGNETIC:OK,CANCEL")));
+    service_.answerOnce("PrintSlice.RemoveJob",
+                        ServiceAnswer::error(1702, "(W) Cannot perform action: action already in progress"));
+    int input = -1;
+    const pid_t pid = spawnUpToTheFace(&input);
+    ASSERT_NE(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(exitStatus(pid), 0);
+    ::close(input);
+    const std::string cancel = R"(PrintSlice.SetUnexpectedEventAction {"contentMap":[{"DeviceName":"Q"},)"
+                               R"({"Action":"CANCEL"},{"Event":"MONTARO_OPT_MAGNETIC"}]})";
+    const std::string removal = R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"}]})";
+    const std::vector<std::string> all = trace(service_);
+    const auto face = std::find(all.begin(), all.end(), R"(PrintSlice.PrintFace {"content":"JOB000007"})");
+    ASSERT_NE(face, all.end());
+    const std::vector<std::string> turn = {R"(PrintSlice.GetJobId {"content":"Q"})",
+                                           R"(PrintSlice.GetUnexpectedEvent {"content":"Q"})", cancel,
+                                           removal};
+    std::vector<std::string> expected = turn;
+    expected.insert(expected.end(), turn.begin(), turn.end());
+    EXPECT_EQ(std::vector<std::string>(face + 1, all.end()), expected);
 }
 
 } // namespace

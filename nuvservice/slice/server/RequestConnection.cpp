@@ -255,6 +255,7 @@ bool RequestConnection::answer(IRequestSupervisor& request, int length)
     }
     if (!sendAll(socket_, reply.data(), reply.size())) {
         CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [exception] [socket Error: reply not sent]";
+        request.ReplyNotDelivered();
         return false;
     }
     return true;

@@ -111,8 +111,10 @@ private:
         auto* answer = new nuvcore::slice::SlicesDevices_Mcl_AnswerFromSendObject;
         if (!answers.empty()) {
             const Bytes& bytes = answers[std::min(sent.size(), answers.size()) - 1];
-            answer->data = new char[bytes.size() + 1];
-            std::memcpy(answer->data, bytes.data(), bytes.size());
+            answer->data = new char[bytes.size() + 1]();
+            // An empty answer has no bytes to copy (its data() may be null).
+            if (!bytes.empty())
+                std::memcpy(answer->data, bytes.data(), bytes.size());
             answer->length = static_cast<unsigned int>(bytes.size());
         }
         *out = answer;

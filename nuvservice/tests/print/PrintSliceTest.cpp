@@ -122,6 +122,36 @@ TEST_F(PrintSliceTest, AJobWhoseDocumentCannotStartIsRemovedAgain)
     EXPECT_FALSE(job("P").empty());
 }
 
+// A failed end of the document is final: the job is removed with the end's
+// code, its stored bundles released, and the printer takes its next job.
+TEST_F(PrintSliceTest, AFailedEndOfTheDocumentEndsTheJob)
+{
+    ASSERT_EQ(bus.call(PrintSlice_RegisterObs, std::string("ReportingSlice.LogPrintEvent")), 0);
+    for (const TextMap& by : {TextMap{{"TRMXJobId", ""}}, TextMap{{"DeviceName", "P"}}}) {
+        const std::string id = job("P");
+        TextMap remove = by;
+        if (remove.count("TRMXJobId") != 0)
+            remove["TRMXJobId"] = id;
+        SCOPED_TRACE(remove.begin()->first);
+        const std::string bitmap = bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+        ASSERT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"DataId", bitmap}}), 0);
+        bus.journal->answer("monitor EndDoc", 4);
+        int result = 0;
+        EXPECT_EQ(bus.answer(PrintSlice_RemoveJob, remove, &result), "");
+        EXPECT_EQ(result, 4);
+        bus.journal->answer("monitor EndDoc", 0);
+        EXPECT_EQ(bus.resources.store.readLocks(bitmap), 0);
+        EXPECT_EQ(bus.call(PrintSlice_GetJobId, std::string("P")), 57);
+        EXPECT_EQ(bus.call(PrintSlice_RemoveJob, remove), remove.count("DeviceName") != 0 ? 57 : 58)
+            << "nothing left to end";
+        EXPECT_EQ(bus.observer.events().back(), "81 0 P " + id);
+    }
+    const std::string next = job("P");
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", next}}), 0);
+    EXPECT_EQ(bus.entries("monitor EndDoc").size(), 3u);
+}
+
 TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)
 {
     // The default options of the job's model come from its file.
@@ -242,29 +272,42 @@ TEST_F(PrintSliceTest, ARawBitmapWhosePixelsLiePastTheDataIsRefusedUnread)
     EXPECT_TRUE(bus.entries("processor setBitmap").empty());
 }
 
-TEST_F(PrintSliceTest, MagneticDataInlineCarriesItsTrackNumber)
+// The inline form names its track as the resource form's bundle does, by the
+// track's character: both give the processor the same bundle, and a value
+// that names no track of the card is refused before anything is sent.
+TEST_F(PrintSliceTest, MagneticDataInlineMakesTheBundleOfTheResourceForm)
 {
     const std::string id = job("P");
+    const std::string stored =
+        bus.store(printtest::makeBundle(nuvcore::Bundle::MAGNETIC_TRACK, Bytes{'2', '1', '2', '3'}));
+    ASSERT_EQ(bus.call(PrintSlice_SetMagneticData, TextMap{{"TRMXJobId", id}, {"DataId", stored}}), 0);
+    ASSERT_EQ(bus.call(PrintSlice_SetMagneticData,
+                       TextMap{{"TRMXJobId", id}, {"Data", base64(Bytes{'1', '2', '3'})}, {"TrackNb", "2"}}),
+              0);
+    const auto bundles = bus.entries("processor addMagneticData");
+    ASSERT_EQ(bundles.size(), 2u);
+    EXPECT_EQ(bundles[0], "processor addMagneticData 4 4 2123");
+    EXPECT_EQ(bundles[1], bundles[0]);
+
     const struct
     {
         std::string track;
         std::string data;
-        int code;
-    } rows[] = {{"2", base64(Bytes{'1', '2', '3'}), 0},
-                {"256", base64(Bytes{'1'}), 51},
-                {"1a", base64(Bytes{'1'}), 51},
-                {"", base64(Bytes{'1'}), 51},
-                {"1", "plain", 51},
-                {"1", "base64:@@", 51}};
-    for (const auto& row : rows) {
+    } refused[] = {{"0", base64(Bytes{'1'})},
+                   {"4", base64(Bytes{'1'})},
+                   {"x", base64(Bytes{'1'})},
+                   {"", base64(Bytes{'1'})},
+                   {"12", base64(Bytes{'1'})},
+                   {std::string(1, '\x02'), base64(Bytes{'1'})},
+                   {"1", "plain"},
+                   {"1", "base64:@@"}};
+    for (const auto& row : refused) {
         EXPECT_EQ(bus.call(PrintSlice_SetMagneticData,
                            TextMap{{"TRMXJobId", id}, {"Data", row.data}, {"TrackNb", row.track}}),
-                  row.code)
+                  51)
             << row.track << " " << row.data;
     }
-    EXPECT_EQ(bus.entries("processor addMagneticData"),
-              std::vector<std::string>{std::string("processor addMagneticData 4 4 \x02"
-                                                   "123")});
+    EXPECT_EQ(bus.entries("processor addMagneticData").size(), 2u);
     // The two-key inline form is no magnetic request.
     EXPECT_EQ(bus.call(PrintSlice_SetMagneticData, TextMap{{"TRMXJobId", id}, {"Data", base64(Bytes{'1'})}}),
               51);

@@ -5,20 +5,34 @@
 #include "bundle/Bundle.h"
 #include "log/NuvLog.h"
 #include "pipe/PipeAnswer.h"
+#include "signals/Signals.h"
 #include "util/SystemPath.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace driver::backend {
 
 namespace {
 
+// "(W) Cannot perform action: action already in progress", the request
+// server's error for a job that the service is still working on.
+constexpr long kServiceBusy = 1702;
+
 std::string pair(const char* key, const std::string& value)
 {
     return "{" + JsonText::quote(key) + ":" + JsonText::quote(value) + "}";
+}
+
+// The content of a call's reply; empty when it has none.
+std::string contentOf(const std::string& reply)
+{
+    std::string content;
+    return JsonText::content(reply, content) ? content : std::string();
 }
 
 } // namespace
@@ -136,7 +150,7 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
 BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content)
 {
     std::string reply;
-    if (!service_.call(method, params, reply)) {
+    if (!service_.call(method, params, reply, signals::isPrintJobCanceled)) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
         return Outcome::Failed;
     }
@@ -156,14 +170,23 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     return Outcome::Continue;
 }
 
+std::string BackendJob::removal() const
+{
+    return "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}";
+}
+
 BackendJob::Outcome BackendJob::finish()
 {
     if (!added_) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::finish] [The stream named no service]");
         return Outcome::Failed;
     }
-    added_ = false;
-    return call("PrintSlice.RemoveJob", "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}");
+    const Outcome outcome = call("PrintSlice.RemoveJob", removal());
+    // A removal that a cancel cut short leaves the job to cancel().
+    if (outcome == Outcome::Continue || !signals::isPrintJobCanceled()) {
+        added_ = false;
+    }
+    return outcome;
 }
 
 void BackendJob::abandon()
@@ -177,10 +200,72 @@ void BackendJob::abandon()
                       trmxJobId_.c_str());
         return;
     }
-    if (call("PrintSlice.RemoveJob", "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}") !=
-        Outcome::Continue) {
+    if (call("PrintSlice.RemoveJob", removal()) != Outcome::Continue) {
         NuvLog::print(LOG_WARNING_T, "[BackendJob::abandon] [Job %s not removed]", trmxJobId_.c_str());
     }
+}
+
+void BackendJob::cancelWaitingEvent(const std::function<bool()>& late)
+{
+    std::string reply;
+    const std::string printer = "{\"content\":" + JsonText::quote(info_.printer) + "}";
+    if (!service_.call("PrintSlice.GetJobId", printer, reply, late) || contentOf(reply) != trmxJobId_) {
+        return;
+    }
+    // "NAME:ACTION,ACTION": the event the job waits on and its answers.
+    if (!service_.call("PrintSlice.GetUnexpectedEvent", printer, reply, late)) {
+        return;
+    }
+    const std::string event = contentOf(reply);
+    const std::size_t colon = event.find(':');
+    if (colon == std::string::npos ||
+        ("," + event.substr(colon + 1) + ",").find(",CANCEL,") == std::string::npos) {
+        return;
+    }
+    const std::string name = event.substr(0, colon);
+    NuvLog::print(LOG_INFO_T, "[BackendJob::cancel] [Job %s waits on %s: answering CANCEL]",
+                  trmxJobId_.c_str(), name.c_str());
+    service_.call("PrintSlice.SetUnexpectedEventAction",
+                  "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," + pair("Action", "CANCEL") +
+                      "," + pair("Event", name) + "]}",
+                  reply, late);
+}
+
+void BackendJob::cancel()
+{
+    if (!added_) {
+        return;
+    }
+    added_ = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCancelBudgetMs);
+    const std::function<bool()> late = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+    while (!late()) {
+        if (!service_.isOpen() && !service_.open(printSocket_)) {
+            NuvLog::print(LOG_WARNING_T, "[BackendJob::cancel] [Job %s not removed: service gone]",
+                          trmxJobId_.c_str());
+            return;
+        }
+        cancelWaitingEvent(late);
+        std::string reply;
+        if (!service_.isOpen() || !service_.call("PrintSlice.RemoveJob", removal(), reply, late)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kCancelRetryMs));
+            continue;
+        }
+        long code = 0;
+        if (!JsonText::errorCode(reply, code)) {
+            NuvLog::print(LOG_INFO_T, "[BackendJob::cancel] [Job %s removed]", trmxJobId_.c_str());
+            return;
+        }
+        if (code != kServiceBusy) {
+            // Only a busy job is worth another try: the service ended the job
+            // itself (it no longer knows it), or ended it failed.
+            NuvLog::print(LOG_INFO_T, "[BackendJob::cancel] [Job %s not removed: %ld]", trmxJobId_.c_str(),
+                          code);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kCancelRetryMs));
+    }
+    NuvLog::print(LOG_WARNING_T, "[BackendJob::cancel] [Job %s not removed in time]", trmxJobId_.c_str());
 }
 
 } // namespace driver::backend

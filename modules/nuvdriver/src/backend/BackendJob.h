@@ -2,6 +2,7 @@
 
 #include "backend/ServiceChannel.h"
 
+#include <functional>
 #include <string>
 
 namespace driver::bundle {
@@ -38,11 +39,23 @@ public:
     // first two bundles gave (fixed paths, before NUVARA_ROOT).
     Outcome take(const bundle::Bundle& bundle, const std::string& printServer,
                  const std::string& resourceServer);
+    // How long a cancel may take: below the spooler's wait between its
+    // SIGTERM and its SIGKILL.
+    static constexpr int kCancelBudgetMs = 10000;
+    // The pause between two removals that the service refused as busy.
+    static constexpr int kCancelRetryMs = 200;
+
     // The stream ended: removes the job. Failed when no job was added (the
     // stream named no service) or the removal was refused.
     Outcome finish();
-    // Removes the job, when one was added, after a failure or a cancel.
+    // Removes the job, when one was added, after a failure.
     void abandon();
+    // The job was cancelled (SIGTERM, see driver::signals), also while a
+    // call waited for the service's answer, which the cancel stops waiting
+    // for: when a job was added, the operator's event it waits on is
+    // answered CANCEL and the job removed, again while the service is still
+    // busy with it, for at most kCancelBudgetMs.
+    void cancel();
 
     const std::string& trmxJobId() const { return trmxJobId_; }
 
@@ -53,7 +66,12 @@ public:
 private:
     Outcome start(const std::string& printServer, const std::string& resourceServer);
     Outcome send(const bundle::Bundle& bundle);
+    // A call that a cancel stops waiting for.
     Outcome call(const char* method, const std::string& params, std::string* content = nullptr);
+    std::string removal() const;
+    // Answers CANCEL to the event the job waits on, if it waits on one that
+    // can be cancelled.
+    void cancelWaitingEvent(const std::function<bool()>& late);
 
     Info info_;
     ServiceChannel service_;

@@ -33,6 +33,11 @@ std::string narrow(const wchar_t* text)
 
 int statusOf(BackendJob& job, BackendJob::Outcome outcome)
 {
+    if (signals::isPrintJobCanceled()) {
+        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled]");
+        job.cancel();
+        return kBackendOk;
+    }
     if (outcome == BackendJob::Outcome::Canceled) {
         NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
         job.abandon();
@@ -52,9 +57,7 @@ int runBackendJob(int input, const BackendJob::Info& info)
     bool midBundle = false;
     while (true) {
         if (signals::isPrintJobCanceled()) {
-            NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled]");
-            job.abandon();
-            return kBackendOk;
+            return statusOf(job, BackendJob::Outcome::Canceled);
         }
         unsigned char* piece = alloc::Allocator::alloc(kReadPiece);
         if (piece == nullptr) {
@@ -104,7 +107,9 @@ int runBackendJob(int input, const BackendJob::Info& info)
         return statusOf(job, BackendJob::Outcome::Failed);
     }
     const BackendJob::Outcome outcome = job.finish();
-    return outcome == BackendJob::Outcome::Continue ? kBackendOk : statusOf(job, outcome);
+    return outcome == BackendJob::Outcome::Continue && !signals::isPrintJobCanceled()
+               ? kBackendOk
+               : statusOf(job, outcome);
 }
 
 } // namespace driver::backend

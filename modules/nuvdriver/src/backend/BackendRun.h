@@ -14,7 +14,8 @@ enum BackendStatus
 
 // Reads the filter's bundle stream from `input` as it arrives and carries
 // it to the service. A failure or a cancel removes the job first. A SIGTERM
-// (driver::signals) ends the job at the next bundle: it is removed, status 0.
+// (driver::signals), also one while a call waits for the service's answer,
+// cancels the job at the service (BackendJob::cancel), status 0.
 int runBackendJob(int input, const BackendJob::Info& info);
 
 } // namespace driver::backend

@@ -166,4 +166,37 @@ bool JsonText::content(std::string_view reply, std::string& text)
     return false;
 }
 
+bool JsonText::errorCode(std::string_view reply, long& code)
+{
+    constexpr std::string_view kError = "\"error\":{";
+    constexpr std::string_view kCode = "\"code\":";
+    constexpr std::size_t kMaxDigits = 9;
+    const std::size_t error = reply.find(kError);
+    if (error == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t at = reply.find(kCode, error + kError.size());
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    std::size_t i = at + kCode.size();
+    const bool negative = i < reply.size() && reply[i] == '-';
+    if (negative) {
+        ++i;
+    }
+    long value = 0;
+    std::size_t digits = 0;
+    for (; i < reply.size() && reply[i] >= '0' && reply[i] <= '9'; ++i, ++digits) {
+        if (digits == kMaxDigits) {
+            return false;
+        }
+        value = value * 10 + (reply[i] - '0');
+    }
+    if (digits == 0) {
+        return false;
+    }
+    code = negative ? -value : value;
+    return true;
+}
+
 } // namespace driver::backend

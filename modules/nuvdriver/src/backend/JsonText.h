@@ -17,6 +17,10 @@ public:
     // begins with it ({"result":{"content":"..."}}), escapes decoded; false
     // when the reply holds no such member or its string is malformed.
     static bool content(std::string_view reply, std::string& text);
+
+    // The number of a reply's error member "code" ({"error":{"code":-32603,...}});
+    // false when the reply holds none or it is not a number of at most nine digits.
+    static bool errorCode(std::string_view reply, long& code);
 };
 
 } // namespace driver::backend

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -26,6 +27,22 @@ bool sendAll(int fd, const std::string& bytes)
         sent += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Waits until `fd` has something to read; false once `stop` says to give up.
+bool readable(int fd, const std::function<bool()>& stop)
+{
+    if (!stop) {
+        return true;
+    }
+    while (!stop()) {
+        pollfd entry{fd, POLLIN, 0};
+        const int ready = ::poll(&entry, 1, ServiceChannel::kStopPollMs);
+        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+            return true; // the receive tells data, end or failure
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -70,7 +87,8 @@ void ServiceChannel::close()
     }
 }
 
-bool ServiceChannel::call(const std::string& method, const std::string& params, std::string& reply)
+bool ServiceChannel::call(const std::string& method, const std::string& params, std::string& reply,
+                          const std::function<bool()>& stop)
 {
     reply.clear();
     if (fd_ < 0) {
@@ -87,6 +105,10 @@ bool ServiceChannel::call(const std::string& method, const std::string& params, 
     bool started = false;
     char piece[4096];
     while (true) {
+        if (!readable(fd_, stop)) {
+            close();
+            return false;
+        }
         const ssize_t n = ::recv(fd_, piece, sizeof piece, 0);
         if (n < 0 && errno == EINTR) {
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace driver::backend {
@@ -24,11 +25,16 @@ public:
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
+    // How often a wait for a reply asks its stop condition.
+    static constexpr int kStopPollMs = 100;
+
     // Sends the request {"id":..,"jsonrpc":"2.0","method":..,"params":..}
     // (`params` a JSON object text) and waits for its reply. False when the
-    // request cannot be sent or the connection ends before a whole reply;
-    // the connection is closed then.
-    bool call(const std::string& method, const std::string& params, std::string& reply);
+    // request cannot be sent, the connection ends before a whole reply or
+    // `stop` (asked at least every kStopPollMs while waiting) says to give
+    // up; the connection is closed then.
+    bool call(const std::string& method, const std::string& params, std::string& reply,
+              const std::function<bool()>& stop = nullptr);
 
 private:
     int fd_ = -1;

@@ -45,6 +45,9 @@ public:
     // Who sent the request, told by the connection before the first chunk;
     // a supervisor that is not told treats the sender as unknown.
     virtual void SetPeer(const RequestPeer& peer) { (void)peer; }
+    // The reply of the processed request could not be sent: its client has
+    // gone. Told before the connection ends.
+    virtual void ReplyNotDelivered() {}
 };
 
 // Makes a fresh request supervisor for each request of a connection.

@@ -113,6 +113,11 @@ void JsonRequestSupervisor::SetPeer(const RequestPeer& peer)
     handlers_->internal->SetPeer(peer);
 }
 
+void JsonRequestSupervisor::ReplyNotDelivered()
+{
+    handlers_->internal->ReplyNotDelivered();
+}
+
 void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
 {
     if (reply == nullptr)

@@ -61,6 +61,8 @@ public:
     std::string GetRemainder(int length) const override;
     // Handed on to the request services.
     void SetPeer(const RequestPeer& peer) override;
+    // Handed on to the internal request handler.
+    void ReplyNotDelivered() override;
 
 private:
     // Scans the bytes not yet scanned.

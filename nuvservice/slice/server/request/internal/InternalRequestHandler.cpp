@@ -144,6 +144,7 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
         return RequestConstants::kInternalError;
 
     const int serviceCode = outEntryPoint_->Push(slice, methodId, call.inId, call.outId);
+    heldJob_.note(methodId, call.in, call.out, serviceCode);
     RequestConstants::Error error = RequestConstants::kInternalError;
     if (!RequestConstants::translate(serviceCode, &error))
         return RequestConstants::kInternalError;
@@ -180,6 +181,11 @@ std::string InternalRequestHandler::_SerializeReplyHeader(const ReplyHeader& hea
     }
     reply.set("jsonrpc", "2.0");
     return compactJson(reply);
+}
+
+void InternalRequestHandler::ReplyNotDelivered()
+{
+    heldJob_.drop(registry_, outEntryPoint_);
 }
 
 bool InternalRequestHandler::ProcessRequest(const Poco::JSON::Object& request, std::string* reply)

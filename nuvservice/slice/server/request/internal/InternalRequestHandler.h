@@ -3,6 +3,7 @@
 #include "slice/server/request/IRequestHandler.h"
 #include "slice/server/request/RequestConstants.h"
 #include "slice/server/request/RequestPeer.h"
+#include "slice/server/request/internal/HeldPrintJob.h"
 
 #include <Poco/JSON/Object.h>
 #include <Poco/SharedPtr.h>
@@ -60,6 +61,8 @@ public:
     bool ProcessRequest(const Poco::JSON::Object& request, std::string* reply) override;
     // The peer of the requests that follow (unknown until set).
     void SetPeer(const RequestPeer& peer) { peer_ = peer; }
+    // Removes the print job the connection's calls worked on (HeldPrintJob).
+    void ReplyNotDelivered() override;
 
     // 0, or -32600 for a bad header, -32700 when reading it throws.
     RequestConstants::Error _DeserializeRequestHeader(const Poco::JSON::Object& request,
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<InternalObjectSerializer> serializer_;
     bool overTcp_;
     RequestPeer peer_;
+    HeldPrintJob heldJob_;
 };
 
 } // namespace sliceServer
