@@ -528,6 +528,36 @@ TEST_F(CApiScan, CardOptionsComeFromThePrinter)
     }
 }
 
+TEST_F(CApiScan, AfterCloseNoSessionIsLeftOnTheConnection)
+{
+    auto* context = static_cast<nuvara::Context*>(ctx);
+    ASSERT_EQ(nuvara_scan_init(ctx), 0);
+    ASSERT_TRUE(_nuvara_ensure_print_session(context));
+    ASSERT_NE(context->scanSession(), nullptr);
+    const std::size_t scanRequests = service().requests("SCAN.SendCommand").size();
+
+    context->close();
+    EXPECT_EQ(context->connection(), nullptr);
+    EXPECT_EQ(context->scanSession(), nullptr);
+    EXPECT_EQ(context->printSession(), nullptr);
+
+    // Every later call finds no connection and answers its failure code;
+    // none reaches the service (under ASan, none touches freed memory).
+    int value = 0;
+    char reply[16];
+    std::size_t size = 0;
+    EXPECT_EQ(nuvara_scan_get_option(ctx, NUVARA_SCAN_OPT_DPI, &value), 0);
+    EXPECT_EQ(nuvara_scan_set_option(ctx, NUVARA_SCAN_OPT_DPI, 600), -1);
+    EXPECT_EQ(nuvara_scan_command(ctx, "Sv", 2, reply, sizeof reply), -1);
+    EXPECT_EQ(nuvara_scan_acquire(ctx), -1);
+    EXPECT_EQ(nuvara_scan_get_image(ctx, NUVARA_SCAN_IMAGE_TOP, nullptr, &size), -1);
+    EXPECT_EQ(nuvara_scan_init(ctx), -1);
+    EXPECT_FALSE(_nuvara_ensure_print_session(context));
+    EXPECT_EQ(context->scanSession(), nullptr);
+    EXPECT_EQ(service().requests("SCAN.SendCommand").size(), scanRequests);
+    EXPECT_TRUE(service().requests("SCAN.Acquire").empty());
+}
+
 TEST_F(CApiScan, CommandRepliesAreCutToTheBuffer)
 {
     const std::string bytes = "ABCDE";
