@@ -187,11 +187,13 @@ TEST_F(CApi, CommandDumpIsCutBelowTrace)
     // Track text in the first bytes is masked below trace.
     nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
     nuvcore::Log::get("").setLevel(Poco::Message::PRIO_DEBUG);
-    nuvara_commandt(ctx, "Dm;2;987", 8, reply, sizeof reply, 5000);
+    // Letters, so that no time stamp or number of the log can hold the text.
+    nuvara_commandt(ctx, "Dm;1;QWX", 8, reply, sizeof reply, 5000);
     nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
     nuvcore::Log::get("").setLevel(Poco::Message::PRIO_TRACE);
-    EXPECT_EQ(logText().find("987"), std::string::npos);
-    EXPECT_EQ(logText().find("39 38 37"), std::string::npos);
+    EXPECT_TRUE(dumped("Dm;1;***"));
+    EXPECT_EQ(logText().find("QWX"), std::string::npos);
+    EXPECT_EQ(logText().find("51 57 58"), std::string::npos);
     nuvara_commandt(ctx, "Rfv", 3, reply, sizeof reply, 5000);
     EXPECT_TRUE(dumped("nuvara_commandt: cmd="));
 }
