@@ -48,7 +48,8 @@ public:
     // every record at its default, then the rules when the model can take
     // Duplex "HORIZONTAL".
     void Initialize(nuvara_model_e model);
-    // Every record back to its default, then Push.
+    // Every record back to its default, then Push (every writable record is
+    // written; false when any write failed).
     bool ResetToDefault();
 
     // Choose the stores to read from and to write to (connector mask,
@@ -59,7 +60,9 @@ public:
     // Every readable record from the stores; false when a read failed (a
     // BLOB that cannot be read is reset to its default instead).
     bool Pull();
-    // Every writable record to the stores, stopping at the first failure.
+    // Every writable record to the stores; a record a store refuses is
+    // reported ("Push: error pushing key <name>") and the others are still
+    // written. False when any write failed.
     bool Push();
     // Every record from the selected readers to the selected writers, the
     // printing mode first; false when any copy failed.
