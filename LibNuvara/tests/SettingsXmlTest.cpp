@@ -183,7 +183,8 @@ TEST_F(SettingsXml, BadDocumentsChangeNothing)
         {"empty", "", nullptr},
         {"other root", "<?xml version=\"1.0\"?><options>" + entry + "</options>",
          "Error|Import: xml bad format error"},
-        {"huge", document(entry + std::string(SettingsManager::kMaxDocumentSize, ' ')), nullptr},
+        {"huge", std::string(full).insert(full.find("</settings>"), SettingsManager::kMaxDocumentSize, ' '),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

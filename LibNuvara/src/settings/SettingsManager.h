@@ -102,9 +102,10 @@ public:
     std::string Export(const std::map<std::string, std::string>& options);
     // Reads a settings document into the records (values the records refuse
     // are reported and left out) and the entries that are no settings of the
-    // model into *options (when given). False for text that is not a
-    // well-formed document of at most kMaxDocumentSize bytes without a
-    // document type declaration, or that has no <settings> root.
+    // model into *options (when given). False, with no record changed, for
+    // text that is not a well-formed document of at most kMaxDocumentSize
+    // bytes without a document type declaration, or that has no <settings>
+    // root. Time and memory grow linearly with the document.
     bool Import(const std::string& xml, std::map<std::string, std::string>* options);
 
 private:
