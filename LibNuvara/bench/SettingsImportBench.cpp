@@ -1,7 +1,7 @@
 // Importing a settings document whose one data setting holds a large value:
 // the time must grow with the document's size, not with its square.
 //
-// With NUVARA_BENCH_XML_FILE set, the largest document is also written to that
+// With NUVARA_BENCH_XML_FILE set, the 32 MiB document is also written to that
 // path, so that a plain XML parser can be timed on the same bytes.
 
 #include "settings/SettingsManager.h"
@@ -43,7 +43,7 @@ void BM_ImportDataValue(benchmark::State& state)
         state.SkipWithError("no data setting in the export");
         return;
     }
-    if (const char* path = std::getenv("NUVARA_BENCH_XML_FILE"); path != nullptr && mib == 16) {
+    if (const char* path = std::getenv("NUVARA_BENCH_XML_FILE"); path != nullptr && mib == 32) {
         std::ofstream(path, std::ios::binary) << document;
     }
     nuvara::SettingsManager manager;
@@ -58,6 +58,6 @@ void BM_ImportDataValue(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(document.size()));
 }
-BENCHMARK(BM_ImportDataValue)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportDataValue)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

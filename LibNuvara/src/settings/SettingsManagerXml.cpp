@@ -223,6 +223,11 @@ bool SettingsManager::Import(const std::string& xml, std::map<std::string, std::
     }
     // The whole document was well-formed: only now is any record changed.
     for (DocumentEntry& entry : entries) {
+        if (entry.value.size() > kMaxValueLength) {
+            logName(Poco::Message::PRIO_WARNING, "Import: value of %s is too long and is left out",
+                    entry.name);
+            continue;
+        }
         if (Setting* setting = GetSetting(SettingsUtils::keyFromString(entry.name))) {
             logName(Poco::Message::PRIO_DEBUG, "Import: importing value %s", entry.name);
             if (entry.isOption) {
