@@ -558,6 +558,13 @@ TEST_F(CApiScan, AfterCloseNoSessionIsLeftOnTheConnection)
     EXPECT_EQ(context->scanSession(), nullptr);
     EXPECT_EQ(service().requests("SCAN.SendCommand").size(), scanRequests);
     EXPECT_TRUE(service().requests("SCAN.Acquire").empty());
+
+    // On a connection opened again, the scan functions make a session of the
+    // new connection, which reads the card options from the printer again.
+    ASSERT_TRUE(context->_open(supervised_.connect()));
+    EXPECT_EQ(nuvara_scan_get_option(ctx, NUVARA_SCAN_OPT_CARD_LENGTH, &value), 1);
+    EXPECT_EQ(value, 345);
+    EXPECT_NE(context->scanSession(), nullptr);
 }
 
 TEST_F(CApiScan, CommandRepliesAreCutToTheBuffer)
