@@ -257,7 +257,7 @@ TEST(PrnValueFormattor, ReadsTheAnswer)
     expectPrn(true, cases);
 }
 
-TEST(PrnValueFormattor, KeysGiveTheReadCommandOnlyWhenThereIsOne)
+TEST(PrnValueFormattor, KeysGiveTheirReadCommandOrTheirName)
 {
     const auto reader = ValueFormattor::Build(NUVSETTINGS_CONNECTOR_PRN, true);
     const auto writer = ValueFormattor::Build(NUVSETTINGS_CONNECTOR_PRN, false);
