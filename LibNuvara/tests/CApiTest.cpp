@@ -187,11 +187,13 @@ TEST_F(CApi, CommandDumpIsCutBelowTrace)
     // Track text in the first bytes is masked below trace.
     nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
     nuvcore::Log::get("").setLevel(Poco::Message::PRIO_DEBUG);
-    nuvara_commandt(ctx, "Dm;2;987", 8, reply, sizeof reply, 5000);
+    // Letters, so that no time stamp or number of the log can hold the text.
+    nuvara_commandt(ctx, "Dm;1;QWX", 8, reply, sizeof reply, 5000);
     nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
     nuvcore::Log::get("").setLevel(Poco::Message::PRIO_TRACE);
-    EXPECT_EQ(logText().find("987"), std::string::npos);
-    EXPECT_EQ(logText().find("39 38 37"), std::string::npos);
+    EXPECT_TRUE(dumped("Dm;1;***"));
+    EXPECT_EQ(logText().find("QWX"), std::string::npos);
+    EXPECT_EQ(logText().find("51 57 58"), std::string::npos);
     nuvara_commandt(ctx, "Rfv", 3, reply, sizeof reply, 5000);
     EXPECT_TRUE(dumped("nuvara_commandt: cmd="));
 }
@@ -526,6 +528,43 @@ TEST_F(CApiScan, CardOptionsComeFromThePrinter)
         nuvara_scan_get_option(ctx, NUVARA_SCAN_OPT_DPI, &value);
         EXPECT_EQ(value, d.stored) << d.set;
     }
+}
+
+TEST_F(CApiScan, AfterCloseNoSessionIsLeftOnTheConnection)
+{
+    auto* context = static_cast<nuvara::Context*>(ctx);
+    ASSERT_EQ(nuvara_scan_init(ctx), 0);
+    ASSERT_TRUE(_nuvara_ensure_print_session(context));
+    ASSERT_NE(context->scanSession(), nullptr);
+    const std::size_t scanRequests = service().requests("SCAN.SendCommand").size();
+
+    context->close();
+    EXPECT_EQ(context->connection(), nullptr);
+    EXPECT_EQ(context->scanSession(), nullptr);
+    EXPECT_EQ(context->printSession(), nullptr);
+
+    // Every later call finds no connection and answers its failure code;
+    // none reaches the service (under ASan, none touches freed memory).
+    int value = 0;
+    char reply[16];
+    std::size_t size = 0;
+    EXPECT_EQ(nuvara_scan_get_option(ctx, NUVARA_SCAN_OPT_DPI, &value), 0);
+    EXPECT_EQ(nuvara_scan_set_option(ctx, NUVARA_SCAN_OPT_DPI, 600), -1);
+    EXPECT_EQ(nuvara_scan_command(ctx, "Sv", 2, reply, sizeof reply), -1);
+    EXPECT_EQ(nuvara_scan_acquire(ctx), -1);
+    EXPECT_EQ(nuvara_scan_get_image(ctx, NUVARA_SCAN_IMAGE_TOP, nullptr, &size), -1);
+    EXPECT_EQ(nuvara_scan_init(ctx), -1);
+    EXPECT_FALSE(_nuvara_ensure_print_session(context));
+    EXPECT_EQ(context->scanSession(), nullptr);
+    EXPECT_EQ(service().requests("SCAN.SendCommand").size(), scanRequests);
+    EXPECT_TRUE(service().requests("SCAN.Acquire").empty());
+
+    // On a connection opened again, the scan functions make a session of the
+    // new connection, which reads the card options from the printer again.
+    ASSERT_TRUE(context->_open(supervised_.connect()));
+    EXPECT_EQ(nuvara_scan_get_option(ctx, NUVARA_SCAN_OPT_CARD_LENGTH, &value), 1);
+    EXPECT_EQ(value, 345);
+    EXPECT_NE(context->scanSession(), nullptr);
 }
 
 TEST_F(CApiScan, CommandRepliesAreCutToTheBuffer)

@@ -127,6 +127,8 @@ protected:
     std::string logText() const { return log_ ? log_->text() : std::string(); }
 
     static PrivateCupsd& cupsd() { return *cupsd_; }
+    // A file of the tests' own, outside every printer folder.
+    static std::string scratchFile(const std::string& name) { return root_->base() + "/" + name; }
 
 private:
     std::optional<nuvtest::LogCapture> log_;
@@ -279,6 +281,49 @@ TEST_F(CupsSettingStore, ManagerPushesAndPullsEverySettingOfTheModel)
     EXPECT_TRUE(logged("Error|Pull: error pulling key srvAddress")) << logText();
     EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_srvAddress)->GetValue(), "Trmx2Server05");
     EXPECT_EQ(other.GetSetting(NUVSETTINGS_KEY_IGDuplexPreset)->GetValue(), "79");
+}
+
+// A queue whose PPD lacks one setting: that setting's write fails and is
+// reported, every other setting is still written, and the call says failure.
+TEST_F(CupsSettingStore, PushAndResetWriteEverySettingPastOneThePpdLacks)
+{
+    const std::string ppd = scratchFile("no-black-management.ppd");
+    {
+        std::ifstream in(kSettingsPpd);
+        std::ofstream out(ppd);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("*DefaultBBlackManagement:", 0) != 0) {
+                out << line << "\n";
+            }
+        }
+    }
+    cupsd().addQueueFromPpd("LackingQueue", "socket://127.0.0.1:9", ppd, "Nuvara Brisca CUPS v1.0");
+    nuvara::SettingsManager manager;
+    ASSERT_TRUE(manager.Initialize(std::string("LackingQueue"))) << logText();
+    const std::string folder =
+        nuvcore::SystemPaths::resolve(nuvcore::SystemPaths::kPrinters) + "/LackingQueue/";
+
+    // The first setting of the model fails; the queue, the configuration file
+    // and the one-file store still get every later one.
+    nuvara::Setting* smoothing = manager.GetSetting(NUVSETTINGS_KEY_GSmoothing);
+    ASSERT_TRUE(smoothing->SetValue(std::string("NOSMOOTH")));
+    ASSERT_TRUE(manager.GetSetting(NUVSETTINGS_KEY_IGDuplexPreset)->SetValue(std::string("79")));
+    ASSERT_TRUE(manager.GetSetting(NUVSETTINGS_KEY_srvAddress)->SetValue(std::string("Trmx2Server07")));
+    EXPECT_FALSE(manager.Push());
+    EXPECT_TRUE(logged("Error|Push: error pushing key BBlackManagement")) << logText();
+    EXPECT_TRUE(hasLine(installedPpd("LackingQueue"), "*DefaultGSmoothing: NOSMOOTH"));
+    EXPECT_NE(nuvtest::readFile(folder + "Settings.nuvopt").find("IGDuplexPreset\n79\n"), std::string::npos);
+    EXPECT_EQ(nuvtest::readFile(folder + "srvAddress"), "Trmx2Server07");
+
+    EXPECT_FALSE(manager.ResetToDefault());
+    EXPECT_TRUE(
+        hasLine(installedPpd("LackingQueue"), "*DefaultGSmoothing: " + smoothing->GetDefaultStringValue()));
+    nuvara::SettingsManager other;
+    ASSERT_TRUE(other.Initialize(std::string("LackingQueue")));
+    other.Pull();
+    for (nuvsettings_key_e key : {NUVSETTINGS_KEY_GSmoothing, NUVSETTINGS_KEY_IGDuplexPreset}) {
+        EXPECT_TRUE(other.GetSetting(key)->IsDefaultValue()) << other.GetSetting(key)->GetKeyName();
+    }
 }
 
 } // namespace

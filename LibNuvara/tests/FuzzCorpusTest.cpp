@@ -1,7 +1,7 @@
-// Replays the seeds of the status, firmware, service-reply, resource-reply and
-// Montaro fuzzers
-// through their parsers in the normal build, with the harnesses' own checks,
-// so that a fixed crash stays fixed without clang or libFuzzer.
+// Replays the seeds of the status, firmware, service-reply, resource-reply,
+// Montaro and settings-document fuzzers through their parsers in the normal
+// build, with the harnesses' own checks, so that a fixed crash stays fixed
+// without clang or libFuzzer.
 
 #include "bundle/ResourceReply.h"
 #include "c/nuvara_rc.h"
@@ -9,6 +9,7 @@
 #include "com/NuvHwStatus.h"
 #include "com/NuvService.h"
 #include "com/NuvServiceReplyFramer.h"
+#include "settings/SettingsManager.h"
 
 #include "../fuzz/MtarRunRequest.h"
 
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,26 @@ TEST(FuzzCorpusTest, ResourceReplySeedsAreTakenOnlyWithAllTheirData)
         const bool whole = name != "data-cut" && name != "data-over-limit" && name != "record-cut";
         EXPECT_EQ(taken, whole);
         EXPECT_EQ(data.size(), taken ? reply.dataSize : 0u);
+    }
+}
+
+TEST(FuzzCorpusTest, SettingsDocumentSeedsThatAreRefusedChangeNoRecord)
+{
+    const auto inputs = corpus("settings_document");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        nuvara::SettingsManager manager;
+        manager.Initialize(static_cast<nuvara_model_e>(45));
+        const std::string before = manager.Export({});
+        std::map<std::string, std::string> options;
+        const bool imported = manager.Import(bytes, &options);
+        const bool wellFormed = name != "other-root" && name != "truncated" && name != "doctype";
+        EXPECT_EQ(imported, wellFormed);
+        if (!imported) {
+            EXPECT_TRUE(options.empty());
+            EXPECT_EQ(manager.Export({}), before);
+        }
     }
 }
 

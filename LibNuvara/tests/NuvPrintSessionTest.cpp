@@ -169,6 +169,64 @@ TEST_F(NuvPrintSessionTest, NoImageAndTestCards)
     EXPECT_NE(std::find(sent.begin(), sent.end(), "Stt"), sent.end());
 }
 
+// A Kivra printer reads no status on its own: the session tells it the
+// ribbon in the sync block and waits for the end of processing with "Rfv".
+TEST_F(NuvPrintSessionTest, KivraSyncBlockAndTheEndOfProcessingWait)
+{
+    struct Case
+    {
+        const char* what;
+        const char* forcedRibbon; // null: the settings' RC_YMCKO
+        int expected;
+        int cards;
+    };
+    const Case cases[] = {
+        {"ribbon with a Kivra name", nullptr, 0, 1},
+        {"ribbon without a Kivra name", "RC_YMCK", NUVARA_RC_PRINT_EUNKNOWNRIBBON, 0},
+    };
+    io_->ioSetIsKivra(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int cardsBefore = delivered();
+        // Another program holds the printer: the job keeps that session alive.
+        printer().holdSession(77, 60);
+        printer().clearRecord();
+        auto s = session(nuvemu::TestPrintFile::standard(1));
+        s->settings().WriteSetting(NUVSETTINGS_KEY_GInputTray, "FEEDER");
+        if (c.forcedRibbon != nullptr)
+            s->settings().setForcedSetting("GRibbonType", c.forcedRibbon);
+        EXPECT_EQ(s->printExec(20000), c.expected) << logText();
+        EXPECT_EQ(delivered() - cardsBefore, c.cards);
+
+        const Strings all = printer().commands();
+        const auto at = [&all](const char* command) { return std::find(all.begin(), all.end(), command); };
+        if (c.expected != 0) {
+            // Nothing of the job reached the printer: no sync block, no file.
+            for (const char* command : {"Psid;77;180", "Pcim;F", "Pr;ymcko", "Rfv", "Pcla;0"})
+                EXPECT_EQ(at(command), all.end()) << command;
+            EXPECT_TRUE(logged("Error|NuvPrintSession::printExec() => NUVARA_RC_PRINT_EUNKNOWNRIBBON"));
+            continue;
+        }
+        // The block in its order, then "Rfv" before and after the file.
+        const auto psid = at("Psid;77;180");
+        const auto tray = at("Pcim;F");
+        const auto ribbon = at("Pr;ymcko");
+        const auto firstRfv = at("Rfv");
+        const auto release = at("Pcla;0");
+        ASSERT_NE(psid, all.end());
+        ASSERT_NE(release, all.end());
+        EXPECT_LT(psid, tray);
+        EXPECT_LT(tray, ribbon);
+        EXPECT_LT(ribbon, firstRfv);
+        EXPECT_LT(firstRfv, release);
+        EXPECT_NE(std::find(release, all.end(), "Rfv"), all.end());
+        EXPECT_TRUE(logged("Debug|Waiting for end of processing"));
+        EXPECT_TRUE(logged("Debug|PRN processing done"));
+        EXPECT_FALSE(
+            logged("Warning|Expecting claim flag handling but the command was not found in the PRN"));
+    }
+}
+
 TEST(NuvPrnFileClaimTest, TheReleaseIsFoundInTheFilesLastEightBytes)
 {
     nuvara::NuvPrnFile file;

@@ -96,20 +96,62 @@ TEST_F(PrinterSettingStore, ReadAnswerLosesTrailingBlanksAndRefusedAnswersFail)
     EXPECT_EQ(speed.GetValue(), "7");
 }
 
-TEST_F(PrinterSettingStore, SettingsWithoutPrinterCommandSendNothing)
+TEST_F(PrinterSettingStore, SettingsWithoutPrinterConnectorSendNothing)
 {
     nuvara::PrinterSettingReader reader(connection_.get());
     nuvara::PrinterSettingWriter writer(connection_.get());
-    // No PRN connector (GFeederCfg has a command row all the same), and PRN
-    // without a command row (the UV adjustments).
-    for (nuvsettings_key_e key : {NUVSETTINGS_KEY_GFeederCfg, NUVSETTINGS_KEY_BHalftoning,
-                                  NUVSETTINGS_KEY_BUvBrightness, NUVSETTINGS_KEY_FUvContrast}) {
+    // GFeederCfg has a command row all the same.
+    for (nuvsettings_key_e key : {NUVSETTINGS_KEY_GFeederCfg, NUVSETTINGS_KEY_BHalftoning}) {
         nuvara::Setting setting = settingOf(key);
         SCOPED_TRACE(setting.GetKeyName());
         EXPECT_FALSE(reader.Get(&setting));
         EXPECT_FALSE(writer.Set(&setting));
     }
     EXPECT_TRUE(printer().commands().empty());
+}
+
+// The UV intensities carry the printer connector without a command row: the
+// key name goes to the printer as the read command, the value as the write.
+TEST_F(PrinterSettingStore, UvIntensitiesPassTheirNameAndValueThrough)
+{
+    nuvara::PrinterSettingReader reader(connection_.get());
+    const struct
+    {
+        nuvsettings_key_e key;
+        const char* answer;
+    } reads[] = {
+        {NUVSETTINGS_KEY_BUvBrightness, "12"},
+        {NUVSETTINGS_KEY_BUvContrast, "13"},
+        {NUVSETTINGS_KEY_FUvBrightness, "14"},
+        {NUVSETTINGS_KEY_FUvContrast, "15"},
+    };
+    for (const auto& r : reads) {
+        nuvara::Setting setting = settingOf(r.key);
+        const std::string name = setting.GetKeyName();
+        SCOPED_TRACE(name);
+        printer().clearRecord();
+        printer().setReply(name, r.answer);
+        ASSERT_TRUE(reader.Get(&setting));
+        EXPECT_EQ(setting.GetValue(), r.answer);
+        EXPECT_EQ(settingCommands(), (Strings{name}));
+    }
+    // An answer the setting refuses is no read.
+    nuvara::Setting brightness = settingOf(NUVSETTINGS_KEY_BUvBrightness);
+    printer().setReply("BUvBrightness", "99");
+    EXPECT_FALSE(reader.Get(&brightness));
+    EXPECT_EQ(brightness.GetValue(), "10");
+
+    // The value itself is the command: the printer receives it framed, and
+    // as it answers no "OK" to it the write is no success.
+    nuvara::PrinterSettingWriter writer(connection_.get());
+    ASSERT_TRUE(brightness.SetValue(std::string("7")));
+    printer().clearRecord();
+    EXPECT_FALSE(writer.Set(&brightness));
+    const auto exchanges = printer().exchanges();
+    EXPECT_TRUE(std::any_of(exchanges.begin(), exchanges.end(), [](const nuvemu::Exchange& e) {
+        return e.received.find("\x1b"
+                               "7\r") != std::string::npos;
+    }));
 }
 
 TEST_F(PrinterSettingStore, ValueWithoutCommandIsWrittenWithoutTraffic)

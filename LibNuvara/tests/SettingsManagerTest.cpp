@@ -114,19 +114,31 @@ TEST_F(SettingsManagerOnPrinter, SyncFollowsThePrintingMode)
     EXPECT_FALSE(contains(settingstest::settingCommands(printer()), "Rr;1;1;1"));
 }
 
-TEST_F(SettingsManagerOnPrinter, PullThenPushStopsAtTheFirstFailure)
+TEST_F(SettingsManagerOnPrinter, PullThenPushWritesEverySettingPastAFailure)
 {
     initialize();
     printer().update([](nuvemu::PrinterState& s) { s.settings.colorContrast = "4"; });
     ASSERT_TRUE(manager_.Pull()) << logText();
     EXPECT_EQ(manager_.GetSetting(NUVSETTINGS_KEY_BColorContrast)->GetValue(), "4");
 
+    // The brightness of both faces is refused; each is reported, every other
+    // setting is still written, and the push says failure.
     printer().setReply("Pl;a;=", "ERR BAD PARAMETER");
     printer().clearRecord();
     EXPECT_FALSE(manager_.Push());
     EXPECT_TRUE(logged("Error|Push: error pushing key BColorBrightness")) << logText();
-    // BColorBrightness is the first printer setting; nothing after it was sent.
-    EXPECT_EQ(settingstest::settingCommands(printer()), (Strings{"Pl;a;=;10"}));
+    EXPECT_TRUE(logged("Error|Push: error pushing key FColorBrightness")) << logText();
+    const Strings commands = settingstest::settingCommands(printer());
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), "Pl;a;=;10");
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "Pl;a;=;10"), 2);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "Pc;a;=;4"), 2);
+    EXPECT_EQ(commands.back(), "Psk;10"); // the model's last printer setting
+    EXPECT_EQ(printer().state().settings.monochromeSpeed, "10");
+
+    // Without a refusal the push succeeds.
+    printer().setReply("Pl;a;=", "OK");
+    EXPECT_TRUE(manager_.Push()) << logText();
 }
 
 TEST_F(SettingsManagerOnPrinter, WritesOnlyWhatASelectedStoreHolds)

@@ -1,5 +1,6 @@
 // The settings document: export, import, and documents that must not get in.
 
+#include "settings/SettingIo/SoloFileFormattor.h"
 #include "settings/SettingsManager.h"
 
 #include "nuvtest/LogCapture.h"
@@ -154,6 +155,57 @@ TEST_F(SettingsXml, ServiceAddressPassesTheServiceClientsCheck)
     EXPECT_EQ(manager.GetSetting(NUVSETTINGS_KEY_srvAddress)->GetValue(), "Trmx2Server05");
 }
 
+// Every document an export writes imports again: the document's limit
+// holds every data setting of any model at its largest, and a value of the
+// largest data setting goes through whole.
+TEST_F(SettingsXml, LargestValuesExportAndImportAgain)
+{
+    EXPECT_EQ(nuvara::SoloFileFormattor::GetConversionMap().size(), SettingsManager::kMaxDataSettings);
+    for (int model = 1; model < 100; ++model) {
+        SettingsManager manager;
+        manager.Initialize(static_cast<nuvara_model_e>(model));
+        std::size_t data = 0;
+        for (std::size_t i = 0; i < manager.GetCollectionSize(); ++i) {
+            nuvara::Setting* setting = manager.GetSetting(manager.GetKey(i));
+            if (setting->GetType() == NUVSETTINGS_TYPE_BLOB) {
+                ++data;
+            }
+        }
+        EXPECT_LE(data, SettingsManager::kMaxDataSettings) << model;
+        // The export with its default contents, plus every data value at its largest.
+        EXPECT_LE(manager.Export({}).size() + data * SettingsManager::kMaxValueLength,
+                  SettingsManager::kMaxDocumentSize)
+            << model;
+    }
+
+    // Two data settings at the largest value their file can give.
+    const nuvsettings_key_e first = NUVSETTINGS_KEY_IFUvContent;
+    const nuvsettings_key_e second = NUVSETTINGS_KEY_IGColorProfileContent;
+    ASSERT_NE(manager_.GetSetting(first), nullptr);
+    ASSERT_NE(manager_.GetSetting(second), nullptr);
+    const std::string largest(SettingsManager::kMaxValueLength, 'Q');
+    const std::string other = std::string(SettingsManager::kMaxValueLength - 4, 'A') + "AA==";
+    ASSERT_TRUE(manager_.GetSetting(first)->SetValue(largest));
+    ASSERT_TRUE(manager_.GetSetting(second)->SetValue(other));
+    const std::string xml = manager_.Export({});
+    SettingsManager imported;
+    imported.Initialize(kBrisca);
+    ASSERT_TRUE(imported.Import(xml, nullptr)) << logText().substr(0, 2000);
+    EXPECT_TRUE(imported.GetSetting(first)->GetValue() == largest);
+    EXPECT_TRUE(imported.GetSetting(second)->GetValue() == other);
+
+    // Four characters more is no value a store can hold: left out, reported.
+    std::string longer = xml;
+    longer.insert(longer.find(largest), "QQQQ");
+    SettingsManager refusing;
+    refusing.Initialize(kBrisca);
+    clearLog();
+    ASSERT_TRUE(refusing.Import(longer, nullptr));
+    EXPECT_TRUE(refusing.GetSetting(first)->GetValue().empty());
+    EXPECT_TRUE(refusing.GetSetting(second)->GetValue() == other);
+    EXPECT_TRUE(logged("Warning|Import: value of IFUvContent is too long and is left out"));
+}
+
 TEST_F(SettingsXml, BadDocumentsChangeNothing)
 {
     const std::string entry = "<setting name=\"BColorBrightness\" value=\"5\"/>";
@@ -183,7 +235,8 @@ TEST_F(SettingsXml, BadDocumentsChangeNothing)
         {"empty", "", nullptr},
         {"other root", "<?xml version=\"1.0\"?><options>" + entry + "</options>",
          "Error|Import: xml bad format error"},
-        {"huge", document(entry + std::string(SettingsManager::kMaxDocumentSize, ' ')), nullptr},
+        {"huge", std::string(full).insert(full.find("</settings>"), SettingsManager::kMaxDocumentSize, ' '),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -225,9 +225,10 @@ TEST(PrnValueFormattor, WritesTheWholeCommand)
         {NUVSETTINGS_KEY_GOutputTray, "PRINTER", ""},
         {NUVSETTINGS_KEY_GRejectBox, "PRINTER", ""},
         {NUVSETTINGS_KEY_GInputTray, "", ""},
-        // Keys without a command row send nothing, neither their value nor their name.
-        {NUVSETTINGS_KEY_BUvBrightness, "10", ""},
-        {NUVSETTINGS_KEY_FUvContrast, "10", ""},
+        // Keys without a command row (the UV intensities) pass their value through.
+        {NUVSETTINGS_KEY_BUvBrightness, "10", "10"},
+        {NUVSETTINGS_KEY_FUvContrast, "1", "1"},
+        {NUVSETTINGS_KEY_FUvBrightness, "7\rRst", ""},
         // A value that would end the command or add a field is never sent.
         {NUVSETTINGS_KEY_GRibbonType, "X;t\rPr;5", ""},
         {NUVSETTINGS_KEY_IGMonochromeSpeed, "1\rRst", ""},
@@ -256,16 +257,16 @@ TEST(PrnValueFormattor, ReadsTheAnswer)
     expectPrn(true, cases);
 }
 
-TEST(PrnValueFormattor, KeysGiveTheReadCommandOnlyWhenThereIsOne)
+TEST(PrnValueFormattor, KeysGiveTheirReadCommandOrTheirName)
 {
     const auto reader = ValueFormattor::Build(NUVSETTINGS_CONNECTOR_PRN, true);
     const auto writer = ValueFormattor::Build(NUVSETTINGS_CONNECTOR_PRN, false);
     EXPECT_EQ(reader->FormatKey("GRibbonType"), "Rr;1;1;1");
     EXPECT_EQ(reader->FormatKey("FColorBrightness"), "Rl;y");
     EXPECT_EQ(writer->FormatKey("GRibbonType"), "GRibbonType");
-    // The UV intensities carry the printer store but have no command: no read command either.
+    // The UV intensities carry the printer store without a row: their key name is the read command.
     for (const char* key : {"BUvBrightness", "BUvContrast", "FUvBrightness", "FUvContrast", "Duplex"}) {
-        EXPECT_EQ(reader->FormatKey(key), "") << key;
+        EXPECT_EQ(reader->FormatKey(key), key);
     }
 }
 

@@ -36,7 +36,9 @@ bool Context::_open(std::unique_ptr<Connection> connection)
 
 void Context::close()
 {
+    // Both sessions work on the connection itself: none may outlive it.
     _printSession.reset();
+    _scanSession.reset();
     _connection.reset();
 }
 

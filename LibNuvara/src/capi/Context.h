@@ -35,8 +35,9 @@ public:
     // Takes a connection over; false when one is held already (the argument
     // is then not taken) or when it is null.
     bool _open(std::unique_ptr<Connection> connection);
-    // Deletes the connection; the scan session stays. The print session,
-    // which works on the connection itself, goes with it.
+    // Deletes the connection and, since both work on it, the print and scan
+    // sessions with it; later calls find no connection and answer their
+    // failure codes.
     void close();
 
     // The connection, or null before open() and after close().

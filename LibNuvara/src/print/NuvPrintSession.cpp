@@ -82,9 +82,15 @@ int NuvPrintSession::_printReserved(int timeoutMs)
     }
     NuvHwStatus status;
     Connection::StatusMode mode = Connection::STATUS_MODE_CACHED;
-    if (_connection->getStatus(&status, Connection::STATUS_MODE_CACHED, 30000) == 0 &&
-        _syncPrinter(*timeout, status) == 0 && !nuvConnection()->nuvIo()->ioIsReadStatusEnabled())
-        mode = Connection::STATUS_MODE_REQUEST;
+    if (_connection->getStatus(&status, Connection::STATUS_MODE_CACHED, 30000) == 0) {
+        const int synced = _syncPrinter(*timeout, status);
+        // A ribbon the printer cannot be told about would print the card
+        // with whatever ribbon setting it holds: the job ends here.
+        if (synced == NUVARA_RC_PRINT_EUNKNOWNRIBBON)
+            return synced;
+        if (synced == 0 && !nuvConnection()->nuvIo()->ioIsReadStatusEnabled())
+            mode = Connection::STATUS_MODE_REQUEST;
+    }
     if (const int rc = _connection->getStatus(&status, mode, 30000); rc != 0)
         return rc;
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "printExec: Current session: " << status.sessionId();
@@ -129,14 +135,19 @@ int NuvPrintSession::_waitReady(NuvHwStatus* status, int timeoutMs)
 
 int NuvPrintSession::_syncPrinter(int timeoutMs, const NuvHwStatus& status)
 {
+    // The Kivra ribbon is looked up first, so that a ribbon without a Kivra
+    // name leaves the printer untouched (no printing-mode switch either); its
+    // command still ends the block.
+    std::string ribbon;
+    if (nuvConnection()->nuvIo()->ioIsKivra()) {
+        if (const int rc = _updateKIV2Ribbon(&ribbon); rc != 0)
+            return rc;
+    }
     std::string commands;
     _updatePsid(&commands, status);
     _updatePpmode(status.isOn(NUVARA_CFG_REWRITE));
     _updateInputTray(&commands);
-    if (nuvConnection()->nuvIo()->ioIsKivra()) {
-        if (const int rc = _updateKIV2Ribbon(&commands); rc != 0)
-            return rc;
-    }
+    commands += ribbon;
     if (commands.empty())
         return 0;
     const int rc = nuvConnection()->blockingWrite(commands.data(), commands.size(), timeoutMs);

@@ -184,13 +184,16 @@ bool SettingsManager::Pull()
 
 bool SettingsManager::Push()
 {
+    // One setting a store refuses (a key its PPD lacks) must not leave every
+    // later setting unwritten: each failure is reported and the walk goes on.
+    bool pushed = true;
     for (auto& [key, setting] : _settings) {
         if (_writers.IsCompatible(&setting) && !_writers.Set(&setting)) {
             logKey(Poco::Message::PRIO_ERROR, "Push: error pushing key %s", setting);
-            return false;
+            pushed = false;
         }
     }
-    return true;
+    return pushed;
 }
 
 bool SettingsManager::_SyncSingle(Setting& setting)

@@ -4,6 +4,7 @@
 #include "settings/AllSettings.h"
 #include "settings/SettingIo/Readers/CompositeSettingReader.h"
 #include "settings/SettingIo/Writers/CompositeSettingWriter.h"
+#include "settings/SettingIo/unix/SoloFileFolder.h"
 #include "settings/SettingsHandler.h"
 
 #include <cstddef>
@@ -24,8 +25,26 @@ class NuvConnection;
 class SettingsManager : public SettingsHandler
 {
 public:
-    // The largest settings document Import reads.
-    static constexpr std::size_t kMaxDocumentSize = 32u * 1024u * 1024u;
+    // The limits of a settings document follow from the largest data setting
+    // (a file of the one-file store, exported as its Base64 text), so that
+    // every document Export writes is one Import reads again.
+    //
+    // The longest value of one entry: the Base64 text of the largest data
+    // setting. A longer value is left out of an import.
+    static constexpr std::size_t kMaxValueLength = 4u * ((SoloFileFolder::kMaxFileSize + 2u) / 3u);
+    // The data settings a document can hold: every one-file setting of the
+    // global list, each once.
+    static constexpr std::size_t kMaxDataSettings = 14;
+    // The markup of one entry around its value (indent, element, the name
+    // and value attributes, the option mark).
+    static constexpr std::size_t kMaxEntryMarkup = 256;
+    // Room for everything else: the declaration, the root and the other
+    // settings and options with their values.
+    static constexpr std::size_t kMaxTextPart = 16u * 1024u * 1024u;
+    // The largest settings document Import reads: every data setting at its
+    // largest, and the rest.
+    static constexpr std::size_t kMaxDocumentSize =
+        kMaxDataSettings * (kMaxValueLength + kMaxEntryMarkup) + kMaxTextPart;
 
     // No model, no settings, no stores.
     SettingsManager();
@@ -48,7 +67,8 @@ public:
     // every record at its default, then the rules when the model can take
     // Duplex "HORIZONTAL".
     void Initialize(nuvara_model_e model);
-    // Every record back to its default, then Push.
+    // Every record back to its default, then Push (every writable record is
+    // written; false when any write failed).
     bool ResetToDefault();
 
     // Choose the stores to read from and to write to (connector mask,
@@ -59,7 +79,9 @@ public:
     // Every readable record from the stores; false when a read failed (a
     // BLOB that cannot be read is reset to its default instead).
     bool Pull();
-    // Every writable record to the stores, stopping at the first failure.
+    // Every writable record to the stores; a record a store refuses is
+    // reported ("Push: error pushing key <name>") and the others are still
+    // written. False when any write failed.
     bool Push();
     // Every record from the selected readers to the selected writers, the
     // printing mode first; false when any copy failed.
@@ -98,10 +120,12 @@ public:
     // is_option="true"), under <settings version="...">.
     std::string Export(const std::map<std::string, std::string>& options);
     // Reads a settings document into the records (values the records refuse
-    // are reported and left out) and the entries that are no settings of the
-    // model into *options (when given). False for text that is not a
+    // and values longer than kMaxValueLength are reported and left out) and
+    // the entries that are no settings of the model into *options (when
+    // given). False, with no record changed, for text that is not a
     // well-formed document of at most kMaxDocumentSize bytes without a
-    // document type declaration, or that has no <settings> root.
+    // document type declaration, or that has no <settings> root. Time and
+    // memory grow linearly with the document.
     bool Import(const std::string& xml, std::map<std::string, std::string>* options);
 
 private:

@@ -3,8 +3,6 @@
 #include "com/ErrorManagementLocker.h"
 #include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
-#include "settings/Setting.h"
-#include "settings/SettingIo/PrnCommand.h"
 
 namespace nuvara {
 
@@ -32,12 +30,6 @@ std::string PrinterSettingExchange::TrimEnd(const std::string& reply)
 {
     const std::size_t end = reply.find_last_not_of(" \t\r\n\f\v");
     return end == std::string::npos ? std::string() : reply.substr(0, end + 1);
-}
-
-bool PrinterSettingExchange::HasCommand(const Setting& setting)
-{
-    const char* name = setting.GetKeyName();
-    return name != nullptr && findPrnCommand(name) != nullptr;
 }
 
 bool PrinterSettingExchange::IsSendable(const std::string& command)

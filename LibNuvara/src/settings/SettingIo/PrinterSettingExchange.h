@@ -28,10 +28,6 @@ public:
     // The reply without the white space at its end.
     static std::string TrimEnd(const std::string& reply);
 
-    // The printer row of the setting's key exists: keys without one have no
-    // printer command in either direction and are refused by both stores.
-    static bool HasCommand(const Setting& setting);
-
     // A command text the text protocol can carry: printable ASCII only, so
     // that no value can end the command early or add one of its own.
     static bool IsSendable(const std::string& command);

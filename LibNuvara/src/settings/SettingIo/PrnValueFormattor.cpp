@@ -18,16 +18,16 @@ bool fitsInCommand(const std::string& value)
 
 } // namespace
 
-// Keys that carry the printer connector but have no row (the UV intensities)
-// get no command at all: sending their key name would be a command the
-// printer does not know.
+// Keys that carry the printer connector but have no row (the UV
+// intensities) go to the printer as they are: the key name is their read
+// command and the value their write command.
 std::string PrnValueFormattor::FormatKey(const std::string& keyName) const
 {
     if (!IsRead()) {
         return keyName;
     }
     const PrnCommand* command = findPrnCommand(keyName);
-    return command != nullptr ? command->readCommand : std::string();
+    return command != nullptr ? command->readCommand : keyName;
 }
 
 std::string PrnValueFormattor::_FormatRead(const Setting& setting, const std::string& answer) const
@@ -54,7 +54,7 @@ std::string PrnValueFormattor::_FormatWrite(const Setting& setting, const std::s
     }
     const PrnCommand* command = findPrnCommand(_KeyName(setting));
     if (command == nullptr) {
-        return std::string();
+        return fitsInCommand(value) ? value : std::string();
     }
     std::string printerValue = value;
     for (const auto& [settingValue, candidate] : command->values) {

@@ -15,7 +15,7 @@ PrinterSettingReader::~PrinterSettingReader() = default;
 
 bool PrinterSettingReader::Get(Setting* setting)
 {
-    if (!IsCompatible(setting) || !PrinterSettingExchange::HasCommand(*setting)) {
+    if (!IsCompatible(setting)) {
         return false;
     }
     const std::string command = _formattor->FormatKey(setting->GetKeyName());

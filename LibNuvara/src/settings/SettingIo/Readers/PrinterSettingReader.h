@@ -18,10 +18,10 @@ public:
     explicit PrinterSettingReader(NuvConnection* connection);
     ~PrinterSettingReader() override;
 
-    // Sends the key's read command and stores the converted answer. False,
-    // record unchanged, for a setting without PRN or without a printer
-    // command, a null connection, a reserved or silent printer, or an answer
-    // the record refuses. Blocks for the printer (up to about 65 s).
+    // Sends the key's read command (the key name for a key without a command
+    // row) and stores the converted answer. False, record unchanged, for a
+    // setting without PRN, a null connection, a reserved or silent printer,
+    // or an answer the record refuses. Blocks for the printer (up to about 65 s).
     bool Get(Setting* setting) override;
 
 private:

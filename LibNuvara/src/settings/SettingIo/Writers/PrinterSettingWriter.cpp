@@ -15,7 +15,7 @@ PrinterSettingWriter::~PrinterSettingWriter() = default;
 
 bool PrinterSettingWriter::Set(Setting* setting)
 {
-    if (!IsCompatible(setting) || !PrinterSettingExchange::HasCommand(*setting)) {
+    if (!IsCompatible(setting)) {
         return false;
     }
     const std::string& value = setting->GetValue();

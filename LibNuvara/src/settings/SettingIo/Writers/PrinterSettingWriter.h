@@ -20,10 +20,10 @@ public:
 
     // Sends the command that sets the record's value; true when the printer
     // answers exactly "OK", or when the value has no command to send (a tray
-    // "PRINTER", coercivity "OFF"). False for a setting without PRN or without
-    // a printer command, a value the record would refuse, a null connection,
-    // a reserved or silent printer and any other answer. Blocks for the
-    // printer (up to about 65 s).
+    // "PRINTER", coercivity "OFF"). A key without a command row sends its
+    // value as it is. False for a setting without PRN, a value the record
+    // would refuse, a null connection, a reserved or silent printer and any
+    // other answer. Blocks for the printer (up to about 65 s).
     bool Set(Setting* setting) override;
 
 private:
