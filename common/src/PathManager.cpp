@@ -12,10 +12,12 @@ namespace {
 
 // On this platform the programs of the suite lie side by side in one folder
 // (the bundle's "Contents/MacOs" folder elsewhere); the suite's bundle is the
-// desktop manager's executable.
+// desktop manager's executable. The data every program shares (the bundle's
+// "Contents/Resources" folder elsewhere: the font resource file, the licence
+// texts, the drivers' PPD files) lies under one share folder.
 constexpr const char* kBinFolder = "/opt/nuvara/bin";
-constexpr const char* kResourcesFolder = "/Applications/Nuvara Velora Suite 2.app/Contents/Resources";
-constexpr const char* kLicenseFolder = "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss";
+constexpr const char* kResourcesFolder = "/opt/nuvara/share";
+constexpr const char* kLicenseFolder = "/opt/nuvara/share/foss";
 constexpr const char* kEtcFolder = "/opt/nuvara/etc";
 constexpr const char* kLogFolder = "/opt/nuvara/var/log";
 

@@ -18,7 +18,7 @@ struct EntityRow
     std::string file;
 };
 
-// The table of entities, with this platform's program folder.
+// The table of entities, with this platform's program and shared-data folders.
 const std::vector<EntityRow> kEntities{
     {0, "/opt/nuvara/bin", "nuvmanager"},
     {1, kUserLogFolder, "nuvmanager.log"},
@@ -27,17 +27,17 @@ const std::vector<EntityRow> kEntities{
     {4, "/opt/nuvara/bin", "nuvservice"},
     {5, "/opt/nuvara/var/log", "nuvservice.log"},
     {6, "/opt/nuvara/etc", "nuvservice.properties"},
-    {7, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources", "kvdresource.rcc"},
+    {7, "/opt/nuvara/share", "kvdresource.rcc"},
     {8, kUserLogFolder, "nuvmanager_netwiz.log"},
     {9, "/opt/nuvara/etc", "super.info"},
     {10, "/opt/nuvara/bin", "nuvmanager"},
     {11, "/etc/printers", "driver.conf"},
-    {12, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-Qt.txt"},
-    {13, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-Poco.txt"},
-    {14, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-LittleCMS.txt"},
-    {15, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-GoogleFonts.txt"},
-    {16, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-libusb.txt"},
-    {17, "/Applications/Nuvara Velora Suite 2.app/Contents/Resources/foss", "License-OpenSSL.txt"},
+    {12, "/opt/nuvara/share/foss", "License-Qt.txt"},
+    {13, "/opt/nuvara/share/foss", "License-Poco.txt"},
+    {14, "/opt/nuvara/share/foss", "License-LittleCMS.txt"},
+    {15, "/opt/nuvara/share/foss", "License-GoogleFonts.txt"},
+    {16, "/opt/nuvara/share/foss", "License-libusb.txt"},
+    {17, "/opt/nuvara/share/foss", "License-OpenSSL.txt"},
     {18, "/opt/nuvara/etc/PermanentResources", "PermanentResources"},
     {19, "/opt/nuvara/bin", "nuvupdate"},
     {20, "/opt/nuvara/var/log", "nuvupdate.log"},
@@ -77,5 +77,20 @@ TEST(PathManager, ParentPath)
     };
     for (const auto& [path, parent] : cases) {
         EXPECT_EQ(PathManager::getParentPath(path), parent) << path;
+    }
+}
+
+// The install list puts each file where its entity names it.
+TEST(PathManager, InstallFoldersAreTheEntityFolders)
+{
+    const std::vector<std::pair<PathManager::Entity, std::string>> cases{
+        {PathManager::NUVSERVICE_BIN, NUVCOMMON_INSTALL_BINDIR},
+        {PathManager::NUVSERVICE_PROPERTIES, NUVCOMMON_INSTALL_ETCDIR},
+        {PathManager::RESOURCE_FILE, NUVCOMMON_RESOURCE_FILE_FOLDER},
+        {PathManager::DEFAULT_OPTIONS_FOLDER, NUVCOMMON_INSTALL_DEFAULT_OPTIONS_DIR},
+    };
+    nuvtest::TestRoot root;
+    for (const auto& [entity, folder] : cases) {
+        EXPECT_EQ(PathManager::getPathOfFolderEntity(entity), root.real(folder)) << entity;
     }
 }

@@ -11,7 +11,8 @@
 
 namespace nuvara::platform {
 
-// The service manager of this platform, standing in for launchd.
+// The service manager of this platform, standing in for launchd where systemd
+// is not the running init (ServiceLauncher::forThisSystem).
 //
 // A job is a label and the program it runs, registered in the job file
 // "/etc/nuvara/launchd/<label>.job": one argument per line, the program's

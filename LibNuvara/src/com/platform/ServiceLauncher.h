@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace nuvara::platform {
 
+class AdminRunner;
+
 // Starts and stops a background service by its label, as the service manager
-// of the system does (launchctl start / stop with the service's launchd label).
+// of the system does (launchctl start / stop with the service's launchd label,
+// systemctl with the unit named after it).
 // Answers are exit statuses in the manner of that command: 0 when done,
 // anything else a failure that the launcher has logged.
 class ServiceLauncher
@@ -27,8 +31,12 @@ public:
     // True while the job's program runs.
     virtual bool isRunning(const std::string& label) const = 0;
 
-    // The process-wide launcher of this platform (a ProcessServiceLauncher over
-    // AdminRunner::system()), never destroyed.
+    // The launcher of this system over `admin`: a SystemdServiceLauncher when
+    // systemd is the running init, else a ProcessServiceLauncher.
+    static std::unique_ptr<ServiceLauncher> forThisSystem(const AdminRunner& admin);
+
+    // The process-wide launcher (forThisSystem over AdminRunner::system(),
+    // chosen at the first call), never destroyed.
     static ServiceLauncher& system();
 };
 
