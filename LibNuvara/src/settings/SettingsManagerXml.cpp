@@ -4,6 +4,7 @@
 
 #include "c/nuvara_rc.h"
 #include "com/NuvService.h"
+#include "settings/SettingsDocumentReader.h"
 #include "settings/SettingsUtils.h"
 
 #include "Log.h"
@@ -14,12 +15,7 @@
 #include <Poco/DOM/Element.h>
 #include <Poco/XML/XMLWriter.h>
 
-#include <expat.h>
-
 #include <climits>
-#include <cstring>
-#include <exception>
-#include <new>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -45,108 +41,6 @@ Poco::AutoPtr<Poco::XML::Element> entry(Poco::XML::Document& document, const std
     element->setAttribute("value", value);
     return element;
 }
-
-// One <setting> element of a document, as read.
-struct DocumentEntry
-{
-    std::string name;
-    std::string value;
-    bool isOption = false;
-};
-
-// Reads a settings document in one pass of the XML parser over the whole
-// text: the parser sees every value once, whatever its length (fed in small
-// blocks, it would rescan a value cut across blocks from its start each
-// time). Keeps the <setting> elements, at any depth under the root, that
-// carry a name and a value.
-class SettingsDocumentReader
-{
-public:
-    SettingsDocumentReader() : _parser(XML_ParserCreate(nullptr))
-    {
-        if (_parser == nullptr) {
-            throw std::bad_alloc();
-        }
-        XML_SetUserData(_parser, this);
-        XML_SetStartElementHandler(_parser, &SettingsDocumentReader::onStart);
-        XML_SetParamEntityParsing(_parser, XML_PARAM_ENTITY_PARSING_NEVER);
-    }
-    ~SettingsDocumentReader() { XML_ParserFree(_parser); }
-    SettingsDocumentReader(const SettingsDocumentReader&) = delete;
-    SettingsDocumentReader& operator=(const SettingsDocumentReader&) = delete;
-
-    // False, with the parser's message, for text that is not well-formed.
-    bool parse(const std::string& xml, std::string* error)
-    {
-        static_assert(SettingsManager::kMaxDocumentSize <= static_cast<std::size_t>(INT_MAX),
-                      "the parser takes the document's length as an int");
-        if (XML_Parse(_parser, xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK) {
-            return true;
-        }
-        if (_failure) {
-            std::rethrow_exception(_failure);
-        }
-        *error = std::string(XML_ErrorString(XML_GetErrorCode(_parser))) + " [in line " +
-                 std::to_string(XML_GetCurrentLineNumber(_parser)) + " column " +
-                 std::to_string(XML_GetCurrentColumnNumber(_parser) + 1) + "]";
-        return false;
-    }
-
-    bool hasSettingsRoot() const { return _root == Root::Settings; }
-    std::vector<DocumentEntry> takeEntries() { return std::move(_entries); }
-
-private:
-    enum class Root
-    {
-        None,
-        Settings,
-        Other
-    };
-
-    static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes)
-    {
-        auto* self = static_cast<SettingsDocumentReader*>(data);
-        try {
-            self->_start(name, attributes);
-        } catch (...) {
-            // No exception may cross the parser: it is stopped and the
-            // failure raised again once it has returned.
-            self->_failure = std::current_exception();
-            XML_StopParser(self->_parser, XML_FALSE);
-        }
-    }
-
-    void _start(const XML_Char* name, const XML_Char** attributes)
-    {
-        if (_root == Root::None) {
-            _root = std::strcmp(name, kRoot) == 0 ? Root::Settings : Root::Other;
-            return;
-        }
-        if (_root != Root::Settings || std::strcmp(name, kEntry) != 0 || attributes[0] == nullptr) {
-            return;
-        }
-        const XML_Char* entryName = nullptr;
-        const XML_Char* value = nullptr;
-        const XML_Char* isOption = nullptr;
-        for (const XML_Char** attribute = attributes; *attribute != nullptr; attribute += 2) {
-            if (std::strcmp(attribute[0], "name") == 0) {
-                entryName = attribute[1];
-            } else if (std::strcmp(attribute[0], "value") == 0) {
-                value = attribute[1];
-            } else if (std::strcmp(attribute[0], "is_option") == 0) {
-                isOption = attribute[1];
-            }
-        }
-        if (entryName != nullptr && value != nullptr) {
-            _entries.push_back({entryName, value, isOption != nullptr && std::strcmp(isOption, "true") == 0});
-        }
-    }
-
-    XML_Parser _parser;
-    Root _root = Root::None;
-    std::vector<DocumentEntry> _entries;
-    std::exception_ptr _failure;
-};
 
 } // namespace
 
@@ -197,32 +91,26 @@ bool SettingsManager::Import(const std::string& xml, std::map<std::string, std::
             << std::to_string(kMaxDocumentSize);
         return false;
     }
-    // A settings document never has a document type: refusing one keeps
-    // entity definitions (and their expansion) out of the parser entirely.
-    if (xml.find("<!DOCTYPE") != std::string::npos) {
+    static_assert(kMaxDocumentSize <= static_cast<std::size_t>(INT_MAX),
+                  "the parser takes the document's length as an int");
+    std::vector<SettingsDocumentEntry> entries;
+    std::string message;
+    switch (readSettingsDocument(xml, &entries, &message)) {
+    case SettingsDocumentFault::None:
+        break;
+    case SettingsDocumentFault::NotWellFormed:
+        logName(Poco::Message::PRIO_ERROR, "Import: parse error: %s", message);
+        return false;
+    case SettingsDocumentFault::DocumentType:
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
             << "Import: parse error: document type declarations are not accepted";
         return false;
-    }
-    std::vector<DocumentEntry> entries;
-    try {
-        SettingsDocumentReader reader;
-        std::string error;
-        if (!reader.parse(xml, &error)) {
-            logName(Poco::Message::PRIO_ERROR, "Import: parse error: %s", error);
-            return false;
-        }
-        if (!reader.hasSettingsRoot()) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Import: xml bad format error";
-            return false;
-        }
-        entries = reader.takeEntries();
-    } catch (const std::exception& error) {
-        logName(Poco::Message::PRIO_ERROR, "Import: parse error: %s", error.what());
+    case SettingsDocumentFault::NotSettings:
+        NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "Import: xml bad format error";
         return false;
     }
     // The whole document was well-formed: only now is any record changed.
-    for (DocumentEntry& entry : entries) {
+    for (SettingsDocumentEntry& entry : entries) {
         if (entry.value.size() > kMaxValueLength) {
             logName(Poco::Message::PRIO_WARNING, "Import: value of %s is too long and is left out",
                     entry.name);

@@ -4,17 +4,14 @@
 #include "Log.h"
 #include "c/nuvara_rc.h"
 #include "c/nuvara_settings.h"
+#include "settings/SettingsDocumentReader.h"
 #include "settings/SettingsManager.h"
 
 #include <Poco/AutoPtr.h>
-#include <Poco/DOM/DOMParser.h>
 #include <Poco/DOM/DOMWriter.h>
 #include <Poco/DOM/Document.h>
 #include <Poco/DOM/Element.h>
-#include <Poco/DOM/NodeFilter.h>
-#include <Poco/DOM/NodeIterator.h>
 #include <Poco/Exception.h>
-#include <Poco/SAX/XMLReader.h>
 #include <Poco/XML/XMLWriter.h>
 
 #include <cstdio>
@@ -245,43 +242,24 @@ bool SettingsManager::ReadDocument(std::string_view xml, Values* values)
                                            std::to_string(nuvara::SettingsManager::kMaxDocumentSize));
         return false;
     }
-    // A settings document has no document type: refusing one keeps entity
-    // definitions (and their expansion) away from the parser. The check
-    // after parsing catches a declaration in an encoding this one misses.
-    if (xml.find("<!DOCTYPE") != std::string_view::npos) {
+    std::vector<nuvara::SettingsDocumentEntry> entries;
+    std::string message;
+    switch (nuvara::readSettingsDocument(xml, &entries, &message)) {
+    case nuvara::SettingsDocumentFault::None:
+        break;
+    case nuvara::SettingsDocumentFault::NotWellFormed:
+        log(Poco::Message::PRIO_ERROR, "ReadDocument: parse error: " + message);
+        return false;
+    case nuvara::SettingsDocumentFault::DocumentType:
         log(Poco::Message::PRIO_ERROR, "ReadDocument: document type declarations are not accepted");
+        return false;
+    case nuvara::SettingsDocumentFault::NotSettings:
+        log(Poco::Message::PRIO_ERROR, "ReadDocument: the root element is not settings");
         return false;
     }
     Values read;
-    try {
-        Poco::XML::DOMParser parser;
-        parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);
-        parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_PARAMETER_ENTITIES, false);
-        Poco::AutoPtr<Poco::XML::Document> document = parser.parseMemory(xml.data(), xml.size());
-        if (document->doctype() != nullptr) {
-            log(Poco::Message::PRIO_ERROR, "ReadDocument: document type declarations are not accepted");
-            return false;
-        }
-        Poco::XML::Element* root = document->documentElement();
-        if (root == nullptr || root->nodeName() != kRoot) {
-            log(Poco::Message::PRIO_ERROR, "ReadDocument: the root element is not settings");
-            return false;
-        }
-        Poco::XML::NodeIterator walk(root, Poco::XML::NodeFilter::SHOW_ELEMENT);
-        for (Poco::XML::Node* node = walk.nextNode(); node != nullptr; node = walk.nextNode()) {
-            auto* element = static_cast<Poco::XML::Element*>(node);
-            if (node == root || element->nodeName() != kEntry || !element->hasAttribute("name") ||
-                !element->hasAttribute("value"))
-                continue;
-            read[element->getAttribute("name")] = element->getAttribute("value");
-        }
-    } catch (const Poco::Exception& error) {
-        log(Poco::Message::PRIO_ERROR, "ReadDocument: parse error: " + error.displayText());
-        return false;
-    } catch (const std::exception& error) {
-        log(Poco::Message::PRIO_ERROR, std::string("ReadDocument: parse error: ") + error.what());
-        return false;
-    }
+    for (auto& entry : entries)
+        read[std::move(entry.name)] = std::move(entry.value);
     *values = std::move(read);
     return true;
 }
