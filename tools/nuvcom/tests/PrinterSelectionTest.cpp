@@ -73,6 +73,36 @@ TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
     EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
 }
 
+// A name that CUPS cannot resolve is no printer: exit 5, whether the action
+// waits for the queue's jobs or not, and the emulated printer gets nothing.
+TEST_F(NuvComQueueTest, QueueThatDoesNotExist)
+{
+    addQueue("Corvel");
+    for (const std::vector<std::string>& action :
+         {std::vector<std::string>{"Rfv"}, {"-sendblk"}, {"-status"}}) {
+        SCOPED_TRACE(action.front());
+        std::vector<std::string> args = {"-p", "Nowhere"};
+        args.insert(args.end(), action.begin(), action.end());
+        const nuvtest::ProgramResult run = nuvcom(args);
+        EXPECT_EQ(run.exitCode, 5);
+        EXPECT_EQ(run.err, "Error: No such printer (Nowhere).\n");
+    }
+    EXPECT_EQ(emu.printer().exchangeCount(), 0u);
+}
+
+TEST_F(NuvComTest, QueueWithoutCups)
+{
+    for (const std::vector<std::string>& action :
+         {std::vector<std::string>{"Rfv"}, {"-sendblk"}, {"-status"}}) {
+        SCOPED_TRACE(action.front());
+        std::vector<std::string> args = {"-p", "Corvel"};
+        args.insert(args.end(), action.begin(), action.end());
+        const nuvtest::ProgramResult run = nuvcom(args);
+        EXPECT_EQ(run.exitCode, 5);
+        EXPECT_EQ(run.err, "Error: CUPS is not reachable.\n");
+    }
+}
+
 TEST_F(NuvComQueueTest, PrinterWithActiveJobsIsBusy)
 {
     queues_.addProcessing("Busy", kCorvel);
