@@ -37,6 +37,18 @@ protected:
     nuvtest::SuiteCupsd::Queues queues_;
 };
 
+// Runs a command, a NUL byte and a status read (which does not wait for the
+// queue) with the printer named `name`: each ends with 5 and `err`.
+void expectNoPrinter(const std::string& name, const std::string& err)
+{
+    for (const char* action : {"Rfv", "-sendblk", "-status"}) {
+        SCOPED_TRACE(action);
+        const nuvtest::ProgramResult run = nuvcom({"-p", name, action});
+        EXPECT_EQ(run.exitCode, 5);
+        EXPECT_EQ(run.err, err);
+    }
+}
+
 } // namespace
 
 TEST_F(NuvComTest, WithoutAnyPrinterNoneIsSelected)
@@ -78,29 +90,13 @@ TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
 TEST_F(NuvComQueueTest, QueueThatDoesNotExist)
 {
     addQueue("Corvel");
-    for (const std::vector<std::string>& action :
-         {std::vector<std::string>{"Rfv"}, {"-sendblk"}, {"-status"}}) {
-        SCOPED_TRACE(action.front());
-        std::vector<std::string> args = {"-p", "Nowhere"};
-        args.insert(args.end(), action.begin(), action.end());
-        const nuvtest::ProgramResult run = nuvcom(args);
-        EXPECT_EQ(run.exitCode, 5);
-        EXPECT_EQ(run.err, "Error: No such printer (Nowhere).\n");
-    }
+    expectNoPrinter("Nowhere", "Error: No such printer (Nowhere).\n");
     EXPECT_EQ(emu.printer().exchangeCount(), 0u);
 }
 
 TEST_F(NuvComTest, QueueWithoutCups)
 {
-    for (const std::vector<std::string>& action :
-         {std::vector<std::string>{"Rfv"}, {"-sendblk"}, {"-status"}}) {
-        SCOPED_TRACE(action.front());
-        std::vector<std::string> args = {"-p", "Corvel"};
-        args.insert(args.end(), action.begin(), action.end());
-        const nuvtest::ProgramResult run = nuvcom(args);
-        EXPECT_EQ(run.exitCode, 5);
-        EXPECT_EQ(run.err, "Error: CUPS is not reachable.\n");
-    }
+    expectNoPrinter("Corvel", "Error: CUPS is not reachable.\n");
 }
 
 TEST_F(NuvComQueueTest, PrinterWithActiveJobsIsBusy)
