@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,22 @@ void communicationError(const char* function, int rc)
 {
     std::fprintf(stderr, "Error: Communication error (%s() => %d / %s).\n", function, rc,
                  nuvara_get_error_name(rc));
+}
+
+// True, after a message that names the file, when a firmware or print file
+// could not be read (missing, a folder, no right to read it) or holds nothing.
+bool fileProblem(const char* kind, const char* kindCapital, const std::string& path, bool read,
+                 std::size_t size)
+{
+    if (!read) {
+        std::fprintf(stderr, "Error: Can't open %s file (%s).\n", kind, path.c_str());
+        return true;
+    }
+    if (size == 0) {
+        std::fprintf(stderr, "Error: %s file is empty (%s).\n", kindCapital, path.c_str());
+        return true;
+    }
+    return false;
 }
 
 // Closes the context on every path out of an action.
@@ -89,6 +106,12 @@ int NuvCom::firmwareUpdate()
         return kOk;
     }
 
+    // File problems come before the printer: nothing is sent for them.
+    std::vector<char> data;
+    const bool read = nuvara::FileUtils::readFile(_actionArgument, &data);
+    if (fileProblem("firmware", "Firmware", _actionArgument, read, data.size())) {
+        return kUsage;
+    }
     OpenContext context;
     if (const int rc = _open(context.out(), true); rc != 0) {
         return rc;
@@ -106,12 +129,8 @@ int NuvCom::firmwareSlaveUpdate()
     const char slave = _actionArgument[0];
     const std::string file = _actionArgument.substr(1);
     std::vector<char> data;
-    if (!nuvara::FileUtils::readFile(file, &data)) {
-        std::fprintf(stderr, "Error: Can't open firmware file (%s).\n", file.c_str());
-        return kUsage;
-    }
-    if (data.empty()) {
-        std::fprintf(stderr, "Error: Firmware file is empty (%s).\n", file.c_str());
+    const bool read = nuvara::FileUtils::readFile(file, &data);
+    if (fileProblem("firmware", "Firmware", file, read, data.size())) {
         return kUsage;
     }
     // "Dfs;<size>;<slave>;" then the file's bytes, sent as one command.
@@ -134,18 +153,18 @@ int NuvCom::firmwareSlaveUpdate()
 
 int NuvCom::sendFile()
 {
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    const bool read = nuvara_file_read(_actionArgument.c_str(), &bytes, &size) == 0;
+    const std::unique_ptr<char, void (*)(char*)> data(bytes, &nuvara_file_free);
+    if (fileProblem("print", "Print", _actionArgument, read, size)) {
+        return kUsage;
+    }
     OpenContext context;
     if (const int rc = _open(context.out(), true); rc != 0) {
         return rc;
     }
-    char* data = nullptr;
-    std::size_t size = 0;
-    if (nuvara_file_read(_actionArgument.c_str(), &data, &size) != 0) {
-        std::fprintf(stderr, "Error: Can't open print file (%s).\n", _actionArgument.c_str());
-        return kUsage;
-    }
-    const int rc = nuvara_writet(context.get(), data, size, _timeout);
-    nuvara_file_free(data);
+    const int rc = nuvara_writet(context.get(), data.get(), size, _timeout);
     if (rc <= 0) {
         communicationError("nuvara_writet", rc);
         return kPrinterFailed;
@@ -229,12 +248,23 @@ int NuvCom::_open(void** context, bool waitForSpooler)
         const std::string address = "socket://" + _host + "?type=nuvara";
         *context = nuvara_open_with_mode(address.c_str(), NUVARA_OPEN_MODE_DIRECT);
     } else {
-        if (!uri && waitForSpooler && nuvara::CupsLib::get().isAvailable() &&
-            _waitSpoolerEmpty(1000, 250) != 0) {
-            std::fprintf(stderr, "Error: Printer is busy (running jobs).\n");
-            return kSpoolerBusy;
+        const bool queue = !uri && nuvara::CupsLib::get().isAvailable();
+        if (queue && waitForSpooler) {
+            const long jobs = _waitSpoolerEmpty(1000, 250);
+            if (jobs < 0) {
+                return _queueUnavailable();
+            }
+            if (jobs > 0) {
+                std::fprintf(stderr, "Error: Printer is busy (running jobs).\n");
+                return kSpoolerBusy;
+            }
         }
         *context = nuvara_open_with_mode(_printerName.c_str(), NUVARA_OPEN_MODE_DIRECT);
+        // A name that did not open: a queue that does not exist, or no CUPS
+        // to ask, is not a printer that failed.
+        if (*context == nullptr && queue && !waitForSpooler && _activeJobs() < 0) {
+            return _queueUnavailable();
+        }
     }
     if (*context == nullptr) {
         std::fprintf(stderr, "Error: Communication error (nuvara_open() failed).\n");
@@ -265,6 +295,32 @@ bool NuvCom::_ensurePrinterName()
     return !_printerName.empty();
 }
 
+int NuvCom::_activeJobs() const
+{
+    const nuvara::CupsLib& cups = nuvara::CupsLib::get();
+    if (cups.cupsGetJobs2 == nullptr || cups.cupsFreeJobs == nullptr) {
+        return 0;
+    }
+    cups_job_t* list = nullptr;
+    const int jobs =
+        cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, _printerName.c_str(), 0, CUPS_WHICHJOBS_ACTIVE);
+    if (list != nullptr) {
+        cups.cupsFreeJobs(jobs > 0 ? jobs : 0, list);
+    }
+    return jobs;
+}
+
+int NuvCom::_queueUnavailable() const
+{
+    const nuvara::CupsLib& cups = nuvara::CupsLib::get();
+    if (cups.cupsLastError != nullptr && cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        std::fprintf(stderr, "Error: No such printer (%s).\n", _printerName.c_str());
+    } else {
+        std::fprintf(stderr, "Error: CUPS is not reachable.\n");
+    }
+    return kUsage;
+}
+
 long NuvCom::_waitSpoolerEmpty(long timeoutMs, long intervalMs)
 {
     const nuvara::CupsLib& cups = nuvara::CupsLib::get();
@@ -274,15 +330,16 @@ long NuvCom::_waitSpoolerEmpty(long timeoutMs, long intervalMs)
     if (timeoutMs < 1) {
         return -1;
     }
-    // Only an answer of exactly 0 jobs ends the wait: a request that fails
-    // (-1) counts as jobs left, and a poll that finds none still pauses.
+    // Only an answer of exactly 0 jobs ends the wait, and a poll that finds
+    // none still pauses. A request that fails ends it at once with -1: the
+    // queue does not exist or the scheduler did not answer, which waiting
+    // does not change (cupsLastError tells which).
     long elapsed = 0;
     int jobs = 0;
     do {
-        cups_job_t* list = nullptr;
-        jobs = cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, _printerName.c_str(), 0, CUPS_WHICHJOBS_ACTIVE);
-        if (list != nullptr) {
-            cups.cupsFreeJobs(jobs > 0 ? jobs : 0, list);
+        jobs = _activeJobs();
+        if (jobs < 0) {
+            return -1;
         }
         nuvcore::Clock::sleepFor(std::chrono::milliseconds(intervalMs));
         if (jobs == 0) {

@@ -15,7 +15,8 @@ public:
     // Exit codes.
     static constexpr int kOk = 0;
     static constexpr int kPrinterFailed = 3; // not opened, or an operation on it failed
-    static constexpr int kUsage = 5;         // usage shown, no printer selected, or a file problem
+    static constexpr int kUsage = 5;         // usage shown, no printer (none selected, no such queue,
+                                             // CUPS not reachable), or a file problem
     static constexpr int kSpoolerBusy = 8;   // the printer's CUPS queue still had active jobs
 
     static constexpr int kDefaultTimeoutMs = 30000;
@@ -61,8 +62,15 @@ private:
     // nor a host was given; false when there is still no printer name.
     bool _ensurePrinterName();
     // Active jobs left in the printer's CUPS queue after waiting up to
-    // timeoutMs: 0 when empty or without CUPS, -1 for a timeout below 1.
+    // timeoutMs: 0 when empty or without CUPS, -1 for a timeout below 1 or
+    // as soon as a request fails (no such queue, no scheduler).
     long _waitSpoolerEmpty(long timeoutMs, long intervalMs);
+    // One request for the active jobs of the printer's queue: their count,
+    // or -1 when it failed (cupsLastError says why). Needs the CUPS library.
+    int _activeJobs() const;
+    // "No such printer" or "CUPS is not reachable" after a failed request,
+    // by cupsLastError; kUsage.
+    int _queueUnavailable() const;
     void _showStatusBuffer(nuvara_status_s* status);
     void _showStatusPretty(nuvara_status_s* status);
 

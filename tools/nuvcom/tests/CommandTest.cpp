@@ -66,19 +66,41 @@ TEST_F(NuvComTest, PrintFileIsPrintedByThePrinter)
     EXPECT_EQ(job.facesPrinted, 3);
 }
 
+TEST_F(NuvComTest, FileProblemsEndWithFiveBeforeThePrinter)
+{
+    struct Case
+    {
+        std::string option; // the action, its file joined to it or standing after it
+        std::string file;
+        std::string err;
+    };
+    const std::string missing = path("missing.bin");
+    const std::string empty = file("empty.bin", "");
+    const std::string folder = path("");
+    const Case cases[] = {
+        {"-f", missing, "Error: Can't open firmware file (" + missing + ").\n"},
+        {"-f", empty, "Error: Firmware file is empty (" + empty + ").\n"},
+        {"-f", folder, "Error: Can't open firmware file (" + folder + ").\n"},
+        {"-b", missing, "Error: Can't open print file (" + missing + ").\n"},
+        {"-b", empty, "Error: Print file is empty (" + empty + ").\n"},
+        {"-b", folder, "Error: Can't open print file (" + folder + ").\n"},
+        {"-dL", folder, "Error: Can't open firmware file (" + folder + ").\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option + " " + c.file);
+        const nuvtest::ProgramResult run = c.option == "-dL" ? nuvcom({"-i", host(), c.option + c.file})
+                                                             : nuvcom({"-i", host(), c.option, c.file});
+        EXPECT_EQ(run.exitCode, 5);
+        EXPECT_EQ(run.err, c.err);
+    }
+    // The printer was never reached.
+    EXPECT_EQ(emu.printer().exchangeCount(), 0u);
+}
+
 TEST_F(NuvComTest, PrintFileThatCannotBeSent)
 {
-    // Nothing to read: the printer gets nothing.
-    nuvtest::ProgramResult run = nuvcom({"-i", host(), "-b", path("missing.prn")});
-    EXPECT_EQ(run.exitCode, 5);
-    EXPECT_EQ(run.err, "Error: Can't open print file (" + path("missing.prn") + ").\n");
-    EXPECT_EQ(emu.printer().exchangeCount(), 0u);
-
-    run = nuvcom({"-i", host(), "-b", file("empty.prn", "")});
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.err, "Error: Communication error (nuvara_writet() => -6 / NUVARA_RC_EPARAMS).\n");
-
-    run = nuvcom({"-i", kNobody, "-b", file("one.prn", nuvemu::TestPrintFile::standard(1))});
+    nuvtest::ProgramResult run =
+        nuvcom({"-i", kNobody, "-b", file("one.prn", nuvemu::TestPrintFile::standard(1))});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "Error: Communication error (nuvara_writet() => -60 / NUVARA_RC_PRINTER_ENOCOM).\n");
 }

@@ -61,10 +61,6 @@ TEST_F(NuvComFirmwareTest, FirmwareThatIsNotTaken)
     nuvtest::ProgramResult run = nuvcom({"-i", host(), "-f", file("short.bin", std::string(19, 'F'))});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "Error: Communication error (nuvara_firmware_update() => -6 / NUVARA_RC_EPARAMS).\n");
-    run = nuvcom({"-i", host(), "-f", path("missing.bin")});
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.err,
-              "Error: Communication error (nuvara_firmware_update() => -1 / NUVARA_RC_EUNDEFINED).\n");
     EXPECT_EQ(download.downloads(), 0);
     EXPECT_EQ(emu.printer().state().firmwareVersion, "5.1.14");
 }

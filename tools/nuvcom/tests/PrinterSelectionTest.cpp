@@ -37,6 +37,18 @@ protected:
     nuvtest::SuiteCupsd::Queues queues_;
 };
 
+// Runs a command, a NUL byte and a status read (which does not wait for the
+// queue) with the printer named `name`: each ends with 5 and `err`.
+void expectNoPrinter(const std::string& name, const std::string& err)
+{
+    for (const char* action : {"Rfv", "-sendblk", "-status"}) {
+        SCOPED_TRACE(action);
+        const nuvtest::ProgramResult run = nuvcom({"-p", name, action});
+        EXPECT_EQ(run.exitCode, 5);
+        EXPECT_EQ(run.err, err);
+    }
+}
+
 } // namespace
 
 TEST_F(NuvComTest, WithoutAnyPrinterNoneIsSelected)
@@ -71,6 +83,20 @@ TEST_F(NuvComQueueTest, OnlineUsbPrinterIsPreferredAndAnnounced)
     EXPECT_EQ(run.err, "Selected printer is \"A-Net\".\n");
     EXPECT_EQ(run.out, "5.1.14\n");
     EXPECT_EQ(emu.printer().commands(), std::vector<std::string>{"Rfv"});
+}
+
+// A name that CUPS cannot resolve is no printer: exit 5, whether the action
+// waits for the queue's jobs or not, and the emulated printer gets nothing.
+TEST_F(NuvComQueueTest, QueueThatDoesNotExist)
+{
+    addQueue("Corvel");
+    expectNoPrinter("Nowhere", "Error: No such printer (Nowhere).\n");
+    EXPECT_EQ(emu.printer().exchangeCount(), 0u);
+}
+
+TEST_F(NuvComTest, QueueWithoutCups)
+{
+    expectNoPrinter("Corvel", "Error: CUPS is not reachable.\n");
 }
 
 TEST_F(NuvComQueueTest, PrinterWithActiveJobsIsBusy)
