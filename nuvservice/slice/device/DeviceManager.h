@@ -130,7 +130,13 @@ public:
         return Read(QString::fromStdString(clientId), buffer, length, timeoutMs);
     }
     // Every byte is written; the link's count or code; -1 when the client is
-    // not current or no link.
+    // not current or no link. A write only hands the bytes to the link: the
+    // printer takes them when it answers the link's next read (a status read
+    // or a command's reply). When that read finds the connection broken
+    // instead (reset, closed, no answer in time), the bytes may never have
+    // reached the printer, and the writer's next write fails at once
+    // (NUVARA_RC_PRINTER_ENOCOM), so that the loss is not taken for a
+    // success.
     int Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs);
     int Write(const std::string& clientId, const char* data, std::size_t length, int timeoutMs)
     {
@@ -229,6 +235,16 @@ public:
 private:
     // Opens the link when it is closed; false without a link.
     bool _LinkUsable();
+    // After a read of the link (`result`, the read's count or code): whether
+    // it answered the bytes written before it (see Write). The caller holds
+    // the link lock.
+    void _SettleWrites(int result);
+    // A new holder, or none: what the link did with the writes before is nobody's now.
+    void _ForgetWrites()
+    {
+        unansweredWriter_.clear();
+        lostWriter_.clear();
+    }
     // "[<name>] clientId=<id> " before every line.
     std::string _Prefix(const QString& clientId) const;
     void _Log(int priority, const QString& clientId, const std::string& text) const;
@@ -260,6 +276,11 @@ private:
 
     mutable std::mutex linkLock_;
     std::vector<QString> openClients_;
+    // The client whose written bytes no read of the link has answered yet,
+    // and the client whose written bytes the link lost (its next write
+    // fails). Under the link lock; a change of holder forgets both.
+    QString unansweredWriter_;
+    QString lostWriter_;
     QString currentClient_;
     mutable std::mutex currentClientLock_; // a copy of the current client for readers outside the link lock
 

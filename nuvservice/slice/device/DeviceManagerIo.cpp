@@ -5,6 +5,7 @@
 
 #include "Log.h"
 #include "TRMXService.h"
+#include "c/nuvara_rc.h"
 #include "com/Connection.h"
 #include "print/ScanSession.h"
 #include "settings/SettingsManager.h"
@@ -55,6 +56,7 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
         return -1;
     }
     const int result = connection_->read(buffer, length, timeoutMs);
+    _SettleWrites(result);
     if (result > 0) {
         InternalRefreshStatus(false);
     }
@@ -75,8 +77,32 @@ int DeviceManager::Write(const QString& clientId, const char* data, std::size_t 
     if (length == 0) {
         return 0;
     }
+    if (clientId == lostWriter_) {
+        lostWriter_.clear();
+        _Log(Poco::Message::PRIO_WARNING, clientId,
+             "Write: refused, the printer never answered the data written before");
+        return NUVARA_RC_PRINTER_ENOCOM;
+    }
     // Every byte goes out, framed or not, and the link's own count is the answer.
-    return connection_->write(data, length, timeoutMs);
+    const int result = connection_->write(data, length, timeoutMs);
+    // A failed write reports its loss itself, also of the bytes before it.
+    unansweredWriter_ = result >= 0 ? clientId : QString();
+    return result;
+}
+
+void DeviceManager::_SettleWrites(int result)
+{
+    if (unansweredWriter_.isEmpty()) {
+        return;
+    }
+    // The link's connection broke, or the printer never answered, before the
+    // bytes were answered: whether they reached the printer is unknown.
+    if (result == NUVARA_RC_PRINTER_ENOCOM || result == NUVARA_RC_ETIMEOUT) {
+        lostWriter_ = unansweredWriter_;
+        _Log(Poco::Message::PRIO_WARNING, lostWriter_,
+             "the link broke before the printer answered the data written: " + std::to_string(result));
+    }
+    unansweredWriter_.clear();
 }
 
 int DeviceManager::Send(const QString& clientId, const char* command, std::size_t commandLength, char* answer,
@@ -87,6 +113,7 @@ int DeviceManager::Send(const QString& clientId, const char* command, std::size_
         return -1;
     }
     const int result = connection_->sendCommand(command, commandLength, answer, answerLength, timeoutMs);
+    _SettleWrites(result);
     if (result > 0) {
         InternalRefreshStatus(false);
     }
@@ -179,7 +206,9 @@ void DeviceManager::InternalRefreshStatus(bool full)
     }
     nuvara::NuvHwStatus read;
     MontaroStateBits::Block block{};
-    if (_ReadStatus(full, &read, &block) == 0) {
+    const int result = _ReadStatus(full, &read, &block);
+    _SettleWrites(result);
+    if (result == 0) {
         _StoreReadStatus(read, block);
     }
 }
