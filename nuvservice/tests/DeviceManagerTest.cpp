@@ -236,6 +236,25 @@ const std::vector<ManagerCase> kManagerCases = {
          EXPECT_FALSE(m.Open(QString("c1")));
          EXPECT_FALSE(m.Open(QString("c2")));
      }},
+    {"AnOfflineVerdictOlderThanTheLinksLastAnswerHoldsNoJob",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         nuvara::NuvHwStatus offline;
+         offline.set(slice::device::NUVARA_ESV_OFFLINE, true);
+         // The supervision's read began before the printer answered the link.
+         const auto silentAt = nuvcore::Clock::now();
+         t.clock_.advance(std::chrono::milliseconds(1));
+         m.RefreshStatus();
+         m.SetHardwareStatus(offline, nullptr, &silentAt);
+         EXPECT_TRUE(m.GetHardwareStatus().isOn(slice::device::NUVARA_ESV_OFFLINE)) << "its own view stays";
+         EXPECT_FALSE(m.TakeJobHardwareStatus().isOn(slice::device::NUVARA_ESV_OFFLINE));
+         EXPECT_TRUE(m.Open(QString("job")));
+         // One that began after the link's answer holds.
+         t.clock_.advance(std::chrono::milliseconds(1));
+         const auto laterAt = nuvcore::Clock::now();
+         m.SetHardwareStatus(offline, nullptr, &laterAt);
+         EXPECT_TRUE(m.TakeJobHardwareStatus().isOn(slice::device::NUVARA_ESV_OFFLINE));
+         EXPECT_FALSE(m.Open(QString("other")));
+     }},
     {"StatusReadsKeepTheServiceFlags",
      [](DeviceManagerTest&, DeviceManager& m) {
          nuvara::NuvHwStatus flags;

@@ -11,6 +11,7 @@
 
 #include <future>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,45 @@ TEST_F(JobLinkProcessTest, ACardWhoseConnectionBrokeBeforeItsAnswerIsNotReported
     EXPECT_EQ(outcomes(),
               (std::vector<std::string>{nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered}));
     EXPECT_EQ(delivered(), 1);
+}
+
+// The printer is silent long enough for the supervision to find it offline,
+// then answers again right before a job starts, while the supervision's next
+// read, begun during the silence, has not come back yet: the offline state
+// older than the job's own answers from the printer does not hold the job,
+// which shows no event and prints its card.
+TEST_F(JobLinkProcessTest, AJobStartingRightAfterThePrinterAnswersAgainPrintsWithoutWaiting)
+{
+    if (!startService())
+        return;
+    const auto offline = [&] {
+        return ask("SUPERVISION.GetInfos", "").find(R"("minor":"PRINTER_OFFLINE")") != std::string::npos;
+    };
+    printer().faultAlways(nuvemu::Fault::reset());
+    ASSERT_TRUE(ManagedPrinterService::pollEvery(offline)) << service_->sliceLog();
+    // The supervision's next read is held unanswered until well after the
+    // job has started; the printer answers everything after it.
+    printer().clearFaults();
+    printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(4000)));
+    const std::size_t before = printer().exchangeCount();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printer().exchangeCount() > before; },
+                                                 std::chrono::milliseconds(5)));
+    printer().clearFaults();
+    ASSERT_TRUE(offline());
+
+    auto job = std::async(std::launch::async, [&] {
+        const std::string session = beginSession();
+        const std::string reply = print(session).get();
+        endSession(session);
+        return reply;
+    });
+    std::set<std::string> seen;
+    while (job.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        seen.insert(event());
+    const std::string reply = job.get();
+    EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
+    EXPECT_EQ(seen, std::set<std::string>{"NONE"});
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDelivered});
 }
 
 } // namespace

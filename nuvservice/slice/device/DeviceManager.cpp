@@ -143,7 +143,7 @@ bool DeviceManager::Open(const QString& clientId)
 {
     std::lock_guard<std::mutex> link(linkLock_);
     std::shared_lock<std::shared_mutex> data(dataLock_);
-    if (hwStatus_.isOn(NUVARA_ESV_OFFLINE)) {
+    if (_OfflineAfterLastAnswer()) {
         return false;
     }
     if (std::find(openClients_.begin(), openClients_.end(), clientId) == openClients_.end()) {

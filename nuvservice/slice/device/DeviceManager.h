@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "com/Device.h"
 #include "com/NuvDeviceState.h"
 #include "com/NuvHwStatus.h"
@@ -170,8 +171,14 @@ public:
     // --- Status, state and caches ----------------------------------------------
 
     // Stores the status read on the device thread's own link (and a Montaro
-    // printer's status block, when given).
-    void SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block = nullptr);
+    // printer's status block, when given). With NUVARA_ESV_OFFLINE on,
+    // `unansweredSince` is when the thread's last status read that the printer
+    // did not answer began (null: now). An answer of the printer on the
+    // shared link after that (a fresh status read, a command's reply, data
+    // read) is newer than that verdict: for Open and the print job's status
+    // the printer is then not offline.
+    void SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block = nullptr,
+                           const nuvcore::Clock::time_point* unansweredSince = nullptr);
     // Reads the status (mode 3 when full, else 0) and stores it with the
     // cached extended-status word; the caller holds the link lock.
     void InternalRefreshStatus(bool full);
@@ -181,8 +188,9 @@ public:
     nuvara::NuvHwStatus GetHardwareStatus(MontaroStateBits::Block* block = nullptr) const;
     // The status for the print job's own status request: the cached status
     // whose panel button flags are exactly the presses kept for the job,
-    // each given here once and then forgotten (see keptPresses_). Never blocks
-    // on the printer.
+    // each given here once and then forgotten (see keptPresses_), and
+    // without an offline flag that the link's last answer is newer than (see
+    // SetHardwareStatus). Never blocks on the printer.
     nuvara::NuvHwStatus TakeJobHardwareStatus(MontaroStateBits::Block* block = nullptr);
     void GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName = nullptr,
                   std::string* minorName = nullptr) const;
@@ -256,7 +264,13 @@ private:
     // that way's memory of the buttons its previous status showed. The
     // caller holds no data lock.
     void _StoreStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
-                      std::uint8_t* lastPresses);
+                      std::uint8_t* lastPresses, const nuvcore::Clock::time_point* unansweredSince = nullptr);
+    // The printer answered on the shared link just now.
+    void _NoteLinkAnswer();
+    // NUVARA_ESV_OFFLINE of the cached status, unless the link's last answer
+    // is newer than the read that found the printer silent; the caller
+    // holds the data lock.
+    bool _OfflineAfterLastAnswer() const;
     // Keeps for the job the buttons `status` shows that the previous status
     // of the same way did not show; the caller holds the data lock.
     void _KeepPresses(const nuvara::NuvHwStatus& status, std::uint8_t* lastPresses);
@@ -291,6 +305,11 @@ private:
     nuvara::RetransferFilmInfo clearInfo_;
     nuvara::CleaningInfo cleaningInfo_;
     nuvara::NuvHwStatus hwStatus_;
+    // When the device thread's read that found the printer silent began, and
+    // when the printer last answered on the shared link (both on the suite's
+    // clock); under the data lock.
+    nuvcore::Clock::time_point unansweredSince_{};
+    nuvcore::Clock::time_point linkAnsweredAt_{};
     MontaroStateBits::Block montaroBlock_{};
     nuvara::NuvDeviceState deviceState_;
     // Panel presses (INF_LCD_BUT_OK, _RETRY, _CANCEL). The printer shows a

@@ -58,6 +58,7 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
     const int result = connection_->read(buffer, length, timeoutMs);
     _SettleWrites(result);
     if (result > 0) {
+        _NoteLinkAnswer();
         InternalRefreshStatus(false);
     }
     return result;
@@ -115,6 +116,7 @@ int DeviceManager::Send(const QString& clientId, const char* command, std::size_
     const int result = connection_->sendCommand(command, commandLength, answer, answerLength, timeoutMs);
     _SettleWrites(result);
     if (result > 0) {
+        _NoteLinkAnswer();
         InternalRefreshStatus(false);
     }
     return result;
@@ -209,8 +211,24 @@ void DeviceManager::InternalRefreshStatus(bool full)
     const int result = _ReadStatus(full, &read, &block);
     _SettleWrites(result);
     if (result == 0) {
+        // Status mode 0 may answer the library's own status without asking the printer.
+        if (full) {
+            _NoteLinkAnswer();
+        }
         _StoreReadStatus(read, block);
     }
+}
+
+void DeviceManager::_NoteLinkAnswer()
+{
+    const auto now = nuvcore::Clock::now();
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    linkAnsweredAt_ = now;
+}
+
+bool DeviceManager::_OfflineAfterLastAnswer() const
+{
+    return hwStatus_.isOn(NUVARA_ESV_OFFLINE) && !(linkAnsweredAt_ > unansweredSince_);
 }
 
 void DeviceManager::RefreshStatus()
@@ -219,19 +237,25 @@ void DeviceManager::RefreshStatus()
     InternalRefreshStatus(true);
 }
 
-void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block)
+void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
+                                      const nuvcore::Clock::time_point* unansweredSince)
 {
-    _StoreStatus(status, block, &threadPresses_);
+    const nuvcore::Clock::time_point since =
+        unansweredSince != nullptr ? *unansweredSince : nuvcore::Clock::now();
+    _StoreStatus(status, block, &threadPresses_, &since);
 }
 
 void DeviceManager::_StoreStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
-                                 std::uint8_t* lastPresses)
+                                 std::uint8_t* lastPresses, const nuvcore::Clock::time_point* unansweredSince)
 {
     std::string major;
     std::string minor;
     {
         std::unique_lock<std::shared_mutex> data(dataLock_);
         _KeepPresses(status, lastPresses);
+        if (unansweredSince != nullptr && status.isOn(NUVARA_ESV_OFFLINE)) {
+            unansweredSince_ = *unansweredSince;
+        }
         hwStatus_ = status;
         if (block != nullptr) {
             montaroBlock_ = *block;
@@ -275,6 +299,9 @@ nuvara::NuvHwStatus DeviceManager::TakeJobHardwareStatus(MontaroStateBits::Block
         *block = montaroBlock_;
     }
     nuvara::NuvHwStatus status = hwStatus_;
+    // The job's own reads on the link may be newer than the supervision's
+    // last verdict: a printer that answered the job since is not offline.
+    status.set(NUVARA_ESV_OFFLINE, _OfflineAfterLastAnswer());
     // The cached flags may be a press already given, or one seen with no
     // job: only the kept presses count.
     for (std::size_t i = 0; i < std::size(kPanelButtons); ++i) {
