@@ -183,6 +183,38 @@ const std::vector<ManagerCase> kManagerCases = {
                             nullptr),
                    25);
      }},
+    {"DataTheLinkLostBeforeAnyAnswerFailTheWritersNextWrite",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("job")));
+         ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
+         const std::string card = "\x1BSe\r</CARD>";
+         const auto write = [&] {
+             return m.ExecIo(QString("job"), DeviceComSessionAction::DCSA_WRITE, card.data(), card.size(),
+                             nullptr, nullptr, nullptr);
+         };
+         // Answered by the status read that follows them.
+         ASSERT_EQ(write(), 0);
+         m.RefreshStatus();
+         ASSERT_EQ(write(), 0);
+         // The connection that carried them is reset before any answer.
+         t.printer().faultNext(nuvemu::Fault::reset());
+         m.RefreshStatus();
+         EXPECT_EQ(write(), 25);
+         EXPECT_TRUE(t.log_.loggedContaining(
+             "[P] clientId=job Write: refused, the printer never answered the data written before"));
+         // Told once; a read that breaks with nothing written before it loses nothing.
+         EXPECT_EQ(write(), 0);
+         m.RefreshStatus();
+         t.printer().faultNext(nuvemu::Fault::reset());
+         m.RefreshStatus();
+         EXPECT_EQ(write(), 0);
+         // A loss left untold is forgotten when the printer changes hands.
+         t.printer().faultNext(nuvemu::Fault::reset());
+         m.RefreshStatus();
+         ASSERT_TRUE(m.Release(QString("job")));
+         ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
+         EXPECT_EQ(write(), 0);
+     }},
     {"OpenTwiceKeepsOneEntryAndCloseByTheHolderKeepsTheClaim",
      [](DeviceManagerTest&, DeviceManager& m) {
          EXPECT_TRUE(m.Open(QString("c1")));
@@ -203,6 +235,25 @@ const std::vector<ManagerCase> kManagerCases = {
          m.SetHardwareStatus(offline);
          EXPECT_FALSE(m.Open(QString("c1")));
          EXPECT_FALSE(m.Open(QString("c2")));
+     }},
+    {"AnOfflineVerdictOlderThanTheLinksLastAnswerHoldsNoJob",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         nuvara::NuvHwStatus offline;
+         offline.set(slice::device::NUVARA_ESV_OFFLINE, true);
+         // The supervision's read began before the printer answered the link.
+         const auto silentAt = nuvcore::Clock::now();
+         t.clock_.advance(std::chrono::milliseconds(1));
+         m.RefreshStatus();
+         m.SetHardwareStatus(offline, nullptr, &silentAt);
+         EXPECT_TRUE(m.GetHardwareStatus().isOn(slice::device::NUVARA_ESV_OFFLINE)) << "its own view stays";
+         EXPECT_FALSE(m.TakeJobHardwareStatus().isOn(slice::device::NUVARA_ESV_OFFLINE));
+         EXPECT_TRUE(m.Open(QString("job")));
+         // One that began after the link's answer holds.
+         t.clock_.advance(std::chrono::milliseconds(1));
+         const auto laterAt = nuvcore::Clock::now();
+         m.SetHardwareStatus(offline, nullptr, &laterAt);
+         EXPECT_TRUE(m.TakeJobHardwareStatus().isOn(slice::device::NUVARA_ESV_OFFLINE));
+         EXPECT_FALSE(m.Open(QString("other")));
      }},
     {"StatusReadsKeepTheServiceFlags",
      [](DeviceManagerTest&, DeviceManager& m) {

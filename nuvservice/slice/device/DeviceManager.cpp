@@ -143,7 +143,7 @@ bool DeviceManager::Open(const QString& clientId)
 {
     std::lock_guard<std::mutex> link(linkLock_);
     std::shared_lock<std::shared_mutex> data(dataLock_);
-    if (hwStatus_.isOn(NUVARA_ESV_OFFLINE)) {
+    if (_OfflineAfterLastAnswer()) {
         return false;
     }
     if (std::find(openClients_.begin(), openClients_.end(), clientId) == openClients_.end()) {
@@ -203,6 +203,7 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
         std::lock_guard<std::mutex> current(currentClientLock_);
         currentClient_ = clientId;
     }
+    _ForgetWrites();
     {
         // What was kept belonged to the holder before.
         std::unique_lock<std::shared_mutex> data(dataLock_);
@@ -259,6 +260,7 @@ bool DeviceManager::Release(const QString& clientId)
             std::lock_guard<std::mutex> lock(currentClientLock_);
             currentClient_.clear();
         }
+        _ForgetWrites();
         _EndJobHold();
         nuvara::NuvHwStatus read;
         MontaroStateBits::Block block{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "com/Device.h"
 #include "com/NuvDeviceState.h"
 #include "com/NuvHwStatus.h"
@@ -130,7 +131,13 @@ public:
         return Read(QString::fromStdString(clientId), buffer, length, timeoutMs);
     }
     // Every byte is written; the link's count or code; -1 when the client is
-    // not current or no link.
+    // not current or no link. A write only hands the bytes to the link: the
+    // printer takes them when it answers the link's next read (a status read
+    // or a command's reply). When that read finds the connection broken
+    // instead (reset, closed, no answer in time), the bytes may never have
+    // reached the printer, and the writer's next write fails at once
+    // (NUVARA_RC_PRINTER_ENOCOM), so that the loss is not taken for a
+    // success.
     int Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs);
     int Write(const std::string& clientId, const char* data, std::size_t length, int timeoutMs)
     {
@@ -164,8 +171,14 @@ public:
     // --- Status, state and caches ----------------------------------------------
 
     // Stores the status read on the device thread's own link (and a Montaro
-    // printer's status block, when given).
-    void SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block = nullptr);
+    // printer's status block, when given). With NUVARA_ESV_OFFLINE on,
+    // `unansweredSince` is when the thread's last status read that the printer
+    // did not answer began (null: now). An answer of the printer on the
+    // shared link after that (a fresh status read, a command's reply, data
+    // read) is newer than that verdict: for Open and the print job's status
+    // the printer is then not offline.
+    void SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block = nullptr,
+                           const nuvcore::Clock::time_point* unansweredSince = nullptr);
     // Reads the status (mode 3 when full, else 0) and stores it with the
     // cached extended-status word; the caller holds the link lock.
     void InternalRefreshStatus(bool full);
@@ -175,8 +188,9 @@ public:
     nuvara::NuvHwStatus GetHardwareStatus(MontaroStateBits::Block* block = nullptr) const;
     // The status for the print job's own status request: the cached status
     // whose panel button flags are exactly the presses kept for the job,
-    // each given here once and then forgotten (see keptPresses_). Never blocks
-    // on the printer.
+    // each given here once and then forgotten (see keptPresses_), and
+    // without an offline flag that the link's last answer is newer than (see
+    // SetHardwareStatus). Never blocks on the printer.
     nuvara::NuvHwStatus TakeJobHardwareStatus(MontaroStateBits::Block* block = nullptr);
     void GetState(nuvara::MajorState* major, nuvara::MinorState* minor, std::string* majorName = nullptr,
                   std::string* minorName = nullptr) const;
@@ -229,6 +243,16 @@ public:
 private:
     // Opens the link when it is closed; false without a link.
     bool _LinkUsable();
+    // After a read of the link (`result`, the read's count or code): whether
+    // it answered the bytes written before it (see Write). The caller holds
+    // the link lock.
+    void _SettleWrites(int result);
+    // A new holder, or none: what the link did with the writes before is nobody's now.
+    void _ForgetWrites()
+    {
+        unansweredWriter_.clear();
+        lostWriter_.clear();
+    }
     // "[<name>] clientId=<id> " before every line.
     std::string _Prefix(const QString& clientId) const;
     void _Log(int priority, const QString& clientId, const std::string& text) const;
@@ -240,7 +264,13 @@ private:
     // that way's memory of the buttons its previous status showed. The
     // caller holds no data lock.
     void _StoreStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
-                      std::uint8_t* lastPresses);
+                      std::uint8_t* lastPresses, const nuvcore::Clock::time_point* unansweredSince = nullptr);
+    // The printer answered on the shared link just now.
+    void _NoteLinkAnswer();
+    // NUVARA_ESV_OFFLINE of the cached status, unless the link's last answer
+    // is newer than the read that found the printer silent; the caller
+    // holds the data lock.
+    bool _OfflineAfterLastAnswer() const;
     // Keeps for the job the buttons `status` shows that the previous status
     // of the same way did not show; the caller holds the data lock.
     void _KeepPresses(const nuvara::NuvHwStatus& status, std::uint8_t* lastPresses);
@@ -260,6 +290,11 @@ private:
 
     mutable std::mutex linkLock_;
     std::vector<QString> openClients_;
+    // The client whose written bytes no read of the link has answered yet,
+    // and the client whose written bytes the link lost (its next write
+    // fails). Under the link lock; a change of holder forgets both.
+    QString unansweredWriter_;
+    QString lostWriter_;
     QString currentClient_;
     mutable std::mutex currentClientLock_; // a copy of the current client for readers outside the link lock
 
@@ -270,6 +305,11 @@ private:
     nuvara::RetransferFilmInfo clearInfo_;
     nuvara::CleaningInfo cleaningInfo_;
     nuvara::NuvHwStatus hwStatus_;
+    // When the device thread's read that found the printer silent began, and
+    // when the printer last answered on the shared link (both on the suite's
+    // clock); under the data lock.
+    nuvcore::Clock::time_point unansweredSince_{};
+    nuvcore::Clock::time_point linkAnsweredAt_{};
     MontaroStateBits::Block montaroBlock_{};
     nuvara::NuvDeviceState deviceState_;
     // Panel presses (INF_LCD_BUT_OK, _RETRY, _CANCEL). The printer shows a

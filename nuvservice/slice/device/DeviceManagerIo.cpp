@@ -5,6 +5,7 @@
 
 #include "Log.h"
 #include "TRMXService.h"
+#include "c/nuvara_rc.h"
 #include "com/Connection.h"
 #include "print/ScanSession.h"
 #include "settings/SettingsManager.h"
@@ -55,7 +56,9 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
         return -1;
     }
     const int result = connection_->read(buffer, length, timeoutMs);
+    _SettleWrites(result);
     if (result > 0) {
+        _NoteLinkAnswer();
         InternalRefreshStatus(false);
     }
     return result;
@@ -75,8 +78,32 @@ int DeviceManager::Write(const QString& clientId, const char* data, std::size_t 
     if (length == 0) {
         return 0;
     }
+    if (clientId == lostWriter_) {
+        lostWriter_.clear();
+        _Log(Poco::Message::PRIO_WARNING, clientId,
+             "Write: refused, the printer never answered the data written before");
+        return NUVARA_RC_PRINTER_ENOCOM;
+    }
     // Every byte goes out, framed or not, and the link's own count is the answer.
-    return connection_->write(data, length, timeoutMs);
+    const int result = connection_->write(data, length, timeoutMs);
+    // A failed write reports its loss itself, also of the bytes before it.
+    unansweredWriter_ = result >= 0 ? clientId : QString();
+    return result;
+}
+
+void DeviceManager::_SettleWrites(int result)
+{
+    if (unansweredWriter_.isEmpty()) {
+        return;
+    }
+    // The link's connection broke, or the printer never answered, before the
+    // bytes were answered: whether they reached the printer is unknown.
+    if (result == NUVARA_RC_PRINTER_ENOCOM || result == NUVARA_RC_ETIMEOUT) {
+        lostWriter_ = unansweredWriter_;
+        _Log(Poco::Message::PRIO_WARNING, lostWriter_,
+             "the link broke before the printer answered the data written: " + std::to_string(result));
+    }
+    unansweredWriter_.clear();
 }
 
 int DeviceManager::Send(const QString& clientId, const char* command, std::size_t commandLength, char* answer,
@@ -87,7 +114,9 @@ int DeviceManager::Send(const QString& clientId, const char* command, std::size_
         return -1;
     }
     const int result = connection_->sendCommand(command, commandLength, answer, answerLength, timeoutMs);
+    _SettleWrites(result);
     if (result > 0) {
+        _NoteLinkAnswer();
         InternalRefreshStatus(false);
     }
     return result;
@@ -179,9 +208,27 @@ void DeviceManager::InternalRefreshStatus(bool full)
     }
     nuvara::NuvHwStatus read;
     MontaroStateBits::Block block{};
-    if (_ReadStatus(full, &read, &block) == 0) {
+    const int result = _ReadStatus(full, &read, &block);
+    _SettleWrites(result);
+    if (result == 0) {
+        // Status mode 0 may answer the library's own status without asking the printer.
+        if (full) {
+            _NoteLinkAnswer();
+        }
         _StoreReadStatus(read, block);
     }
+}
+
+void DeviceManager::_NoteLinkAnswer()
+{
+    const auto now = nuvcore::Clock::now();
+    std::unique_lock<std::shared_mutex> data(dataLock_);
+    linkAnsweredAt_ = now;
+}
+
+bool DeviceManager::_OfflineAfterLastAnswer() const
+{
+    return hwStatus_.isOn(NUVARA_ESV_OFFLINE) && !(linkAnsweredAt_ > unansweredSince_);
 }
 
 void DeviceManager::RefreshStatus()
@@ -190,19 +237,25 @@ void DeviceManager::RefreshStatus()
     InternalRefreshStatus(true);
 }
 
-void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block)
+void DeviceManager::SetHardwareStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
+                                      const nuvcore::Clock::time_point* unansweredSince)
 {
-    _StoreStatus(status, block, &threadPresses_);
+    const nuvcore::Clock::time_point since =
+        unansweredSince != nullptr ? *unansweredSince : nuvcore::Clock::now();
+    _StoreStatus(status, block, &threadPresses_, &since);
 }
 
 void DeviceManager::_StoreStatus(const nuvara::NuvHwStatus& status, const MontaroStateBits::Block* block,
-                                 std::uint8_t* lastPresses)
+                                 std::uint8_t* lastPresses, const nuvcore::Clock::time_point* unansweredSince)
 {
     std::string major;
     std::string minor;
     {
         std::unique_lock<std::shared_mutex> data(dataLock_);
         _KeepPresses(status, lastPresses);
+        if (unansweredSince != nullptr && status.isOn(NUVARA_ESV_OFFLINE)) {
+            unansweredSince_ = *unansweredSince;
+        }
         hwStatus_ = status;
         if (block != nullptr) {
             montaroBlock_ = *block;
@@ -246,6 +299,9 @@ nuvara::NuvHwStatus DeviceManager::TakeJobHardwareStatus(MontaroStateBits::Block
         *block = montaroBlock_;
     }
     nuvara::NuvHwStatus status = hwStatus_;
+    // The job's own reads on the link may be newer than the supervision's
+    // last verdict: a printer that answered the job since is not offline.
+    status.set(NUVARA_ESV_OFFLINE, _OfflineAfterLastAnswer());
     // The cached flags may be a press already given, or one seen with no
     // job: only the kept presses count.
     for (std::size_t i = 0; i < std::size(kPanelButtons); ++i) {

@@ -70,14 +70,17 @@ DeviceTask* DeviceThread::GetTask(int key) const
 }
 
 bool DeviceThread::_ReadStatus(nuvara::Connection* connection, const nuvara::NuvHwStatus& previous,
-                               nuvara::NuvHwStatus* current, MontaroStateBits::Block* block)
+                               nuvara::NuvHwStatus* current, MontaroStateBits::Block* block,
+                               nuvcore::Clock::time_point* unansweredSince)
 {
+    *unansweredSince = nuvcore::Clock::now();
     if (!connection->isOpen() && !connection->open()) {
         return false;
     }
     const int attempts = previous.isOn(NUVARA_ESV_OFFLINE) ? 1 : kStatusAttempts;
     int result = -1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
+        *unansweredSince = nuvcore::Clock::now();
         result = StatusReader::Read(*connection, nuvara::Connection::STATUS_MODE_FRESH, kStatusTimeoutMs,
                                     current, block);
         if (result == 0 || result == NUVARA_RC_PRINTER_EBUSY) {
@@ -105,6 +108,8 @@ void DeviceThread::run()
     MontaroStateBits::Block block{};
     current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
     bool managed = false;
+    // When the read that last found the printer silent began.
+    nuvcore::Clock::time_point unansweredSince = nuvcore::Clock::now();
 
     while (!isInterruptionRequested()) {
         const bool wanted = manager_->ShouldBeManaged();
@@ -113,7 +118,11 @@ void DeviceThread::run()
             managed = wanted;
         }
         if (managed || current.isOn(NUVARA_ESV_MANAGED) || current.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
-            const bool answered = _ReadStatus(connection.get(), previous, &current, &block);
+            nuvcore::Clock::time_point attempted;
+            const bool answered = _ReadStatus(connection.get(), previous, &current, &block, &attempted);
+            if (!answered) {
+                unansweredSince = attempted;
+            }
             if (connection->type() == NUVARA_TYPE_NUVARA) {
                 const auto* text = dynamic_cast<nuvara::NuvConnection*>(connection.get());
                 current.set(NUVARA_ESV_STATUS_DISABLED, text != nullptr && !text->isReadStatusEnabled());
@@ -133,7 +142,7 @@ void DeviceThread::run()
                 current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
             }
         }
-        manager_->SetHardwareStatus(current, montaro ? &block : nullptr);
+        manager_->SetHardwareStatus(current, montaro ? &block : nullptr, &unansweredSince);
         for (const auto& [key, task] : tasks_) {
             if (!task->NeedsToRun(previous, &current, managed)) {
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "slice/device/MontaroStateBits.h"
 
 #include <QThread>
@@ -42,9 +43,11 @@ protected:
 private:
     // Reads the printer's status into current, a Montaro printer's status
     // block into *block (up to 3 attempts, 1 after an offline cycle); true
-    // when it answered (0 or busy).
+    // when it answered (0 or busy). Otherwise *unansweredSince is when the
+    // last attempt began.
     bool _ReadStatus(nuvara::Connection* connection, const nuvara::NuvHwStatus& previous,
-                     nuvara::NuvHwStatus* current, MontaroStateBits::Block* block);
+                     nuvara::NuvHwStatus* current, MontaroStateBits::Block* block,
+                     nuvcore::Clock::time_point* unansweredSince);
 
     DeviceManager* manager_;
     std::map<int, DeviceTask*> tasks_;

@@ -28,6 +28,7 @@ constexpr KindName kKindNames[] = {
     {FaultKind::CutStatus, "cut-status"},
     {FaultKind::NoStatus, "no-status"},
     {FaultKind::DropWhileWriting, "drop-while-writing"},
+    {FaultKind::DropAfterCard, "drop-after-card"},
 };
 
 const char* nameOf(FaultKind kind)
@@ -112,6 +113,13 @@ Fault Fault::dropWhileWriting(std::size_t after)
     return f;
 }
 
+Fault Fault::dropAfterCard()
+{
+    Fault f;
+    f.kind = FaultKind::DropAfterCard;
+    return f;
+}
+
 std::string Fault::defaultGarbage()
 {
     std::string out;
@@ -150,11 +158,11 @@ std::optional<Fault> Fault::parse(std::string_view description, std::string* err
         return n;
     };
 
-    if (kind == "reset" || kind == "no-status") {
+    if (kind == "reset" || kind == "no-status" || kind == "drop-after-card") {
         if (hasValue) {
             return fail("fault \"" + kind + "\" takes no value");
         }
-        return kind == "reset" ? reset() : noStatus();
+        return kind == "reset" ? reset() : kind == "no-status" ? noStatus() : dropAfterCard();
     }
     if (kind == "no-answer") {
         if (!hasValue) {
@@ -235,6 +243,7 @@ std::string Fault::toString() const
         break;
     case FaultKind::Reset:
     case FaultKind::NoStatus:
+    case FaultKind::DropAfterCard:
         break;
     }
     return out;

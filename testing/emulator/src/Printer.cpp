@@ -9,6 +9,23 @@
 
 namespace nuvemu {
 
+namespace {
+
+// Faults that act while a request arrives, never on a request that came whole.
+bool arrivalFault(FaultKind kind)
+{
+    return kind == FaultKind::DropWhileWriting || kind == FaultKind::DropAfterCard;
+}
+
+// The request so far holds a card's end tag and the NUL that ends its block.
+bool holdsCardEnd(std::string_view request)
+{
+    const std::size_t end = request.find("</CARD>");
+    return end != std::string_view::npos && request.find('\0', end) != std::string_view::npos;
+}
+
+} // namespace
+
 Printer::Printer()
 {
     text_.setClock(&clock_);
@@ -287,7 +304,7 @@ void Printer::clearFaults()
 std::optional<Fault> Printer::takeFault(const std::vector<Frame>& frames)
 {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (it->fault.kind == FaultKind::DropWhileWriting) {
+        if (arrivalFault(it->fault.kind)) {
             continue; // only while a request arrives
         }
         const bool applies =
@@ -338,6 +355,7 @@ Outcome Printer::shape(std::string answer, const std::optional<Fault>& fault)
     case FaultKind::CutStatus:
     case FaultKind::NoStatus:
     case FaultKind::DropWhileWriting:
+    case FaultKind::DropAfterCard:
         break; // shaped by the protocol, or before the request came whole
     }
     return outcome;
@@ -419,9 +437,8 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
     std::optional<Published> published;
     {
         std::lock_guard lock(mutex_);
-        const bool any = std::any_of(faults_.begin(), faults_.end(), [](const FaultRule& r) {
-            return r.fault.kind == FaultKind::DropWhileWriting;
-        });
+        const bool any = std::any_of(faults_.begin(), faults_.end(),
+                                     [](const FaultRule& r) { return arrivalFault(r.fault.kind); });
         if (!any) {
             return false;
         }
@@ -429,8 +446,11 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
         std::vector<Frame> frames;
         const Protocol& protocol = protocolFor(partial);
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-            if (it->fault.kind != FaultKind::DropWhileWriting ||
-                partial.size() < std::max<std::size_t>(it->fault.bytes, 1)) {
+            if (it->fault.kind == FaultKind::DropWhileWriting) {
+                if (partial.size() < std::max<std::size_t>(it->fault.bytes, 1)) {
+                    continue;
+                }
+            } else if (it->fault.kind != FaultKind::DropAfterCard || !holdsCardEnd(partial)) {
                 continue;
             }
             if (!it->command.empty()) {
@@ -455,6 +475,10 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
         exchange.frames = frames.empty() ? protocol.decode(partial) : std::move(frames);
         exchange.fault = rule->fault;
         exchange.delivery = Delivery::Reset;
+        if (rule->fault.kind == FaultKind::DropAfterCard) {
+            // The card whose end never counted is not printed.
+            JobModel::dropCardInPrinter(state_);
+        }
         if (rule->remaining > 0 && --rule->remaining == 0) {
             faults_.erase(rule);
         }

@@ -359,6 +359,39 @@ TEST(Fault, DropWhileWritingResetsTheConnectionBeforeTheRequestIsIn)
     EXPECT_TRUE(rawclient::tcp(emulator.port(), frame("Rfv")).reset);
 }
 
+// The printer reads a card's last byte and resets the connection before it
+// answers: the exchange that ended the card is not carried out and the card
+// is given up; exchanges without a card's end pass, and the stream goes on.
+TEST(Fault, DropAfterCardGivesUpTheCardWhoseEndTheConnectionCarried)
+{
+    nuvemu::Emulator emulator;
+    Printer& printer = emulator.printer();
+    const std::string file = TestPrintFile::standard(2);
+    const std::string nul(1, '\0');
+    // As a monitor sends it: the first card up to its eject, its end, the rest.
+    const std::size_t eject = file.find("\x1bSe\r");
+    const std::size_t end = file.find("</CARD>") + 7;
+    printer.faultNext(Fault::dropAfterCard());
+    EXPECT_FALSE(rawclient::tcp(emulator.port(), file.substr(0, eject) + nul).reset);
+    EXPECT_EQ(rawclient::split(rawclient::tcp(emulator.port(), frame("Rok")).bytes).text, "OK");
+    EXPECT_EQ(printer.state().job.ledger.size(), 1u) << "the first card is in the printer";
+
+    EXPECT_TRUE(rawclient::tcp(emulator.port(), file.substr(eject, end - eject) + nul).reset);
+    const auto last = printer.lastExchange();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->delivery, nuvemu::Delivery::Reset);
+    EXPECT_EQ(last->fault, Fault::dropAfterCard());
+    EXPECT_EQ(last->frames.at(0).reply, ""); // not carried out
+
+    EXPECT_FALSE(rawclient::tcp(emulator.port(), file.substr(end) + nul).reset);
+    const JobState job = printer.state().job;
+    ASSERT_EQ(job.ledger.size(), 2u);
+    EXPECT_EQ(job.ledger[0].outcome, JobState::kDropped);
+    EXPECT_EQ(job.ledger[1].outcome, JobState::kDelivered);
+    EXPECT_EQ(job.cardsDelivered, 1);
+    EXPECT_FALSE(job.following);
+}
+
 TEST(Job, CommandAfterThePrintStreamInTheSameExchangeIsAnswered)
 {
     Printer printer;

@@ -329,6 +329,7 @@ TEST(Profile, FaultTextsRoundTrip)
         Fault::noStatus(),
         Fault::dropWhileWriting(),
         Fault::dropWhileWriting(65536),
+        Fault::dropAfterCard(),
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.toString());

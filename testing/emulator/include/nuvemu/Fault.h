@@ -23,6 +23,12 @@ enum class FaultKind
     // of it are in; the request is recorded as far as it came and not carried
     // out. Socket transports only; a request that came whole is not faulted.
     DropWhileWriting,
+    // Reset the connection once the request holds the end of a card (its
+    // "</CARD>" and the NUL that ends that block): the printer read the
+    // card's last byte and never confirms it. The request is recorded as far
+    // as it came and not carried out, and the card in the printer is given
+    // up (outcome "dropped"). Socket transports only.
+    DropAfterCard,
 };
 
 // One misbehaviour of the printer. A fault changes only what the exchange
@@ -49,13 +55,15 @@ struct Fault
     static Fault cutStatus(std::size_t keep = kDefaultCutStatus);
     static Fault noStatus();
     static Fault dropWhileWriting(std::size_t after = 0);
+    static Fault dropAfterCard();
 
     // 32 bytes 0xFF down to 0xE0: no NUL, so no reply text end and no status block.
     static std::string defaultGarbage();
 
     // The profile form: "no-answer [ms]", "delay <ms>", "cut-reply <bytes>",
     // "reset", "garbage [hex bytes]", "busy [session]", "cut-status [bytes]",
-    // "no-status", "drop-while-writing [bytes]". Returns nothing and sets `error` when the text is not one.
+    // "no-status", "drop-while-writing [bytes]", "drop-after-card". Returns nothing and sets `error` when the
+    // text is not one.
     static std::optional<Fault> parse(std::string_view text, std::string* error);
     std::string toString() const;
 

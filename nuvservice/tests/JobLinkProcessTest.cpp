@@ -1,0 +1,167 @@
+// A standard-family job through the real service program where it meets the
+// printer's link: one simplex YMCKO card printed with PRINT requests on the
+// emulator behind a private cupsd queue, while a second connection plays the
+// operator (SUPERVISION.GetEvent, SUPERVISION.SetEvent). What the printer
+// did with each card is read from the emulator's card ledger.
+
+#include "ManagedPrinterService.h"
+#include "PrintServiceBus.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvtest::ManagedPrinterService;
+
+class JobLinkProcessTest : public ::testing::Test
+{
+protected:
+    // False (the test skipped or failed) when the service does not run or
+    // never supervises the printer.
+    bool startService()
+    {
+        if (!ManagedPrinterService::runsHere())
+            return false;
+        service_ = ManagedPrinterService::realService();
+        const std::string failure = service_->startForPrinting();
+        EXPECT_TRUE(failure.empty()) << failure;
+        return failure.empty();
+    }
+
+    nuvemu::Printer& printer() { return service_->printer(); }
+    std::string ask(const std::string& method, const std::string& params)
+    {
+        return service_->ask(method, params);
+    }
+    // The event the service waits on an answer for, "NAME:ANSWERS" ("NONE" when none).
+    std::string event() { return ManagedPrinterService::resultText(ask("SUPERVISION.GetEvent", kDevice)); }
+    std::string answer(const std::string& action)
+    {
+        return ManagedPrinterService::resultText(
+            ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + action + "\"}"));
+    }
+
+    // A session of one simplex YMCKO card, its bitmap set; its id.
+    std::string beginSession()
+    {
+        const std::string session = ManagedPrinterService::resultText(ask("PRINT.Begin", kDevice));
+        const std::string named = R"({"session":")" + session + "\"";
+        EXPECT_EQ(
+            ManagedPrinterService::errorCode(ask("PRINT.Set", named + R"(,"data":"GRibbonType=RC_YMCKO"})")),
+            0);
+        const std::string bitmap = printtest::base64Data(printtest::bmp24(1016, 648, 0x30));
+        EXPECT_EQ(
+            ManagedPrinterService::errorCode(ask(
+                "PRINT.SetBitmap", named + R"(,"face":"front","panel":"color","data":")" + bitmap + "\"}")),
+            0);
+        return session;
+    }
+    // PRINT.Print of the session's card, answered once its checkpoints are
+    // over, on a connection of its own.
+    std::future<std::string> print(const std::string& session)
+    {
+        return std::async(std::launch::async, [this, session] {
+            return ask("PRINT.Print", R"({"session":")" + session + "\"}");
+        });
+    }
+    void endSession(const std::string& session)
+    {
+        EXPECT_EQ(ManagedPrinterService::resultText(ask("PRINT.End", R"({"session":")" + session + "\"}")),
+                  "OK");
+    }
+
+    // What became of every card the printer took, in order.
+    std::vector<std::string> outcomes()
+    {
+        std::vector<std::string> out;
+        for (const nuvemu::CardRecord& card : printer().state().job.ledger)
+            out.push_back(card.outcome);
+        return out;
+    }
+    int delivered() { return printer().state().job.cardsDelivered; }
+
+    static constexpr const char* kDevice = R"({"device":"P"})";
+    // Declared first, so that a print still waiting when a test fails ends
+    // with the service before its thread is joined.
+    std::future<std::string> printing_;
+    std::unique_ptr<ManagedPrinterService> service_;
+};
+
+// The printer reads the card's last byte and resets the connection before it
+// answers: the card is never printed, although every byte of it went out. The
+// job is not reported printed: its next write fails, so it waits on
+// INTERNALERROR (the printer answers again), which only CANCEL ends; the job
+// ends without a card and the next one prints.
+TEST_F(JobLinkProcessTest, ACardWhoseConnectionBrokeBeforeItsAnswerIsNotReportedPrinted)
+{
+    if (!startService())
+        return;
+    const std::string session = beginSession();
+    printer().faultNext(nuvemu::Fault::dropAfterCard());
+    printing_ = print(session);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "INTERNALERROR:CANCEL"; }))
+        << event() << "\n"
+        << service_->sliceLog();
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped});
+    EXPECT_EQ(answer("INTERNALERROR:CANCEL"), "OK");
+    const std::string reply = printing_.get();
+    EXPECT_NE(ManagedPrinterService::errorCode(reply), 0) << reply;
+    EXPECT_EQ(event(), "NONE");
+    endSession(session);
+    EXPECT_EQ(delivered(), 0);
+
+    const std::string next = beginSession();
+    const std::string printed = print(next).get();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << "\n" << service_->sliceLog();
+    endSession(next);
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered}));
+    EXPECT_EQ(delivered(), 1);
+}
+
+// The printer is silent long enough for the supervision to find it offline,
+// then answers again right before a job starts, while the supervision's next
+// read, begun during the silence, has not come back yet: the offline state
+// older than the job's own answers from the printer does not hold the job,
+// which shows no event and prints its card.
+TEST_F(JobLinkProcessTest, AJobStartingRightAfterThePrinterAnswersAgainPrintsWithoutWaiting)
+{
+    if (!startService())
+        return;
+    const auto offline = [&] {
+        return ask("SUPERVISION.GetInfos", "").find(R"("minor":"PRINTER_OFFLINE")") != std::string::npos;
+    };
+    printer().faultAlways(nuvemu::Fault::reset());
+    ASSERT_TRUE(ManagedPrinterService::pollEvery(offline)) << service_->sliceLog();
+    // The supervision's next read is held unanswered until well after the
+    // job has started; the printer answers everything after it.
+    printer().clearFaults();
+    printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(4000)));
+    const std::size_t before = printer().exchangeCount();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printer().exchangeCount() > before; },
+                                                 std::chrono::milliseconds(5)));
+    printer().clearFaults();
+    ASSERT_TRUE(offline());
+
+    auto job = std::async(std::launch::async, [&] {
+        const std::string session = beginSession();
+        const std::string reply = print(session).get();
+        endSession(session);
+        return reply;
+    });
+    std::set<std::string> seen;
+    while (job.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        seen.insert(event());
+    const std::string reply = job.get();
+    EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
+    EXPECT_EQ(seen, std::set<std::string>{"NONE"});
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDelivered});
+}
+
+} // namespace
