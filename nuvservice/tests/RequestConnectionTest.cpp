@@ -127,6 +127,23 @@ TEST_F(RequestConnectionTest, LargeRequestComesBackWhole)
     writer.join();
 }
 
+// The service log shows the beginning and the size of a long request and
+// reply, never the whole text; the reply itself goes back whole.
+TEST_F(RequestConnectionTest, LongTextsAreCutInTheServiceLog)
+{
+    const std::string big = R"({"id":"8","params":{"data":")" + std::string(200 * 1024, 'z') + "\"}}";
+    Client client = service.request();
+    std::thread writer([&] { client.send(big); });
+    EXPECT_EQ(client.read(big.size()), big);
+    writer.join();
+    const std::string shown = big.substr(0, 64 * 1024) + "... [" + std::to_string(big.size()) + " bytes]";
+    EXPECT_TRUE(service.waitForLog("request => " + shown + "\n"));
+    EXPECT_TRUE(service.waitForLog("reply => " + shown + "\n"));
+    EXPECT_TRUE(service.waitForLog(" [Send request response] [" + std::to_string(big.size()) + " bytes] [" +
+                                   shown + "]"));
+    EXPECT_EQ(service.log().find(big), std::string::npos);
+}
+
 TEST_F(RequestConnectionTest, OversizedRequestGetsItsRefusalThenTheConnectionCloses)
 {
     const std::string big = "{\"data\":\"" + std::string(65u * 1024u * 1024u, 'x');

@@ -10,9 +10,12 @@
 #include <Poco/Exception.h>
 #include <Poco/Timespan.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <malloc.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -24,6 +27,30 @@ namespace {
 nuvcore::LogStream serviceLine(Poco::Message::Priority priority, int line)
 {
     return nuvcore::LogMessage("NuvService", priority, __FILE__, line).log();
+}
+
+// A request or reply this large makes its memory go back to the system once it is answered.
+constexpr std::size_t kLargeRequest = 1u << 20;
+// The service log shows this much of a request's or a reply's text.
+constexpr std::size_t kLoggedTextLimit = 64u * 1024u;
+
+// The text, or for a long one its beginning and its size: a line never
+// copies a large request whole.
+std::string loggedText(std::string_view text)
+{
+    if (text.size() <= kLoggedTextLimit)
+        return std::string(text);
+    return std::string(text.substr(0, kLoggedTextLimit)) + "... [" + std::to_string(text.size()) + " bytes]";
+}
+
+// Blocks of a large request's size are mapped on their own from the first
+// request connection on: glibc otherwise raises its mapping threshold after
+// the first large block is freed and keeps the later ones in its heaps,
+// which it does not give back.
+void mapLargeBlocksOnTheirOwn()
+{
+    static const bool done = ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeRequest)) != 0;
+    (void)done;
 }
 
 void requestLogLine(const std::string& prefix, const std::string& text)
@@ -124,11 +151,13 @@ private:
     Clock::time_point deadline_;
     bool begun_ = false;
     bool finished_ = false;
+    bool largeRequestServed_ = false;
 };
 
 bool RequestConnection::Session::begin(ConnectionTracker* tracker)
 {
     begun_ = true;
+    mapLargeBlocksOnTheirOwn();
     CONNECTION_LOG(Poco::Message::PRIO_INFORMATION)
         << " [Client connection from] [" << peerText(socket_) << "]";
     CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Begin client session]";
@@ -309,7 +338,12 @@ void RequestConnection::Session::freeRequest(std::unique_ptr<IRequestSupervisor>
     if (request == nullptr)
         return;
     nuvcore::MemTrace::free(typeid(IRequestSupervisor*), request.get());
+    const bool large = largeRequestServed_ || request->GetData().size() >= kLargeRequest;
     request.reset();
+    if (large) {
+        largeRequestServed_ = false;
+        ::malloc_trim(0);
+    }
 }
 
 bool RequestConnection::Session::serveGathered()
@@ -362,23 +396,21 @@ bool RequestConnection::Session::answer(IRequestSupervisor& request, int length)
 {
     std::string reply;
     try {
-        // The request's text is copied out only for a line that is written.
         const bool logText = settings_.logTexts && log_->passes(Poco::Message::PRIO_DEBUG);
-        if (logText || settings_.logRequests) {
-            const std::string text = request.GetData().substr(0, static_cast<std::size_t>(length));
-            if (logText)
-                serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "request => " << text;
-            if (settings_.logRequests)
-                requestLogLine("Request> ", text);
-        }
+        const std::string_view text(request.GetData().data(),
+                                    std::min(request.GetData().size(), static_cast<std::size_t>(length)));
+        if (logText)
+            serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "request => " << loggedText(text);
+        if (settings_.logRequests)
+            requestLogLine("Request> ", std::string(text));
         CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Process request]";
         request.ProcessRpcRequest(length, &reply);
         if (settings_.logTexts)
-            serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "reply => " << reply;
+            serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "reply => " << loggedText(reply);
         if (settings_.logRequests)
             requestLogLine("Answer> ", reply);
         CONNECTION_LOG(Poco::Message::PRIO_DEBUG)
-            << " [Send request response] [" << reply.size() << " bytes] [" << reply << "]";
+            << " [Send request response] [" << reply.size() << " bytes] [" << loggedText(reply) << "]";
     } catch (const Poco::Exception& error) {
         CONNECTION_LOG(Poco::Message::PRIO_WARNING)
             << " [Process request] [fail] [" << error.displayText() << "]";
@@ -390,6 +422,11 @@ bool RequestConnection::Session::answer(IRequestSupervisor& request, int length)
     if (!sendAll(socket_, reply.data(), reply.size())) {
         CONNECTION_LOG(Poco::Message::PRIO_WARNING) << " [exception] [socket Error: reply not sent]";
         return false;
+    }
+    if (reply.size() >= kLargeRequest || static_cast<std::size_t>(length) >= kLargeRequest) {
+        // The memory of a large request goes back to the system at once.
+        std::string().swap(reply);
+        largeRequestServed_ = true;
     }
     return true;
 }
