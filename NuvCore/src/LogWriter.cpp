@@ -6,6 +6,7 @@
 #include <Poco/Thread.h>
 #include <Poco/Timezone.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace nuvcore {
@@ -28,6 +29,12 @@ void LogWriter::start()
         return;
     stopping_ = false;
     running_.store(true, std::memory_order_release);
+    {
+        std::lock_guard<std::mutex> parts(partsMutex_);
+        helpersStop_ = false;
+    }
+    for (std::size_t i = 0; i < kHelpers; ++i)
+        helpers_.emplace_back([this] { help(); });
     thread_ = std::thread([this] { run(); });
 }
 
@@ -41,9 +48,63 @@ void LogWriter::stop()
         wake_.notify_one();
     }
     thread_.join();
+    {
+        std::lock_guard<std::mutex> parts(partsMutex_);
+        helpersStop_ = true;
+        partsQueued_.notify_all();
+    }
+    for (auto& helper : helpers_)
+        helper.join();
+    helpers_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     thread_ = std::thread();
     stopping_ = false;
+}
+
+void LogWriter::help()
+{
+    std::unique_lock<std::mutex> lock(partsMutex_);
+    for (;;) {
+        partsQueued_.wait(lock, [this] { return helpersStop_ || !parts_.empty(); });
+        if (parts_.empty())
+            return;
+        Part* part = parts_.back();
+        parts_.pop_back();
+        lock.unlock();
+        format(*part);
+        lock.lock();
+        if (--unfinished_ == 0)
+            partsDone_.notify_one();
+    }
+}
+
+void LogWriter::format(Part& part)
+{
+    Poco::Message message;
+    const LogPrivate* named = nullptr; // whose name the message carries
+    std::string formatted;
+    for (const Line* line = part.first; line != part.last; ++line) {
+        try {
+            if (line->logger != named) {
+                message.setSource(line->logger->name);
+                message.set("logger", line->logger->name);
+                named = line->logger;
+            }
+            message.setText(line->text);
+            message.setPriority(line->priority);
+            message.setSourceFile(LogPrivate::baseName(line->file));
+            message.setSourceLine(line->line);
+            message.setTid(line->tid);
+            message.setThread(line->thread);
+            message.setTime(line->time + part.shift);
+            formatted.clear();
+            part.formatter->format(message, formatted);
+            part.text += formatted;
+            part.text += '\n';
+        } catch (const std::exception&) {
+            // A line the formatter refuses is lost alone.
+        }
+    }
 }
 
 bool LogWriter::push(LogPrivate& logger, Poco::Message::Priority priority, std::string&& text,
@@ -72,8 +133,8 @@ bool LogWriter::push(LogPrivate& logger, Poco::Message::Priority priority, std::
         urgent_ = true;
         wake_.notify_one();
         waitWritten(lock, sequence);
-    } else if (queue_.size() == 1) {
-        wake_.notify_one(); // the writer waits only while nothing is queued
+    } else if ((idle_ && queue_.size() == 1) || queue_.size() == kBatchLines) {
+        wake_.notify_one();
     }
     return true;
 }
@@ -88,8 +149,16 @@ void LogWriter::run()
     std::vector<Line> batch;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        // The lines queued while the previous ones were written go out together.
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty() && !stopping_) {
+            // Nothing to write: asleep until a statement queues a line.
+            idle_ = true;
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            idle_ = false;
+        }
+        // While lines keep coming, they are gathered for a moment and go
+        // out together; the statements then never have to wake the writer.
+        wake_.wait_for(lock, kGather,
+                       [this] { return stopping_ || urgent_ || queue_.size() >= kBatchLines; });
         urgent_ = false;
         if (queue_.empty()) {
             if (stopping_) {
@@ -152,57 +221,58 @@ Poco::Timestamp::TimeDiff LogWriter::zoneOffset(const Poco::Timestamp& time)
 
 void LogWriter::write(std::vector<Line>& lines)
 {
-    Poco::Message message;
-    const LogPrivate* named = nullptr; // whose name the message carries
-    std::string formatted;
-    std::string text;
+    std::vector<Part> parts;
     std::size_t at = 0;
     while (at < lines.size()) {
         LogChain& chain = *lines[at].logger->chain;
         std::lock_guard<std::mutex> lock(chain.mutex);
-        // The lines of one output chain in a row, formatted as the chain's
-        // formatter would, go to its outputs as one text.
-        Formatter* formatter = nullptr;
+        std::size_t end = at;
+        while (end < lines.size() && lines[end].logger->chain.get() == &chain)
+            ++end;
+        Formatter* own = nullptr;
         try {
-            formatter = &formatterOf(chain);
+            own = &formatterOf(chain);
         } catch (const std::exception&) {
         }
-        text.clear();
-        for (; at < lines.size() && lines[at].logger->chain.get() == &chain; ++at) {
-            Line& line = lines[at];
-            try {
-                if (line.logger != named) {
-                    message.setSource(line.logger->name);
-                    message.set("logger", line.logger->name);
-                    named = line.logger;
-                }
-                message.setText(line.text);
-                message.setPriority(line.priority);
-                message.setSourceFile(LogPrivate::baseName(line.file));
-                message.setSourceLine(line.line);
-                message.setTid(line.tid);
-                message.setThread(line.thread);
-                formatted.clear();
-                if (formatter != nullptr && formatter->shift) {
-                    message.setTime(line.time + zoneOffset(line.time));
-                    formatter->formatter->format(message, formatted);
-                } else {
-                    message.setTime(line.time);
-                    chain.formatter->format(message, formatted);
-                }
-                text += formatted;
-                text += '\n';
-            } catch (const std::exception&) {
-                // A line the formatter refuses is lost alone.
-            }
+        // The lines of one output chain in a row, formatted as the chain's
+        // formatter would, go to its outputs as one text. A long run is cut
+        // into parts that the helpers format at the same time; the chain's
+        // own formatter is never shared between threads.
+        const bool shared = own != nullptr && own->shift;
+        const std::size_t count = end - at;
+        const std::size_t partCount =
+            shared ? std::min<std::size_t>(kHelpers + 1, std::max<std::size_t>(1, count / kLinesPerPart)) : 1;
+        parts.assign(partCount, Part());
+        for (std::size_t p = 0; p < partCount; ++p) {
+            Part& part = parts[p];
+            part.first = lines.data() + at + count * p / partCount;
+            part.last = lines.data() + at + count * (p + 1) / partCount;
+            part.formatter = shared ? own->formatter.get() : chain.formatter.get();
+            part.shift = shared ? zoneOffset(part.first->time) : 0;
         }
-        if (text.empty())
-            continue;
-        text.pop_back(); // each output ends the text itself
-        try {
-            chain.splitter->log(Poco::Message(std::string(), text, Poco::Message::PRIO_INFORMATION));
-        } catch (...) {
-            // An output that fails (disk full, file gone) loses these lines, as a statement would.
+        if (partCount > 1) {
+            std::unique_lock<std::mutex> helpers(partsMutex_);
+            unfinished_ = partCount - 1;
+            for (std::size_t p = 1; p < partCount; ++p)
+                parts_.push_back(&parts[p]);
+            partsQueued_.notify_all();
+            helpers.unlock();
+            format(parts[0]);
+            helpers.lock();
+            partsDone_.wait(helpers, [this] { return unfinished_ == 0; });
+        } else {
+            format(parts[0]);
+        }
+        at = end;
+        for (Part& part : parts) {
+            if (part.text.empty())
+                continue;
+            part.text.pop_back(); // each output ends the text itself
+            try {
+                chain.splitter->log(Poco::Message(std::string(), part.text, Poco::Message::PRIO_INFORMATION));
+            } catch (...) {
+                // An output that fails (disk full, file gone) loses these lines, as a statement would.
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <Poco/Timestamp.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -21,15 +22,18 @@ struct LogChain;
 
 // Formats and writes the lines of every logger on one thread of its own
 // while it is switched on, so that a log statement only queues its line.
-// The writer takes every line queued at once and writes them in order, in
-// one write per output; lines queued while it writes go out in its next
-// write. A line of priority error or higher is written, with every line
-// before it, before its statement returns. stop() writes everything queued
-// before it returns. A statement finding kMaxQueuedLines waiting waits until
-// they are written: lines are never dropped. Any thread.
+// The writer gathers the lines queued within kGather of each other (or
+// kBatchLines of them) and writes them in order, in one write per output; a
+// statement wakes it only when it was idle. A line of priority error or
+// higher is written, with every line before it, before its statement
+// returns. stop() writes everything queued before it returns. A statement
+// finding kMaxQueuedLines waiting waits until they are written: lines are
+// never dropped. Any thread.
 class LogWriter
 {
 public:
+    static constexpr std::chrono::milliseconds kGather{1};
+    static constexpr std::size_t kBatchLines = 16 * 1024;
     static constexpr std::size_t kMaxQueuedLines = 256 * 1024;
 
     static LogWriter& instance();
@@ -74,8 +78,25 @@ private:
         bool shift = false;
     };
 
+    // A run of lines of one chain formatted into one text, by the writer or
+    // by a helper thread.
+    struct Part
+    {
+        const Line* first = nullptr;
+        const Line* last = nullptr;
+        Poco::PatternFormatter* formatter = nullptr;
+        Poco::Timestamp::TimeDiff shift = 0;
+        std::string text;
+    };
+
+    // Runs of this many lines and more are formatted by the helpers too.
+    static constexpr std::size_t kLinesPerPart = 1024;
+    static constexpr std::size_t kHelpers = 3;
+
     LogWriter() = default;
     void run();
+    void help();
+    static void format(Part& part);
     // Waits under the lock until the lines up to `sequence` are written.
     void waitWritten(std::unique_lock<std::mutex>& lock, std::uint64_t sequence);
     // Writer thread only, like what follows.
@@ -94,9 +115,19 @@ private:
     std::uint64_t queued_ = 0;       // lines ever queued
     std::uint64_t writtenCount_ = 0; // lines ever written
     bool urgent_ = false;
+    bool idle_ = false;
     bool stopping_ = false;
     std::atomic<bool> running_{false};
     std::thread thread_;
+
+    // The parts handed to the helpers; the helpers live with the writer.
+    std::mutex partsMutex_;
+    std::condition_variable partsQueued_;
+    std::condition_variable partsDone_;
+    std::vector<Part*> parts_;
+    std::size_t unfinished_ = 0;
+    bool helpersStop_ = false;
+    std::vector<std::thread> helpers_;
 };
 
 } // namespace nuvcore
