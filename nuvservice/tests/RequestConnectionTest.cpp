@@ -1,5 +1,6 @@
 #include "ServerSliceFixture.h"
 #include "slice/server/ConnectionTracker.h"
+#include "slice/server/unix-socket/connection/ResourceUnixSocketConnectionSupervisor.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,29 @@ TEST(RequestConnectionWaits, WaitingClientsNeverKeepTheNextOneWaiting)
         for (const Client& client : waiting)
             EXPECT_FALSE(closedAlready(client)) << "a waiting client is not dropped to make room";
     }
+}
+
+// Each server runs its connections on threads of its own: clients sitting
+// on the resource socket never keep the request socket's clients waiting.
+TEST(RequestConnectionWaits, IdleResourceClientsNeverKeepRequestsWaiting)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    using Resource = sliceServer::ResourceUnixSocketConnectionSupervisor;
+    struct LongReadTimeout
+    {
+        LongReadTimeout() { Resource::setReadTimeout(std::chrono::seconds(Client::kHangGuardSeconds + 10)); }
+        ~LongReadTimeout() { Resource::setReadTimeout(Resource::kDefaultReadTimeout); }
+    } longReadTimeout;
+    ServerSliceFixture service{withLongTimeout()};
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    std::vector<Client> idle;
+    for (int i = 0; i < 48; ++i) {
+        idle.push_back(service.resource());
+        ASSERT_TRUE(idle.back().connected());
+    }
+    Client next = service.request();
+    ASSERT_TRUE(next.send(kRequest));
+    EXPECT_EQ(next.read(kRequest.size()), kRequest);
 }
 
 // One local user's connections are limited; past the limit they are closed
