@@ -1,8 +1,17 @@
 #include "ServerSliceFixture.h"
+#include "slice/server/ConnectionTracker.h"
+#include "slice/server/unix-socket/connection/ResourceUnixSocketConnectionSupervisor.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <grp.h>
+#include <list>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 using nuvtest::Client;
 using nuvtest::ServerSliceFixture;
@@ -119,6 +128,23 @@ TEST_F(RequestConnectionTest, LargeRequestComesBackWhole)
     writer.join();
 }
 
+// The service log shows the beginning and the size of a long request and
+// reply, never the whole text; the reply itself goes back whole.
+TEST_F(RequestConnectionTest, LongTextsAreCutInTheServiceLog)
+{
+    const std::string big = R"({"id":"8","params":{"data":")" + std::string(200 * 1024, 'z') + "\"}}";
+    Client client = service.request();
+    std::thread writer([&] { client.send(big); });
+    EXPECT_EQ(client.read(big.size()), big);
+    writer.join();
+    const std::string shown = big.substr(0, 64 * 1024) + "... [" + std::to_string(big.size()) + " bytes]";
+    EXPECT_TRUE(service.waitForLog("request => " + shown + "\n"));
+    EXPECT_TRUE(service.waitForLog("reply => " + shown + "\n"));
+    EXPECT_TRUE(service.waitForLog(" [Send request response] [" + std::to_string(big.size()) + " bytes] [" +
+                                   shown + "]"));
+    EXPECT_EQ(service.log().find(big), std::string::npos);
+}
+
 TEST_F(RequestConnectionTest, OversizedRequestGetsItsRefusalThenTheConnectionCloses)
 {
     const std::string big = "{\"data\":\"" + std::string(65u * 1024u * 1024u, 'x');
@@ -168,4 +194,174 @@ TEST(RequestConnectionLog, RequestLogIsWrittenOnlyForExactlyTrue)
             EXPECT_EQ(nuvtest::readFile(path).find("Request> "), std::string::npos);
         }
     }
+}
+
+namespace {
+
+// The receive time-out of these tests outlasts the clients' hang guard: a
+// connection that kept a thread while it waits would keep it past the guard.
+std::map<std::string, std::string> withLongTimeout()
+{
+    return withTimeout(std::to_string((Client::kHangGuardSeconds + 10) * 1000));
+}
+
+bool closedAlready(const Client& client)
+{
+    char byte = 0;
+    return ::recv(client.fd(), &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
+}
+
+// Sends `request` on the request socket from a child process that runs as
+// `user` in the suite's group, and answers whether the reply was `request`
+// (the supervisor double echoes it): 0 yes, else the failed step.
+int requestAsUser(const std::string& socketPath, uid_t user, const std::string& request)
+{
+    const group* suite = ::getgrnam("_nuvara");
+    if (suite == nullptr)
+        return 10;
+    const gid_t gid = suite->gr_gid;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    std::string reply(request.size(), '\0');
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only system calls from here on: the parent has other threads.
+        if (::setgroups(1, &gid) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+            ::setresuid(user, user, user) != 0)
+            ::_exit(1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        timeval guard{Client::kHangGuardSeconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof(guard));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            ::_exit(2);
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+            ::_exit(3);
+        std::size_t done = 0;
+        while (done < reply.size()) {
+            const ssize_t n = ::recv(fd, reply.data() + done, reply.size() - done, 0);
+            if (n <= 0)
+                ::_exit(4);
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(reply == request ? 0 : 5);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 11;
+    return WEXITSTATUS(status);
+}
+
+// Lets another user reach the socket inside the test's private root: the
+// folders above it are searchable, the socket itself keeps its group and mode.
+void openFoldersAbove(const ServerSliceFixture& service)
+{
+    for (const std::string& folder : {service.root().base(), service.root().root(),
+                                      service.root().real("/var"), service.root().real("/var/run")})
+        ::chmod(folder.c_str(), 0755);
+}
+
+} // namespace
+
+// A connection that waits for bytes holds no thread: however many clients
+// sit idle, before a request, half-way through one or after their answer,
+// the next client is answered. (Served on threads, they would keep the
+// server's threads past the client's hang guard.)
+TEST(RequestConnectionWaits, WaitingClientsNeverKeepTheNextOneWaiting)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServerSliceFixture service{withLongTimeout()};
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    struct Case
+    {
+        const char* name;
+        std::string sent;
+        std::size_t answer;
+    };
+    const Case cases[] = {
+        {"nothing sent", "", 0},
+        {"half a request", kRequest.substr(0, kRequest.size() / 2), 0},
+        {"answered, then silent", kRequest, kRequest.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Client> waiting;
+        for (int i = 0; i < 48; ++i) {
+            waiting.push_back(service.request());
+            ASSERT_TRUE(waiting.back().connected());
+            ASSERT_TRUE(waiting.back().send(c.sent));
+            if (c.answer > 0) {
+                ASSERT_EQ(waiting.back().read(c.answer), kRequest);
+            }
+        }
+        Client next = service.request();
+        ASSERT_TRUE(next.send(kSecond));
+        EXPECT_EQ(next.read(kSecond.size()), kSecond);
+        for (const Client& client : waiting)
+            EXPECT_FALSE(closedAlready(client)) << "a waiting client is not dropped to make room";
+    }
+}
+
+// Each server runs its connections on threads of its own: clients sitting
+// on the resource socket never keep the request socket's clients waiting.
+TEST(RequestConnectionWaits, IdleResourceClientsNeverKeepRequestsWaiting)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    using Resource = sliceServer::ResourceUnixSocketConnectionSupervisor;
+    struct LongReadTimeout
+    {
+        LongReadTimeout() { Resource::setReadTimeout(std::chrono::seconds(Client::kHangGuardSeconds + 10)); }
+        ~LongReadTimeout() { Resource::setReadTimeout(Resource::kDefaultReadTimeout); }
+    } longReadTimeout;
+    ServerSliceFixture service{withLongTimeout()};
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    std::vector<Client> idle;
+    for (int i = 0; i < 48; ++i) {
+        idle.push_back(service.resource());
+        ASSERT_TRUE(idle.back().connected());
+    }
+    Client next = service.request();
+    ASSERT_TRUE(next.send(kRequest));
+    EXPECT_EQ(next.read(kRequest.size()), kRequest);
+}
+
+// One local user's connections are limited; past the limit they are closed
+// at once, with one warning, and another user is served all the same. A
+// connection that ends gives its place back.
+TEST(RequestConnectionWaits, ConnectionsOfOneUserAreLimitedAndOthersServed)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServerSliceFixture service{withLongTimeout()};
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    openFoldersAbove(service);
+    const std::size_t limit = sliceServer::ConnectionTracker::kMaxConnectionsPerUser;
+    std::list<Client> mine;
+    std::size_t answered = 0;
+    std::size_t refused = 0;
+    for (int i = 0; i < 200; ++i) {
+        mine.push_back(service.request());
+        // A refused connection may be closed before the request is sent.
+        const bool sent = mine.back().send(kRequest);
+        const std::string reply = sent ? mine.back().read(kRequest.size()) : std::string();
+        if (reply == kRequest)
+            ++answered;
+        else if (reply.empty() && (!sent || closedAlready(mine.back())))
+            ++refused;
+    }
+    EXPECT_EQ(answered, limit);
+    EXPECT_EQ(refused, 200 - limit);
+    const std::string warning = "[Connection limit reached] [uid " + std::to_string(::getuid()) + "] [" +
+                                std::to_string(limit) + " connections] [connection refused]";
+    EXPECT_EQ(service.logCount("W " + std::string(kTag) + " " + warning), 1u)
+        << "one warning, not one a refusal";
+
+    EXPECT_EQ(requestAsUser(service.requestSocket(), 65534, kSecond), 0);
+    EXPECT_TRUE(service.waitForLog(std::string(kTag) + " [Peer] [uid 65534]"));
+
+    // The first connection ends: the user may open one again.
+    mine.pop_front();
+    ASSERT_TRUE(nuvtest::pollUntil([&] {
+        Client again = service.request();
+        return again.send(kSecond) && again.read(kSecond.size()) == kSecond;
+    }));
 }

@@ -45,17 +45,64 @@ void ConnectionTracker::remove(std::size_t key)
 
 void ConnectionTracker::closeAll()
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    closing_ = true;
-    for (auto& [key, socket] : open_)
-        shutDown(socket);
-    ended_.wait(lock, [this] { return open_.empty(); });
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        closing_ = true;
+        for (auto& [key, socket] : open_)
+            shutDown(socket);
+        poller_.shutDownAll();
+        ended_.wait(lock, [this] { return open_.empty(); });
+    }
+    // Shut down, the waiting connections are readable: the workers end them.
+    poller_.waitUntilEmpty();
+    poller_.stop();
+}
+
+ConnectionTracker::~ConnectionTracker()
+{
+    poller_.stop();
+}
+
+ConnectionTracker::UserSlot::~UserSlot()
+{
+    std::lock_guard<std::mutex> guard(tracker_->mutex_);
+    auto found = tracker_->users_.find(user_);
+    if (found == tracker_->users_.end())
+        return;
+    if (--found->second.open == 0)
+        tracker_->users_.erase(found);
+    else if (found->second.open < kMaxConnectionsPerUser)
+        found->second.refused = false;
+}
+
+std::unique_ptr<ConnectionTracker::UserSlot> ConnectionTracker::claimUserSlot(uid_t user, bool* first)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    UserCount& count = users_[user];
+    if (count.open >= kMaxConnectionsPerUser) {
+        if (first != nullptr)
+            *first = !count.refused;
+        count.refused = true;
+        return nullptr;
+    }
+    ++count.open;
+    return std::make_unique<UserSlot>(this, user);
+}
+
+bool ConnectionTracker::park(std::shared_ptr<PolledConnection> connection,
+                             PolledConnection::Clock::time_point deadline)
+{
+    // Under the lock, so that closeAll() either sees it or refuses it.
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (closing_)
+        return false;
+    return poller_.add(std::move(connection), deadline);
 }
 
 std::size_t ConnectionTracker::openCount() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    return open_.size();
+    return open_.size() + poller_.count();
 }
 
 } // namespace sliceServer

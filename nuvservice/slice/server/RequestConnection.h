@@ -52,6 +52,8 @@ struct RequestConnectionSettings
                                           const std::string& timeoutKey);
 };
 
+class ConnectionTracker;
+
 // The one algorithm of the request socket's and the TCP server's connections:
 // received chunks go into a request supervisor until its request is complete;
 // the reply goes back whole; the bytes after the request begin the next one.
@@ -59,7 +61,12 @@ struct RequestConnectionSettings
 // connection without a request begun ends after kIdleTimeouts time-outs in a
 // row. A first chunk that cannot begin a request, an oversized request (after
 // its error reply), a failed processing, a client close or a socket failure
-// end the connection too. Runs on the connection's thread.
+// end the connection too.
+//
+// With a tracker (waitIn), the connection waits for its bytes in the
+// tracker's poller and holds no thread between chunks; a local user past
+// ConnectionTracker::kMaxConnectionsPerUser open connections is refused
+// (closed at once). Without one it waits on the thread that runs it.
 class RequestConnection
 {
 public:
@@ -67,9 +74,14 @@ public:
 
     RequestConnection(Poco::Net::StreamSocket& socket, RequestSupervisorMaker maker,
                       RequestConnectionSettings settings, ReceiveTimeoutFlag& timeoutFlag);
+    ~RequestConnection();
 
-    // Serves the connection until it ends; never throws. Every request is
-    // told the connection's peer (see peerOf).
+    // Wait in the tracker's poller (not owned; must outlive the connection).
+    void waitIn(ConnectionTracker* tracker) { tracker_ = tracker; }
+
+    // Serves the connection until it ends, or until it first waits when it
+    // waits in a tracker's poller (it is then served there until it ends);
+    // never throws. Every request is told the connection's peer (see peerOf).
     void run();
 
     // The peer of a connected socket: for a Unix-domain socket the user the
@@ -77,23 +89,14 @@ public:
     // read), for any other socket the TCP peer.
     static RequestPeer peerOf(const Poco::Net::StreamSocket& socket);
 
-private:
-    // Works through what the active request holds (the remainder of a
-    // complete request included); false when the connection is to end.
-    bool serveGathered(std::unique_ptr<IRequestSupervisor>& request, bool& firstChunk);
-    // Processes the complete request and sends its reply; false when the
-    // connection is to end.
-    bool answer(IRequestSupervisor& request, int length);
-    std::unique_ptr<IRequestSupervisor> newRequest();
-    void freeRequest(std::unique_ptr<IRequestSupervisor>& request);
+    class Session;
 
+private:
     Poco::Net::StreamSocket& socket_;
     RequestSupervisorMaker maker_;
     RequestConnectionSettings settings_;
     ReceiveTimeoutFlag& timeoutFlag_;
-    // The service logger, found once for the connection's many lines.
-    nuvcore::Log* log_;
-    RequestPeer peer_;
+    ConnectionTracker* tracker_ = nullptr;
 };
 
 } // namespace sliceServer

@@ -41,7 +41,11 @@ bool SocketServer::StartServer()
         copy = context_.parameters->snapshot();
     server_.reset();
     beforeAccepting();
-    server_ = std::make_unique<Poco::Net::TCPServer>(makeFactory(std::move(copy)), *socket_,
+    if (pool_ == nullptr) {
+        const int threads = maxThreads_ > 0 ? maxThreads_ : kPoolThreads;
+        pool_ = std::make_unique<Poco::ThreadPool>(1, threads);
+    }
+    server_ = std::make_unique<Poco::Net::TCPServer>(makeFactory(std::move(copy)), *pool_, *socket_,
                                                      Poco::Net::TCPServerParams::Ptr(params));
     state_ = Started;
     server_->start();

@@ -6,6 +6,7 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/Net/TCPServer.h>
 #include <Poco/Net/TCPServerConnectionFactory.h>
+#include <Poco/ThreadPool.h>
 
 #include <map>
 #include <memory>
@@ -17,7 +18,9 @@ namespace sliceServer {
 // What the Unix-domain and the TCP servers share: the states (0 no socket, 1
 // bound, 2 accepting), the mutex around start, stop, the state query and the
 // parameter operations, and the connection server over the listening socket
-// with the limits of the parameter map.
+// with the limits of the parameter map. Each server runs its connections on
+// a thread pool of its own (kPoolThreads, or the maximum threads when set),
+// so that the connections of one server never keep another's waiting.
 class SocketServer : public IServer
 {
 public:
@@ -33,6 +36,9 @@ public:
         Request = 0,
         Resource = 1,
     };
+
+    // Threads of a server's pool when its maximum threads is 0 (POCO's default pool size).
+    static constexpr int kPoolThreads = 16;
 
     ~SocketServer() override;
 
@@ -64,6 +70,8 @@ protected:
     std::mutex mutex_;
     int state_ = Created;
     std::unique_ptr<Poco::Net::ServerSocket> socket_;
+    // Declared before the connection server, which uses it: it goes last.
+    std::unique_ptr<Poco::ThreadPool> pool_;
     std::unique_ptr<Poco::Net::TCPServer> server_;
     int maxQueued_ = 64;
     int maxThreads_ = 0;

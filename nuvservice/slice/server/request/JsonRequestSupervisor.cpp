@@ -101,6 +101,8 @@ bool JsonRequestSupervisor::IsRequestOversized(std::string* reply)
 
 std::string JsonRequestSupervisor::GetRemainder(int length) const
 {
+    if (processed_)
+        return remainder_;
     if (length < 0)
         return buffer_;
     const std::size_t start = static_cast<std::size_t>(length);
@@ -125,11 +127,19 @@ void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
     const std::size_t count = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), buffer_.size());
     Poco::JSON::Object::Ptr request;
     try {
-        Poco::JSON::Parser parser;
-        // Usually the request is all that was gathered: parsed in place, not copied.
-        Poco::Dynamic::Var parsed =
-            count == buffer_.size() ? parser.parse(buffer_) : parser.parse(buffer_.substr(0, count));
-        request = parsed.extract<Poco::JSON::Object::Ptr>();
+        {
+            // The parser's own copies of the text go with it, before the request is answered.
+            Poco::JSON::Parser parser;
+            // Usually the request is all that was gathered: parsed in place, not copied.
+            Poco::Dynamic::Var parsed =
+                count == buffer_.size() ? parser.parse(buffer_) : parser.parse(buffer_.substr(0, count));
+            request = parsed.extract<Poco::JSON::Object::Ptr>();
+        }
+        // Parsed, the request's bytes are no longer needed while it is
+        // answered: only what followed it is kept.
+        remainder_ = buffer_.substr(count);
+        std::string().swap(buffer_);
+        processed_ = true;
         if (request.isNull())
             throw Poco::JSON::JSONException("not an object");
         if (handlers_->sdk->ProcessRequest(*request, reply))

@@ -53,7 +53,9 @@ public:
     // True once the first "{" ... "}" at depth 0 closed; *length is the count
     // of bytes from the first byte up to and including that "}".
     bool IsRpcRequestComplete(int* length) override;
-    // Never throws an exception derived from std::exception.
+    // Never throws an exception derived from std::exception. Once the request
+    // is parsed its bytes are let go (GetData is then empty); GetRemainder
+    // still gives what followed them.
     void ProcessRpcRequest(int length, std::string* reply) override;
     // True once the request passed kMaxRequestSize before it completed (or
     // completed past it); *reply is then the -32600 reply with an empty id.
@@ -70,6 +72,10 @@ private:
     void _ReplyError(const Poco::JSON::Object* request, RequestConstants::Error error, std::string* reply);
 
     std::string buffer_;
+    // Once the request is parsed, its bytes are let go and what followed
+    // them is kept here.
+    bool processed_ = false;
+    std::string remainder_;
     std::shared_ptr<JsonRequestHandlers> handlers_;
 
     // Completion scan state, kept between calls.

@@ -21,6 +21,8 @@ void RequestUnixSocketConnectionSupervisor::run()
             parameters_, "[SliceServer] [RequestUnixSocketConnectionSupervisor::run]", true,
             "PipeConnectionSupervisor.receivebuffersize", "PipeConnectionSupervisor.shutdowntimeout"),
         timeoutFlag_);
+    // Between requests the connection waits in the servers' poller, not on this thread.
+    connection.waitIn(connections_.get());
     connection.run();
 }
 

@@ -8,6 +8,9 @@ namespace sliceServer {
 // One connection of the request socket: JSON-RPC requests one after the
 // other (RequestConnection), with PipeConnectionSupervisor.receivebuffersize
 // and PipeConnectionSupervisor.shutdowntimeout (the receive time-out, ms).
+// run() returns once the connection first waits for bytes: from then on it
+// is served in the tracker's poller, and a local user's connections beyond
+// ConnectionTracker::kMaxConnectionsPerUser are refused.
 class RequestUnixSocketConnectionSupervisor : public AbstractUnixSocketConnectionSupervisor
 {
 public:
