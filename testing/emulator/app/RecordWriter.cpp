@@ -110,4 +110,25 @@ std::string RecordWriter::toJson(const Exchange& original, const PrinterState& s
     return out;
 }
 
+StreamCapture::StreamCapture(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc)
+{
+    if (!out_) {
+        throw std::runtime_error("cannot open the capture file " + path);
+    }
+}
+
+void StreamCapture::write(const PrinterState& state)
+{
+    const std::string& followed = state.job.streamReceived;
+    std::lock_guard lock(mutex_);
+    // Observers may see the states of two connections out of order: an older,
+    // shorter stream has nothing new.
+    if (followed.size() <= written_) {
+        return;
+    }
+    out_.write(followed.data() + written_, static_cast<std::streamsize>(followed.size() - written_));
+    out_.flush();
+    written_ = followed.size();
+}
+
 } // namespace nuvemu

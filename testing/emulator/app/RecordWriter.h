@@ -32,4 +32,22 @@ private:
     std::ofstream out_;
 };
 
+// Writes the print streams the printer followed (JobState::streamReceived,
+// without the client's block-ending NULs) to a file as they grow, so that
+// what a program sent to the printer can be decoded as a print file. The
+// file is truncated when it is opened.
+class StreamCapture
+{
+public:
+    // Throws std::runtime_error when the file cannot be opened.
+    explicit StreamCapture(const std::string& path);
+
+    void write(const PrinterState& state);
+
+private:
+    std::mutex mutex_;
+    std::ofstream out_;
+    std::size_t written_ = 0;
+};
+
 } // namespace nuvemu

@@ -3,13 +3,15 @@
 // says "family = montaro".
 //
 //   nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]
-//          [--digest <bytes>] [--control <socket path>]
+//          [--digest <bytes>] [--control <socket path>] [--capture <file>]
 //
 // Prints "port <n>" (and "unix <path>" with --unix) on standard output once it
 // listens, then serves until SIGTERM or SIGINT and exits 0. A profile given by
 // name is read from the emulator's profile folder. With --record every
 // exchange is appended to the file as one JSON line (with --digest, blocks
-// longer than that as length and SHA-256). With --control the printer takes
+// longer than that as length and SHA-256). With --capture the print streams
+// the printer followed are written to the file as they come, a print file
+// that nuvprn -d decodes. With --control the printer takes
 // the control channel's commands on that socket (see ControlChannel). Its
 // clock is the steady clock. Exits 1 when the profile
 // or a listener cannot be set up, 2 on a bad command line.
@@ -35,7 +37,7 @@ namespace {
 int usage()
 {
     std::cerr << "usage: nuvemu [--profile <file or name>] [--unix <socket path>] [--record <file>]"
-                 " [--digest <bytes>] [--control <socket path>]\n";
+                 " [--digest <bytes>] [--control <socket path>] [--capture <file>]\n";
     return 2;
 }
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
     std::string unixPath;
     std::string recordPath;
     std::string controlPath;
+    std::string capturePath;
     std::size_t digestAbove = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -68,6 +71,8 @@ int main(int argc, char** argv)
             recordPath = argv[++i];
         } else if (arg == "--control") {
             controlPath = argv[++i];
+        } else if (arg == "--capture") {
+            capturePath = argv[++i];
         } else if (arg == "--digest") {
             const std::string value = argv[++i];
             if (value.empty() || value.size() > 9 ||
@@ -98,9 +103,20 @@ int main(int argc, char** argv)
         std::unique_ptr<nuvemu::RecordWriter> record;
         if (!recordPath.empty()) {
             record = std::make_unique<nuvemu::RecordWriter>(recordPath, digestAbove);
+        }
+        std::unique_ptr<nuvemu::StreamCapture> capture;
+        if (!capturePath.empty()) {
+            capture = std::make_unique<nuvemu::StreamCapture>(capturePath);
+        }
+        if (record || capture) {
             printer.setObserver(
-                [&record](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
-                    record->write(exchange, state);
+                [&record, &capture](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+                    if (record) {
+                        record->write(exchange, state);
+                    }
+                    if (capture) {
+                        capture->write(state);
+                    }
                 });
         }
         nuvemu::TcpServer tcp(printer);

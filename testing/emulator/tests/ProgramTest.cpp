@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -300,4 +301,40 @@ TEST(Program, ControlChannelDrivesThePrinter)
               std::string::npos)
         << first.substr(0, 300);
     EXPECT_NE(first.find("\"at\":"), std::string::npos);
+}
+
+// A stream sent in a monitor's chunks, one exchange each and ended by the
+// client's NUL: the capture file holds the print file the printer followed,
+// without those NULs. A capture file that cannot be opened stops the program.
+TEST(Program, CaptureHoldsTheFollowedPrintFile)
+{
+    rawclient::TempDir dir;
+    const std::string control = dir.file("control.sock");
+    const std::string capture = dir.file("card.prn");
+    Program program({"--control", control, "--capture", capture});
+    ASSERT_TRUE(program.started());
+    const std::uint16_t port = portFrom(program.readLine());
+    ASSERT_NE(port, 0);
+    EXPECT_EQ(program.readLine(), "control " + control);
+
+    const std::string file =
+        nuvemu::TestPrintFile::standard(std::vector<nuvemu::TestPrintFile::Card>{{"ymcko", "k"}});
+    const std::size_t first = file.find('>') + 1;
+    const std::size_t middle = first + (file.size() - first) / 2;
+    for (const std::string& chunk :
+         {file.substr(0, first), file.substr(first, middle - first), file.substr(middle)}) {
+        rawclient::tcp(port, chunk + std::string(1, '\0'), 200);
+    }
+    ControlClient client(control);
+    EXPECT_EQ(client.say("ledger"), "ok 1 1:feeder:ymcko:k:delivered");
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait(), 0);
+
+    std::ifstream in(capture, std::ios::binary);
+    const std::string captured((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(captured, file);
+
+    Program refused({"--capture", dir.file("no-such-folder/card.prn")});
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_NE(refused.readErrors().find("cannot open the capture file"), std::string::npos);
 }
