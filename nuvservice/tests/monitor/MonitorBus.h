@@ -15,7 +15,7 @@
 #include "transversal/TransversalObjectProvider.h"
 #include "type/dictionary/IGenericKeyValueList.h"
 
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,7 +112,7 @@ private:
         if (!answers.empty()) {
             const Bytes& bytes = answers[std::min(sent.size(), answers.size()) - 1];
             answer->data = new char[bytes.size() + 1];
-            std::memcpy(answer->data, bytes.data(), bytes.size());
+            std::copy(bytes.begin(), bytes.end(), answer->data);
             answer->length = static_cast<unsigned int>(bytes.size());
         }
         *out = answer;
