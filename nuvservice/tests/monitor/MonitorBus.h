@@ -15,6 +15,7 @@
 #include "transversal/TransversalObjectProvider.h"
 #include "type/dictionary/IGenericKeyValueList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
