@@ -156,14 +156,8 @@ protected:
             ADD_FAILURE() << "AddJob: " << added;
             return std::string();
         }
-        std::string options;
-        for (const char* text : {"GRibbonType", "RC_YMCK_A", "GMagT1Encoding", "ISO1", "GColorProfileMode",
-                                 "NOPROFILE", "IGSendSpoolerSession", "OFF"})
-            options.append(text).push_back('\0');
-        const std::vector<unsigned char> file = printtest::bmp24(64, 40, 0x30);
-        std::string image(12, '\0');
-        nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(image.data()), {64, 40, 24});
-        image.append(file.begin() + 54, file.end());
+        const std::string options = jobOptions();
+        const std::string image = jobImage();
         const std::pair<const char*, std::string> steps[] = {
             {"PrintSlice.SetOptions", store(nuvcore::Bundle::OPTIONS, options)},
             {"PrintSlice.SetMagneticData",
@@ -193,6 +187,24 @@ protected:
                        printtest::base64Data(std::vector<unsigned char>(data.begin(), data.end())) +
                        R"("},{"TrackNb":")" + trackNb + "\"}]}");
     }
+    // The job's OPTIONS payload: a Montaro ribbon and an ISO1 first track.
+    static std::string jobOptions()
+    {
+        std::string options;
+        for (const char* text : {"GRibbonType", "RC_YMCK_A", "GMagT1Encoding", "ISO1", "GColorProfileMode",
+                                 "NOPROFILE", "IGSendSpoolerSession", "OFF"})
+            options.append(text).push_back('\0');
+        return options;
+    }
+    // The job's BITMAP payload: width, height and depth, then the pixels.
+    static std::string jobImage()
+    {
+        const std::vector<unsigned char> file = printtest::bmp24(64, 40, 0x30);
+        std::string image(12, '\0');
+        nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(image.data()), {64, 40, 24});
+        image.append(file.begin() + 54, file.end());
+        return image;
+    }
     // The bundle stream the raster filter hands the CUPS back end for the
     // job addBackEndJob makes: the service's two naming bundles first.
     static std::string backEndStream()
@@ -203,14 +215,8 @@ protected:
                                               {static_cast<std::uint32_t>(8 + payload.size()), type});
             return out + payload;
         };
-        std::string options;
-        for (const char* text : {"GRibbonType", "RC_YMCK_A", "GMagT1Encoding", "ISO1", "GColorProfileMode",
-                                 "NOPROFILE", "IGSendSpoolerSession", "OFF"})
-            options.append(text).push_back('\0');
-        const std::vector<unsigned char> file = printtest::bmp24(64, 40, 0x30);
-        std::string image(12, '\0');
-        nuvcore::BundleRecord::writeWords(reinterpret_cast<unsigned char*>(image.data()), {64, 40, 24});
-        image.append(file.begin() + 54, file.end());
+        const std::string options = jobOptions();
+        const std::string image = jobImage();
         return bundle(0, std::string("NuvCmdServer\0", 13)) + bundle(1, std::string("00\0\0", 4)) +
                bundle(nuvcore::Bundle::OPTIONS, options) +
                bundle(nuvcore::Bundle::MAGNETIC_TRACK, std::string("1") + kTrackData) +
