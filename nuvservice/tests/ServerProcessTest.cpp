@@ -88,11 +88,12 @@ TEST(ServerProcess, RunsWhateverHoldsTheTcpPort)
         Client echo = Client::unix(requestSocket(service));
         ASSERT_TRUE(echo.send(kRequest));
         EXPECT_EQ(echo.readJson(), kReply);
+        service.signal(SIGTERM);
+        EXPECT_EQ(service.wait(), 0) << service.log();
+        // The log is complete once the service has stopped.
         EXPECT_EQ(service.lines("[ServerManager::Initialize] [Start Request TCP Server] [fail]").size(),
                   std::string(enabled) == "true" ? 1u : 0u)
             << service.log();
-        service.signal(SIGTERM);
-        EXPECT_EQ(service.wait(), 0) << service.log();
     }
 }
 
@@ -169,7 +170,10 @@ TEST(ServerProcess, OnlyRootSwitchesTcpOn)
                   -32602);
     }
     EXPECT_FALSE(nuvtest::tcpClient(port).connected());
-    EXPECT_EQ(service.lines("[TCP requests are switched on by root only] [uid 4242]").size(), 2u);
+    // The service writes its log beside its answers: the lines come soon after.
+    const std::string refused = "[TCP requests are switched on by root only] [uid 4242]";
+    nuvtest::pollUntil([&] { return service.lines(refused).size() >= 2; });
+    EXPECT_EQ(service.lines(refused).size(), 2u);
 
     Client root = Client::unix(requestSocket(service));
     ASSERT_TRUE(root.send(switchOn));
