@@ -15,8 +15,9 @@ using resourcetest::record;
 
 // At start-up the printer "Off" has its queue but its device does not answer
 // and nothing is detected yet; "Gone" has no queue any more. The clean-up
-// (with no delay, so that it runs before the first detection) keeps the
-// records of "Off" and deletes those of "Gone".
+// (after 300 ms: once the slices are on the bus, before the first detection,
+// which the service starts a second after start-up) keeps the records of
+// "Off" and deletes those of "Gone".
 TEST(ResourceCleanupProcess, APrinterOffAtStartUpKeepsItsRecords)
 {
     if (!ManagedPrinterService::runsHere())
@@ -35,7 +36,7 @@ TEST(ResourceCleanupProcess, APrinterOffAtStartUpKeepsItsRecords)
                                "ResourceServer.pipeaddr = CleanupServerResources00\n"
                                "ServiceAddOnManager.enabled = false\n"
                                "TRMXService.enableTelemetry = false\n"
-                               "ResourceManager.cleanupdelay = 0\n");
+                               "ResourceManager.cleanupdelay = 300\n");
     const std::string file = service.root().real("/opt/nuvara/etc/PermanentResources/PermanentResources");
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     nuvtest::writeFile(file,
