@@ -20,11 +20,7 @@ constexpr const char* kPattern = "%q>%d/%m-%y/%m/%d|%H:%M:%S:%i>%[logger]> %t (%
 
 LogManager::LogManager(TRMXService* application) : application_(application) {}
 
-LogManager::~LogManager()
-{
-    // The service stops: every line still queued is written.
-    nuvcore::Log::setAsynchronous(false);
-}
+LogManager::~LogManager() = default;
 
 void LogManager::start(bool console)
 {
@@ -42,8 +38,6 @@ void LogManager::start(bool console)
         watcher_ = FileWatch::watch(this, QString::fromStdString(application_->configFilePath()),
                                     [this] { _configure(); });
     }
-    // Requests never wait for the log: lines are written off their threads.
-    nuvcore::Log::setAsynchronous(true);
 }
 
 void LogManager::_configure()

@@ -2,7 +2,6 @@
 
 #include "LogPrivate.h"
 #include "LogRegistry.h"
-#include "LogWriter.h"
 
 #include <Poco/Format.h>
 
@@ -145,52 +144,6 @@ void Log::log(Poco::Message::Priority priority, const char* file, int line, cons
     if (!passes(priority)) {
         return;
     }
-    LogWriter& writer = LogWriter::instance();
-    if (writer.running()) {
-        try {
-            if (writer.push(*d, priority, std::string(text), file, line)) {
-                return;
-            }
-        } catch (...) {
-            return; // out of memory: the line is lost, the statement does not throw
-        }
-    }
-    write(priority, file, line, text);
-}
-
-void Log::log(Poco::Message::Priority priority, const char* file, int line, std::string&& text)
-{
-    if (!passes(priority)) {
-        return;
-    }
-    try {
-        if (LogWriter::instance().push(*d, priority, std::move(text), file, line)) {
-            return;
-        }
-    } catch (...) {
-        return;
-    }
-    write(priority, file, line, text);
-}
-
-void Log::setAsynchronous(bool enabled)
-{
-    // The registry first, so that it outlives the writer at exit.
-    LogRegistry::instance();
-    if (enabled) {
-        LogWriter::instance().start();
-    } else {
-        LogWriter::instance().stop();
-    }
-}
-
-bool Log::isAsynchronous()
-{
-    return LogWriter::instance().running();
-}
-
-void Log::write(Poco::Message::Priority priority, const char* file, int line, const std::string& text)
-{
     try {
         Poco::Message message(d->name, text, priority, LogPrivate::baseName(file), line);
         message.set("logger", d->name);

@@ -63,24 +63,12 @@ public:
     void setCustomLogConfiguration(std::string purgeCount);
 
     // Never throws: an output that fails (disk full, file gone) loses the line.
-    // `file` must outlive the program (__FILE__).
     void log(Poco::Message::Priority priority, const char* file, int line, const std::string& text);
-    void log(Poco::Message::Priority priority, const char* file, int line, std::string&& text);
     void dump(Poco::Message::Priority priority, const char* file, int line, const char* text,
               const void* data, std::size_t length);
 
-    // On: every logger's lines are formatted and written on a thread of
-    // their own, and a statement only queues its line; a line of priority
-    // error or higher is written, after every line before it, before its
-    // statement returns. Off (the default): each statement writes its line;
-    // switching off writes everything queued first. Called at a program's
-    // start and clean stop.
-    static void setAsynchronous(bool enabled);
-    static bool isAsynchronous();
-
 private:
     explicit Log(const std::string& name);
-    void write(Poco::Message::Priority priority, const char* file, int line, const std::string& text);
     friend class LogPrivate;
     std::unique_ptr<LogPrivate> d;
     // Mirror of the level, read without a lock by every statement.
