@@ -356,11 +356,17 @@ public:
     // realService() with an emulated Montaro printer (profile "montaro")
     // behind a queue with our Montaro PPD. No default options: a Montaro job
     // reads them beside the service program, and the processor has its own.
+    // The printer's cancel of a job restarts it: here it is back at once, so
+    // that neither the cancelled job's end-of-job checkpoint nor the next job
+    // meets it silent (a job that meets the printer offline past its start
+    // waits for CANCEL, and a slow run, as under ThreadSanitizer, meets it).
     static std::unique_ptr<ManagedPrinterService> realMontaroService()
     {
-        return std::make_unique<ManagedPrinterService>(
+        auto service = std::make_unique<ManagedPrinterService>(
             "", "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n",
             NUVSERVICE_PROGRAM, "montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO);
+        service->printer().update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+        return service;
     }
 };
 

@@ -59,10 +59,6 @@ protected:
         return startService([](nuvemu::PrinterState& s) {
             EXPECT_TRUE(s.montaro.setOption("Laminator", true));
             s.montaro.laminatorFollowsJob = true;
-            // The cancel restarts the printer: back at once, so that the
-            // next job does not start while it is silent (a job that meets
-            // the printer offline before its card waits for CANCEL).
-            s.montaro.restartMs = 0;
         });
     }
     void setStates(const std::vector<Row>& rows)
