@@ -20,7 +20,11 @@ constexpr const char* kPattern = "%q>%d/%m-%y/%m/%d|%H:%M:%S:%i>%[logger]> %t (%
 
 LogManager::LogManager(TRMXService* application) : application_(application) {}
 
-LogManager::~LogManager() = default;
+LogManager::~LogManager()
+{
+    // The service stops: every line still queued is written.
+    nuvcore::Log::setAsynchronous(false);
+}
 
 void LogManager::start(bool console)
 {
@@ -38,6 +42,8 @@ void LogManager::start(bool console)
         watcher_ = FileWatch::watch(this, QString::fromStdString(application_->configFilePath()),
                                     [this] { _configure(); });
     }
+    // Requests never wait for the log: lines are written off their threads.
+    nuvcore::Log::setAsynchronous(true);
 }
 
 void LogManager::_configure()

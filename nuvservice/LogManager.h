@@ -7,7 +7,9 @@ class TRMXService;
 
 // Configures the shared logger from the service's properties file, follows
 // changes of that file while the service runs, and writes log levels into
-// the properties file and driver.conf. Lives on the main thread.
+// the properties file and driver.conf. Lives on the main thread. Once
+// started, the log lines are written off the threads that log them
+// (nuvcore::Log::setAsynchronous); the manager's end writes what is queued.
 class LogManager : public QObject
 {
 public:
@@ -19,7 +21,8 @@ public:
     ~LogManager() override;
 
     // Switches the service log on at 7 when driver.conf has its logs on,
-    // configures the logger and watches the properties file. Called once.
+    // configures the logger, watches the properties file and switches the
+    // asynchronous writing on. Called once.
     void start(bool console);
     // Levels 0 (off, the configured level kept) to 8; false, nothing
     // written, for any other level or when a file cannot be written.

@@ -2,12 +2,27 @@
 
 #include "LogPrivate.h"
 #include "LogRegistry.h"
+#include "LogWriter.h"
 
 #include <Poco/Format.h>
+#include <Poco/Thread.h>
+#include <Poco/Timestamp.h>
 
 #include <exception>
 
 namespace nuvcore {
+
+namespace {
+
+// Each thread fills one message for all its lines: a fresh Poco::Message
+// asks the system for the process id and allocates its fields every time.
+Poco::Message& threadMessage()
+{
+    thread_local Poco::Message message;
+    return message;
+}
+
+} // namespace
 
 Log& Log::get(const std::string& name)
 {
@@ -66,7 +81,7 @@ void Log::setPattern(const std::string& pattern)
 
 std::string Log::pattern() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     return d->chain->formatter->getProperty(Poco::PatternFormatter::PROP_PATTERN);
 }
 
@@ -78,14 +93,14 @@ void Log::setPriorityNames(const std::string& names)
 
 std::string Log::priorityNames() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     return d->chain->formatter->getProperty(Poco::PatternFormatter::PROP_PRIORITY_NAMES);
 }
 
 void Log::setConsoleOutputEnabled(bool enabled)
 {
     const bool on = d->envConsole.empty() ? enabled : LogPrivate::parseConsole(d->envConsole);
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     if (on && !d->consoleChannel) {
         d->consoleChannel = new Poco::ConsoleChannel;
         d->chain->splitter->addChannel(d->consoleChannel);
@@ -97,44 +112,44 @@ void Log::setConsoleOutputEnabled(bool enabled)
 
 bool Log::isConsoleOutputEnabled() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     return !d->consoleChannel.isNull();
 }
 
 void Log::setFilePath(const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     d->filePath = d->envFile.empty() ? path : d->envFile;
     d->setFileOutputLocked(!d->filePath.empty());
 }
 
 std::string Log::filePath() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     return d->filePathLocked();
 }
 
 void Log::setFileOutputEnabled(bool enabled)
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     d->setFileOutputLocked(enabled);
 }
 
 bool Log::isFileOutputEnabled() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     return !d->fileChannel.isNull();
 }
 
 Poco::AutoPtr<Poco::FileChannel> Log::fileOutput() const
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     return d->fileChannel;
 }
 
 void Log::setCustomLogConfiguration(std::string purgeCount)
 {
-    std::lock_guard<std::mutex> lock(d->chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(d->chain->mutex);
     d->removeFileChannelLocked();
     d->openFileChannelLocked("daily", purgeCount);
 }
@@ -144,16 +159,70 @@ void Log::log(Poco::Message::Priority priority, const char* file, int line, cons
     if (!passes(priority)) {
         return;
     }
+    write(priority, file, line, std::string(text));
+}
+
+void Log::log(Poco::Message::Priority priority, const char* file, int line, std::string&& text)
+{
+    if (!passes(priority)) {
+        return;
+    }
+    write(priority, file, line, std::move(text));
+}
+
+void Log::write(Poco::Message::Priority priority, const char* file, int line, std::string&& text)
+{
     try {
-        Poco::Message message(d->name, text, priority, LogPrivate::baseName(file), line);
+        LogChain& chain = *d->chain;
+        Poco::Message& message = threadMessage();
+        message.setSource(d->name);
+        message.setText(text);
+        message.setPriority(priority);
+        message.setTime(Poco::Timestamp());
+        message.setSourceFile(LogPrivate::baseName(file));
+        message.setSourceLine(line);
         message.set("logger", d->name);
-        std::lock_guard<std::mutex> lock(d->chain->mutex);
+        if (const Poco::Thread* thread = Poco::Thread::current()) {
+            message.setThread(thread->name());
+        }
+        if (LogWriter::instance().running()) {
+            std::string formatted;
+            {
+                std::shared_lock<std::shared_mutex> lock(chain.mutex);
+                chain.stamp(message);
+                chain.formatter->format(message, formatted);
+            }
+            chain.queue(std::move(formatted), priority <= Poco::Message::PRIO_ERROR);
+            return;
+        }
+        // Lines queued before asynchronous writing stopped come first.
+        if (chain.hasQueued()) {
+            chain.writeQueued();
+        }
+        std::lock_guard<std::shared_mutex> lock(chain.mutex);
+        chain.stamp(message);
         // Other code may have given the Poco logger of this name another channel.
-        d->logger->setChannel(d->chain->formatting);
+        d->logger->setChannel(chain.formatting);
         d->logger->log(message);
     } catch (...) {
         // A statement must never throw (most run in a destructor); the failed output loses the line.
     }
+}
+
+void Log::setAsynchronous(bool enabled)
+{
+    // The registry first, so that it outlives the writer at exit.
+    LogRegistry::instance();
+    if (enabled) {
+        LogWriter::instance().start();
+    } else {
+        LogWriter::instance().stop();
+    }
+}
+
+bool Log::isAsynchronous()
+{
+    return LogWriter::instance().running();
 }
 
 void Log::dump(Poco::Message::Priority priority, const char* file, int line, const char* text,

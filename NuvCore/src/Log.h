@@ -64,11 +64,23 @@ public:
 
     // Never throws: an output that fails (disk full, file gone) loses the line.
     void log(Poco::Message::Priority priority, const char* file, int line, const std::string& text);
+    void log(Poco::Message::Priority priority, const char* file, int line, std::string&& text);
     void dump(Poco::Message::Priority priority, const char* file, int line, const char* text,
               const void* data, std::size_t length);
 
+    // On: a statement formats its line and queues it, and one thread writes
+    // the queued lines of every logger to their outputs, a batch at a time,
+    // within about a millisecond; a line of priority error or higher is
+    // written, after every line before it, before its statement returns.
+    // Off (the default): each statement writes its line; switching off
+    // writes everything queued first, and so does the program's exit.
+    // Called at a program's start and clean stop.
+    static void setAsynchronous(bool enabled);
+    static bool isAsynchronous();
+
 private:
     explicit Log(const std::string& name);
+    void write(Poco::Message::Priority priority, const char* file, int line, std::string&& text);
     friend class LogPrivate;
     std::unique_ptr<LogPrivate> d;
     // Mirror of the level, read without a lock by every statement.

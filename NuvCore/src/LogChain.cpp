@@ -1,12 +1,147 @@
 #include "LogChain.h"
 
+#include "LogWriter.h"
+
+#include <Poco/Timestamp.h>
+#include <Poco/Timezone.h>
+
+#include <atomic>
+#include <utility>
+
 namespace nuvcore {
+
+namespace {
+
+// The zone's offset from UTC now, daylight saving included, as Poco's
+// formatter adds it: looked up again at the first line of each second.
+Poco::Timestamp::TimeDiff zoneOffset(Poco::Timestamp::TimeVal now)
+{
+    static std::atomic<Poco::Timestamp::TimeVal> validUntil{0};
+    static std::atomic<Poco::Timestamp::TimeDiff> offset{0};
+    if (now >= validUntil.load(std::memory_order_acquire)) {
+        const Poco::Timestamp::TimeDiff fresh =
+            static_cast<Poco::Timestamp::TimeDiff>(Poco::Timezone::utcOffset() + Poco::Timezone::dst()) *
+            Poco::Timestamp::resolution();
+        offset.store(fresh, std::memory_order_relaxed);
+        validUntil.store((now / Poco::Timestamp::resolution() + 1) * Poco::Timestamp::resolution(),
+                         std::memory_order_release);
+        return fresh;
+    }
+    return offset.load(std::memory_order_relaxed);
+}
+
+bool namesTheZone(const std::string& pattern)
+{
+    for (std::size_t at = pattern.find('%'); at != std::string::npos && at + 1 < pattern.size();
+         at = pattern.find('%', at + 2)) {
+        const char key = pattern[at + 1];
+        if (key == 'z' || key == 'Z' || key == 'L') {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+SpinningMutex::SpinningMutex()
+{
+    pthread_mutexattr_t attributes;
+    pthread_mutexattr_init(&attributes);
+    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_ADAPTIVE_NP);
+    pthread_mutex_init(&mutex_, &attributes);
+    pthread_mutexattr_destroy(&attributes);
+}
+
+SpinningMutex::~SpinningMutex()
+{
+    pthread_mutex_destroy(&mutex_);
+}
 
 LogChain::LogChain()
     : splitter(new Poco::SplitterChannel), formatter(new Poco::PatternFormatter(kDefaultPattern)),
       formatting(new Poco::FormattingChannel(formatter, splitter))
 {
-    formatter->setProperty(Poco::PatternFormatter::PROP_TIMES, "local");
+    setPatternLocked(kDefaultPattern);
+    LogWriter::instance().add(this);
+}
+
+LogChain::~LogChain()
+{
+    if (LogWriter::alive()) {
+        LogWriter::instance().remove(this);
+    }
+    try {
+        writeQueued();
+    } catch (...) {
+    }
+}
+
+void LogChain::stamp(Poco::Message& message) const
+{
+    if (shiftTimes_) {
+        const Poco::Timestamp time = message.getTime();
+        message.setTime(time + zoneOffset(time.epochMicroseconds()));
+    }
+}
+
+void LogChain::setPatternLocked(const std::string& pattern)
+{
+    formatter->setProperty(Poco::PatternFormatter::PROP_PATTERN, pattern);
+    shiftTimes_ = !namesTheZone(pattern);
+    formatter->setProperty(Poco::PatternFormatter::PROP_TIMES, shiftTimes_ ? "UTC" : "local");
+}
+
+void LogChain::queue(std::string&& line, bool now)
+{
+    bool first = false;
+    bool full = false;
+    {
+        std::lock_guard<SpinningMutex> lock(queueMutex_);
+        first = queued_.empty();
+        if (first) {
+            queued_ = std::move(line);
+        } else {
+            queued_ += '\n';
+            queued_ += line;
+        }
+        full = queued_.size() >= kMostQueued;
+    }
+    if (now || full) {
+        writeQueued();
+    } else if (first) {
+        LogWriter::instance().wake();
+    }
+}
+
+bool LogChain::hasQueued()
+{
+    std::lock_guard<SpinningMutex> lock(queueMutex_);
+    return !queued_.empty();
+}
+
+void LogChain::writeQueued()
+{
+    std::lock_guard<std::mutex> order(writeMutex_);
+    {
+        // The queue goes on in the emptied buffer of the last batch, whose
+        // room is kept, rather than grow a new one under the lock.
+        std::lock_guard<SpinningMutex> lock(queueMutex_);
+        writing_.swap(queued_);
+    }
+    if (writing_.empty()) {
+        return;
+    }
+    try {
+        // Each output ends the text with its own line end, as it ends one line.
+        const Poco::Message batch(std::string(), writing_, Poco::Message::PRIO_INFORMATION);
+        writing_.clear();
+        std::shared_lock<std::shared_mutex> lock(mutex);
+        splitter->log(batch);
+    } catch (...) {
+        writing_.clear();
+        throw;
+    }
 }
 
 } // namespace nuvcore

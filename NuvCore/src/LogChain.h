@@ -2,31 +2,92 @@
 
 #include <Poco/AutoPtr.h>
 #include <Poco/FormattingChannel.h>
+#include <Poco/Message.h>
 #include <Poco/PatternFormatter.h>
 #include <Poco/SplitterChannel.h>
 
+#include <cstddef>
 #include <mutex>
+#include <pthread.h>
+#include <shared_mutex>
+#include <string>
 
 namespace nuvcore {
+
+// A mutex that spins a little before it sleeps: the queue's lock is held
+// for the copy of one line, and with many threads logging, sleeping on it
+// and waking up again cost more than the line.
+class SpinningMutex
+{
+public:
+    SpinningMutex();
+    ~SpinningMutex();
+    SpinningMutex(const SpinningMutex&) = delete;
+    SpinningMutex& operator=(const SpinningMutex&) = delete;
+    void lock() { pthread_mutex_lock(&mutex_); }
+    void unlock() { pthread_mutex_unlock(&mutex_); }
+
+private:
+    pthread_mutex_t mutex_;
+};
 
 // The output chain of a root: one formatter in front of the list of outputs.
 // A root and every logger that writes through it share one chain.
 //
-// The mutex serialises the writing of a line with every change made to the
-// chain: formatter properties, outputs added or removed, and the level and
-// channel of the Poco loggers attached to it. PatternFormatter rebuilds its
-// parsed pattern in place, so a line formatted during setProperty("pattern")
-// would read a half-built pattern.
+// The mutex serialises every change made to the chain (formatter
+// properties, outputs added or removed, the level and channel of the Poco
+// loggers attached to it, taken exclusively) with the lines that use it:
+// PatternFormatter rebuilds its parsed pattern in place, so a line formatted
+// during setProperty("pattern") would read a half-built pattern. A line
+// written by its statement takes it exclusively too; a line that is only
+// queued (asynchronous writing) is formatted under a shared lock, by many
+// threads at once.
 struct LogChain
 {
     static constexpr const char* kDefaultPattern = "%q>%d/%m-%H:%M:%S:%i>%[logger]> %t (%U:%u)";
+    // Queued text past which a statement writes the queue itself rather
+    // than let it grow while the outputs fall behind.
+    static constexpr std::size_t kMostQueued = 4u << 20;
 
     LogChain();
+    // Writes what is still queued.
+    ~LogChain();
+    LogChain(const LogChain&) = delete;
+    LogChain& operator=(const LogChain&) = delete;
 
-    std::mutex mutex;
+    // Called under the mutex, shared or exclusive. Gives a message local
+    // time when the formatter prints times as UTC on the chain's behalf:
+    // Poco looks the zone up (tzset, a stat of the zone file, under a global
+    // lock) for every line, the chain once a second.
+    void stamp(Poco::Message& message) const;
+    // Sets the pattern, and the way local times are made for it. Called
+    // under the exclusive mutex.
+    void setPatternLocked(const std::string& pattern);
+
+    // Queues one formatted line; `now` writes the queue with it before the
+    // call returns (error lines).
+    void queue(std::string&& line, bool now);
+    // Writes every queued line to the outputs, in order, as one text.
+    void writeQueued();
+    bool hasQueued();
+
+    std::shared_mutex mutex;
     Poco::AutoPtr<Poco::SplitterChannel> splitter;
     Poco::AutoPtr<Poco::PatternFormatter> formatter;
     Poco::AutoPtr<Poco::FormattingChannel> formatting;
+
+private:
+    // True while the formatter prints UTC and stamp() shifts the message's
+    // time; false for a pattern that names the zone (%z, %Z) or asks for
+    // local time itself (%L), which Poco then formats as it does.
+    bool shiftTimes_ = true;
+    // Lines queued and not yet written, each but the last followed by "\n".
+    SpinningMutex queueMutex_;
+    std::string queued_;
+    // Keeps the queued texts in order on their way to the outputs, and
+    // guards the text being written.
+    std::mutex writeMutex_;
+    std::string writing_;
 };
 
 } // namespace nuvcore

@@ -85,7 +85,7 @@ LogPrivate::LogPrivate(Log& owner, const std::string& loggerName)
         chain = rootLog->d->chain;
         level = rootLog->level();
     }
-    std::lock_guard<std::mutex> lock(chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(chain->mutex);
     logger->setLevel(level);
     q.level_.store(level, std::memory_order_relaxed);
     logger->setChannel(chain->formatting);
@@ -130,7 +130,7 @@ void LogPrivate::forEachFollower(const std::function<void(LogPrivate&)>& apply) 
 void LogPrivate::applyLevel(Poco::Message::Priority priority)
 {
     const Poco::Message::Priority level = envLevel.empty() ? priority : parseLevel(envLevel);
-    std::lock_guard<std::mutex> lock(chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(chain->mutex);
     logger->setLevel(level);
     q.level_.store(level, std::memory_order_relaxed);
 }
@@ -138,13 +138,13 @@ void LogPrivate::applyLevel(Poco::Message::Priority priority)
 void LogPrivate::applyPattern(const std::string& pattern)
 {
     const std::string& effective = envPattern.empty() ? pattern : envPattern;
-    std::lock_guard<std::mutex> lock(chain->mutex);
-    chain->formatter->setProperty(Poco::PatternFormatter::PROP_PATTERN, effective);
+    std::lock_guard<std::shared_mutex> lock(chain->mutex);
+    chain->setPatternLocked(effective);
 }
 
 void LogPrivate::applyPriorityNames(const std::string& names)
 {
-    std::lock_guard<std::mutex> lock(chain->mutex);
+    std::lock_guard<std::shared_mutex> lock(chain->mutex);
     const std::string previous = chain->formatter->getProperty(Poco::PatternFormatter::PROP_PRIORITY_NAMES);
     try {
         chain->formatter->setProperty(Poco::PatternFormatter::PROP_PRIORITY_NAMES, names);

@@ -64,7 +64,7 @@ void LogStream::write() noexcept
         if (end != std::string::npos) {
             buffer_.resize(end);
         }
-        context_.logger->log(context_.priority, context_.file, context_.line, buffer_);
+        context_.logger->log(context_.priority, context_.file, context_.line, std::move(buffer_));
     } catch (...) {
         // Log::log does not throw; this only guards the destructor.
     }

@@ -31,8 +31,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -112,16 +114,17 @@ std::string expected(const std::string& id, const std::string& data)
     return R"({"id":")" + id + R"(","jsonrpc":"2.0","result":")" + data + "\"}";
 }
 
-// The running service of the whole benchmark program.
+// A running service of the benchmark program, logging at `level`.
 class Service
 {
 public:
-    Service()
-        : process_(
-              NUVSERVICE_TESTSLICES, "ServerSlice real\n",
-              "TRMXService.log = true\nTRMXService.loglevel = 4\nTRMXService.enableTelemetry = false\n"
-              "RequestServer.pipeaddr = Trmx2Server00\nResourceServer.pipeaddr = Trmx2ServerResources00\n"
-              "ServiceAddOnManager.enabled = false\n")
+    explicit Service(int level = 4)
+        : process_(NUVSERVICE_TESTSLICES, "ServerSlice real\n",
+                   "TRMXService.log = true\nTRMXService.loglevel = " + std::to_string(level) +
+                       "\nTRMXService.enableTelemetry = false\n"
+                       "RequestServer.pipeaddr = Trmx2Server00\nResourceServer.pipeaddr = "
+                       "Trmx2ServerResources00\n"
+                       "RequestServer.tcpport = 0\nServiceAddOnManager.enabled = false\n")
     {
         pid_ = process_.start();
         up_ = pid_ > 0 &&
@@ -148,6 +151,23 @@ Service& service()
 {
     static Service running;
     return running;
+}
+
+// The level the service is installed with, and the level of the tests' service.
+constexpr int kInstalledLevel = 7;
+// The tests' level is the one of their service's properties.
+int testsLevel()
+{
+    const std::string_view properties(nuvtest::ServiceProcess::kProperties);
+    const std::size_t at = properties.find("loglevel = ");
+    return at == std::string_view::npos ? 8 : properties[at + 11] - '0';
+}
+
+Service& serviceAt(int level)
+{
+    static Service installed(kInstalledLevel);
+    static Service tests(testsLevel());
+    return level == kInstalledLevel ? installed : tests;
 }
 
 long procValue(pid_t pid, const std::string& file, const std::string& key)
@@ -324,6 +344,95 @@ void BM_EchoAgainstCupsdGetPrinterAttributes(benchmark::State& state)
     state.counters["echo_to_cupsd"] = echoRate / cupsdRate;
 }
 BENCHMARK(BM_EchoAgainstCupsdGetPrinterAttributes)->Arg(0)->Arg(1)->UseRealTime();
+
+// ECHO.Echo round trips at the service's installed log level and at the
+// tests' level (range(0)), from range(1) clients at once on a connection
+// each, beside the private cupsd answering ipptool's Get-Printer-Attributes
+// in the same run: both rates, their ratio and the round trips' p50 and p99.
+void BM_EchoAtLogLevelBesideCupsd(benchmark::State& state)
+{
+    Service& running = serviceAt(static_cast<int>(state.range(0)));
+    const int clients = static_cast<int>(state.range(1));
+    if (!running.up()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
+    if (!cupsd().unavailable().empty()) {
+        state.SkipWithError(("no private cupsd: " + cupsd().unavailable()).c_str());
+        return;
+    }
+    constexpr int kCupsdRequests = 2000;
+    constexpr int kEchoesPerClient = 40000;
+    for (auto _ : state) {
+        http_t* http = httpConnect2(cupsd().socketPath().c_str(), 631, nullptr, AF_LOCAL,
+                                    HTTP_ENCRYPTION_NEVER, 1, 10000, nullptr);
+        if (http == nullptr) {
+            state.SkipWithError("cannot connect to the private cupsd");
+            return;
+        }
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                         "/printers/%s", Cupsd::kQueue);
+        const auto cupsdStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCupsdRequests; ++i) {
+            if (!getPrinterAttributes(http, uri, false)) {
+                httpClose(http);
+                state.SkipWithError("cupsd did not answer successful-ok");
+                return;
+            }
+        }
+        const double cupsdSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - cupsdStart).count();
+        httpClose(http);
+
+        std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+        std::atomic<long> errors{0};
+        std::vector<std::thread> threads;
+        const auto echoStart = std::chrono::steady_clock::now();
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back([&, c] {
+                Connection connection(running.socket());
+                auto& mine = latencies[static_cast<std::size_t>(c)];
+                mine.reserve(kEchoesPerClient);
+                for (int i = 0; i < kEchoesPerClient; ++i) {
+                    const double micros =
+                        echoRoundTrip(connection, static_cast<std::int64_t>(c) * 1000000 + i);
+                    if (micros < 0) {
+                        ++errors;
+                        return;
+                    }
+                    mine.push_back(micros);
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        const double echoSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - echoStart).count();
+        if (errors.load() != 0) {
+            state.SkipWithError("wrong reply");
+            return;
+        }
+        std::vector<double> all;
+        for (const auto& mine : latencies)
+            all.insert(all.end(), mine.begin(), mine.end());
+        std::sort(all.begin(), all.end());
+        const double cupsdRate = kCupsdRequests / cupsdSeconds;
+        const double echoRate = static_cast<double>(all.size()) / echoSeconds;
+        state.counters["log_level"] = static_cast<double>(state.range(0));
+        state.counters["clients"] = clients;
+        state.counters["echo_per_s"] = echoRate;
+        state.counters["cupsd_per_s"] = cupsdRate;
+        state.counters["echo_to_cupsd"] = echoRate / cupsdRate;
+        state.counters["p50_us"] = all[all.size() / 2];
+        state.counters["p99_us"] = all[all.size() * 99 / 100];
+    }
+}
+BENCHMARK(BM_EchoAtLogLevelBesideCupsd)
+    ->ArgsProduct({{kInstalledLevel, testsLevel()}, {1, 8}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 #endif
 
 void BM_LargeRequestInKilobytePieces(benchmark::State& state)

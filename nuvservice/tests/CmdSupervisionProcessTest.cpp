@@ -192,8 +192,10 @@ TEST_F(CmdSupervisionProcessTest, LibraryInAutomaticModeSendsThroughTheService)
     connection->close();
     EXPECT_EQ(countOf("Xnuv"), 1);
 
-    const std::string log =
-        nuvtest::readFile(service_->service().root().real("/opt/nuvara/var/log/Requests.log"));
+    // The request log is written beside the answers: its lines come soon after.
+    const std::string path = service_->service().root().real("/opt/nuvara/var/log/Requests.log");
+    nuvtest::pollUntil([&] { return nuvtest::readFile(path).find("CMD.SendCommand") != std::string::npos; });
+    const std::string log = nuvtest::readFile(path);
     const std::size_t echo = log.find("Request> {");
     const std::size_t echoMethod = log.find("ECHO.Echo");
     const std::size_t command = log.find("CMD.SendCommand", echoMethod == std::string::npos ? 0 : echoMethod);

@@ -173,9 +173,11 @@ TEST_F(LogManagerTest, WatcherFollowsTheFile)
     writeProperties("TRMXService.log = true\nTRMXService.loglevel = 8\n");
     ASSERT_TRUE(waitFor([&] { return rootLog.level() == Poco::Message::PRIO_TRACE; }));
     nuvcore::LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__).log("trace after the change");
-    EXPECT_NE(
-        nuvtest::readFile(root.real("/opt/nuvara/var/log/nuvservice.log")).find("trace after the change"),
-        std::string::npos);
+    // The service's lines are written off the logging thread: soon after.
+    EXPECT_TRUE(waitFor([&] {
+        return nuvtest::readFile(root.real("/opt/nuvara/var/log/nuvservice.log"))
+                   .find("trace after the change") != std::string::npos;
+    }));
 
     // The rewrite replaces the file: the watch must follow it.
     ASSERT_TRUE(manager.setLevel(0));
@@ -183,4 +185,28 @@ TEST_F(LogManagerTest, WatcherFollowsTheFile)
     ASSERT_TRUE(manager.setLevel(4));
     EXPECT_TRUE(waitFor([&] { return rootLog.level() == Poco::Message::PRIO_WARNING; }));
     rootLog.setFileOutputEnabled(false);
+}
+
+// Started, the manager has the lines written off the logging threads; its
+// end, at the service's clean stop, writes every line still queued.
+TEST_F(LogManagerTest, EveryLineIsWrittenByTheManagersEnd)
+{
+    writeProperties("TRMXService.log = true\nTRMXService.loglevel = 7\n");
+    nuvtest::writeFile(driver, "KVDDRVK = 0\nKVDLM = 0\n");
+    {
+        LogManager manager(&application);
+        manager.start(false);
+        EXPECT_TRUE(nuvcore::Log::isAsynchronous());
+        for (int i = 0; i < 5000; ++i)
+            NUV_LOG("NuvService", Poco::Message::PRIO_DEBUG) << "queued line " << i;
+    }
+    EXPECT_FALSE(nuvcore::Log::isAsynchronous());
+    const std::string log = nuvtest::readFile(root.real("/opt/nuvara/var/log/nuvservice.log"));
+    std::size_t count = 0;
+    for (std::size_t at = log.find("queued line "); at != std::string::npos;
+         at = log.find("queued line ", at + 1))
+        ++count;
+    EXPECT_EQ(count, 5000u);
+    EXPECT_NE(log.find("queued line 4999 ("), std::string::npos);
+    nuvcore::Log::get("").setFileOutputEnabled(false);
 }

@@ -173,8 +173,11 @@ TEST_F(PrintServiceProcessTest, SessionItemsInTheResourceSlice)
 
     EXPECT_EQ(setBitmap("back", file).result, "OK");
     EXPECT_EQ(ask("Print", R"({"session":"JOB000001"})").result, "OK");
-    EXPECT_EQ(printCalls(), (std::vector<std::string>{"AddJob", "SetOptions", "SetBitmap", "PrintFace",
-                                                      "SetBitmap", "PrintFace"}));
+    // The service writes its log beside its answers: its lines come soon after.
+    const std::vector<std::string> calls{"AddJob",    "SetOptions", "SetBitmap",
+                                         "PrintFace", "SetBitmap",  "PrintFace"};
+    nuvtest::pollUntil([&] { return printCalls() == calls; });
+    EXPECT_EQ(printCalls(), calls);
     EXPECT_EQ(items().size(), 4u);
     EXPECT_EQ(ask("End", R"({"session":"JOB000001"})").result, "OK");
     EXPECT_TRUE(items().empty());
@@ -191,8 +194,11 @@ TEST_F(PrintServiceProcessTest, DuplexCardsOfOneSession)
     ASSERT_EQ(setBitmap("front", printtest::bmp24(1016, 648, 0x30)).code, 0);
     ASSERT_EQ(setBitmap("back", printtest::bmp24(1016, 648, 0x80)).code, 0);
     EXPECT_EQ(ask("Print", R"({"session":"JOB000001"})").result, "OK") << service_->sliceLog();
-    EXPECT_EQ(printCalls(), (std::vector<std::string>{"AddJob", "SetOptions", "SetBitmap", "PrintFace",
-                                                      "SetBitmap", "PrintFace"}));
+    // The service writes its log beside its answers: its lines come soon after.
+    const std::vector<std::string> calls{"AddJob",    "SetOptions", "SetBitmap",
+                                         "PrintFace", "SetBitmap",  "PrintFace"};
+    nuvtest::pollUntil([&] { return printCalls() == calls; });
+    EXPECT_EQ(printCalls(), calls);
     EXPECT_TRUE(delivered(1)) << cardsDelivered() << "\n" << service_->sliceLog();
     // A second Print of the session prints a second card.
     EXPECT_EQ(ask("Print", R"({"session":"JOB000001"})").result, "OK") << service_->sliceLog();
