@@ -7,6 +7,7 @@
 #include "nuvprint/print/job/monitor/ILanguageMonitor.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "processor/IJobProcessor.h"
+#include "slice/ErrorCode.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
 #include "transversal/IProviderTransversalObject.h"
@@ -18,6 +19,8 @@
 #include <sstream>
 
 namespace slice::print::job {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -82,17 +85,17 @@ int AbstractJobSupervisor::guarded(const char* operation, int neededState, const
 {
     logEntry(operation);
     if (state_ == 0) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (!mutex_.tryLock()) {
-        return 59;
+        return ErrorCode::kPrintActionInProgress;
     }
     std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
     if (state_ == 3) {
-        return 59;
+        return ErrorCode::kPrintActionInProgress;
     }
     if (state_ != neededState) {
-        return 64;
+        return ErrorCode::kPrintError;
     }
     return work();
 }
@@ -127,11 +130,11 @@ int AbstractJobSupervisor::Initialize(Poco::Event* interruptEvent, const std::st
         }
     }
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     line(Poco::Message::PRIO_DEBUG, __LINE__)
         << "[SlicePrint] [AbstractJobSupervisor::Initialize] [fail] [deviceName: " << deviceName_ << "]";
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, const char* className)
@@ -158,7 +161,7 @@ int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, 
         } else {
             languageMonitorReady_ = true;
             const int ready = InitializePrintJobProcessor();
-            if (ready != 1) {
+            if (ready != ErrorCode::kFailed) {
                 return ready;
             }
         }
@@ -166,7 +169,7 @@ int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, 
     languageMonitorReady_ = false;
     tracedDelete(languageMonitor_);
     tracedDelete(unexpectedEventManager_);
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void AbstractJobSupervisor::CommonCreatePrintJobProcessor(int processorType, int printerFamily)
@@ -189,16 +192,16 @@ int AbstractJobSupervisor::CommonInitializePrintJobProcessor(std::string& defaul
         << "[SlicePrint] [AbstractJobSupervisor::CommonInitializePrintJobProcessor] [Initialize "
            "PrintJobProcessor] [deviceName: "
         << deviceName_ << "]";
-    int result = 1;
+    int result = ErrorCode::kFailed;
     if (processor_ != nullptr && languageMonitor_ != nullptr &&
         processor_->initialize(languageMonitor_->GetWriterCallblack()) == 0) {
         if (defaultOptions.empty()) {
-            result = 0;
+            result = ErrorCode::kOk;
         } else if (processor_->setDefaultOptions(&defaultOptions) == 0) {
             if (jobDataCollector_ != nullptr) {
                 jobDataCollector_->setDefaultOptions(defaultOptions);
             }
-            result = 0;
+            result = ErrorCode::kOk;
         }
     }
     if (jobDataCollector_ != nullptr && unexpectedEventManager_ != nullptr) {
@@ -217,20 +220,20 @@ int AbstractJobSupervisor::CommonPrintJobProcessorStep(const char* className, in
     if (!languageMonitorReady_) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << prefix << "[Create PrintJobProcessor] [fail1] " << device;
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (processorType >= 0) {
         CommonCreatePrintJobProcessor(processorType, printerFamily);
         std::string options = defaultOptions();
         if (CommonInitializePrintJobProcessor(options) == 0) {
-            return 0;
+            return ErrorCode::kOk;
         }
     } else {
         line(Poco::Message::PRIO_DEBUG, __LINE__) << prefix << "[Create PrintJobProcessor] " << device;
     }
     tracedDelete(processor_);
     line(Poco::Message::PRIO_ERROR, __LINE__) << prefix << "[Create PrintJobProcessor] [fail2] " << device;
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 std::string AbstractJobSupervisor::getOptionsContent(std::string path)
@@ -265,7 +268,7 @@ int AbstractJobSupervisor::PrintFace()
 {
     return guarded("PrintFace", 2, [this] {
         printing_ = true;
-        const int result = processor_ != nullptr ? processor_->processNewFace() : 1;
+        const int result = processor_ != nullptr ? processor_->processNewFace() : int{ErrorCode::kFailed};
         printing_ = false;
         if (jobDataCollector_ != nullptr) {
             jobDataCollector_->incrProcessFace(result != 0);
@@ -301,7 +304,7 @@ int AbstractJobSupervisor::SetUnexpectedEventAction(nuvcore::type::UnexpectedEve
 {
     logEntry("SetUnexpectedEventAction");
     if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return unexpectedEventManager_->SetEventAction(event, action);
 }
@@ -311,7 +314,7 @@ int AbstractJobSupervisor::GetUnexpectedEventActions(nuvcore::type::UnexpectedEv
 {
     logEntry("GetUnexpectedEventActions");
     if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return unexpectedEventManager_->GetEventActions(event, actions);
 }

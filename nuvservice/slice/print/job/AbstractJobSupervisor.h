@@ -46,7 +46,8 @@ class AbstractJobSupervisor : public IJobSupervisor
 public:
     AbstractJobSupervisor(nuvcore::transversal::IProviderTransversalObject* provider, JobParts parts);
     // Ends a started document, then frees the processor, the language
-    // monitor and the unexpected-event manager; calls arriving meanwhile get 59.
+    // monitor and the unexpected-event manager; calls arriving meanwhile get
+    // kPrintActionInProgress (59).
     ~AbstractJobSupervisor() override;
     AbstractJobSupervisor(const AbstractJobSupervisor&) = delete;
     AbstractJobSupervisor& operator=(const AbstractJobSupervisor&) = delete;
@@ -65,12 +66,12 @@ public:
     int SetOptions(unsigned char* data, unsigned int length) override;
     int SetOptionsByResource(const std::string* resourceId, bool autoDelete) override;
     // The raw images are whole BMP files; one whose pixels are not all in
-    // `length` is refused with 64.
+    // `length` is refused with kPrintError (64).
     int SetBitmap(unsigned char* data, unsigned int length) override;
     int SetOverlay(unsigned char* data, unsigned int length) override;
     int SetOverlayByResource(const std::string* resourceId, bool autoDelete) override;
     int SetBlack(unsigned char* data, unsigned int length) override;
-    // Not accepted: 1.
+    // Not accepted: kFailed (1).
     int SetUv(unsigned char* data, unsigned int length) override;
     int SetBlackByResource(const std::string* resourceId, bool autoDelete) override;
     int SetUvByResource(const std::string* resourceId, bool autoDelete) override;
@@ -80,7 +81,7 @@ public:
     int SetPassthroughData(unsigned char* data, unsigned int length) override;
     int SetPassthroughDataByResource(const std::string* resourceId, bool autoDelete) override;
     int SetTextRectangleByResource(const std::string* resourceId, bool autoDelete) override;
-    // Not accepted from raw data: 64 in the document.
+    // Not accepted from raw data: kPrintError (64) in the document.
     int SetPublicDevmode(unsigned char* data, unsigned int length) override;
     int SetPublicDevmodeByResource(const std::string* resourceId, bool autoDelete) override;
     int SetColorProfile(unsigned char* data, unsigned int length) override;
@@ -97,7 +98,7 @@ public:
     bool IsRequiredParametersDefined() const;
 
 protected:
-    // Family hooks, run under the supervisor's lock in state 0: 0 when ready.
+    // Family hooks, run under the supervisor's lock in state 0: kOk when ready.
     virtual int Initialize() = 0;
     virtual int InitializePrintJobProcessor() = 0;
 
@@ -138,8 +139,9 @@ private:
         Uv,
     };
 
-    // The frame of the locked operations: 1 not initialised, 59 busy or
-    // destroying, 64 another state than `neededState`, else work()'s result.
+    // The frame of the locked operations: kFailed not initialised,
+    // kPrintActionInProgress busy or destroying, kPrintError another state
+    // than `neededState`, else work()'s result.
     int guarded(const char* operation, int neededState, const std::function<int()>& work);
     void logEntry(const char* operation) const;
 
@@ -152,7 +154,7 @@ private:
     // Lists the context (taking it over) and hands its bundle to the
     // processor: the processor's result.
     int deliver(nuvcore::Bundle::Type type, Processor target, JobBundleContext* context);
-    // deliver() of the encoder's record; 64 (logged) when it could not be encoded.
+    // deliver() of the encoder's record; kPrintError (logged) when it could not be encoded.
     int deliverEncoded(const char* operation, nuvcore::Bundle::Type type, Processor target,
                        nuvcore::BufferBundleEncoder& encoder, bool encoded);
 
