@@ -51,11 +51,11 @@ AbstractJobSupervisor::~AbstractJobSupervisor()
            "[Object LifeLine] [Start destruction : AbstractJobSupervisor ("
         << static_cast<const void*>(this) << ")]";
     nuvcore::LifeLine::startDestruct(typeid(AbstractJobSupervisor), this);
-    if (state_ == 2) {
+    if (state_ == State::DocStarted) {
         EndDoc();
     }
     Poco::Mutex::ScopedLock teardown(mutex_);
-    state_ = 3;
+    state_ = State::Destroying;
     languageMonitorReady_ = false;
     tracedDelete(processor_);
     tracedDelete(languageMonitor_);
@@ -81,17 +81,17 @@ void AbstractJobSupervisor::logEntry(const char* operation) const
         << "[SlicePrint] [AbstractJobSupervisor::" << operation << "] [deviceName: " << deviceName_ << "]";
 }
 
-int AbstractJobSupervisor::guarded(const char* operation, int neededState, const std::function<int()>& work)
+int AbstractJobSupervisor::guarded(const char* operation, State neededState, const std::function<int()>& work)
 {
     logEntry(operation);
-    if (state_ == 0) {
+    if (state_ == State::NotInitialized) {
         return ErrorCode::kFailed;
     }
     if (!mutex_.tryLock()) {
         return ErrorCode::kPrintActionInProgress;
     }
     std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
-    if (state_ == 3) {
+    if (state_ == State::Destroying) {
         return ErrorCode::kPrintActionInProgress;
     }
     if (state_ != neededState) {
@@ -110,7 +110,7 @@ int AbstractJobSupervisor::Initialize(Poco::Event* interruptEvent, const std::st
         << (deviceName != nullptr ? *deviceName : std::string()) << "]";
     bool locked = true;
     while (!mutex_.tryLock()) {
-        if (state_ == 3) {
+        if (state_ == State::Destroying) {
             locked = false;
             break;
         }
@@ -118,18 +118,18 @@ int AbstractJobSupervisor::Initialize(Poco::Event* interruptEvent, const std::st
     }
     if (locked) {
         std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
-        if (state_ == 0) {
+        if (state_ == State::NotInitialized) {
             interruptEvent_ = interruptEvent;
             outSliceEntryPoint_ = outSliceEntryPoint;
             jobObservable_ = jobObservable;
             jobData_ = jobData;
             deviceName_ = deviceName != nullptr ? *deviceName : std::string();
             if (IsRequiredParametersDefined() && Initialize() == 0) {
-                state_ = 1;
+                state_ = State::Initialized;
             }
         }
     }
-    if (state_ == 1) {
+    if (state_ == State::Initialized) {
         return ErrorCode::kOk;
     }
     line(Poco::Message::PRIO_DEBUG, __LINE__)
@@ -252,10 +252,10 @@ std::string AbstractJobSupervisor::getOptionsContent(std::string path)
 
 int AbstractJobSupervisor::StartDoc()
 {
-    return guarded("StartDoc", 1, [this] {
+    return guarded("StartDoc", State::Initialized, [this] {
         const int result = languageMonitor_->StartDoc();
         if (result == 0) {
-            state_ = 2;
+            state_ = State::DocStarted;
             if (jobDataCollector_ != nullptr) {
                 jobDataCollector_->onStartDoc();
             }
@@ -266,7 +266,7 @@ int AbstractJobSupervisor::StartDoc()
 
 int AbstractJobSupervisor::PrintFace()
 {
-    return guarded("PrintFace", 2, [this] {
+    return guarded("PrintFace", State::DocStarted, [this] {
         printing_ = true;
         const int result = processor_ != nullptr ? processor_->processNewFace() : int{ErrorCode::kFailed};
         printing_ = false;
@@ -279,7 +279,7 @@ int AbstractJobSupervisor::PrintFace()
 
 int AbstractJobSupervisor::EndDoc()
 {
-    return guarded("EndDoc", 2, [this] {
+    return guarded("EndDoc", State::DocStarted, [this] {
         // The processor writes the end of the print data into the monitor.
         tracedDelete(processor_);
         if (jobDataCollector_ != nullptr) {
@@ -289,21 +289,22 @@ int AbstractJobSupervisor::EndDoc()
         // The processor is gone, so nothing reads the bundles any more: their
         // read locks go also when the printer refused the end of the document.
         ResetBundlesList();
-        state_ = 0;
+        state_ = State::NotInitialized;
         return result;
     });
 }
 
 bool AbstractJobSupervisor::IsPrintJobTaskPrinting()
 {
-    return (state_ == 1 || state_ == 2) && printing_;
+    return (state_ == State::Initialized || state_ == State::DocStarted) && printing_;
 }
 
 int AbstractJobSupervisor::SetUnexpectedEventAction(nuvcore::type::UnexpectedEventEnum event,
                                                     nuvcore::type::ActionEventTypeEnum action)
 {
     logEntry("SetUnexpectedEventAction");
-    if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
+    if (state_ == State::NotInitialized || state_ == State::Destroying ||
+        unexpectedEventManager_ == nullptr) {
         return ErrorCode::kFailed;
     }
     return unexpectedEventManager_->SetEventAction(event, action);
@@ -313,7 +314,8 @@ int AbstractJobSupervisor::GetUnexpectedEventActions(nuvcore::type::UnexpectedEv
                                                      std::vector<nuvcore::type::ActionEventTypeEnum>* actions)
 {
     logEntry("GetUnexpectedEventActions");
-    if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
+    if (state_ == State::NotInitialized || state_ == State::Destroying ||
+        unexpectedEventManager_ == nullptr) {
         return ErrorCode::kFailed;
     }
     return unexpectedEventManager_->GetEventActions(event, actions);

@@ -37,8 +37,7 @@ namespace slice::print::job {
 // The behaviour of every family's job supervisor: one document (StartDoc,
 // the Set operations and one PrintFace per face, EndDoc), its bundles kept
 // in a list until the document ends, handed at once to the print-data
-// processor whose writer is the family's language monitor. States: 0 not
-// initialised, 1 initialised, 2 document started, 3 being destroyed. A
+// processor whose writer is the family's language monitor (see State). A
 // family supplies the two hooks that create the unexpected-event manager,
 // the language monitor and the processor.
 class AbstractJobSupervisor : public IJobSupervisor
@@ -60,7 +59,7 @@ public:
     // Frees the processor (its end of document reaches the monitor first),
     // has the job's record sent, ends the monitor's document and drops the
     // bundles (releasing their resources) whatever the monitor answered;
-    // back to state 0 with the monitor's result.
+    // back to NotInitialized with the monitor's result.
     int EndDoc() override;
     int PrintFace() override;
     int SetOptions(unsigned char* data, unsigned int length) override;
@@ -92,13 +91,23 @@ public:
     int GetUnexpectedEventActions(nuvcore::type::UnexpectedEventEnum* event,
                                   std::vector<nuvcore::type::ActionEventTypeEnum>* actions) override;
 
-    bool IsInitialized() const { return state_ != 0; }
-    bool IsDocStarted() const { return state_ == 2; }
-    bool IsDestroying() const { return state_ == 3; }
+    // The supervisor's states, in the order a document goes through them.
+    enum class State : int
+    {
+        NotInitialized = 0,
+        Initialized = 1,
+        DocStarted = 2, // StartDoc succeeded; EndDoc goes back to NotInitialized
+        Destroying = 3,
+    };
+
+    bool IsInitialized() const { return state_ != State::NotInitialized; }
+    bool IsDocStarted() const { return state_ == State::DocStarted; }
+    bool IsDestroying() const { return state_ == State::Destroying; }
     bool IsRequiredParametersDefined() const;
 
 protected:
-    // Family hooks, run under the supervisor's lock in state 0: kOk when ready.
+    // Family hooks, run under the supervisor's lock while not initialised: kOk
+    // when ready.
     virtual int Initialize() = 0;
     virtual int InitializePrintJobProcessor() = 0;
 
@@ -142,7 +151,7 @@ private:
     // The frame of the locked operations: kFailed not initialised,
     // kPrintActionInProgress busy or destroying, kPrintError another state
     // than `neededState`, else work()'s result.
-    int guarded(const char* operation, int neededState, const std::function<int()>& work);
+    int guarded(const char* operation, State neededState, const std::function<int()>& work);
     void logEntry(const char* operation) const;
 
     int setRawData(const char* operation, nuvcore::Bundle::Type type, Processor target, unsigned char* data,
@@ -167,7 +176,7 @@ private:
     // Pushes a Resource slice method with the id as in-object: 0 or its answer.
     int pushResource(nuvcore::slice::SliceMethodType method, const std::string& resourceId, Poco::Any* out);
 
-    std::atomic<int> state_{0};
+    std::atomic<State> state_{State::NotInitialized};
     nuvcore::transversal::IProviderTransversalObject* transversalProvider_;
     JobParts parts_;
     Poco::Event* interruptEvent_ = nullptr;

@@ -127,7 +127,7 @@ int AbstractJobSupervisor::deliverEncoded(const char* operation, Type type, Proc
 int AbstractJobSupervisor::setRawData(const char* operation, Type type, Processor target, unsigned char* data,
                                       unsigned int length, int track)
 {
-    return guarded(operation, 2, [&] {
+    return guarded(operation, State::DocStarted, [&] {
         nuvcore::BufferBundleEncoder encoder(false);
         const bool encoded = track >= 0
                                  ? encoder.digest(type, static_cast<unsigned char>(track), data, length)
@@ -147,7 +147,7 @@ int AbstractJobSupervisor::setImgRawData(const char* operation, unsigned char* d
     } else if (type != nuvcore::Bundle::BITMAP) {
         return ErrorCode::kFailed;
     }
-    return guarded(operation, 2, [&]() -> int {
+    return guarded(operation, State::DocStarted, [&]() -> int {
         // The reader refuses pixels that lie past `size` before it copies any.
         nuvcore::util::bmp::BmpReader image;
         if (data == nullptr || !image.load(data, size)) {
@@ -167,7 +167,7 @@ int AbstractJobSupervisor::setImgRawData(const char* operation, unsigned char* d
 int AbstractJobSupervisor::setByResource(const char* operation, Type type, Processor target,
                                          const std::string* resourceId, bool autoDelete)
 {
-    return guarded(operation, 2, [&]() -> int {
+    return guarded(operation, State::DocStarted, [&]() -> int {
         nuvcore::Bundle* bundle = nullptr;
         if (resourceId == nullptr || !GetBundleWithLock(*resourceId, &bundle)) {
             line(Poco::Message::PRIO_WARNING, __LINE__)
@@ -270,7 +270,7 @@ int AbstractJobSupervisor::SetTextRectangleByResource(const std::string* resourc
 
 int AbstractJobSupervisor::SetPublicDevmode(unsigned char*, unsigned int)
 {
-    return guarded("SetPublicDevmode", 2, [] { return ErrorCode::kPrintError; });
+    return guarded("SetPublicDevmode", State::DocStarted, [] { return ErrorCode::kPrintError; });
 }
 
 int AbstractJobSupervisor::SetPublicDevmodeByResource(const std::string* resourceId, bool autoDelete)
