@@ -28,10 +28,14 @@ enum ErrorCode : std::int32_t
 
     // Devices list (Devices slice).
     kDevicesStartFailed = 10,
+    kDevicesAddFailed = 12,
+    kDevicesAddInvalidData = 13, // a key the list needs is empty or missing
+    kDevicesRemoveFailed = 14,
     kDevicesGetListFailed = 15,
     kDevicesGetNotifInfoFailed = 16,
     kDevicesInvalidParameters = 17,
     kDevicesDeviceNotFound = 18,
+    kDevicesUpdateManagedModeFailed = 19,
 
     // Printer sessions, claims and status (Device slice).
     kDeviceNotFound = 21,
