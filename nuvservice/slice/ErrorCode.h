@@ -39,10 +39,12 @@ enum ErrorCode : std::int32_t
 
     // Printer sessions, claims and status (Device slice).
     kDeviceNotFound = 21,
-    kDeviceInvalidOperation = 22,
-    kDeviceInvalidParameters = 23,
+    kDeviceInvalidOperation = 22,  // the printer is not supervised
+    kDeviceInvalidParameters = 23, // sessions and send: objects or keys refused
     kDeviceNoCommunication = 25,
     kDeviceSendFailed = 33,
+    kDeviceInfoInvalidParameters = 37,   // information collection: objects or keys refused
+    kDeviceStatusInvalidParameters = 41, // the other methods: objects or keys refused
 
     // Print jobs (Print slice, job supervisors and what they drive).
     kPrintActionInProgress = 59, // another call holds the job, or it is being destroyed
