@@ -59,7 +59,8 @@ enum ErrorCode : std::int32_t
     kResourceUpdateRefused = 76,
     kResourceNotFound = 77,
     kResourceLocked = 78,
-    kResourceNotPossible = 80, // not for this resource (persistent, or not locked)
+    kResourceInvalidParameters = 79, // a device event of the wrong type
+    kResourceNotPossible = 80,       // not for this resource (persistent, or not locked)
 
     // Reporting slice.
     kReportingJobEventInvalid = 81,
