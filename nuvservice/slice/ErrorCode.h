@@ -47,7 +47,15 @@ enum ErrorCode : std::int32_t
     kDeviceStatusInvalidParameters = 41, // the other methods: objects or keys refused
 
     // Print jobs (Print slice, job supervisors and what they drive).
-    kPrintActionInProgress = 59, // another call holds the job, or it is being destroyed
+    kPrintGetJobsListFailed = 50,
+    kPrintInvalidParameters = 51,
+    kPrintDeviceNotFound = 52,
+    kPrintJobFailed = 53,            // the new job has no supervisor
+    kPrintJobParametersMissing = 54, // no printer name
+    kPrintSessionInProgress = 56,    // the printer has a job already
+    kPrintNoSession = 57,            // no job on the printer
+    kPrintInvalidSession = 58,       // no such job, or its supervisor cannot be taken
+    kPrintActionInProgress = 59,     // another call holds the job, or it is being destroyed
     kPrintJobCanceled = 62,
     kPrintError = 64,               // the job's state or data does not allow the operation
     kPrintNoEventWaiting = 65,      // no unexpected event waits for an action
