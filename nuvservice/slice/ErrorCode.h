@@ -22,8 +22,10 @@ enum ErrorCode : std::int32_t
     // Request servers (Server slice).
     kServerStartFailed = 3,
     kServerStopFailed = 4,
+    kServerSetParameterFailed = 5,
     kServerRunning = 6,          // a parameter cannot change while the server runs
     kServerParameterInvalid = 7, // the parameter's value is refused
+    kServerGetParameterFailed = 8,
     kServerParameterKeyInvalid = 9,
 
     // Devices list (Devices slice).
