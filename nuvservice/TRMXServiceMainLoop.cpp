@@ -9,6 +9,7 @@
 #include "interslice/com/ComManagerFactory.h"
 #include "interslice/com/IComManager.h"
 #include "interslice/com/object/ObjectManagerFactory.h"
+#include "slice/ErrorCode.h"
 #include "slice/SliceEntryPointFactory.h"
 #include "slice/SliceNames.h"
 #include "slice/server/request/sdk/AddOnService.h"
@@ -24,6 +25,8 @@
 #include <thread>
 
 namespace {
+
+using nuvcore::ErrorCode;
 
 // The service's own lines, with the line of the statement that wrote them.
 #define SERVICE_LOG(priority, text) nuvcore::LogMessage("NuvService", priority, __FILE__, __LINE__).log(text)
@@ -47,11 +50,11 @@ int pushDirect(nuvcore::IObjectManager* registry, slice::ISliceEntryPoint* entry
                nuvcore::slice::SliceMethodType method)
 {
     if (registry == nullptr || entryPoint == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     Poco::Any out;
     std::string outId;
     if (registry->Register(&out, &outId) != 0)
-        return 1;
+        return ErrorCode::kFailed;
     const int answer = static_cast<nuvcore::slice::IInSliceEntryPoint*>(entryPoint)->Push(method, "", outId);
     if (answer == 0)
         registry->Delete(&out);

@@ -6,6 +6,7 @@
 #include "interslice/com/IComProxy.h"
 #include "print/Global.h"
 #include "print/IJobEvent.h"
+#include "slice/ErrorCode.h"
 #include "slice/SliceDevice_Info_BaseObject.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
 #include "slice/SlicesDevices_Mcl_BaseObject.h"
@@ -32,6 +33,8 @@ class DevicesEvent;
 
 namespace slice {
 
+using nuvcore::ErrorCode;
+
 namespace {
 
 using nuvcore::slice::SliceMethodType;
@@ -42,14 +45,14 @@ constexpr const char* kPushPrefix = "[TRMXSlDevice] [DeviceSliceEntryPoint::Push
 constexpr const char* kPublishedName = "DeviceSliceManager";
 constexpr int kDefaultSessionTimeout = 45;
 
-constexpr int kNoHandler = 1;
-constexpr int kRefused = 1;
-constexpr int kUnknownPrinter = 21;
-constexpr int kNotManaged = 22;
-constexpr int kMclObjects = 23;
-constexpr int kOffline = 25;
-constexpr int kInfColObjects = 37;
-constexpr int kObjects = 41;
+constexpr int kNoHandler = ErrorCode::kFailed;
+constexpr int kRefused = ErrorCode::kFailed;
+constexpr int kUnknownPrinter = ErrorCode::kDeviceNotFound;
+constexpr int kNotManaged = ErrorCode::kDeviceInvalidOperation;
+constexpr int kMclObjects = ErrorCode::kDeviceInvalidParameters;
+constexpr int kOffline = ErrorCode::kDeviceNoCommunication;
+constexpr int kInfColObjects = ErrorCode::kDeviceInfoInvalidParameters;
+constexpr int kObjects = ErrorCode::kDeviceStatusInvalidParameters;
 
 nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine)
 {
@@ -114,7 +117,7 @@ DeviceSliceEntryPoint::~DeviceSliceEntryPoint()
 int DeviceSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     if (proxy == nullptr || manager_ != nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     proxy_ = proxy;
     nuvcore::transversal::IProviderTransversalObject* view = provider_;
@@ -125,7 +128,7 @@ int DeviceSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
     if (provider_ != nullptr) {
         provider_->AddItem(kPublishedName, static_cast<void*>(manager_.get()));
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void DeviceSliceEntryPoint::InterruptCommunication() {}
@@ -134,7 +137,7 @@ int DeviceSliceEntryPoint::Push(const std::string& sliceName, SliceMethodType me
                                 const std::string& inObjectId, const std::string& outObjectId)
 {
     if (proxy_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return proxy_->Push(sliceName, method, inObjectId, outObjectId);
 }
@@ -166,7 +169,7 @@ int DeviceSliceEntryPoint::Push(SliceMethodType method, const std::string& inObj
 {
     const auto& handlers = _Handlers();
     if (manager_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     line(Poco::Message::PRIO_TRACE, __LINE__) << kPushPrefix << static_cast<int>(method) << "]";
     for (const auto& [number, handler] : handlers) {
@@ -243,7 +246,7 @@ int DeviceSliceEntryPoint::_UpdateState(nuvcore::IObjectManager* registry, Slice
     if (!description.empty() && manager_->GetPrintObserver() != nullptr) {
         manager_->GetPrintObserver()->Notify(event);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DeviceSliceEntryPoint::_NotifyDeviceListEvent(nuvcore::IObjectManager* registry, SliceMethodType method,
@@ -260,7 +263,7 @@ int DeviceSliceEntryPoint::_NotifyDeviceListEvent(nuvcore::IObjectManager* regis
     if (manager_->GetDevicesObserver() != nullptr) {
         manager_->GetDevicesObserver()->Notify(event);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DeviceSliceEntryPoint::_GetHardwareStatus(nuvcore::IObjectManager* registry, SliceMethodType method,
@@ -269,7 +272,7 @@ int DeviceSliceEntryPoint::_GetHardwareStatus(nuvcore::IObjectManager* registry,
     return _OnRecord<nuvcore::slice::SlicesDevices_Mcl_BaseObject>(
         registry, method, inId, outId, kObjects, [](device::DeviceManager& printer, auto&, Poco::Any& out) {
             out = printer.GetHardwareStatus();
-            return 0;
+            return ErrorCode::kOk;
         });
 }
 
@@ -317,7 +320,7 @@ int DeviceSliceEntryPoint::_MclIo(nuvcore::IObjectManager* registry, SliceMethod
             return kRefused;
         }
         *out = new std::string(Names::kAnswerOk);
-        return 0;
+        return ErrorCode::kOk;
     }
     if (auto* open = held<nuvcore::slice::SlicesDevices_Mcl_OpenObject>(in)) {
         auto printer = manager_->GetDevice(open->printerName);
@@ -358,7 +361,7 @@ int DeviceSliceEntryPoint::_MclSend(nuvcore::IObjectManager* registry, SliceMeth
     return _OnRecord<nuvcore::slice::SlicesDevices_Mcl_SendObject>(
         registry, method, inId, outId, kMclObjects,
         [](device::DeviceManager& printer, nuvcore::slice::SlicesDevices_Mcl_SendObject& request,
-           Poco::Any& out) {
+           Poco::Any& out) -> int {
             char* answer = nullptr;
             std::size_t answerLength = 0;
             const int result =
@@ -372,7 +375,7 @@ int DeviceSliceEntryPoint::_MclSend(nuvcore::IObjectManager* registry, SliceMeth
             record->data = answer;
             record->length = answerLength;
             out = record;
-            return 0;
+            return ErrorCode::kOk;
         });
 }
 
@@ -398,7 +401,7 @@ int DeviceSliceEntryPoint::_StatusRefresh(nuvcore::IObjectManager* registry, Sli
             return kOffline;
         }
         *out = new std::string(Names::kAnswerOk);
-        return 0;
+        return ErrorCode::kOk;
     }
     if (auto* request = held<nuvcore::slice::SlicesDevices_Status_BaseObject>(in)) {
         auto printer = manager_->GetDevice(request->printerName);
@@ -435,7 +438,7 @@ int DeviceSliceEntryPoint::_StatusGet(nuvcore::IObjectManager* registry, SliceMe
                 status.isOn(static_cast<nuvara_flag_e>(flag)) ? Names::kAnswerTrue : Names::kAnswerFalse;
         }
         *out = map;
-        return 0;
+        return ErrorCode::kOk;
     }
     if (auto* request = held<nuvcore::slice::SlicesDevices_Status_BaseObject>(in)) {
         auto printer = manager_->GetDevice(request->printerName);
@@ -453,7 +456,7 @@ int DeviceSliceEntryPoint::_StatusGet(nuvcore::IObjectManager* registry, SliceMe
             device::MontaroStateBits::AddStates(block.data(), block.size(), *record->status);
         }
         *out = record;
-        return 0;
+        return ErrorCode::kOk;
     }
     return _WrongType(method, kObjects);
 }
@@ -470,7 +473,7 @@ int DeviceSliceEntryPoint::_StateGet(nuvcore::IObjectManager* registry, SliceMet
             nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
                 .log("[%s] Push/DEVICESLICE_STATE_GET: major=%s minor=%s", name, major, minor);
             out = new TextMap{{Names::kKeyMajorState, major}, {Names::kKeyMinorState, minor}};
-            return 0;
+            return ErrorCode::kOk;
         });
 }
 
@@ -491,7 +494,7 @@ int DeviceSliceEntryPoint::_InfColRefresh(nuvcore::IObjectManager* registry, Sli
             return kUnknownPrinter;
         }
         *out = new std::string(Names::kAnswerOk);
-        return 0;
+        return ErrorCode::kOk;
     }
     if (auto* request = held<nuvcore::slice::SliceDevice_Info_BaseObject>(in)) {
         return manager_->GetDevice(request->printerName) != nullptr ? 0 : kUnknownPrinter;
@@ -507,7 +510,7 @@ int DeviceSliceEntryPoint::_OptIsPresent(nuvcore::IObjectManager* registry, Slic
         [](device::DeviceManager& printer, nuvcore::slice::SlicesDevices_Opt_BaseObject& request,
            Poco::Any& out) {
             out = new bool(printer.IsOptionPresent(QString::fromStdString(request.optionName)));
-            return 0;
+            return ErrorCode::kOk;
         });
 }
 

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "interslice/com/IComProxy.h"
+#include "slice/ErrorCode.h"
 #include "slice/SliceNames.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace slice {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -76,22 +79,22 @@ devices::DevicesManager& DevicesSliceEntryPoint::_Manager() const
 int DevicesSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     if (_IsInitialized()) {
-        return 0;
+        return ErrorCode::kOk;
     }
     proxy_ = proxy;
     if (!_IsRequiredParametersDefined()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     wrapper_ =
         std::make_unique<devices::DevicesWrapper>(provider_, std::map<std::string, std::string>(), finder_);
     nuvcore::MemTrace::alloc(typeid(devices::DevicesWrapper*), wrapper_.get());
     if (wrapper_->Initialize(this) == 0) {
         initialized_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     nuvcore::MemTrace::free(typeid(devices::DevicesWrapper*), wrapper_.get());
     wrapper_.reset();
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void DevicesSliceEntryPoint::InterruptCommunication() {}
@@ -100,7 +103,7 @@ int DevicesSliceEntryPoint::Push(const std::string& sliceName, nuvcore::slice::S
                                  const std::string& inObjectId, const std::string& outObjectId)
 {
     if (!_IsInitialized()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return proxy_->Push(sliceName, method, inObjectId, outObjectId);
 }
@@ -122,7 +125,7 @@ int DevicesSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const s
         {ids::DevicesSlice_GetNotifInfo, &DevicesSliceEntryPoint::_GetNotifInfoHandler},
     };
     if (!_IsInitialized()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
         .log("[TRMXSlDevices] [DevicesSliceEntryPoint::Push] [methodID: %?d]", static_cast<int>(method));
@@ -135,11 +138,11 @@ int DevicesSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const s
             .log("[TRMXSlDevices] [DevicesSliceEntryPoint::Push] [methodID: %?d] [cannot get "
                  "RegisteredObjectProvider]",
                  static_cast<int>(method));
-        return 1;
+        return ErrorCode::kFailed;
     }
     const auto handler = handlers.find(method);
     if (handler == handlers.end()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return (this->*(handler->second))(registry, method, inObjectId, outObjectId);
 }
@@ -199,9 +202,9 @@ int DevicesSliceEntryPoint::_Start(nuvcore::IObjectManager* registry, nuvcore::s
 {
     Poco::Any* out = nullptr;
     if (!_GetOut(registry, method, outObjectId, &out)) {
-        return 10;
+        return ErrorCode::kDevicesStartFailed;
     }
-    return _Guarded(method, "[exception]", 10, [&] {
+    return _Guarded(method, "[exception]", ErrorCode::kDevicesStartFailed, [&] {
         if (stopFirst) {
             _Manager().Stop();
         }
@@ -233,12 +236,12 @@ int DevicesSliceEntryPoint::_StopHandler(nuvcore::IObjectManager* registry,
 {
     Poco::Any* out = nullptr;
     if (!_GetOut(registry, method, outObjectId, &out)) {
-        return 0;
+        return ErrorCode::kOk;
     }
-    return _Guarded(method, "[exception]", 0, [&] {
+    return _Guarded(method, "[exception]", ErrorCode::kOk, [&] {
         _Manager().Stop();
         answer(out, kAnswerOk);
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 
@@ -249,9 +252,9 @@ int DevicesSliceEntryPoint::_AddHandler(nuvcore::IObjectManager* registry,
     Poco::Any* out = nullptr;
     TextMap* given = _GetTypedInOut<TextMap>(registry, method, inObjectId, outObjectId, &out);
     if (given == nullptr) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
-    return _Guarded(method, "[exception]", 12, [&] {
+    return _Guarded(method, "[exception]", ErrorCode::kDevicesAddFailed, [&] {
         Dictionary data;
         data.add(Keys::_cstIDeviceDataKeyType, Keys::_cstIDeviceDataKeyTypeValueUnknown);
         data.add(Keys::_cstIDeviceDataKeyURI, "");
@@ -277,13 +280,13 @@ int DevicesSliceEntryPoint::_RemoveHandler(nuvcore::IObjectManager* registry,
     Poco::Any* out = nullptr;
     std::string* name = _GetTypedInOut<std::string>(registry, method, inObjectId, outObjectId, &out);
     if (name == nullptr) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
-    return _Guarded(method, "[exception]", 14, [&] {
+    return _Guarded(method, "[exception]", ErrorCode::kDevicesRemoveFailed, [&] {
         // Removing a printer that is not listed is a success too.
         _Manager().GetItemManagingEvent()->OnRemovingItem(*name);
         answer(out, kAnswerOk);
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 
@@ -295,28 +298,28 @@ int DevicesSliceEntryPoint::_UpdateManagedModeStateHandler(nuvcore::IObjectManag
     Poco::Any* out = nullptr;
     TextMap* given = _GetTypedInOut<TextMap>(registry, method, inObjectId, outObjectId, &out);
     if (given == nullptr) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     const auto name = given->find(Keys::_cstIDeviceDataKeyName);
     const auto state = given->find(Keys::_cstIDeviceDataKeyManagedModeState);
     if (given->size() != 2 || name == given->end() || state == given->end() ||
         (state->second != Keys::_cstIDeviceDataKeyManagedModeStateStateValueEnabled &&
          state->second != Keys::_cstIDeviceDataKeyManagedModeStateStateValueDisabled)) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     std::unique_ptr<Dictionary> data;
-    const int found = _Guarded(method, "[exception]", 18, [&] {
+    const int found = _Guarded(method, "[exception]", ErrorCode::kDevicesDeviceNotFound, [&] {
         data = _Manager().GetDeviceData(name->second);
         if (data == nullptr) {
             _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[cannot get DeviceData object]");
-            return 18;
+            return ErrorCode::kDevicesDeviceNotFound;
         }
-        return 0;
+        return ErrorCode::kOk;
     });
     if (found != 0) {
         return found;
     }
-    return _Guarded(method, "[exception]", 19, [&] {
+    return _Guarded(method, "[exception]", ErrorCode::kDevicesUpdateManagedModeFailed, [&] {
         data->add(Keys::_cstIDeviceDataKeyManagedModeState, state->second);
         const int result = _Manager().GetItemManagingEvent()->OnUpdatingItem(name->second, data.get());
         if (result == 0) {
@@ -332,16 +335,16 @@ int DevicesSliceEntryPoint::_Observer(nuvcore::IObjectManager* registry,
 {
     Poco::Any* in = nullptr;
     if (!_GetIn(registry, method, inObjectId, &in)) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     const std::string* fullName = held<std::string>(in);
     if (fullName == nullptr) {
         _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     // Exactly a slice name and a method name around one separator.
     if (std::count(fullName->begin(), fullName->end(), nuvcore::slice::sliceMethodSeparator[0]) != 1) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     const std::string sliceName = fullName->substr(0, fullName->find(nuvcore::slice::sliceMethodSeparator));
     // A name the method table lacks raises std::out_of_range to the pusher.
@@ -351,7 +354,7 @@ int DevicesSliceEntryPoint::_Observer(nuvcore::IObjectManager* registry,
         return notifier.RegisterObserver(sliceName, observerMethod);
     }
     notifier.UnregisterObserver(sliceName, observerMethod);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DevicesSliceEntryPoint::_RegisterObsHandler(nuvcore::IObjectManager* registry,
@@ -376,17 +379,17 @@ int DevicesSliceEntryPoint::_GetDeviceDataHandler(nuvcore::IObjectManager* regis
     Poco::Any* out = nullptr;
     const std::string* name = _GetTypedInOut<std::string>(registry, method, inObjectId, outObjectId, &out);
     if (name == nullptr) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
-    return _Guarded(method, "[exception]", 18, [&] {
+    return _Guarded(method, "[exception]", ErrorCode::kDevicesDeviceNotFound, [&] {
         std::unique_ptr<Dictionary> data = _Manager().GetDeviceData(*name);
         if (data == nullptr) {
             _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[cannot get DeviceData object]");
-            return 18;
+            return ErrorCode::kDevicesDeviceNotFound;
         }
         nuvcore::MemTrace::alloc(typeid(Dictionary*), data.get());
         *out = data.release();
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "IObjectManager.h"
 #include "MemTrace.h"
+#include "slice/ErrorCode.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"
 #include "slice/devices/list/DictionaryFilter.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace slice {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -56,7 +59,7 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
     Poco::Any* in = nullptr;
     Poco::Any* out = nullptr;
     if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, &out)) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     const bool whole = in->empty();
     const bool byList =
@@ -65,10 +68,10 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
         !whole && in->type() == typeid(OperatorFilter*) && Poco::AnyCast<OperatorFilter*>(*in) != nullptr;
     if (!whole && !byList && !byOperator) {
         _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     const char* exception = whole ? "[exception 1]" : (byList ? "[exception 2]" : "[exception 3]");
-    return _Guarded(method, exception, 15, [&] {
+    return _Guarded(method, exception, ErrorCode::kDevicesGetListFailed, [&] {
         DevicesMapOwner devices;
         devices::list::DictionaryFilter conditions;
         MatcherPtr matcher;
@@ -81,7 +84,7 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
         if (!whole && matcher == nullptr) {
             _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method,
                      byList ? "[cannot create object 1]" : "[cannot create object 5]");
-            return 15;
+            return ErrorCode::kDevicesGetListFailed;
         }
         // While the manager is stopping or being destroyed there is no
         // snapshot: the answer is an empty map.
@@ -96,14 +99,14 @@ int DevicesSliceEntryPoint::_GetListHandler(nuvcore::IObjectManager* registry,
             if (selected == nullptr) {
                 _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method,
                          byList ? "[cannot create object 3]" : "[cannot create object 7]");
-                return 15;
+                return ErrorCode::kDevicesGetListFailed;
             }
             for (Dictionary* data : *selected) {
                 insertDevice(*devices.map, *data);
             }
         }
         *out = devices.release();
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 
@@ -115,13 +118,13 @@ int DevicesSliceEntryPoint::_GetNotifInfoHandler(nuvcore::IObjectManager* regist
     Poco::Any* in = nullptr;
     Poco::Any* out = nullptr;
     if (!_GetInOut(registry, method, inObjectId, outObjectId, &in, &out)) {
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
     if (!in->empty()) {
         _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[incorrect type for in object]");
-        return 17;
+        return ErrorCode::kDevicesInvalidParameters;
     }
-    return _Guarded(method, "[exception 1]", 16, [&] {
+    return _Guarded(method, "[exception 1]", ErrorCode::kDevicesGetNotifInfoFailed, [&] {
         DevicesMapOwner devices;
         std::unique_ptr<devices::DevicesManager::Iterator> snapshot = _Manager().BuildIterator();
         while (Dictionary* data = snapshot == nullptr ? nullptr : snapshot->Next()) {
@@ -131,12 +134,12 @@ int DevicesSliceEntryPoint::_GetNotifInfoHandler(nuvcore::IObjectManager* regist
             std::unique_ptr<TextMap> entry = _Manager().GetDeviceState(&name);
             if (entry == nullptr) {
                 _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[Cannot get Device State]");
-                return 16;
+                return ErrorCode::kDevicesGetNotifInfoFailed;
             }
             std::unique_ptr<std::string> event = _Manager().GetDeviceUnexpectedEvent(&name);
             if (event == nullptr) {
                 _LogLine(Poco::Message::PRIO_ERROR, __LINE__, method, "[Cannot get Device Unexpected Event]");
-                return 16;
+                return ErrorCode::kDevicesGetNotifInfoFailed;
             }
             entry->emplace("Model", data->getValue(Keys::_cstIDeviceDataKeyDrvName, ""));
             entry->emplace("Id", data->getValue(Keys::_cstIDeviceDataKeyId, ""));
@@ -145,7 +148,7 @@ int DevicesSliceEntryPoint::_GetNotifInfoHandler(nuvcore::IObjectManager* regist
             insertEntry(*devices.map, name, std::move(entry));
         }
         *out = devices.release();
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 

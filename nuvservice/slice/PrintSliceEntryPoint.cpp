@@ -6,6 +6,7 @@
 #include "bundle/LifeLine.h"
 #include "interslice/com/IComProxy.h"
 #include "print/Global.h"
+#include "slice/ErrorCode.h"
 #include "slice/SliceNames.h"
 #include "slice/devices/list/DictionaryFilter.h"
 #include "slice/print/IJobsManager.h"
@@ -27,6 +28,8 @@
 
 namespace slice {
 
+using nuvcore::ErrorCode;
+
 namespace {
 
 using nuvcore::slice::SliceMethodType;
@@ -39,16 +42,16 @@ using Global = nuvcore::print::Global;
 constexpr int kFirstMethod = nuvcore::slice::PrintSlice_GetJobsList;
 constexpr int kLastMethod = nuvcore::slice::PrintSlice_SetUnexpectedEventAction;
 
-constexpr int kRefused = 1;
-constexpr int kWrongTextType = 17;
-constexpr int kListFailed = 50;
-constexpr int kWrongObject = 51;
-constexpr int kNoSupervisor = 53;
-constexpr int kNoPrinterJob = 57;
-constexpr int kSupervisorNotTaken = 58;
-constexpr int kNoJobForEvent = 65;
+constexpr int kRefused = ErrorCode::kFailed;
+constexpr int kWrongTextType = ErrorCode::kDevicesInvalidParameters;
+constexpr int kListFailed = ErrorCode::kPrintGetJobsListFailed;
+constexpr int kWrongObject = ErrorCode::kPrintInvalidParameters;
+constexpr int kNoSupervisor = ErrorCode::kPrintJobFailed;
+constexpr int kNoPrinterJob = ErrorCode::kPrintNoSession;
+constexpr int kSupervisorNotTaken = ErrorCode::kPrintInvalidSession;
+constexpr int kNoJobForEvent = ErrorCode::kPrintNoEventWaiting;
 // The job's supervisor is serving another call.
-constexpr int kSupervisorBusy = 59;
+constexpr int kSupervisorBusy = ErrorCode::kPrintActionInProgress;
 
 nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine, int method)
 {
@@ -126,22 +129,22 @@ PrintSliceEntryPoint::~PrintSliceEntryPoint()
 int PrintSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     proxy_ = proxy;
     if (proxy_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     interruptEvent_ = new Poco::Event(Poco::Event::EVENT_MANUALRESET);
     wrapper_ = print::PrintWrapperFactory::Build(provider_, parts_);
     if (wrapper_ != nullptr && wrapper_->Initialize(interruptEvent_, this) == 0) {
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     print::tracedDelete(wrapper_);
     delete interruptEvent_;
     interruptEvent_ = nullptr;
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void PrintSliceEntryPoint::InterruptCommunication()
@@ -157,7 +160,7 @@ int PrintSliceEntryPoint::Push(const std::string& sliceName, SliceMethodType met
                                const std::string& inObjectId, const std::string& outObjectId)
 {
     if (state_ != 1) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return proxy_->Push(sliceName, method, inObjectId, outObjectId);
 }
@@ -261,7 +264,7 @@ int PrintSliceEntryPoint::registerObserver(int method, Poco::Any* in)
         return notifier->RegisterObserver(parts[0], callback);
     }
     notifier->UnregisterObserver(parts[0], callback);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int PrintSliceEntryPoint::getJobsList(int method, Poco::Any* in, Poco::Any* out)
@@ -313,7 +316,7 @@ int PrintSliceEntryPoint::getJobsList(int method, Poco::Any* in, Poco::Any* out)
         auto* jobsMap = answer.release();
         nuvcore::MemTrace::alloc(typeid(jobsMap), jobsMap);
         *out = jobsMap;
-        return 0;
+        return ErrorCode::kOk;
     } catch (const Poco::Exception&) {
         line(Poco::Message::PRIO_WARNING, __LINE__, method)
             << (whole ? " [exception 1]" : (byList != nullptr ? " [exception 2]" : " [exception 3]"));
@@ -348,7 +351,7 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
         return started;
     }
     answerText(out, jobId);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* out, int* reached)
@@ -395,7 +398,7 @@ int PrintSliceEntryPoint::getJobId(const std::string& deviceName, Poco::Any* out
         return kNoPrinterJob;
     }
     answerText(out, jobId);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int PrintSliceEntryPoint::printFace(const std::string& jobId, Poco::Any* out, int* reached)
@@ -430,7 +433,7 @@ int PrintSliceEntryPoint::getUnexpectedEvent(const std::string& deviceName, Poco
     const std::string jobId = findPrinterJob(deviceName);
     if (jobId.empty()) {
         answerText(out, Global::_CstUnexpectedEventMapping.at(nuvcore::type::UnexpectedEventEnum{}));
-        return 0;
+        return ErrorCode::kOk;
     }
     *reached = kSupervisorNotTaken;
     print::LentSupervisor lent(jobs(), jobId);
@@ -452,7 +455,7 @@ int PrintSliceEntryPoint::getUnexpectedEvent(const std::string& deviceName, Poco
         }
     }
     answerText(out, answer);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int PrintSliceEntryPoint::setUnexpectedEventAction(const TextMap& parameters, Poco::Any* out, int* reached)

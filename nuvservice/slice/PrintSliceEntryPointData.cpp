@@ -5,6 +5,7 @@
 
 #include "Base64Utils.h"
 #include "bundle/Allocator.h"
+#include "slice/ErrorCode.h"
 #include "slice/print/IJobsManager.h"
 #include "slice/print/LentSupervisor.h"
 #include "slice/print/job/IJobSupervisor.h"
@@ -14,14 +15,16 @@
 
 namespace slice {
 
+using nuvcore::ErrorCode;
+
 namespace {
 
 using Supervisor = print::job::IJobSupervisor;
 using ByResource = int (Supervisor::*)(const std::string*, bool);
 using Inline = int (Supervisor::*)(unsigned char*, unsigned int);
 
-constexpr int kWrongObject = 51;
-constexpr int kSupervisorNotTaken = 58;
+constexpr int kWrongObject = ErrorCode::kPrintInvalidParameters;
+constexpr int kSupervisorNotTaken = ErrorCode::kPrintInvalidSession;
 // The text before the Base64 payload: "base64" and one separator.
 constexpr std::size_t kBase64PrefixLength = 7;
 // The magnetic tracks a card has, as the processor names them.

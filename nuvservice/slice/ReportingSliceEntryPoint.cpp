@@ -6,6 +6,7 @@
 #include "bundle/LifeLine.h"
 #include "interslice/com/IComProxy.h"
 #include "print/IJobEvent.h"
+#include "slice/ErrorCode.h"
 #include "slice/reporting/wrapper/ReportingWrapper.h"
 #include "transversal/ITransversalObjectProvider.h"
 
@@ -13,10 +14,12 @@
 
 namespace slice {
 
+using nuvcore::ErrorCode;
+
 namespace {
 
-constexpr int kRefused = 1;
-constexpr int kWrongInObject = 81;
+constexpr int kRefused = ErrorCode::kFailed;
+constexpr int kWrongInObject = ErrorCode::kReportingJobEventInvalid;
 
 void pushError(int line, nuvcore::slice::SliceMethodType method, const char* what)
 {
@@ -66,11 +69,11 @@ ReportingSliceEntryPoint::~ReportingSliceEntryPoint()
 int ReportingSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     proxy_ = proxy;
     if (proxy_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     wrapper_ = std::make_unique<reporting::wrapper::ReportingWrapper>(provider_, nullptr, factory_);
     nuvcore::MemTrace::alloc(typeid(reporting::wrapper::ReportingWrapper*), wrapper_.get());
@@ -78,11 +81,11 @@ int ReportingSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
         // Made before the state changes, so that a push that sees state 1 finds it.
         interrupt_ = std::make_unique<Poco::Event>(Poco::Event::EVENT_MANUALRESET);
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     nuvcore::MemTrace::free(typeid(reporting::wrapper::ReportingWrapper*), wrapper_.get());
     wrapper_.reset();
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void ReportingSliceEntryPoint::InterruptCommunication()
@@ -98,7 +101,7 @@ int ReportingSliceEntryPoint::Push(const std::string& sliceName, nuvcore::slice:
                                    const std::string& inObjectId, const std::string& outObjectId)
 {
     if (state_ != 1) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return proxy_->Push(sliceName, method, inObjectId, outObjectId);
 }
@@ -133,7 +136,7 @@ int ReportingSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const
         return kWrongInObject;
     }
     wrapper_->getPrintObserver()->Notify(Poco::AnyCast<nuvcore::print::IJobEvent*>(*in));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace slice

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "interslice/com/IComProxy.h"
 #include "nuvcore/bundle/Bundle.h"
+#include "slice/ErrorCode.h"
 #include "slice/SlicesResource_BaseObject.h"
 #include "slice/SlicesResource_WriteObject.h"
 #include "slice/devices/event/DevicesEvent.h"
@@ -19,6 +20,8 @@
 #include <set>
 
 namespace slice {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -72,19 +75,19 @@ ResourceSliceEntryPoint::~ResourceSliceEntryPoint()
 int ResourceSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     if (IsInitialized()) {
-        return 0;
+        return ErrorCode::kOk;
     }
     proxy_ = proxy;
     if (!IsRequiredParametersDefined()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     wrapper_ = std::make_unique<resource::ResourceWrapper>(provider_, nullptr);
     if (wrapper_->initialize(this) == 0 && wrapper_->getDevicesObserver()->Start() == 0) {
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     wrapper_.reset();
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void ResourceSliceEntryPoint::InterruptCommunication() {}
@@ -93,7 +96,7 @@ int ResourceSliceEntryPoint::Push(const std::string& sliceName, nuvcore::slice::
                                   const std::string& inObjectId, const std::string& outObjectId)
 {
     if (!IsInitialized()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     return proxy_->Push(sliceName, method, inObjectId, outObjectId);
 }
@@ -102,11 +105,11 @@ int ResourceSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const 
                                   const std::string& outObjectId)
 {
     if (!IsInitialized()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Priority::PRIO_TRACE, __LINE__, method, "");
     if (method < ids::ResourceSlice_Notify || method > ids::ResourceSlice_Resource_GetTargetsList) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     auto* registry =
         provider_ == nullptr
@@ -114,7 +117,7 @@ int ResourceSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const 
             : static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
     if (registry == nullptr) {
         logLine(Priority::PRIO_ERROR, __LINE__, method, " [cannot get RegisteredObjectProvider]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     const bool withOut = method == ids::ResourceSlice_Resource_Write ||
                          method == ids::ResourceSlice_Resource_Read ||
@@ -127,11 +130,12 @@ int ResourceSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const 
                 withOut ? " [cannot get in and out object pointers]"
                 : method == ids::ResourceSlice_Resource_GetTargetsList ? " [cannot get in object pointers]"
                                                                        : " [cannot get in object pointer]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     auto wrongType = [&] {
         logLine(Priority::PRIO_ERROR, __LINE__, method, " [incorrect type for in object]");
-        return method == ids::ResourceSlice_Notify ? 79 : 1;
+        return method == ids::ResourceSlice_Notify ? ErrorCode::kResourceInvalidParameters
+                                                   : ErrorCode::kFailed;
     };
     resource::ResourceManager& manager = *wrapper_->getResourceManager();
     switch (method) {
@@ -150,7 +154,7 @@ int ResourceSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const 
                 manager.deleteResources(&id, nullptr);
             }
         }
-        return 0;
+        return ErrorCode::kOk;
     }
     case ids::ResourceSlice_Resource_Write: {
         auto* write = held<ids::SlicesResource_WriteObject>(in);

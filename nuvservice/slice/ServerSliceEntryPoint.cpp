@@ -5,11 +5,14 @@
 #include "MemTrace.h"
 #include "TRMXService.h"
 #include "interslice/com/IComProxy.h"
+#include "slice/ErrorCode.h"
 #include "transversal/ITransversalObjectProvider.h"
 
 #include <Poco/Exception.h>
 
 namespace slice {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -77,19 +80,19 @@ sliceServer::ServerManager::ConfigSource ServerSliceEntryPoint::serviceConfigura
 int ServerSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
 {
     if (state_ == 1)
-        return 0;
+        return ErrorCode::kOk;
     proxy_ = proxy;
     if (proxy_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     manager_ = std::make_unique<sliceServer::ServerManager>(provider_, config_, requestSupervisors_);
     nuvcore::MemTrace::alloc(typeid(sliceServer::ServerManager*), manager_.get());
     if (manager_->Initialize(this) == 0) {
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     nuvcore::MemTrace::free(typeid(sliceServer::ServerManager*), manager_.get());
     manager_.reset();
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void ServerSliceEntryPoint::InterruptCommunication() {}
@@ -98,7 +101,7 @@ int ServerSliceEntryPoint::Push(const std::string& sliceName, nuvcore::slice::Sl
                                 const std::string& inObjectId, const std::string& outObjectId)
 {
     if (state_ != 1 || proxy_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     return proxy_->Push(sliceName, method, inObjectId, outObjectId);
 }
 
@@ -106,11 +109,11 @@ int ServerSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const st
                                 const std::string& outObjectId)
 {
     if (state_ != 1 || manager_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     line(Poco::Message::PRIO_TRACE, __LINE__)
         << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method) << "]";
     if (method < kFirstMethod || method > kLastMethod)
-        return 1;
+        return ErrorCode::kFailed;
     auto* registry =
         provider_ == nullptr
             ? nullptr
@@ -119,7 +122,7 @@ int ServerSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const st
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
             << "] [cannot get RegisteredObjectProvider]";
-        return 1;
+        return ErrorCode::kFailed;
     }
     const Kind kind = kindOf(method);
     Poco::Any* in = nullptr;
@@ -130,13 +133,13 @@ int ServerSliceEntryPoint::Push(nuvcore::slice::SliceMethodType method, const st
             line(Poco::Message::PRIO_ERROR, __LINE__)
                 << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
                 << "] [cannot get in and out object pointers]";
-            return 1;
+            return ErrorCode::kFailed;
         }
     } else if (registry->Get(outObjectId, &out) != 0 || out == nullptr) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
             << "] [cannot get out object pointer]";
-        return 1;
+        return ErrorCode::kFailed;
     }
     return _pushServerMethod(method, in, out);
 }
@@ -153,9 +156,9 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
             << "] [incorrect type for in object]";
         return code;
     };
-    auto answer = [&](const std::string& text) {
+    auto answer = [&](const std::string& text) -> int {
         *out = new std::string(text);
-        return 0;
+        return ErrorCode::kOk;
     };
     switch (kind) {
     case Kind::Start:
@@ -163,12 +166,12 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
             const bool running = server == 0   ? manager.StartRequestTcpServer()
                                  : server == 1 ? manager.StartRequestIpcServer()
                                                : manager.StartResourceIpcServer();
-            return running ? answer(_CstAnswerValueOk) : 3;
+            return running ? answer(_CstAnswerValueOk) : int{ErrorCode::kServerStartFailed};
         } catch (const Poco::Exception&) {
             line(Poco::Message::PRIO_WARNING, __LINE__)
                 << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
                 << "] [exception]";
-            return 3;
+            return ErrorCode::kServerStartFailed;
         }
     case Kind::Stop:
         try {
@@ -183,7 +186,7 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
             line(Poco::Message::PRIO_WARNING, __LINE__)
                 << "[SliceServer] [ServerSliceEntryPoint::Push] [methodID: " << static_cast<int>(method)
                 << "] [exception]";
-            return 4;
+            return ErrorCode::kServerStopFailed;
         }
     case Kind::IsStarted: {
         const bool started = server == 0   ? manager.IsRequestTcpServerStarted()
@@ -193,7 +196,7 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
     }
     case Kind::Get: {
         if (in->type() != typeid(std::string*) || Poco::AnyCast<std::string*>(*in) == nullptr)
-            return wrongType(8);
+            return wrongType(ErrorCode::kServerGetParameterFailed);
         const std::string* key = Poco::AnyCast<std::string*>(*in);
         std::string value;
         const int code = server == 0   ? manager.GetRequestTcpParam(key, &value)
@@ -204,19 +207,19 @@ int ServerSliceEntryPoint::_pushServerMethod(nuvcore::slice::SliceMethodType met
     case Kind::Set: {
         using Map = std::map<std::string, std::string>;
         if (in->type() != typeid(Map*) || Poco::AnyCast<Map*>(*in) == nullptr)
-            return wrongType(5);
+            return wrongType(ErrorCode::kServerSetParameterFailed);
         const Map& map = *Poco::AnyCast<Map*>(*in);
         auto key = map.find(_CstParamKey1);
         auto value = map.find(_CstParamKey2);
         if (map.size() != 2 || key == map.end() || value == map.end())
-            return 7;
+            return ErrorCode::kServerParameterInvalid;
         const int code = server == 0   ? manager.SetRequestTcpParam(&key->second, &value->second)
                          : server == 1 ? manager.SetRequestIpcParam(&key->second, &value->second)
                                        : manager.SetResourceIpcParam(&key->second, &value->second);
         return code == 0 ? answer(_CstAnswerValueOk) : code;
     }
     }
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 } // namespace slice

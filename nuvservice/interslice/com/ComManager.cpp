@@ -1,8 +1,11 @@
 #include "interslice/com/ComManager.h"
 
+#include "slice/ErrorCode.h"
 #include "slice/IInSliceEntryPoint.h"
 
 namespace interslice::com {
+
+using nuvcore::ErrorCode;
 
 ComManager::ComManager(nuvcore::transversal::IProviderTransversalObject* provider,
                        const std::map<std::string, std::string>*)
@@ -16,7 +19,7 @@ int ComManager::Initialize()
 {
     std::lock_guard<std::mutex> guard(lock_);
     state_ = 1;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 bool ComManager::IsInitialized()
@@ -34,26 +37,26 @@ int ComManager::AddItem(std::string sliceName, nuvcore::slice::IInSliceEntryPoin
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (state_ != 1 || slices_.count(sliceName) != 0)
-        return 1;
+        return ErrorCode::kFailed;
     auto registration = std::make_shared<Registration>();
     registration->entryPoint = entryPoint;
     slices_.emplace(std::move(sliceName), std::move(registration));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ComManager::RemoveItem(std::string sliceName)
 {
     std::unique_lock<std::mutex> guard(lock_);
     if (state_ != 1)
-        return 1;
+        return ErrorCode::kFailed;
     auto it = slices_.find(sliceName);
     if (it == slices_.end())
-        return 1;
+        return ErrorCode::kFailed;
     std::shared_ptr<Registration> registration = it->second;
     slices_.erase(it);
     // The caller deletes the entry point next: no call may still run in it.
     callEnded_.wait(guard, [&] { return registration->running == 0; });
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ComManager::Push(const std::string& sliceName, nuvcore::slice::SliceMethodType method,
@@ -63,10 +66,10 @@ int ComManager::Push(const std::string& sliceName, nuvcore::slice::SliceMethodTy
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (state_ != 1)
-            return 1;
+            return ErrorCode::kFailed;
         auto it = slices_.find(sliceName);
         if (it == slices_.end())
-            return 1;
+            return ErrorCode::kFailed;
         registration = it->second;
         ++registration->running;
     }

@@ -9,6 +9,7 @@
 #include "com/Connection.h"
 #include "print/ScanSession.h"
 #include "settings/SettingsManager.h"
+#include "slice/ErrorCode.h"
 #include "slice/device/ExtendedStatusFlags.h"
 #include "slice/device/LinkLockedScanSession.h"
 #include "slice/device/StatusReader.h"
@@ -24,6 +25,8 @@
 #include <limits>
 
 namespace slice::device {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -155,25 +158,25 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
         result = Send(clientId, data, length, buffer.data(), buffer.size(), timeoutMs);
         if (result < 1) {
             _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_SEND: FAILED: " + std::to_string(result));
-            return 33;
+            return ErrorCode::kDeviceSendFailed;
         }
         break;
     case DeviceComSessionAction::DCSA_WRITE:
         result = Write(clientId, data, length, timeoutMs);
         if (result < 0 || static_cast<std::size_t>(result) != length) {
             _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_WRITE: FAILED: " + std::to_string(result));
-            return 25;
+            return ErrorCode::kDeviceNoCommunication;
         }
-        return 0;
+        return ErrorCode::kOk;
     case DeviceComSessionAction::DCSA_READ:
         result = Read(clientId, buffer.data(), buffer.size(), timeoutMs);
         if (result < 0) {
             _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_READ: FAILED: " + std::to_string(result));
-            return 25;
+            return ErrorCode::kDeviceNoCommunication;
         }
         break;
     default:
-        return 1;
+        return ErrorCode::kFailed;
     }
     const auto count = std::min(static_cast<std::size_t>(result), buffer.size());
     if (answer != nullptr) {
@@ -183,7 +186,7 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
     if (answerLength != nullptr) {
         *answerLength = count;
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DeviceManager::_ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block)

@@ -6,6 +6,7 @@
 #include "interslice/com/helper/SliceCalls.h"
 #include "nuvcore/bundle/BufferBundleEncoder.h"
 #include "nuvcore/bundle/Bundle.h"
+#include "slice/ErrorCode.h"
 #include "slice/SlicesResource_BaseObject.h"
 #include "slice/SlicesResource_WriteObject.h"
 #include "slice/device/DevicesSliceObserver.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace slice::device {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -241,13 +244,13 @@ int DeviceSliceManager::WriteRibbonType(const QString& name, int type)
     nuvcore::IObjectManager* registry = nullptr;
     std::string id;
     if (!_PrinterId(name, &registry, &id)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::stringstream text;
     text << type;
     nuvcore::BufferBundleEncoder encoder(false);
     if (!encoder.digest(nuvcore::BufferBundleEncoder::RESOURCE_DATA, &text)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     auto* bundle = new nuvcore::Bundle(encoder.buffer, encoder.size, nuvcore::Bundle::Destructibility::Owned);
     if (bundle->isUndefined()) {
@@ -257,7 +260,7 @@ int DeviceSliceManager::WriteRibbonType(const QString& name, int type)
         if (!taken) {
             nuvcore::Allocator::dealloc(encoder.buffer);
         }
-        return 1;
+        return ErrorCode::kFailed;
     }
     nuvcore::slice::SlicesResource_WriteObject request;
     request.resourceId = kRibbonTypeIdPrefix + id;

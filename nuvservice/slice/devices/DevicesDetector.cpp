@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Log.h"
 #include "com/Device.h"
+#include "slice/ErrorCode.h"
 #include "slice/devices/DevicesFinder.h"
 #include "type/dictionary/StringStringDictionary.h"
 
@@ -14,6 +15,8 @@
 #include <optional>
 
 namespace slice::devices {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -91,15 +94,15 @@ int DevicesDetector::Start()
     std::lock_guard<std::recursive_mutex> guard(lock_);
     trace(Poco::Message::PRIO_TRACE, "[TRMXSlDevices] [DevicesDetector::Start]");
     if (running_) {
-        return 0;
+        return ErrorCode::kOk;
     }
     running_ = true;
     if (!StartThread(Poco::Thread::PRIO_NORMAL)) {
         running_ = false;
         trace(Poco::Message::PRIO_ERROR, "[TRMXSlDevices] [DevicesDetector::Start] [fail]");
-        return 1;
+        return ErrorCode::kFailed;
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void DevicesDetector::Stop()

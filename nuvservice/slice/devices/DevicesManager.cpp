@@ -6,6 +6,7 @@
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
 #include "interslice/com/helper/SliceCalls.h"
+#include "slice/ErrorCode.h"
 #include "slice/devices/DevicesDetector.h"
 #include "slice/devices/IDevicesFinder.h"
 #include "transversal/IProviderTransversalObject.h"
@@ -15,6 +16,8 @@
 #include <chrono>
 
 namespace slice::devices {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -99,7 +102,7 @@ int DevicesManager::Initialize(nuvcore::IObservable<DevicesEvent*>* notifier,
 {
     std::unique_lock<std::recursive_mutex> guard = _PollLock();
     if (!guard.owns_lock()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (state_ == NotInitialized) {
         notifier_ = notifier;
@@ -117,7 +120,7 @@ int DevicesManager::Initialize(nuvcore::IObservable<DevicesEvent*>* notifier,
 int DevicesManager::Start()
 {
     logLine(Poco::Message::PRIO_TRACE, __LINE__, "[TRMXSlDevices] [DevicesManager::Start]");
-    int result = 1;
+    int result = ErrorCode::kFailed;
     std::unique_lock<std::recursive_mutex> guard = _PollLock();
     if (guard.owns_lock()) {
         if (state_ == Started) {
@@ -213,7 +216,7 @@ int DevicesManager::OnAddingItem(Dictionary* dictionary)
 {
     logLine(Poco::Message::PRIO_TRACE, __LINE__, "[TRMXSlDevices] [DevicesManager::OnAddingItem]");
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     if (_TakesChanges()) {
         const std::string name =
             dictionary == nullptr ? "" : dictionary->getValue(Keys::_cstIDeviceDataKeyName, "");
@@ -222,7 +225,7 @@ int DevicesManager::OnAddingItem(Dictionary* dictionary)
             !name.empty() && !dictionary->getValue(Keys::_cstIDeviceDataKeyType, "").empty() &&
             !dictionary->getValue(Keys::_cstIDeviceDataKeyManagedModeState, "").empty();
         if (!complete) {
-            result = 13;
+            result = ErrorCode::kDevicesAddInvalidData;
         } else {
             logLine(Poco::Message::PRIO_TRACE, __LINE__,
                     "[TRMXSlDevices] [DevicesManager::OnAddingItem] [deviceName: %s]", name);
@@ -249,7 +252,7 @@ int DevicesManager::OnRemovingItem(std::string name)
     if (!_TakesChanges()) {
         logLine(Poco::Message::PRIO_ERROR, __LINE__,
                 "[TRMXSlDevices] [DevicesManager::OnRemovingItem] [deviceName: %s] [fail]", name);
-        return 1;
+        return ErrorCode::kFailed;
     }
     // Observers are told first, so that they can still read the printer's
     // data while they handle the removal.
@@ -257,7 +260,7 @@ int DevicesManager::OnRemovingItem(std::string name)
         _Notify(DevicesEvent::Removed, name, last.release());
     }
     list_->Remove(name);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DevicesManager::OnUpdatingItem(std::string name, Dictionary* dictionary)
@@ -265,7 +268,7 @@ int DevicesManager::OnUpdatingItem(std::string name, Dictionary* dictionary)
     logLine(Poco::Message::PRIO_TRACE, __LINE__,
             "[TRMXSlDevices] [DevicesManager::OnUpdatingItem] [deviceName: %s]", name);
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     std::unique_ptr<Dictionary> stored;
     if (_TakesChanges() && dictionary != nullptr) {
         stored = list_->Get(name);

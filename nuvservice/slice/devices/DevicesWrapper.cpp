@@ -3,11 +3,14 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/IDevicesFinder.h"
 #include "slice/devices/event/DevicesNotifier.h"
 
 namespace slice::devices {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -49,11 +52,11 @@ void DevicesWrapper::_Free()
 int DevicesWrapper::Initialize(nuvcore::slice::IOutSliceEntryPoint* out)
 {
     if (initialized_) {
-        return 0;
+        return ErrorCode::kOk;
     }
     out_ = out;
     if (out_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Poco::Message::PRIO_TRACE, __LINE__,
             "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesNotifier]");
@@ -63,7 +66,7 @@ int DevicesWrapper::Initialize(nuvcore::slice::IOutSliceEntryPoint* out)
         logLine(Poco::Message::PRIO_ERROR, __LINE__,
                 "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesNotifier] [fail]");
         _Free();
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Poco::Message::PRIO_TRACE, __LINE__,
             "[TRMXSlDevices] [DevicesWrapper::Initialize] [Create DevicesListSupervisor]");
@@ -77,7 +80,7 @@ int DevicesWrapper::Initialize(nuvcore::slice::IOutSliceEntryPoint* out)
         return result;
     }
     initialized_ = true;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace slice::devices

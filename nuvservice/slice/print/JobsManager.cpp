@@ -6,6 +6,7 @@
 #include "bundle/LifeLine.h"
 #include "print/Global.h"
 #include "print/JobEvent.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/job/JobSupervisorFactory.h"
@@ -23,6 +24,8 @@
 
 namespace slice::print {
 
+using nuvcore::ErrorCode;
+
 namespace {
 
 using Dictionary = nuvcore::type::dictionary::StringStringDictionary;
@@ -32,14 +35,13 @@ using nuvcore::type::DeviceTypeEnum;
 constexpr long kLockPollMs = 10;
 constexpr int kLastJobNumber = 999999;
 
-constexpr int kFailed = 1;
-constexpr int kUnknownPrinter = 52;
-constexpr int kNoPrinterName = 54;
-constexpr int kPrinterBusy = 56;
-constexpr int kJobIdTaken = 58;
-constexpr int kJobIdUnknown = 58;
+constexpr int kUnknownPrinter = ErrorCode::kPrintDeviceNotFound;
+constexpr int kNoPrinterName = ErrorCode::kPrintJobParametersMissing;
+constexpr int kPrinterBusy = ErrorCode::kPrintSessionInProgress;
+constexpr int kJobIdTaken = ErrorCode::kPrintInvalidSession;
+constexpr int kJobIdUnknown = ErrorCode::kPrintInvalidSession;
 // The Devices slice's answer for a printer it does not list.
-constexpr int kDevicesUnknownPrinter = 18;
+constexpr int kDevicesUnknownPrinter = ErrorCode::kDevicesDeviceNotFound;
 
 nuvcore::LogStream line(Poco::Message::Priority priority, int sourceLine)
 {
@@ -119,7 +121,7 @@ int JobsManager::Initialize(Poco::Event* interruptEvent, nuvcore::slice::IOutSli
                             nuvcore::IObservable<nuvcore::print::IJobEvent*>* jobNotifier)
 {
     if (!lockJobs()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::unique_lock<Poco::Mutex> held(jobsMutex_, std::adopt_lock);
     if (lifeState_ == 0) {
@@ -151,7 +153,7 @@ int JobsManager::askFamily(const std::string& deviceName, DeviceTypeEnum* family
     if (registry == nullptr) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [JobsManager::OnAddingItem] [cannot get RegisteredObjectProvider]";
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     std::string name = deviceName;
     Poco::Any in(&name);
@@ -161,13 +163,13 @@ int JobsManager::askFamily(const std::string& deviceName, DeviceTypeEnum* family
     if (registry->Register(&in, &inId) != 0) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [JobsManager::OnAddingItem] [cannot register in object pointer]";
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     if (registry->Register(&out, &outId) != 0) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [JobsManager::OnAddingItem] [cannot register out object pointer]";
         registry->Unregister(inId);
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     // The device data go back to the registry on every path, whatever the push threw.
     struct Cleanup
@@ -189,16 +191,16 @@ int JobsManager::askFamily(const std::string& deviceName, DeviceTypeEnum* family
         return kUnknownPrinter;
     }
     if (answer != 0) {
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     *family = familyOf(typeOf(out));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int JobsManager::addJob(Dictionary* jobData, Dictionary** eventData)
 {
     if (lifeState_ != 1) {
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     const std::string deviceName = jobData->getValue(Global::_cstIJobDataManagerKeyDeviceName, "");
     if (deviceName.empty()) {
@@ -237,14 +239,14 @@ int JobsManager::addJob(Dictionary* jobData, Dictionary** eventData)
         supervisor->Initialize(interruptEvent_, &deviceName, taskData.get(), outbound_, jobNotifier_) != 0) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [JobsManager::OnAddingItem] [cannot create object 1]";
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     std::unique_ptr<list::IJobItemManager> item(
         list::JobItemManagerFactory::Build(supervisor.get(), taskData.get()));
     if (item == nullptr) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [JobsManager::OnAddingItem] [cannot create object 2]";
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     supervisor.release();
     Dictionary* listed = taskData.release();
@@ -257,7 +259,7 @@ int JobsManager::addJob(Dictionary* jobData, Dictionary** eventData)
     if (jobNotifier_ != nullptr) {
         *eventData = listed->clone();
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int JobsManager::OnAddingItem(Dictionary* jobData)
@@ -265,13 +267,13 @@ int JobsManager::OnAddingItem(Dictionary* jobData)
     line(Poco::Message::PRIO_DEBUG, __LINE__) << "[SlicePrint] [JobsManager::OnAddingItem]";
     if (!lockJobs()) {
         line(Poco::Message::PRIO_ERROR, __LINE__) << "[SlicePrint] [JobsManager::OnAddingItem] [fail]";
-        return kFailed;
+        return ErrorCode::kFailed;
     }
     Dictionary* eventData = nullptr;
-    int result = kFailed;
+    int result = ErrorCode::kFailed;
     {
         std::unique_lock<Poco::Mutex> held(jobsMutex_, std::adopt_lock);
-        result = jobData != nullptr ? addJob(jobData, &eventData) : kFailed;
+        result = jobData != nullptr ? addJob(jobData, &eventData) : ErrorCode::kFailed;
     }
     if (result != 0) {
         line(Poco::Message::PRIO_ERROR, __LINE__) << "[SlicePrint] [JobsManager::OnAddingItem] [fail]";
@@ -281,14 +283,14 @@ int JobsManager::OnAddingItem(Dictionary* jobData)
         notify(nuvcore::type::print::EventType::JobAdded, eventData,
                "[SlicePrint] [JobsManager::OnAddingItem] [cannot create object 3]");
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int JobsManager::OnRemovingItem(std::string trmxJobId)
 {
     line(Poco::Message::PRIO_DEBUG, __LINE__)
         << "[SlicePrint] [JobsManager::OnRemovingItem] [TRMXJobId: " << trmxJobId << "]";
-    int result = kFailed;
+    int result = ErrorCode::kFailed;
     Dictionary* removed = nullptr;
     if (lockJobs()) {
         std::unique_lock<Poco::Mutex> held(jobsMutex_, std::adopt_lock);
@@ -299,7 +301,7 @@ int JobsManager::OnRemovingItem(std::string trmxJobId)
             } else {
                 deviceJobIds_.erase(removed->getValue(Global::_cstIJobDataManagerKeyDeviceName, ""));
                 jobs_->Remove(trmxJobId);
-                result = 0;
+                result = ErrorCode::kOk;
             }
         }
     }
@@ -310,11 +312,11 @@ int JobsManager::OnRemovingItem(std::string trmxJobId)
     }
     if (jobNotifier_ == nullptr) {
         delete removed;
-        return 0;
+        return ErrorCode::kOk;
     }
     notify(nuvcore::type::print::EventType::JobRemoved, removed,
            "[SlicePrint] [JobsManager::OnRemovingItem] [cannot create object]");
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int JobsManager::OnUpdatingItem(std::string, Dictionary*)
@@ -324,7 +326,7 @@ int JobsManager::OnUpdatingItem(std::string, Dictionary*)
         jobsMutex_.unlock();
     }
     line(Poco::Message::PRIO_ERROR, __LINE__) << "[SlicePrint] [JobsManager::OnUpdatingItem] [fail]";
-    return kFailed;
+    return ErrorCode::kFailed;
 }
 
 void JobsManager::notify(nuvcore::type::print::EventType type, Dictionary* data, const char* failure)
@@ -369,7 +371,7 @@ int JobsManager::ReleaseJobSupervisorForAction(std::string trmxJobId)
     if (lifeState_ == 1) {
         jobs_->ReleaseJobSupervisorForAction(trmxJobId);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 Dictionary* JobsManager::GetPrintJobTaskData(std::string trmxJobId)

@@ -3,11 +3,14 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "slice/print/JobsManager.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/event/JobNotifier.h"
 
 namespace slice::print {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -38,12 +41,12 @@ PrintWrapper::~PrintWrapper()
 int PrintWrapper::Initialize(Poco::Event* interruptEvent, nuvcore::slice::IOutSliceEntryPoint* outbound)
 {
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     interruptEvent_ = interruptEvent;
     outbound_ = outbound;
     if (outbound_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     line(Poco::Message::PRIO_DEBUG, __LINE__)
         << "[SlicePrint] [PrintWrapper::Initialize] [Create JobNotifier]";
@@ -52,7 +55,7 @@ int PrintWrapper::Initialize(Poco::Event* interruptEvent, nuvcore::slice::IOutSl
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [PrintWrapper::Initialize] [Create JobNotifier] [fail]";
         tracedDelete(jobNotifier_);
-        return 1;
+        return ErrorCode::kFailed;
     }
     line(Poco::Message::PRIO_DEBUG, __LINE__)
         << "[SlicePrint] [PrintWrapper::Initialize] [Create JobsManager]";
@@ -61,7 +64,7 @@ int PrintWrapper::Initialize(Poco::Event* interruptEvent, nuvcore::slice::IOutSl
         jobsManager_ != nullptr ? jobsManager_->Initialize(interruptEvent_, outbound_, jobNotifier_) : 1;
     if (result == 0) {
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     line(Poco::Message::PRIO_ERROR, __LINE__)
         << "[SlicePrint] [PrintWrapper::Initialize] [Create JobsManager] [fail]";

@@ -7,6 +7,7 @@
 #include "print/Global.h"
 #include "print/IJobEvent.h"
 #include "reporting/Messages.h"
+#include "slice/ErrorCode.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <Poco/AutoPtr.h>
@@ -20,6 +21,8 @@
 #include <algorithm>
 
 namespace slice::reporting {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -102,14 +105,14 @@ int ReportingManager::initialize()
     nuvcore::LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
         .log("[NuvReporting] [ReportingManager::initialize] [Logger Parameters: %s]", parameters);
     if (!createPrintLogger()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::string header = M::STR_LOGAPP_HEADER;
     std::string start = M::STR_LOGAPP_START;
     log(&header);
     log(&start);
     started_ = 1;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 bool ReportingManager::createPrintLogger()
@@ -182,19 +185,19 @@ int ReportingManager::logPrintEvent(nuvcore::print::IJobEvent* event)
     if (started_ != 1) {
         diagnostic(Poco::Message::PRIO_WARNING, __LINE__,
                    "[NuvReporting] [ReportingManager::logPrintEvent] [Object not initialized]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (event == nullptr) {
         diagnostic(Poco::Message::PRIO_WARNING, __LINE__,
                    "[NuvReporting] [ReportingManager::logPrintEvent] [Invalid parameter: null JobEvent]");
-        return 81;
+        return ErrorCode::kReportingJobEventInvalid;
     }
     const int type = static_cast<int>(event->getType());
     const auto message = jobEventMessages().find(type);
     if (message == jobEventMessages().end()) {
         nuvcore::LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
             .log("[NuvReporting] [ReportingManager::logPrintEvent] [Not supported JobEvent type: %d]", type);
-        return 0;
+        return ErrorCode::kOk;
     }
     const std::string& M_ = message->second;
     const std::string& S = M::SEPARATOR;
@@ -231,7 +234,7 @@ int ReportingManager::logPrintEvent(nuvcore::print::IJobEvent* event)
     if (!entry.empty()) {
         log(&entry);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ReportingManager::logPrintEvent(std::string* text)
@@ -239,10 +242,10 @@ int ReportingManager::logPrintEvent(std::string* text)
     if (text == nullptr || text->empty()) {
         diagnostic(Poco::Message::PRIO_WARNING, __LINE__,
                    "[NuvReporting] [ReportingManager::logPrintEvent] [Invalid or empty event]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     log(text);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace slice::reporting

@@ -1,8 +1,11 @@
 #include "slice/resource/AbstractStorageManager.h"
 
 #include "nuvcore/bundle/Bundle.h"
+#include "slice/ErrorCode.h"
 
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 using Priority = Poco::Message::Priority;
 
@@ -35,12 +38,12 @@ int AbstractStorageManager::write(const std::string& target, const std::string& 
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[NuvResource] [%s::write] [Unable to save resource (Id:%s) - The resource already exists]",
                 id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     resources_.emplace(id, StoredResource{std::unique_ptr<nuvcore::Bundle>(bundle), target});
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::write] [Resource successfully saved (Id:%s)]",
             id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int AbstractStorageManager::update(const std::string& id, nuvcore::Bundle* bundle)
@@ -49,14 +52,14 @@ int AbstractStorageManager::update(const std::string& id, nuvcore::Bundle* bundl
     if (found == resources_.end()) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[NuvResource] [%s::update] [Unable to update resource (Id:%s): resource not found]", id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::update] [MEM] [Bundle FREE - \tPTR: %#?x]",
             address(found->second.bundle.get()));
     found->second.bundle.reset(bundle);
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::update] [Update resource succeed (Id:%s)]",
             id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int AbstractStorageManager::read(const std::string& id, bool deepCopy, nuvcore::Bundle** bundle)
@@ -65,21 +68,21 @@ int AbstractStorageManager::read(const std::string& id, bool deepCopy, nuvcore::
     if (found == resources_.end() || bundle == nullptr) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[NuvResource] [%s::read] [Unable to read resource (Id:%s): resource not found]", id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     // A stored record without payload has no copy of its own to give.
     nuvcore::Bundle* copy = deepCopy ? found->second.bundle->clone() : found->second.bundle->shallowCopy();
     if (copy == nullptr) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[NuvResource] [%s::read] [Unable to read resource (Id:%s): no copy could be made]", id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     *bundle = copy;
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::read] [MEM] [ALLOC - NEW Bundle \tPTR: %#?x]",
             address(copy));
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::read] [Resource successfully read (Id:%s)]",
             id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int AbstractStorageManager::deleteResource(const std::string& id)
@@ -89,7 +92,7 @@ int AbstractStorageManager::deleteResource(const std::string& id)
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[NuvResource] [%s::deleteResource] [Unable to delete resource (Id:%s): resource not found]",
                 id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[NuvResource] [%s::deleteResource] [MEM] [Bundle FREE - \tPTR: %#?x]",
@@ -97,7 +100,7 @@ int AbstractStorageManager::deleteResource(const std::string& id)
     resources_.erase(found);
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[NuvResource] [%s::deleteResource] [Resource successfully deleted (Id:%s)]", id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int AbstractStorageManager::deleteResources(const std::string& target)
@@ -105,7 +108,7 @@ int AbstractStorageManager::deleteResources(const std::string& target)
     if (resources_.empty()) {
         logLine(Priority::PRIO_TRACE, __LINE__,
                 "[NuvResource] [%s::deleteResources] ['%s' No resources to delete]", target);
-        return 0;
+        return ErrorCode::kOk;
     }
     bool removed = false;
     for (auto entry = resources_.begin(); entry != resources_.end();) {
@@ -127,7 +130,7 @@ int AbstractStorageManager::deleteResources(const std::string& target)
                 "[NuvResource] [%s::deleteResources] [Unable to delete '%s' resources: resources not found]",
                 target);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int AbstractStorageManager::getList(std::map<std::string, std::string>* list)
@@ -135,14 +138,14 @@ int AbstractStorageManager::getList(std::map<std::string, std::string>* list)
     if (list == nullptr) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[NuvResource] [%s::getList] [Unable to get ID and target list: list argument is invalid]");
-        return 0;
+        return ErrorCode::kOk;
     }
     for (const auto& [id, resource] : resources_) {
         if (!list->emplace(id, resource.target).second) {
-            return 1;
+            return ErrorCode::kFailed;
         }
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace slice::resource

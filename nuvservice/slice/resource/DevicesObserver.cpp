@@ -1,6 +1,7 @@
 #include "slice/resource/DevicesObserver.h"
 
 #include "IObjectManager.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "slice/SliceMethodType.h"
 #include "slice/SliceNames.h"
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 using Priority = Poco::Message::Priority;
 
@@ -37,16 +40,16 @@ int DevicesObserver::Initialize(Target* target, nuvcore::slice::IOutSliceEntryPo
 {
     Poco::Mutex::ScopedLock lock(mutex_);
     if (state_ != 0) {
-        return 0;
+        return ErrorCode::kOk;
     }
     target_ = target;
     outSlice_ = outSlice;
     if (!IsRequiredParametersDefined()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     SetThreadShutdownTimeout(0);
     state_ = 2;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DevicesObserver::Start()
@@ -54,14 +57,14 @@ int DevicesObserver::Start()
     sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__, "[TRMXSlResource] [DevicesObserver::Start]");
     Poco::Mutex::ScopedLock lock(mutex_);
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     if (state_ == 2 && StartThread(Poco::Thread::PRIO_NORMAL)) {
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__, "[SliceResource] [DevicesObserver::Start] [fail]");
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void DevicesObserver::Stop()
@@ -134,7 +137,7 @@ int DevicesObserver::PushObserverName(int method)
     Poco::Any in(&name);
     std::string inId;
     if (registry_->Register(&in, &inId) != 0) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     const int result = outSlice_->Push(nuvcore::slice::sliceNames::DevicesSlice,
                                        static_cast<nuvcore::slice::SliceMethodType>(method), inId, "");

@@ -1,6 +1,10 @@
 #include "slice/resource/MemoryStorageManager.h"
 
+#include "slice/ErrorCode.h"
+
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 MemoryStorageManager::MemoryStorageManager(nuvcore::transversal::IProviderTransversalObject* provider,
                                            const std::map<std::string, std::string>*)
@@ -13,12 +17,12 @@ int MemoryStorageManager::initialize(const std::string* path)
     if (path != nullptr) {
         setStoragePath(*path);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int MemoryStorageManager::saveResources()
 {
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 } // namespace slice::resource

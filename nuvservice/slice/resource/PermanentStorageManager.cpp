@@ -2,6 +2,7 @@
 
 #include "bundle/Allocator.h"
 #include "nuvcore/bundle/Bundle.h"
+#include "slice/ErrorCode.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 using Priority = Poco::Message::Priority;
 
@@ -87,7 +90,7 @@ int PermanentStorageManager::initialize(const std::string* path)
     }
     if (storagePath().empty()) {
         logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::initialize] [No resource to load]");
-        return 0;
+        return ErrorCode::kOk;
     }
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(storagePath(), error);
@@ -112,7 +115,7 @@ int PermanentStorageManager::initialize(const std::string* path)
     }
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::initialize] [%d resources were loaded]",
             static_cast<int>(resources().size()));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int PermanentStorageManager::load(const unsigned char* data, std::size_t size)
@@ -172,7 +175,7 @@ int PermanentStorageManager::write(const std::string& target, const std::string&
                 "[NuvResource] [%s::write] [Unable to save resource (Id:%s) - an empty id, or a line feed in "
                 "the id or the target, cannot be stored]",
                 id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     return AbstractStorageManager::write(target, id, bundle);
 }
@@ -218,14 +221,14 @@ int PermanentStorageManager::saveResources()
             Priority::PRIO_WARNING, __LINE__,
             "[NuvResource] [%s::saveResources] [Unable to save resource: storage file (%s) cannot be opend]",
             path);
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (unreadFile_) {
         // Its records were never loaded: writing ours over it would lose them.
         logLine(Priority::PRIO_WARNING, __LINE__,
                 "[NuvResource] [%s::saveResources] [Storage file (%s) was not loaded: it is not replaced]",
                 path);
-        return 1;
+        return ErrorCode::kFailed;
     }
     const std::size_t slash = path.find_last_of("/\\");
     if (slash != std::string::npos && slash > 0) {
@@ -239,7 +242,7 @@ int PermanentStorageManager::saveResources()
         if (error) {
             logLine(Priority::PRIO_WARNING, __LINE__,
                     "[NuvResource] [%s::saveResources] [Unable to create permanent storage file]");
-            return 1;
+            return ErrorCode::kFailed;
         }
     }
     // The new content goes to a file of its own first, so that a failed or
@@ -251,7 +254,7 @@ int PermanentStorageManager::saveResources()
             Priority::PRIO_WARNING, __LINE__,
             "[NuvResource] [%s::saveResources] [Unable to save resource: storage file (%s) cannot be opend]",
             path);
-        return 1;
+        return ErrorCode::kFailed;
     }
     bool written = writeImage([fd](const void* data, std::size_t size) { return writeAll(fd, data, size); });
     written = ::fsync(fd) == 0 && written;
@@ -262,11 +265,11 @@ int PermanentStorageManager::saveResources()
                 "[NuvResource] [%s::saveResources] [Unable to save resource: storage file (%s) cannot be "
                 "written]",
                 path);
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Priority::PRIO_TRACE, __LINE__, "[NuvResource] [%s::saveResources] [%d resources saved]",
             static_cast<int>(resources().size()));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace slice::resource

@@ -1,6 +1,7 @@
 #include "slice/resource/ResourceManager.h"
 
 #include "nuvcore/bundle/Bundle.h"
+#include "slice/ErrorCode.h"
 #include "slice/resource/IStorageManager.h"
 #include "slice/resource/ResourceParameters.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 using Priority = Poco::Message::Priority;
 
@@ -52,12 +55,12 @@ int ResourceManager::write(const std::string* target, std::string* id, bool idDe
         logLine(
             Priority::PRIO_ERROR, __LINE__,
             "[SliceResource] [ResourceManager::write] [Unable to save resource: ID or bundle are invalid]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (!isIntialized("write")) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::write] [Unable to create new resource (Id:%s)]", *id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
     auto found = resources_.find(*id);
@@ -67,7 +70,7 @@ int ResourceManager::write(const std::string* target, std::string* id, bool idDe
             logLine(Priority::PRIO_WARNING, __LINE__,
                     "[SliceResource] [ResourceManager::write] [Unable to update existing resource (Id:%s)]",
                     *id);
-            return 76;
+            return ErrorCode::kResourceUpdateRefused;
         }
         if (!isResourceAccessAuthorized(parameters, token)) {
             logLine(
@@ -75,7 +78,7 @@ int ResourceManager::write(const std::string* target, std::string* id, bool idDe
                 "[SliceResource] [ResourceManager::write] [Unable to update resource (Id:%s): The resource "
                 "is locked]",
                 *id);
-            return 78;
+            return ErrorCode::kResourceLocked;
         }
         if (parameters.getCounter() > 0) {
             logLine(
@@ -83,19 +86,19 @@ int ResourceManager::write(const std::string* target, std::string* id, bool idDe
                 "[SliceResource] [ResourceManager::write] [Unable to update resource (Id:%s): resource is "
                 "busy]",
                 *id);
-            return 68;
+            return ErrorCode::kResourceBusy;
         }
         if (storageOf(parameters)->update(*id, bundle) != 0) {
             logLine(Priority::PRIO_ERROR, __LINE__,
                     "[SliceResource] [ResourceManager::write] [Unable to create new resource (Id:%s)]", *id);
-            return 1;
+            return ErrorCode::kFailed;
         }
         if (parameters.isPersistent()) {
             savePermanentNow("write");
         }
         logLine(Priority::PRIO_TRACE, __LINE__,
                 "[SliceResource] [ResourceManager::write] [Resource successfully updated (Id:%s)]", *id);
-        return 0;
+        return ErrorCode::kOk;
     }
     const std::string& owner = target != nullptr && !target->empty() ? *target : defaultTarget_;
     if (!idDefined) {
@@ -105,20 +108,20 @@ int ResourceManager::write(const std::string* target, std::string* id, bool idDe
                 Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::write] [Unable to save resource: unable to generate a new "
                 "resource Id]");
-            return 1;
+            return ErrorCode::kFailed;
         }
     }
     if (storageManagers_[persistent ? 1 : 0]->write(owner, *id, bundle) != 0) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::write] [Unable to create new resource (Id:%s)]", *id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     resources_.emplace(*id, std::make_unique<ResourceParameters>(persistent));
     resourceCount_ = static_cast<std::uint32_t>(resources_.size());
     if (persistent) {
         savePermanentNow("write");
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void ResourceManager::generateResourceId(std::string* id)
@@ -182,12 +185,12 @@ ResourceParameters* ResourceManager::find(const std::string& id, const std::stri
     auto found = resources_.find(id);
     if (found == resources_.end()) {
         logLine(refusals.notFoundPriority, __LINE__, refusals.notFound, id);
-        *result = 77;
+        *result = ErrorCode::kResourceNotFound;
         return nullptr;
     }
     if (refusals.locked != nullptr && !isResourceAccessAuthorized(*found->second, token)) {
         logLine(Priority::PRIO_WARNING, __LINE__, refusals.locked, id);
-        *result = 78;
+        *result = ErrorCode::kResourceLocked;
         return nullptr;
     }
     return found->second.get();
@@ -206,15 +209,15 @@ int ResourceManager::internalRead(const std::string* id, nuvcore::Bundle** bundl
         "[SliceResource] [ResourceManager::internalRead] [Unable to read resource (Id:%s): The resource is "
         "locked]"};
     if (!admit(id != nullptr && bundle != nullptr, id, refusals)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     ResourceParameters* parameters = find(*id, token, refusals, &result);
     if (parameters == nullptr) {
         return result;
     }
-    result = 1;
+    result = ErrorCode::kFailed;
     if (parameters->isPersistent()) {
         if (deepCopy) {
             result = storageManagers_[1]->read(*id, true, bundle);
@@ -233,12 +236,12 @@ int ResourceManager::internalRead(const std::string* id, nuvcore::Bundle** bundl
     }
     if (result != 0) {
         logLine(Priority::PRIO_ERROR, __LINE__, refusals.notInitialised, *id);
-        return 1;
+        return ErrorCode::kFailed;
     }
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[SliceResource] [ResourceManager::internalRead] [reading resource successfully done (Id:%s)]",
             *id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ResourceManager::releaseReadWithLock(const std::string* id, const std::string* token)
@@ -255,10 +258,10 @@ int ResourceManager::releaseReadWithLock(const std::string* id, const std::strin
         "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
         "resource (Id:%s): The resource is locked]"};
     if (!admit(id != nullptr, id, refusals)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     ResourceParameters* parameters = find(*id, token, refusals, &result);
     if (parameters == nullptr) {
         return result;
@@ -269,7 +272,7 @@ int ResourceManager::releaseReadWithLock(const std::string* id, const std::strin
             "[SliceResource] [ResourceManager::releaseReadWithLock] [Unable to release the write lock of the "
             "resource (Id:%s): write lock is not supported by persistent resource]",
             *id);
-        return 80;
+        return ErrorCode::kResourceNotPossible;
     }
     parameters->decrementCounter();
     logLine(
@@ -277,7 +280,7 @@ int ResourceManager::releaseReadWithLock(const std::string* id, const std::strin
         "[SliceResource] [ResourceManager::releaseReadWithLock] [Resource (Id:%s) released. Resource users "
         "count:%d]",
         *id, static_cast<int>(parameters->getCounter()));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ResourceManager::deleteResource(const std::string* id, const std::string* token)
@@ -294,10 +297,10 @@ int ResourceManager::deleteResource(const std::string* id, const std::string* to
         "is "
         "locked]"};
     if (!admit(id != nullptr, id, refusals)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     ResourceParameters* parameters = find(*id, token, refusals, &result);
     if (parameters == nullptr) {
         return result;
@@ -308,7 +311,7 @@ int ResourceManager::deleteResource(const std::string* id, const std::string* to
             "[SliceResource] [ResourceManager::deleteResource] [Unable to delete resource (Id:%s): resource "
             "is busy]",
             *id);
-        return 68;
+        return ErrorCode::kResourceBusy;
     }
     result = storageOf(*parameters)->deleteResource(*id);
     if (result != 0) {
@@ -320,7 +323,7 @@ int ResourceManager::deleteResource(const std::string* id, const std::string* to
     if (persistent) {
         savePermanentNow("deleteResource");
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 bool ResourceManager::mergedList(std::map<std::string, std::string>* list)
@@ -339,11 +342,11 @@ int ResourceManager::deleteResources(const std::string* target, const std::strin
             "[SliceResource] [ResourceManager::deleteResources] [Unable to delete '%s' resources: internal "
             "error]",
             name);
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
     if (resources_.empty()) {
-        return 0;
+        return ErrorCode::kOk;
     }
     std::map<std::string, std::string> list;
     if (!mergedList(&list)) {
@@ -352,7 +355,7 @@ int ResourceManager::deleteResources(const std::string* target, const std::strin
             "[SliceResource] [ResourceManager::deleteResources] [Unable to delete '%s' resources: internal "
             "error]",
             name);
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::vector<Registry::iterator> matching;
     bool persistent = false;
@@ -368,7 +371,7 @@ int ResourceManager::deleteResources(const std::string* target, const std::strin
                 "[SliceResource] [ResourceManager::deleteResources] [Unable to delete resource (Id:%s): The "
                 "resource is locked]",
                 id);
-            return 78;
+            return ErrorCode::kResourceLocked;
         }
         if (parameters.getCounter() > 0) {
             logLine(
@@ -376,13 +379,13 @@ int ResourceManager::deleteResources(const std::string* target, const std::strin
                 "[SliceResource] [ResourceManager::deleteResources] [Unable to delete resource (Id:%s): The "
                 "resource is busy]",
                 id);
-            return 68;
+            return ErrorCode::kResourceBusy;
         }
         persistent = persistent || parameters.isPersistent();
         matching.push_back(found);
     }
     if (matching.empty()) {
-        return 68;
+        return ErrorCode::kResourceBusy;
     }
     const int permanent = storageManagers_[1]->deleteResources(name);
     const int memory = storageManagers_[0]->deleteResources(name);
@@ -396,9 +399,9 @@ int ResourceManager::deleteResources(const std::string* target, const std::strin
     if (permanent != 0 || memory != 0) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::deleteResources] [Unable to delete '%s' resources]", name);
-        return 1;
+        return ErrorCode::kFailed;
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ResourceManager::getTargetsList(std::set<std::string>* targets)
@@ -407,29 +410,29 @@ int ResourceManager::getTargetsList(std::set<std::string>* targets)
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::getTargetsList] [Unable to get targets list: invalid "
                 "parameters]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (!isIntialized("getTargetsList")) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::getTargetsList] [Unable to get targets list: internal "
                 "error 2]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
     if (resources_.empty()) {
-        return 0;
+        return ErrorCode::kOk;
     }
     std::map<std::string, std::string> list;
     if (!mergedList(&list)) {
         logLine(Priority::PRIO_ERROR, __LINE__,
                 "[SliceResource] [ResourceManager::getTargetsList] [Unable to get targets list: internal "
                 "error 1]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     for (const auto& [id, target] : list) {
         targets->insert(target);
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ResourceManager::lockResource(const std::string* id, std::string* token)
@@ -443,10 +446,10 @@ int ResourceManager::lockResource(const std::string* id, std::string* token)
         "found]",
         nullptr};
     if (!admit(id != nullptr && token != nullptr, id, refusals)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     ResourceParameters* parameters = find(*id, nullptr, refusals, &result);
     if (parameters == nullptr) {
         return result;
@@ -457,7 +460,7 @@ int ResourceManager::lockResource(const std::string* id, std::string* token)
             "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): the resource "
             "is already locked]",
             *id);
-        return 78;
+        return ErrorCode::kResourceLocked;
     }
     if (parameters->getCounter() > 0) {
         logLine(
@@ -465,14 +468,14 @@ int ResourceManager::lockResource(const std::string* id, std::string* token)
             "[SliceResource] [ResourceManager::lockResource] [Unable to lock resource (Id:%s): resource is "
             "busy]",
             *id);
-        return 68;
+        return ErrorCode::kResourceBusy;
     }
     const std::string made = Poco::UUIDGenerator::defaultGenerator().create().toString();
     parameters->setLockToken(&made);
     *token = made;
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[SliceResource] [ResourceManager::lockResource] [Resource (Id:%s) locked]", *id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int ResourceManager::unlockResource(const std::string* id, const std::string* token)
@@ -488,10 +491,10 @@ int ResourceManager::unlockResource(const std::string* id, const std::string* to
         "(Id:%s)]",
         nullptr};
     if (!admit(id != nullptr && token != nullptr && !token->empty(), id, refusals)) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     Lock lock(mutex_);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     ResourceParameters* parameters = find(*id, nullptr, refusals, &result);
     if (parameters == nullptr) {
         return result;
@@ -502,7 +505,7 @@ int ResourceManager::unlockResource(const std::string* id, const std::string* to
             "[SliceResource] [ResourceManager::unlockResource] [Unable to unlock the resource (Id:%s). The "
             "resource is not locked]",
             *id);
-        return 80;
+        return ErrorCode::kResourceNotPossible;
     }
     if (*token != parameters->getLockToken()) {
         logLine(Priority::PRIO_WARNING, __LINE__,
@@ -510,12 +513,12 @@ int ResourceManager::unlockResource(const std::string* id, const std::string* to
                 "(%s) "
                 "is invalid]",
                 *id, *token);
-        return 1;
+        return ErrorCode::kFailed;
     }
     parameters->setLockToken(nullptr);
     logLine(Priority::PRIO_TRACE, __LINE__,
             "[SliceResource] [ResourceManager::unlockResource] [resource (Id:%s) unlocked]", *id);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 std::uint32_t ResourceManager::count()

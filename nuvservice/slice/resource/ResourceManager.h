@@ -46,11 +46,13 @@ class ResourceParameters;
 // them); those of "Global" are deleted too.
 //
 // Every operation may be called from any thread (one recursive mutex) and
-// answers 0 for success or: 1 a missing argument, not initialised, a storage
-// failure or a bad unlock token; 68 in use (also deleteResources of a target
-// without resources while others exist); 76 the id exists and no update is
-// allowed; 77 no such resource; 78 locked (no matching token) or already
-// locked; 80 not possible for this resource. Nothing is thrown.
+// answers a nuvcore::ErrorCode: kOk (0) for success or kFailed (1) a missing
+// argument, not initialised, a storage failure or a bad unlock token;
+// kResourceBusy (68) in use (also deleteResources of a target without
+// resources while others exist); kResourceUpdateRefused (76) the id exists
+// and no update is allowed; kResourceNotFound (77) no such resource;
+// kResourceLocked (78) locked (no matching token) or already locked;
+// kResourceNotPossible (80) not possible for this resource. Nothing is thrown.
 class ResourceManager
 {
 public:
@@ -137,18 +139,19 @@ private:
     struct Refusals
     {
         const char* operation;        // its name in the initialisation error line
-        const char* invalidArguments; // 1
-        const char* notInitialised;   // 1
+        const char* invalidArguments; // kFailed
+        const char* notInitialised;   // kFailed
         Poco::Message::Priority notFoundPriority;
-        const char* notFound; // 77
-        const char* locked;   // 78; null: the access rule does not apply
+        const char* notFound; // kResourceNotFound
+        const char* locked;   // kResourceLocked; null: the access rule does not apply
     };
 
-    // False (1 for the caller) after the refusal's line when an argument is
+    // False (kFailed for the caller) after the refusal's line when an argument is
     // missing or the manager is not initialised.
     bool admit(bool argumentsGiven, const std::string* id, const Refusals& refusals) const;
     // Under the mutex: the record of a registered id open to `token`; null
-    // with *result 77 or 78 after the refusal's line otherwise.
+    // with *result kResourceNotFound or kResourceLocked after the refusal's
+    // line otherwise.
     ResourceParameters* find(const std::string& id, const std::string* token, const Refusals& refusals,
                              int* result);
     int internalRead(const std::string* id, nuvcore::Bundle** bundle, bool deepCopy,

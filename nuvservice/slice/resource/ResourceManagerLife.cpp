@@ -5,6 +5,7 @@
 #include "IObjectManager.h"
 #include "PathManager.h"
 #include "interslice/com/helper/SliceCalls.h"
+#include "slice/ErrorCode.h"
 #include "slice/resource/IStorageManager.h"
 #include "slice/resource/ResourceParameters.h"
 #include "slice/resource/StorageManagerFactory.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 using Priority = Poco::Message::Priority;
 
@@ -120,7 +123,7 @@ void ResourceManager::freeStorages()
 int ResourceManager::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
 {
     if (initialized_) {
-        return 0;
+        return ErrorCode::kOk;
     }
     outSlice_ = outSlice;
     if (outSlice_ != nullptr && objectManager_ != nullptr) {
@@ -154,17 +157,17 @@ int ResourceManager::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
             delete storageManagers_[1];
             storageManagers_[0] = nullptr;
             storageManagers_[1] = nullptr;
-            return 1;
+            return ErrorCode::kFailed;
         }
     } else {
-        return 1;
+        return ErrorCode::kFailed;
     }
     receiveTimeoutTimer_.start(
         Poco::TimerCallback<ResourceManager>(*this, &ResourceManager::onReceiveResourceTimeoutTimer),
         threadPool_);
     saveTimer_.start(Poco::TimerCallback<ResourceManager>(*this, &ResourceManager::savePermanentResources),
                      threadPool_);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 bool ResourceManager::loadPermanentResource()
@@ -254,7 +257,7 @@ int ResourceManager::deletePrinterResources(const std::string& printer)
             printer,
             std::string(state == QueueState::Present ? "its print queue exists"
                                                      : "the printing system did not answer"));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void ResourceManager::savePermanentResources(Poco::Timer&)

@@ -2,11 +2,14 @@
 
 #include "TRMXService.h"
 
+#include "slice/ErrorCode.h"
 #include "slice/resource/DevicesObserver.h"
 #include "slice/resource/ResourceManager.h"
 #include "slice/resource/SliceLogLine.h"
 
 namespace slice::resource {
+
+using nuvcore::ErrorCode;
 
 using Priority = Poco::Message::Priority;
 
@@ -25,11 +28,11 @@ ResourceWrapper::~ResourceWrapper()
 int ResourceWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
 {
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     outSlice_ = outSlice;
     if (!isRequiredParametersDefined()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
                  "[SliceResource] [ResourceWrapper::Initialize] [Create ResourceManager]");
@@ -46,7 +49,7 @@ int ResourceWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
         sliceLogLine(Priority::PRIO_ERROR, __FILE__, __LINE__,
                      "[SliceResource] [ResourceWrapper::Initialize] [Create ResourceManager] [fail]");
         manager_.reset();
-        return 1;
+        return ErrorCode::kFailed;
     }
     sliceLogLine(Priority::PRIO_TRACE, __FILE__, __LINE__,
                  "[SliceResource] [ResourceWrapper::Initialize] [Create DevicesObservers]");
@@ -56,10 +59,10 @@ int ResourceWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
                      "[SliceResource] [ResourceWrapper::Initialize] [Create DevicesObservers] [fail]");
         observer_.reset();
         manager_.reset();
-        return 1;
+        return ErrorCode::kFailed;
     }
     state_ = 1;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace slice::resource

@@ -4,6 +4,7 @@
 #include "MemTrace.h"
 #include "com/NuvHwStatus.h"
 #include "nuvcore/bundle/Bundle.h"
+#include "slice/ErrorCode.h"
 #include "slice/SliceNames.h"
 #include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
 #include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
@@ -11,6 +12,8 @@
 #include "type/dictionary/StringStringDictionary.h"
 
 namespace interslice::com::helper {
+
+using nuvcore::ErrorCode;
 
 namespace ids = nuvcore::slice;
 namespace names = nuvcore::slice::sliceNames;
@@ -24,14 +27,14 @@ int call(Registry* registry, Caller* caller, const std::string& slice, ids::Slic
          Poco::Any in, OnAnswer onAnswer)
 {
     if (registry == nullptr || caller == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     Poco::Any out;
     std::string inId, outId;
     if (registry->Register(&in, &inId) != 0)
-        return 1;
+        return ErrorCode::kFailed;
     if (registry->Register(&out, &outId) != 0) {
         registry->Unregister(inId);
-        return 1;
+        return ErrorCode::kFailed;
     }
     struct Unregister
     {
@@ -52,7 +55,7 @@ int call(Registry* registry, Caller* caller, const std::string& slice, ids::Slic
 
 int noResult(Poco::Any&)
 {
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace
@@ -81,13 +84,13 @@ int DeviceMclSend(Registry* registry, Caller* caller, ids::SlicesDevices_Mcl_Sen
                   std::vector<unsigned char>* answer)
 {
     if (answer == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_Mcl_Send, in, [&](Poco::Any& out) {
         auto* reply = Poco::AnyCast<ids::SlicesDevices_Mcl_AnswerFromSendObject*>(out);
         if (reply != nullptr && reply->data != nullptr)
             answer->insert(answer->begin(), reply->data, reply->data + reply->length);
         registry->Delete(&out);
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 
@@ -99,7 +102,7 @@ int DeviceMclGetHardwareStatus(Registry* registry, Caller* caller, ids::SlicesDe
                     const auto& answered = Poco::RefAnyCast<nuvara::NuvHwStatus>(out);
                     if (status != nullptr)
                         *status = answered;
-                    return 0;
+                    return ErrorCode::kOk;
                 });
 }
 
@@ -117,7 +120,7 @@ int DeviceStatusGet(Registry* registry, Caller* caller, ids::SlicesDevices_Statu
             *status = answer->status;
         nuvcore::MemTrace::free(typeid(answer), answer);
         registry->Delete(&out);
-        return 0;
+        return ErrorCode::kOk;
     });
 }
 
@@ -137,7 +140,7 @@ int DeviceOptionIsPresent(Registry* registry, Caller* caller, ids::SlicesDevices
                     if (present != nullptr && answered != nullptr)
                         *present = *answered;
                     registry->Delete(&out);
-                    return 0;
+                    return ErrorCode::kOk;
                 });
 }
 
@@ -157,7 +160,7 @@ int ResourceRead(Registry* registry, Caller* caller, ids::SlicesResource_BaseObj
                         *bundle = answered;
                     else
                         delete answered;
-                    return 0;
+                    return ErrorCode::kOk;
                 });
 }
 
@@ -170,7 +173,7 @@ int ResourceWrite(Registry* registry, Caller* caller, ids::SlicesResource_WriteO
                     if (resourceId != nullptr && answered != nullptr)
                         *resourceId = *answered;
                     registry->Delete(&out);
-                    return 0;
+                    return ErrorCode::kOk;
                 });
 }
 
@@ -192,7 +195,7 @@ int DevicesGetList(Registry* registry, Caller* caller,
                     } else {
                         registry->Delete(&out);
                     }
-                    return 0;
+                    return ErrorCode::kOk;
                 });
 }
 
@@ -207,7 +210,7 @@ int takeAnswer(Registry* registry, Poco::Any& out, T** answer)
         *answer = Poco::AnyCast<T*>(out);
     else
         registry->Delete(&out);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace
@@ -216,7 +219,7 @@ int DeviceStateGet(Registry* registry, Caller* caller, std::string* name,
                    std::map<std::string, std::string>** state)
 {
     if (state == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     *state = nullptr;
     return call(registry, caller, names::DeviceSlice, ids::DeviceSlice_State_Get, name,
                 [&](Poco::Any& out) { return takeAnswer(registry, out, state); });
@@ -225,7 +228,7 @@ int DeviceStateGet(Registry* registry, Caller* caller, std::string* name,
 int PrintGetUnexpectedEvent(Registry* registry, Caller* caller, std::string* name, std::string** event)
 {
     if (event == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     *event = nullptr;
     return call(registry, caller, names::PrintSlice, ids::PrintSlice_GetUnexpectedEvent, name,
                 [&](Poco::Any& out) { return takeAnswer(registry, out, event); });
@@ -233,7 +236,7 @@ int PrintGetUnexpectedEvent(Registry* registry, Caller* caller, std::string* nam
 
 int getPrinterID(Registry* registry, Caller* caller, std::string* printerName, std::string* printerId)
 {
-    int result = 1;
+    int result = ErrorCode::kFailed;
     if (printerName != nullptr && registry != nullptr && caller != nullptr) {
         const int answer =
             call(registry, caller, names::DevicesSlice, ids::DevicesSlice_GetDeviceData, printerName,

@@ -1,6 +1,10 @@
 #include "interslice/com/object/MapObjectManager.h"
 
+#include "slice/ErrorCode.h"
+
 namespace interslice::com::object {
+
+using nuvcore::ErrorCode;
 
 MapObjectManager::MapObjectManager(nuvcore::transversal::IProviderTransversalObject* provider)
     : AbstractObjectManager(provider)
@@ -16,17 +20,17 @@ int MapObjectManager::Initialize()
         generator_ = &Poco::UUIDGenerator::defaultGenerator();
         initialised_ = true;
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int MapObjectManager::Register(Poco::Any* any, std::string* id)
 {
     Poco::FastMutex::ScopedLock lock(mutex_);
     if (!initialised_)
-        return 1;
+        return ErrorCode::kFailed;
     *id = generator_->createOne().toString();
     objects_[*id] = any;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void MapObjectManager::Unregister(std::string id)
@@ -40,12 +44,12 @@ int MapObjectManager::Get(std::string id, Poco::Any** out)
 {
     Poco::FastMutex::ScopedLock lock(mutex_);
     if (!initialised_)
-        return 1;
+        return ErrorCode::kFailed;
     auto it = objects_.find(id);
     if (it == objects_.end())
-        return 1;
+        return ErrorCode::kFailed;
     *out = it->second;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace interslice::com::object

@@ -1,8 +1,12 @@
 #include "interslice/com/object/TrivialObjectManager.h"
 
+#include "slice/ErrorCode.h"
+
 #include <Poco/UUIDGenerator.h>
 
 namespace interslice::com::object {
+
+using nuvcore::ErrorCode;
 
 TrivialObjectManager::TrivialObjectManager(nuvcore::transversal::IProviderTransversalObject* provider)
     : AbstractObjectManager(provider)
@@ -18,17 +22,17 @@ int TrivialObjectManager::Initialize()
         id_ = Poco::UUIDGenerator::defaultGenerator().createOne().toString();
         initialised_ = true;
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int TrivialObjectManager::Register(Poco::Any* any, std::string* id)
 {
     Poco::FastMutex::ScopedLock lock(mutex_);
     if (!initialised_)
-        return 1;
+        return ErrorCode::kFailed;
     *id = id_;
     slot_ = any;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void TrivialObjectManager::Unregister(std::string id)
@@ -42,9 +46,9 @@ int TrivialObjectManager::Get(std::string id, Poco::Any** out)
 {
     Poco::FastMutex::ScopedLock lock(mutex_);
     if (!initialised_ || id != id_)
-        return 1;
+        return ErrorCode::kFailed;
     *out = slot_;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace interslice::com::object

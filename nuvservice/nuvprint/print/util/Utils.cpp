@@ -5,11 +5,14 @@
 #include "com/cups/CupsLib.h"
 #include "nuvcore/bundle/BufferBundleEncoder.h"
 #include "print/Global.h"
+#include "slice/ErrorCode.h"
 
 #include <memory>
 #include <sstream>
 
 namespace nuvprint::util {
+
+using nuvcore::ErrorCode;
 
 namespace helper = interslice::com::helper;
 using nuvcore::print::Global;
@@ -121,8 +124,8 @@ unsigned int readUnexpectedEventBundle(Registry* registry, Caller* caller, std::
     nuvcore::MemTrace::free(typeid(bundle), bundle);
     delete bundle;
     if (text.empty())
-        return 1;
-    return buildMapForUnexpectedEventBundle(&text, map) ? 0 : 1;
+        return ErrorCode::kFailed;
+    return buildMapForUnexpectedEventBundle(&text, map) ? ErrorCode::kOk : ErrorCode::kFailed;
 }
 
 unsigned int writeUnexpectedEventBundle(Registry* registry, Caller* caller, std::string printerKey,
@@ -132,10 +135,10 @@ unsigned int writeUnexpectedEventBundle(Registry* registry, Caller* caller, std:
     for (const auto& [key, value] : map)
         text << key << Global::UE_BUNDLE_VALUES_SEP << value << Global::UE_BUNDLE_KEYS_SEP;
     if (text.str().empty())
-        return 1;
+        return ErrorCode::kFailed;
     nuvcore::BufferBundleEncoder encoder(false);
     if (!encoder.digest(nuvcore::Bundle::PERIODICAL_EVENTS, &text))
-        return 1;
+        return ErrorCode::kFailed;
     auto* bundle = new nuvcore::Bundle(encoder.buffer, encoder.size, nuvcore::Bundle::Destructibility::Owned);
     nuvcore::MemTrace::alloc(typeid(bundle), bundle);
     nuvcore::slice::SlicesResource_WriteObject in;

@@ -3,6 +3,7 @@
 #include "IObjectManager.h"
 #include "Log.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "transversal/IProviderTransversalObject.h"
 
@@ -12,6 +13,8 @@
 #include <exception>
 
 namespace slice::devices {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -50,20 +53,20 @@ bool DevicesNotifier::IsRequiredParametersDefined() const
 int DevicesNotifier::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint)
 {
     if (initialized_) {
-        return 0;
+        return ErrorCode::kOk;
     }
     outEntryPoint_ = outEntryPoint;
     if (!IsRequiredParametersDefined()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     initialized_ = true;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int DevicesNotifier::RegisterObserver(const std::string& sliceName, nuvcore::slice::SliceMethodType method)
 {
     if (!initialized_) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::lock_guard<std::recursive_mutex> guard(lock_);
     logLine(Poco::Message::PRIO_TRACE, __LINE__,
@@ -71,10 +74,10 @@ int DevicesNotifier::RegisterObserver(const std::string& sliceName, nuvcore::sli
             sliceName, static_cast<int>(method));
     const Observer observer(sliceName, method);
     if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     observers_.push_back(observer);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void DevicesNotifier::UnregisterObserver(const std::string& sliceName, nuvcore::slice::SliceMethodType method)

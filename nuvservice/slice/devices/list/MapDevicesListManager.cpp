@@ -2,9 +2,12 @@
 
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 namespace slice::devices {
+
+using nuvcore::ErrorCode;
 
 MapDevicesListManager::MapDevicesListManager()
 {
@@ -28,10 +31,10 @@ int MapDevicesListManager::Add(const std::string& name, Dictionary* dictionary)
 {
     Poco::Mutex::ScopedLock guard(lock_);
     if (dictionary == nullptr || devices_.count(name) != 0) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     devices_.emplace(name, std::unique_ptr<Dictionary>(dictionary));
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void MapDevicesListManager::Remove(const std::string& name)
@@ -50,13 +53,13 @@ int MapDevicesListManager::Update(const std::string& name, Dictionary* dictionar
     Poco::Mutex::ScopedLock guard(lock_);
     const auto entry = devices_.find(name);
     if (entry == devices_.end() || dictionary == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::unique_ptr<Dictionary> copy(dictionary->clone());
     nuvcore::MemTrace::alloc(typeid(Dictionary*), copy.get());
     nuvcore::MemTrace::free(typeid(Dictionary*), entry->second.get());
     entry->second = std::move(copy);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 std::unique_ptr<MapDevicesListManager::Dictionary> MapDevicesListManager::Get(const std::string& name)

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "transversal/IProviderTransversalObject.h"
 
@@ -14,6 +15,8 @@
 #include <mutex>
 
 namespace slice::print::event {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -61,18 +64,18 @@ bool JobNotifier::lock()
 int JobNotifier::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint)
 {
     if (!lock()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
-    int result = 0;
+    int result = ErrorCode::kOk;
     if (state_ == 2) {
-        result = 1;
+        result = ErrorCode::kFailed;
     } else if (state_ == 0) {
         outEntryPoint_ = outEntryPoint;
         if (IsRequiredParametersDefined()) {
             state_ = 1;
         } else {
-            result = 1;
+            result = ErrorCode::kFailed;
         }
     }
     return result;
@@ -81,10 +84,10 @@ int JobNotifier::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint)
 int JobNotifier::RegisterObserver(const std::string& sliceName, nuvcore::slice::SliceMethodType method)
 {
     if (!lock()) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
-    int result = 1;
+    int result = ErrorCode::kFailed;
     if (state_ == 1) {
         NUV_LOG("NuvService", Poco::Message::PRIO_DEBUG)
             << "[SlicePrint] [JobNotifier::RegisterObserver] [sliceName: " << sliceName
@@ -96,7 +99,7 @@ int JobNotifier::RegisterObserver(const std::string& sliceName, nuvcore::slice::
         }
         if (!listed) {
             observers_.push_back(entry);
-            result = 0;
+            result = ErrorCode::kOk;
         }
     }
     return result;

@@ -7,6 +7,7 @@
 #include "nuvprint/print/job/monitor/ILanguageMonitor.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "processor/IJobProcessor.h"
+#include "slice/ErrorCode.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
 #include "transversal/IProviderTransversalObject.h"
@@ -18,6 +19,8 @@
 #include <sstream>
 
 namespace slice::print::job {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -48,11 +51,11 @@ AbstractJobSupervisor::~AbstractJobSupervisor()
            "[Object LifeLine] [Start destruction : AbstractJobSupervisor ("
         << static_cast<const void*>(this) << ")]";
     nuvcore::LifeLine::startDestruct(typeid(AbstractJobSupervisor), this);
-    if (state_ == 2) {
+    if (state_ == State::DocStarted) {
         EndDoc();
     }
     Poco::Mutex::ScopedLock teardown(mutex_);
-    state_ = 3;
+    state_ = State::Destroying;
     languageMonitorReady_ = false;
     tracedDelete(processor_);
     tracedDelete(languageMonitor_);
@@ -78,21 +81,21 @@ void AbstractJobSupervisor::logEntry(const char* operation) const
         << "[SlicePrint] [AbstractJobSupervisor::" << operation << "] [deviceName: " << deviceName_ << "]";
 }
 
-int AbstractJobSupervisor::guarded(const char* operation, int neededState, const std::function<int()>& work)
+int AbstractJobSupervisor::guarded(const char* operation, State neededState, const std::function<int()>& work)
 {
     logEntry(operation);
-    if (state_ == 0) {
-        return 1;
+    if (state_ == State::NotInitialized) {
+        return ErrorCode::kFailed;
     }
     if (!mutex_.tryLock()) {
-        return 59;
+        return ErrorCode::kPrintActionInProgress;
     }
     std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
-    if (state_ == 3) {
-        return 59;
+    if (state_ == State::Destroying) {
+        return ErrorCode::kPrintActionInProgress;
     }
     if (state_ != neededState) {
-        return 64;
+        return ErrorCode::kPrintError;
     }
     return work();
 }
@@ -107,7 +110,7 @@ int AbstractJobSupervisor::Initialize(Poco::Event* interruptEvent, const std::st
         << (deviceName != nullptr ? *deviceName : std::string()) << "]";
     bool locked = true;
     while (!mutex_.tryLock()) {
-        if (state_ == 3) {
+        if (state_ == State::Destroying) {
             locked = false;
             break;
         }
@@ -115,23 +118,23 @@ int AbstractJobSupervisor::Initialize(Poco::Event* interruptEvent, const std::st
     }
     if (locked) {
         std::unique_lock<Poco::Mutex> held(mutex_, std::adopt_lock);
-        if (state_ == 0) {
+        if (state_ == State::NotInitialized) {
             interruptEvent_ = interruptEvent;
             outSliceEntryPoint_ = outSliceEntryPoint;
             jobObservable_ = jobObservable;
             jobData_ = jobData;
             deviceName_ = deviceName != nullptr ? *deviceName : std::string();
             if (IsRequiredParametersDefined() && Initialize() == 0) {
-                state_ = 1;
+                state_ = State::Initialized;
             }
         }
     }
-    if (state_ == 1) {
-        return 0;
+    if (state_ == State::Initialized) {
+        return ErrorCode::kOk;
     }
     line(Poco::Message::PRIO_DEBUG, __LINE__)
         << "[SlicePrint] [AbstractJobSupervisor::Initialize] [fail] [deviceName: " << deviceName_ << "]";
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, const char* className)
@@ -158,7 +161,7 @@ int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, 
         } else {
             languageMonitorReady_ = true;
             const int ready = InitializePrintJobProcessor();
-            if (ready != 1) {
+            if (ready != ErrorCode::kFailed) {
                 return ready;
             }
         }
@@ -166,7 +169,7 @@ int AbstractJobSupervisor::CommonInitialize(nuvcore::type::DeviceTypeEnum type, 
     languageMonitorReady_ = false;
     tracedDelete(languageMonitor_);
     tracedDelete(unexpectedEventManager_);
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void AbstractJobSupervisor::CommonCreatePrintJobProcessor(int processorType, int printerFamily)
@@ -189,16 +192,16 @@ int AbstractJobSupervisor::CommonInitializePrintJobProcessor(std::string& defaul
         << "[SlicePrint] [AbstractJobSupervisor::CommonInitializePrintJobProcessor] [Initialize "
            "PrintJobProcessor] [deviceName: "
         << deviceName_ << "]";
-    int result = 1;
+    int result = ErrorCode::kFailed;
     if (processor_ != nullptr && languageMonitor_ != nullptr &&
         processor_->initialize(languageMonitor_->GetWriterCallblack()) == 0) {
         if (defaultOptions.empty()) {
-            result = 0;
+            result = ErrorCode::kOk;
         } else if (processor_->setDefaultOptions(&defaultOptions) == 0) {
             if (jobDataCollector_ != nullptr) {
                 jobDataCollector_->setDefaultOptions(defaultOptions);
             }
-            result = 0;
+            result = ErrorCode::kOk;
         }
     }
     if (jobDataCollector_ != nullptr && unexpectedEventManager_ != nullptr) {
@@ -217,20 +220,20 @@ int AbstractJobSupervisor::CommonPrintJobProcessorStep(const char* className, in
     if (!languageMonitorReady_) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << prefix << "[Create PrintJobProcessor] [fail1] " << device;
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (processorType >= 0) {
         CommonCreatePrintJobProcessor(processorType, printerFamily);
         std::string options = defaultOptions();
         if (CommonInitializePrintJobProcessor(options) == 0) {
-            return 0;
+            return ErrorCode::kOk;
         }
     } else {
         line(Poco::Message::PRIO_DEBUG, __LINE__) << prefix << "[Create PrintJobProcessor] " << device;
     }
     tracedDelete(processor_);
     line(Poco::Message::PRIO_ERROR, __LINE__) << prefix << "[Create PrintJobProcessor] [fail2] " << device;
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 std::string AbstractJobSupervisor::getOptionsContent(std::string path)
@@ -249,10 +252,10 @@ std::string AbstractJobSupervisor::getOptionsContent(std::string path)
 
 int AbstractJobSupervisor::StartDoc()
 {
-    return guarded("StartDoc", 1, [this] {
+    return guarded("StartDoc", State::Initialized, [this] {
         const int result = languageMonitor_->StartDoc();
         if (result == 0) {
-            state_ = 2;
+            state_ = State::DocStarted;
             if (jobDataCollector_ != nullptr) {
                 jobDataCollector_->onStartDoc();
             }
@@ -263,9 +266,9 @@ int AbstractJobSupervisor::StartDoc()
 
 int AbstractJobSupervisor::PrintFace()
 {
-    return guarded("PrintFace", 2, [this] {
+    return guarded("PrintFace", State::DocStarted, [this] {
         printing_ = true;
-        const int result = processor_ != nullptr ? processor_->processNewFace() : 1;
+        const int result = processor_ != nullptr ? processor_->processNewFace() : int{ErrorCode::kFailed};
         printing_ = false;
         if (jobDataCollector_ != nullptr) {
             jobDataCollector_->incrProcessFace(result != 0);
@@ -276,7 +279,7 @@ int AbstractJobSupervisor::PrintFace()
 
 int AbstractJobSupervisor::EndDoc()
 {
-    return guarded("EndDoc", 2, [this] {
+    return guarded("EndDoc", State::DocStarted, [this] {
         // The processor writes the end of the print data into the monitor.
         tracedDelete(processor_);
         if (jobDataCollector_ != nullptr) {
@@ -286,22 +289,23 @@ int AbstractJobSupervisor::EndDoc()
         // The processor is gone, so nothing reads the bundles any more: their
         // read locks go also when the printer refused the end of the document.
         ResetBundlesList();
-        state_ = 0;
+        state_ = State::NotInitialized;
         return result;
     });
 }
 
 bool AbstractJobSupervisor::IsPrintJobTaskPrinting()
 {
-    return (state_ == 1 || state_ == 2) && printing_;
+    return (state_ == State::Initialized || state_ == State::DocStarted) && printing_;
 }
 
 int AbstractJobSupervisor::SetUnexpectedEventAction(nuvcore::type::UnexpectedEventEnum event,
                                                     nuvcore::type::ActionEventTypeEnum action)
 {
     logEntry("SetUnexpectedEventAction");
-    if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
-        return 1;
+    if (state_ == State::NotInitialized || state_ == State::Destroying ||
+        unexpectedEventManager_ == nullptr) {
+        return ErrorCode::kFailed;
     }
     return unexpectedEventManager_->SetEventAction(event, action);
 }
@@ -310,8 +314,9 @@ int AbstractJobSupervisor::GetUnexpectedEventActions(nuvcore::type::UnexpectedEv
                                                      std::vector<nuvcore::type::ActionEventTypeEnum>* actions)
 {
     logEntry("GetUnexpectedEventActions");
-    if (state_ == 0 || state_ == 3 || unexpectedEventManager_ == nullptr) {
-        return 1;
+    if (state_ == State::NotInitialized || state_ == State::Destroying ||
+        unexpectedEventManager_ == nullptr) {
+        return ErrorCode::kFailed;
     }
     return unexpectedEventManager_->GetEventActions(event, actions);
 }

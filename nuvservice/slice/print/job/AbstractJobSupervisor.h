@@ -37,8 +37,7 @@ namespace slice::print::job {
 // The behaviour of every family's job supervisor: one document (StartDoc,
 // the Set operations and one PrintFace per face, EndDoc), its bundles kept
 // in a list until the document ends, handed at once to the print-data
-// processor whose writer is the family's language monitor. States: 0 not
-// initialised, 1 initialised, 2 document started, 3 being destroyed. A
+// processor whose writer is the family's language monitor (see State). A
 // family supplies the two hooks that create the unexpected-event manager,
 // the language monitor and the processor.
 class AbstractJobSupervisor : public IJobSupervisor
@@ -46,7 +45,8 @@ class AbstractJobSupervisor : public IJobSupervisor
 public:
     AbstractJobSupervisor(nuvcore::transversal::IProviderTransversalObject* provider, JobParts parts);
     // Ends a started document, then frees the processor, the language
-    // monitor and the unexpected-event manager; calls arriving meanwhile get 59.
+    // monitor and the unexpected-event manager; calls arriving meanwhile get
+    // kPrintActionInProgress (59).
     ~AbstractJobSupervisor() override;
     AbstractJobSupervisor(const AbstractJobSupervisor&) = delete;
     AbstractJobSupervisor& operator=(const AbstractJobSupervisor&) = delete;
@@ -59,18 +59,18 @@ public:
     // Frees the processor (its end of document reaches the monitor first),
     // has the job's record sent, ends the monitor's document and drops the
     // bundles (releasing their resources) whatever the monitor answered;
-    // back to state 0 with the monitor's result.
+    // back to NotInitialized with the monitor's result.
     int EndDoc() override;
     int PrintFace() override;
     int SetOptions(unsigned char* data, unsigned int length) override;
     int SetOptionsByResource(const std::string* resourceId, bool autoDelete) override;
     // The raw images are whole BMP files; one whose pixels are not all in
-    // `length` is refused with 64.
+    // `length` is refused with kPrintError (64).
     int SetBitmap(unsigned char* data, unsigned int length) override;
     int SetOverlay(unsigned char* data, unsigned int length) override;
     int SetOverlayByResource(const std::string* resourceId, bool autoDelete) override;
     int SetBlack(unsigned char* data, unsigned int length) override;
-    // Not accepted: 1.
+    // Not accepted: kFailed (1).
     int SetUv(unsigned char* data, unsigned int length) override;
     int SetBlackByResource(const std::string* resourceId, bool autoDelete) override;
     int SetUvByResource(const std::string* resourceId, bool autoDelete) override;
@@ -80,7 +80,7 @@ public:
     int SetPassthroughData(unsigned char* data, unsigned int length) override;
     int SetPassthroughDataByResource(const std::string* resourceId, bool autoDelete) override;
     int SetTextRectangleByResource(const std::string* resourceId, bool autoDelete) override;
-    // Not accepted from raw data: 64 in the document.
+    // Not accepted from raw data: kPrintError (64) in the document.
     int SetPublicDevmode(unsigned char* data, unsigned int length) override;
     int SetPublicDevmodeByResource(const std::string* resourceId, bool autoDelete) override;
     int SetColorProfile(unsigned char* data, unsigned int length) override;
@@ -91,13 +91,23 @@ public:
     int GetUnexpectedEventActions(nuvcore::type::UnexpectedEventEnum* event,
                                   std::vector<nuvcore::type::ActionEventTypeEnum>* actions) override;
 
-    bool IsInitialized() const { return state_ != 0; }
-    bool IsDocStarted() const { return state_ == 2; }
-    bool IsDestroying() const { return state_ == 3; }
+    // The supervisor's states, in the order a document goes through them.
+    enum class State : int
+    {
+        NotInitialized = 0,
+        Initialized = 1,
+        DocStarted = 2, // StartDoc succeeded; EndDoc goes back to NotInitialized
+        Destroying = 3,
+    };
+
+    bool IsInitialized() const { return state_ != State::NotInitialized; }
+    bool IsDocStarted() const { return state_ == State::DocStarted; }
+    bool IsDestroying() const { return state_ == State::Destroying; }
     bool IsRequiredParametersDefined() const;
 
 protected:
-    // Family hooks, run under the supervisor's lock in state 0: 0 when ready.
+    // Family hooks, run under the supervisor's lock while not initialised: kOk
+    // when ready.
     virtual int Initialize() = 0;
     virtual int InitializePrintJobProcessor() = 0;
 
@@ -138,9 +148,10 @@ private:
         Uv,
     };
 
-    // The frame of the locked operations: 1 not initialised, 59 busy or
-    // destroying, 64 another state than `neededState`, else work()'s result.
-    int guarded(const char* operation, int neededState, const std::function<int()>& work);
+    // The frame of the locked operations: kFailed not initialised,
+    // kPrintActionInProgress busy or destroying, kPrintError another state
+    // than `neededState`, else work()'s result.
+    int guarded(const char* operation, State neededState, const std::function<int()>& work);
     void logEntry(const char* operation) const;
 
     int setRawData(const char* operation, nuvcore::Bundle::Type type, Processor target, unsigned char* data,
@@ -152,7 +163,7 @@ private:
     // Lists the context (taking it over) and hands its bundle to the
     // processor: the processor's result.
     int deliver(nuvcore::Bundle::Type type, Processor target, JobBundleContext* context);
-    // deliver() of the encoder's record; 64 (logged) when it could not be encoded.
+    // deliver() of the encoder's record; kPrintError (logged) when it could not be encoded.
     int deliverEncoded(const char* operation, nuvcore::Bundle::Type type, Processor target,
                        nuvcore::BufferBundleEncoder& encoder, bool encoded);
 
@@ -165,7 +176,7 @@ private:
     // Pushes a Resource slice method with the id as in-object: 0 or its answer.
     int pushResource(nuvcore::slice::SliceMethodType method, const std::string& resourceId, Poco::Any* out);
 
-    std::atomic<int> state_{0};
+    std::atomic<State> state_{State::NotInitialized};
     nuvcore::transversal::IProviderTransversalObject* transversalProvider_;
     JobParts parts_;
     Poco::Event* interruptEvent_ = nullptr;

@@ -8,6 +8,7 @@
 #include "bundle/Bundle.h"
 #include "nuvcore/bundle/BufferBundleEncoder.h"
 #include "processor/IJobProcessor.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "slice/print/collect/IJobDataCollector.h"
 #include "util/bmp/BmpReader.h"
@@ -20,6 +21,8 @@
 #include <mutex>
 
 namespace slice::print::job {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -97,7 +100,7 @@ int AbstractJobSupervisor::deliver(Type type, Processor target, JobBundleContext
     context->view = viewOf(*context->bundle);
     AddBundleToBundleList(type, context);
     if (processor_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     const int result = (processor_->*route.take)(context->view);
     if (result == 0 && jobDataCollector_ != nullptr && route.tell != nullptr) {
@@ -113,7 +116,7 @@ int AbstractJobSupervisor::deliverEncoded(const char* operation, Type type, Proc
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SlicePrint] [AbstractJobSupervisor::" << operation << "] [deviceName: " << deviceName_
             << "] [cannot encode bundle raw data buffer]";
-        return 64;
+        return ErrorCode::kPrintError;
     }
     auto* context = new JobBundleContext;
     context->bundle =
@@ -124,7 +127,7 @@ int AbstractJobSupervisor::deliverEncoded(const char* operation, Type type, Proc
 int AbstractJobSupervisor::setRawData(const char* operation, Type type, Processor target, unsigned char* data,
                                       unsigned int length, int track)
 {
-    return guarded(operation, 2, [&] {
+    return guarded(operation, State::DocStarted, [&] {
         nuvcore::BufferBundleEncoder encoder(false);
         const bool encoded = track >= 0
                                  ? encoder.digest(type, static_cast<unsigned char>(track), data, length)
@@ -142,16 +145,16 @@ int AbstractJobSupervisor::setImgRawData(const char* operation, unsigned char* d
     } else if (type == nuvcore::Bundle::BLACK) {
         target = Processor::Black;
     } else if (type != nuvcore::Bundle::BITMAP) {
-        return 1;
+        return ErrorCode::kFailed;
     }
-    return guarded(operation, 2, [&] {
+    return guarded(operation, State::DocStarted, [&]() -> int {
         // The reader refuses pixels that lie past `size` before it copies any.
         nuvcore::util::bmp::BmpReader image;
         if (data == nullptr || !image.load(data, size)) {
             line(Poco::Message::PRIO_ERROR, __LINE__)
                 << "[SlicePrint] [AbstractJobSupervisor::" << operation << "] [deviceName: " << deviceName_
                 << "] [Unable to get bitamp data]";
-            return 64;
+            return ErrorCode::kPrintError;
         }
         nuvcore::BufferBundleEncoder encoder(false);
         const bool encoded =
@@ -164,13 +167,13 @@ int AbstractJobSupervisor::setImgRawData(const char* operation, unsigned char* d
 int AbstractJobSupervisor::setByResource(const char* operation, Type type, Processor target,
                                          const std::string* resourceId, bool autoDelete)
 {
-    return guarded(operation, 2, [&] {
+    return guarded(operation, State::DocStarted, [&]() -> int {
         nuvcore::Bundle* bundle = nullptr;
         if (resourceId == nullptr || !GetBundleWithLock(*resourceId, &bundle)) {
             line(Poco::Message::PRIO_WARNING, __LINE__)
                 << "[SlicePrint] [AbstractJobSupervisor::" << operation << "] [deviceName: " << deviceName_
                 << "] [resource cannot be read]";
-            return 64;
+            return ErrorCode::kPrintError;
         }
         auto* context = new JobBundleContext;
         context->bundle = bundle;
@@ -215,7 +218,7 @@ int AbstractJobSupervisor::SetBlack(unsigned char* data, unsigned int length)
 
 int AbstractJobSupervisor::SetUv(unsigned char*, unsigned int)
 {
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 int AbstractJobSupervisor::SetBlackByResource(const std::string* resourceId, bool autoDelete)
@@ -267,7 +270,7 @@ int AbstractJobSupervisor::SetTextRectangleByResource(const std::string* resourc
 
 int AbstractJobSupervisor::SetPublicDevmode(unsigned char*, unsigned int)
 {
-    return guarded("SetPublicDevmode", 2, [] { return 64; });
+    return guarded("SetPublicDevmode", State::DocStarted, [] { return ErrorCode::kPrintError; });
 }
 
 int AbstractJobSupervisor::SetPublicDevmodeByResource(const std::string* resourceId, bool autoDelete)
@@ -328,17 +331,17 @@ int AbstractJobSupervisor::pushResource(nuvcore::slice::SliceMethodType method, 
                                         Poco::Any* out)
 {
     if (objectRegistry_ == nullptr || outSliceEntryPoint_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     Poco::Any in(&resourceId);
     std::string inId;
     std::string outId;
     if (objectRegistry_->Register(&in, &inId) != 0) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (out != nullptr && objectRegistry_->Register(out, &outId) != 0) {
         objectRegistry_->Unregister(inId);
-        return 1;
+        return ErrorCode::kFailed;
     }
     const int result = outSliceEntryPoint_->Push("ResourceSlice", method, inId, outId);
     if (out != nullptr) {

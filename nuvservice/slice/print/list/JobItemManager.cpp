@@ -3,12 +3,15 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "slice/print/job/IJobSupervisor.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <Poco/Thread.h>
 
 namespace slice::print::list {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -72,7 +75,7 @@ int JobItemManager::ReleaseJobSupervisorForAction()
     if (usageCounter_ > 0) {
         --usageCounter_;
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 nuvcore::type::dictionary::StringStringDictionary* JobItemManager::GetPrintJobTaskData()

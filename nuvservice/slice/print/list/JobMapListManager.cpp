@@ -1,6 +1,7 @@
 #include "slice/print/list/JobMapListManager.h"
 
 #include "MemTrace.h"
+#include "slice/ErrorCode.h"
 #include "slice/print/list/IJobItemManager.h"
 
 #include <Poco/Thread.h>
@@ -8,6 +9,8 @@
 #include <memory>
 
 namespace slice::print::list {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -36,10 +39,10 @@ int JobMapListManager::Add(std::string jobId, IJobItemManager* item)
 {
     Poco::Mutex::ScopedLock guard(mutex_);
     if (item == nullptr || jobs_.count(jobId) != 0) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     jobs_.emplace(std::move(jobId), item);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int JobMapListManager::Remove(std::string jobId)
@@ -49,12 +52,12 @@ int JobMapListManager::Remove(std::string jobId)
             Poco::Mutex::ScopedLock guard(mutex_);
             auto found = jobs_.find(jobId);
             if (found == jobs_.end()) {
-                return 0;
+                return ErrorCode::kOk;
             }
             if (!found->second->isCurrentlyUsed()) {
                 destroyItem(found->second);
                 jobs_.erase(found);
-                return 0;
+                return ErrorCode::kOk;
             }
         }
         // The holder gives the supervisor back through this list meanwhile.
@@ -73,10 +76,10 @@ int JobMapListManager::Update(std::string jobId, Dictionary* data)
     Poco::Mutex::ScopedLock guard(mutex_);
     auto found = jobs_.find(jobId);
     if (found == jobs_.end() || data == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     found->second->SetPrintJobTaskData(data->clone());
-    return 0;
+    return ErrorCode::kOk;
 }
 
 Dictionary* JobMapListManager::GetPrintJobTaskData(std::string jobId)

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 #include "slice/SliceNames.h"
 #include "slice/reporting/ReportingManager.h"
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace slice::reporting::observer {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -91,13 +94,13 @@ void PrintObserver::_unlock()
 int PrintObserver::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
 {
     if (!_lock()) {
-        return 0;
+        return ErrorCode::kOk;
     }
-    int result = 0;
+    int result = ErrorCode::kOk;
     if (life_ == kCreated) {
         outSlice_ = outSlice;
         if (outSlice_ == nullptr || registry_ == nullptr) {
-            result = 1;
+            result = ErrorCode::kFailed;
         } else {
             trace(__LINE__, "[SliceReporting] [PrintObserver::initialize] [Create ReportingManager]");
             manager_.reset(factory_ ? factory_() : new ReportingManager);
@@ -112,7 +115,7 @@ int PrintObserver::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
                       Poco::Message::PRIO_ERROR);
                 nuvcore::MemTrace::free(typeid(ReportingManager*), manager_.get());
                 manager_.reset();
-                result = 1;
+                result = ErrorCode::kFailed;
             }
         }
     }
@@ -131,10 +134,10 @@ int PrintObserver::Start()
         _unlock();
     }
     if (life_ == kRunning) {
-        return 0;
+        return ErrorCode::kOk;
     }
     trace(__LINE__, "[SliceReporting] [PrintObserver::Start] [fail]", Poco::Message::PRIO_ERROR);
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 void PrintObserver::Stop()
@@ -193,7 +196,7 @@ int PrintObserver::_pushObserverName(nuvcore::slice::SliceMethodType method)
     Poco::Any in(&name);
     std::string inId;
     if (registry_ == nullptr || outSlice_ == nullptr || registry_->Register(&in, &inId) != 0) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     const int result = outSlice_->Push(nuvcore::slice::sliceNames::PrintSlice, method, inId, "");
     registry_->Unregister(inId);

@@ -3,8 +3,11 @@
 #include "Log.h"
 #include "MemTrace.h"
 #include "bundle/LifeLine.h"
+#include "slice/ErrorCode.h"
 
 namespace slice::reporting::wrapper {
+
+using nuvcore::ErrorCode;
 
 ReportingWrapper::ReportingWrapper(nuvcore::transversal::IProviderTransversalObject* provider,
                                    const std::map<std::string, std::string>*,
@@ -27,11 +30,11 @@ ReportingWrapper::~ReportingWrapper()
 int ReportingWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
 {
     if (state_ == 1) {
-        return 0;
+        return ErrorCode::kOk;
     }
     outSlice_ = outSlice;
     if (outSlice_ == nullptr) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_TRACE, __FILE__, __LINE__).log()
         << "[SliceReporting] [ReportingWrapper::initialize] [Create PrintObservers]";
@@ -39,13 +42,13 @@ int ReportingWrapper::initialize(nuvcore::slice::IOutSliceEntryPoint* outSlice)
     nuvcore::MemTrace::alloc(typeid(observer::PrintObserver*), printObserver_.get());
     if (printObserver_->initialize(outSlice_) == 0) {
         state_ = 1;
-        return 0;
+        return ErrorCode::kOk;
     }
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
         << "[SliceReporting] [ReportingWrapper::initialize] [Create PrintObservers] [fail]";
     nuvcore::MemTrace::free(typeid(observer::PrintObserver*), printObserver_.get());
     printObserver_.reset();
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 observer::PrintObserver* ReportingWrapper::getPrintObserver()

@@ -8,6 +8,7 @@
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
 #include "nuvprint/print/util/Utils.h"
+#include "slice/ErrorCode.h"
 #include "slice/SlicesDevices_Mcl_SendObject.h"
 #include "transversal/IProviderTransversalObject.h"
 #include "type/dictionary/GenericKeyValueList.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace nuvprint::job::monitor {
+
+using nuvcore::ErrorCode;
 
 const std::string AbstractLanguageMonitor::_CstPrintJobLanguageMonitorDevComSessionClientIdRoot =
     "$INTCLID_PJLM_";
@@ -71,13 +74,13 @@ int AbstractLanguageMonitor::Initialize(Poco::Event* event, const std::string* d
     auto fail = [this] {
         log("[NuvPrint] [AbstractLanguageMonitor::Initialize] [fail] [deviceName: %s]",
             Poco::Message::PRIO_ERROR);
-        return 1;
+        return ErrorCode::kFailed;
     };
     if (deviceName != nullptr && deviceName_ == nullptr)
         deviceName_ = deviceName;
     log("[NuvPrint] [AbstractLanguageMonitor::Initialize] [deviceName: %s]");
     if (state_ == kReady)
-        return 0;
+        return ErrorCode::kOk;
     if (state_ == kDocumentOpen)
         return fail();
     interruptEvent_ = event;
@@ -97,7 +100,7 @@ int AbstractLanguageMonitor::Initialize(Poco::Event* event, const std::string* d
                      threadPool_);
     }
     state_ = kReady;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void AbstractLanguageMonitor::onReceiveInterruptExecutionTimeoutTimer(Poco::Timer&)
@@ -139,7 +142,7 @@ int AbstractLanguageMonitor::SendDataToDevice(const std::string* clientId, unsig
                                               unsigned int timeoutMs)
 {
     if (data == nullptr || length == 0 || sent == nullptr || objectManager_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     nuvcore::type::dictionary::GenericKeyValueList options;
     options.SetValue(nuvcore::device::IMclStream::_CstSendActionCmdTimeoutCtxParamToken,
                      Poco::Any(timeoutMs));
@@ -162,7 +165,7 @@ int AbstractLanguageMonitor::SendDataToDevice(const std::string* clientId, unsig
         if (*answer != nullptr && !received.empty())
             std::memcpy(*answer, received.data(), received.size());
     }
-    return 0;
+    return ErrorCode::kOk;
 }
 
 std::map<std::string, std::string> AbstractLanguageMonitor::checkpointData() const
@@ -235,7 +238,7 @@ int AbstractLanguageMonitor::createParser(const char* className, nuvcore::type::
     if (parser_ != nullptr) {
         nuvcore::MemTrace::alloc(typeid(parser_), parser_);
         if (parser_->Initialize(deviceName_) == 0)
-            return 0;
+            return ErrorCode::kOk;
     }
     log("[NuvPrint] [" + name + "::Initialize] [Create PrintJobLanguageParser] [fail] [deviceName: %s]");
     if (parser_ != nullptr) {
@@ -243,7 +246,7 @@ int AbstractLanguageMonitor::createParser(const char* className, nuvcore::type::
         delete parser_;
         parser_ = nullptr;
     }
-    return 1;
+    return ErrorCode::kFailed;
 }
 
 int AbstractLanguageMonitor::startDocument(const char* className, bool initializeParsing)
@@ -251,14 +254,14 @@ int AbstractLanguageMonitor::startDocument(const char* className, bool initializ
     const std::string name(className);
     log("[NuvPrint] [" + name + "::StartDoc] [deviceName: %s]");
     if (state_ == kNotInitialized)
-        return 1;
+        return ErrorCode::kFailed;
     log("[NuvPrint] [" + name + "::StartDoc] [Checkpoint: STARTJOB] [deviceName: %s]");
     const std::string id = openSession();
     const checkpoint::CheckpointHandlerOutput output =
         runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum::STARTJOB);
     if (!output.pass) {
         log("[NuvPrint] [" + name + "::StartDoc] [Checkpoint: STARTJOB] [cancel] [deviceName: %s]");
-        return 62;
+        return ErrorCode::kPrintJobCanceled;
     }
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
         .log(("[NuvPrint] [" + name +
@@ -268,7 +271,7 @@ int AbstractLanguageMonitor::startDocument(const char* className, bool initializ
     if (initializeParsing && parser_ != nullptr)
         parser_->InitializeParsing();
     state_ = kDocumentOpen;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int AbstractLanguageMonitor::endDocument(const char* className)
@@ -276,7 +279,7 @@ int AbstractLanguageMonitor::endDocument(const char* className)
     const std::string name(className);
     log("[NuvPrint] [" + name + "::EndDoc] [deviceName: %s]");
     if (state_ != kDocumentOpen)
-        return 1;
+        return ErrorCode::kFailed;
     log("[NuvPrint] [" + name + "::EndDoc] [Checkpoint: ENDJOB] [deviceName: %s]");
     const checkpoint::CheckpointHandlerOutput output =
         runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum::ENDJOB);
@@ -284,7 +287,7 @@ int AbstractLanguageMonitor::endDocument(const char* className)
         "] [deviceName: %s]");
     closeSession();
     state_ = kReady;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace nuvprint::job::monitor

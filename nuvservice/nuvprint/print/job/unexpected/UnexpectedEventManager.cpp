@@ -5,10 +5,13 @@
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
 #include "print/IJobEvent.h"
+#include "slice/ErrorCode.h"
 
 #include <cstdint>
 
 namespace nuvprint::job::unexpected {
+
+using nuvcore::ErrorCode;
 
 using nuvcore::type::ActionEventTypeEnum;
 using nuvcore::type::UnexpectedEventEnum;
@@ -68,13 +71,13 @@ std::string UnexpectedEventManager::printerName() const
 int UnexpectedEventManager::Initialize(const std::string* deviceName, int deviceType)
 {
     if (IsInitialized())
-        return 0;
+        return ErrorCode::kOk;
     deviceName_ = deviceName;
     deviceType_ = deviceType;
     if (!IsRequiredParametersDefined())
-        return 1;
+        return ErrorCode::kFailed;
     initState_ = 1;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int UnexpectedEventManager::SetEventAction(UnexpectedEventEnum event, ActionEventTypeEnum action)
@@ -82,20 +85,20 @@ int UnexpectedEventManager::SetEventAction(UnexpectedEventEnum event, ActionEven
     logLine(Poco::Message::PRIO_DEBUG, "[NuvPrint] [UnexpectedEventManager::SetEventAction] [deviceName: %s]",
             printerName());
     if (!IsInitialized())
-        return 1;
+        return ErrorCode::kFailed;
     WriteGuard guard(lock_);
     if (currentEvent_ == nullptr)
-        return 65;
+        return ErrorCode::kPrintNoEventWaiting;
     if (event != currentEvent_->GetUnexpectedEvent())
-        return 67;
+        return ErrorCode::kPrintDifferentEventWaiting;
     // A kind without a row in the family's table offers nothing.
     const UnexpectedEventData* definition = findDefinition(deviceType_, event);
     if (definition == nullptr || !definition->hasAction(action))
-        return 66;
+        return ErrorCode::kPrintEventActionNotFound;
     selectedAction_ = action;
     if (jobDataCollector_ != nullptr)
         jobDataCollector_->setUnexpectedEventAction(event, action);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int UnexpectedEventManager::GetEventActions(UnexpectedEventEnum* event,
@@ -104,11 +107,11 @@ int UnexpectedEventManager::GetEventActions(UnexpectedEventEnum* event,
     logLine(Poco::Message::PRIO_DEBUG,
             "[NuvPrint] [UnexpectedEventManager::GetEventActions] [deviceName: %s]", printerName());
     if (event == nullptr || actions == nullptr || !IsInitialized())
-        return 1;
+        return ErrorCode::kFailed;
     ReadGuard guard(lock_);
     if (currentEvent_ == nullptr) {
         *event = UnexpectedEventEnum::NONE;
-        return 0;
+        return ErrorCode::kOk;
     }
     *event = currentEvent_->GetUnexpectedEvent();
     const UnexpectedEventData* definition = findDefinition(deviceType_, *event);
@@ -116,7 +119,7 @@ int UnexpectedEventManager::GetEventActions(UnexpectedEventEnum* event,
         *actions = definition->getActionsList();
     else
         actions->clear();
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int UnexpectedEventManager::SetUnexpectedEvent(event::UnexpectedEvent* event)
@@ -124,7 +127,7 @@ int UnexpectedEventManager::SetUnexpectedEvent(event::UnexpectedEvent* event)
     logLine(Poco::Message::PRIO_DEBUG,
             "[NuvPrint] [UnexpectedEventManager::SetUnexpectedEvent] [deviceName: %s]", printerName());
     if (event == nullptr || !IsInitialized())
-        return 1;
+        return ErrorCode::kFailed;
     WriteGuard guard(lock_);
     if (currentEvent_ != nullptr) {
         traceFree(typeid(currentEvent_), currentEvent_);
@@ -146,7 +149,7 @@ int UnexpectedEventManager::SetUnexpectedEvent(event::UnexpectedEvent* event)
                                               jobEvent != nullptr ? jobEvent->getDeviceName()
                                                                   : std::string());
     selectedAction_ = ActionEventTypeEnum{};
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void UnexpectedEventManager::LinkToJobDataCollector(IUnexpectedEventCollector* collector)

@@ -1,8 +1,11 @@
 #include "nuvprint/print/job/monitor/parser/AbstractLanguageParser.h"
 
 #include "Log.h"
+#include "slice/ErrorCode.h"
 
 namespace nuvprint::job::monitor::parser {
+
+using nuvcore::ErrorCode;
 
 AbstractLanguageParser::AbstractLanguageParser(nuvcore::transversal::IProviderTransversalObject* provider)
     : provider_(provider)
@@ -12,16 +15,16 @@ AbstractLanguageParser::AbstractLanguageParser(nuvcore::transversal::IProviderTr
 int AbstractLanguageParser::Initialize(const std::string* deviceName)
 {
     if (initialized_ == 1)
-        return 0;
+        return ErrorCode::kOk;
     if (initialized_ != 0) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
             .log("[NuvPrint] [AbstractLanguageParser::Initialize] [fail] [deviceName: %s]",
                  std::string(this->deviceName()));
-        return 1;
+        return ErrorCode::kFailed;
     }
     deviceName_ = deviceName;
     initialized_ = 1;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 const char* AbstractLanguageParser::deviceName() const

@@ -8,11 +8,14 @@
 #include "print/Global.h"
 #include "print/JobEvent.h"
 #include "reporting/Messages.h"
+#include "slice/ErrorCode.h"
 #include "type/dictionary/StringStringDictionary.h"
 
 #include <memory>
 
 namespace nuvprint::job::monitor::model::montaro {
+
+using nuvcore::ErrorCode;
 
 using K = nuvcore::type::PrintJobCheckpointTypeEnum;
 using nuvprint::job::monitor::parser::model::montaro::MtarParserData;
@@ -35,7 +38,6 @@ constexpr auto kSessionClosing = static_cast<EventType>(4);
 constexpr auto kSessionClosed = static_cast<EventType>(5);
 constexpr auto kCheckpointAsked = static_cast<EventType>(8);
 constexpr auto kCheckpointResult = static_cast<EventType>(9);
-constexpr int kCancelled = 62;
 
 const std::string& token(int key)
 {
@@ -45,7 +47,7 @@ const std::string& token(int key)
 // A cancel verdict always stops the job, even when the handler gave no code.
 int cancelCode(const checkpoint::CheckpointHandlerOutput& output)
 {
-    return output.resultCode != 0 ? output.resultCode : kCancelled;
+    return output.resultCode != 0 ? output.resultCode : int{ErrorCode::kPrintJobCanceled};
 }
 
 } // namespace
@@ -101,7 +103,7 @@ int MontaroLanguageMonitor::StartDoc()
 {
     log("[NuvPrint] [MontaroLanguageMonitor::StartDoc] [deviceName: %s]");
     if (state_ == kNotInitialized)
-        return 1;
+        return ErrorCode::kFailed;
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -130,14 +132,14 @@ int MontaroLanguageMonitor::StartDoc()
     state_ = kDocumentOpen;
     notifyObservers(kCheckpointResult, &name, &M::STR_LOGAPP_MSG_PASS);
     notifyObservers(kSessionOpened, &M::STR_LOGAPP_MSG_PASS, nullptr);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int MontaroLanguageMonitor::EndDoc()
 {
     log("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [deviceName: %s]");
     if (state_ != kDocumentOpen)
-        return 1;
+        return ErrorCode::kFailed;
     notifyObservers(kSessionClosing, nullptr, nullptr);
     const std::string prefix = std::string("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [Checkpoint: ") +
                                (parallelPrinting_ ? "ENDJOB_WO_ERROR" : "ENDJOB") + "]";
@@ -147,7 +149,7 @@ int MontaroLanguageMonitor::EndDoc()
     notifyObservers(kSessionClosed, pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL, nullptr);
     closeSession();
     state_ = kReady;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsigned int* written)
@@ -160,7 +162,7 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
         log("[NuvPrint] [MontaroLanguageMonitor::Write] [No writing] [deviceName: %s]",
             Poco::Message::PRIO_WARNING);
         *written = 0;
-        return 1;
+        return ErrorCode::kFailed;
     }
     *written = length;
     parser_->SetBuffer(data, length);
@@ -171,7 +173,7 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
         const int result = treatItem();
         record->clear();
         if (result != 0) {
-            if (result == kCancelled)
+            if (result == ErrorCode::kPrintJobCanceled)
                 *written = 0;
             return result;
         }
@@ -179,11 +181,11 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
     }
     if (parsed == parser::ILanguageParser::PARSE_ERROR) {
         record->clear();
-        return 1;
+        return ErrorCode::kFailed;
     }
     // The buffer is used up; an item cut by its end stays in the record and
     // is completed from the next buffer.
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int MontaroLanguageMonitor::treatItem()
@@ -197,7 +199,7 @@ int MontaroLanguageMonitor::treatItem()
         return treatCommandItem(record->content, record->itemLength);
     default:
         log("[NuvPrint] [MontaroLanguageMonitor::treatItem] [fail] [Unknown item type] [deviceName: %s]");
-        return 1;
+        return ErrorCode::kFailed;
     }
 }
 
@@ -217,7 +219,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
         log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [pass] [Print command successfully sent "
             "(" +
             size + " bytes)] [deviceName: %s]");
-        return 0;
+        return ErrorCode::kOk;
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [fail] [Unable to send print command (" +
         size + " bytes)] [deviceName: %s]");
@@ -232,10 +234,10 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [enter] [deviceName: %s]");
     if (content == nullptr || length == 0) {
         log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [fail] [invalid item] [deviceName: %s]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     const std::string text(reinterpret_cast<const char*>(content), length);
-    int result = 0;
+    int result = ErrorCode::kOk;
     bool checked = true;
     if (parallelPrinting_) {
         if (text == token(8))
@@ -296,7 +298,7 @@ int MontaroLanguageMonitor::performCheckPoint(K kind, const std::string& name)
              name, std::string(deviceName()));
     notifyObservers(kCheckpointResult, &name,
                     output.pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL);
-    return output.pass ? 0 : cancelCode(output);
+    return output.pass ? int{ErrorCode::kOk} : cancelCode(output);
 }
 
 } // namespace nuvprint::job::monitor::model::montaro

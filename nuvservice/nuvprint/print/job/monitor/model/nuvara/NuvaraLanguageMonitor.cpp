@@ -2,8 +2,11 @@
 
 #include "Log.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "slice/ErrorCode.h"
 
 namespace nuvprint::job::monitor::model::nuvara {
+
+using nuvcore::ErrorCode;
 
 using Parser = parser::model::nuvara::NuvaraLanguageParser;
 using K = nuvcore::type::PrintJobCheckpointTypeEnum;
@@ -177,14 +180,14 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         log("[NuvPrint] [NuvaraLanguageMonitor::Write] [No writing] [deviceName: %s]",
             Poco::Message::PRIO_WARNING);
         *written = 0;
-        return 1;
+        return ErrorCode::kFailed;
     }
     ParsingData& d = *record;
     line("[Enter]");
     if (d.stopWriting) {
         line("[StopWritePort]");
         *written = 0;
-        return 0;
+        return ErrorCode::kOk;
     }
     // A chunk kept from a failed send goes first: it is sent from its copy,
     // whatever this buffer holds, and the buffer is then read as usual.
@@ -197,10 +200,10 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             if (!rawCommandError()) {
                 d.stopWriting = true;
                 line("[Exit]");
-                return 0;
+                return ErrorCode::kOk;
             }
             line("[Exit]");
-            return 1;
+            return ErrorCode::kFailed;
         }
         line(retry + " [Pass (bytes sent " + std::to_string(kept_.size()) + ")]");
         d.resendPending = false;
@@ -210,7 +213,7 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
     if (length == 0 || data == nullptr) {
         *written = 0;
         line("[Exit]");
-        return 0;
+        return ErrorCode::kOk;
     }
 
     parser_->SetBuffer(data, length);
@@ -224,7 +227,7 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             d.state = Parser::START;
             *written = length;
             line("[ParseItem] [Exit]");
-            return 1;
+            return ErrorCode::kFailed;
         }
         if (result == Parser::BUFFER_EXHAUSTED && d.state == Parser::START) {
             path = "[End of packet]";
@@ -263,14 +266,14 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
                 d.stopWriting = true;
                 *written = 0;
                 line("[Exit]");
-                return 0;
+                return ErrorCode::kOk;
             }
             kept_.assign(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
             d.resendPending = true;
             d.resendLength = d.chunkLength;
             *written = d.sendBase;
             line("[Exit]");
-            return 1;
+            return ErrorCode::kFailed;
         }
         line(send + " [Pass (bytes sent " + std::to_string(d.chunkLength) + ")]");
         d.resendPending = false;
@@ -281,12 +284,12 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             d.stopWriting = true;
             *written = 0;
             line("[Exit]");
-            return 62;
+            return ErrorCode::kPrintJobCanceled;
         }
         if (d.position >= d.size) {
             *written = length;
             line("[Exit]");
-            return 0;
+            return ErrorCode::kOk;
         }
     }
 }

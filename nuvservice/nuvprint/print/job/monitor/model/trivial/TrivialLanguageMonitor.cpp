@@ -1,8 +1,11 @@
 #include "nuvprint/print/job/monitor/model/trivial/TrivialLanguageMonitor.h"
 
 #include "Log.h"
+#include "slice/ErrorCode.h"
 
 namespace nuvprint::job::monitor::model::trivial {
+
+using nuvcore::ErrorCode;
 
 TrivialLanguageMonitor::TrivialLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider)
     : AbstractLanguageMonitor(provider, nuvcore::type::DeviceTypeEnum::DT_TRIVIAL)
@@ -41,7 +44,7 @@ int TrivialLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
         log("[NuvPrint] [TrivialLanguageMonitor::Write] [No writing] [deviceName: %s]",
             Poco::Message::PRIO_WARNING);
         *written = 0;
-        return 1;
+        return ErrorCode::kFailed;
     }
     const std::string length_ = std::to_string(length);
     log("[NuvPrint] [TrivialLanguageMonitor::Write] [Send data to WritePort (" + length_ +

@@ -2,8 +2,11 @@
 
 #include "Clock.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
+#include "slice/ErrorCode.h"
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -49,20 +52,20 @@ int MontaroLamExchange::send(CheckpointActionContext& context, const std::vector
                              std::vector<unsigned char>* answer, std::chrono::microseconds limit)
 {
     if (command == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     const std::vector<unsigned char> request = passThroughRequest(*command);
     if (request.empty() || !steps::exchange(context, request, kTimeoutMs, &CstMontaroLamRequestAck))
-        return 1;
+        return ErrorCode::kFailed;
     const auto start = nuvcore::Clock::now();
     for (;;) {
         std::vector<unsigned char> read;
         if (!steps::exchange(context, CstMontaroLamReadAnswerCmd, kTimeoutMs, nullptr, &read))
-            return 1;
+            return ErrorCode::kFailed;
         switch (parseReadAnswer(read.data(), read.size(), answer)) {
         case ReadAnswer::Answered:
-            return 0;
+            return ErrorCode::kOk;
         case ReadAnswer::Malformed:
-            return 1;
+            return ErrorCode::kFailed;
         case ReadAnswer::NotYet:
             break;
         }
@@ -70,7 +73,7 @@ int MontaroLamExchange::send(CheckpointActionContext& context, const std::vector
         if (nuvcore::Clock::now() - start > limit) {
             if (answer != nullptr)
                 answer->clear();
-            return 1;
+            return ErrorCode::kFailed;
         }
     }
 }

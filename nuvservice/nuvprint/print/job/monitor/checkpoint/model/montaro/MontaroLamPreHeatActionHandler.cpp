@@ -4,8 +4,11 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
+#include "slice/ErrorCode.h"
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -43,7 +46,7 @@ int MontaroLamPreHeatActionHandler::sendMontaroLamCmd(std::vector<unsigned char>
                                                       CheckpointActionContext& context)
 {
     if (answer == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     return MontaroLamExchange::send(context, command, answer, std::chrono::seconds(5));
 }
 

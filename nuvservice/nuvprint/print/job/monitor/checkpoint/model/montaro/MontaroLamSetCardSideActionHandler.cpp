@@ -5,10 +5,13 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
+#include "slice/ErrorCode.h"
 
 #include <Poco/String.h>
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -119,7 +122,7 @@ int MontaroLamSetCardSideActionHandler::sendMontaroLamCmd(std::vector<unsigned c
                                                           CheckpointActionContext& context)
 {
     if (answer == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     return MontaroLamExchange::send(context, command, answer, std::chrono::seconds(5));
 }
 
@@ -128,23 +131,23 @@ int MontaroLamSetCardSideActionHandler::sendMontaroCmd(const std::vector<unsigne
                                                        CheckpointActionContext& context)
 {
     if (request == nullptr || request->empty() || answer == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     std::vector<unsigned char> received;
     if (!steps::exchange(context, *request, 5000, nullptr, &received))
-        return 1;
+        return ErrorCode::kFailed;
     const nuvcore::LogMessage line(steps::kServiceLog, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__);
     if (received == CstMontaroNakAnswer) {
         line.log("[NuvPrint] [MontaroLamSetCardSideActionHandler::sendMontaroCmd] [fail] [Unable to send the "
                  "command (anwer size: %d bytes)] [deviceName: %s]",
                  static_cast<int>(received.size()), steps::printerName(context));
-        return 1;
+        return ErrorCode::kFailed;
     }
     line.log(
         "[NuvPrint] [MontaroLamSetCardSideActionHandler::sendMontaroCmd] [pass] [Command successfully sent "
         "(anwer size: %d bytes)] [deviceName: %s]",
         static_cast<int>(received.size()), steps::printerName(context));
     answer->insert(answer->end(), received.begin(), received.end());
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace nuvprint::job::monitor::checkpoint::model::montaro

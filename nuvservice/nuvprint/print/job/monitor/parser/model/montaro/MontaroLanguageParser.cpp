@@ -63,9 +63,6 @@ void MtarParserData::setBuffer(unsigned char* buffer, unsigned int length)
 
 namespace {
 
-constexpr int kFormatError = 1;
-constexpr int kComplete = 2;
-constexpr int kExhausted = 5;
 constexpr unsigned char kLineFeed = 0x0A;
 // A command whose content starts "Db" + letter + "," loses these 4 bytes.
 constexpr std::uint32_t kPrefixLength = 4;
@@ -127,12 +124,12 @@ int MontaroLanguageParser::ParseItem()
 {
     debug("[NuvPrint] [MontaroLanguageParser::ParseItem] [deviceName: %s]");
     if (data_ == nullptr)
-        return kFormatError;
+        return PARSE_ERROR;
     int result = parseItemType();
-    if (result != kComplete)
+    if (result != ITEM_COMPLETE)
         return result;
     result = parseItemSize();
-    if (result != kComplete)
+    if (result != ITEM_COMPLETE)
         return result;
     return parseItemContent();
 }
@@ -141,9 +138,9 @@ int MontaroLanguageParser::parseItemType()
 {
     debug("[NuvPrint] [MontaroLanguageParser::parseItemType] [Enter] [deviceName: %s]");
     MtarParserData& d = *data_;
-    int result = kExhausted;
+    int result = BUFFER_EXHAUSTED;
     if (d.typeReceived) {
-        result = kComplete;
+        result = ITEM_COMPLETE;
     } else if (d.isThereDataToParse()) {
         if (d.typeLength == 0 && !d.lineFeedSkipped && d.data[d.position] == kLineFeed) {
             d.lineFeedSkipped = true;
@@ -156,7 +153,7 @@ int MontaroLanguageParser::parseItemType()
                 debug(
                     "[NuvPrint] [MontaroLanguageParser::parseItemType] [fail] [incorrect item type received] "
                     "[deviceName: %s]");
-                result = kFormatError;
+                result = PARSE_ERROR;
             } else {
                 d.itemType = d.typeText[0] == 'B' ? COMMAND_ITEM : DEFINE_ITEM;
                 d.typeReceived = true;
@@ -165,7 +162,7 @@ int MontaroLanguageParser::parseItemType()
                 debugLine(__LINE__).log("[NuvPrint] [MontaroLanguageParser::parseItemType] [Item type: %s] "
                                         "[deviceName: %s]",
                                         std::string(description), std::string(deviceName()));
-                result = kComplete;
+                result = ITEM_COMPLETE;
             }
         } else {
             debug("[NuvPrint] [MontaroLanguageParser::parseItemType] [Item type not yet received] "
@@ -180,14 +177,14 @@ int MontaroLanguageParser::parseItemSize()
 {
     debug("[NuvPrint] [MontaroLanguageParser::parseItemSize] [Enter] [deviceName: %s]");
     MtarParserData& d = *data_;
-    int result = kExhausted;
+    int result = BUFFER_EXHAUSTED;
     auto fail = [&] {
         debug("[NuvPrint] [MontaroLanguageParser::parseItemSize] [fail] [incorrect item size received] "
               "[deviceName: %s]");
-        return kFormatError;
+        return PARSE_ERROR;
     };
     if (d.itemType == DEFINE_ITEM || d.sizeReceived) {
-        result = kComplete;
+        result = ITEM_COMPLETE;
     } else {
         while (d.isThereDataToParse()) {
             unsigned char c = d.data[d.position++];
@@ -209,7 +206,7 @@ int MontaroLanguageParser::parseItemSize()
                 debugLine(__LINE__).log("[NuvPrint] [MontaroLanguageParser::parseItemSize] [Item size: %d] "
                                         "[deviceName: %s]",
                                         static_cast<int>(d.itemLength), std::string(deviceName()));
-                result = kComplete;
+                result = ITEM_COMPLETE;
                 break;
             }
             // A line feed or any other non-digit makes the size malformed.
@@ -242,9 +239,9 @@ int MontaroLanguageParser::parseItemContent()
 {
     debug("[NuvPrint] [MontaroLanguageParser::parseItemContent] [Enter] [deviceName: %s]");
     MtarParserData& d = *data_;
-    int result = kExhausted;
+    int result = BUFFER_EXHAUSTED;
     if (d.contentReceived) {
-        result = kComplete;
+        result = ITEM_COMPLETE;
     } else if (d.isThereDataToParse()) {
         const unsigned char* from = d.data + d.position;
         std::uint32_t left = d.size - d.position;
@@ -258,13 +255,13 @@ int MontaroLanguageParser::parseItemContent()
                 (taken > 0 && !keep(from, taken))) {
                 debug("[NuvPrint] [MontaroLanguageParser::parseItemContent] [fail] [invalid declaration] "
                       "[deviceName: %s]");
-                result = kFormatError;
+                result = PARSE_ERROR;
             } else if (end != nullptr) {
                 if (d.keptLength == 0) {
                     // "D," and a line feed: a declaration without a name.
                     debug("[NuvPrint] [MontaroLanguageParser::parseItemContent] [fail] [empty declaration] "
                           "[deviceName: %s]");
-                    result = kFormatError;
+                    result = PARSE_ERROR;
                 } else {
                     d.contentReceived = true;
                     d.itemLength = d.keptLength;
@@ -273,14 +270,14 @@ int MontaroLanguageParser::parseItemContent()
                         "[deviceName: %s]",
                         std::string(reinterpret_cast<char*>(d.content), d.itemLength),
                         std::string(deviceName()));
-                    result = kComplete;
+                    result = ITEM_COMPLETE;
                 }
             }
         } else {
             std::uint32_t taken = std::min(left, d.itemLength - d.keptLength);
             d.position += taken;
             if (!keep(from, taken)) {
-                result = kFormatError;
+                result = PARSE_ERROR;
             } else if (d.keptLength == d.itemLength) {
                 const unsigned char* c = d.content;
                 if (d.itemLength >= kPrefixLength && c[0] == 'D' && c[1] == 'b' && isLetter(c[2]) &&
@@ -293,7 +290,7 @@ int MontaroLanguageParser::parseItemContent()
                     "[NuvPrint] [MontaroLanguageParser::parseItemContent] [item received: (%d "
                     "bytes)] [deviceName: %s]",
                     static_cast<int>(d.itemLength), std::string(deviceName()));
-                result = kComplete;
+                result = ITEM_COMPLETE;
             }
         }
     }

@@ -25,6 +25,11 @@ constexpr std::uint32_t kKindBinary = 8;
 constexpr std::uint32_t kKindMag = 10;
 constexpr std::uint32_t kKindOption = 15;
 
+// The results of the parsing steps: a step that completed its part answers
+// a positive value, the flag parameter the value read.
+constexpr int kDone = 1;
+constexpr int kFlagZero = 1;
+constexpr int kFlagOne = 2;
 constexpr int kIncomplete = 0;
 constexpr int kTooLong = -1;
 constexpr int kBadCharacter = -2;
@@ -159,7 +164,7 @@ int NuvaraLanguageParser::ParseXmlStart()
     data_.position = i + 1;
     data_.itemKind = 0;
     data_.state = TITLE;
-    return 1;
+    return kDone;
 }
 
 int NuvaraLanguageParser::ParseXmlCmdTitle()
@@ -190,14 +195,14 @@ int NuvaraLanguageParser::ParseXmlCmdTitle()
                     break;
                 default:
                     data_.state = CLOSE;
-                    return 1;
+                    return kDone;
                 }
                 data_.position = j + 1;
-                return 1;
+                return kDone;
             }
             data_.itemKind = 1;
             data_.state = CLOSE;
-            return 1;
+            return kDone;
         }
         if (!isAlnum(c) && c != '/')
             return kBadCharacter;
@@ -217,7 +222,7 @@ int NuvaraLanguageParser::ParseXmlAlnumParameter()
             data_.chunkLength = j + 1 - data_.sendBase;
             data_.token[data_.tokenLength] = '\0';
             data_.position = j;
-            return 1;
+            return kDone;
         }
         if (!isAlnum(c))
             return kBadCharacter;
@@ -237,7 +242,7 @@ int NuvaraLanguageParser::readDigits()
             data_.chunkLength = j + 1 - data_.sendBase;
             data_.token[data_.tokenLength] = '\0';
             data_.position = j;
-            return 1;
+            return kDone;
         }
         if (!isDigit(c))
             return kBadCharacter;
@@ -274,9 +279,9 @@ int NuvaraLanguageParser::Bool_Param()
         if (read <= 0)
             return read;
         if (std::strcmp(data_.token, "0") == 0)
-            return 1;
+            return kFlagZero;
         if (std::strcmp(data_.token, "1") == 0)
-            return 2;
+            return kFlagOne;
         return kTooLong;
     });
 }
@@ -299,7 +304,7 @@ int NuvaraLanguageParser::Size_Param(std::int64_t* value)
             size = size * 10 + digit;
         }
         *value = size;
-        return 1;
+        return kDone;
     });
 }
 
@@ -307,7 +312,7 @@ int NuvaraLanguageParser::Data_Param()
 {
     return readParameter([this] {
         int read = ParseXmlAlnumParameter();
-        return read <= 0 ? read : 1;
+        return read <= 0 ? read : kDone;
     });
 }
 
@@ -333,7 +338,7 @@ int NuvaraLanguageParser::parameterStep()
     case kKindDoc:
         read = Bool_Param();
         if (read > 0)
-            data_.boolValue = read == 2;
+            data_.boolValue = read == kFlagOne;
         break;
     case kKindBinary:
     case kKindMag: {
@@ -354,7 +359,7 @@ int NuvaraLanguageParser::parameterStep()
     if (read <= 0)
         return read;
     data_.state = CLOSE;
-    return 1;
+    return kDone;
 }
 
 int NuvaraLanguageParser::ParseXmlEnd()
@@ -404,7 +409,7 @@ int NuvaraLanguageParser::ParseXmlSizeProcessing()
         data_.payloadRemaining = -1;
         data_.sizeValue = -1;
         data_.position = e;
-        return 1;
+        return kDone;
     }
     data_.positionValid = false;
     data_.payloadContinues = true;
