@@ -5,38 +5,18 @@
 // .icc files next to it (the test GeneratedLibraryProfiles checks that it
 // still makes them):
 //   build/testing/generated/nuvara_make_profiles LibNuvara/profiles
+#include "SaveProfile.h"
+
 #include <lcms2.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
-// Little CMS stamps a profile with the time it is saved. The header's
-// creation date (bytes 24-35: year, month, day, hour, minute and second, a
-// big-endian u16 each) is set to the date the committed profiles carry instead,
-// so that running this again makes the same bytes.
-bool saveProfile(cmsHPROFILE profile, const std::string& path)
-{
-    cmsUInt32Number size = 0;
-    if (!cmsSaveProfileToMem(profile, nullptr, &size) || size < 36)
-        return false;
-    std::vector<unsigned char> bytes(size);
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-        return false;
-    const unsigned created[6] = {2026, 12, 19, 13, 45, 11};
-    for (int i = 0; i < 6; ++i) {
-        bytes[24 + 2 * i] = static_cast<unsigned char>(created[i] >> 8);
-        bytes[25 + 2 * i] = static_cast<unsigned char>(created[i] & 0xFF);
-    }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
+// The creation date the committed profiles carry (SaveProfile.h).
+const unsigned kCreated[6] = {2026, 12, 19, 13, 45, 11};
 
 bool adobeRgb(const std::string& path)
 {
@@ -52,7 +32,7 @@ bool adobeRgb(const std::string& path)
     cmsMLUsetASCII(text, "en", "US", "Adobe RGB (1998) compatible");
     cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
     cmsMLUfree(text);
-    const bool ok = saveProfile(profile, path);
+    const bool ok = saveProfileCreatedOn(profile, path, kCreated);
     cmsCloseProfile(profile);
     return ok;
 }
@@ -115,7 +95,7 @@ bool printerProfile(const std::string& path, const char* name, Tweak tweak)
          cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     cmsMLUfree(text);
     cmsPipelineFree(pipeline);
-    ok = ok && saveProfile(profile, path);
+    ok = ok && saveProfileCreatedOn(profile, path, kCreated);
     cmsCloseProfile(profile);
     return ok;
 }

@@ -3,6 +3,8 @@
 // The designs are small CR80-proportioned 24-bit BMP files (odd widths, rows padded to four
 // bytes, bottom-up); the profiles are made with Little CMS from sRGB and a generated Lab table.
 
+#include "../../LibNuvara/profiles/SaveProfile.h"
+
 #include <lcms2.h>
 
 #include <cmath>
@@ -176,29 +178,8 @@ int deviceToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     return 1;
 }
 
-// Little CMS stamps a profile with the time it is saved. The header's
-// creation date (bytes 24-35: year, month, day, hour, minute and second, a
-// big-endian u16 each) is set to the date the committed sample profiles carry instead,
-// so that running this again makes the same bytes.
-bool saveProfile(cmsHPROFILE profile, const std::string& path)
-{
-    cmsUInt32Number size = 0;
-    if (!cmsSaveProfileToMem(profile, nullptr, &size) || size < 36)
-        return false;
-    std::vector<unsigned char> bytes(size);
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-        return false;
-    const unsigned created[6] = {2026, 12, 19, 11, 21, 27};
-    for (int i = 0; i < 6; ++i) {
-        bytes[24 + 2 * i] = static_cast<unsigned char>(created[i] >> 8);
-        bytes[25 + 2 * i] = static_cast<unsigned char>(created[i] & 0xFF);
-    }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
+// The creation date the committed sample profiles carry (SaveProfile.h).
+const unsigned kCreated[6] = {2026, 12, 19, 11, 21, 27};
 
 void describe(cmsHPROFILE profile, const char* text)
 {
@@ -234,7 +215,7 @@ bool writeLutProfile(const std::string& path)
         cmsWriteTag(p, direction == 0 ? cmsSigBToA0Tag : cmsSigAToB0Tag, pipe);
         cmsPipelineFree(pipe);
     }
-    const bool ok = saveProfile(p, path);
+    const bool ok = saveProfileCreatedOn(p, path, kCreated);
     cmsCloseProfile(p);
     cmsDeleteTransform(t.toLab);
     cmsDeleteTransform(t.toRgb);
@@ -251,7 +232,7 @@ bool writeMatrixProfile(const std::string& path)
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
     describe(p, "Nuvara test wide-gamut RGB, gamma 1.8 (generated)");
-    const bool ok = saveProfile(p, path);
+    const bool ok = saveProfileCreatedOn(p, path, kCreated);
     cmsFreeToneCurve(curve);
     cmsCloseProfile(p);
     return ok;

@@ -3,6 +3,8 @@
 // The bundle records of testing/data/bundle-vectors.txt, which every bundle
 // encoder of the suite must write byte for byte (the file says its format).
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -129,6 +131,32 @@ bool digestBundleVector(Encoder& encoder, const BundleVector& vector, std::vecto
     }
     return encoder.digest(type, static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
                           static_cast<int>(n[3]), static_cast<int>(n[4]));
+}
+
+// Builds every record of the file, each with a fresh encoder from `make`
+// (it returns a pointer that owns it), and expects `record(encoder)` to give
+// the file's bytes. An encoder that also takes a stream builds each data
+// record from one as well.
+template <typename Type, typename Make, typename Record>
+void expectEveryBundleVector(Make make, Record record)
+{
+    std::string error;
+    const std::vector<BundleVector> vectors = readBundleVectors(error);
+    ASSERT_TRUE(error.empty()) << error;
+    for (const BundleVector& vector : vectors) {
+        SCOPED_TRACE("bundle-vectors.txt:" + std::to_string(vector.line));
+        auto encoder = make();
+        std::vector<unsigned char> payload = vector.payload;
+        ASSERT_TRUE(digestBundleVector<Type>(*encoder, vector, payload));
+        EXPECT_EQ(record(*encoder), vector.expected);
+        if constexpr (requires(std::stringstream stream) { encoder->digest(Type{}, &stream); }) {
+            if (vector.form == "data") {
+                std::stringstream stream(std::string(payload.begin(), payload.end()));
+                ASSERT_TRUE(encoder->digest(static_cast<Type>(vector.type), &stream));
+                EXPECT_EQ(record(*encoder), vector.expected);
+            }
+        }
+    }
 }
 
 } // namespace nuvtest
