@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Stage timing for .ci/run (sourced): `stage "name: what it does"` starts a
 # stage and ends the one before it; when the run ends, passed or failed, the
 # duration of each stage and the total are printed.
