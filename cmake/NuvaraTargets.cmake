@@ -44,3 +44,11 @@ function(nuvara_add_bench component)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark_main Threads::Threads)
 endfunction()
+
+# nuvara_fuzz_flags: linked by every libFuzzer harness (fuzz_<name>), it
+# carries the fuzzer and sanitizer options, so that they are set here once.
+if(NUVARA_BUILD_FUZZERS)
+    add_library(nuvara_fuzz_flags INTERFACE)
+    target_compile_options(nuvara_fuzz_flags INTERFACE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+    target_link_options(nuvara_fuzz_flags INTERFACE -fsanitize=fuzzer,address,undefined)
+endif()

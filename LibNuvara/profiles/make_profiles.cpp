@@ -1,8 +1,12 @@
 // Writes the library's built-in colour profiles: an Adobe RGB (1998)
 // compatible display profile and three sRGB-based printer profiles (RGB
 // device, Lab connection space, one B2A0 table each), all made with Little
-// CMS. Run it to remake the .icc files next to it:
-//   make_profiles <folder>
+// CMS. Built with the tests as nuvara_make_profiles; run it to remake the
+// .icc files next to it (the test GeneratedLibraryProfiles checks that it
+// still makes them):
+//   build/testing/generated/nuvara_make_profiles LibNuvara/profiles
+#include "SaveProfile.h"
+
 #include <lcms2.h>
 
 #include <cmath>
@@ -10,6 +14,9 @@
 #include <string>
 
 namespace {
+
+// The creation date the committed profiles carry (SaveProfile.h).
+const unsigned kCreated[6] = {2026, 12, 19, 13, 45, 11};
 
 bool adobeRgb(const std::string& path)
 {
@@ -25,7 +32,7 @@ bool adobeRgb(const std::string& path)
     cmsMLUsetASCII(text, "en", "US", "Adobe RGB (1998) compatible");
     cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
     cmsMLUfree(text);
-    const bool ok = cmsSaveProfileToFile(profile, path.c_str());
+    const bool ok = saveProfileCreatedOn(profile, path, kCreated);
     cmsCloseProfile(profile);
     return ok;
 }
@@ -88,7 +95,7 @@ bool printerProfile(const std::string& path, const char* name, Tweak tweak)
          cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     cmsMLUfree(text);
     cmsPipelineFree(pipeline);
-    ok = ok && cmsSaveProfileToFile(profile, path.c_str());
+    ok = ok && saveProfileCreatedOn(profile, path, kCreated);
     cmsCloseProfile(profile);
     return ok;
 }

@@ -7,7 +7,8 @@ next command, are what it prints (standard output and standard error as a
 terminal shows them, in that order). Every session runs on its own:
 
 - in a fresh folder that stands for the top of the checkout: `build` in it
-  leads to the build tree, `scripts`, `samples` and `testing` to the sources,
+  leads to the build tree, `scripts`, `samples`, `testing` and
+  `CMakePresets.json` to the sources,
   and everything the commands write stays in it;
 - with NUVARA_ROOT and TMPDIR inside that folder, CUPS_SERVER naming a
   scheduler that does not exist (no request reaches the system's CUPS),
@@ -84,7 +85,8 @@ class Session:
         self.folder = folder
         for name, target in (("build", build), ("scripts", os.path.join(source, "scripts")),
                              ("samples", os.path.join(source, "samples")),
-                             ("testing", os.path.join(source, "testing"))):
+                             ("testing", os.path.join(source, "testing")),
+                             ("CMakePresets.json", os.path.join(source, "CMakePresets.json"))):
             os.symlink(target, os.path.join(folder, name))
         for name in ("root", "tmp"):
             os.mkdir(os.path.join(folder, name))

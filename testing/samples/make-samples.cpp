@@ -3,6 +3,8 @@
 // The designs are small CR80-proportioned 24-bit BMP files (odd widths, rows padded to four
 // bytes, bottom-up); the profiles are made with Little CMS from sRGB and a generated Lab table.
 
+#include "../../LibNuvara/profiles/SaveProfile.h"
+
 #include <lcms2.h>
 
 #include <cmath>
@@ -176,6 +178,9 @@ int deviceToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     return 1;
 }
 
+// The creation date the committed sample profiles carry (SaveProfile.h).
+const unsigned kCreated[6] = {2026, 12, 19, 11, 21, 27};
+
 void describe(cmsHPROFILE profile, const char* text)
 {
     cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
@@ -210,7 +215,7 @@ bool writeLutProfile(const std::string& path)
         cmsWriteTag(p, direction == 0 ? cmsSigBToA0Tag : cmsSigAToB0Tag, pipe);
         cmsPipelineFree(pipe);
     }
-    const bool ok = cmsSaveProfileToFile(p, path.c_str()) != 0;
+    const bool ok = saveProfileCreatedOn(p, path, kCreated);
     cmsCloseProfile(p);
     cmsDeleteTransform(t.toLab);
     cmsDeleteTransform(t.toRgb);
@@ -227,7 +232,7 @@ bool writeMatrixProfile(const std::string& path)
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
     describe(p, "Nuvara test wide-gamut RGB, gamma 1.8 (generated)");
-    const bool ok = cmsSaveProfileToFile(p, path.c_str()) != 0;
+    const bool ok = saveProfileCreatedOn(p, path, kCreated);
     cmsFreeToneCurve(curve);
     cmsCloseProfile(p);
     return ok;
