@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <grp.h>
 #include <list>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 
 using nuvtest::Client;
 using nuvtest::ServerSliceFixture;
+namespace ids = nuvcore::slice;
 
 namespace {
 
@@ -265,13 +267,19 @@ void openFoldersAbove(const ServerSliceFixture& service)
 
 // A connection that waits for bytes holds no thread: however many clients
 // sit idle, before a request, half-way through one or after their answer,
-// the next client is answered. (Served on threads, they would keep the
-// server's threads past the client's hang guard.)
+// on the request socket or the TCP server, the next client is answered.
+// (Served on threads, they would keep the server's threads past the
+// client's hang guard.)
 TEST(RequestConnectionWaits, WaitingClientsNeverKeepTheNextOneWaiting)
 {
     NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
-    ServerSliceFixture service{withLongTimeout()};
+    const int port = nuvtest::freePort();
+    auto config = withLongTimeout();
+    config["RequestServer.tcpport"] = std::to_string(port);
+    config["TcpConnectionSupervisor.receivetimeout"] = config["PipeConnectionSupervisor.shutdowntimeout"];
+    ServerSliceFixture service{config};
     ASSERT_EQ(service.startSlice(), 0) << service.log();
+    ASSERT_EQ(service.pushText(ids::ServerSlice_StartRequestTcpServer), "OK") << service.log();
     struct Case
     {
         const char* name;
@@ -283,23 +291,28 @@ TEST(RequestConnectionWaits, WaitingClientsNeverKeepTheNextOneWaiting)
         {"half a request", kRequest.substr(0, kRequest.size() / 2), 0},
         {"answered, then silent", kRequest, kRequest.size()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<Client> waiting;
-        for (int i = 0; i < 48; ++i) {
-            waiting.push_back(service.request());
-            ASSERT_TRUE(waiting.back().connected());
-            ASSERT_TRUE(waiting.back().send(c.sent));
-            if (c.answer > 0) {
-                ASSERT_EQ(waiting.back().read(c.answer), kRequest);
+    const std::pair<const char*, std::function<Client()>> servers[] = {
+        {"request socket", [&] { return service.request(); }},
+        {"TCP", [&] { return nuvtest::tcpClient(port); }},
+    };
+    for (const auto& [server, connect] : servers)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(server) + ": " + c.name);
+            std::vector<Client> waiting;
+            for (int i = 0; i < 48; ++i) {
+                waiting.push_back(connect());
+                ASSERT_TRUE(waiting.back().connected());
+                ASSERT_TRUE(waiting.back().send(c.sent));
+                if (c.answer > 0) {
+                    ASSERT_EQ(waiting.back().read(c.answer), kRequest);
+                }
             }
+            Client next = connect();
+            ASSERT_TRUE(next.send(kSecond));
+            EXPECT_EQ(next.read(kSecond.size()), kSecond);
+            for (const Client& client : waiting)
+                EXPECT_FALSE(closedAlready(client)) << "a waiting client is not dropped to make room";
         }
-        Client next = service.request();
-        ASSERT_TRUE(next.send(kSecond));
-        EXPECT_EQ(next.read(kSecond.size()), kSecond);
-        for (const Client& client : waiting)
-            EXPECT_FALSE(closedAlready(client)) << "a waiting client is not dropped to make room";
-    }
 }
 
 // Each server runs its connections on threads of its own: clients sitting

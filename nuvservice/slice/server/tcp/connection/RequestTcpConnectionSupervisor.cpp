@@ -20,6 +20,8 @@ void RequestTcpConnectionSupervisor::run()
                                         false, "TcpConnectionSupervisor.receivebuffersize",
                                         "TcpConnectionSupervisor.receivetimeout"),
         timeoutFlag_);
+    // Between requests the connection waits in the servers' poller, not on this thread.
+    connection.waitIn(connections_.get());
     connection.run();
 }
 
