@@ -2,8 +2,8 @@
 
 #include "DeviceSupportTest.h"
 
-#include "slice/device/ExtendedStatusFlags.h"
-#include "type/dictionary/GenericKeyValueList.h"
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include "CountingRibbonTypeStore.h"
 

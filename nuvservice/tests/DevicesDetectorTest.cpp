@@ -2,9 +2,9 @@
 
 #include "DevicesDetectorDoubles.h"
 
-#include "slice/devices/DevicesDetector.h"
 #include "slice/devices/DevicesFinder.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/slice/devices/DevicesDetector.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>

@@ -6,7 +6,7 @@
 
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/event/DevicesNotifier.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>

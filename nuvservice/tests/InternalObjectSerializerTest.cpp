@@ -2,7 +2,7 @@
 #include "slice/server/request/JsonRpcReply.h"
 
 #include "TestSliceEntryPoint.h"
-#include "interslice/com/object/MapObjectManager.h"
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
 #include <Poco/Exception.h>
 #include <Poco/JSON/JSONException.h>

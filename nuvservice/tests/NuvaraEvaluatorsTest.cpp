@@ -1,5 +1,5 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <FakeEvaluatorServices.h>
 

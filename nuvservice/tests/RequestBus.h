@@ -7,9 +7,9 @@
 #include "CountingObjectManager.h"
 #include "TestSliceEntryPoint.h"
 
-#include "interslice/com/ComManager.h"
-#include "slice/server/request/JsonRequestSupervisor.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
 #include <map>
 #include <memory>

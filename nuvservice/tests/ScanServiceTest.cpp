@@ -8,7 +8,7 @@
 #include "slice/server/request/sdk/ScanManager.h"
 #include "slice/server/request/sdk/ScanService.h"
 
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/ManualClock.h>

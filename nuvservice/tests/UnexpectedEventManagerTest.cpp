@@ -1,6 +1,6 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
-#include "print/JobEvent.h"
+#include <nuvcore/print/JobEvent.h>
 
 #include <RecordingEventCollector.h>
 

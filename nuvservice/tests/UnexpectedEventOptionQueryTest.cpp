@@ -1,6 +1,6 @@
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
 #include <OptionDeviceSlice.h>
 

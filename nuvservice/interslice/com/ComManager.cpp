@@ -1,6 +1,6 @@
-#include "interslice/com/ComManager.h"
+#include <nuvservice/interslice/com/ComManager.h>
 
-#include "slice/IInSliceEntryPoint.h"
+#include <nuvcore/slice/IInSliceEntryPoint.h>
 
 namespace interslice::com {
 

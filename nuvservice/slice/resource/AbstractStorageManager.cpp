@@ -1,6 +1,6 @@
 #include "slice/resource/AbstractStorageManager.h"
 
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/Bundle.h>
 
 namespace slice::resource {
 

@@ -1,7 +1,7 @@
 #include "slice/resource/PermanentStorageManager.h"
 
-#include "bundle/Allocator.h"
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include <cerrno>
 #include <cstring>

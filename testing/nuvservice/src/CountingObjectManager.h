@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IObjectManager.h"
-#include "interslice/com/object/MapObjectManager.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
 #include <mutex>
 #include <set>

@@ -3,7 +3,7 @@
 // An owner of device managers that keeps ribbon types in memory and counts
 // the reads and writes, for the device manager's tests.
 
-#include "slice/device/DeviceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
 
 #include <QObject>
 #include <QString>

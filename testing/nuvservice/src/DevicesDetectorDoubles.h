@@ -3,11 +3,11 @@
 // A devices finder that answers what the test scripts and a sink that records
 // what the devices detector reports, for the detector's tests.
 
-#include "slice/devices/DevicesDetector.h"
-#include "slice/devices/IDevicesFinder.h"
+#include <nuvservice/slice/devices/DevicesDetector.h>
+#include <nuvservice/slice/devices/IDevicesFinder.h>
 
-#include "com/Device.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvara/com/Device.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <chrono>
 #include <condition_variable>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
-#include "print/Global.h"
-#include "print/IJobEvent.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ForwardingSlice.h"
-#include "IObjectManager.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <Poco/Any.h>
 

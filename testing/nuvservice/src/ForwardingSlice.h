@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interslice/com/IComProxy.h"
-#include "slice/ISliceEntryPoint.h"
+#include <nuvservice/interslice/com/IComProxy.h>
+#include <nuvservice/slice/ISliceEntryPoint.h>
 
 #include <string>
 

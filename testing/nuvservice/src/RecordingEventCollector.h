@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nuvprint/print/job/unexpected/IUnexpectedEventCollector.h"
+#include <nuvservice/nuvprint/print/job/unexpected/IUnexpectedEventCollector.h>
 
 #include <mutex>
 #include <string>

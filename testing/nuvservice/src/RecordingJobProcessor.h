@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JobJournal.h"
-#include "processor/IJobProcessor.h"
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include <memory>
 #include <string>

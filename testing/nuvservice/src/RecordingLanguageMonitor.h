@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JobJournal.h"
-#include "nuvprint/print/job/monitor/ILanguageMonitor.h"
+#include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
 
 #include <memory>
 #include <mutex>

@@ -6,9 +6,9 @@
 // sessions it serves. Sessions stand on a model-only connection: nothing
 // reaches a printer.
 
-#include "com/NuvConnection.h"
-#include "com/io/NuvModelConnectionIo.h"
-#include "print/ScanSession.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/NuvModelConnectionIo.h>
+#include <nuvara/print/ScanSession.h>
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestResourceStore.h"
-#include "slice/ISliceEntryPoint.h"
+#include <nuvservice/slice/ISliceEntryPoint.h>
 
 #include <Poco/Any.h>
 

@@ -1,7 +1,7 @@
 #include "slice/print/list/JobMapListManager.h"
 
-#include "MemTrace.h"
 #include "slice/print/list/IJobItemManager.h"
+#include <nuvcore/MemTrace.h>
 
 #include <Poco/Thread.h>
 

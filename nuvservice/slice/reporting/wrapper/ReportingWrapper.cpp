@@ -1,8 +1,8 @@
 #include "slice/reporting/wrapper/ReportingWrapper.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 namespace slice::reporting::wrapper {
 

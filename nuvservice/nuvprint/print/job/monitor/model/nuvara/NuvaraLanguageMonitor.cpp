@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/monitor/model/nuvara/NuvaraLanguageMonitor.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::model::nuvara {
 

@@ -1,6 +1,6 @@
 #include "nuvprint/print/job/monitor/model/trivial/TrivialLanguageMonitor.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::model::trivial {
 

@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
 
-#include "Clock.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
+#include <nuvcore/Clock.h>
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
 
