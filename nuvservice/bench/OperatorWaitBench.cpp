@@ -12,8 +12,6 @@
 #include <nuvservice/nuvprint/print/job/unexpected/DeviceStatusMap.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include "ForwardingSlice.h"
-#include "TestSliceEntryPoint.h"
 #include <nuvcore/print/Global.h>
 #include <nuvcore/print/JobEvent.h>
 #include <nuvcore/transversal/TransversalObjectProvider.h>
@@ -23,6 +21,8 @@
 #include <nuvservice/slice/DeviceSliceEntryPoint.h>
 #include <nuvservice/slice/device/DeviceManager.h>
 #include <nuvservice/slice/device/DeviceSliceManager.h>
+#include <nuvtest/ForwardingSlice.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include "nuvemu/Emulator.h"
 #include "nuvtest/NoCupsServer.h"

@@ -5,8 +5,8 @@
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include <FakeEvaluatorServices.h>
-#include <FakeHandlerServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
+#include <nuvtest/FakeHandlerServices.h>
 
 #include <benchmark/benchmark.h>
 

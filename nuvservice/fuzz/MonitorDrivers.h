@@ -7,7 +7,6 @@
 // manager, dictionary and notifier. Shared by the unit tests, the fuzz
 // harnesses and the benchmark.
 
-#include "ForwardingSlice.h"
 #include "ParserDrivers.h"
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 #include "nuvprint/print/job/monitor/LanguageMonitorFactory.h"
@@ -25,6 +24,7 @@
 #include <nuvservice/interslice/com/ComManager.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
 #include <nuvservice/slice/ISliceEntryPoint.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <Poco/Event.h>
 

@@ -12,11 +12,11 @@
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
 #include <nuvcore/bundle/ResourceReply.h>
 
-#include "TestResourceStore.h"
 #include "slice/server/resource/ResourceRequestHandler.h"
 #include <nuvcore/slice/IOutSliceEntryPoint.h>
 #include <nuvcore/transversal/TransversalObjectProvider.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestResourceStore.h>
 
 #include <cstddef>
 #include <cstdint>

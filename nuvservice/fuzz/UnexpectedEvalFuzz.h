@@ -21,7 +21,7 @@
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
-#include <FakeEvaluatorServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <nuvcore/type/dictionary/GenericKeyValueList.h>
 #include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
-#include "CountingRibbonTypeStore.h"
+#include <nuvtest/CountingRibbonTypeStore.h>
 
 #include <nuvtest/Poll.h>
 

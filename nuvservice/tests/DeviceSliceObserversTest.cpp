@@ -1,7 +1,6 @@
 // The Device slice's observers: what each devices event and job event turns
 // into, and their registration with the observed slices.
 
-#include "TestSliceEntryPoint.h"
 #include "slice/device/DevicesSliceObserver.h"
 #include "slice/device/PrintSliceObserver.h"
 #include <nuvcore/print/JobEvent.h>
@@ -9,6 +8,7 @@
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/interslice/com/ComManager.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

@@ -1,6 +1,6 @@
 // The devices detector against a scripted finder.
 
-#include "DevicesDetectorDoubles.h"
+#include <nuvtest/DevicesDetectorDoubles.h>
 
 #include "slice/devices/DevicesFinder.h"
 #include <nuvcore/type/dictionary/StringStringDictionary.h>

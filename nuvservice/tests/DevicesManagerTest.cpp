@@ -1,8 +1,8 @@
 // The devices manager with its detector over a scripted finder, notifying a
 // test slice over the real bus.
 
-#include "DevicesDetectorDoubles.h"
 #include "RequestBus.h"
+#include <nuvtest/DevicesDetectorDoubles.h>
 
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/event/DevicesNotifier.h"

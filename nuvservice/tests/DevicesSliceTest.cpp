@@ -1,8 +1,8 @@
 // The Devices slice's methods as pushers see them, over the real bus and
 // through the request server's internal request handler.
 
-#include "DevicesDetectorDoubles.h"
 #include "RequestBus.h"
+#include <nuvtest/DevicesDetectorDoubles.h>
 
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"

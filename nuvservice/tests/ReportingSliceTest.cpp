@@ -3,7 +3,6 @@
 // while job events are still arriving.
 
 #include "ReportingLog.h"
-#include "TestSliceEntryPoint.h"
 #include "slice/reporting/ReportingManager.h"
 #include <nuvcore/IObjectManager.h>
 #include <nuvcore/print/JobEvent.h>
@@ -13,6 +12,7 @@
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
 #include <nuvservice/slice/ReportingSliceEntryPoint.h>
 #include <nuvservice/slice/reporting/observer/PrintObserver.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/LogCapture.h>

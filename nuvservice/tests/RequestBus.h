@@ -4,8 +4,8 @@
 // provider with the object registry and the bus, test slices on the bus, and
 // a test Server slice whose outbound side the supervisor pushes through.
 
-#include "CountingObjectManager.h"
-#include "TestSliceEntryPoint.h"
+#include <nuvtest/CountingObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvcore/transversal/TransversalObjectProvider.h>
 #include <nuvservice/interslice/com/ComManager.h>

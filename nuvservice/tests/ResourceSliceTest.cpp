@@ -1,6 +1,5 @@
 #include "ResourceFileSupport.h"
 
-#include "TestSliceEntryPoint.h"
 #include "slice/resource/DevicesObserver.h"
 #include "slice/resource/ResourceWrapper.h"
 #include <nuvcore/slice/SlicesResource_BaseObject.h>
@@ -11,6 +10,7 @@
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
 #include <nuvservice/slice/ResourceSliceEntryPoint.h>
 #include <nuvservice/slice/devices/event/DevicesEvent.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/Poll.h>

@@ -3,7 +3,7 @@
 // once over the platform's own scan session.
 
 #include "CmdServiceBus.h"
-#include "TestScanSession.h"
+#include <nuvtest/TestScanSession.h>
 
 #include "slice/server/request/sdk/ScanManager.h"
 #include "slice/server/request/sdk/ScanService.h"

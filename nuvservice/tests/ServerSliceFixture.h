@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TestSliceEntryPoint.h"
 #include <nuvcore/transversal/TransversalObjectProvider.h>
 #include <nuvservice/interslice/com/ComManager.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
 #include <nuvservice/slice/ServerSliceEntryPoint.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>

@@ -2,7 +2,7 @@
 #include "nuvprint/print/job/unexpected/AbstractUnEventEvaluator.h"
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 
-#include <FakeEvaluatorServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include <FakeHandlerServices.h>
+#include <nuvtest/FakeHandlerServices.h>
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>

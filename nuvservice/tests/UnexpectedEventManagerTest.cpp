@@ -2,7 +2,7 @@
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
 #include <nuvcore/print/JobEvent.h>
 
-#include <RecordingEventCollector.h>
+#include <nuvtest/RecordingEventCollector.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <nuvservice/interslice/com/ComManager.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
 
-#include <OptionDeviceSlice.h>
+#include <nuvtest/OptionDeviceSlice.h>
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "EmulatorDeviceSlice.h"
 #include "MonitorBus.h"
 
-#include "TestSliceEntryPoint.h"
 #include "nuvemu/PrinterProfile.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
@@ -18,6 +17,7 @@
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/interslice/com/ComManager.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/TestRoot.h>

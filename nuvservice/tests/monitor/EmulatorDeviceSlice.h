@@ -6,7 +6,6 @@
 // without the status block, as the connection reads it). A Montaro printer's status
 // map holds the states the service reads from its status block.
 
-#include "ForwardingSlice.h"
 #include "slice/device/DeviceStatus.h"
 #include <nuvcore/slice/SliceDevice_Info_BaseObject.h>
 #include <nuvcore/slice/SliceDevice_SettingsRules_BaseObject.h>
@@ -20,6 +19,7 @@
 #include <nuvcore/slice/SlicesDevices_Status_BaseObject.h>
 #include <nuvcore/type/dictionary/IGenericKeyValueList.h>
 #include <nuvservice/slice/device/MontaroStateBits.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include "nuvemu/Printer.h"
 #include <nuvcore/IObjectManager.h>

@@ -3,7 +3,6 @@
 // A recording stand-in for the Device and Resource slices on the real bus:
 // it keeps what the monitor code sends and stores, and answers as told.
 
-#include "ForwardingSlice.h"
 #include <nuvcore/bundle/Bundle.h>
 #include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
 #include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
@@ -14,6 +13,7 @@
 #include <nuvcore/type/dictionary/IGenericKeyValueList.h>
 #include <nuvservice/interslice/com/ComManager.h>
 #include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <algorithm>
 #include <cstring>

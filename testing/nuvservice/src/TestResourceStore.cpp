@@ -1,4 +1,4 @@
-#include "TestResourceStore.h"
+#include <nuvtest/TestResourceStore.h>
 
 #include <nuvcore/IObjectManager.h>
 #include <nuvcore/bundle/Bundle.h>

@@ -1,4 +1,4 @@
-#include "TestSliceEntryPoint.h"
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvcore/IObjectManager.h>
 #include <nuvcore/Log.h>

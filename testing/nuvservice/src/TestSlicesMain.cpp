@@ -1,4 +1,3 @@
-#include "TestSliceEntryPoint.h"
 #include <nuvcore/transversal/ITransversalObjectProvider.h>
 #include <nuvservice/ServiceEntry.h>
 #include <nuvservice/slice/DeviceSliceEntryPoint.h>
@@ -9,6 +8,7 @@
 #include <nuvservice/slice/ServerSliceEntryPoint.h>
 #include <nuvservice/slice/SliceEntryPointFactory.h>
 #include <nuvservice/slice/server/JsonRequestSupervisors.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <QMetaObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JobJournal.h"
 #include <nuvprn/processor/IJobProcessor.h>
+#include <nuvtest/JobJournal.h>
 
 #include <memory>
 #include <string>

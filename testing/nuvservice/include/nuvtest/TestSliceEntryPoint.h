@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TestResourceStore.h"
 #include <nuvservice/slice/ISliceEntryPoint.h>
+#include <nuvtest/TestResourceStore.h>
 
 #include <Poco/Any.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JobJournal.h"
 #include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
+#include <nuvtest/JobJournal.h>
 
 #include <memory>
 #include <mutex>

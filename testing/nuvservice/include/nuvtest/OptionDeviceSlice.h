@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ForwardingSlice.h"
 #include <nuvcore/IObjectManager.h>
 #include <nuvcore/slice/SlicesDevices_Opt_BaseObject.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <Poco/Any.h>
 

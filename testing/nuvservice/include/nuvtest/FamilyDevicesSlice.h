@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ForwardingSlice.h"
 #include <nuvcore/IObjectManager.h>
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <Poco/Any.h>
 
