@@ -6,6 +6,15 @@
 # test fails in minutes. A component whose tests need longer passes TIMEOUT.
 set(NUVARA_TEST_TIMEOUT 120 CACHE STRING "Default CTest time-out of one test, in seconds")
 
+# nuvara_see_own_sources(<target>)
+#   A component's libraries show other components their include/ folder only;
+#   the component's own tests, benchmarks and programs also see its src/.
+function(nuvara_see_own_sources target)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    endif()
+endfunction()
+
 # nuvara_add_tests(<component> LIBS <libs...> [TIMEOUT <seconds>])
 #   Builds every tests/*.cpp of the calling folder into <component>_tests.
 function(nuvara_add_tests component)
@@ -24,6 +33,7 @@ function(nuvara_add_tests component)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    nuvara_see_own_sources(${target})
     gtest_discover_tests(${target}
         PROPERTIES LABELS ${component} TIMEOUT ${ARG_TIMEOUT}
         DISCOVERY_TIMEOUT 60)
@@ -43,6 +53,7 @@ function(nuvara_add_bench component)
     set(target ${component}_bench)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark_main Threads::Threads)
+    nuvara_see_own_sources(${target})
 endfunction()
 
 # nuvara_fuzz_flags: linked by every libFuzzer harness (fuzz_<name>), it

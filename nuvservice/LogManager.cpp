@@ -1,11 +1,11 @@
 #include "LogManager.h"
 
 #include "FileWatch.h"
-#include "Log.h"
-#include "PathManager.h"
 #include "TRMXService.h"
 #include "TextFileRewriter.h"
-#include "utils/PrintingGroup.h"
+#include <nuvara/utils/PrintingGroup.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,9 @@
-#include "ServiceEntry.h"
+#include <nuvservice/ServiceEntry.h>
 
 #include "TRMXService.h"
-#include "com/Brand.h"
-#include "com/NuvService.h"
-#include "com/usb/NuvServiceFlag.h"
+#include <nuvara/com/Brand.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/usb/NuvServiceFlag.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Util/OptionSet.h>

@@ -1,9 +1,9 @@
 #include "TRMXService.h"
 
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
 
 #include "LogManager.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Util/HelpFormatter.h>

@@ -1,19 +1,19 @@
 #include "TRMXService.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
 #include "LogManager.h"
-#include "MemTrace.h"
 #include "ServiceStopSignal.h"
 #include "TelemetryManager.h"
 #include "interslice/com/ComManagerFactory.h"
-#include "interslice/com/IComManager.h"
 #include "interslice/com/object/ObjectManagerFactory.h"
 #include "slice/ErrorCode.h"
-#include "slice/SliceEntryPointFactory.h"
-#include "slice/SliceNames.h"
 #include "slice/server/request/sdk/AddOnService.h"
-#include "transversal/TransversalObjectProviderFactory.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/TransversalObjectProviderFactory.h>
+#include <nuvservice/interslice/com/IComManager.h>
+#include <nuvservice/slice/SliceEntryPointFactory.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #include "TextFileRewriter.h"
 
-#include "settings/ConfigFileAccess.h"
+#include <nuvara/settings/ConfigFileAccess.h>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>

@@ -9,8 +9,8 @@
 
 #if __has_include(<nuvemu/Emulator.h>)
 
-#include "com/NuvConnection.h"
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "nuvemu/Emulator.h"
 

@@ -1,4 +1,4 @@
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
 #include <benchmark/benchmark.h>
 

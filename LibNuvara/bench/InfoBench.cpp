@@ -9,10 +9,10 @@
 
 #if __has_include(<nuvemu/Emulator.h>)
 
-#include "com/NuvConnection.h"
-#include "com/NuvHwStatus.h"
-#include "com/info/PrinterInfo.h"
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "nuvemu/Emulator.h"
 

@@ -8,8 +8,8 @@
 
 #if __has_include(<nuvemu/Emulator.h>)
 
-#include "com/Connection.h"
-#include "print/PrintSession.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/print/PrintSession.h>
 
 #include "nuvemu/Emulator.h"
 

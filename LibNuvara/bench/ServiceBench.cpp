@@ -6,9 +6,9 @@
 // With the tests built, the requests go to the service stand-in of
 // testing/service; without them (scripts/bench) to a minimal responder of
 // this file that frames requests the same way and answers "OK".
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
 
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // With NUVARA_BENCH_XML_FILE set, the 32 MiB document is also written to that
 // path, so that a plain XML parser can be timed on the same bytes.
 
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/SettingsManager.h>
 
 #include <benchmark/benchmark.h>
 

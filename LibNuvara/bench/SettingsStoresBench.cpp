@@ -7,9 +7,9 @@
 
 #if __has_include(<nuvemu/Emulator.h>)
 
-#include "com/NuvConnection.h"
-#include "com/io/NuvIpConnectionIo.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
+#include <nuvara/settings/SettingsManager.h>
 
 #include "nuvemu/Emulator.h"
 

@@ -1,5 +1,5 @@
-#include "com/NuvDeviceState.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvDeviceState.h>
+#include <nuvara/com/NuvHwStatus.h>
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 
 #include "ScriptedMtarIo.h"
 
-#include "com/HardwareStatus.h"
-#include "com/MtarConnection.h"
-#include "com/MtarRecords.h"
-#include "com/info/PrinterInfo.h"
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/MtarRecords.h>
+#include <nuvara/com/info/PrinterInfo.h>
 
 #include <memory>
 #include <vector>

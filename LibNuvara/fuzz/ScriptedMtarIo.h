@@ -4,7 +4,7 @@
 // bytes of one buffer, every write is taken whole. For the Montaro fuzzer and
 // its corpus replay.
 
-#include "com/io/MtarConnectionIo.h"
+#include <nuvara/com/io/MtarConnectionIo.h>
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // firmware file. Any read past the input fails, and so does a download
 // command for a file whose kind the header does not name.
 
-#include "com/NuvFirmware.h"
+#include <nuvara/com/NuvFirmware.h>
 
 #include "FuzzRequire.h"
 

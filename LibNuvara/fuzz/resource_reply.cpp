@@ -2,8 +2,8 @@
 // the service writes back, the 228-byte record and its data. Any read past
 // the input, or data taken beyond the announced size or the limit, fails.
 
-#include "bundle/ResourceReply.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
+#include <nuvcore/bundle/ResourceReply.h>
 
 #include "FuzzRequire.h"
 

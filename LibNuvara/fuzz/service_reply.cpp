@@ -4,9 +4,9 @@
 // the reply to request "1". Nothing may throw, read past the input, or make
 // an error reply pass for success.
 
-#include "c/nuvara_rc.h"
-#include "com/NuvService.h"
-#include "com/NuvServiceReplyFramer.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/NuvServiceReplyFramer.h>
 
 #include <Poco/JSON/Object.h>
 

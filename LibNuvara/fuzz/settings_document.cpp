@@ -1,7 +1,7 @@
 // libFuzzer harness of the settings document import: the input is a whole
 // document. A document that is refused leaves every record as it was.
 
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/SettingsManager.h>
 
 #include "FuzzRequire.h"
 

@@ -4,7 +4,7 @@
 // text (setString). Any read past the input, or a decode that changes a
 // status it refused, fails.
 
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvHwStatus.h>
 
 #include "FuzzRequire.h"
 

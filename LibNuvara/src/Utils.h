@@ -1,6 +1,6 @@
 #pragma once
 
-#include "States.h"
+#include <nuvara/States.h>
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
 #include "Utils.h"
 
-#include "c/nuvara_rc.h"
-#include "utils/FileAclUtils.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/FileAclUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

@@ -1,7 +1,7 @@
-#include "settings/AllSettings.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "StringUtils.h"
+#include <nuvcore/StringUtils.h>
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // cupsd, and the card functions of a Kivra printer, against the printer
 // emulator.
 
-#include "c/nuvara.h"
 #include "capi/nuvara_p.h"
-#include "com/Device.h"
+#include <nuvara/c/nuvara.h>
+#include <nuvara/com/Device.h>
 
 #include "ConnectionTestSupport.h"
 

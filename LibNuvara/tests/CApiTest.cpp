@@ -2,23 +2,23 @@
 // the printer emulator's URI, the plain functions and their return codes,
 // and what the printer received.
 
-#include "c/nuvara.h"
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
 #include "discovery/Discovery.h"
 #include "print/NuvPrintSession.h"
-#include "print/ScanSession.h"
+#include <nuvara/c/nuvara.h>
+#include <nuvara/print/ScanSession.h>
 
 #include "ConnectionTestSupport.h"
 #include "EmulatorIoSupport.h"
 #include "ServicePrinterSupport.h"
 
-#include "Base64Utils.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/Files.h"
 #include "nuvtest/LogCapture.h"
 #include "nuvtest/ManualClock.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <Poco/JSON/Object.h>
 

@@ -1,7 +1,7 @@
 // Matching printing-system USB device URIs against a USB device's strings.
 
 #include "com/cups/checkUsbInfo.h"
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
 #include <gtest/gtest.h>
 

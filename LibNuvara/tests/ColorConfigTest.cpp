@@ -1,8 +1,8 @@
 // The colour presets: the preset table entry by entry, their texts, and what
 // applying one writes to a face.
 
-#include "settings/ColorConfig.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/ColorConfig.h>
+#include <nuvara/settings/SettingsManager.h>
 
 #include "SettingsHandlerDouble.h"
 

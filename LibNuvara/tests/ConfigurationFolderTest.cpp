@@ -1,8 +1,8 @@
-#include "settings/ConfigFileAccess.h"
-#include "settings/FileKeyValueBuffer.h"
 #include "settings/NuvConfigurationFolder.h"
+#include <nuvara/settings/ConfigFileAccess.h>
+#include <nuvara/settings/FileKeyValueBuffer.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/Files.h>

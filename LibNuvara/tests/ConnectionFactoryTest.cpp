@@ -2,13 +2,13 @@
 // connection base's own operations and the defaults of the operations a
 // family does not implement.
 
-#include "c/nuvara_rc.h"
-#include "com/Connection.h"
-#include "com/Device.h"
-#include "com/MtarConnection.h"
-#include "com/io/MtarIpConnectionIo.h"
 #include "com/usb/MtarUsbConnectionIo.h"
 #include "com/usb/UsbConnection.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/io/MtarIpConnectionIo.h>
 
 #include "ConnectionTestSupport.h"
 #include "MtarTestSupport.h"

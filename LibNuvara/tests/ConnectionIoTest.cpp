@@ -1,9 +1,9 @@
 // The channel base (defaults, switches, the reservation retry loop) and the
 // connection around a channel.
 
-#include "com/io/ConnectionIo.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvConnection.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/ConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "nuvtest/ManualClock.h"

@@ -3,9 +3,9 @@
 // Helpers of the connection tests: text-protocol connections on the printer
 // emulator, under a printer name that has an information cache.
 
-#include "com/NuvConnection.h"
-#include "com/NuvHwStatus.h"
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "StatusTestSupport.h"

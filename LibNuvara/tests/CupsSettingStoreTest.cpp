@@ -1,13 +1,13 @@
 // The CUPS setting store, and a settings manager of a printer with a CUPS
 // queue, against a private cupsd whose queues use a PPD of our own.
 
-#include "SystemPaths.h"
-#include "com/cups/CupsLib.h"
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
 #include "settings/SettingIo/unix/Readers/CupsSettingReader.h"
 #include "settings/SettingIo/unix/Writers/CupsSettingWriter.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/com/cups/CupsLib.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvcore/SystemPaths.h>
 
 #include "nuvtest/LogCapture.h"
 #include "nuvtest/PrivateCupsd.h"

@@ -1,19 +1,19 @@
 // The CUPS loader, destination holders, queue queries and queue enumerator,
 // against a private cupsd (nuvtest::PrivateCupsd) with real queues.
 
-#include "com/Device.h"
 #include "com/cups/CupsDestHolder.h"
 #include "com/cups/CupsDestsHolder.h"
 #include "com/cups/CupsDeviceDesc.h"
 #include "com/cups/CupsDeviceEnumerator.h"
-#include "com/cups/CupsLib.h"
 #include "com/cups/CupsUtils.h"
 #include "settings/NuvConfigurationFolder.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/com/cups/CupsLib.h>
 
-#include "SystemPaths.h"
 #include "nuvtest/Skip.h"
 #include "nuvtest/SuiteCupsd.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvcore/SystemPaths.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The device finder: over descriptions made in the test, and over the queues
 // of a private cupsd with the supervision service's stand-in.
 
-#include "com/DeviceFinder.h"
-#include "com/Device.h"
 #include "com/cups/CupsDeviceEnumerator.h"
-#include "com/cups/CupsLib.h"
 #include "settings/NuvConfigurationFolder.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/com/DeviceFinder.h>
+#include <nuvara/com/cups/CupsLib.h>
 
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/SuiteCupsd.h"

@@ -1,8 +1,8 @@
-#include "com/NuvDeviceState.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvDeviceState.h>
+#include <nuvara/com/NuvHwStatus.h>
 
-#include "c/nuvara_rc.h"
-#include "type/UnexpectedEventEnum.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvcore/type/UnexpectedEventEnum.h>
 
 #include <gtest/gtest.h>
 

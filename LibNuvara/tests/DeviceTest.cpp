@@ -1,6 +1,6 @@
-#include "com/Device.h"
-#include "Log.h"
-#include "com/Brand.h"
+#include <nuvara/com/Brand.h>
+#include <nuvara/com/Device.h>
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/Concurrency.h>

@@ -2,7 +2,7 @@
 
 // Collects the records the discovery callback receives, from any thread.
 
-#include "c/nuvara_discovery.h"
+#include <nuvara/c/nuvara_discovery.h>
 
 #include <chrono>
 #include <condition_variable>

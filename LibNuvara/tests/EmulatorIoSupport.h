@@ -5,12 +5,12 @@
 // client that reaches no scheduler, and the moment of each exchange on the
 // suite's clock.
 
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
-#include "Clock.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/NoCupsServer.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvcore/Clock.h>
 
 #include "nuvtest/LoopbackSocket.h"
 

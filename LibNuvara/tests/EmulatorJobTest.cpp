@@ -2,10 +2,10 @@
 // ribbon query reads the counters that printing takes from, the status shows
 // what stopped a job, and the emulator's flag table matches the library's.
 
-#include "c/nuvara_flags.h"
-#include "com/NuvHwStatus.h"
-#include "com/info/ColorRibbonInfo.h"
-#include "com/info/RetransferFilmInfo.h"
+#include <nuvara/c/nuvara_flags.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/info/ColorRibbonInfo.h>
+#include <nuvara/com/info/RetransferFilmInfo.h>
 
 #include "nuvemu/StatusFlags.h"
 #include "nuvemu/TestPrintFile.h"

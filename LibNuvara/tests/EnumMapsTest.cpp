@@ -1,6 +1,6 @@
 #include "utils/EnumMaps.h"
-#include "c/nuvara_rc.h"
-#include "c/nuvara_types.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/c/nuvara_types.h>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The configuration-file and one-file-per-setting stores in a private
 // NUVARA_ROOT: what ends up in the printer's configuration folder.
 
-#include "settings/AllSettings.h"
 #include "settings/NuvConfigurationFolder.h"
-#include "settings/Setting.h"
 #include "settings/SettingIo/unix/Readers/ConfFileSettingReader.h"
 #include "settings/SettingIo/unix/Readers/SoloFileSettingReader.h"
 #include "settings/SettingIo/unix/Writers/ConfFileSettingWriter.h"
 #include "settings/SettingIo/unix/Writers/SoloFileSettingWriter.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
 
 #include "StatusTestSupport.h"
 

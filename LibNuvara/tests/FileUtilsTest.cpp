@@ -1,4 +1,4 @@
-#include "utils/FileUtils.h"
+#include <nuvara/utils/FileUtils.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/TestRoot.h>

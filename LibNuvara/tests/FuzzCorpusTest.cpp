@@ -3,13 +3,13 @@
 // build, with the harnesses' own checks, so that a fixed crash stays fixed
 // without clang or libFuzzer.
 
-#include "bundle/ResourceReply.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvFirmware.h"
-#include "com/NuvHwStatus.h"
-#include "com/NuvService.h"
-#include "com/NuvServiceReplyFramer.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvFirmware.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/NuvServiceReplyFramer.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvcore/bundle/ResourceReply.h>
 
 #include "../fuzz/MtarRunRequest.h"
 

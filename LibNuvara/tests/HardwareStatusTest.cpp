@@ -1,6 +1,6 @@
-#include "com/HardwareStatus.h"
-#include "com/MtarHwStatus.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/com/MtarHwStatus.h>
+#include <nuvara/com/NuvHwStatus.h>
 
 #include "StatusTestSupport.h"
 

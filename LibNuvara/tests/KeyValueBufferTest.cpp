@@ -1,9 +1,9 @@
-#include "settings/ConfigFileAccess.h"
-#include "settings/FileKeyValueBuffer.h"
 #include "settings/NuvConfigurationFolder.h"
-#include "settings/NuvaraKeyValueBuffer.h"
+#include <nuvara/settings/ConfigFileAccess.h>
+#include <nuvara/settings/FileKeyValueBuffer.h>
+#include <nuvara/settings/NuvaraKeyValueBuffer.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/Files.h>

@@ -2,11 +2,11 @@
 // connection's commands that they wrap, and the error-management commands,
 // against the printer emulator.
 
-#include "c/nuvara_rc.h"
 #include "com/ErrorManagementLocker.h"
-#include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "nuvtest/ManualClock.h"

@@ -1,7 +1,7 @@
 // The model-only channel: a model and its mark without any printer behind.
 
-#include "c/nuvara_rc.h"
-#include "com/io/NuvModelConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/io/NuvModelConnectionIo.h>
 
 #include <gtest/gtest.h>
 

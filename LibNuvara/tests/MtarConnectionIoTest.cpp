@@ -2,9 +2,9 @@
 // per connection, reads that end at a full buffer or at the printer's
 // close, reservation bytes) and the USB channel on the USB test device.
 
-#include "c/nuvara_rc.h"
-#include "com/io/MtarIpConnectionIo.h"
 #include "com/usb/MtarUsbConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/io/MtarIpConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "MtarTestSupport.h"

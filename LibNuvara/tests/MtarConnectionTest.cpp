@@ -2,11 +2,11 @@
 // settings through the emulator, replies that lie, pass-through commands,
 // printer information and status, and the printer reset.
 
-#include "com/MtarConnection.h"
-#include "c/nuvara_rc.h"
-#include "com/MtarHwStatus.h"
-#include "com/NuvHwStatus.h"
-#include "com/info/PrinterInfo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/MtarHwStatus.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/info/PrinterInfo.h>
 
 #include "EmulatorIoSupport.h"
 #include "MtarTestSupport.h"

@@ -1,10 +1,10 @@
 // The Montaro hardware status: readiness from the state bits of the status
 // block, the fixed configuration flags, and the family's status objects.
 
-#include "com/MtarHwStatus.h"
-#include "com/HardwareStatus.h"
-#include "com/MtarConnection.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/MtarHwStatus.h>
+#include <nuvara/com/NuvHwStatus.h>
 
 #include "StatusTestSupport.h"
 

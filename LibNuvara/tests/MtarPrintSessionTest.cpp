@@ -2,11 +2,11 @@
 
 #include "print/MtarPrintSession.h"
 
-#include "c/nuvara_rc.h"
-#include "com/MtarConnection.h"
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
-#include "processor/IJobProcessor.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include "EmulatorIoSupport.h"
 #include "MtarTestSupport.h"

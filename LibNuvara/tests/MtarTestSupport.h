@@ -5,8 +5,8 @@
 // send: split headers, lying lengths, cut headers, replies held open), and
 // Montaro printers on the emulator.
 
-#include "com/MtarConnection.h"
-#include "com/io/MtarIpConnectionIo.h"
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/io/MtarIpConnectionIo.h>
 
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"

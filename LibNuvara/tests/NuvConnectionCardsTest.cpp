@@ -1,8 +1,8 @@
 // Trays, card positions and magnetic encoding of the text-protocol
 // connection against the printer emulator.
 
-#include "c/nuvara_mag.h"
-#include "c/nuvara_rc.h"
+#include <nuvara/c/nuvara_mag.h>
+#include <nuvara/c/nuvara_rc.h>
 
 #include "ConnectionTestSupport.h"
 

@@ -2,9 +2,9 @@
 // the text-protocol connection, against the printer emulator (and the
 // service stand-in for the events of a supervised printer).
 
-#include "c/nuvara_mag.h"
-#include "c/nuvara_rc.h"
-#include "com/info/CleaningInfo.h"
+#include <nuvara/c/nuvara_mag.h>
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/info/CleaningInfo.h>
 
 #include "ConnectionTestSupport.h"
 #include "ServicePrinterSupport.h"

@@ -1,9 +1,9 @@
 #include "ConnectionTestSupport.h"
 #include "ServicePrinterSupport.h"
 
-#include "c/nuvara_rc.h"
 #include "nuvemu/FirmwareDownload.h"
 #include "nuvtest/ManualClock.h"
+#include <nuvara/c/nuvara_rc.h>
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // printer emulator: printer identity, ribbon and film, card counters and the
 // network interface, with the information cache around them.
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
 #include "com/info/Cache.h"
-#include "com/info/CleaningInfo.h"
-#include "com/info/ColorRibbonInfo.h"
 #include "com/info/NetworkInterfaceInfo.h"
-#include "com/info/PrinterInfo.h"
-#include "com/info/RetransferFilmInfo.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/info/CleaningInfo.h>
+#include <nuvara/com/info/ColorRibbonInfo.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/com/info/RetransferFilmInfo.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
 #include "ConnectionTestSupport.h"
 

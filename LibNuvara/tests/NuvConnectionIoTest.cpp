@@ -2,12 +2,12 @@
 // emulator): framing, reply trimming, the status cache, the write's session
 // check, several commands, model identification and the URI's query keys.
 
-#include "com/io/NuvConnectionIo.h"
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/io/NuvIpConnectionIo.h"
-#include "com/io/NuvModelConnectionIo.h"
 #include "com/usb/NuvUsbConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/io/NuvConnectionIo.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
+#include <nuvara/com/io/NuvModelConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "nuvtest/ManualClock.h"

@@ -1,7 +1,7 @@
 // Bezel, feeder, power and flipping settings of the text-protocol connection
 // against the printer emulator.
 
-#include "c/nuvara_rc.h"
+#include <nuvara/c/nuvara_rc.h>
 
 #include "ConnectionTestSupport.h"
 

@@ -1,8 +1,8 @@
 // Status, state, error management, clearing errors, reset and the raw
 // pass-throughs of the text-protocol connection against the printer emulator.
 
-#include "c/nuvara_rc.h"
-#include "com/HardwareStatus.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/HardwareStatus.h>
 
 #include "ConnectionTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "com/NuvFirmware.h"
+#include <nuvara/com/NuvFirmware.h>
 
 #include "StatusTestSupport.h"
 

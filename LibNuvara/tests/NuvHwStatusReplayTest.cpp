@@ -3,7 +3,7 @@
 // a page that cannot be read, so a decoder that reads one byte past the size
 // it was given crashes the test even without AddressSanitizer.
 
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvHwStatus.h>
 
 #include "StatusTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvHwStatus.h>
 
 #include "StatusTestSupport.h"
 

@@ -2,8 +2,8 @@
 // exchange, the half-close, the reply read until the printer closes, and what
 // unreachable, silent, resetting and over-talkative printers give.
 
-#include "com/io/NuvIpConnectionIo.h"
-#include "c/nuvara_rc.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "nuvtest/ManualClock.h"

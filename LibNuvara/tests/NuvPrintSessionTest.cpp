@@ -3,10 +3,10 @@
 #include "print/NuvPrintSession.h"
 #include "print/NuvPrnFile.h"
 
-#include "c/nuvara_rc.h"
-#include "com/NuvHwStatus.h"
 #include "nuvemu/TestPrintFile.h"
-#include "processor/IJobProcessor.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include "ConnectionTestSupport.h"
 #include "PrintTestSupport.h"

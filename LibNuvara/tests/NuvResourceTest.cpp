@@ -1,6 +1,6 @@
-#include "com/NuvResource.h"
-#include "Log.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvResource.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvcore/Log.h>
 
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/LogCapture.h>

@@ -1,13 +1,13 @@
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
 #include "nuvtest/FakeServiceLauncher.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
-#include "bundle/ResourceReply.h"
-#include "bundle/ResourceRequest.h"
+#include <nuvcore/bundle/ResourceReply.h>
+#include <nuvcore/bundle/ResourceRequest.h>
 
 #include "nuvtest/Concurrency.h"
 #include "nuvtest/Files.h"

@@ -3,11 +3,11 @@
 // export and import in memory and in files, over a printer on the emulator
 // in a private NUVARA_ROOT.
 
-#include "c/nuvara.h"
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
-#include "settings/AllSettings.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/c/nuvara.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/SettingsManager.h>
 
 #include "ConnectionTestSupport.h"
 #include "EmulatorIoSupport.h"

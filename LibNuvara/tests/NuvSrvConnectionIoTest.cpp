@@ -1,10 +1,10 @@
 #include "com/io/NuvSrvConnectionIo.h"
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/NuvService.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvService.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"

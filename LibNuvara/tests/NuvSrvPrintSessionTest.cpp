@@ -4,8 +4,8 @@
 #include "print/NuvSrvPrintSession.h"
 #include "print/BmpParser.h"
 
-#include "Base64Utils.h"
-#include "c/nuvara_rc.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvcore/Base64Utils.h>
 
 #include "PrintTestSupport.h"
 #include "ServicePrinterSupport.h"

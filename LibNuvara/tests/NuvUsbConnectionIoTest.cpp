@@ -4,14 +4,14 @@
 // store fallback inside the service while the printing system prints.
 
 #include "com/usb/NuvUsbConnectionIo.h"
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/NuvResource.h"
-#include "com/NuvService.h"
-#include "com/io/NuvIpConnectionIo.h"
-#include "com/usb/NuvServiceFlag.h"
 #include "com/usb/UsbConnection.h"
 #include "com/usb/UsbContextRegistry.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvResource.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
+#include <nuvara/com/usb/NuvServiceFlag.h>
 
 #include "EmulatorIoSupport.h"
 #include "UsbTestSupport.h"

@@ -1,6 +1,6 @@
 #include "settings/OverlayDefaults.h"
 
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <gtest/gtest.h>
 

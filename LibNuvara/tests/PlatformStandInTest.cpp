@@ -1,8 +1,8 @@
-#include "com/NuvService.h"
-#include "com/platform/ChildProcess.h"
 #include "com/platform/ProcessServiceLauncher.h"
 #include "com/platform/SystemAdminRunner.h"
 #include "nuvtest/FakeAdminRunner.h"
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/platform/ChildProcess.h>
 
 #include "nuvtest/ArgvEcho.h"
 #include "nuvtest/Poll.h"

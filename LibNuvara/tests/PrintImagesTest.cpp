@@ -1,7 +1,7 @@
 #include "print/BmpParser.h"
 #include "print/Image.h"
-#include "print/PrintTypes.h"
 #include "print/PrnFile.h"
+#include <nuvara/print/PrintTypes.h>
 
 #include "nuvtest/TestRoot.h"
 

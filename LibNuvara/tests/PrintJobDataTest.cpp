@@ -4,10 +4,10 @@
 #include "print/BuiltinProfiles.h"
 #include "print/NuvPrnFile.h"
 #include "print/PrintExecutionData.h"
-#include "print/PrintSession.h"
+#include <nuvara/print/PrintSession.h>
 
 #include "nuvprn/Bundle.h"
-#include "processor/IJobProcessor.h"
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include "ConnectionTestSupport.h"
 #include "PrintTestSupport.h"

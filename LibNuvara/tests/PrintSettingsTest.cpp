@@ -1,8 +1,8 @@
 // The print settings of a session against the printer emulator's model.
 
-#include "print/PrintSettings.h"
+#include <nuvara/print/PrintSettings.h>
 
-#include "settings/AllSettings.h"
+#include <nuvara/settings/AllSettings.h>
 
 #include "ConnectionTestSupport.h"
 

@@ -3,7 +3,7 @@
 // Shared pieces of the print session tests: bitmaps made in memory and a
 // processor that writes a ready-made print stream.
 
-#include "processor/IJobProcessor.h"
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "com/info/PrinterInfo.h"
-#include "c/nuvara_info.h"
 #include "com/info/Cache.h"
-#include "com/info/CleaningInfo.h"
-#include "com/info/ColorRibbonInfo.h"
 #include "com/info/NetworkInterfaceInfo.h"
-#include "com/info/RetransferFilmInfo.h"
+#include <nuvara/c/nuvara_info.h>
+#include <nuvara/com/info/CleaningInfo.h>
+#include <nuvara/com/info/ColorRibbonInfo.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/com/info/RetransferFilmInfo.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The printer setting store against the printer emulator: the commands sent,
 // the replies taken, and what the emulated printer ended up holding.
 
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
 #include "settings/SettingIo/PrnCommand.h"
-#include "settings/SettingIo/Readers/CompositeSettingReader.h"
 #include "settings/SettingIo/Readers/PrinterSettingReader.h"
 #include "settings/SettingIo/Writers/PrinterSettingWriter.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingIo/Readers/CompositeSettingReader.h>
 
 #include "SettingCommandsSupport.h"
 

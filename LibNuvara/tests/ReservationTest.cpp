@@ -2,9 +2,9 @@
 // printer emulator: the commands on the wire, the confirmation through the
 // status, other sessions, pending sessions and a CUPS job on the queue.
 
-#include "c/nuvara_rc.h"
-#include "com/NuvConnection.h"
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "EmulatorIoSupport.h"
 #include "nuvtest/ManualClock.h"

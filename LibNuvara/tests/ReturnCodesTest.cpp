@@ -1,6 +1,6 @@
 #include "Utils.h"
-#include "c/nuvara_rc.h"
 #include "utils/EnumMaps.h"
+#include <nuvara/c/nuvara_rc.h>
 
 #include <gtest/gtest.h>
 

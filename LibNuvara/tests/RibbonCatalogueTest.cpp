@@ -1,5 +1,5 @@
-#include "utils/ribbons/Ribbon.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/utils/ribbons/Ribbon.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
 #include <gtest/gtest.h>
 

@@ -4,18 +4,18 @@
 
 #include "EmulatorIoSupport.h"
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
 #include "com/io/NuvDriverConnectionIo.h"
-#include "com/io/NuvIpConnectionIo.h"
 #include "com/io/NuvSrvConnectionIo.h"
 #include "com/usb/NuvUsbConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
-#include "Log.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/LogCapture.h"
 #include "nuvtest/ServiceStandIn.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // information, on a directly attached printer (the emulator) and on a
 // supervised one (the service stand-in in front of the emulator).
 
-#include "print/ScanSession.h"
-#include "c/nuvara_rc.h"
-#include "com/info/PrinterInfo.h"
 #include "print/PelidorScanSession.h"
 #include "print/SrvScanSession.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/print/ScanSession.h>
 
 #include "ConnectionTestSupport.h"
 #include "ServicePrinterSupport.h"

@@ -4,9 +4,9 @@
 // front of an in-process printer emulator, answering the requests of the
 // service-routed channel the way the service carries them to its printer.
 
-#include "com/Device.h"
-#include "com/NuvConnection.h"
 #include "com/io/NuvSrvConnectionIo.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvConnection.h>
 
 #include "nuvemu/Printer.h"
 #include "nuvemu/StatusBlock.h"

@@ -1,12 +1,12 @@
 // The composite and no-op setting stores: registration, selection by
 // connector mask and dispatch to the first store that holds a setting.
 
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
-#include "settings/SettingIo/Readers/CompositeSettingReader.h"
 #include "settings/SettingIo/Readers/NoOpSettingReader.h"
-#include "settings/SettingIo/Writers/CompositeSettingWriter.h"
 #include "settings/SettingIo/Writers/NoOpSettingWriter.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingIo/Readers/CompositeSettingReader.h>
+#include <nuvara/settings/SettingIo/Writers/CompositeSettingWriter.h>
 
 #include "StatusTestSupport.h"
 

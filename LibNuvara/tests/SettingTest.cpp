@@ -1,6 +1,6 @@
-#include "settings/Setting.h"
-#include "settings/AllSettings.h"
 #include "settings/OverlayDefaults.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

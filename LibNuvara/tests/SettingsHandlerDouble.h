@@ -4,9 +4,9 @@
 // tests: every setting is readable unless marked otherwise, writes go into
 // the records (or fail when told) and are recorded in order.
 
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
-#include "settings/SettingsHandler.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingsHandler.h>
 
 #include <optional>
 #include <set>

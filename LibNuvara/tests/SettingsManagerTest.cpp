@@ -1,9 +1,9 @@
 // The settings manager: set-up for a model and for a printer on the
 // emulator, pull, push and synchronisation through the printer store.
 
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/SettingsManager.h>
 
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
 #include "SettingCommandsSupport.h"
 

@@ -3,7 +3,7 @@
 
 #include "settings/SettingsRules.h"
 
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/utils/ribbons/Ribbons.h>
 
 #include "SettingsHandlerDouble.h"
 #include "StatusTestSupport.h"

@@ -3,10 +3,10 @@
 // against the key's global definition.
 #pragma once
 
-#include "c/nuvara_device_types.h"
-#include "settings/AllSettings.h"
 #include "settings/OverlayDefaults.h"
-#include "settings/Setting.h"
+#include <nuvara/c/nuvara_device_types.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SettingsTableCheck.h"
 
-#include "c/nuvara_device_types.h"
-#include "settings/AllSettings.h"
+#include <nuvara/c/nuvara_device_types.h>
+#include <nuvara/settings/AllSettings.h>
 
 #include <gtest/gtest.h>
 

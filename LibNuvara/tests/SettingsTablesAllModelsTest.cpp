@@ -1,8 +1,8 @@
 #include "SettingsTableCheck.h"
 
-#include "c/nuvara_device_types.h"
-#include "settings/AllSettings.h"
 #include "utils/settingstables/SettingsTables.h"
+#include <nuvara/c/nuvara_device_types.h>
+#include <nuvara/settings/AllSettings.h>
 
 #include <gtest/gtest.h>
 

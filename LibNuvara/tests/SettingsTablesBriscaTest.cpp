@@ -1,8 +1,8 @@
 #include "SettingsTableBaseRows.h"
 #include "SettingsTableCheck.h"
 
-#include "settings/AllSettings.h"
 #include "utils/settingstables/SettingsTables.h"
+#include <nuvara/settings/AllSettings.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SettingsTableCheck.h"
 
-#include "settings/AllSettings.h"
 #include "utils/settingstables/SettingsTables.h"
+#include <nuvara/settings/AllSettings.h>
 
 #include <gtest/gtest.h>
 

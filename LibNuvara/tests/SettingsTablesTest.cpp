@@ -1,5 +1,5 @@
 #include "utils/settingstables/SettingsTables.h"
-#include "settings/AllSettings.h"
+#include <nuvara/settings/AllSettings.h>
 
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/LogCapture.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StringUtils.h"
+#include <nuvcore/StringUtils.h>
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/SettingsUtils.h>
 
 #include <gtest/gtest.h>
 

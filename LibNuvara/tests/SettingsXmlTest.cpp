@@ -1,7 +1,7 @@
 // The settings document: export, import, and documents that must not get in.
 
 #include "settings/SettingIo/SoloFileFormattor.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/SettingsManager.h>
 
 #include "nuvtest/LogCapture.h"
 #include "nuvtest/TestRoot.h"

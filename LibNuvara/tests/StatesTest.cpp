@@ -1,6 +1,6 @@
-#include "States.h"
 #include "Utils.h"
-#include "c/nuvara_states.h"
+#include <nuvara/States.h>
+#include <nuvara/c/nuvara_states.h>
 
 #include <gtest/gtest.h>
 

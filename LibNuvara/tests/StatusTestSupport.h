@@ -2,10 +2,10 @@
 
 // Helpers of the hardware status and device state tests.
 
-#include "com/HardwareStatus.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/com/NuvHwStatus.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/LogCapture.h>

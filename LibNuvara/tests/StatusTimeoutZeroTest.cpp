@@ -3,10 +3,10 @@
 // printer as it is. Real time runs here on purpose: a route that took 0 as a
 // moment would miss the 20 ms answer.
 
-#include "com/NuvConnection.h"
-#include "com/NuvHwStatus.h"
-#include "com/io/NuvIpConnectionIo.h"
 #include "com/usb/NuvUsbConnectionIo.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
 #include "ConnectionTestSupport.h"
 #include "EmulatorIoSupport.h"

@@ -1,10 +1,10 @@
 #include "com/platform/SystemdServiceLauncher.h"
-#include "com/Brand.h"
-#include "com/NuvService.h"
 #include "com/platform/ProcessServiceLauncher.h"
 #include "nuvtest/FakeAdminRunner.h"
 #include "nuvtest/FakeSystemctl.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvara/com/Brand.h>
+#include <nuvara/com/NuvService.h>
 
 #include <gtest/gtest.h>
 

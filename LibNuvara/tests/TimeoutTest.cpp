@@ -1,6 +1,6 @@
-#include "utils/Timeout.h"
+#include <nuvara/utils/Timeout.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/LogCapture.h>

@@ -3,12 +3,12 @@
 // transfer, time-outs, partial transfers, refused claims and devices that go
 // away; and the real libusb back end on a machine without a USB printer.
 
-#include "c/nuvara_rc.h"
 #include "com/usb/LibUsbBackend.h"
 #include "com/usb/LibUsbContext.h"
 #include "com/usb/UsbConnection.h"
 #include "com/usb/UsbContextRegistry.h"
 #include "com/usb/UsbLocation.h"
+#include <nuvara/c/nuvara_rc.h>
 
 #include "EmulatorIoSupport.h"
 #include "UsbTestSupport.h"

@@ -4,7 +4,7 @@
 // system, and the switch that makes the library believe it runs inside the
 // service.
 
-#include "com/usb/NuvServiceFlag.h"
+#include <nuvara/com/usb/NuvServiceFlag.h>
 
 #include "nuvtest/UsbTestBackend.h"
 

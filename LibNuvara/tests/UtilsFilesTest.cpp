@@ -1,6 +1,6 @@
 #include "Utils.h"
-#include "c/nuvara_rc.h"
-#include "utils/FileAclUtils.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/FileAclUtils.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/TestRoot.h>

@@ -1,4 +1,3 @@
-#include "settings/Setting.h"
 #include "settings/SettingIo/CupsValueFormattor.h"
 #include "settings/SettingIo/DrvValueFormattor.h"
 #include "settings/SettingIo/PrnCommand.h"
@@ -6,7 +5,8 @@
 #include "settings/SettingIo/SettingNameTables.h"
 #include "settings/SettingIo/SoloFileFormattor.h"
 #include "settings/SettingIo/ValueFormattor.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingsUtils.h>
 
 #include "SettingsTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The suite's clock on the hot path: nuvcore::Clock::now() with no clock
 // installed against the steady clock it reads.
 
-#include "Clock.h"
+#include <nuvcore/Clock.h>
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // printer command is traced at trace priority) and a statement written to a
 // file.
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // copied and re-encoded. Any read past the input, or a record accepted with a
 // payload that does not lie inside the input, fails.
 
-#include "nuvcore/bundle/Bundle.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include <cstddef>
 #include <cstdint>

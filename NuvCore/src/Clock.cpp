@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include <nuvcore/Clock.h>
 
 #include <atomic>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include "LogPrivate.h"
 #include "LogRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "LogFileGuard.h"
 #include "LogRegistry.h"
-#include "SystemPaths.h"
+#include <nuvcore/SystemPaths.h>
 
 #include <Poco/Exception.h>
 #include <Poco/NumberParser.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Log.h"
 #include "LogChain.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/ConsoleChannel.h>
 #include <Poco/FileChannel.h>

@@ -1,7 +1,7 @@
-#include "MemTrace.h"
+#include <nuvcore/MemTrace.h>
 
-#include "Log.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "StringUtils.h"
+#include <nuvcore/StringUtils.h>
 
 #include <cstring>
 

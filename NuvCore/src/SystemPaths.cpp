@@ -1,4 +1,4 @@
-#include "SystemPaths.h"
+#include <nuvcore/SystemPaths.h>
 
 #include <cstdlib>
 

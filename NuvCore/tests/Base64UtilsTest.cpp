@@ -1,4 +1,4 @@
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <gtest/gtest.h>
 

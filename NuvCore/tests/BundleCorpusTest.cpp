@@ -1,8 +1,8 @@
 // Replays every input of the bundle fuzzer's corpus through the decoder in the
 // normal build, so that a fixed crash stays fixed without clang or libFuzzer.
 
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include <gtest/gtest.h>
 

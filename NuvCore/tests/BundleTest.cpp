@@ -1,7 +1,7 @@
-#include "nuvcore/bundle/Bundle.h"
-#include "Log.h"
-#include "bundle/Allocator.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/LogCapture.h>

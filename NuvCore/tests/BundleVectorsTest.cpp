@@ -1,4 +1,4 @@
-#include "nuvcore/bundle/BufferBundleEncoder.h"
+#include <nuvcore/bundle/BufferBundleEncoder.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/BundleVectors.h>

@@ -1,7 +1,7 @@
 // The suite's clock: the steady clock by default, and an installed clock
 // that every wait and pause then goes through.
 
-#include "Clock.h"
+#include <nuvcore/Clock.h>
 
 #include "nuvtest/ManualClock.h"
 

@@ -5,7 +5,7 @@
 // runs in a fresh copy of the test program (a re-executed death-test child),
 // whatever way the test binary is started.
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DeviceStateTables.h"
+#include <nuvcommon/DeviceStateTables.h>
 
 const QMap<QString, int>& majorStateNames()
 {

@@ -1,7 +1,7 @@
-#include "FirmwareHeader.h"
+#include <nuvcommon/FirmwareHeader.h>
 
-#include "HelpTables.h"
-#include "Log.h"
+#include <nuvcommon/HelpTables.h>
+#include <nuvcore/Log.h>
 
 #include <QBuffer>
 #include <QFile>

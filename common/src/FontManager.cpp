@@ -1,7 +1,7 @@
-#include "FontManager.h"
+#include <nuvcommon/FontManager.h>
 
-#include "Log.h"
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
 
 #include <QFontDatabase>
 #include <QResource>

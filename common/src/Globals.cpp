@@ -1,7 +1,7 @@
-#include "Globals.h"
+#include <nuvcommon/Globals.h>
 
-#include "Brand.h"
-#include "HelpTables.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/HelpTables.h>
 
 #include <QCoreApplication>
 

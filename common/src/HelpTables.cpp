@@ -1,4 +1,4 @@
-#include "HelpTables.h"
+#include <nuvcommon/HelpTables.h>
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "NuvManagerSettings.h"
+#include <nuvcommon/NuvManagerSettings.h>
 
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
 
 #include <QSettings>
 

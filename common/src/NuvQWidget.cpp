@@ -1,4 +1,4 @@
-#include "NuvQWidget.h"
+#include <nuvcommon/NuvQWidget.h>
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "NuvRadialProgress.h"
+#include <nuvcommon/NuvRadialProgress.h>
 
 #include <QPainter>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "NuvaraInstallInfos.h"
+#include <nuvcommon/NuvaraInstallInfos.h>
 
 #include <QLocale>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
 
-#include "Brand.h"
-#include "SystemPaths.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <QDir>
 #include <QStandardPaths>

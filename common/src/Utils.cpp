@@ -1,7 +1,7 @@
-#include "Utils.h"
+#include <nuvcommon/Utils.h>
 
-#include "Brand.h"
-#include "PathManager.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/PathManager.h>
 
 QSettings* Utils::appSettings()
 {

@@ -1,4 +1,4 @@
-#include "WindowedDialog.h"
+#include <nuvcommon/WindowedDialog.h>
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>

@@ -1,4 +1,4 @@
-#include "DeviceStateTables.h"
+#include <nuvcommon/DeviceStateTables.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FirmwareHeader.h"
+#include <nuvcommon/FirmwareHeader.h>
 
 #include <QFile>
 #include <QTemporaryDir>

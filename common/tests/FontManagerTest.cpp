@@ -1,5 +1,5 @@
-#include "FontManager.h"
-#include "PathManager.h"
+#include <nuvcommon/FontManager.h>
+#include <nuvcommon/PathManager.h>
 
 #include <QFile>
 #include <QFont>

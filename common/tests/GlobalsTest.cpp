@@ -1,5 +1,5 @@
-#include "Globals.h"
-#include "HelpTables.h"
+#include <nuvcommon/Globals.h>
+#include <nuvcommon/HelpTables.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "NuvManagerSettings.h"
-#include "PathManager.h"
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/PathManager.h>
 
 #include <nuvtest/TestRoot.h>
 

@@ -1,4 +1,4 @@
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
 
 #include <nuvtest/TestRoot.h>
 

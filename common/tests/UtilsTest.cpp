@@ -1,6 +1,6 @@
-#include "Utils.h"
-#include "NuvaraInstallInfos.h"
-#include "PathManager.h"
+#include <nuvcommon/NuvaraInstallInfos.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/Utils.h>
 
 #include <nuvtest/TestRoot.h>
 

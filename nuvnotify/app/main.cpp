@@ -1,14 +1,14 @@
-#include "Brand.h"
 #include "ConcreteEventDispatcher.h"
 #include "EnglishCatalogue.h"
-#include "FontManager.h"
-#include "Log.h"
 #include "LogManager.h"
 #include "PopUpManager.h"
 #include "PrintersEventManager.h"
 #include "SystemTrayIconManager.h"
 #include "TutoManager.h"
 #include "UpdateChecker.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/FontManager.h>
+#include <nuvcore/Log.h>
 
 #include <QApplication>
 #include <QTranslator>

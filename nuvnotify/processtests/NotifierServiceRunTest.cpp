@@ -7,19 +7,19 @@
 // through CMD.SendCommand while the emulator plays its update.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
 #include "AutomaticUpdateManager.h"
 #include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
 #include "NotifierManagers.h"
-#include "PathManager.h"
 #include "PrinterInfoStore.h"
 #include "UpdateChecker.h"
+#include <nuvcommon/PathManager.h>
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
-#include "slice/server/request/JsonRequestSupervisor.h"
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
 #include "nuvemu/Condition.h"
 #include "nuvemu/Emulator.h"

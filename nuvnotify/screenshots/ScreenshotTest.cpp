@@ -8,18 +8,18 @@
 #include "CompositingProbe.h"
 #include "EnglishCatalogue.h"
 #include "EventDispatcher.h"
-#include "FileDownloadInstallDialogWidget.h"
-#include "FontManager.h"
-#include "InstallStatusDialogWidget.h"
-#include "PathManager.h"
 #include "PopUp.h"
 #include "PopUpManager.h"
-#include "PrinterUpdateInfos.h"
 #include "SystemUpToDateDialogWidget.h"
 #include "TutoPopUp.h"
 #include "UpdateChecker.h"
 #include "UpdatePopUp.h"
-#include "WindowedDialog.h"
+#include <nuvcommon/FileDownloadInstallDialogWidget.h>
+#include <nuvcommon/FontManager.h>
+#include <nuvcommon/InstallStatusDialogWidget.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
+#include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>

@@ -1,9 +1,9 @@
 #include "AutomaticUpdateDialogWidget.h"
 
-#include "Brand.h"
-#include "PrinterUpdateDetails.h"
-#include "PrinterUpdateInfos.h"
-#include "UpdateDialogParts.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/PrinterUpdateDetails.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
+#include <nuvcommon/UpdateDialogParts.h>
 
 #include <QCheckBox>
 #include <QHBoxLayout>

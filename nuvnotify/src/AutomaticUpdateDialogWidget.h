@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NuvQWidget.h"
+#include <nuvcommon/NuvQWidget.h>
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "AutomaticUpdateManager.h"
 
-#include "Log.h"
-#include "PathManager.h"
-#include "PrinterUpdateInfos.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
+#include <nuvcore/Log.h>
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "FileDownloader.h"
 #include "NotificationEvent.h"
-#include "NuvQWidget.h"
-#include "UpdateTypes.h"
+#include <nuvcommon/NuvQWidget.h>
+#include <nuvcommon/UpdateTypes.h>
 
 #include <QHash>
 #include <QList>

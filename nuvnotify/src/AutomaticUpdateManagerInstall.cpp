@@ -3,9 +3,9 @@
 
 #include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
-#include "Log.h"
 #include "ModuleVersionRules.h"
 #include "PrinterInfoStore.h"
+#include <nuvcore/Log.h>
 
 #include <QElapsedTimer>
 #include <QFile>

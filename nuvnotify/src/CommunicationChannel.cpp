@@ -1,10 +1,10 @@
 #include "CommunicationChannel.h"
 
-#include "Log.h"
 #include "ReplyFraming.h"
-#include "SystemPaths.h"
 #include "UnexpectedEventUserAction.h"
-#include "Utils.h"
+#include <nuvcommon/Utils.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,13 +1,13 @@
 #include "ConcreteEventDispatcher.h"
 
-#include "NuvManagerSettings.h"
-#include "NuvaraInstallInfos.h"
 #include "PopUpManager.h"
 #include "PrinterInfoStore.h"
 #include "PrintersEventManager.h"
 #include "SystemTrayIconManager.h"
 #include "TutoManager.h"
 #include "UpdateChecker.h"
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/NuvaraInstallInfos.h>
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "FileDownloader.h"
 
-#include "Log.h"
 #include "UpdateUrlPolicy.h"
+#include <nuvcore/Log.h>
 
 #include <QNetworkRequest>
 

@@ -1,8 +1,8 @@
 #include "LogManager.h"
 
-#include "Log.h"
-#include "NuvManagerSettings.h"
-#include "PathManager.h"
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "PopUpManager.h"
 
 #include "EventDispatcher.h"
-#include "Globals.h"
-#include "HelpTables.h"
-#include "NuvManagerSettings.h"
 #include "PopUp.h"
 #include "UnexpectedEventUserAction.h"
+#include <nuvcommon/Globals.h>
+#include <nuvcommon/HelpTables.h>
+#include <nuvcommon/NuvManagerSettings.h>
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceStateTables.h"
+#include <nuvcommon/DeviceStateTables.h>
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "PrinterInfoStore.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <QWriteLocker>
 

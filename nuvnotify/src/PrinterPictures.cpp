@@ -1,8 +1,8 @@
 #include "PrinterPictures.h"
 
-#include "DeviceStateTables.h"
-#include "Globals.h"
-#include "HelpTables.h"
+#include <nuvcommon/DeviceStateTables.h>
+#include <nuvcommon/Globals.h>
+#include <nuvcommon/HelpTables.h>
 
 #include <QSet>
 

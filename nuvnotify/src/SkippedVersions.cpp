@@ -1,6 +1,6 @@
 #include "SkippedVersions.h"
 
-#include "Utils.h"
+#include <nuvcommon/Utils.h>
 
 #include <QStringList>
 

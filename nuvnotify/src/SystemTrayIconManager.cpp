@@ -1,12 +1,12 @@
 #include "SystemTrayIconManager.h"
 
-#include "Brand.h"
-#include "Globals.h"
-#include "PathManager.h"
 #include "PrinterItem.h"
-#include "ProgramLauncher.h"
-#include "Utils.h"
-#include "com/platform/AdminRunner.h"
+#include <nuvara/com/platform/AdminRunner.h>
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/Globals.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/ProgramLauncher.h>
+#include <nuvcommon/Utils.h>
 
 #include <QAction>
 #include <QCoreApplication>

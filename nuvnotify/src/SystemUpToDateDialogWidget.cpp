@@ -1,6 +1,6 @@
 #include "SystemUpToDateDialogWidget.h"
 
-#include "UpdateDialogParts.h"
+#include <nuvcommon/UpdateDialogParts.h>
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
 #include "TutoManager.h"
 
-#include "Brand.h"
-#include "Globals.h"
-#include "HelpTables.h"
-#include "NuvManagerSettings.h"
-#include "PathManager.h"
 #include "PopUp.h"
 #include "PrinterPictures.h"
-#include "ProgramLauncher.h"
 #include "ReminderDate.h"
 #include "TutoPopUp.h"
-#include "Utils.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/Globals.h>
+#include <nuvcommon/HelpTables.h>
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/ProgramLauncher.h>
+#include <nuvcommon/Utils.h>
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceStateTables.h"
 #include "Manager.h"
 #include "PrinterInfo.h"
+#include <nuvcommon/DeviceStateTables.h>
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "TutoPopUp.h"
 
-#include "Brand.h"
+#include <nuvcommon/Brand.h>
 
 #include <QCoreApplication>
 #include <QEvent>

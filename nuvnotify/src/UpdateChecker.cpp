@@ -2,21 +2,21 @@
 
 #include "AutomaticUpdateDialogWidget.h"
 #include "AutomaticUpdateManager.h"
-#include "Brand.h"
 #include "EventDispatcher.h"
-#include "FileDownloadInstallDialogWidget.h"
-#include "InstallStatusDialogWidget.h"
-#include "Log.h"
-#include "PathManager.h"
-#include "PrinterUpdateInfos.h"
-#include "ProgramLauncher.h"
 #include "SkippedVersions.h"
 #include "SuiteVersion.h"
 #include "SystemUpToDateDialogWidget.h"
 #include "UpdateDescriptionFetcher.h"
 #include "UpdatePopUp.h"
-#include "Utils.h"
-#include "WindowedDialog.h"
+#include <nuvcommon/Brand.h>
+#include <nuvcommon/FileDownloadInstallDialogWidget.h>
+#include <nuvcommon/InstallStatusDialogWidget.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
+#include <nuvcommon/ProgramLauncher.h>
+#include <nuvcommon/Utils.h>
+#include <nuvcommon/WindowedDialog.h>
+#include <nuvcore/Log.h>
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,11 +3,11 @@
 
 #include "AutomaticUpdateManager.h"
 #include "EventDispatcher.h"
-#include "FirmwareHeader.h"
-#include "HelpTables.h"
 #include "ModuleVersionRules.h"
-#include "PrinterUpdateInfos.h"
 #include "SkippedVersions.h"
+#include <nuvcommon/FirmwareHeader.h>
+#include <nuvcommon/HelpTables.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
 
 #include <QEventLoop>
 #include <QTimer>

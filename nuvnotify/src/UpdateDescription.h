@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateTypes.h"
+#include <nuvcommon/UpdateTypes.h>
 
 #include <QByteArray>
 #include <QList>

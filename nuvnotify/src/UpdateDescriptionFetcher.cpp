@@ -1,8 +1,8 @@
 #include "UpdateDescriptionFetcher.h"
 
-#include "Log.h"
 #include "UpdateDescription.h"
 #include "UpdateUrlPolicy.h"
+#include <nuvcore/Log.h>
 
 #include <QEventLoop>
 #include <QNetworkReply>

@@ -2,9 +2,9 @@
 #include "CommunicationChannel.h"
 #include "FirmwareInstallProtocol.h"
 #include "NotifyTestEnvironment.h"
-#include "PathManager.h"
 #include "PrinterInfoStore.h"
-#include "PrinterUpdateInfos.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
 
 #include <nuvtest/HttpFixture.h>
 #ifdef NUVNOTIFY_HAVE_EMULATOR

@@ -1,9 +1,6 @@
 #include "ConcreteEventDispatcher.h"
 #include "NotifierManagers.h"
 #include "NotifyTestEnvironment.h"
-#include "NuvManagerSettings.h"
-#include "NuvaraInstallInfos.h"
-#include "PathManager.h"
 #include "PopUp.h"
 #include "PopUpManager.h"
 #include "PrinterInfoStore.h"
@@ -11,6 +8,9 @@
 #include "RecordingLauncher.h"
 #include "SystemTrayIconManager.h"
 #include "TutoManager.h"
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/NuvaraInstallInfos.h>
+#include <nuvcommon/PathManager.h>
 
 #include <nuvtest/FakeAdminRunner.h>
 #include <nuvtest/ServiceStandIn.h>

@@ -1,7 +1,7 @@
 #include "LogManager.h"
-#include "Log.h"
 #include "NotifyTestEnvironment.h"
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
 
 #include <QSettings>
 

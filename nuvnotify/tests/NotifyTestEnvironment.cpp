@@ -1,6 +1,6 @@
 #include "NotifyTestEnvironment.h"
 
-#include "PathManager.h"
+#include <nuvcommon/PathManager.h>
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "PopUpManager.h"
 #include "EventDispatcher.h"
 #include "NotifyTestEnvironment.h"
-#include "NuvManagerSettings.h"
-#include "PathManager.h"
 #include "PopUp.h"
 #include "UnexpectedEventUserAction.h"
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/PathManager.h>
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "PrinterPictures.h"
-#include "Globals.h"
-#include "HelpTables.h"
 #include "NotifyTestEnvironment.h"
+#include <nuvcommon/Globals.h>
+#include <nuvcommon/HelpTables.h>
 
 #include <QFile>
 #include <QMovie>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramLauncher.h"
+#include <nuvcommon/ProgramLauncher.h>
 
 #include <QList>
 

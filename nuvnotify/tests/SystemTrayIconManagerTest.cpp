@@ -1,8 +1,8 @@
 #include "SystemTrayIconManager.h"
 #include "NotifyTestEnvironment.h"
-#include "PathManager.h"
 #include "RecordingLauncher.h"
 #include "TestTranslator.h"
+#include <nuvcommon/PathManager.h>
 
 #include <nuvtest/FakeAdminRunner.h>
 

@@ -1,10 +1,10 @@
 #include "TutoManager.h"
 #include "NotifyTestEnvironment.h"
-#include "PathManager.h"
 #include "PopUp.h"
 #include "RecordingLauncher.h"
 #include "TutoPopUp.h"
-#include "Utils.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/Utils.h>
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "UpdateDescription.h"
 #include "UpdateDescriptionFetcher.h"
 #include "UpdateUrlPolicy.h"
-#include "Utils.h"
+#include <nuvcommon/Utils.h>
 
 #include <nuvtest/HttpFixture.h>
 

@@ -2,16 +2,16 @@
 #include "AutomaticUpdateDialogWidget.h"
 #include "AutomaticUpdateManager.h"
 #include "ConcreteEventDispatcher.h"
-#include "InstallStatusDialogWidget.h"
 #include "NotifyTestEnvironment.h"
-#include "PathManager.h"
 #include "PrinterInfoStore.h"
-#include "PrinterUpdateInfos.h"
 #include "PrintersEventManager.h"
 #include "RecordingLauncher.h"
 #include "SystemUpToDateDialogWidget.h"
 #include "UpdatePopUp.h"
-#include "Utils.h"
+#include <nuvcommon/InstallStatusDialogWidget.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
+#include <nuvcommon/Utils.h>
 
 #include <nuvtest/HttpFixture.h>
 #include <nuvtest/ServiceStandIn.h>

@@ -1,12 +1,12 @@
 #include "AutomaticUpdateDialogWidget.h"
 #include "EnglishCatalogue.h"
-#include "FileDownloadInstallDialogWidget.h"
-#include "InstallStatusDialogWidget.h"
 #include "NotifyTestEnvironment.h"
-#include "PathManager.h"
-#include "PrinterUpdateDetails.h"
-#include "PrinterUpdateInfos.h"
 #include "SystemUpToDateDialogWidget.h"
+#include <nuvcommon/FileDownloadInstallDialogWidget.h>
+#include <nuvcommon/InstallStatusDialogWidget.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/PrinterUpdateDetails.h>
+#include <nuvcommon/PrinterUpdateInfos.h>
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "UpdateTypes.h"
+#include <nuvcommon/UpdateTypes.h>
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 
 #include "decoder/PrintFiles.h"
 
-#include "PrnDecoding.h"
-#include "bundle/BufferBundleEncoder.h"
-#include "bundle/Bundle.h"
-#include "decoder/RawDecoder.h"
-#include "processor/JobProcessorFactory.h"
-#include "writer/IWriter.h"
+#include <nuvprn/PrnDecoding.h>
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/decoder/RawDecoder.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
+#include <nuvprn/writer/IWriter.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The print path of a standard job: options, then each card's 300-dpi
 // colour face through every stage into the print file.
 
-#include "bundle/BufferBundleEncoder.h"
-#include "bundle/Bundle.h"
-#include "processor/JobProcessorFactory.h"
-#include "writer/IWriter.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
+#include <nuvprn/writer/IWriter.h>
 
 #include <benchmark/benchmark.h>
 

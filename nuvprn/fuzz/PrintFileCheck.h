@@ -6,7 +6,7 @@
 // scratch folder must finish without a fault; the text never carries an ESC
 // byte or more bytes than the file plus its markers.
 
-#include "decoder/RawDecoder.h"
+#include <nuvprn/decoder/RawDecoder.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "graphic/MediaDefinition.h"
 #include "input/CR80BmpParser.h"
 #include "input/MtarCR80BmpParser.h"
-#include "option/GDataOptions.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,8 @@
 // range and have a sane size.
 
 #include "option/ExternalInterSettings.h"
-#include "option/JobOptions.h"
 #include "option/OptionsConverter.h"
+#include <nuvprn/option/JobOptions.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "graphic/MediaDefinition.h"
 #include "input/CR80DBParser.h"
 #include "input/MtarCR80DBParser.h"
-#include "option/GDataOptions.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "PrnContext.h"
 
-#include "bundle/BufferBundleEncoder.h"
-#include "log/InternalLog.h"
-#include "processor/JobProcessorFactory.h"
 #include "writer/BinaryFile.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 #include <cstring>
 #include <vector>

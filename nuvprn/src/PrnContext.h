@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bundle/BundleStack.h"
-#include "processor/IJobProcessor.h"
-#include "processor/IRawProcessorParts.h"
 #include "writer/PrnWriter.h"
+#include <nuvprn/processor/IJobProcessor.h>
+#include <nuvprn/processor/IRawProcessorParts.h>
 
 #include <cstdint>
 #include <memory>

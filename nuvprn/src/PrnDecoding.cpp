@@ -1,7 +1,7 @@
-#include "PrnDecoding.h"
+#include <nuvprn/PrnDecoding.h>
 
-#include "log/InternalLog.h"
 #include "writer/BinaryFile.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 #include <string>

@@ -1,9 +1,9 @@
-#include "nuvprn.h"
+#include <nuvprn/nuvprn.h>
 
 #include "PrnContext.h"
-#include "PrnDecoding.h"
-#include "decoder/RawDecoderFactory.h"
-#include "log/InternalLog.h"
+#include <nuvprn/PrnDecoding.h>
+#include <nuvprn/decoder/RawDecoderFactory.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <map>
 #include <memory>

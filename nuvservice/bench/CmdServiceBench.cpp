@@ -15,8 +15,8 @@
 
 #include "ManagedPrinterService.h"
 
-#include "com/Connection.h"
-#include "com/NuvServiceReplyFramer.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/NuvServiceReplyFramer.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "interslice/com/ComManagerFactory.h"
 #include "interslice/com/object/ObjectManagerFactory.h"
-#include "slice/IInSliceEntryPoint.h"
+#include <nuvcore/slice/IInSliceEntryPoint.h>
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // answers), and what building the job and options sections of a record costs
 // its worker.
 
-#include "bundle/Bundle.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
+#include <nuvprn/bundle/Bundle.h>
 
 #include <benchmark/benchmark.h>
 

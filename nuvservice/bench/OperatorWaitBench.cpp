@@ -2,34 +2,34 @@
 // printer on its local socket: one turn of a wait for the operator and one
 // evaluation of the standard family's before-card chain.
 
-#include "device/IDeviceStatus.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointServices.h"
-#include "nuvprint/print/job/unexpected/DeviceStatusMap.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
 #include "nuvprint/print/util/Utils.h"
+#include <nuvcore/device/IDeviceStatus.h>
+#include <nuvservice/nuvprint/print/job/unexpected/DeviceStatusMap.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include "ForwardingSlice.h"
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "print/Global.h"
-#include "print/JobEvent.h"
-#include "slice/DeviceSliceEntryPoint.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/DeviceSliceManager.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/DeviceSliceEntryPoint.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
+#include <nuvtest/ForwardingSlice.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
-#include "com/Device.h"
-#include "com/NuvHwStatus.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/NoCupsServer.h"
 #include "nuvtest/TestRoot.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <QCoreApplication>
 

@@ -14,9 +14,9 @@
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
 
-#include "com/Connection.h"
-#include "com/Device.h"
-#include "print/PrintSession.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/print/PrintSession.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "slice/server/request/JsonRequestSupervisor.h"
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
-#include "print/JobEvent.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include <FakeEvaluatorServices.h>
-#include <FakeHandlerServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
+#include <nuvtest/FakeHandlerServices.h>
 
 #include <benchmark/benchmark.h>
 

@@ -13,10 +13,10 @@
 //   3 the Print slice's inline text (GetBufferFromStringData): the bytes.
 // Shared by the libFuzzer harness and the corpus replay of the unit tests.
 
-#include "Base64Utils.h"
-#include "bundle/Allocator.h"
-#include "slice/PrintSliceEntryPoint.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvservice/slice/PrintSliceEntryPoint.h>
 
 #include <QByteArray>
 #include <QMap>

@@ -8,13 +8,13 @@
 // registered. Every params object of the request also goes through the
 // object serializer and back.
 
-#include "CountingObjectManager.h"
-#include "interslice/com/ComManager.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/server/request/JsonRequestSupervisor.h"
 #include "slice/server/request/JsonRpcReply.h"
 #include "slice/server/request/internal/InternalObjectSerializer.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
+#include <nuvtest/CountingObjectManager.h>
 
 #include <Poco/Exception.h>
 #include <Poco/JSON/Parser.h>

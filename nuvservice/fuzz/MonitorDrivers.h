@@ -7,24 +7,24 @@
 // manager, dictionary and notifier. Shared by the unit tests, the fuzz
 // harnesses and the benchmark.
 
-#include "ForwardingSlice.h"
 #include "ParserDrivers.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 #include "nuvprint/print/job/monitor/LanguageMonitorFactory.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
-#include "print/Global.h"
-#include "print/IJobEvent.h"
-#include "slice/ISliceEntryPoint.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Mcl_SendObject.h"
-#include "slice/SlicesDevices_Opt_BaseObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
 #include "slice/device/DeviceStatus.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/IGenericKeyValueList.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
+#include <nuvcore/slice/SlicesDevices_Opt_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/IGenericKeyValueList.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/ISliceEntryPoint.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <Poco/Event.h>
 

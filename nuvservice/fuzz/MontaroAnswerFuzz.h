@@ -23,9 +23,9 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamPreHeatActionHandler.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamSetCardSideActionHandler.h"
-#include "print/Global.h"
 #include "slice/device/DeviceStatus.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <nuvtest/ManualClock.h>
 

@@ -14,9 +14,9 @@
 //     or value and no NUL, and survives being written and read again.
 // Shared by the libFuzzer harness and the corpus replay of the unit tests.
 
-#include "Base64Utils.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "slice/server/request/sdk/PrintService.h"
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
 #include <cstddef>
 #include <cstdint>

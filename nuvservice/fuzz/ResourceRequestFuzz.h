@@ -10,13 +10,13 @@
 // replay test.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "bundle/ResourceReply.h"
+#include <nuvcore/bundle/ResourceReply.h>
 
-#include "TestResourceStore.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "slice/IOutSliceEntryPoint.h"
 #include "slice/server/resource/ResourceRequestHandler.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestResourceStore.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -9,8 +9,8 @@
 
 #include "slice/server/request/sdk/ScanService.h"
 
-#include "Base64Utils.h"
-#include "print/ScanSession.h"
+#include <nuvara/print/ScanSession.h>
+#include <nuvcore/Base64Utils.h>
 
 #include <algorithm>
 #include <cctype>

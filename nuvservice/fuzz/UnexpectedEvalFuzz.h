@@ -16,12 +16,12 @@
 // every answer must be NONE, a kind of the family's table, or one of the
 // events the checkpoint handler deals with itself (8, 88 to 93).
 
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
-#include "print/Global.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
-#include <FakeEvaluatorServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // A raster accepted with a pixel area that does not lie inside the input
 // fails, as does any read past the input.
 
-#include "util/bmp/BmpReader.h"
+#include <nuvcore/util/bmp/BmpReader.h>
 
 #include <cstddef>
 #include <cstdint>

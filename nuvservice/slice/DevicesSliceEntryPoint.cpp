@@ -1,18 +1,18 @@
-#include "slice/DevicesSliceEntryPoint.h"
+#include <nuvservice/slice/DevicesSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "interslice/com/IComProxy.h"
 #include "slice/ErrorCode.h"
-#include "slice/SliceNames.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"
-#include "slice/devices/IDevicesFinder.h"
 #include "slice/devices/event/DevicesNotifier.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/IComProxy.h>
+#include <nuvservice/slice/devices/IDevicesFinder.h>
 
 #include <Poco/Exception.h>
 

@@ -1,17 +1,17 @@
 // The Devices slice's answers about the whole list: GetList with its two
 // filter forms and GetNotifInfo.
 
-#include "slice/DevicesSliceEntryPoint.h"
+#include <nuvservice/slice/DevicesSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "MemTrace.h"
 #include "slice/ErrorCode.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"
 #include "slice/devices/list/DictionaryFilter.h"
-#include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/StringObjectPtrDictionarySelector.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
+#include <nuvcore/type/dictionary/StringObjectPtrDictionarySelector.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <Poco/DateTimeFormatter.h>
 #include <Poco/Exception.h>

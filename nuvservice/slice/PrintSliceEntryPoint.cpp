@@ -1,13 +1,6 @@
-#include "slice/PrintSliceEntryPoint.h"
+#include <nuvservice/slice/PrintSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "interslice/com/IComProxy.h"
-#include "print/Global.h"
 #include "slice/ErrorCode.h"
-#include "slice/SliceNames.h"
 #include "slice/devices/list/DictionaryFilter.h"
 #include "slice/print/IJobsManager.h"
 #include "slice/print/LentSupervisor.h"
@@ -15,9 +8,16 @@
 #include "slice/print/TracedDelete.h"
 #include "slice/print/event/JobNotifier.h"
 #include "slice/print/job/IJobSupervisor.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/dictionary/StringObjectPtrDictionarySelector.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/dictionary/StringObjectPtrDictionarySelector.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/IComProxy.h>
 
 #include <Poco/Event.h>
 #include <Poco/Exception.h>

@@ -1,14 +1,14 @@
 // The Print slice's Set methods (a job's data, by resource id or inline) and
 // the buffers of inline data.
 
-#include "slice/PrintSliceEntryPoint.h"
+#include <nuvservice/slice/PrintSliceEntryPoint.h>
 
-#include "Base64Utils.h"
-#include "bundle/Allocator.h"
 #include "slice/ErrorCode.h"
 #include "slice/print/IJobsManager.h"
 #include "slice/print/LentSupervisor.h"
 #include "slice/print/job/IJobSupervisor.h"
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/bundle/Allocator.h>
 
 #include <cstring>
 #include <vector>

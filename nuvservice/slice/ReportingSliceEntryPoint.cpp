@@ -1,14 +1,14 @@
-#include "slice/ReportingSliceEntryPoint.h"
+#include <nuvservice/slice/ReportingSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "interslice/com/IComProxy.h"
-#include "print/IJobEvent.h"
 #include "slice/ErrorCode.h"
 #include "slice/reporting/wrapper/ReportingWrapper.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
+#include <nuvservice/interslice/com/IComProxy.h>
 
 #include <Poco/Any.h>
 

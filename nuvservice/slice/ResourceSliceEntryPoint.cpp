@@ -1,19 +1,19 @@
-#include "slice/ResourceSliceEntryPoint.h"
+#include <nuvservice/slice/ResourceSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "interslice/com/IComProxy.h"
-#include "nuvcore/bundle/Bundle.h"
 #include "slice/ErrorCode.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "slice/devices/event/DevicesEvent.h"
 #include "slice/resource/DevicesObserver.h"
 #include "slice/resource/ResourceManager.h"
 #include "slice/resource/ResourceWrapper.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/IComProxy.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <Poco/Any.h>
 

@@ -1,12 +1,12 @@
-#include "slice/ServerSliceEntryPoint.h"
+#include <nuvservice/slice/ServerSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
 #include "TRMXService.h"
-#include "interslice/com/IComProxy.h"
 #include "slice/ErrorCode.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
+#include <nuvservice/interslice/com/IComProxy.h>
 
 #include <Poco/Exception.h>
 

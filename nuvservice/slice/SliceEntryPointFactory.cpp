@@ -1,4 +1,4 @@
-#include "slice/SliceEntryPointFactory.h"
+#include <nuvservice/slice/SliceEntryPointFactory.h>
 
 namespace slice {
 

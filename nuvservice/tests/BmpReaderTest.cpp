@@ -1,4 +1,4 @@
-#include "util/bmp/BmpReader.h"
+#include <nuvcore/util/bmp/BmpReader.h>
 
 #include <nuvtest/TestRoot.h>
 

@@ -9,15 +9,15 @@
 
 #include "RequestBus.h"
 
-#include "slice/device/DeviceManager.h"
-#include "slice/device/DeviceSliceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
-#include "slice/server/request/RequestPeer.h"
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
+#include <nuvservice/slice/server/request/RequestPeer.h>
 
-#include "com/Device.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/NoCupsServer.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvara/com/Device.h>
 
 #include <Poco/JSON/Parser.h>
 #include <Poco/JSON/Stringifier.h>

@@ -5,7 +5,7 @@
 #include "slice/server/request/sdk/CmdReservations.h"
 #include "slice/server/request/sdk/CmdService.h"
 
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvHwStatus.h>
 
 #include <nuvtest/ManualClock.h>
 

@@ -5,7 +5,7 @@
 // client.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/Connection.h"
+#include <nuvara/com/Connection.h>
 
 #include "ManagedPrinterService.h"
 

@@ -8,8 +8,8 @@
 
 #include "BundleBytes.h"
 #include "TRMXService.h"
-#include "bundle/Bundle.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
+#include <nuvprn/bundle/Bundle.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/HttpsFixture.h>

@@ -1,6 +1,6 @@
-#include "interslice/com/ComManager.h"
 #include "interslice/com/ComManagerFactory.h"
-#include "slice/IInSliceEntryPoint.h"
+#include <nuvcore/slice/IInSliceEntryPoint.h>
+#include <nuvservice/interslice/com/ComManager.h>
 
 #include <nuvtest/Concurrency.h>
 

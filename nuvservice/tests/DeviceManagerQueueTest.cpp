@@ -2,13 +2,13 @@
 // device finder, its link and thread on the queue's URI, its wish to be
 // managed kept in the printer's configuration folder.
 
-#include "slice/device/DeviceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
 
 #include "EmulatorIoSupport.h"
 
-#include "SystemPaths.h"
-#include "com/Brand.h"
 #include "nuvemu/Emulator.h"
+#include <nuvara/com/Brand.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/ManualClock.h>

@@ -2,8 +2,8 @@
 
 #include "DeviceSupportTest.h"
 
-#include "print/ScanSession.h"
 #include "slice/device/LinkLockedScanSession.h"
+#include <nuvara/print/ScanSession.h>
 
 #include <chrono>
 

@@ -2,10 +2,10 @@
 
 #include "DeviceSupportTest.h"
 
-#include "slice/device/ExtendedStatusFlags.h"
-#include "type/dictionary/GenericKeyValueList.h"
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
-#include "CountingRibbonTypeStore.h"
+#include <nuvtest/CountingRibbonTypeStore.h>
 
 #include <nuvtest/Poll.h>
 

@@ -5,13 +5,13 @@
 
 #include "DeviceSliceFixture.h"
 
-#include "slice/SlicesDevices_Mcl_BaseObject.h"
-#include "slice/SlicesDevices_Mcl_ClaimObject.h"
-#include "slice/SlicesDevices_Mcl_OpenObject.h"
-#include "slice/SlicesDevices_Mcl_SendObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
-#include "slice/SlicesDevices_Status_BaseObject.h"
 #include "slice/device/DeviceStatus.h"
+#include <nuvcore/slice/SlicesDevices_Mcl_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_ClaimObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_OpenObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_BaseObject.h>
 
 #include <string>
 #include <vector>

@@ -4,21 +4,21 @@
 #include "DeviceSliceFixture.h"
 #include "MtarTestSupport.h"
 
-#include "print/JobEvent.h"
-#include "slice/SliceDevice_Info_BaseObject.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Mcl_BaseObject.h"
-#include "slice/SlicesDevices_Mcl_ClaimObject.h"
-#include "slice/SlicesDevices_Mcl_OpenObject.h"
-#include "slice/SlicesDevices_Mcl_SendObject.h"
-#include "slice/SlicesDevices_Opt_BaseObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
-#include "slice/SlicesDevices_Status_BaseObject.h"
 #include "slice/device/DeviceSliceNames.h"
 #include "slice/device/DeviceStatus.h"
-#include "slice/device/MontaroStateBits.h"
-#include "slice/devices/event/DevicesEvent.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/slice/SliceDevice_Info_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_ClaimObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_OpenObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
+#include <nuvcore/slice/SlicesDevices_Opt_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_BaseObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/slice/device/MontaroStateBits.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <algorithm>
 #include <set>

@@ -8,13 +8,13 @@
 
 #include "DeviceSupportTest.h"
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "slice/DeviceSliceEntryPoint.h"
-#include "slice/device/DeviceSliceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/DeviceSliceEntryPoint.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <QCoreApplication>
 

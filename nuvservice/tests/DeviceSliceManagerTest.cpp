@@ -3,11 +3,11 @@
 
 #include "DeviceSliceFixture.h"
 
-#include "interslice/com/helper/SliceCalls.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "utils/ribbons/Ribbon.h"
+#include <nuvara/utils/ribbons/Ribbon.h>
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <nuvtest/Poll.h>
 

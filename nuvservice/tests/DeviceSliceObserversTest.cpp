@@ -1,14 +1,14 @@
 // The Device slice's observers: what each devices event and job event turns
 // into, and their registration with the observed slices.
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "print/JobEvent.h"
 #include "slice/device/DevicesSliceObserver.h"
 #include "slice/device/PrintSliceObserver.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

@@ -2,8 +2,8 @@
 
 #include "slice/device/DeviceStatus.h"
 
-#include "com/NuvHwStatus.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <gtest/gtest.h>
 

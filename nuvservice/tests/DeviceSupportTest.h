@@ -3,15 +3,15 @@
 // A printer of the emulator under the name "P", as the device finder would
 // report its queue, with the suite's clock and root of the test's own.
 
-#include "slice/device/DeviceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
 
 #include "EmulatorIoSupport.h"
 
-#include "com/Device.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/LogCapture.h"
 #include "nuvtest/ManualClock.h"
 #include "nuvtest/TestRoot.h"
+#include <nuvara/com/Device.h>
 
 #include <gtest/gtest.h>
 

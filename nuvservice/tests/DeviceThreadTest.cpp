@@ -4,8 +4,8 @@
 #include "MtarTestSupport.h"
 
 #include "slice/device/DeviceStatus.h"
-#include "slice/device/ExtendedStatusFlags.h"
-#include "slice/device/MontaroStateBits.h"
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
+#include <nuvservice/slice/device/MontaroStateBits.h>
 
 #include "nuvemu/Fault.h"
 

@@ -1,10 +1,10 @@
 // The devices detector against a scripted finder.
 
-#include "DevicesDetectorDoubles.h"
+#include <nuvtest/DevicesDetectorDoubles.h>
 
-#include "slice/devices/DevicesDetector.h"
 #include "slice/devices/DevicesFinder.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/slice/devices/DevicesDetector.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>

@@ -1,11 +1,11 @@
 // The devices list, its snapshot walk and the selection of a snapshot.
 
 #include "slice/devices/list/MapDevicesListManager.h"
-#include "type/dictionary/IsAnyKVItemMatcher.h"
-#include "type/dictionary/KVItemMatcherFactory.h"
-#include "type/dictionary/MultiItemMatcherFactory.h"
-#include "type/dictionary/StringObjectPtrDictionarySelector.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/IsAnyKVItemMatcher.h>
+#include <nuvcore/type/dictionary/KVItemMatcherFactory.h>
+#include <nuvcore/type/dictionary/MultiItemMatcherFactory.h>
+#include <nuvcore/type/dictionary/StringObjectPtrDictionarySelector.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The devices manager with its detector over a scripted finder, notifying a
 // test slice over the real bus.
 
-#include "DevicesDetectorDoubles.h"
 #include "RequestBus.h"
+#include <nuvtest/DevicesDetectorDoubles.h>
 
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/event/DevicesNotifier.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>

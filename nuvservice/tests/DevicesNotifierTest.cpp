@@ -2,9 +2,9 @@
 
 #include "RequestBus.h"
 
-#include "slice/devices/event/DevicesEvent.h"
 #include "slice/devices/event/DevicesNotifier.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

@@ -1,16 +1,16 @@
 // The Devices slice's methods as pushers see them, over the real bus and
 // through the request server's internal request handler.
 
-#include "DevicesDetectorDoubles.h"
 #include "RequestBus.h"
+#include <nuvtest/DevicesDetectorDoubles.h>
 
-#include "interslice/com/IComManager.h"
-#include "slice/DevicesSliceEntryPoint.h"
 #include "slice/devices/DevicesManager.h"
 #include "slice/devices/DevicesWrapper.h"
 #include "slice/devices/event/DevicesNotifier.h"
 #include "slice/server/request/SliceCallObjects.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/IComManager.h>
+#include <nuvservice/slice/DevicesSliceEntryPoint.h>
 
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/Poll.h>

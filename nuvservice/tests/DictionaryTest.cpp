@@ -1,7 +1,7 @@
-#include "type/dictionary/GenericKeyValueList.h"
-#include "type/dictionary/MapGenericKVContainerListIterator.h"
-#include "type/dictionary/StringStringDictionary.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
+#include <nuvcore/type/dictionary/MapGenericKVContainerListIterator.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
 
 #include <gtest/gtest.h>
 

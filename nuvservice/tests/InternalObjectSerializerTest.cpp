@@ -1,8 +1,8 @@
 #include "slice/server/request/internal/InternalObjectSerializer.h"
 #include "slice/server/request/JsonRpcReply.h"
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/object/MapObjectManager.h"
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <Poco/Exception.h>
 #include <Poco/JSON/JSONException.h>

@@ -1,5 +1,5 @@
-#include "print/JobEvent.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "RequestBus.h"
 
-#include "slice/server/request/JsonRequestSupervisor.h"
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
 #include <gtest/gtest.h>
 

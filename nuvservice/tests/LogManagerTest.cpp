@@ -1,6 +1,6 @@
 #include "LogManager.h"
-#include "Log.h"
 #include "TRMXService.h"
+#include <nuvcore/Log.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>

@@ -8,10 +8,10 @@
 
 #include "ServerSliceFixture.h"
 
-#include "com/Device.h"
 #include "nuvemu/Emulator.h"
 #include "nuvtest/ChildProcess.h"
 #include "nuvtest/PrivateCupsd.h"
+#include <nuvara/com/Device.h>
 
 #include <nuvtest/Poll.h>
 #include <nuvtest/ServiceProcess.h>

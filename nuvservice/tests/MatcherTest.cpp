@@ -1,11 +1,11 @@
-#include "MclStreamSessionModeType.h"
-#include "type/DeviceComSessionState.h"
-#include "type/dictionary/IsAnyKVItemMatcher.h"
-#include "type/dictionary/KVItemMatcher.h"
-#include "type/dictionary/MultiItemMatcher.h"
-#include "type/dictionary/StringStringDictionary.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
-#include "type/dictionary/StringStringPair.h"
+#include <nuvcore/MclStreamSessionModeType.h>
+#include <nuvcore/type/DeviceComSessionState.h>
+#include <nuvcore/type/dictionary/IsAnyKVItemMatcher.h>
+#include <nuvcore/type/dictionary/KVItemMatcher.h>
+#include <nuvcore/type/dictionary/MultiItemMatcher.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
+#include <nuvcore/type/dictionary/StringStringPair.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
-#include <FakeEvaluatorServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 // answers come from the transcribed definition tables.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
-#include "com/Device.h"
-#include "nuvcore/bundle/Bundle.h"
 #include "nuvemu/Fault.h"
+#include <nuvara/com/Device.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"

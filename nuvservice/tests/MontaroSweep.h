@@ -7,11 +7,11 @@
 // events on a second connection with SUPERVISION.GetEvent / SetEvent.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
-#include "com/Device.h"
 #include "nuvemu/Condition.h"
 #include "nuvemu/MontaroProtocol.h"
+#include <nuvara/com/Device.h>
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"

@@ -1,7 +1,7 @@
-#include "device/IMclStream.h"
-#include "print/Global.h"
-#include "reporting/Messages.h"
-#include "type/DeviceDataManagerFactory.h"
+#include <nuvcore/device/IMclStream.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/reporting/Messages.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "interslice/com/object/ObjectManagerFactory.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <gtest/gtest.h>
 

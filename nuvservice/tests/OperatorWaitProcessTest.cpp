@@ -6,10 +6,10 @@
 // SUPERVISION.GetEvent and SUPERVISION.SetEvent.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
-#include "bundle/BundleRecord.h"
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/bundle/BundleRecord.h>
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"

@@ -10,11 +10,11 @@
 
 #include "CmdServiceBus.h"
 
-#include "Base64Utils.h"
-#include "interslice/com/helper/SliceCalls.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "print/PrintSession.h"
-#include "slice/server/request/sdk/PrintService.h"
+#include <nuvara/print/PrintSession.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
 #include <cstdint>
 #include <memory>

@@ -7,13 +7,13 @@
 // print service made to the Print slice are in the service log.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
-#include "com/Connection.h"
-#include "com/Device.h"
-#include "com/NuvService.h"
-#include "print/PrintSession.h"
-#include "slice/server/request/sdk/PrintService.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/print/PrintSession.h>
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"

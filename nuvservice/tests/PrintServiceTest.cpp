@@ -3,7 +3,7 @@
 
 #include "PrintServiceBus.h"
 
-#include "slice/SliceMethodType.h"
+#include <nuvcore/slice/SliceMethodType.h>
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "slice/reporting/ReportingManager.h"
 #include "ReportingLog.h"
-#include "print/JobEvent.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

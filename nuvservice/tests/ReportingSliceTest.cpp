@@ -2,17 +2,17 @@
 // as an observer of job events, the pushes it answers, and its destruction
 // while job events are still arriving.
 
-#include "IObjectManager.h"
 #include "ReportingLog.h"
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "print/JobEvent.h"
-#include "slice/ReportingSliceEntryPoint.h"
 #include "slice/reporting/ReportingManager.h"
-#include "slice/reporting/observer/PrintObserver.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/ReportingSliceEntryPoint.h>
+#include <nuvservice/slice/reporting/observer/PrintObserver.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/LogCapture.h>

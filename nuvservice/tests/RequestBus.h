@@ -4,12 +4,12 @@
 // provider with the object registry and the bus, test slices on the bus, and
 // a test Server slice whose outbound side the supervisor pushes through.
 
-#include "CountingObjectManager.h"
-#include "TestSliceEntryPoint.h"
+#include <nuvtest/CountingObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
-#include "interslice/com/ComManager.h"
-#include "slice/server/request/JsonRequestSupervisor.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ServerSliceFixture.h"
-#include "slice/server/ConnectionTracker.h"
 #include "slice/server/unix-socket/connection/ResourceUnixSocketConnectionSupervisor.h"
+#include <nuvservice/slice/server/ConnectionTracker.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "slice/server/request/RequestConstants.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
 #include <gtest/gtest.h>
 

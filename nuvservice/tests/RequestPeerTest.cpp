@@ -1,7 +1,7 @@
 // Who the request connection says sent its requests.
 
-#include "slice/server/request/RequestPeer.h"
 #include "slice/server/RequestConnection.h"
+#include <nuvservice/slice/server/request/RequestPeer.h>
 
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/Net/SocketAddress.h>

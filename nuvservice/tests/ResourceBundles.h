@@ -5,11 +5,11 @@
 // the Print slice.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
-#include "bundle/BundleRecord.h"
-#include "bundle/ResourceRequest.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
+#include <nuvcore/bundle/BundleRecord.h>
+#include <nuvcore/bundle/ResourceRequest.h>
 
 #include <cstdint>
 #include <cstring>

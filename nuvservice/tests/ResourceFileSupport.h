@@ -3,8 +3,8 @@
 // Records of the permanent resources file and bundles for the resource
 // storage, manager and slice tests.
 
-#include "bundle/Allocator.h"
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include <cstdint>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "ResourceFileSupport.h"
 
-#include "interslice/com/object/MapObjectManager.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/SliceMethodType.h"
 #include "slice/resource/ResourceManager.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/slice/SliceMethodType.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>

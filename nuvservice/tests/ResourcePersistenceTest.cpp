@@ -4,8 +4,8 @@
 // orderly restart and after the service was killed.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvResource.h>
+#include <nuvara/com/NuvService.h>
 
 #include "ManagedPrinterService.h"
 #include "ResourceFileSupport.h"

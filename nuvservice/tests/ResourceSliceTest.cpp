@@ -1,16 +1,16 @@
 #include "ResourceFileSupport.h"
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "slice/ResourceSliceEntryPoint.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "slice/devices/event/DevicesEvent.h"
 #include "slice/resource/DevicesObserver.h"
 #include "slice/resource/ResourceWrapper.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/ResourceSliceEntryPoint.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/Poll.h>

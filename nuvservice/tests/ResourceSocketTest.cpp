@@ -1,13 +1,13 @@
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "bundle/ResourceReply.h"
-#include "bundle/ResourceRequest.h"
+#include <nuvcore/bundle/ResourceReply.h>
+#include <nuvcore/bundle/ResourceRequest.h>
 
 #include "ServerSliceFixture.h"
-#include "com/NuvResource.h"
-#include "com/NuvService.h"
 #include "slice/server/resource/ResourceRequestHeader.h"
 #include "slice/server/resource/ResourceRequestReply.h"
 #include "slice/server/unix-socket/connection/ResourceUnixSocketConnectionSupervisor.h"
+#include <nuvara/com/NuvResource.h>
+#include <nuvara/com/NuvService.h>
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "DeviceSupportTest.h"
 
-#include "slice/device/ExtendedStatusFlags.h"
 #include "slice/device/tasks/RibbonChangedTask.h"
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
-#include "Base64Utils.h"
 #include "SettingsHandlerDouble.h"
-#include "settings/AllSettings.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvcore/Base64Utils.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/Poll.h>

@@ -3,12 +3,12 @@
 // once over the platform's own scan session.
 
 #include "CmdServiceBus.h"
-#include "TestScanSession.h"
+#include <nuvtest/TestScanSession.h>
 
 #include "slice/server/request/sdk/ScanManager.h"
 #include "slice/server/request/sdk/ScanService.h"
 
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/ManualClock.h>

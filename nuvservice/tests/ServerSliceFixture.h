@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "slice/ServerSliceEntryPoint.h"
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/ServerSliceEntryPoint.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>

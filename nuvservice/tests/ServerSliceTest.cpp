@@ -1,6 +1,6 @@
 #include "ServerSliceFixture.h"
 
-#include "utils/FileAclUtils.h"
+#include <nuvara/utils/FileAclUtils.h>
 
 #include <nuvtest/Skip.h>
 

@@ -2,8 +2,8 @@
 // supervisor, over its request socket, its resource socket and TCP.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvResource.h>
+#include <nuvara/com/NuvService.h>
 
 #include "ServerSliceFixture.h"
 

@@ -4,7 +4,7 @@
 // each told apart by the credentials of the connecting process.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/Connection.h"
+#include <nuvara/com/Connection.h>
 
 #include "ManagedPrinterService.h"
 

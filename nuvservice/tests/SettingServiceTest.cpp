@@ -8,12 +8,12 @@
 
 #include "slice/server/request/sdk/SettingsManager.h"
 
-#include "Base64Utils.h"
-#include "c/nuvara_settings.h"
-#include "settings/SettingsManager.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/DeviceSliceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/c/nuvara_settings.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/SuiteCupsd.h>

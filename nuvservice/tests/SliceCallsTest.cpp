@@ -1,9 +1,9 @@
-#include "interslice/com/helper/SliceCalls.h"
-#include "ForwardingSlice.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>

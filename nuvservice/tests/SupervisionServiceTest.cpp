@@ -5,7 +5,7 @@
 
 #include "slice/server/request/sdk/SupervisionService.h"
 
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
 #include <nuvtest/ManualClock.h>
 

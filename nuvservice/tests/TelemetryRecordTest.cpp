@@ -4,9 +4,9 @@
 
 #include "CollectorFixture.h"
 
-#include "Brand.h"
-#include "c/nuvara.h"
-#include "com/Device.h"
+#include <nuvara/c/nuvara.h>
+#include <nuvara/com/Device.h>
+#include <nuvcommon/Brand.h>
 
 #include <QJsonArray>
 #include <QSysInfo>

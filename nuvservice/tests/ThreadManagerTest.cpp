@@ -1,5 +1,5 @@
-#include "thread/ThreadManager.h"
-#include "thread/ReadWritePreferringLock.h"
+#include <nuvcore/thread/ReadWritePreferringLock.h>
+#include <nuvcore/thread/ThreadManager.h>
 
 #include <gtest/gtest.h>
 

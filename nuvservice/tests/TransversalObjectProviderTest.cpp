@@ -1,5 +1,5 @@
-#include "transversal/TransversalObjectProvider.h"
-#include "transversal/TransversalObjectProviderFactory.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/transversal/TransversalObjectProviderFactory.h>
 
 #include <gtest/gtest.h>
 

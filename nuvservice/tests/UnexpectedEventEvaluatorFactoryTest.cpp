@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
 #include "nuvprint/print/job/unexpected/AbstractUnEventEvaluator.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
-#include <FakeEvaluatorServices.h>
+#include <nuvtest/FakeEvaluatorServices.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
-#include "print/JobEvent.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include <FakeHandlerServices.h>
+#include <nuvtest/FakeHandlerServices.h>
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>

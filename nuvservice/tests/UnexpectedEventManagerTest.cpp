@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
-#include "print/JobEvent.h"
+#include <nuvcore/print/JobEvent.h>
 
-#include <RecordingEventCollector.h>
+#include <nuvtest/RecordingEventCollector.h>
 
 #include <gtest/gtest.h>
 

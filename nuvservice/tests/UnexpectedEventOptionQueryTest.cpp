@@ -1,8 +1,8 @@
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
-#include <OptionDeviceSlice.h>
+#include <nuvtest/OptionDeviceSlice.h>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // the transcription of the definition tables in tests/data.
 
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"

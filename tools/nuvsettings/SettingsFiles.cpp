@@ -2,7 +2,7 @@
 
 #include "SettingsTool.h"
 
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 #include <cstdint>
 #include <fstream>

@@ -2,8 +2,8 @@
 
 #include "SettingsTool.h"
 
-#include "com/Device.h"
-#include "com/DeviceFinder.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/com/DeviceFinder.h>
 
 #include <algorithm>
 #include <cstring>

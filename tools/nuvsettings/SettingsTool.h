@@ -4,7 +4,7 @@
 // functions of the device library. Single-threaded; every line it prints
 // ends with CR LF.
 
-#include "c/nuvara.h"
+#include <nuvara/c/nuvara.h>
 
 #include <cstdio>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "SettingsTool.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 int main(int argc, char** argv)
 {

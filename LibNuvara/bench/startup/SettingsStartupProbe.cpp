@@ -5,7 +5,7 @@
 // AllSettings::ByModel call took, which builds every settings table, and the
 // size of the table it answered.
 
-#include "settings/AllSettings.h"
+#include <nuvara/settings/AllSettings.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "c/nuvara_rc.h"
+#include <nuvara/c/nuvara_rc.h>
 
 #include "utils/ReturnCodes.h"
 

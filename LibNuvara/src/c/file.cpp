@@ -1,8 +1,8 @@
-#include "c/file.h"
+#include <nuvara/c/file.h>
 
-#include "utils/FileUtils.h"
+#include <nuvara/utils/FileUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace {
 

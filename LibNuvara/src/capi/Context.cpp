@@ -1,10 +1,10 @@
 #include "capi/Context.h"
 
-#include "com/Connection.h"
-#include "com/MtarConnection.h"
-#include "com/NuvConnection.h"
-#include "print/PrintSession.h"
-#include "print/ScanSession.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/print/PrintSession.h>
+#include <nuvara/print/ScanSession.h>
 
 namespace nuvara {
 

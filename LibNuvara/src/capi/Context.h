@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara_types.h"
+#include <nuvara/c/nuvara_types.h>
 
 #include <memory>
 #include <string>

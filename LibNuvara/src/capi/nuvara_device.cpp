@@ -1,14 +1,14 @@
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
 
-#include "Clock.h"
-#include "com/Connection.h"
-#include "com/Device.h"
-#include "com/DeviceFinder.h"
 #include "discovery/Discovery.h"
-#include "utils/Timeout.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/DeviceFinder.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <chrono>
 #include <cstdarg>

@@ -1,16 +1,16 @@
 #include "capi/nuvara_p.h"
 
 #include "capi/Context.h"
-#include "com/NuvConnection.h"
-#include "com/NuvHwStatus.h"
-#include "com/io/NuvConnectionIo.h"
-#include "print/PrintSession.h"
-#include "print/ScanSession.h"
-#include "settings/AllSettings.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/io/NuvConnectionIo.h>
+#include <nuvara/print/PrintSession.h>
+#include <nuvara/print/ScanSession.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
-#include "Log.h"
-#include "nuvprn.h"
+#include <nuvcore/Log.h>
+#include <nuvprn/nuvprn.h>
 
 namespace {
 

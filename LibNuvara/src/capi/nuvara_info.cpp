@@ -2,16 +2,16 @@
 #include "capi/nuvara_p.h"
 
 #include "Utils.h"
-#include "com/Connection.h"
-#include "com/Device.h"
-#include "com/info/CleaningInfo.h"
-#include "com/info/ColorRibbonInfo.h"
 #include "com/info/NetworkInterfaceInfo.h"
-#include "com/info/PrinterInfo.h"
-#include "com/info/RetransferFilmInfo.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/info/CleaningInfo.h>
+#include <nuvara/com/info/ColorRibbonInfo.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/com/info/RetransferFilmInfo.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstring>
 #include <string>

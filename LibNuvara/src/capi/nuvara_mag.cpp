@@ -1,10 +1,10 @@
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
 
-#include "com/Connection.h"
-#include "com/NuvConnection.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/NuvConnection.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstring>
 

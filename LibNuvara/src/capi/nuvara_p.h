@@ -2,8 +2,8 @@
 
 // Inside the device library only: what the interface functions stand on.
 
-#include "c/nuvara.h"
-#include "c/nuvara_settings.h"
+#include <nuvara/c/nuvara.h>
+#include <nuvara/c/nuvara_settings.h>
 
 #include <algorithm>
 #include <cstddef>

@@ -2,9 +2,9 @@
 #include "capi/nuvara_p.h"
 
 #include "print/PelidorScanSession.h"
-#include "print/ScanSession.h"
+#include <nuvara/print/ScanSession.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The settings functions of the interface: a settings manager behind a C
 // handle, null checks, C-friendly results and copies into caller buffers.
 
-#include "c/nuvara.h"
 #include "capi/nuvara_p.h"
+#include <nuvara/c/nuvara.h>
 
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
-#include "settings/SettingsManager.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
 
-#include "com/Connection.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/NuvHwStatus.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstdint>
 #include <cstdio>

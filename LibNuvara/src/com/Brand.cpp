@@ -1,4 +1,4 @@
-#include "com/Brand.h"
+#include <nuvara/com/Brand.h>
 
 namespace nuvara {
 

@@ -1,19 +1,19 @@
-#include "com/Connection.h"
 #include "com/io/CardDataMask.h"
+#include <nuvara/com/Connection.h>
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/DeviceFinder.h"
-#include "com/MtarConnection.h"
-#include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
-#include "com/io/MtarConnectionIo.h"
-#include "com/io/NuvConnectionIo.h"
 #include "com/io/NuvDriverConnectionIo.h"
 #include "com/usb/MtarUsbConnectionIo.h"
-#include "utils/FileUtils.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/DeviceFinder.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/MtarConnectionIo.h>
+#include <nuvara/com/io/NuvConnectionIo.h>
+#include <nuvara/utils/FileUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Exception.h>
 #include <Poco/URI.h>

@@ -1,8 +1,8 @@
 #include "com/DevMgmtConnectivityStateEvaluator.h"
 
-#include "c/nuvara_rc.h"
-#include "com/DeviceState.h"
-#include "com/NuvDeviceState.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/DeviceState.h>
+#include <nuvara/com/NuvDeviceState.h>
 
 namespace nuvara {
 

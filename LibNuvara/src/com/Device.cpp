@@ -1,6 +1,6 @@
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "com/DeviceDesc.h"
+#include <nuvara/com/DeviceDesc.h>
 
 namespace nuvara {
 

@@ -1,4 +1,4 @@
-#include "com/DeviceEnumerator.h"
+#include <nuvara/com/DeviceEnumerator.h>
 
 namespace nuvara {
 

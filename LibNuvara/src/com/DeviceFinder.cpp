@@ -1,10 +1,10 @@
-#include "com/DeviceFinder.h"
+#include <nuvara/com/DeviceFinder.h>
 
-#include "com/NuvService.h"
 #include "com/cups/CupsDeviceEnumerator.h"
-#include "com/cups/CupsLib.h"
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/cups/CupsLib.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Any.h>
 #include <Poco/Dynamic/Var.h>

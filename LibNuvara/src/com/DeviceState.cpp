@@ -1,4 +1,4 @@
-#include "com/DeviceState.h"
+#include <nuvara/com/DeviceState.h>
 
 #include "Utils.h"
 

@@ -1,11 +1,11 @@
 #include "com/ErrorManagementLocker.h"
 
-#include "c/nuvara_em.h"
-#include "c/nuvara_rc.h"
-#include "com/Connection.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_em.h>
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Connection.h>
+#include <nuvara/utils/Timeout.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

@@ -1,11 +1,11 @@
-#include "com/HardwareStatus.h"
+#include <nuvara/com/HardwareStatus.h>
 
-#include "com/Connection.h"
+#include <nuvara/com/Connection.h>
 
-#include "com/MtarHwStatus.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/MtarHwStatus.h>
+#include <nuvara/com/NuvHwStatus.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <array>
 #include <cstddef>

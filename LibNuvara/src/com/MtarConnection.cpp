@@ -1,11 +1,11 @@
-#include "com/MtarConnection.h"
+#include <nuvara/com/MtarConnection.h>
 
-#include "c/nuvara_rc.h"
-#include "com/MtarHwStatus.h"
-#include "com/info/PrinterInfo.h"
 #include "com/info/PrinterOptions.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/MtarHwStatus.h>
+#include <nuvara/com/info/PrinterInfo.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <cstring>

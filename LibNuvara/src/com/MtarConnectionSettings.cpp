@@ -1,12 +1,12 @@
 // The Montaro connection's settings, trays, card movement and printer reset.
 
-#include "com/MtarConnection.h"
+#include <nuvara/com/MtarConnection.h>
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <chrono>
 #include <cstring>

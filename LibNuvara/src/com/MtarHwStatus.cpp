@@ -1,4 +1,4 @@
-#include "com/MtarHwStatus.h"
+#include <nuvara/com/MtarHwStatus.h>
 
 namespace nuvara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/StateEvaluator.h"
+#include <nuvara/com/StateEvaluator.h>
 
 namespace nuvara {
 

@@ -1,12 +1,12 @@
-#include "com/NuvConnection.h"
+#include <nuvara/com/NuvConnection.h>
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvHwStatus.h"
 #include "com/SessionLocker.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cctype>
 #include <chrono>

@@ -1,12 +1,12 @@
-#include "com/NuvConnection.h"
+#include <nuvara/com/NuvConnection.h>
 
-#include "c/nuvara_mag.h"
-#include "c/nuvara_rc.h"
 #include "com/ErrorManagementLocker.h"
 #include "com/SessionLocker.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_mag.h>
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/Timeout.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstdio>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "com/NuvConnection.h"
+#include <nuvara/com/NuvConnection.h>
 
-#include "c/nuvara_mag.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvHwStatus.h"
-#include "com/NuvService.h"
 #include "com/io/NuvSrvConnectionIo.h"
+#include <nuvara/c/nuvara_mag.h>
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/NuvService.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <climits>
 #include <cstdlib>

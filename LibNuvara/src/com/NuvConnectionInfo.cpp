@@ -1,20 +1,20 @@
-#include "com/NuvConnection.h"
+#include <nuvara/com/NuvConnection.h>
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/NuvHwStatus.h"
 #include "com/SessionLocker.h"
 #include "com/info/Cache.h"
-#include "com/info/CleaningInfo.h"
-#include "com/info/ColorRibbonInfo.h"
 #include "com/info/NetworkInterfaceInfo.h"
-#include "com/info/PrinterInfo.h"
 #include "com/info/PrinterOptions.h"
-#include "com/info/RetransferFilmInfo.h"
-#include "print/ScanSession.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/info/CleaningInfo.h>
+#include <nuvara/com/info/ColorRibbonInfo.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/com/info/RetransferFilmInfo.h>
+#include <nuvara/print/ScanSession.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/DateTimeFormatter.h>
 #include <Poco/String.h>

@@ -1,10 +1,10 @@
-#include "com/NuvConnection.h"
+#include <nuvara/com/NuvConnection.h>
 
 #include "Utils.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvHwStatus.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

@@ -1,4 +1,4 @@
-#include "com/NuvDeviceState.h"
+#include <nuvara/com/NuvDeviceState.h>
 
 #include "com/DevMgmtConnectivityStateEvaluator.h"
 #include "com/NuvCardInsertionTimeoutStateEvaluator.h"

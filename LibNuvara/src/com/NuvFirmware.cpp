@@ -1,7 +1,7 @@
-#include "com/NuvFirmware.h"
+#include <nuvara/com/NuvFirmware.h>
 
-#include "Log.h"
-#include "utils/FileUtils.h"
+#include <nuvara/utils/FileUtils.h>
+#include <nuvcore/Log.h>
 
 #include <cstdio>
 #include <cstring>

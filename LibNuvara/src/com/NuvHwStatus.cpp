@@ -1,8 +1,8 @@
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvHwStatus.h>
 
 #include "Utils.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstdio>
 #include <cstring>

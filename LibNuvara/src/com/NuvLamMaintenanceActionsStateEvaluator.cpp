@@ -1,6 +1,6 @@
 #include "com/NuvLamMaintenanceActionsStateEvaluator.h"
 
-#include "com/DeviceState.h"
+#include <nuvara/com/DeviceState.h>
 
 namespace nuvara {
 

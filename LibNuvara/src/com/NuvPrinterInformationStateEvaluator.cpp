@@ -1,6 +1,6 @@
 #include "com/NuvPrinterInformationStateEvaluator.h"
 
-#include "com/DeviceState.h"
+#include <nuvara/com/DeviceState.h>
 
 namespace nuvara {
 

@@ -1,7 +1,7 @@
 #include "com/NuvPrintingStateEvaluator.h"
 
-#include "com/DeviceState.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/DeviceState.h>
+#include <nuvara/com/NuvHwStatus.h>
 
 namespace nuvara {
 

@@ -1,7 +1,7 @@
-#include "com/NuvResource.h"
+#include <nuvara/com/NuvResource.h>
 
-#include "Log.h"
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <climits>

@@ -1,12 +1,12 @@
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/platform/ServiceLauncher.h"
 #include "utils/EnumMaps.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/platform/ServiceLauncher.h>
 
-#include "Log.h"
-#include "StringUtils.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/StringUtils.h>
 
 #include <Poco/String.h>
 

@@ -1,4 +1,4 @@
-#include "com/NuvServiceReplyFramer.h"
+#include <nuvara/com/NuvServiceReplyFramer.h>
 
 namespace nuvara {
 

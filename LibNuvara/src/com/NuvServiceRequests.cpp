@@ -1,15 +1,15 @@
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
 
 #include "Utils.h"
 
-#include "c/nuvara_rc.h"
-#include "com/NuvServiceReplyFramer.h"
-#include "utils/FileUtils.h"
 #include "utils/IpUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvServiceReplyFramer.h>
+#include <nuvara/utils/FileUtils.h>
+#include <nuvara/utils/Timeout.h>
 
-#include "Log.h"
-#include "SystemPaths.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <Poco/Dynamic/Var.h>
 #include <Poco/JSON/Parser.h>

@@ -1,14 +1,14 @@
-#include "com/NuvService.h"
+#include <nuvara/com/NuvService.h>
 
 #include "Utils.h"
 
-#include "bundle/ResourceReply.h"
-#include "bundle/ResourceRequest.h"
 #include "utils/IpUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/bundle/ResourceReply.h>
+#include <nuvcore/bundle/ResourceRequest.h>
 
-#include "Log.h"
-#include "SystemPaths.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -1,10 +1,10 @@
 #include "com/SessionLocker.h"
 
-#include "c/nuvara_rc.h"
-#include "com/NuvConnection.h"
-#include "com/io/NuvConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/NuvConnectionIo.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

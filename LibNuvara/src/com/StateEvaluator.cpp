@@ -1,4 +1,4 @@
-#include "com/StateEvaluator.h"
+#include <nuvara/com/StateEvaluator.h>
 
 namespace nuvara {
 

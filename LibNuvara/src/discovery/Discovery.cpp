@@ -3,7 +3,7 @@
 #include "discovery/DiscoveryConnection.h"
 #include "discovery/DiscoveryConnectionFactory.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Net/DatagramSocket.h>

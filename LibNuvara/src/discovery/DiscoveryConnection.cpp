@@ -1,7 +1,7 @@
 #include "discovery/DiscoveryConnection.h"
 
-#include "Clock.h"
-#include "Log.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Timespan.h>

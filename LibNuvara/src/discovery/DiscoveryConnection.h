@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara_discovery.h"
+#include <nuvara/c/nuvara_discovery.h>
 
 #include <Poco/Net/StreamSocket.h>
 #include <Poco/Net/TCPServerConnection.h>

@@ -2,7 +2,7 @@
 
 #include "discovery/DiscoveryConnection.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

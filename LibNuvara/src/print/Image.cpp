@@ -1,6 +1,6 @@
 #include "print/Image.h"
 
-#include "utils/FileUtils.h"
+#include <nuvara/utils/FileUtils.h>
 
 #include <algorithm>
 

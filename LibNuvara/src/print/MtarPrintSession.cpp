@@ -1,16 +1,16 @@
 #include "print/MtarPrintSession.h"
 
-#include "c/nuvara_rc.h"
 #include "com/ErrorManagementLocker.h"
-#include "com/MtarConnection.h"
-#include "com/MtarRecords.h"
 #include "print/PrintExecutionData.h"
 #include "print/PrnFile.h"
-#include "processor/JobProcessorFactory.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/com/MtarRecords.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
 
-#include "Clock.h"
-#include "Log.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 #include <cstdio>
 #include <cstring>

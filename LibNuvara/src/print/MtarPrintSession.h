@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PrintSession.h"
+#include <nuvara/print/PrintSession.h>
 
 namespace nuvara {
 

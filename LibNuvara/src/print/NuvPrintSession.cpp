@@ -1,21 +1,21 @@
 #include "print/NuvPrintSession.h"
 
 #include "Utils.h"
-#include "c/nuvara_rc.h"
 #include "com/ErrorManagementLocker.h"
-#include "com/NuvConnection.h"
-#include "com/NuvHwStatus.h"
 #include "com/SessionLocker.h"
-#include "com/io/NuvConnectionIo.h"
 #include "print/PrintExecutionData.h"
-#include "processor/JobProcessorFactory.h"
-#include "settings/AllSettings.h"
 #include "settings/SettingIo/PrnValueFormattor.h"
-#include "utils/Timeout.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/io/NuvConnectionIo.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
 
-#include "Clock.h"
-#include "Log.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 #include <cstdio>
 

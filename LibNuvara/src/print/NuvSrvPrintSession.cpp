@@ -1,14 +1,14 @@
 #include "print/NuvSrvPrintSession.h"
 
-#include "c/nuvara_rc.h"
-#include "com/Connection.h"
-#include "com/NuvService.h"
 #include "com/io/NuvSrvConnectionIo.h"
 #include "print/BmpParser.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/utils/Timeout.h>
 
-#include "Base64Utils.h"
-#include "Log.h"
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/Log.h>
 
 extern "C" {
 const char* nuvara_service_hardcoded_job = nullptr;

@@ -1,16 +1,16 @@
 #include "print/PrintExecutionData.h"
 
-#include "com/Connection.h"
 #include "nuvprn/BufferBundleEncoder.h"
 #include "nuvprn/Bundle.h"
 #include "print/BmpParser.h"
 #include "print/NuvPrnFile.h"
-#include "print/PrintSession.h"
-#include "processor/IJobProcessor.h"
-#include "settings/AllSettings.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/print/PrintSession.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvprn/processor/IJobProcessor.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/JSON/Object.h>
 

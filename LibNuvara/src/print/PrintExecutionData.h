@@ -1,9 +1,9 @@
 #pragma once
 
-#include "c/nuvara_device_types.h"
-#include "c/nuvara_settings.h"
-#include "print/PrintTypes.h"
 #include "print/PrnFile.h"
+#include <nuvara/c/nuvara_device_types.h>
+#include <nuvara/c/nuvara_settings.h>
+#include <nuvara/print/PrintTypes.h>
 
 #include <array>
 #include <map>

@@ -4,15 +4,15 @@
 #include "print/BuiltinProfiles.h"
 #include "print/PrintExecutionData.h"
 
-#include "Base64Utils.h"
-#include "com/Device.h"
-#include "settings/AllSettings.h"
 #include "settings/SettingIo/SoloFileFormattor.h"
-#include "settings/SettingsManager.h"
-#include "utils/FileUtils.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvara/utils/FileUtils.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
+#include <nuvcore/Base64Utils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

@@ -1,18 +1,18 @@
-#include "print/PrintSession.h"
+#include <nuvara/print/PrintSession.h>
 
 #include "capi/nuvara_p.h"
-#include "com/Connection.h"
 #include "print/Image.h"
 #include "print/MtarPrintSession.h"
 #include "print/NuvPrintSession.h"
 #include "print/NuvSrvPrintSession.h"
 #include "print/PrintExecutionData.h"
 #include "print/PrnFile.h"
-#include "processor/IJobProcessor.h"
-#include "settings/AllSettings.h"
-#include "utils/FileUtils.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/utils/FileUtils.h>
+#include <nuvprn/processor/IJobProcessor.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

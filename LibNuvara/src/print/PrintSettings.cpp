@@ -1,12 +1,12 @@
-#include "print/PrintSettings.h"
+#include <nuvara/print/PrintSettings.h>
 
-#include "com/Connection.h"
-#include "com/HardwareStatus.h"
-#include "settings/AllSettings.h"
-#include "settings/SettingsManager.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <memory>
 

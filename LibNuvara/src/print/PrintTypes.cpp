@@ -1,4 +1,4 @@
-#include "print/PrintTypes.h"
+#include <nuvara/print/PrintTypes.h>
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "print/ScanSession.h"
+#include <nuvara/print/ScanSession.h>
 
-#include "com/Connection.h"
-#include "com/HardwareStatus.h"
 #include "print/PelidorScanSession.h"
 #include "print/SrvScanSession.h"
-#include "utils/FileUtils.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/utils/FileUtils.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "print/SrvScanSession.h"
 
-#include "Base64Utils.h"
-#include "com/Connection.h"
-#include "com/NuvService.h"
 #include "com/io/NuvSrvConnectionIo.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvcore/Base64Utils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/JSON/Object.h>
 

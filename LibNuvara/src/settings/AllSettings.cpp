@@ -1,6 +1,6 @@
-#include "settings/AllSettings.h"
+#include <nuvara/settings/AllSettings.h>
 
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/SettingsUtils.h>
 
 namespace nuvara {
 

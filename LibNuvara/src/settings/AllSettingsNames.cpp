@@ -1,5 +1,5 @@
-#include "settings/AllSettings.h"
 #include "settings/SettingEnumList.h"
+#include <nuvara/settings/AllSettings.h>
 
 #include <map>
 

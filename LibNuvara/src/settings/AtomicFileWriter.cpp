@@ -1,8 +1,8 @@
 #include "settings/AtomicFileWriter.h"
 
-#include "settings/ConfigFileAccess.h"
+#include <nuvara/settings/ConfigFileAccess.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>

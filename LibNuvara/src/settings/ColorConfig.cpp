@@ -1,9 +1,9 @@
-#include "settings/ColorConfig.h"
+#include <nuvara/settings/ColorConfig.h>
 
-#include "settings/SettingsHandler.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/SettingsHandler.h>
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Format.h>
 

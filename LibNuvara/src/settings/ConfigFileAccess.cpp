@@ -1,4 +1,4 @@
-#include "settings/ConfigFileAccess.h"
+#include <nuvara/settings/ConfigFileAccess.h>
 
 #include "Utils.h"
 

@@ -1,11 +1,11 @@
-#include "settings/FileKeyValueBuffer.h"
+#include <nuvara/settings/FileKeyValueBuffer.h>
 
 #include "settings/AtomicFileWriter.h"
-#include "settings/ConfigFileAccess.h"
 #include "settings/NuvConfigurationFolder.h"
+#include <nuvara/settings/ConfigFileAccess.h>
 
-#include "Clock.h"
-#include "Log.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 #include <sys/stat.h>
 

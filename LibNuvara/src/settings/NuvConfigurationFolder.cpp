@@ -1,9 +1,9 @@
 #include "settings/NuvConfigurationFolder.h"
 
-#include "settings/ConfigFileAccess.h"
+#include <nuvara/settings/ConfigFileAccess.h>
 
-#include "Log.h"
-#include "SystemPaths.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <sys/stat.h>
 

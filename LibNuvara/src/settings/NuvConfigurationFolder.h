@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/Brand.h"
+#include <nuvara/com/Brand.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "settings/NuvaraKeyValueBuffer.h"
+#include <nuvara/settings/NuvaraKeyValueBuffer.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cerrno>
 #include <climits>

@@ -1,11 +1,11 @@
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
-#include "settings/AllSettings.h"
 #include "settings/SettingIo/ValueFormattor.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "Log.h"
-#include "StringUtils.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/StringUtils.h>
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
-#include "settings/AllSettings.h"
 #include "settings/SettingEnumList.h"
+#include <nuvara/settings/AllSettings.h>
 
 namespace nuvara {
 

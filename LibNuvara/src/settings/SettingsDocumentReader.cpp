@@ -1,4 +1,4 @@
-#include "settings/SettingsDocumentReader.h"
+#include <nuvara/settings/SettingsDocumentReader.h>
 
 #include <expat.h>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsHandler.h"
+#include <nuvara/settings/SettingsHandler.h>
 
 #include "settings/SettingsRules.h"
 

@@ -1,10 +1,6 @@
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/SettingsManager.h>
 
 #include "capi/Context.h"
-#include "com/Connection.h"
-#include "com/Device.h"
-#include "com/DeviceFinder.h"
-#include "com/NuvConnection.h"
 #include "com/info/Cache.h"
 #include "settings/SettingIo/Readers/NoOpSettingReader.h"
 #include "settings/SettingIo/Readers/PrinterSettingReader.h"
@@ -16,9 +12,13 @@
 #include "settings/SettingIo/unix/Writers/ConfFileSettingWriter.h"
 #include "settings/SettingIo/unix/Writers/CupsSettingWriter.h"
 #include "settings/SettingIo/unix/Writers/SoloFileSettingWriter.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/DeviceFinder.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <iterator>
 #include <vector>

@@ -1,13 +1,13 @@
 // The settings document of the settings manager: export and import.
 
-#include "settings/SettingsManager.h"
+#include <nuvara/settings/SettingsManager.h>
 
-#include "c/nuvara_rc.h"
-#include "com/NuvService.h"
-#include "settings/SettingsDocumentReader.h"
-#include "settings/SettingsUtils.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/settings/SettingsDocumentReader.h>
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/AutoPtr.h>
 #include <Poco/DOM/DOMWriter.h>

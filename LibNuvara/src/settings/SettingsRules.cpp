@@ -1,11 +1,11 @@
 #include "settings/SettingsRules.h"
 
-#include "settings/AllSettings.h"
-#include "settings/Setting.h"
-#include "settings/SettingsHandler.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingsHandler.h>
+#include <nuvara/utils/ribbons/Ribbons.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <charconv>
 #include <cstdio>

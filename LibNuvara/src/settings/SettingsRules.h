@@ -1,7 +1,7 @@
 #pragma once
 
-#include "c/nuvara_settings.h"
-#include "utils/ribbons/Ribbon.h"
+#include <nuvara/c/nuvara_settings.h>
+#include <nuvara/utils/ribbons/Ribbon.h>
 
 #include <list>
 #include <string>

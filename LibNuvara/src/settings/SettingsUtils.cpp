@@ -1,6 +1,6 @@
-#include "settings/SettingsUtils.h"
+#include <nuvara/settings/SettingsUtils.h>
 
-#include "StringUtils.h"
+#include <nuvcore/StringUtils.h>
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "c/nuvara_rc.h"
-#include "c/nuvara_types.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/c/nuvara_types.h>
 
 #include <map>
 #include <string>

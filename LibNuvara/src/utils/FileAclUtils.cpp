@@ -1,10 +1,10 @@
-#include "utils/FileAclUtils.h"
+#include <nuvara/utils/FileAclUtils.h>
 
-#include "utils/PrintingGroup.h"
+#include <nuvara/utils/PrintingGroup.h>
 
 #include "Utils.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>

@@ -1,6 +1,6 @@
-#include "utils/FileUtils.h"
+#include <nuvara/utils/FileUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstring>
 #include <memory>

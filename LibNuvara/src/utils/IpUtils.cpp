@@ -1,8 +1,8 @@
 #include "utils/IpUtils.h"
 
-#include "Clock.h"
-#include "Log.h"
 #include "Utils.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include <nuvcore/Clock.h>
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "utils/PrintingGroup.h"
+#include <nuvara/utils/PrintingGroup.h>
 
 #include <cerrno>
 #include <grp.h>

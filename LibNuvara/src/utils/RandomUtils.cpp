@@ -1,6 +1,6 @@
 #include "utils/RandomUtils.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <chrono>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara_rc.h"
+#include <nuvara/c/nuvara_rc.h>
 
 // Every return code of nuvara_rc_e, in its order, as X(<identifier without
 // "NUVARA_RC_">). The library's return-code names and name maps are all made

@@ -1,7 +1,7 @@
-#include "utils/Timeout.h"
+#include <nuvara/utils/Timeout.h>
 
-#include "Clock.h"
-#include "Log.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 #include <limits>
 

@@ -4,7 +4,7 @@
  * the plain functions answer as documented without a printer.
  */
 
-#include "nuvara.h"
+#include <nuvara/c/nuvara.h>
 
 #include <stdio.h>
 #include <string.h>

@@ -1,7 +1,7 @@
-#include "bundle/Allocator.h"
+#include <nuvcore/bundle/Allocator.h>
 
-#include "Log.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "bundle/BundleRecord.h"
+#include <nuvcore/bundle/BundleRecord.h>
 
 namespace nuvcore {
 

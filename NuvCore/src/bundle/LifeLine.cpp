@@ -1,6 +1,6 @@
-#include "bundle/LifeLine.h"
+#include <nuvcore/bundle/LifeLine.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstdint>
 #include <cstdlib>

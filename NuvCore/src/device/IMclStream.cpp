@@ -1,4 +1,4 @@
-#include "device/IMclStream.h"
+#include <nuvcore/device/IMclStream.h>
 
 namespace nuvcore::device {
 

@@ -1,4 +1,4 @@
-#include "print/Global.h"
+#include <nuvcore/print/Global.h>
 
 #include <iterator>
 

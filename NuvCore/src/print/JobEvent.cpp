@@ -1,8 +1,8 @@
-#include "print/JobEvent.h"
+#include <nuvcore/print/JobEvent.h>
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "reporting/Messages.h"
+#include <nuvcore/reporting/Messages.h>
 
 namespace nuvcore::reporting {
 

@@ -1,4 +1,4 @@
-#include "slice/SliceNames.h"
+#include <nuvcore/slice/SliceNames.h>
 
 #include <cstddef>
 

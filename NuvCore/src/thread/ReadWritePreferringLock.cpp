@@ -1,4 +1,4 @@
-#include "thread/ReadWritePreferringLock.h"
+#include <nuvcore/thread/ReadWritePreferringLock.h>
 
 namespace nuvcore::thread {
 

@@ -1,4 +1,4 @@
-#include "thread/ThreadManager.h"
+#include <nuvcore/thread/ThreadManager.h>
 
 namespace nuvcore::thread {
 

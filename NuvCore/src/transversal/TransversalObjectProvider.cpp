@@ -1,4 +1,4 @@
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
 
 namespace nuvcore::transversal {
 

@@ -1,6 +1,6 @@
-#include "transversal/TransversalObjectProviderFactory.h"
+#include <nuvcore/transversal/TransversalObjectProviderFactory.h>
 
-#include "transversal/TransversalObjectProvider.h"
+#include <nuvcore/transversal/TransversalObjectProvider.h>
 
 namespace nuvcore::transversal {
 

@@ -1,4 +1,4 @@
-#include "type/DeviceDataManagerFactory.h"
+#include <nuvcore/type/DeviceDataManagerFactory.h>
 
 namespace nuvcore::type {
 

@@ -2,4 +2,4 @@
 
 // The processor's bundle encoder, for programs that also see the core's
 // bundle headers under the same relative name.
-#include "../../src/bundle/BufferBundleEncoder.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>

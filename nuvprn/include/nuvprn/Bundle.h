@@ -2,4 +2,4 @@
 
 // The processor's bundle, for programs that also see the core's bundle
 // headers under the same relative name.
-#include "../../src/bundle/Bundle.h"
+#include <nuvprn/bundle/Bundle.h>

@@ -1,6 +1,6 @@
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <malloc.h>
 

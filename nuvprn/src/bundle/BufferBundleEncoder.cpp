@@ -1,9 +1,9 @@
-#include "BufferBundleEncoder.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
-#include "bundle/BundleRecord.h"
+#include <nuvcore/bundle/BundleRecord.h>
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "BundleStack.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "writer/BinaryFile.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
-#include "bundle/BundleRecord.h"
+#include <nuvcore/bundle/BundleRecord.h>
 
 #include <algorithm>
 #include <cstdio>

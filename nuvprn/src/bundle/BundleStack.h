@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bundle.h"
-#include "nuvprn.h"
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/nuvprn.h>
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "datamanager/CR80ColorBmpManager.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

@@ -8,7 +8,7 @@
 #include "datamanager/CR80YMCManager.h"
 #include "datamanager/MtarCR80MonoDataManager.h"
 #include "datamanager/MtarCR80YMCManager.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

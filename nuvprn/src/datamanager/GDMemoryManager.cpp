@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamanager/IGDataMemoryManager.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

@@ -1,6 +1,6 @@
 #include "datamanager/GenericDataManager.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

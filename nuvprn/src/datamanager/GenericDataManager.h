@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datamanager/IGDataManager.h"
-#include "datamanager/IGDataMemoryManager.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/pixel/IPixel.h"
+#include <nuvprn/datamanager/Data.h>
 
 namespace nuvprn::processor::raw::datamanager {
 

@@ -1,4 +1,4 @@
-#include "decoder/RawDecoder.h"
+#include <nuvprn/decoder/RawDecoder.h>
 
 #include "datamanager/GDMemoryManager.h"
 #include "goperation/GRasterOperationFactory.h"
@@ -8,10 +8,10 @@
 #include "graphic/pixel/PixelLevels.h"
 #include "input/CR80DBParser.h"
 #include "input/MtarCR80DBParser.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
-#include "option/GDataOptions.h"
 #include "workflow/MonoDeviceSupervisor.h"
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/option/GDataOptions.h>
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "decoder/RawDecoderFactory.h"
+#include <nuvprn/decoder/RawDecoderFactory.h>
 
-#include "decoder/RawDecoder.h"
+#include <nuvprn/decoder/RawDecoder.h>
 
 namespace nuvprn::processor::raw::decoder {
 

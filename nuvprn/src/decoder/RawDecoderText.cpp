@@ -1,9 +1,9 @@
 // The text side of the decoder: the command text of a print file and the
 // no-transfer zone listings of both families.
-#include "decoder/RawDecoder.h"
+#include <nuvprn/decoder/RawDecoder.h>
 
-#include "log/InternalLog.h"
 #include "writer/BinaryFile.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <algorithm>
 #include <climits>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 namespace nuvprn::processor::raw::goperation {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "goperation/IGRasterOperation.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::goperation {
 

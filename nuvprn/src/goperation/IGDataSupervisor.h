@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "gprocessor/GdiOptionKeys.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/pixel/IPixel.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/datamanager/Data.h>
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::workflow {
 

@@ -1,7 +1,7 @@
 #include "gprocessor/CR80MonochromeProcessorFactory.h"
 
 #include "gprocessor/Convert1to8bitsProcessor.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

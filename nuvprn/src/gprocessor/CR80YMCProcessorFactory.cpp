@@ -5,7 +5,7 @@
 #include "gprocessor/GammaCorrectionProcessor.h"
 #include "gprocessor/GdiOptionKeys.h"
 #include "gprocessor/StandardSmoothingProcessor.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

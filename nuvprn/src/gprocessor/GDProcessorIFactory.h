@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gprocessor/IGDataProcessor.h"
-#include "log/LogType.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/log/LogType.h>
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "graphic/pixel/ColorPixel.h"
-#include "log/InternalLog.h"
 #include "log/PixelTracker.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -1,7 +1,7 @@
 #include "gprocessor/GammaCorrectionProcessor.h"
 
 #include "graphic/gammatable/GammaTableBuilder.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -2,7 +2,7 @@
 
 #include "gprocessor/GenericCompositeProcessor.h"
 #include "graphic/gammatable/IGammaTable.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

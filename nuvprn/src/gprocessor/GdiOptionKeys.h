@@ -1,6 +1,6 @@
 #pragma once
 
-#include "option/NuvGdiOptions.h"
+#include <nuvprn/option/NuvGdiOptions.h>
 
 namespace nuvprn::processor::raw::option::keys {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "datamanager/IGDataManager.h"
-#include "datamanager/IGDataMemoryManager.h"
 #include "graphic/MediaDefinition.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

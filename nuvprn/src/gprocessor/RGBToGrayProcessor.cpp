@@ -2,7 +2,7 @@
 
 #include "gprocessor/RgbToGrayConverter.h"
 #include "graphic/pixel/ColorPixel.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -1,7 +1,7 @@
 #include "gprocessor/RasterToMonoBmpProcessor.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 

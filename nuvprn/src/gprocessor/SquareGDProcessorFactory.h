@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "gprocessor/GDProcessorIFactory.h"
+#include <nuvprn/datamanager/Data.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

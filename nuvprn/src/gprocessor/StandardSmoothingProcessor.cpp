@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "alloc/Allocator.h"
 #include "gprocessor/GdiOptionKeys.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

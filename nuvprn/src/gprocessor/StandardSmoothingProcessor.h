@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gprocessor/GenericCompositeProcessor.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <vector>
 
-#include "alloc/Allocator.h"
 #include "graphic/IccRowTransform.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor {
 

@@ -1,6 +1,6 @@
 #include "graphic/MediaDefinition.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::graphic {
 

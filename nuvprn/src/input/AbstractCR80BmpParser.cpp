@@ -1,10 +1,10 @@
-#include "input/AbstractCR80BmpParser.h"
+#include <nuvprn/input/AbstractCR80BmpParser.h>
 
-#include "alloc/Allocator.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/resizer/Resizer.h"
-#include "log/InternalLog.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/option/IGDataOptions.h>
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "input/AbstractCR80DBParser.h"
 
 #include "graphic/MediaDefinition.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 

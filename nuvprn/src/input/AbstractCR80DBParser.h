@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamanager/IGDataMemoryManager.h"
-#include "input/IGDataParser.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
+#include <nuvprn/input/IGDataParser.h>
 
 #include <cstddef>
 

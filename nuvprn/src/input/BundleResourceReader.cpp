@@ -1,11 +1,11 @@
 #include "input/BundleResourceReader.h"
 
-#include "../bundle/Bundle.h"
-#include "alloc/Allocator.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/resizer/Resizer.h"
-#include "input/AbstractCR80BmpParser.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/input/AbstractCR80BmpParser.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/IResourceReader.h"
+#include <nuvprn/input/IResourceReader.h>
 
 namespace nuvprn::bundle {
 class Bundle;

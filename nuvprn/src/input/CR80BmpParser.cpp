@@ -1,7 +1,7 @@
 #include "input/CR80BmpParser.h"
 
 #include "graphic/MediaDefinition.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::input {
 

@@ -1,8 +1,8 @@
 #include "input/CR80DBParser.h"
 
 #include "graphic/MediaDefinition.h"
-#include "log/InternalLog.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/option/IGDataOptions.h>
 
 #include <cctype>
 

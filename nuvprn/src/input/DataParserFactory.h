@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datamanager/IGDataMemoryManager.h"
-#include "input/IGDataParser.h"
-#include "processor/PrinterFamily.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
+#include <nuvprn/input/IGDataParser.h>
+#include <nuvprn/processor/PrinterFamily.h>
 
 namespace nuvprn::processor::raw::input {
 

@@ -1,10 +1,10 @@
 #include "input/FileResourceReader.h"
 
-#include "SystemPaths.h"
-#include "alloc/Allocator.h"
 #include "datamanager/GDMemoryManager.h"
 #include "input/DataParserFactory.h"
-#include "log/InternalLog.h"
+#include <nuvcore/SystemPaths.h>
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdio>
 #include <cstring>

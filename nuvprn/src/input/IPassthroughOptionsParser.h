@@ -1,6 +1,6 @@
 #pragma once
 
-#include "type/PrintingTagsType.h"
+#include <nuvprn/type/PrintingTagsType.h>
 
 namespace nuvprn::processor::raw::input {
 

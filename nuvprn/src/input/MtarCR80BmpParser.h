@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/AbstractCR80BmpParser.h"
+#include <nuvprn/input/AbstractCR80BmpParser.h>
 
 namespace nuvprn::processor::raw::input {
 

@@ -1,7 +1,7 @@
 #include "input/MtarCR80DBParser.h"
 
 #include "graphic/MediaDefinition.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cctype>
 #include <cstring>

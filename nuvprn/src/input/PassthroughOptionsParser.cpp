@@ -1,7 +1,7 @@
 #include "input/PassthroughOptionsParser.h"
 
-#include "log/InternalLog.h"
 #include "type/AggregatePersistence.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cctype>
 #include <cstring>

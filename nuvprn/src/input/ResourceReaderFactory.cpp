@@ -2,7 +2,7 @@
 
 #include "input/BundleResourceReader.h"
 #include "input/FileResourceReader.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::input {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/IResourceReader.h"
-#include "processor/PrinterFamily.h"
+#include <nuvprn/input/IResourceReader.h>
+#include <nuvprn/processor/PrinterFamily.h>
 
 namespace nuvprn::processor::raw::input {
 

@@ -1,4 +1,4 @@
-#include "input/ResourceReaders.h"
+#include <nuvprn/input/ResourceReaders.h>
 
 #include "input/ResourceReaderFactory.h"
 

@@ -3,7 +3,7 @@
 #include "invariant/GdInvariantPIDAProcessor.h"
 #include "invariant/GdInvariantPspOverlayProcessor.h"
 #include "invariant/GdInvariantPspProcessor.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::goperation::invariant {
 

@@ -3,7 +3,7 @@
 #include "gprocessor/GdiOptionKeys.h"
 #include "graphic/MediaDefinition.h"
 #include "invariant/IGDInvariantProcessor.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::goperation::invariant {
 

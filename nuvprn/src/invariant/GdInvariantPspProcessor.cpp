@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::goperation::invariant {
 

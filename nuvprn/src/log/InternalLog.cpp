@@ -1,7 +1,7 @@
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
-#include "StringUtils.h"
-#include "SystemPaths.h"
+#include <nuvcore/StringUtils.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <cctype>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "log/LifeLine.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::log {
 

@@ -1,6 +1,6 @@
 #include "log/PixelTracker.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <mutex>
 

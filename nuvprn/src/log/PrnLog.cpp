@@ -1,8 +1,8 @@
 #include "log/PrnLog.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
-#include "SystemPaths.h"
+#include <nuvcore/SystemPaths.h>
 
 #include <cerrno>
 #include <cstdio>

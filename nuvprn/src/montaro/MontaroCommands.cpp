@@ -1,7 +1,7 @@
 #include "montaro/MontaroCommands.h"
 
-#include "alloc/Allocator.h"
 #include "montaro/MtarCommand.h"
+#include <nuvprn/alloc/Allocator.h>
 
 namespace nuvprn::processor::raw::montaro {
 

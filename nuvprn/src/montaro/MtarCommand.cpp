@@ -1,8 +1,8 @@
 #include "montaro/MtarCommand.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "montaro/NoTransferArea.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdio>
 #include <cstring>

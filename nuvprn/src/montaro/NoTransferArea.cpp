@@ -1,8 +1,8 @@
 #include "montaro/NoTransferArea.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdio>
 #include <cstring>

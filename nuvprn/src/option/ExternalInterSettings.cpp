@@ -1,6 +1,6 @@
 #include "option/ExternalInterSettings.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 #include <string>

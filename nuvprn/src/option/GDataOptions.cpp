@@ -1,6 +1,6 @@
-#include "option/GDataOptions.h"
+#include <nuvprn/option/GDataOptions.h>
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::option {
 

@@ -1,4 +1,4 @@
-#include "option/JobOptions.h"
+#include <nuvprn/option/JobOptions.h>
 
 #include <initializer_list>
 

@@ -1,11 +1,11 @@
 #include "option/OptionsConverter.h"
 
-#include "../bundle/Bundle.h"
-#include "log/InternalLog.h"
 #include "option/ExternalInterSettings.h"
 #include "option/converter/AggregatorCommandLocations.h"
 #include "option/converter/OptionsConverterIterator.h"
 #include "option/converter/RectManagerTextRectangles.h"
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::option {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "option/IOptionsConverter.h"
 #include "option/converter/OptionsConverterData.h"
+#include <nuvprn/option/IOptionsConverter.h>
 
 #include <memory>
 #include <string>

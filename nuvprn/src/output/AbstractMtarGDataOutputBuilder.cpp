@@ -1,6 +1,6 @@
 #include "output/AbstractMtarGDataOutputBuilder.h"
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <cstdio>
 #include <cstring>

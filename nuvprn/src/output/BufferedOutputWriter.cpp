@@ -1,9 +1,9 @@
 #include "output/BufferedOutputWriter.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "log/PrnLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <climits>
 #include <cstring>

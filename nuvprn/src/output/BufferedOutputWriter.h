@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/IOutputWriter.h"
+#include <nuvprn/output/IOutputWriter.h>
 
 namespace nuvprn::processor::raw::output {
 

@@ -1,6 +1,6 @@
 #include "output/CR80BmpOutputBuilder.h"
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "output/GDataOutputBuilderBase.h"
+#include <nuvprn/datamanager/Data.h>
 
 namespace nuvprn::processor::raw::output {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "output/InternalBufferAggregator.h"
-#include "type/PrintingTagsType.h"
+#include <nuvprn/type/PrintingTagsType.h>
 
 namespace nuvprn::processor::raw::output {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "datamanager/IGDataManager.h"
-#include "datamanager/IGDataMemoryManager.h"
 #include "graphic/MediaDefinition.h"
-#include "option/IGDataOptions.h"
 #include "output/IGDataOutputBuilder.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
+#include <nuvprn/option/IGDataOptions.h>
 
 #include <string>
 

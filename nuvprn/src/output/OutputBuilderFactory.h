@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "datamanager/IGDataManager.h"
-#include "datamanager/IGDataMemoryManager.h"
-#include "option/IGDataOptions.h"
 #include "output/IGDataOutputBuilder.h"
+#include <nuvprn/datamanager/Data.h>
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::output {
 

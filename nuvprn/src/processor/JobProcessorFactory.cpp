@@ -1,4 +1,4 @@
-#include "processor/JobProcessorFactory.h"
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 #include "processor/RawProcessor.h"
 #include "processor/RawProcessorPartsFactory.h"

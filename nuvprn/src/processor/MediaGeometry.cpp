@@ -1,4 +1,4 @@
-#include "processor/MediaGeometry.h"
+#include <nuvprn/processor/MediaGeometry.h>
 
 namespace nuvprn::processor::raw {
 

@@ -1,13 +1,13 @@
 #include "processor/RawProcessor.h"
 
-#include "../bundle/BufferBundleEncoder.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "log/PixelTracker.h"
 #include "log/PrnLog.h"
 #include "rectangle/RectangleBundleCodec.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/log/InternalLog.h>
 
-#include "bundle/BundleRecord.h"
+#include <nuvcore/bundle/BundleRecord.h>
 
 #include <cstddef>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "output/ExternalBufferAggregator.h"
-#include "processor/IJobProcessor.h"
-#include "processor/IRawProcessorParts.h"
 #include "rectangle/StdLGRectManager.h"
+#include <nuvprn/processor/IJobProcessor.h>
+#include <nuvprn/processor/IRawProcessorParts.h>
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "montaro/MontaroCommands.h"
-#include "processor/IRawProcessorParts.h"
-#include "workflow/card/FaceSupervisorBuilder.h"
+#include <nuvprn/processor/IRawProcessorParts.h>
+#include <nuvprn/workflow/card/FaceSupervisorBuilder.h>
 
 namespace nuvprn::processor::raw {
 

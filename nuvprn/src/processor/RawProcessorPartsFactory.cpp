@@ -1,7 +1,7 @@
 #include "processor/RawProcessorPartsFactory.h"
 
 #include "processor/RawProcessorParts.h"
-#include "workflow/face/IFaceSupervisor.h"
+#include <nuvprn/workflow/face/IFaceSupervisor.h>
 
 namespace nuvprn::processor::raw {
 

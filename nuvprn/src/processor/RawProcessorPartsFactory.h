@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/IRawProcessorParts.h"
+#include <nuvprn/processor/IRawProcessorParts.h>
 
 namespace nuvprn::processor::raw {
 

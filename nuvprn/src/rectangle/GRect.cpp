@@ -1,4 +1,4 @@
-#include "rectangle/GRect.h"
+#include <nuvprn/rectangle/GRect.h>
 
 #include <algorithm>
 

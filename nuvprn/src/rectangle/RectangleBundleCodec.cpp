@@ -1,6 +1,6 @@
 #include "rectangle/RectangleBundleCodec.h"
 
-#include "bundle/BundleRecord.h"
+#include <nuvcore/bundle/BundleRecord.h>
 
 #include <cstdint>
 

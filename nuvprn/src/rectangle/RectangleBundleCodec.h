@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../bundle/Bundle.h"
-#include "rectangle/StdLGRect.h"
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/rectangle/StdLGRect.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

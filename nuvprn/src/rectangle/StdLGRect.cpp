@@ -1,7 +1,7 @@
-#include "rectangle/StdLGRect.h"
+#include <nuvprn/rectangle/StdLGRect.h>
 
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

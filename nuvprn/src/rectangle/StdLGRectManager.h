@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rectangle/StdLGRect.h"
+#include <nuvprn/rectangle/StdLGRect.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

@@ -6,10 +6,10 @@
 #include "graphic/MediaDefinition.h"
 #include "graphic/pixel/PixelFactory.h"
 #include "input/DataParserFactory.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
-#include "option/GDataOptions.h"
 #include "output/OutputBuilderFactory.h"
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/option/GDataOptions.h>
 
 #include <cstdio>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "datamanager/IGDataManager.h"
-#include "datamanager/IGDataMemoryManager.h"
 #include "goperation/IGDataSupervisor.h"
 #include "gprocessor/GDProcessorIFactory.h"
-#include "input/IGDataParser.h"
 #include "output/IGDataOutputBuilder.h"
+#include <nuvprn/datamanager/IGDataMemoryManager.h>
+#include <nuvprn/input/IGDataParser.h>
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "alloc/Allocator.h"
 #include "datamanager/GDMemoryManager.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "BundleBytes.h"
 
-#include "bundle/BufferBundleEncoder.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
 
 #include "bundle/BundleStack.h"
 

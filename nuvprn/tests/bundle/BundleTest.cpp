@@ -3,8 +3,8 @@
 
 #include "BundleBytes.h"
 
-#include "bundle/BufferBundleEncoder.h"
-#include "bundle/Bundle.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/bundle/Bundle.h>
 
 #include <gtest/gtest.h>
 

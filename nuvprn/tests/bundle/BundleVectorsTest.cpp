@@ -1,4 +1,4 @@
-#include "bundle/BufferBundleEncoder.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
 
 #include <gtest/gtest.h>
 #include <nuvtest/BundleVectors.h>

@@ -4,16 +4,16 @@
 
 #include "decoder/PrintFiles.h"
 
-#include "alloc/Allocator.h"
 #include "datamanager/DataManagerFactory.h"
 #include "datamanager/GDMemoryManager.h"
-#include "decoder/RawDecoder.h"
-#include "decoder/RawDecoderFactory.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/pixel/MonochromePixel.h"
 #include "montaro/MtarCommand.h"
-#include "nuvprn.h"
 #include "workflow/MonoDeviceSupervisor.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/decoder/RawDecoder.h>
+#include <nuvprn/decoder/RawDecoderFactory.h>
+#include <nuvprn/nuvprn.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>

@@ -7,11 +7,11 @@
 // encoder applies. With NUVPRN_REFRESH_GOLDENS=1 the test writes the digests
 // instead (scripts/refresh-goldens).
 
-#include "bundle/BufferBundleEncoder.h"
-#include "bundle/Bundle.h"
-#include "decoder/RawDecoder.h"
-#include "processor/JobProcessorFactory.h"
-#include "writer/IWriter.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/decoder/RawDecoder.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
+#include <nuvprn/writer/IWriter.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>

@@ -7,8 +7,8 @@
 #include "input/CR80DBParser.h"
 #include "input/MtarCR80BmpParser.h"
 #include "input/MtarCR80DBParser.h"
-#include "option/GDataOptions.h"
 #include "option/OptionsConverter.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include "../option/ConverterFixture.h"
 

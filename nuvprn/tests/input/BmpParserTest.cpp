@@ -5,7 +5,7 @@
 #include "input/CR80BmpParser.h"
 #include "input/DataParserFactory.h"
 #include "input/MtarCR80BmpParser.h"
-#include "option/GDataOptions.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "graphic/MediaDefinition.h"
 #include "input/CR80DBParser.h"
 #include "input/MtarCR80DBParser.h"
-#include "option/GDataOptions.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include <gtest/gtest.h>
 

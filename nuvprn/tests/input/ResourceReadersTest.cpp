@@ -1,10 +1,10 @@
 #include "BmpBytes.h"
 
-#include "bundle/Bundle.h"
 #include "graphic/MediaDefinition.h"
 #include "input/BundleResourceReader.h"
 #include "input/FileResourceReader.h"
-#include "input/ResourceReaders.h"
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/input/ResourceReaders.h>
 
 #include <nuvtest/TestRoot.h>
 

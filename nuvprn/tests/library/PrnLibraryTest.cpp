@@ -4,13 +4,13 @@
 
 #include "BundleBytes.h"
 
-#include "bundle/BufferBundleEncoder.h"
 #include "processor/FakeParts.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
 
 #include "PrnContext.h"
-#include "PrnDecoding.h"
-#include "log/InternalLog.h"
-#include "nuvprn.h"
+#include <nuvprn/PrnDecoding.h>
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/nuvprn.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>

@@ -2,7 +2,7 @@
 // configuration switch (read once per process, so those cases run in a fresh
 // process each), and lines printed from several threads at once.
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <nuvtest/Concurrency.h>
 #include <nuvtest/Files.h>

@@ -1,8 +1,8 @@
 // The print-file and bitmap dumps and the pixel tracker.
 
 #include "log/PrnLog.h"
-#include "log/InternalLog.h"
 #include "log/PixelTracker.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>

@@ -2,10 +2,10 @@
 // no-transfer area commands, alone and through the options converters.
 
 #include "montaro/MtarCommand.h"
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "montaro/MontaroCommands.h"
 #include "montaro/NoTransferArea.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include "../option/ConverterFixture.h"
 

@@ -3,12 +3,12 @@
 
 #include "ConverterFixture.h"
 
-#include "bundle/Bundle.h"
 #include "option/converter/AggregatorCommandLocations.h"
 #include "option/converter/RectManagerTextRectangles.h"
 #include "output/ExternalBufferAggregator.h"
 #include "output/InternalBufferAggregator.h"
 #include "rectangle/StdLGRectManager.h"
+#include <nuvprn/bundle/Bundle.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "option/ExternalInterSettings.h"
-#include "option/GDataOptions.h"
-#include "option/JobOptions.h"
 #include "option/OptionsConverter.h"
+#include <nuvprn/option/GDataOptions.h>
+#include <nuvprn/option/JobOptions.h>
 
 #include "ConverterFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "ConverterFixture.h"
 
-#include "input/ResourceReaders.h"
+#include <nuvprn/input/ResourceReaders.h>
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // of a rectangle iterator.
 
 #include "graphic/rectangle/StdLGRectIterator.h"
-#include "log/InternalLog.h"
 #include "option/converter/gpd_feature_iqlaX.h"
-#include "rectangle/GRect.h"
-#include "rectangle/StdLGRect.h"
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/rectangle/GRect.h>
+#include <nuvprn/rectangle/StdLGRect.h>
 
 #include <gtest/gtest.h>
 

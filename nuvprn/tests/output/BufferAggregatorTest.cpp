@@ -1,7 +1,7 @@
 // The tagged command buffers of a job: chunk order, framing and re-creation.
 
-#include "alloc/Allocator.h"
 #include "output/ExternalBufferAggregator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <gtest/gtest.h>
 

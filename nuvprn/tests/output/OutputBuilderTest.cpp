@@ -4,7 +4,6 @@
 #include "datamanager/CR80GrayDataManager.h"
 #include "datamanager/GDMemoryManager.h"
 #include "graphic/MediaDefinition.h"
-#include "option/GDataOptions.h"
 #include "output/CR80BmpOutputBuilder.h"
 #include "output/CR80MonoDbOutputBuilder.h"
 #include "output/CR80UvDbOutputBuilder.h"
@@ -12,6 +11,7 @@
 #include "output/MtarCR80MonoDbOutputBuilder.h"
 #include "output/MtarCR80UvDbOutputBuilder.h"
 #include "output/MtarCR80YMCOutputBuilder.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include <gtest/gtest.h>
 

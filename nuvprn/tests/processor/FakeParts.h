@@ -5,8 +5,8 @@
 // chosen result, and a document supervisor that writes what it is given into
 // the writer and records every call.
 
-#include "processor/IRawProcessorParts.h"
-#include "rectangle/GRect.h"
+#include <nuvprn/processor/IRawProcessorParts.h>
+#include <nuvprn/rectangle/GRect.h>
 
 #include <map>
 #include <memory>

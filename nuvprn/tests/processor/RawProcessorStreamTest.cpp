@@ -6,8 +6,8 @@
 #include "processor/JobBundles.h"
 #include "workflow/RecordingFaces.h"
 
-#include "processor/JobProcessorFactory.h"
 #include "processor/RawProcessorParts.h"
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 #include <gtest/gtest.h>
 

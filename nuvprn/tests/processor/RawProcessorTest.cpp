@@ -5,13 +5,13 @@
 
 #include "BundleBytes.h"
 
-#include "bundle/BufferBundleEncoder.h"
 #include "processor/FakeParts.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
 
 #include "log/PixelTracker.h"
-#include "processor/JobProcessorFactory.h"
 #include "processor/RawProcessor.h"
 #include "writer/PrnWriter.h"
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "graphic/ColorProfileProcessor.h"
 #include "graphic/IccRowTransform.h"
-#include "log/InternalLog.h"
 #include "raster/ProfileBytes.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

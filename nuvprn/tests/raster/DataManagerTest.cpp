@@ -10,7 +10,7 @@
 #include "datamanager/GDMemoryManager.h"
 #include "datamanager/MtarCR80YMCManager.h"
 #include "graphic/pixel/ColorPixel.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

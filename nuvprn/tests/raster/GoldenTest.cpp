@@ -2,7 +2,6 @@
 // compared with the SHA-256 digest stored in testing/samples/goldens.txt. With
 // NUVPRN_REFRESH_GOLDENS=1 the test writes the digests instead (scripts/refresh-goldens).
 
-#include "alloc/Allocator.h"
 #include "goperation/DitheringRasterOperation.h"
 #include "goperation/FloydRasterOperation.h"
 #include "goperation/OrderedClusteredDotDitheringRasterOperation.h"
@@ -17,6 +16,7 @@
 #include "graphic/resizer/Resizer.h"
 #include "invariant/GDInvariantProcessorFactory.h"
 #include "raster/PanelSupervisor.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <Poco/DigestEngine.h>
 #include <Poco/SHA2Engine.h>

@@ -8,7 +8,7 @@
 #include "datamanager/GDMemoryManager.h"
 #include "goperation/IGDataSupervisor.h"
 #include "graphic/pixel/ColorPixel.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/option/IGDataOptions.h>
 
 #include <map>
 #include <memory>

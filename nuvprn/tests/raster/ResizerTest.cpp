@@ -1,7 +1,7 @@
 // Nearest-neighbour resizing of 24-bit, 8-bit and 1-bit bitmaps.
 
 #include "graphic/resizer/Resizer.h"
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "BundleBytes.h"
 
 #include "rectangle/RectangleBundleCodec.h"
-#include "rectangle/StdLGRect.h"
 #include "rectangle/StdLGRectManager.h"
+#include <nuvprn/rectangle/StdLGRect.h>
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "workflow/RecordingFaces.h"
 
 #include "montaro/MtarCommand.h"
-#include "option/GDataOptions.h"
 #include "output/ExternalBufferAggregator.h"
 #include "workflow/SinkRetry.h"
 #include "workflow/card/CardSupervisor.h"
 #include "workflow/card/CardSupervisorFactory.h"
 #include "workflow/card/MtarCardSupervisor.h"
+#include <nuvprn/option/GDataOptions.h>
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <gtest/gtest.h>
 

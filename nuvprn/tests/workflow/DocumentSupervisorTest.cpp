@@ -6,11 +6,11 @@
 
 #include "workflow/RecordingFaces.h"
 
-#include "option/JobOptions.h"
 #include "output/ExternalBufferAggregator.h"
 #include "workflow/document/DocumentSupervisor.h"
 #include "workflow/document/DocumentSupervisorFactory.h"
 #include "workflow/document/MtarDocumentSupervisor.h"
+#include <nuvprn/option/JobOptions.h>
 
 #include <gtest/gtest.h>
 

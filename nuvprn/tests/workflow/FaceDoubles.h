@@ -5,17 +5,17 @@
 // reader over bytes in memory, the CR80 sample designs of testing/samples and
 // a capture of the processor's log.
 
-#include "datamanager/Data.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/pixel/MonochromePixel.h"
-#include "input/IResourceReader.h"
-#include "log/InternalLog.h"
-#include "option/GDataOptions.h"
 #include "output/IGDataOutputBuilder.h"
-#include "output/IOutputWriter.h"
-#include "rectangle/StdLGRect.h"
 #include "workflow/MonoDeviceSupervisor.h"
-#include "workflow/face/IFaceSupervisor.h"
+#include <nuvprn/datamanager/Data.h>
+#include <nuvprn/input/IResourceReader.h>
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/option/GDataOptions.h>
+#include <nuvprn/output/IOutputWriter.h>
+#include <nuvprn/rectangle/StdLGRect.h>
+#include <nuvprn/workflow/face/IFaceSupervisor.h>
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // supervisor holds before its first face.
 
 #include "workflow/face/FaceSupervisor.h"
-#include "workflow/face/IFaceSupervisor.h"
 #include "workflow/face/MtarFaceSupervisor.h"
+#include <nuvprn/workflow/face/IFaceSupervisor.h>
 
 #include "graphic/MediaDefinition.h"
-#include "option/GDataOptions.h"
 #include "workflow/FaceDoubles.h"
+#include <nuvprn/option/GDataOptions.h>
 
 #include <gtest/gtest.h>
 

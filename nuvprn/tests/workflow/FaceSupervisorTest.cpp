@@ -7,9 +7,9 @@
 #include "workflow/face/FaceSupervisor.h"
 
 #include "invariant/IGDInvariantProcessor.h"
-#include "rectangle/GRect.h"
-#include "rectangle/StdLGRect.h"
 #include "workflow/FaceDoubles.h"
+#include <nuvprn/rectangle/GRect.h>
+#include <nuvprn/rectangle/StdLGRect.h>
 
 #include <nuvtest/Concurrency.h>
 

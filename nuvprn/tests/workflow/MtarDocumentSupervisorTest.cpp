@@ -4,9 +4,9 @@
 
 #include "workflow/RecordingFaces.h"
 
-#include "option/JobOptions.h"
 #include "output/ExternalBufferAggregator.h"
 #include "workflow/document/MtarDocumentSupervisor.h"
+#include <nuvprn/option/JobOptions.h>
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "workflow/face/MtarFaceSupervisor.h"
 
-#include "rectangle/GRect.h"
-#include "rectangle/StdLGRect.h"
 #include "workflow/FaceDoubles.h"
+#include <nuvprn/rectangle/GRect.h>
+#include <nuvprn/rectangle/StdLGRect.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

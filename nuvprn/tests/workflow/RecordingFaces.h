@@ -4,11 +4,11 @@
 // record every call and write their head, a panel stand-in and their tail,
 // and a sink that records every Write and can answer busy or fail.
 
-#include "output/IOutputWriter.h"
-#include "processor/PrinterFamily.h"
-#include "rectangle/StdLGRect.h"
-#include "workflow/card/FaceSupervisorBuilder.h"
-#include "writer/IWriter.h"
+#include <nuvprn/output/IOutputWriter.h>
+#include <nuvprn/processor/PrinterFamily.h>
+#include <nuvprn/rectangle/StdLGRect.h>
+#include <nuvprn/workflow/card/FaceSupervisorBuilder.h>
+#include <nuvprn/writer/IWriter.h>
 
 #include <map>
 #include <memory>

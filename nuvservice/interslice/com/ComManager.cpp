@@ -1,7 +1,7 @@
-#include "interslice/com/ComManager.h"
+#include <nuvservice/interslice/com/ComManager.h>
 
 #include "slice/ErrorCode.h"
-#include "slice/IInSliceEntryPoint.h"
+#include <nuvcore/slice/IInSliceEntryPoint.h>
 
 namespace interslice::com {
 

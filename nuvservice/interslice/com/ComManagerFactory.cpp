@@ -1,6 +1,6 @@
 #include "interslice/com/ComManagerFactory.h"
 
-#include "interslice/com/ComManager.h"
+#include <nuvservice/interslice/com/ComManager.h>
 
 namespace interslice::com {
 

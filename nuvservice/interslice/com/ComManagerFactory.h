@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interslice/com/IComManager.h"
+#include <nuvservice/interslice/com/IComManager.h>
 
 #include <map>
 #include <string>

@@ -1,14 +1,14 @@
 // Construction, teardown, sessions and claims of a printer's device manager.
 
-#include "slice/device/DeviceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
 
-#include "Clock.h"
-#include "Log.h"
-#include "c/nuvara_rc.h"
-#include "com/Connection.h"
-#include "com/DeviceFinder.h"
 #include "slice/device/DeviceThread.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/DeviceFinder.h>
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <algorithm>
 #include <chrono>

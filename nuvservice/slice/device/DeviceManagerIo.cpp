@@ -1,19 +1,19 @@
 // Exchanges, cached status and state, information records, managed flags and
 // names of a printer's device manager.
 
-#include "slice/device/DeviceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
 
-#include "Log.h"
 #include "TRMXService.h"
-#include "c/nuvara_rc.h"
-#include "com/Connection.h"
-#include "print/ScanSession.h"
-#include "settings/SettingsManager.h"
 #include "slice/ErrorCode.h"
-#include "slice/device/ExtendedStatusFlags.h"
 #include "slice/device/LinkLockedScanSession.h"
 #include "slice/device/StatusReader.h"
-#include "type/dictionary/IGenericKeyValueList.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Connection.h>
+#include <nuvara/print/ScanSession.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/type/dictionary/IGenericKeyValueList.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <Poco/Any.h>
 

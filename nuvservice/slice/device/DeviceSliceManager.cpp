@@ -1,19 +1,19 @@
-#include "slice/device/DeviceSliceManager.h"
+#include <nuvservice/slice/device/DeviceSliceManager.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "bundle/Allocator.h"
-#include "interslice/com/helper/SliceCalls.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "nuvcore/bundle/Bundle.h"
 #include "slice/ErrorCode.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
 #include "slice/device/DevicesSliceObserver.h"
 #include "slice/device/PrintSliceObserver.h"
 #include "slice/device/RibbonTypePayload.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/utils/ribbons/Ribbons.h>
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <mutex>
 #include <sstream>

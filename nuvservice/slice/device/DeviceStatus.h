@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/IDeviceStatus.h"
-#include "type/DeviceStatusEnum.h"
+#include <nuvcore/device/IDeviceStatus.h>
+#include <nuvcore/type/DeviceStatusEnum.h>
 
 #include <map>
 

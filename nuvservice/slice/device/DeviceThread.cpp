@@ -1,13 +1,5 @@
 #include "slice/device/DeviceThread.h"
 
-#include "Clock.h"
-#include "Log.h"
-#include "c/nuvara_rc.h"
-#include "com/Connection.h"
-#include "com/NuvConnection.h"
-#include "com/NuvHwStatus.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
 #include "slice/device/StatusReader.h"
 #include "slice/device/tasks/CleaningInfosTask.h"
 #include "slice/device/tasks/ClearChangedTask.h"
@@ -18,6 +10,14 @@
 #include "slice/device/tasks/StartManagingTask.h"
 #include "slice/device/tasks/StopManagingTask.h"
 #include "slice/device/tasks/WakeUpTask.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Connection.h>
+#include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "slice/device/MontaroStateBits.h"
+#include <nuvcore/Clock.h>
+#include <nuvservice/slice/device/MontaroStateBits.h>
 
 #include <QThread>
 

@@ -1,10 +1,10 @@
 #include "slice/device/DevicesSliceObserver.h"
 
-#include "Log.h"
-#include "slice/SliceNames.h"
-#include "slice/devices/event/DevicesEvent.h"
-#include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 namespace slice::device {
 

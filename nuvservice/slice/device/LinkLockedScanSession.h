@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/ScanSession.h"
+#include <nuvara/print/ScanSession.h>
 
 #include <memory>
 #include <mutex>

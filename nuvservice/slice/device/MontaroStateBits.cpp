@@ -1,4 +1,4 @@
-#include "slice/device/MontaroStateBits.h"
+#include <nuvservice/slice/device/MontaroStateBits.h>
 
 #include "slice/device/DeviceStatus.h"
 

@@ -1,9 +1,9 @@
 #include "slice/device/PrintSliceObserver.h"
 
-#include "print/Global.h"
-#include "print/IJobEvent.h"
-#include "slice/SliceNames.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <QMetaType>
 

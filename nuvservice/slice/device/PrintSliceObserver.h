@@ -1,6 +1,6 @@
 #pragma once
 
-#include "type/UnexpectedEventEnum.h"
+#include <nuvcore/type/UnexpectedEventEnum.h>
 
 #include "slice/device/SliceObserver.h"
 

@@ -1,8 +1,8 @@
 #include "slice/device/SliceObserver.h"
 
-#include "IObjectManager.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
 
 #include <Poco/Any.h>
 

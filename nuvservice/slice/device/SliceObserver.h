@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slice/SliceMethodType.h"
+#include <nuvcore/slice/SliceMethodType.h>
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "slice/device/StatusReader.h"
 
-#include "c/nuvara_rc.h"
-#include "com/MtarHwStatus.h"
-#include "com/NuvHwStatus.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/MtarHwStatus.h>
+#include <nuvara/com/NuvHwStatus.h>
 
 #include <cstring>
 

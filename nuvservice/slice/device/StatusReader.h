@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/Connection.h"
-#include "slice/device/MontaroStateBits.h"
+#include <nuvara/com/Connection.h>
+#include <nuvservice/slice/device/MontaroStateBits.h>
 
 namespace nuvara {
 class NuvHwStatus;

@@ -1,11 +1,11 @@
-#include "slice/devices/DevicesDetector.h"
+#include <nuvservice/slice/devices/DevicesDetector.h>
 
-#include "Clock.h"
-#include "Log.h"
-#include "com/Device.h"
 #include "slice/ErrorCode.h"
 #include "slice/devices/DevicesFinder.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvara/com/Device.h>
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <Poco/Format.h>
 

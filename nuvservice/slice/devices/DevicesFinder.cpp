@@ -1,6 +1,6 @@
 #include "slice/devices/DevicesFinder.h"
 
-#include "com/DeviceFinder.h"
+#include <nuvara/com/DeviceFinder.h>
 
 namespace slice::devices {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slice/devices/IDevicesFinder.h"
+#include <nuvservice/slice/devices/IDevicesFinder.h>
 
 namespace slice::devices {
 

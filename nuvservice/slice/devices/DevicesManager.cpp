@@ -1,17 +1,17 @@
 #include "slice/devices/DevicesManager.h"
 
-#include "Clock.h"
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "interslice/com/helper/SliceCalls.h"
 #include "slice/ErrorCode.h"
-#include "slice/devices/DevicesDetector.h"
-#include "slice/devices/IDevicesFinder.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
+#include <nuvservice/slice/devices/DevicesDetector.h>
+#include <nuvservice/slice/devices/IDevicesFinder.h>
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IItemManagingEvent.h"
-#include "IObservable.h"
-#include "slice/devices/event/DevicesEvent.h"
 #include "slice/devices/list/MapDevicesListManager.h"
+#include <nuvcore/IItemManagingEvent.h>
+#include <nuvcore/IObservable.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <atomic>
 #include <map>

@@ -1,12 +1,12 @@
 #include "slice/devices/DevicesWrapper.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
 #include "slice/devices/DevicesManager.h"
-#include "slice/devices/IDevicesFinder.h"
 #include "slice/devices/event/DevicesNotifier.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvservice/slice/devices/IDevicesFinder.h>
 
 namespace slice::devices {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "IItemManagingEvent.h"
-#include "IObservable.h"
-#include "print/IJobEvent.h"
-#include "type/dictionary/StringObjectPtrDictionaryIterator.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IItemManagingEvent.h>
+#include <nuvcore/IObservable.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/type/dictionary/StringObjectPtrDictionaryIterator.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <string>
 

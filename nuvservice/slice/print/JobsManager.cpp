@@ -1,19 +1,19 @@
 #include "slice/print/JobsManager.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "print/Global.h"
-#include "print/JobEvent.h"
 #include "slice/ErrorCode.h"
-#include "slice/IOutSliceEntryPoint.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/job/JobSupervisorFactory.h"
 #include "slice/print/list/JobItemManager.h"
 #include "slice/print/list/JobMapListManager.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/DeviceDataManagerFactory.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
 
 #include <Poco/Any.h>
 #include <Poco/Thread.h>

@@ -1,12 +1,12 @@
 #include "slice/print/PrintWrapper.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
 #include "slice/print/JobsManager.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/event/JobNotifier.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 namespace slice::print {
 

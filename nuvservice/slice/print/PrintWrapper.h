@@ -1,7 +1,7 @@
 #pragma once
 
 #include "slice/print/IPrintWrapper.h"
-#include "slice/print/job/JobParts.h"
+#include <nuvservice/slice/print/job/JobParts.h>
 
 #include <map>
 #include <string>

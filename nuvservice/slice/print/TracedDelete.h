@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemTrace.h"
+#include <nuvcore/MemTrace.h>
 
 namespace slice::print {
 

@@ -1,4 +1,4 @@
-#include "slice/reporting/CallsInProgress.h"
+#include <nuvservice/slice/reporting/CallsInProgress.h>
 
 namespace slice::reporting {
 

@@ -1,14 +1,14 @@
 #include "slice/reporting/ReportingManager.h"
 
-#include "Log.h"
-#include "PathManager.h"
 #include "TRMXService.h"
-#include "bundle/LifeLine.h"
-#include "print/Global.h"
-#include "print/IJobEvent.h"
-#include "reporting/Messages.h"
 #include "slice/ErrorCode.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/reporting/Messages.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <Poco/AutoPtr.h>
 #include <Poco/Exception.h>

@@ -1,7 +1,7 @@
 #include "slice/resource/AbstractStorageManager.h"
 
-#include "nuvcore/bundle/Bundle.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/bundle/Bundle.h>
 
 namespace slice::resource {
 

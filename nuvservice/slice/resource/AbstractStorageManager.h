@@ -2,7 +2,7 @@
 
 #include "slice/resource/IStorageManager.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstdint>
 #include <map>

@@ -1,13 +1,13 @@
 #include "slice/resource/DevicesObserver.h"
 
-#include "IObjectManager.h"
 #include "slice/ErrorCode.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/SliceMethodType.h"
-#include "slice/SliceNames.h"
-#include "slice/devices/event/DevicesEvent.h"
 #include "slice/resource/SliceLogLine.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/slice/SliceMethodType.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <Poco/Any.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IItemManagingEvent.h"
-#include "thread/ThreadManager.h"
+#include <nuvcore/IItemManagingEvent.h>
+#include <nuvcore/thread/ThreadManager.h>
 
 #include <Poco/Mutex.h>
 

@@ -1,8 +1,8 @@
 #include "slice/resource/PermanentStorageManager.h"
 
-#include "bundle/Allocator.h"
-#include "nuvcore/bundle/Bundle.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/Bundle.h>
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "slice/resource/PrintQueues.h"
 
-#include "com/cups/CupsLib.h"
+#include <nuvara/com/cups/CupsLib.h>
 
 namespace slice::resource {
 

@@ -1,9 +1,9 @@
 #include "slice/resource/ResourceManager.h"
 
-#include "nuvcore/bundle/Bundle.h"
 #include "slice/ErrorCode.h"
 #include "slice/resource/IStorageManager.h"
 #include "slice/resource/ResourceParameters.h"
+#include <nuvcore/bundle/Bundle.h>
 
 #include <Poco/UUIDGenerator.h>
 

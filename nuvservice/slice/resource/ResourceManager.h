@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Log.h"
 #include "slice/resource/PrintQueues.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Message.h>
 #include <Poco/ThreadPool.h>

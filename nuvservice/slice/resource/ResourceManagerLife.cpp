@@ -1,15 +1,15 @@
 // The resource manager's life: initialisation, its two timers and destruction.
 #include "slice/resource/ResourceManager.h"
 
-#include "Clock.h"
-#include "IObjectManager.h"
-#include "PathManager.h"
-#include "interslice/com/helper/SliceCalls.h"
 #include "slice/ErrorCode.h"
 #include "slice/resource/IStorageManager.h"
 #include "slice/resource/ResourceParameters.h"
 #include "slice/resource/StorageManagerFactory.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Clock.h>
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <Poco/Exception.h>
 

@@ -1,6 +1,6 @@
 #include "slice/resource/ResourceParameters.h"
 
-#include "bundle/LifeLine.h"
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <typeinfo>
 

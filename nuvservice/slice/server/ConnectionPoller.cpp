@@ -1,4 +1,4 @@
-#include "slice/server/ConnectionPoller.h"
+#include <nuvservice/slice/server/ConnectionPoller.h>
 
 #include <cerrno>
 #include <sys/epoll.h>

@@ -1,4 +1,4 @@
-#include "slice/server/ConnectionTracker.h"
+#include <nuvservice/slice/server/ConnectionTracker.h>
 
 #include <Poco/Exception.h>
 

@@ -1,8 +1,8 @@
-#include "slice/server/JsonRequestSupervisors.h"
+#include <nuvservice/slice/server/JsonRequestSupervisors.h>
 
 #include "slice/server/request/JsonRequestHandlers.h"
-#include "slice/server/request/JsonRequestSupervisor.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
 namespace sliceServer {
 

@@ -1,11 +1,11 @@
 #include "slice/server/RequestConnection.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/Allocator.h"
-#include "slice/server/ConnectionTracker.h"
-#include "slice/server/ServerParameters.h"
 #include "slice/server/SocketIo.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvservice/slice/server/ConnectionTracker.h>
+#include <nuvservice/slice/server/ServerParameters.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Timespan.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/request/IRequestSupervisor.h"
-#include "slice/server/request/RequestPeer.h"
+#include <nuvservice/slice/server/request/IRequestSupervisor.h>
+#include <nuvservice/slice/server/request/RequestPeer.h>
 
 #include <Poco/Net/StreamSocket.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "slice/server/ConnectionTracker.h"
-#include "slice/server/RequestSupervisorSource.h"
-#include "slice/server/ServerParameters.h"
+#include <nuvservice/slice/server/ConnectionTracker.h>
+#include <nuvservice/slice/server/RequestSupervisorSource.h>
+#include <nuvservice/slice/server/ServerParameters.h>
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "slice/server/ServerManager.h"
+#include <nuvservice/slice/server/ServerManager.h>
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "PathManager.h"
-#include "bundle/LifeLine.h"
 #include "slice/server/ServerFactory.h"
 #include "slice/server/SocketServer.h"
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Path.h>

@@ -1,4 +1,4 @@
-#include "slice/server/ServerParameters.h"
+#include <nuvservice/slice/server/ServerParameters.h>
 
 #include <Poco/NumberParser.h>
 

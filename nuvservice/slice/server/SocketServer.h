@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/IServer.h"
 #include "slice/server/ServerContext.h"
+#include <nuvservice/slice/server/IServer.h>
 
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/Net/TCPServer.h>

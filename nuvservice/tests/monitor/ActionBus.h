@@ -9,15 +9,15 @@
 #include "EmulatorDeviceSlice.h"
 #include "MonitorBus.h"
 
-#include "TestSliceEntryPoint.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
 #include "nuvemu/PrinterProfile.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
-#include "print/Global.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/print/Global.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/TestRoot.h>

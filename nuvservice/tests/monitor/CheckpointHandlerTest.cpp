@@ -6,8 +6,8 @@
 #include "MonitorDrivers.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvtest/ManualClock.h"
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
 #include <gtest/gtest.h>
 

@@ -6,23 +6,23 @@
 // without the status block, as the connection reads it). A Montaro printer's status
 // map holds the states the service reads from its status block.
 
-#include "ForwardingSlice.h"
-#include "slice/SliceDevice_Info_BaseObject.h"
-#include "slice/SliceDevice_SettingsRules_BaseObject.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Mcl_BaseObject.h"
-#include "slice/SlicesDevices_Mcl_ClaimObject.h"
-#include "slice/SlicesDevices_Mcl_OpenObject.h"
-#include "slice/SlicesDevices_Mcl_SendObject.h"
-#include "slice/SlicesDevices_Opt_BaseObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
-#include "slice/SlicesDevices_Status_BaseObject.h"
 #include "slice/device/DeviceStatus.h"
-#include "slice/device/MontaroStateBits.h"
-#include "type/dictionary/IGenericKeyValueList.h"
+#include <nuvcore/slice/SliceDevice_Info_BaseObject.h>
+#include <nuvcore/slice/SliceDevice_SettingsRules_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_ClaimObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_OpenObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
+#include <nuvcore/slice/SlicesDevices_Opt_BaseObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_BaseObject.h>
+#include <nuvcore/type/dictionary/IGenericKeyValueList.h>
+#include <nuvservice/slice/device/MontaroStateBits.h>
+#include <nuvtest/ForwardingSlice.h>
 
-#include "IObjectManager.h"
 #include "nuvemu/Printer.h"
+#include <nuvcore/IObjectManager.h>
 
 #include <cstring>
 #include <functional>

@@ -2,8 +2,8 @@
 // and their session client ids, the send, and the interrupt timer.
 
 #include "MonitorDrivers.h"
-#include "bundle/Allocator.h"
 #include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
+#include <nuvcore/bundle/Allocator.h>
 
 #include <gtest/gtest.h>
 

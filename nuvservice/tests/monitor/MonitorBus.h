@@ -3,17 +3,17 @@
 // A recording stand-in for the Device and Resource slices on the real bus:
 // it keeps what the monitor code sends and stores, and answers as told.
 
-#include "ForwardingSlice.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Mcl_SendObject.h"
-#include "slice/SlicesDevices_Opt_BaseObject.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/IGenericKeyValueList.h"
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
+#include <nuvcore/slice/SlicesDevices_Opt_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/IGenericKeyValueList.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvtest/ForwardingSlice.h>
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "processor/JobBundles.h"
 #include "workflow/RecordingFaces.h"
 
-#include "processor/JobProcessorFactory.h"
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamSetCardSideActionHandler.h"
-#include "slice/device/MontaroStateBits.h"
+#include <nuvservice/slice/device/MontaroStateBits.h>
 
 #include <gtest/gtest.h>
 

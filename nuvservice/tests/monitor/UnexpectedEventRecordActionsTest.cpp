@@ -5,13 +5,13 @@
 
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceUnexpectedEventAutoRecoverableActionHandler.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceUnexpectedEventPeriodActionHandler.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/util/Utils.h"
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
-#include "SystemPaths.h"
-#include "com/Brand.h"
 #include "nuvemu/Emulator.h"
-#include "settings/FileKeyValueBuffer.h"
+#include <nuvara/com/Brand.h>
+#include <nuvara/settings/FileKeyValueBuffer.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/SuiteCupsd.h>

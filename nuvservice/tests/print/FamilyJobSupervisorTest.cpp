@@ -3,9 +3,9 @@
 
 #include "PrintBus.h"
 
-#include "com/Device.h"
 #include "slice/print/job/JobSupervisorFactory.h"
 #include "slice/print/job/model/nuvara/NuvaraJobSupervisor.h"
+#include <nuvara/com/Device.h>
 
 #include <nuvtest/TestRoot.h>
 

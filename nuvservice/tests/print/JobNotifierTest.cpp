@@ -2,9 +2,9 @@
 
 #include "PrintBus.h"
 
-#include "print/JobEvent.h"
 #include "slice/print/PrintWrapper.h"
 #include "slice/print/event/JobNotifier.h"
+#include <nuvcore/print/JobEvent.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

@@ -5,19 +5,19 @@
 // observer slice that keeps the job events it gets, and recording language
 // monitors and processors for the jobs (one journal for all of them).
 
-#include "FamilyDevicesSlice.h"
-#include "JobJournal.h"
-#include "RecordingJobProcessor.h"
-#include "RecordingLanguageMonitor.h"
-#include "TestResourceStore.h"
-#include "interslice/com/ComManager.h"
-#include "interslice/com/object/MapObjectManager.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "print/IJobEvent.h"
-#include "slice/PrintSliceEntryPoint.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "transversal/TransversalObjectProvider.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/transversal/TransversalObjectProvider.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/ComManager.h>
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
+#include <nuvservice/slice/PrintSliceEntryPoint.h>
+#include <nuvtest/FamilyDevicesSlice.h>
+#include <nuvtest/JobJournal.h>
+#include <nuvtest/RecordingJobProcessor.h>
+#include <nuvtest/RecordingLanguageMonitor.h>
+#include <nuvtest/TestResourceStore.h>
 
 #include <Poco/Any.h>
 

@@ -5,7 +5,7 @@
 #include "DeviceSliceFixture.h"
 #include "PrintBus.h"
 
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <nuvtest/Poll.h>
 

@@ -4,8 +4,8 @@
 
 #include "PrintBus.h"
 
-#include "Base64Utils.h"
-#include "slice/SliceMethodType.h"
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/slice/SliceMethodType.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>

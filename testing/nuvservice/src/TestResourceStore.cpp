@@ -1,10 +1,10 @@
-#include "TestResourceStore.h"
+#include <nuvtest/TestResourceStore.h>
 
-#include "IObjectManager.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <set>
 

@@ -1,16 +1,16 @@
-#include "TestSliceEntryPoint.h"
+#include <nuvtest/TestSliceEntryPoint.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "SystemPaths.h"
-#include "interslice/com/IComProxy.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "slice/SlicesResource_BaseObject.h"
-#include "slice/SlicesResource_WriteObject.h"
-#include "slice/devices/event/DevicesEvent.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/dictionary/StringStringDictionary.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/slice/SlicesResource_BaseObject.h>
+#include <nuvcore/slice/SlicesResource_WriteObject.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
+#include <nuvservice/interslice/com/IComProxy.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <nuvtest/ServiceStandIn.h>
 

@@ -1,14 +1,14 @@
-#include "ServiceEntry.h"
-#include "TestSliceEntryPoint.h"
-#include "slice/DeviceSliceEntryPoint.h"
-#include "slice/DevicesSliceEntryPoint.h"
-#include "slice/PrintSliceEntryPoint.h"
-#include "slice/ReportingSliceEntryPoint.h"
-#include "slice/ResourceSliceEntryPoint.h"
-#include "slice/ServerSliceEntryPoint.h"
-#include "slice/SliceEntryPointFactory.h"
-#include "slice/server/JsonRequestSupervisors.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
+#include <nuvservice/ServiceEntry.h>
+#include <nuvservice/slice/DeviceSliceEntryPoint.h>
+#include <nuvservice/slice/DevicesSliceEntryPoint.h>
+#include <nuvservice/slice/PrintSliceEntryPoint.h>
+#include <nuvservice/slice/ReportingSliceEntryPoint.h>
+#include <nuvservice/slice/ResourceSliceEntryPoint.h>
+#include <nuvservice/slice/ServerSliceEntryPoint.h>
+#include <nuvservice/slice/SliceEntryPointFactory.h>
+#include <nuvservice/slice/server/JsonRequestSupervisors.h>
+#include <nuvtest/TestSliceEntryPoint.h>
 
 #include <QMetaObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "nuvtest/FakeAdminRunner.h"
 
-#include "com/platform/ChildProcess.h"
+#include <nuvara/com/platform/ChildProcess.h>
 
 namespace nuvtest {
 

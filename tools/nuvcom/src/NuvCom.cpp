@@ -2,12 +2,12 @@
 
 #include "StatusFlagNames.h"
 
-#include "c/file.h"
-#include "com/NuvFirmware.h"
-#include "com/cups/CupsLib.h"
-#include "utils/FileUtils.h"
+#include <nuvara/c/file.h>
+#include <nuvara/com/NuvFirmware.h>
+#include <nuvara/com/cups/CupsLib.h>
+#include <nuvara/utils/FileUtils.h>
 
-#include "Clock.h"
+#include <nuvcore/Clock.h>
 
 #include <chrono>
 #include <cstdint>

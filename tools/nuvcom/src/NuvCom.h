@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara.h"
+#include <nuvara/c/nuvara.h>
 
 #include <string>
 

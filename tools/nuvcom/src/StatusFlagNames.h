@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara_flags.h"
+#include <nuvara/c/nuvara_flags.h>
 
 namespace nuvcom {
 

@@ -1,6 +1,6 @@
 // The function interface's whole-file helpers that nuvcom carries.
 
-#include "c/file.h"
+#include <nuvara/c/file.h>
 
 #include "nuvtest/Files.h"
 #include "nuvtest/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "BufferBundleWrapper.h"
 
-#include "bundle/BufferBundleEncoder.h"
+#include <nuvprn/bundle/BufferBundleEncoder.h>
 
 using nuvprn::bundle::Bundle;
 using Type = nuvprn::bundle::BufferBundleEncoder::DeclarationType;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bundle/Bundle.h"
-#include "processor/IJobProcessor.h"
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include <vector>
 

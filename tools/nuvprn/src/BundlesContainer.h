@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/Bundle.h"
+#include <nuvprn/bundle/Bundle.h>
 
 #include <vector>
 

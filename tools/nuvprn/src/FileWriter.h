@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writer/IWriter.h"
+#include <nuvprn/writer/IWriter.h>
 
 #include <string>
 

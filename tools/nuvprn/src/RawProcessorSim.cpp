@@ -5,14 +5,14 @@
 #include "FileWriter.h"
 #include "Util.h"
 
-#include "PrnDecoding.h"
-#include "alloc/Allocator.h"
-#include "bundle/BufferBundleEncoder.h"
-#include "decoder/RawDecoder.h"
-#include "decoder/RawDecoderFactory.h"
-#include "input/AbstractCR80BmpParser.h"
-#include "processor/JobProcessorFactory.h"
-#include "util/bmp/BmpReader.h"
+#include <nuvcore/util/bmp/BmpReader.h>
+#include <nuvprn/PrnDecoding.h>
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/bundle/BufferBundleEncoder.h>
+#include <nuvprn/decoder/RawDecoder.h>
+#include <nuvprn/decoder/RawDecoderFactory.h>
+#include <nuvprn/input/AbstractCR80BmpParser.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 #include <sys/stat.h>
 

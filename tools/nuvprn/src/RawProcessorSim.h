@@ -1,7 +1,7 @@
 #pragma once
 
-#include "processor/IJobProcessor.h"
-#include "processor/PrinterFamily.h"
+#include <nuvprn/processor/IJobProcessor.h>
+#include <nuvprn/processor/PrinterFamily.h>
 
 #include <memory>
 #include <string>

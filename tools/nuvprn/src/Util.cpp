@@ -1,6 +1,6 @@
 #include "Util.h"
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <cstring>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "Parameters.h"
 #include "RawProcessorSim.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdio>
 #include <memory>

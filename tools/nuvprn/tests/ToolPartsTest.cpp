@@ -10,7 +10,7 @@
 #include "Parameters.h"
 #include "Util.h"
 
-#include "alloc/Allocator.h"
+#include <nuvprn/alloc/Allocator.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>

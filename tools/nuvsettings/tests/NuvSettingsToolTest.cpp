@@ -2,7 +2,7 @@
 // what the printer (the emulator) and the printer's configuration folder (in
 // a private NUVARA_ROOT, with its CUPS queue on a private cupsd) end up with.
 
-#include "c/nuvara.h"
+#include <nuvara/c/nuvara.h>
 
 #include "nuvemu/Emulator.h"
 #include "nuvtest/Files.h"

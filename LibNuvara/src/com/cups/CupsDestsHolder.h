@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/cups/CupsLib.h"
+#include <nuvara/com/cups/CupsLib.h>
 
 namespace nuvara {
 

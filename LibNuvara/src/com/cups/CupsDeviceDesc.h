@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/DeviceDesc.h"
+#include <nuvara/com/DeviceDesc.h>
 
 namespace nuvara {
 

@@ -4,7 +4,7 @@
 #include "com/cups/CupsDeviceDesc.h"
 #include "com/cups/CupsUtils.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

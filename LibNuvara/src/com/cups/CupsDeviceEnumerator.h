@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/DeviceEnumerator.h"
+#include <nuvara/com/DeviceEnumerator.h>
 
 namespace nuvara {
 

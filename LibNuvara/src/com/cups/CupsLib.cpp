@@ -1,6 +1,6 @@
-#include "com/cups/CupsLib.h"
+#include <nuvara/com/cups/CupsLib.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Exception.h>
 

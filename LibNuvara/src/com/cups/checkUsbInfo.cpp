@@ -1,8 +1,8 @@
 #include "com/cups/checkUsbInfo.h"
 
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/String.h>
 

@@ -1,7 +1,7 @@
 #include "com/info/Cache.h"
 
-#include "settings/FileKeyValueBuffer.h"
-#include "settings/NuvaraKeyValueBuffer.h"
+#include <nuvara/settings/FileKeyValueBuffer.h>
+#include <nuvara/settings/NuvaraKeyValueBuffer.h>
 
 #include <cctype>
 #include <climits>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "com/Brand.h"
-#include "com/info/CleaningInfo.h"
-#include "com/info/ColorRibbonInfo.h"
-#include "com/info/PrinterInfo.h"
-#include "com/info/RetransferFilmInfo.h"
+#include <nuvara/com/Brand.h>
+#include <nuvara/com/info/CleaningInfo.h>
+#include <nuvara/com/info/ColorRibbonInfo.h>
+#include <nuvara/com/info/PrinterInfo.h>
+#include <nuvara/com/info/RetransferFilmInfo.h>
 
 #include <string>
 

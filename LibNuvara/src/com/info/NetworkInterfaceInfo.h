@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara_info.h"
+#include <nuvara/c/nuvara_info.h>
 
 #include <string>
 

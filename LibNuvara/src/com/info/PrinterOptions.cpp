@@ -1,7 +1,7 @@
 #include "com/info/PrinterOptions.h"
 
-#include "com/HardwareStatus.h"
-#include "com/info/PrinterInfo.h"
+#include <nuvara/com/HardwareStatus.h>
+#include <nuvara/com/info/PrinterInfo.h>
 
 namespace nuvara {
 

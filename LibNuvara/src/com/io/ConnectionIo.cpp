@@ -1,12 +1,12 @@
-#include "com/io/ConnectionIo.h"
+#include <nuvara/com/io/ConnectionIo.h>
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
 #include "utils/RandomUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <chrono>
 #include <thread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 // A log line of a channel operation: "<operation>: _uri=<uri>: " then the
 // text. For members of the channels, where _uri is the channel's URI.

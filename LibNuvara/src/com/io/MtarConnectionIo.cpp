@@ -1,10 +1,10 @@
-#include "com/io/MtarConnectionIo.h"
+#include <nuvara/com/io/MtarConnectionIo.h>
 
-#include "c/nuvara_rc.h"
-#include "com/io/MtarIpConnectionIo.h"
 #include "com/usb/MtarUsbConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/io/MtarIpConnectionIo.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

@@ -1,14 +1,14 @@
-#include "com/io/MtarIpConnectionIo.h"
+#include <nuvara/com/io/MtarIpConnectionIo.h>
 
 #include "Utils.h"
 
-#include "c/nuvara_rc.h"
-#include "com/MtarConnection.h"
 #include "com/io/ReceiveUntil.h"
 #include "utils/IpUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/MtarConnection.h>
+#include <nuvara/utils/Timeout.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Exception.h>
 #include <Poco/URI.h>

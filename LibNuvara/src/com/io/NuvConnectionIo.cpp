@@ -1,12 +1,12 @@
-#include "com/io/NuvConnectionIo.h"
+#include <nuvara/com/io/NuvConnectionIo.h>
 
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/io/NuvIpConnectionIo.h"
-#include "com/io/NuvModelConnectionIo.h"
 #include "com/usb/NuvUsbConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
+#include <nuvara/com/io/NuvModelConnectionIo.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Exception.h>
 #include <Poco/URI.h>

@@ -1,13 +1,13 @@
 // Framing, writing and reading of the text command protocol.
 
 #include "com/io/CardDataMask.h"
-#include "com/io/NuvConnectionIo.h"
 #include "com/io/StepTime.h"
+#include <nuvara/com/io/NuvConnectionIo.h>
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
 #include "com/SessionLocker.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
 #include "com/io/IoLog.h"
 

@@ -2,12 +2,12 @@
 // reserves the printer, "Psid;0;<seconds>" gives it back, and the printer shows
 // the session that holds it in every status block.
 
-#include "com/io/NuvConnectionIo.h"
+#include <nuvara/com/io/NuvConnectionIo.h>
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
 #include "com/cups/CupsUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
 #include "com/io/IoLog.h"
 

@@ -1,11 +1,11 @@
 // The status cache of the text-protocol channel: every reply carries the
 // printer's status block after its text.
 
-#include "com/io/NuvConnectionIo.h"
+#include <nuvara/com/io/NuvConnectionIo.h>
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvDeviceState.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvDeviceState.h>
+#include <nuvcore/Clock.h>
 
 #include "com/io/IoLog.h"
 

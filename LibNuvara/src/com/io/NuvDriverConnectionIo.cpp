@@ -1,12 +1,12 @@
 #include "com/io/NuvDriverConnectionIo.h"
 
-#include "c/nuvara_rc.h"
-#include "com/NuvService.h"
-#include "com/io/NuvIpConnectionIo.h"
 #include "com/io/NuvSrvConnectionIo.h"
 #include "com/usb/NuvUsbConnectionIo.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara {
 

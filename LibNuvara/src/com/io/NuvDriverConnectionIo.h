@@ -1,8 +1,8 @@
 #pragma once
 
-#include "c/nuvara_types.h"
-#include "com/Device.h"
-#include "com/io/NuvConnectionIo.h"
+#include <nuvara/c/nuvara_types.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/io/NuvConnectionIo.h>
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "com/io/NuvIpConnectionIo.h"
+#include <nuvara/com/io/NuvIpConnectionIo.h>
 
-#include "c/nuvara_rc.h"
 #include "utils/IpUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/Timeout.h>
 
 #include "com/io/IoLog.h"
 #include "com/io/ReceiveUntil.h"

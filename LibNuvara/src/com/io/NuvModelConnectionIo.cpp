@@ -1,6 +1,6 @@
-#include "com/io/NuvModelConnectionIo.h"
+#include <nuvara/com/io/NuvModelConnectionIo.h>
 
-#include "com/Device.h"
+#include <nuvara/com/Device.h>
 
 namespace nuvara {
 

@@ -1,15 +1,15 @@
 #include "com/io/NuvSrvConnectionIo.h"
 
-#include "Base64Utils.h"
-#include "StringUtils.h"
 #include "Utils.h"
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
-#include "com/NuvService.h"
 #include "com/io/IoLog.h"
 #include "com/io/NuvSrvConnectionIoPrivate.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvService.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/StringUtils.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Any.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/io/NuvConnectionIo.h"
+#include <nuvara/com/io/NuvConnectionIo.h>
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/Device.h"
-#include "com/NuvService.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/com/NuvService.h>
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "utils/IpUtils.h"
-#include "utils/Timeout.h"
+#include <nuvara/utils/Timeout.h>
 
 #include <cerrno>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/Timeout.h"
+#include <nuvara/utils/Timeout.h>
 
 namespace nuvara {
 

@@ -1,9 +1,9 @@
-#include "com/platform/AdminRunner.h"
+#include <nuvara/com/platform/AdminRunner.h>
 
-#include "com/platform/ChildProcess.h"
 #include "com/platform/SystemAdminRunner.h"
+#include <nuvara/com/platform/ChildProcess.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvara::platform {
 

@@ -1,4 +1,4 @@
-#include "com/platform/ChildProcess.h"
+#include <nuvara/com/platform/ChildProcess.h>
 
 #include "Utils.h"
 

@@ -2,10 +2,10 @@
 
 #include "Utils.h"
 
-#include "com/platform/ChildProcess.h"
+#include <nuvara/com/platform/ChildProcess.h>
 
-#include "Log.h"
-#include "SystemPaths.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <fcntl.h>
 #include <signal.h>

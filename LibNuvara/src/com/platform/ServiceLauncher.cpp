@@ -1,4 +1,4 @@
-#include "com/platform/ServiceLauncher.h"
+#include <nuvara/com/platform/ServiceLauncher.h>
 
 #include "com/platform/ProcessServiceLauncher.h"
 #include "com/platform/SystemdServiceLauncher.h"

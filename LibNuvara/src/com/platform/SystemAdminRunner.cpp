@@ -1,6 +1,6 @@
 #include "com/platform/SystemAdminRunner.h"
 
-#include "StringUtils.h"
+#include <nuvcore/StringUtils.h>
 
 #include <sys/stat.h>
 #include <unistd.h>

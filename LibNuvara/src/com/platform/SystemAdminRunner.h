@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/platform/AdminRunner.h"
+#include <nuvara/com/platform/AdminRunner.h>
 
 #include <string>
 

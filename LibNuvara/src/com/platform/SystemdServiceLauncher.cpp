@@ -1,10 +1,10 @@
 #include "com/platform/SystemdServiceLauncher.h"
 
-#include "com/platform/ChildProcess.h"
 #include "com/platform/ProcessServiceLauncher.h"
+#include <nuvara/com/platform/ChildProcess.h>
 
-#include "Log.h"
-#include "SystemPaths.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <sys/stat.h>
 

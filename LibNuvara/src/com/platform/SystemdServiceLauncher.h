@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/platform/AdminRunner.h"
-#include "com/platform/ServiceLauncher.h"
+#include <nuvara/com/platform/AdminRunner.h>
+#include <nuvara/com/platform/ServiceLauncher.h>
 
 #include <string>
 

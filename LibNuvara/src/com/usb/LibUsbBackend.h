@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/usb/UsbBackend.h"
+#include <nuvara/com/usb/UsbBackend.h>
 
 namespace nuvara {
 

@@ -1,13 +1,13 @@
 #include "com/usb/LibUsbContext.h"
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
 #include "com/cups/checkUsbInfo.h"
 #include "com/usb/UsbContextRegistry.h"
 #include "com/usb/UsbLocation.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <chrono>

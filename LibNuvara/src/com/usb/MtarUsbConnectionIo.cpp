@@ -2,7 +2,7 @@
 
 #include "com/usb/MtarUsbConnectionIoPrivate.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <cstddef>

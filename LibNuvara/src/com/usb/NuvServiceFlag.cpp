@@ -1,4 +1,4 @@
-#include "com/usb/NuvServiceFlag.h"
+#include <nuvara/com/usb/NuvServiceFlag.h>
 
 static_assert(sizeof(bool) == 1, "the flag is one byte");
 

@@ -1,12 +1,12 @@
 #include "com/usb/NuvUsbConnectionIo.h"
 
-#include "Clock.h"
-#include "com/Device.h"
 #include "com/io/IoLog.h"
 #include "com/io/StepTime.h"
 #include "com/usb/NuvUsbConnectionIoPrivate.h"
 #include "com/usb/UsbTiming.h"
-#include "utils/Timeout.h"
+#include <nuvara/com/Device.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
 #include <thread>
 

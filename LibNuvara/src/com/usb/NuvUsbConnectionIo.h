@@ -1,8 +1,8 @@
 #pragma once
 
-#include "com/io/NuvConnectionIo.h"
-#include "com/usb/UsbBackend.h"
-#include "com/usb/UsbPrintingSystem.h"
+#include <nuvara/com/io/NuvConnectionIo.h>
+#include <nuvara/com/usb/UsbBackend.h>
+#include <nuvara/com/usb/UsbPrintingSystem.h>
 
 #include <cstddef>
 #include <memory>

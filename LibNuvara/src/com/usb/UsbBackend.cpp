@@ -1,4 +1,4 @@
-#include "com/usb/UsbBackend.h"
+#include <nuvara/com/usb/UsbBackend.h>
 
 #include "com/usb/LibUsbBackend.h"
 

@@ -1,16 +1,16 @@
 #include "com/usb/UsbConnection.h"
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
-#include "com/Device.h"
 #include "com/io/StepTime.h"
 #include "com/usb/LibUsbContext.h"
-#include "com/usb/NuvServiceFlag.h"
 #include "com/usb/UsbConnectionPrivate.h"
 #include "com/usb/UsbTiming.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/Device.h>
+#include <nuvara/com/usb/NuvServiceFlag.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <climits>
 #include <thread>

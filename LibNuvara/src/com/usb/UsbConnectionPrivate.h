@@ -1,8 +1,8 @@
 #pragma once
 
-#include "com/NuvService.h"
-#include "com/usb/UsbBackend.h"
-#include "com/usb/UsbPrintingSystem.h"
+#include <nuvara/com/NuvService.h>
+#include <nuvara/com/usb/UsbBackend.h>
+#include <nuvara/com/usb/UsbPrintingSystem.h>
 
 #include <memory>
 #include <string>

@@ -5,15 +5,15 @@
 
 #include "com/usb/UsbConnection.h"
 
-#include "Clock.h"
-#include "c/nuvara_rc.h"
-#include "com/NuvResource.h"
 #include "com/io/StepTime.h"
 #include "com/usb/UsbConnectionPrivate.h"
 #include "com/usb/UsbTiming.h"
-#include "utils/Timeout.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/NuvResource.h>
+#include <nuvara/utils/Timeout.h>
+#include <nuvcore/Clock.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 #include <climits>

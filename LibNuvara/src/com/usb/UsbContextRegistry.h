@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/usb/UsbBackend.h"
-#include "com/usb/UsbPrintingSystem.h"
+#include <nuvara/com/usb/UsbBackend.h>
+#include <nuvara/com/usb/UsbPrintingSystem.h>
 
 #include <cstddef>
 #include <map>

@@ -1,4 +1,4 @@
-#include "com/usb/UsbPrintingSystem.h"
+#include <nuvara/com/usb/UsbPrintingSystem.h>
 
 #include "com/cups/CupsUtils.h"
 

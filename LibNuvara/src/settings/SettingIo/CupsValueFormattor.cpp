@@ -1,7 +1,7 @@
 #include "settings/SettingIo/CupsValueFormattor.h"
 
-#include "settings/Setting.h"
 #include "settings/SettingIo/SettingNameTables.h"
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

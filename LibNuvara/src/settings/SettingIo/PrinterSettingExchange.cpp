@@ -1,8 +1,8 @@
 #include "settings/SettingIo/PrinterSettingExchange.h"
 
 #include "com/ErrorManagementLocker.h"
-#include "com/NuvConnection.h"
 #include "com/SessionLocker.h"
+#include <nuvara/com/NuvConnection.h>
 
 namespace nuvara {
 

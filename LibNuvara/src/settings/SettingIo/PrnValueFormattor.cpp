@@ -1,7 +1,7 @@
 #include "settings/SettingIo/PrnValueFormattor.h"
 
-#include "settings/Setting.h"
 #include "settings/SettingIo/PrnCommand.h"
+#include <nuvara/settings/Setting.h>
 
 #include <Poco/Format.h>
 

@@ -1,6 +1,6 @@
-#include "settings/SettingIo/SettingIo.h"
+#include <nuvara/settings/SettingIo/SettingIo.h>
 
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

@@ -1,4 +1,4 @@
-#include "settings/SettingIo/SettingReader.h"
+#include <nuvara/settings/SettingIo/SettingReader.h>
 
 namespace nuvara {
 

@@ -1,4 +1,4 @@
-#include "settings/SettingIo/SettingWriter.h"
+#include <nuvara/settings/SettingIo/SettingWriter.h>
 
 namespace nuvara {
 

@@ -1,8 +1,8 @@
 #include "settings/SettingIo/SoloFileFormattor.h"
 
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
-#include "Base64Utils.h"
+#include <nuvcore/Base64Utils.h>
 
 namespace nuvara {
 

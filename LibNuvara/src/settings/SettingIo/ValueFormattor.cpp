@@ -1,10 +1,10 @@
 #include "settings/SettingIo/ValueFormattor.h"
 
-#include "settings/Setting.h"
 #include "settings/SettingIo/CupsValueFormattor.h"
 #include "settings/SettingIo/DrvValueFormattor.h"
 #include "settings/SettingIo/PrnValueFormattor.h"
 #include "settings/SettingIo/SoloFileFormattor.h"
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "c/nuvara_settings.h"
+#include <nuvara/c/nuvara_settings.h>
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "utils/ribbons/Ribbon.h"
+#include <nuvara/utils/ribbons/Ribbon.h>
 
 namespace nuvara {
 

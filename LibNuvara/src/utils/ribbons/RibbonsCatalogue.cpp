@@ -1,4 +1,4 @@
-#include "utils/ribbons/Ribbons.h"
+#include <nuvara/utils/ribbons/Ribbons.h>
 
 namespace nuvara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
 #include <list>
 

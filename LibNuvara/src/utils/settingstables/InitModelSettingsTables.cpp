@@ -1,6 +1,6 @@
 #include "utils/settingstables/SettingsTables.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <mutex>
 #include <utility>

@@ -35,9 +35,9 @@
 // A builder that names a key without a global definition throws from the
 // first ByModel call, which a test then reports.
 
-#include "settings/AllSettings.h"
 #include "settings/OverlayDefaults.h"
-#include "settings/Setting.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

@@ -1,9 +1,9 @@
-#include "nuvcore/bundle/BufferBundleEncoder.h"
+#include <nuvcore/bundle/BufferBundleEncoder.h>
 
-#include "Log.h"
-#include "bundle/Allocator.h"
-#include "bundle/BundleRecord.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/BundleRecord.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <cstddef>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/Bundle.h>
 
-#include "bundle/Allocator.h"
-#include "bundle/BundleRecord.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/BundleRecord.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <cstring>
 #include <typeinfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "type/dictionary/IGenericKVContainer.h"
+#include <nuvcore/type/dictionary/IGenericKVContainer.h>
 
 namespace nuvcore::type::dictionary {
 

@@ -1,7 +1,7 @@
-#include "type/dictionary/GenericKeyValueList.h"
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
 
-#include "MemTrace.h"
-#include "type/dictionary/MapGenericKVContainerListIterator.h"
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/type/dictionary/MapGenericKVContainerListIterator.h>
 
 #include <new>
 

@@ -1,11 +1,11 @@
-#include "type/dictionary/IsAnyKVItemMatcher.h"
+#include <nuvcore/type/dictionary/IsAnyKVItemMatcher.h>
 
-#include "IListIterator.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "type/dictionary/IGenericKVContainer.h"
 #include "type/dictionary/IKVContainer.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
+#include <nuvcore/IListIterator.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/type/dictionary/IGenericKVContainer.h>
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
 
 namespace nuvcore::type::dictionary {
 

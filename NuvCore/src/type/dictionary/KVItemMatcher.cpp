@@ -1,12 +1,12 @@
-#include "type/dictionary/KVItemMatcher.h"
+#include <nuvcore/type/dictionary/KVItemMatcher.h>
 
-#include "IListIterator.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "type/dictionary/IGenericKVContainer.h"
 #include "type/dictionary/IKVContainer.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
-#include "type/dictionary/StringStringPair.h"
+#include <nuvcore/IListIterator.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/type/dictionary/IGenericKVContainer.h>
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
+#include <nuvcore/type/dictionary/StringStringPair.h>
 
 namespace nuvcore::type::dictionary {
 

@@ -1,8 +1,8 @@
-#include "type/dictionary/MapGenericKVContainerListIterator.h"
+#include <nuvcore/type/dictionary/MapGenericKVContainerListIterator.h>
 
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "type/dictionary/GenericKVContainerManager.h"
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 namespace nuvcore::type::dictionary {
 

@@ -1,7 +1,7 @@
-#include "type/dictionary/MultiItemMatcher.h"
+#include <nuvcore/type/dictionary/MultiItemMatcher.h>
 
-#include "MclStreamSessionModeType.h"
-#include "type/DeviceComSessionState.h"
+#include <nuvcore/MclStreamSessionModeType.h>
+#include <nuvcore/type/DeviceComSessionState.h>
 
 #include <algorithm>
 #include <vector>

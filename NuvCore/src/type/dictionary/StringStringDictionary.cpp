@@ -1,6 +1,6 @@
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
-#include "type/dictionary/StringStringDictionaryIterator.h"
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
 
 namespace nuvcore::type::dictionary {
 

@@ -1,7 +1,7 @@
-#include "type/dictionary/StringStringDictionaryIterator.h"
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
 
-#include "Log.h"
-#include "MemTrace.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
 
 #include <cstdint>
 

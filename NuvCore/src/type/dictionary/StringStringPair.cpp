@@ -1,4 +1,4 @@
-#include "type/dictionary/StringStringPair.h"
+#include <nuvcore/type/dictionary/StringStringPair.h>
 
 namespace nuvcore::type::dictionary {
 

@@ -1,6 +1,6 @@
-#include "util/bmp/BmpReader.h"
+#include <nuvcore/util/bmp/BmpReader.h>
 
-#include "bundle/Allocator.h"
+#include <nuvcore/bundle/Allocator.h>
 
 #include <cstring>
 #include <sys/stat.h>

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "alloc/Allocator.h"
 #include "graphic/gammatable/GammaArray.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor::gammatable {
 

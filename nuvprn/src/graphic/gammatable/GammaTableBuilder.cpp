@@ -1,7 +1,7 @@
 #include "graphic/gammatable/GammaTableBuilder.h"
 
 #include "gprocessor/GdiOptionKeys.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::gprocessor::gammatable {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphic/gammatable/GammaTable.h"
-#include "option/IGDataOptions.h"
+#include <nuvprn/option/IGDataOptions.h>
 
 namespace nuvprn::processor::raw::gprocessor::gammatable {
 

@@ -1,7 +1,7 @@
 #include "graphic/pixel/ColorPixel.h"
 
 #include "gprocessor/RgbToGrayConverter.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::graphic::pixel {
 

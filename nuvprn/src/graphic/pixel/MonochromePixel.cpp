@@ -1,7 +1,7 @@
 #include "graphic/pixel/MonochromePixel.h"
 
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::graphic::pixel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "graphic/pixel/IPixel.h"
+#include <nuvprn/datamanager/Data.h>
 
 namespace nuvprn::processor::raw::graphic::pixel {
 

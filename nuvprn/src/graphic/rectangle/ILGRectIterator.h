@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamanager/Data.h"
-#include "rectangle/GRect.h"
+#include <nuvprn/datamanager/Data.h>
+#include <nuvprn/rectangle/GRect.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

@@ -1,7 +1,7 @@
 #include "graphic/rectangle/StdLGRectIterator.h"
 
 #include "graphic/OrientationTransform.h"
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

@@ -2,7 +2,7 @@
 
 #include "graphic/pixel/PixelLevels.h"
 #include "graphic/rectangle/ILGRectIterator.h"
-#include "rectangle/StdLGRect.h"
+#include <nuvprn/rectangle/StdLGRect.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

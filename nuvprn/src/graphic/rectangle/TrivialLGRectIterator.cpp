@@ -1,6 +1,6 @@
 #include "graphic/rectangle/TrivialLGRectIterator.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamanager/Data.h"
+#include <nuvprn/datamanager/Data.h>
 
 namespace nuvprn::processor::raw::graphic::resizer {
 

@@ -1,7 +1,7 @@
 #include "option/converter/OptionsConverterData.h"
 
-#include "input/ResourceReaders.h"
-#include "log/InternalLog.h"
+#include <nuvprn/input/ResourceReaders.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cctype>
 #include <climits>

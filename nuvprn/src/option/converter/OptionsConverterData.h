@@ -1,11 +1,11 @@
 #pragma once
 
 #include "option/IExternalInterSettingsReader.h"
-#include "option/JobOptions.h"
 #include "option/converter/ICommandLocations.h"
 #include "option/converter/IMontaroCommands.h"
 #include "option/converter/ITextRectangles.h"
-#include "processor/PrinterFamily.h"
+#include <nuvprn/option/JobOptions.h>
+#include <nuvprn/processor/PrinterFamily.h>
 
 #include <cups/raster.h>
 

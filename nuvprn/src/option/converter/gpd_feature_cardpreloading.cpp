@@ -1,7 +1,7 @@
 #include "option/converter/gpd_feature_cardpreloading.h"
 
-#include "log/InternalLog.h"
 #include "option/converter/OptionsConverterData.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "option/converter/gpd_feature_igblacksub.h"
 
-#include "log/InternalLog.h"
 #include "option/converter/OptionsConverterData.h"
 #include "utils/Utils.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "option/converter/gpd_feature_passthrough.h"
 
 #include "input/PassthroughOptionsParser.h"
-#include "log/InternalLog.h"
 #include "option/converter/OptionsConverterData.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 

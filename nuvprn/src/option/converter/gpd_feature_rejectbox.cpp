@@ -1,8 +1,8 @@
 #include "option/converter/gpd_feature_rejectbox.h"
 
-#include "log/InternalLog.h"
 #include "option/converter/OptionsConverterData.h"
 #include "option/converter/gpd_feature_outputtray.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <optional>
 

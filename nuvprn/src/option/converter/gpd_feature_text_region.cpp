@@ -1,7 +1,7 @@
 #include "option/converter/gpd_feature_text_region.h"
 
-#include "log/InternalLog.h"
 #include "option/converter/OptionsConverterData.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cctype>
 #include <cstring>

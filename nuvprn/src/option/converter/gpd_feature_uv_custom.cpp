@@ -1,7 +1,7 @@
 #include "option/converter/gpd_feature_uv_custom.h"
 
-#include "log/InternalLog.h"
 #include "option/converter/OptionsConverterData.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::option::converter {
 

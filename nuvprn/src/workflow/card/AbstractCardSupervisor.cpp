@@ -1,11 +1,11 @@
 #include "workflow/card/AbstractCardSupervisor.h"
 
-#include "alloc/Allocator.h"
 #include "graphic/MediaDefinition.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "output/BufferedOutputWriter.h"
 #include "workflow/SinkRetry.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <climits>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "input/ResourceReaders.h"
 #include "output/ExternalBufferAggregator.h"
-#include "output/IOutputWriter.h"
 #include "rectangle/StdLGRectManager.h"
 #include "utils/Utils.h"
-#include "workflow/card/FaceSupervisorBuilder.h"
 #include "workflow/card/ICardSupervisor.h"
+#include <nuvprn/input/ResourceReaders.h>
+#include <nuvprn/output/IOutputWriter.h>
+#include <nuvprn/workflow/card/FaceSupervisorBuilder.h>
 
 #include <map>
 #include <vector>

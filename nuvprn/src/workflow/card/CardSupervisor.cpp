@@ -1,6 +1,6 @@
 #include "workflow/card/CardSupervisor.h"
 
-#include "log/InternalLog.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdio>
 #include <cstring>

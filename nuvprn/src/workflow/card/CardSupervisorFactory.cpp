@@ -1,9 +1,9 @@
 #include "workflow/card/CardSupervisorFactory.h"
 
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "workflow/card/CardSupervisor.h"
 #include "workflow/card/MtarCardSupervisor.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::workflow::card {
 

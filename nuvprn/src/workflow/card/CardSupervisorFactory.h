@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workflow/card/FaceSupervisorBuilder.h"
 #include "workflow/card/ICardSupervisor.h"
+#include <nuvprn/workflow/card/FaceSupervisorBuilder.h>
 
 namespace nuvprn::processor::raw::input {
 class ResourceReaders;

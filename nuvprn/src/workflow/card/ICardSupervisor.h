@@ -1,7 +1,7 @@
 #pragma once
 
-#include "option/JobOptions.h"
-#include "writer/IWriter.h"
+#include <nuvprn/option/JobOptions.h>
+#include <nuvprn/writer/IWriter.h>
 
 namespace nuvprn::processor::raw::graphic::rectangle {
 class GRect;

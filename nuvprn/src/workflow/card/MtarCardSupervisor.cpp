@@ -1,8 +1,8 @@
 #include "workflow/card/MtarCardSupervisor.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "montaro/MtarCommand.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstring>
 

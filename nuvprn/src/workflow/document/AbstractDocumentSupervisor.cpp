@@ -1,11 +1,11 @@
 #include "workflow/document/AbstractDocumentSupervisor.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "log/PrnLog.h"
 #include "workflow/SinkRetry.h"
 #include "workflow/card/CardSupervisorFactory.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "graphic/MediaDefinition.h"
-#include "input/ResourceReaders.h"
 #include "output/ExternalBufferAggregator.h"
 #include "rectangle/StdLGRectManager.h"
-#include "workflow/card/FaceSupervisorBuilder.h"
 #include "workflow/card/ICardSupervisor.h"
-#include "workflow/document/IDocumentSupervisor.h"
+#include <nuvprn/input/ResourceReaders.h>
+#include <nuvprn/workflow/card/FaceSupervisorBuilder.h>
+#include <nuvprn/workflow/document/IDocumentSupervisor.h>
 
 namespace nuvprn::processor::raw::workflow::document {
 

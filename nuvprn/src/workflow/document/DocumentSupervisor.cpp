@@ -1,7 +1,7 @@
 #include "workflow/document/DocumentSupervisor.h"
 
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
+#include <nuvprn/log/InternalLog.h>
 
 #include <ctime>
 

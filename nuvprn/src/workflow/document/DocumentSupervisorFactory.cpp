@@ -1,8 +1,8 @@
 #include "workflow/document/DocumentSupervisorFactory.h"
 
-#include "log/InternalLog.h"
 #include "workflow/document/DocumentSupervisor.h"
 #include "workflow/document/MtarDocumentSupervisor.h"
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::workflow::document {
 

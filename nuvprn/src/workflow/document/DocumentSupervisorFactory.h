@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workflow/card/FaceSupervisorBuilder.h"
-#include "workflow/document/IDocumentSupervisor.h"
+#include <nuvprn/workflow/card/FaceSupervisorBuilder.h>
+#include <nuvprn/workflow/document/IDocumentSupervisor.h>
 
 namespace nuvprn::processor::raw::input {
 class ResourceReaders;

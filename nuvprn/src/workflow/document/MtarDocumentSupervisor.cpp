@@ -1,7 +1,7 @@
 #include "workflow/document/MtarDocumentSupervisor.h"
 
-#include "alloc/Allocator.h"
-#include "log/InternalLog.h"
+#include <nuvprn/alloc/Allocator.h>
+#include <nuvprn/log/InternalLog.h>
 
 namespace nuvprn::processor::raw::workflow::document {
 

@@ -5,13 +5,13 @@
 #include "goperation/StandardRasterOperation.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/rectangle/StdLGRectIterator.h"
-#include "input/IResourceReader.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "log/PrnLog.h"
 #include "output/IGDataOutputBuilder.h"
-#include "output/IOutputWriter.h"
 #include "workflow/MonoDeviceSupervisor.h"
+#include <nuvprn/input/IResourceReader.h>
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/output/IOutputWriter.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datamanager/Data.h"
 #include "goperation/IGRasterOperation.h"
 #include "graphic/pixel/PixelLevels.h"
-#include "option/NuvGdiOptions.h"
-#include "workflow/face/IFaceSupervisor.h"
+#include <nuvprn/datamanager/Data.h>
+#include <nuvprn/option/NuvGdiOptions.h>
+#include <nuvprn/workflow/face/IFaceSupervisor.h>
 
 #include <functional>
 #include <initializer_list>

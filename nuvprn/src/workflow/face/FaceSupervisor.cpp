@@ -5,13 +5,13 @@
 #include "graphic/ColorProfileProcessor.h"
 #include "graphic/MediaDefinition.h"
 #include "graphic/Projections.h"
-#include "input/IResourceReader.h"
 #include "invariant/GDInvariantProcessorFactory.h"
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "output/IGDataOutputBuilder.h"
-#include "output/IOutputWriter.h"
 #include "workflow/MonoDeviceSupervisor.h"
+#include <nuvprn/input/IResourceReader.h>
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/output/IOutputWriter.h>
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "log/InternalLog.h"
 #include "log/LifeLine.h"
 #include "workflow/face/FaceSupervisor.h"
-#include "workflow/face/IFaceSupervisor.h"
 #include "workflow/face/MtarFaceSupervisor.h"
+#include <nuvprn/log/InternalLog.h>
+#include <nuvprn/workflow/face/IFaceSupervisor.h>
 
 namespace nuvprn::processor::raw::workflow::face {
 

@@ -1,15 +1,15 @@
-#include "interslice/com/helper/SliceCalls.h"
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "com/NuvHwStatus.h"
-#include "nuvcore/bundle/Bundle.h"
 #include "slice/ErrorCode.h"
-#include "slice/SliceNames.h"
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
-#include "type/DeviceDataManagerFactory.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/type/DeviceDataManagerFactory.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 namespace interslice::com::helper {
 

@@ -1,8 +1,8 @@
-#include "interslice/com/object/AbstractObjectManager.h"
+#include <nuvservice/interslice/com/object/AbstractObjectManager.h>
 
-#include "slice/SlicesDevices_Mcl_AnswerFromSendObject.h"
-#include "slice/SlicesDevices_Status_AnswerFromGetObject.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/slice/SlicesDevices_Mcl_AnswerFromSendObject.h>
+#include <nuvcore/slice/SlicesDevices_Status_AnswerFromGetObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "interslice/com/object/MapObjectManager.h"
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
 #include "slice/ErrorCode.h"
 

@@ -1,7 +1,7 @@
 #include "interslice/com/object/ObjectManagerFactory.h"
 
-#include "interslice/com/object/MapObjectManager.h"
 #include "interslice/com/object/TrivialObjectManager.h"
+#include <nuvservice/interslice/com/object/MapObjectManager.h>
 
 namespace interslice::com::object {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interslice/com/object/AbstractObjectManager.h"
+#include <nuvservice/interslice/com/object/AbstractObjectManager.h>
 
 #include <Poco/Mutex.h>
 

@@ -1,11 +1,11 @@
 #include "nuvprint/print/util/Utils.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "com/cups/CupsLib.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "print/Global.h"
 #include "slice/ErrorCode.h"
+#include <nuvara/com/cups/CupsLib.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/print/Global.h>
 
 #include <memory>
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "c/nuvara_settings.h"
-#include "interslice/com/helper/SliceCalls.h"
+#include <nuvara/c/nuvara_settings.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
 #include "slice/device/tasks/DeviceTask.h"
 
-#include "slice/device/DeviceManager.h"
 #include "slice/device/DeviceThread.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
-#include "com/NuvHwStatus.h"
+#include <nuvara/com/NuvHwStatus.h>
 
 namespace slice::device {
 

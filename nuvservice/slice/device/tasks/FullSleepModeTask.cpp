@@ -1,7 +1,7 @@
 #include "slice/device/tasks/FullSleepModeTask.h"
 
-#include "com/NuvHwStatus.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 namespace slice::device {
 

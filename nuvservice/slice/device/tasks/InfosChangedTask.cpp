@@ -1,8 +1,8 @@
 #include "slice/device/tasks/InfosChangedTask.h"
 
-#include "com/NuvHwStatus.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 namespace slice::device {
 

@@ -1,13 +1,13 @@
 #include "slice/device/tasks/RibbonChangedTask.h"
 
-#include "Base64Utils.h"
-#include "Log.h"
-#include "SystemPaths.h"
-#include "com/NuvHwStatus.h"
-#include "settings/Setting.h"
-#include "settings/SettingsManager.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include "slice/device/tasks/StartManagingTask.h"
 
-#include "Log.h"
-#include "com/NuvHwStatus.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvcore/Log.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
-#include "slice/devices/event/DevicesEvent.h"
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
-#include "MemTrace.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 namespace slice::devices {
 

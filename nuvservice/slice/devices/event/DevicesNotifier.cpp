@@ -1,11 +1,11 @@
 #include "slice/devices/event/DevicesNotifier.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
 
 #include <Poco/Any.h>
 

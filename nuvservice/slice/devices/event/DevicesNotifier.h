@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IObservable.h"
-#include "slice/devices/event/DevicesEvent.h"
+#include <nuvcore/IObservable.h>
+#include <nuvservice/slice/devices/event/DevicesEvent.h>
 
 #include <atomic>
 #include <mutex>

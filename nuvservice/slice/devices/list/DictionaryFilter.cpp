@@ -1,10 +1,10 @@
 #include "slice/devices/list/DictionaryFilter.h"
 
-#include "type/dictionary/IsAnyKVItemMatcher.h"
-#include "type/dictionary/KVItemMatcherFactory.h"
-#include "type/dictionary/MultiItemMatcherFactory.h"
-#include "type/dictionary/StringStringDictionaryIterator.h"
-#include "type/dictionary/StringStringPair.h"
+#include <nuvcore/type/dictionary/IsAnyKVItemMatcher.h>
+#include <nuvcore/type/dictionary/KVItemMatcherFactory.h>
+#include <nuvcore/type/dictionary/MultiItemMatcherFactory.h>
+#include <nuvcore/type/dictionary/StringStringDictionaryIterator.h>
+#include <nuvcore/type/dictionary/StringStringPair.h>
 
 namespace slice::devices::list {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IItemMatcher.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IItemMatcher.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <Poco/Any.h>
 

@@ -1,9 +1,9 @@
 #include "slice/devices/list/MapDevicesListManager.h"
 
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 namespace slice::devices {
 

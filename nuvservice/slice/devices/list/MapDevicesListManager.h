@@ -1,6 +1,6 @@
 #pragma once
 
-#include "type/dictionary/StringObjectPtrDictionaryIterator.h"
+#include <nuvcore/type/dictionary/StringObjectPtrDictionaryIterator.h>
 
 #include <Poco/Mutex.h>
 

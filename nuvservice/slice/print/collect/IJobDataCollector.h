@@ -1,9 +1,9 @@
 #pragma once
 
-#include "nuvprint/print/job/unexpected/IUnexpectedEventCollector.h"
-#include "type/ActionEventTypeEnum.h"
-#include "type/UnexpectedEventEnum.h"
-#include "type/print/EventType.h"
+#include <nuvcore/type/ActionEventTypeEnum.h>
+#include <nuvcore/type/UnexpectedEventEnum.h>
+#include <nuvcore/type/print/EventType.h>
+#include <nuvservice/nuvprint/print/job/unexpected/IUnexpectedEventCollector.h>
 
 #include <QObject>
 

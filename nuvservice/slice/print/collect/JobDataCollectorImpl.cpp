@@ -3,10 +3,10 @@
 #include "TRMXService.h"
 #include "TelemetryManager.h"
 
-#include "Log.h"
-#include "bundle/Bundle.h"
-#include "bundle/LifeLine.h"
-#include "print/Global.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/print/Global.h>
+#include <nuvprn/bundle/Bundle.h>
 
 #include <QDateTime>
 #include <QThread>

@@ -2,7 +2,7 @@
 
 #include "slice/print/collect/IJobDataCollector.h"
 
-#include "Clock.h"
+#include <nuvcore/Clock.h>
 
 #include <QJsonObject>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "slice/print/collect/JobDataCollectorImpl.h"
 
-#include "bundle/Bundle.h"
+#include <nuvprn/bundle/Bundle.h>
 
 #include <Poco/Message.h>
 

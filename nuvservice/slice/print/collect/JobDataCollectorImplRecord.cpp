@@ -1,13 +1,13 @@
 #include "slice/print/collect/JobDataCollectorImpl.h"
 
-#include "slice/device/DeviceManager.h"
-#include "slice/device/DeviceSliceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
 
-#include "Brand.h"
-#include "bundle/Bundle.h"
-#include "c/nuvara.h"
-#include "com/Device.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvara/c/nuvara.h>
+#include <nuvara/com/Device.h>
+#include <nuvcommon/Brand.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvprn/bundle/Bundle.h>
 
 #include <Poco/Message.h>
 

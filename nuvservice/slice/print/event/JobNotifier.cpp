@@ -1,12 +1,12 @@
 #include "slice/print/event/JobNotifier.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
 
 #include <Poco/Any.h>
 #include <Poco/Thread.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IObservable.h"
-#include "print/IJobEvent.h"
+#include <nuvcore/IObservable.h>
+#include <nuvcore/print/IJobEvent.h>
 
 #include <Poco/Mutex.h>
 

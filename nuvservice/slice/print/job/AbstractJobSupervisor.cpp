@@ -1,16 +1,16 @@
 #include "slice/print/job/AbstractJobSupervisor.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "nuvprint/print/job/monitor/ILanguageMonitor.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
-#include "processor/IJobProcessor.h"
 #include "slice/ErrorCode.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvprn/processor/IJobProcessor.h>
+#include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
 
 #include <Poco/Thread.h>
 

@@ -2,7 +2,7 @@
 
 #include "slice/print/job/IJobSupervisor.h"
 #include "slice/print/job/JobBundleContext.h"
-#include "slice/print/job/JobParts.h"
+#include <nuvservice/slice/print/job/JobParts.h>
 
 #include <Poco/Any.h>
 #include <Poco/Mutex.h>

@@ -3,15 +3,15 @@
 
 #include "slice/print/job/AbstractJobSupervisor.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "bundle/Bundle.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "processor/IJobProcessor.h"
 #include "slice/ErrorCode.h"
-#include "slice/IOutSliceEntryPoint.h"
 #include "slice/print/collect/IJobDataCollector.h"
-#include "util/bmp/BmpReader.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/util/bmp/BmpReader.h>
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/processor/IJobProcessor.h>
 
 #include <Poco/Any.h>
 #include <Poco/Mutex.h>

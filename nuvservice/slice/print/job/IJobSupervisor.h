@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IObservable.h"
-#include "type/ActionEventTypeEnum.h"
-#include "type/UnexpectedEventEnum.h"
+#include <nuvcore/IObservable.h>
+#include <nuvcore/type/ActionEventTypeEnum.h>
+#include <nuvcore/type/UnexpectedEventEnum.h>
 
 #include <string>
 #include <vector>

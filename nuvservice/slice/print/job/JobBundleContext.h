@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nuvcore/bundle/Bundle.h"
+#include <nuvcore/bundle/Bundle.h>
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "slice/print/job/JobSupervisorFactory.h"
 
-#include "MemTrace.h"
-#include "com/DeviceFinder.h"
 #include "nuvprint/print/job/monitor/LanguageMonitorFactory.h"
-#include "processor/JobProcessorFactory.h"
 #include "slice/print/job/model/montaro/MontaroJobSupervisor.h"
 #include "slice/print/job/model/nuvara/NuvaraJobSupervisor.h"
 #include "slice/print/job/model/trivial/TrivialJobSupervisor.h"
+#include <nuvara/com/DeviceFinder.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvprn/processor/JobProcessorFactory.h>
 
 namespace slice::print::job {
 

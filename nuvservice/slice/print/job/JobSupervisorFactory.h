@@ -1,8 +1,8 @@
 #pragma once
 
 #include "slice/print/job/IJobSupervisor.h"
-#include "slice/print/job/JobParts.h"
-#include "type/DeviceTypeEnum.h"
+#include <nuvcore/type/DeviceTypeEnum.h>
+#include <nuvservice/slice/print/job/JobParts.h>
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "type/dictionary/StringObjectPtrDictionaryIterator.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/type/dictionary/StringObjectPtrDictionaryIterator.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "slice/print/list/JobItemManager.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
 #include "slice/print/job/IJobSupervisor.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <Poco/Thread.h>
 

@@ -1,8 +1,8 @@
 #include "slice/print/list/JobMapListManager.h"
 
-#include "MemTrace.h"
 #include "slice/ErrorCode.h"
 #include "slice/print/list/IJobItemManager.h"
+#include <nuvcore/MemTrace.h>
 
 #include <Poco/Thread.h>
 

@@ -1,14 +1,14 @@
-#include "slice/reporting/observer/PrintObserver.h"
+#include <nuvservice/slice/reporting/observer/PrintObserver.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/SliceNames.h"
 #include "slice/reporting/ReportingManager.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
 
 #include <Poco/Any.h>
 #include <Poco/Thread.h>

@@ -1,9 +1,9 @@
 #include "slice/reporting/wrapper/ReportingWrapper.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 namespace slice::reporting::wrapper {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slice/reporting/observer/PrintObserver.h"
+#include <nuvservice/slice/reporting/observer/PrintObserver.h>
 
 #include <map>
 #include <memory>

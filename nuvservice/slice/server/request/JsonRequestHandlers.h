@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slice/server/request/IRequestHandler.h"
+#include <nuvservice/slice/server/request/IRequestHandler.h>
 
 #include <map>
 #include <memory>

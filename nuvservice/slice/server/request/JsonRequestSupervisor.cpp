@@ -1,12 +1,12 @@
-#include "slice/server/request/JsonRequestSupervisor.h"
+#include <nuvservice/slice/server/request/JsonRequestSupervisor.h>
 
 #include "slice/server/request/JsonRequestHandlers.h"
 #include "slice/server/request/JsonRpcReply.h"
 #include "slice/server/request/internal/InternalRequestHandler.h"
 #include "slice/server/request/sdk/SdkRequestHandler.h"
 
-#include "bundle/LifeLine.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
 
 #include <Poco/JSON/Parser.h>
 

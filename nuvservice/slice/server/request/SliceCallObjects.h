@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IObjectManager.h"
+#include <nuvcore/IObjectManager.h>
 
 #include <Poco/Any.h>
 

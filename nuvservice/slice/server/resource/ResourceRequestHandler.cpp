@@ -1,17 +1,17 @@
 // First: the reply codes name NO_DATA, which <netdb.h> defines as a macro.
-#include "bundle/ResourceReply.h"
+#include <nuvcore/bundle/ResourceReply.h>
 
 #include "slice/server/resource/ResourceRequestHandler.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "bundle/Allocator.h"
-#include "bundle/ResourceRequest.h"
-#include "interslice/com/helper/SliceCalls.h"
-#include "nuvcore/bundle/Bundle.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/SliceNames.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/Bundle.h>
+#include <nuvcore/bundle/ResourceRequest.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <memory>
 

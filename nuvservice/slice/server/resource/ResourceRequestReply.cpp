@@ -1,6 +1,6 @@
 #include "slice/server/resource/ResourceRequestReply.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 

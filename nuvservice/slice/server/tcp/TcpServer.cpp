@@ -2,7 +2,7 @@
 
 #include "slice/server/tcp/TcpConnectionSupervisorFactory.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Net/IPAddress.h>
 #include <Poco/Net/SocketAddress.h>

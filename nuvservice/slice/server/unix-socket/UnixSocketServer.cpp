@@ -1,9 +1,9 @@
 #include "slice/server/unix-socket/UnixSocketServer.h"
 
-#include "Log.h"
-#include "SystemPaths.h"
 #include "slice/server/unix-socket/UnixSocketConnectionSupervisorFactory.h"
-#include "utils/FileAclUtils.h"
+#include <nuvara/utils/FileAclUtils.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 
 #include <Poco/Exception.h>
 #include <Poco/File.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/RequestSupervisorSource.h"
-#include "slice/server/request/IRequestSupervisor.h"
+#include <nuvservice/slice/server/RequestSupervisorSource.h>
+#include <nuvservice/slice/server/request/IRequestSupervisor.h>
 
 #include <cstddef>
 #include <memory>

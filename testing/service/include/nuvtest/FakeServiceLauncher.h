@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/platform/ServiceLauncher.h"
+#include <nuvara/com/platform/ServiceLauncher.h>
 
 #include <map>
 #include <mutex>

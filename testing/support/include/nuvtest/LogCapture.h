@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "settings/SettingIo/Readers/CompositeSettingReader.h"
+#include <nuvara/settings/SettingIo/Readers/CompositeSettingReader.h>
 
 namespace nuvara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingIo/SettingReader.h"
+#include <nuvara/settings/SettingIo/SettingReader.h>
 
 namespace nuvara {
 

@@ -1,7 +1,7 @@
 #include "settings/SettingIo/Readers/PrinterSettingReader.h"
 
-#include "settings/Setting.h"
 #include "settings/SettingIo/PrinterSettingExchange.h"
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

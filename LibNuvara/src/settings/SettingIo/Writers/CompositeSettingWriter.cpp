@@ -1,4 +1,4 @@
-#include "settings/SettingIo/Writers/CompositeSettingWriter.h"
+#include <nuvara/settings/SettingIo/Writers/CompositeSettingWriter.h>
 
 namespace nuvara {
 

@@ -1,6 +1,6 @@
 #include "settings/SettingIo/Writers/NoOpSettingWriter.h"
 
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

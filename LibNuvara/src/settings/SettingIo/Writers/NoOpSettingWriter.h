@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingIo/SettingWriter.h"
+#include <nuvara/settings/SettingIo/SettingWriter.h>
 
 namespace nuvara {
 

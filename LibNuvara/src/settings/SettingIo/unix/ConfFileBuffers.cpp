@@ -1,8 +1,8 @@
 #include "settings/SettingIo/unix/ConfFileBuffers.h"
 
-#include "settings/FileKeyValueBuffer.h"
-#include "settings/Setting.h"
-#include "settings/SettingIo/SettingIo.h"
+#include <nuvara/settings/FileKeyValueBuffer.h>
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingIo/SettingIo.h>
 
 namespace nuvara {
 

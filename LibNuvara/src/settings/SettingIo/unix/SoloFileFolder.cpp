@@ -1,9 +1,9 @@
-#include "settings/SettingIo/unix/SoloFileFolder.h"
+#include <nuvara/settings/SettingIo/unix/SoloFileFolder.h>
 
 #include "settings/NuvConfigurationFolder.h"
-#include "settings/Setting.h"
-#include "settings/SettingIo/SettingIo.h"
 #include "settings/SettingIo/ValueFormattor.h"
+#include <nuvara/settings/Setting.h>
+#include <nuvara/settings/SettingIo/SettingIo.h>
 
 namespace nuvara {
 

@@ -1,17 +1,17 @@
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/Allocator.h"
-#include "device/IMclStream.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
 #include "nuvprint/print/util/Utils.h"
 #include "slice/ErrorCode.h"
-#include "slice/SlicesDevices_Mcl_SendObject.h"
-#include "transversal/IProviderTransversalObject.h"
-#include "type/dictionary/GenericKeyValueList.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/device/IMclStream.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
 
 #include <Poco/Event.h>
 #include <Poco/UUIDGenerator.h>

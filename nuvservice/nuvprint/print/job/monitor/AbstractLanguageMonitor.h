@@ -1,11 +1,11 @@
 #pragma once
 
-#include "nuvprint/print/job/monitor/ILanguageMonitor.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointContext.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
 #include "nuvprint/print/job/monitor/parser/ILanguageParser.h"
-#include "type/DeviceComSessionAction.h"
-#include "type/DeviceTypeEnum.h"
+#include <nuvcore/type/DeviceComSessionAction.h>
+#include <nuvcore/type/DeviceTypeEnum.h>
+#include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
 
 #include <Poco/ThreadPool.h>
 #include <Poco/Timer.h>

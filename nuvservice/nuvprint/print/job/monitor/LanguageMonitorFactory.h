@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nuvprint/print/job/monitor/ILanguageMonitor.h"
-#include "type/DeviceTypeEnum.h"
+#include <nuvcore/type/DeviceTypeEnum.h>
+#include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
 
 #include <map>
 #include <string>

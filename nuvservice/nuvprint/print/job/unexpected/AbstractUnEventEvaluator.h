@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nuvprint/print/job/unexpected/IUnexpectedEventEvaluator.h"
+#include <nuvservice/nuvprint/print/job/unexpected/IUnexpectedEventEvaluator.h>
 
 #include <map>
 #include <string>

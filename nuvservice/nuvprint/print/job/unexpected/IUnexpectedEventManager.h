@@ -1,8 +1,8 @@
 #pragma once
 
-#include "nuvprint/print/job/unexpected/IUnexpectedEventCollector.h"
-#include "type/ActionEventTypeEnum.h"
-#include "type/UnexpectedEventEnum.h"
+#include <nuvcore/type/ActionEventTypeEnum.h>
+#include <nuvcore/type/UnexpectedEventEnum.h>
+#include <nuvservice/nuvprint/print/job/unexpected/IUnexpectedEventCollector.h>
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
 
-#include "interslice/com/helper/SliceCalls.h"
-#include "nuvprint/print/job/unexpected/DeviceStatusMap.h"
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
 #include "nuvprint/print/job/unexpected/common/CommonEvaluators.h"
 #include "nuvprint/print/job/unexpected/model/montaro/MontaroEvaluators.h"
 #include "nuvprint/print/job/unexpected/model/nuvara/NuvaraEvaluators.h"
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
+#include <nuvservice/nuvprint/print/job/unexpected/DeviceStatusMap.h>
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nuvprint/print/job/unexpected/IUnexpectedEventEvaluator.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorTypeEnum.h"
+#include <nuvservice/nuvprint/print/job/unexpected/IUnexpectedEventEvaluator.h>
 
 #include <string>
 

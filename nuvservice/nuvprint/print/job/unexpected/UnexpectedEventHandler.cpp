@@ -1,13 +1,13 @@
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
-#include "Clock.h"
 #include "nuvprint/print/job/unexpected/IUnexpectedEventManager.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
-#include "print/Global.h"
-#include "print/JobEvent.h"
-#include "reporting/Messages.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/reporting/Messages.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
 #include <Poco/NumberParser.h>
 

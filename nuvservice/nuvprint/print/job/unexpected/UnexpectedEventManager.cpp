@@ -1,11 +1,11 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 
-#include "Log.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
-#include "print/IJobEvent.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/print/IJobEvent.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
 #include <cstdint>
 

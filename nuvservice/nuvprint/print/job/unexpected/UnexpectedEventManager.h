@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nuvprint/print/job/unexpected/IUnexpectedEventManager.h"
-#include "thread/ReadWritePreferringLock.h"
+#include <nuvcore/thread/ReadWritePreferringLock.h>
 
 #include <map>
 #include <string>

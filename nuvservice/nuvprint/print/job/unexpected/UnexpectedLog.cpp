@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
 
-#include "Log.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <cstdint>
 

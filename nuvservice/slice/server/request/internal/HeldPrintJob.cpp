@@ -2,9 +2,9 @@
 
 #include "slice/server/request/SliceCallObjects.h"
 
-#include "Log.h"
-#include "print/Global.h"
-#include "slice/IOutSliceEntryPoint.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
 
 #include <map>
 

@@ -5,13 +5,13 @@
 #include "slice/server/request/internal/InternalObjectSerializer.h"
 #include "slice/server/tcp/TcpServer.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/LifeLine.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/SliceNames.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
 
 #include <Poco/Exception.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "slice/server/request/IRequestHandler.h"
-#include "slice/server/request/RequestConstants.h"
-#include "slice/server/request/RequestPeer.h"
 #include "slice/server/request/internal/HeldPrintJob.h"
+#include <nuvservice/slice/server/request/IRequestHandler.h>
+#include <nuvservice/slice/server/request/RequestConstants.h>
+#include <nuvservice/slice/server/request/RequestPeer.h>
 
 #include <Poco/JSON/Object.h>
 #include <Poco/SharedPtr.h>

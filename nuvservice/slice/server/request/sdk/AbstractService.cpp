@@ -1,14 +1,14 @@
-#include "slice/server/request/sdk/AbstractService.h"
+#include <nuvservice/slice/server/request/sdk/AbstractService.h>
 
 #include "slice/server/request/JsonRpcReply.h"
-#include "slice/server/request/RequestConstants.h"
 #include "slice/server/request/SliceCallObjects.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "IObjectManager.h"
-#include "interslice/com/IComManager.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/DeviceSliceManager.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/interslice/com/IComManager.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
 
 #include <Poco/Exception.h>
 

@@ -1,6 +1,6 @@
 #include "slice/server/request/sdk/AddOnService.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/Path.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slice/server/request/sdk/AbstractService.h"
+#include <nuvservice/slice/server/request/sdk/AbstractService.h>
 
 #include <mutex>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slice/server/request/RequestPeer.h"
+#include <nuvservice/slice/server/request/RequestPeer.h>
 
 #include <map>
 #include <mutex>

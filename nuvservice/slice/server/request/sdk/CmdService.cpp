@@ -1,13 +1,13 @@
 #include "slice/server/request/sdk/CmdService.h"
 
-#include "slice/server/request/RequestConstants.h"
 #include "slice/server/request/sdk/CmdReservations.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "Base64Utils.h"
-#include "Log.h"
-#include "com/NuvHwStatus.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/ExtendedStatusFlags.h"
+#include <nuvara/com/NuvHwStatus.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/Log.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
 #include <Poco/UUIDGenerator.h>
 

@@ -1,15 +1,15 @@
-#include "slice/server/request/sdk/PrintService.h"
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
-#include "slice/server/request/RequestConstants.h"
 #include "slice/server/request/SliceCallObjects.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "interslice/com/helper/SliceCalls.h"
-#include "slice/IOutSliceEntryPoint.h"
-#include "slice/SliceNames.h"
-#include "slice/device/DeviceManager.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/slice/IOutSliceEntryPoint.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
+#include <nuvservice/slice/device/DeviceManager.h>
 
 #include <Poco/Exception.h>
 

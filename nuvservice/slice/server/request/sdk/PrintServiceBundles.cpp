@@ -2,14 +2,14 @@
 // the options buffer read and written back, and the items' storage in the
 // Resource slice.
 
-#include "slice/server/request/sdk/PrintService.h"
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
-#include "Base64Utils.h"
-#include "bundle/Allocator.h"
-#include "interslice/com/helper/SliceCalls.h"
-#include "nuvcore/bundle/BufferBundleEncoder.h"
-#include "slice/SliceNames.h"
-#include "util/bmp/BmpReader.h"
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/bundle/BufferBundleEncoder.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/util/bmp/BmpReader.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Message.h>

@@ -2,9 +2,9 @@
 // the options, overlays, black and UV panels and colour profiles first, each
 // colour face printed right after its bitmap.
 
-#include "slice/server/request/sdk/PrintService.h"
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
-#include "slice/server/request/RequestConstants.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "slice/server/request/sdk/PrintSessionRecord.h"
+#include <nuvservice/slice/server/request/sdk/PrintSessionRecord.h>
 
 namespace sliceServer {
 

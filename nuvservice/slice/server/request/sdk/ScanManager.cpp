@@ -1,8 +1,8 @@
 #include "slice/server/request/sdk/ScanManager.h"
 
-#include "Log.h"
-#include "print/ScanSession.h"
-#include "slice/device/DeviceManager.h"
+#include <nuvara/print/ScanSession.h>
+#include <nuvcore/Log.h>
+#include <nuvservice/slice/device/DeviceManager.h>
 
 #include <utility>
 

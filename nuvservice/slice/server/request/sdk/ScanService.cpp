@@ -1,12 +1,12 @@
 #include "slice/server/request/sdk/ScanService.h"
 
-#include "slice/server/request/RequestConstants.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "Base64Utils.h"
-#include "Log.h"
-#include "StringUtils.h"
-#include "print/ScanSession.h"
-#include "slice/device/DeviceManager.h"
+#include <nuvara/print/ScanSession.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/StringUtils.h>
+#include <nuvservice/slice/device/DeviceManager.h>
 
 #include <algorithm>
 #include <cctype>

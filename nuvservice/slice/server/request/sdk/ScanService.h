@@ -1,9 +1,9 @@
 #pragma once
 
-#include "slice/server/request/sdk/AbstractService.h"
 #include "slice/server/request/sdk/ScanManager.h"
+#include <nuvservice/slice/server/request/sdk/AbstractService.h>
 
-#include "c/nuvara_scan.h"
+#include <nuvara/c/nuvara_scan.h>
 
 #include <cstddef>
 #include <map>

@@ -1,20 +1,20 @@
 #include "slice/server/request/sdk/SdkRequestHandler.h"
 
-#include "slice/server/request/sdk/AbstractService.h"
 #include "slice/server/request/sdk/AddOnService.h"
 #include "slice/server/request/sdk/CmdService.h"
 #include "slice/server/request/sdk/EchoService.h"
-#include "slice/server/request/sdk/PrintService.h"
 #include "slice/server/request/sdk/ScanService.h"
 #include "slice/server/request/sdk/SettingService.h"
 #include "slice/server/request/sdk/SupervisionService.h"
 #include "slice/server/request/sdk/TrmxService.h"
+#include <nuvservice/slice/server/request/sdk/AbstractService.h>
+#include <nuvservice/slice/server/request/sdk/PrintService.h>
 
 #include "slice/server/request/JsonRpcReply.h"
 
-#include "Log.h"
 #include "TRMXService.h"
-#include "bundle/LifeLine.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/LifeLine.h>
 
 #include <Poco/NumberParser.h>
 #include <Poco/Path.h>

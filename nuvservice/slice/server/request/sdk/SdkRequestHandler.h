@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/request/IRequestHandler.h"
-#include "slice/server/request/RequestPeer.h"
+#include <nuvservice/slice/server/request/IRequestHandler.h>
+#include <nuvservice/slice/server/request/RequestPeer.h>
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "slice/server/request/sdk/SettingService.h"
 
-#include "slice/server/request/RequestConstants.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "slice/device/DeviceManager.h"
+#include <nuvservice/slice/device/DeviceManager.h>
 
 namespace sliceServer {
 

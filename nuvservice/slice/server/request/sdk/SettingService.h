@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/request/sdk/AbstractService.h"
 #include "slice/server/request/sdk/SettingsManager.h"
+#include <nuvservice/slice/server/request/sdk/AbstractService.h>
 
 #include <string>
 

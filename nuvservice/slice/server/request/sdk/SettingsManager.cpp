@@ -1,11 +1,11 @@
 #include "slice/server/request/sdk/SettingsManager.h"
 
-#include "Base64Utils.h"
-#include "Log.h"
-#include "c/nuvara_rc.h"
-#include "c/nuvara_settings.h"
-#include "settings/SettingsDocumentReader.h"
-#include "settings/SettingsManager.h"
+#include <nuvara/c/nuvara_rc.h>
+#include <nuvara/c/nuvara_settings.h>
+#include <nuvara/settings/SettingsDocumentReader.h>
+#include <nuvara/settings/SettingsManager.h>
+#include <nuvcore/Base64Utils.h>
+#include <nuvcore/Log.h>
 
 #include <Poco/AutoPtr.h>
 #include <Poco/DOM/DOMWriter.h>

@@ -1,12 +1,12 @@
 #include "slice/server/request/sdk/SupervisionService.h"
 
-#include "slice/server/request/RequestConstants.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "com/Device.h"
-#include "slice/SliceNames.h"
-#include "slice/device/DeviceManager.h"
-#include "slice/device/DeviceSliceManager.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvara/com/Device.h>
+#include <nuvcore/slice/SliceNames.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
 
 #include <Poco/Exception.h>
 

@@ -1,10 +1,10 @@
 #include "slice/server/request/sdk/TrmxService.h"
 
-#include "slice/server/request/RequestConstants.h"
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
-#include "Log.h"
 #include "TelemetryManager.h"
-#include "slice/SliceNames.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/slice/SliceNames.h>
 
 namespace sliceServer {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "slice/server/request/sdk/AbstractService.h"
+#include <nuvservice/slice/server/request/sdk/AbstractService.h>
 
-#include "slice/SliceMethodType.h"
+#include <nuvcore/slice/SliceMethodType.h>
 
 #include <Poco/Any.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "slice/server/ConnectionTracker.h"
 #include "slice/server/RequestConnection.h"
-#include "slice/server/request/IRequestSupervisor.h"
+#include <nuvservice/slice/server/ConnectionTracker.h>
+#include <nuvservice/slice/server/request/IRequestSupervisor.h>
 
 #include <Poco/Net/TCPServerConnection.h>
 

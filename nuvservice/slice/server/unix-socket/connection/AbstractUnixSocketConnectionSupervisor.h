@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/ConnectionTracker.h"
 #include "slice/server/RequestConnection.h"
+#include <nuvservice/slice/server/ConnectionTracker.h>
 
 #include <Poco/Net/TCPServerConnection.h>
 

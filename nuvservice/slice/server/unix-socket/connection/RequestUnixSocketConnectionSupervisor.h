@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slice/server/request/IRequestSupervisor.h"
 #include "slice/server/unix-socket/connection/AbstractUnixSocketConnectionSupervisor.h"
+#include <nuvservice/slice/server/request/IRequestSupervisor.h>
 
 namespace sliceServer {
 

@@ -1,11 +1,11 @@
 #include "slice/server/unix-socket/connection/ResourceUnixSocketConnectionSupervisor.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
-#include "interslice/com/helper/SliceCalls.h"
 #include "slice/server/SocketIo.h"
 #include "slice/server/resource/ResourceRequestHandler.h"
-#include "transversal/ITransversalObjectProvider.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/transversal/ITransversalObjectProvider.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 #include <Poco/Exception.h>
 #include <Poco/Timespan.h>

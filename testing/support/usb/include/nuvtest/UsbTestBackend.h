@@ -4,8 +4,8 @@
 // printers, answering as libusb answers (its error codes, its string
 // descriptor rules), and a printing system whose queues the test sets.
 
-#include "com/usb/UsbBackend.h"
-#include "com/usb/UsbPrintingSystem.h"
+#include <nuvara/com/usb/UsbBackend.h>
+#include <nuvara/com/usb/UsbPrintingSystem.h>
 
 #include "nuvemu/UsbTestDevice.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingIo/SettingReader.h"
 #include "settings/SettingIo/unix/ConfFileBuffers.h"
+#include <nuvara/settings/SettingIo/SettingReader.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "settings/SettingIo/unix/Readers/CupsSettingReader.h"
 
 #include "com/cups/CupsDestHolder.h"
-#include "settings/Setting.h"
 #include "settings/SettingIo/unix/CupsPpd.h"
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

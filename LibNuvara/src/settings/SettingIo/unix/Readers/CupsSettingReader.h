@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingIo/SettingReader.h"
 #include "settings/SettingIo/ValueFormattor.h"
+#include <nuvara/settings/SettingIo/SettingReader.h>
 
 #include <memory>
 #include <string>

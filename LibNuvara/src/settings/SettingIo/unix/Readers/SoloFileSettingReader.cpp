@@ -1,8 +1,8 @@
 #include "settings/SettingIo/unix/Readers/SoloFileSettingReader.h"
 
-#include "settings/Setting.h"
+#include <nuvara/settings/Setting.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 #include "settings/SettingIo/unix/Writers/ConfFileSettingWriter.h"
 
-#include "settings/NuvaraKeyValueBuffer.h"
-#include "settings/Setting.h"
+#include <nuvara/settings/NuvaraKeyValueBuffer.h>
+#include <nuvara/settings/Setting.h>
 
 namespace nuvara {
 

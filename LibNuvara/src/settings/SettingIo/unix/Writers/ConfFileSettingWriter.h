@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingIo/SettingWriter.h"
 #include "settings/SettingIo/unix/ConfFileBuffers.h"
+#include <nuvara/settings/SettingIo/SettingWriter.h>
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "com/cups/CupsDestHolder.h"
 #include "com/cups/CupsUtils.h"
-#include "settings/Setting.h"
 #include "settings/SettingIo/unix/CupsPpd.h"
+#include <nuvara/settings/Setting.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <unistd.h>
 

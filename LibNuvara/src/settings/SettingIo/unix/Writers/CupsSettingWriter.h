@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingIo/SettingWriter.h"
 #include "settings/SettingIo/ValueFormattor.h"
+#include <nuvara/settings/SettingIo/SettingWriter.h>
 
 #include <memory>
 #include <string>

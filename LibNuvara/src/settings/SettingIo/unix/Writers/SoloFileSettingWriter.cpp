@@ -1,10 +1,10 @@
 #include "settings/SettingIo/unix/Writers/SoloFileSettingWriter.h"
 
 #include "settings/AtomicFileWriter.h"
-#include "settings/ConfigFileAccess.h"
-#include "settings/Setting.h"
+#include <nuvara/settings/ConfigFileAccess.h>
+#include <nuvara/settings/Setting.h>
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <sys/stat.h>
 

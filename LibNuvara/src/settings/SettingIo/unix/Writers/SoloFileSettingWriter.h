@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/SettingIo/SettingWriter.h"
 #include "settings/SettingIo/ValueFormattor.h"
-#include "settings/SettingIo/unix/SoloFileFolder.h"
+#include <nuvara/settings/SettingIo/SettingWriter.h>
+#include <nuvara/settings/SettingIo/unix/SoloFileFolder.h>
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 #include "nuvprint/print/job/monitor/checkpoint/AbstractCheckpointActionHandler.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "device/IMclStream.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/util/Utils.h"
-#include "print/Global.h"
-#include "type/dictionary/GenericKeyValueList.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/device/IMclStream.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <memory>
 

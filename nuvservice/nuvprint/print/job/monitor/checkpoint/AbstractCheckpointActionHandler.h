@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/checkpoint/ICheckpointActionHandler.h"
-#include "type/DeviceTypeEnum.h"
-#include "type/PrintJobCheckpointActionHandleTriggerTypeEnum.h"
+#include <nuvcore/type/DeviceTypeEnum.h>
+#include <nuvcore/type/PrintJobCheckpointActionHandleTriggerTypeEnum.h>
 
 #include <string>
 #include <vector>

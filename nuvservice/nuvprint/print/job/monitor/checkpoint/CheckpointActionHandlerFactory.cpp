@@ -1,7 +1,5 @@
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
 
-#include "IObjectManager.h"
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/ClaimDeviceActionHandler.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceApplyRibbonSettingsRulesActionHandler.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceCancelJobActionHandler.h"
@@ -24,7 +22,9 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/nuvara/NuvaraPrinterResetMechanicalErrorActionHandler.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/nuvara/NuvaraPrinterRetryActionHandler.h"
 #include "nuvprint/print/util/Utils.h"
-#include "transversal/IProviderTransversalObject.h"
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/transversal/IProviderTransversalObject.h>
 
 namespace nuvprint::job::monitor::checkpoint {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/checkpoint/AbstractCheckpointActionHandler.h"
-#include "type/PrintJobCheckpointActionTypeEnum.h"
+#include <nuvcore/type/PrintJobCheckpointActionTypeEnum.h>
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IObservable.h"
-#include "type/DeviceTypeEnum.h"
+#include <nuvcore/IObservable.h>
+#include <nuvcore/type/DeviceTypeEnum.h>
 
 #include <Poco/Any.h>
 

@@ -1,25 +1,25 @@
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
 
-#include "Clock.h"
-#include "IObjectManager.h"
-#include "Log.h"
-#include "MemTrace.h"
-#include "device/IDeviceStatus.h"
-#include "device/IMclStream.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointServices.h"
-#include "nuvprint/print/job/unexpected/DeviceStatusMap.h"
 #include "nuvprint/print/job/unexpected/IUnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorFactory.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
 #include "nuvprint/print/util/Utils.h"
-#include "print/Global.h"
-#include "print/JobEvent.h"
-#include "reporting/Messages.h"
-#include "slice/SlicesDevices_Status_BaseObject.h"
-#include "type/dictionary/GenericKeyValueList.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/IObjectManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/device/IDeviceStatus.h>
+#include <nuvcore/device/IMclStream.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/reporting/Messages.h>
+#include <nuvcore/slice/SlicesDevices_Status_BaseObject.h>
+#include <nuvcore/type/dictionary/GenericKeyValueList.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/nuvprint/print/job/unexpected/DeviceStatusMap.h>
 
 #include <Poco/Event.h>
 

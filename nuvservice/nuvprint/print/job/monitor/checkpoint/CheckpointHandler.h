@@ -3,11 +3,11 @@
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointContext.h"
 #include "nuvprint/print/job/monitor/checkpoint/ICheckpointActionHandler.h"
 #include "nuvprint/print/job/unexpected/UnexpectedEventEvaluatorTypeEnum.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
-#include "type/PrintJobCheckpointActionTypeEnum.h"
-#include "type/PrintJobCheckpointTypeEnum.h"
-#include "type/UnexpectedEventEnum.h"
-#include "type/print/EventType.h"
+#include <nuvcore/type/PrintJobCheckpointActionTypeEnum.h>
+#include <nuvcore/type/PrintJobCheckpointTypeEnum.h>
+#include <nuvcore/type/UnexpectedEventEnum.h>
+#include <nuvcore/type/print/EventType.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
 #include <chrono>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointServices.h"
 
-#include "IObservable.h"
-#include "c/nuvara_settings.h"
-#include "interslice/com/helper/SliceCalls.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointActionHandlerFactory.h"
 #include "nuvprint/print/util/Utils.h"
-#include "print/Global.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvara/c/nuvara_settings.h>
+#include <nuvcore/IObservable.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 namespace nuvprint::job::monitor::checkpoint {
 

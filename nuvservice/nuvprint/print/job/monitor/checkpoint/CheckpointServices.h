@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
-#include "nuvprint/print/job/unexpected/IUnexpectedEventEvaluator.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
+#include <nuvservice/nuvprint/print/job/unexpected/IUnexpectedEventEvaluator.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
 #include <map>
 #include <string>

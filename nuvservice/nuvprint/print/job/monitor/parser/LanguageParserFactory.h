@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/parser/ILanguageParser.h"
-#include "type/DeviceTypeEnum.h"
+#include <nuvcore/type/DeviceTypeEnum.h>
 
 #include <map>
 #include <string>

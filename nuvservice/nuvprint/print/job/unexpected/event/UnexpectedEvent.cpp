@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
 
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
-#include "print/IJobEvent.h"
+#include <nuvcore/print/IJobEvent.h>
 
 namespace nuvprint::job::unexpected::event {
 

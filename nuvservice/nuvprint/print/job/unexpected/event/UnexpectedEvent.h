@@ -1,6 +1,6 @@
 #pragma once
 
-#include "type/UnexpectedEventEnum.h"
+#include <nuvcore/type/UnexpectedEventEnum.h>
 
 namespace nuvcore::print {
 class IJobEvent;

@@ -1,10 +1,10 @@
 #include "slice/print/job/model/nuvara/NuvaraJobSupervisor.h"
 
-#include "Log.h"
-#include "PathManager.h"
-#include "com/Device.h"
-#include "print/Global.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvara/com/Device.h>
+#include <nuvcommon/PathManager.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <algorithm>
 

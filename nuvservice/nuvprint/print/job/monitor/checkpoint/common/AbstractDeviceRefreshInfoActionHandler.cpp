@@ -1,9 +1,9 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/AbstractDeviceRefreshInfoActionHandler.h"
 
-#include "Clock.h"
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/util/Utils.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 

@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/AbstractDeviceUnexpectedEventRecordActionHandler.h"
 
-#include "Log.h"
-#include "interslice/com/helper/SliceCalls.h"
 #include "nuvprint/print/util/Utils.h"
+#include <nuvcore/Log.h>
+#include <nuvservice/interslice/com/helper/SliceCalls.h>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 

@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 
-#include "MemTrace.h"
-#include "device/IDeviceStatus.h"
 #include "nuvprint/print/util/Utils.h"
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/device/IDeviceStatus.h>
 
 #include <Poco/Any.h>
 

@@ -1,10 +1,10 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/ClaimDeviceActionHandler.h"
 
-#include "Clock.h"
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/util/Utils.h"
+#include <nuvcore/Clock.h>
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 

@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceCancelJobActionHandler.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 

@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceUnexpectedEventAutoRecoverableActionHandler.h"
 
-#include "nuvprint/print/job/unexpected/UnexpectedEventHandler.h"
-#include "print/Global.h"
+#include <nuvcore/print/Global.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 

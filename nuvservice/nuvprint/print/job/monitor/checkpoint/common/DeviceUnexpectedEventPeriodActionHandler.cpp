@@ -1,9 +1,9 @@
 #include "nuvprint/print/job/monitor/checkpoint/common/DeviceUnexpectedEventPeriodActionHandler.h"
 
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/util/Utils.h"
-#include "print/Global.h"
+#include <nuvcore/print/Global.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
 #include <cstdlib>
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/checkpoint/common/AbstractDeviceUnexpectedEventRecordActionHandler.h"
-#include "type/UnexpectedEventEnum.h"
+#include <nuvcore/type/UnexpectedEventEnum.h>
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 #include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
 
-#include "IObservable.h"
-#include "Log.h"
-#include "bundle/Allocator.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/parser/model/montaro/MontaroLanguageParser.h"
-#include "print/Global.h"
-#include "print/JobEvent.h"
-#include "reporting/Messages.h"
 #include "slice/ErrorCode.h"
-#include "type/dictionary/StringStringDictionary.h"
+#include <nuvcore/IObservable.h>
+#include <nuvcore/Log.h>
+#include <nuvcore/bundle/Allocator.h>
+#include <nuvcore/print/Global.h>
+#include <nuvcore/print/JobEvent.h>
+#include <nuvcore/reporting/Messages.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 
 #include <memory>
 

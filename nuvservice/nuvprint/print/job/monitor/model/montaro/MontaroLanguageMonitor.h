@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
-#include "type/print/EventType.h"
+#include <nuvcore/type/print/EventType.h>
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/monitor/model/nuvara/NuvaraLanguageMonitor.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::model::nuvara {
 

@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/monitor/model/trivial/TrivialLanguageMonitor.h"
 
-#include "Log.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::model::trivial {
 

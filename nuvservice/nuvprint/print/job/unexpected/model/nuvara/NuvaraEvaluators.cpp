@@ -1,9 +1,9 @@
 #include "nuvprint/print/job/unexpected/model/nuvara/NuvaraEvaluators.h"
 
 #include "nuvprint/print/job/unexpected/EvaluatorChecks.h"
-#include "nuvprint/print/job/unexpected/UnexpectedEventData.h"
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
-#include "print/Global.h"
+#include <nuvcore/print/Global.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
 
-#include "Clock.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Clock.h>
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
 

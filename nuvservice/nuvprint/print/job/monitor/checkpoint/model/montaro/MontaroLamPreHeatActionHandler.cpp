@@ -1,10 +1,10 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamPreHeatActionHandler.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
 

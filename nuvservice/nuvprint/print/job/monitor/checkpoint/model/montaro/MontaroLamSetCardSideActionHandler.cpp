@@ -1,11 +1,11 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamSetCardSideActionHandler.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroLamExchange.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Log.h>
 
 #include <Poco/String.h>
 

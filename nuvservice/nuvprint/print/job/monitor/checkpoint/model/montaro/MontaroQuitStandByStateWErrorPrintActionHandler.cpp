@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/montaro/MontaroQuitStandByStateWErrorPrintActionHandler.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/ActionSteps.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::checkpoint::model::montaro {
 

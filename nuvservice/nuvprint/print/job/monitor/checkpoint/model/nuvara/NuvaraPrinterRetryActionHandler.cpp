@@ -1,7 +1,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/model/nuvara/NuvaraPrinterRetryActionHandler.h"
 
-#include "Log.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
+#include <nuvcore/Log.h>
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "nuvprint/print/job/monitor/parser/model/montaro/MontaroLanguageParser.h"
 
-#include "Log.h"
-#include "MemTrace.h"
-#include "bundle/Allocator.h"
+#include <nuvcore/Log.h>
+#include <nuvcore/MemTrace.h>
+#include <nuvcore/bundle/Allocator.h>
 
 #include <cstring>
 #include <limits>

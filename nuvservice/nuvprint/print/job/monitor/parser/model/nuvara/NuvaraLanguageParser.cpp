@@ -1,6 +1,6 @@
 #include "nuvprint/print/job/monitor/parser/model/nuvara/NuvaraLanguageParser.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 #include <cstring>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "nuvprint/print/job/monitor/parser/model/trivial/TrivialLanguageParser.h"
 
-#include "Log.h"
+#include <nuvcore/Log.h>
 
 namespace nuvprint::job::monitor::parser::model::trivial {
 

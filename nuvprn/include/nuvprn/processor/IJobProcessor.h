@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nuvprn/bundle/Bundle.h>
+#include <nuvprn/writer/IWriter.h>
+
+#include <string>
+
+namespace nuvprn::processor {
+
+// One print job of the processor: fed with the job's bundles (page header,
+// resources, options, then per face a bitmap with its tracks, passthrough
+// data and rectangles), it writes the printer command stream into the writer;
+// destroying it ends the document. The bundles stay the caller's and must
+// live until the processor is destroyed. Every operation answers 0 on
+// success, 1 for a refused argument, 61 for a face that cannot be processed
+// (or the document supervisor's own code). One thread at a time.
+class IJobProcessor
+{
+public:
+    virtual ~IJobProcessor() = default;
+    virtual int initialize(writer::IWriter<unsigned char*>* writer) = 0;
+    virtual int processNewFace() = 0;
+    virtual int setOptions(bundle::Bundle* bundle) = 0;
+    virtual int setDefaultOptions(std::string* text) = 0;
+    virtual int setBitmap(bundle::Bundle* bundle) = 0;
+    virtual int setOverlay(bundle::Bundle* bundle) = 0;
+    virtual int setBlack(bundle::Bundle* bundle) = 0;
+    virtual int setSilver(bundle::Bundle* bundle) = 0;
+    virtual int setUv(bundle::Bundle* bundle) = 0;
+    virtual int addMagneticData(bundle::Bundle* bundle) = 0;
+    virtual int addPassthroughData(bundle::Bundle* bundle) = 0;
+    virtual int addTextRectangle(bundle::Bundle* bundle) = 0;
+    virtual int setPublicDevMode(bundle::Bundle* bundle) = 0;
+    virtual int setColorProfile(bundle::Bundle* bundle) = 0;
+};
+
+} // namespace nuvprn::processor

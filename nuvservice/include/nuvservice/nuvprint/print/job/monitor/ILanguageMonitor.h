@@ -1,0 +1,53 @@
+#pragma once
+
+#include <nuvcore/IObservable.h>
+#include <nuvprn/writer/IWriter.h>
+
+#include <string>
+
+namespace Poco {
+class Event;
+}
+namespace nuvcore::print {
+class IJobEvent;
+}
+namespace nuvcore::slice {
+class IOutSliceEntryPoint;
+}
+namespace nuvcore::type::dictionary {
+class StringStringDictionary;
+}
+namespace nuvprint::job::unexpected {
+class IUnexpectedEventManager;
+}
+
+namespace nuvprint::job::monitor {
+
+// Stands between the print-data processor and the printer: forwards a job's
+// command stream through the Device slice, one session per document, and
+// runs the checkpoint handler at the stream's checkpoints. All calls come
+// from the job's thread; they block while data is sent and while a
+// checkpoint waits for the operator.
+class ILanguageMonitor
+{
+public:
+    virtual ~ILanguageMonitor() = default;
+    // 0 on success, 1 for a missing argument, a failed parser or an open
+    // document. The event and the job notifier may be null; everything is
+    // borrowed and must outlive the monitor.
+    virtual int Initialize(Poco::Event* event, const std::string* deviceName,
+                           nuvcore::type::dictionary::StringStringDictionary* jobDictionary,
+                           nuvcore::slice::IOutSliceEntryPoint* slicePoint,
+                           nuvcore::IObservable<nuvcore::print::IJobEvent*>* jobNotifier,
+                           unexpected::IUnexpectedEventManager* eventManager) = 0;
+    // Opens a document: 0, 1 not initialised, or the start checkpoint's cancel code.
+    virtual int StartDoc() = 0;
+    // Closes the document: 0, or 1 when none is open.
+    virtual int EndDoc() = 0;
+    // The processor's writer; still owned by the monitor.
+    virtual nuvprn::writer::IWriter<unsigned char*>* GetWriterCallblack() = 0;
+    // Takes the next piece of the document's stream (see the families).
+    virtual int Write(unsigned char* data, unsigned int length, unsigned int* written) = 0;
+};
+
+} // namespace nuvprint::job::monitor
