@@ -4,6 +4,7 @@
 
 #include "Log.h"
 #include "print/Global.h"
+#include "slice/ErrorCode.h"
 #include "slice/IOutSliceEntryPoint.h"
 
 #include <map>
@@ -16,7 +17,7 @@ using TextMap = std::map<std::string, std::string>;
 
 // The Print slice's answer for a supervisor that another call is using: the
 // job is still there and its remover may try again.
-constexpr int kSupervisorBusy = 59;
+constexpr int kSupervisorBusy = nuvcore::ErrorCode::kPrintActionInProgress;
 
 template <typename T>
 const T* held(const Poco::Any& any)
