@@ -72,7 +72,7 @@ void HeldPrintJob::drop(nuvcore::IObjectManager* registry, nuvcore::slice::IOutS
     jobId_.clear();
     SliceCallObjects call(registry);
     call.in = new TextMap{{nuvcore::print::Global::_cstIJobDataManagerKeyTRMXJobId, jobId}};
-    int code = 1;
+    int code = nuvcore::ErrorCode::kFailed;
     if (call.registerBoth())
         code = outEntryPoint->Push("PrintSlice", nuvcore::slice::PrintSlice_RemoveJob, call.inId, call.outId);
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
