@@ -1,5 +1,6 @@
 #include <nuvservice/slice/server/ServerManager.h>
 
+#include "slice/ErrorCode.h"
 #include "slice/server/ServerFactory.h"
 #include "slice/server/SocketServer.h"
 #include <nuvcommon/PathManager.h>
@@ -11,6 +12,8 @@
 #include <Poco/Path.h>
 
 namespace sliceServer {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -159,17 +162,17 @@ bool ServerManager::initializeServers()
 int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint)
 {
     if (state_ == 1)
-        return 0;
+        return ErrorCode::kOk;
     outEntryPoint_ = outEntryPoint;
     if (outEntryPoint_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     bool ipcStarted = false;
     bool tcpStarted = false;
     try {
         fillParameters();
         if (!initializeServers()) {
             cleanUp();
-            return 1;
+            return ErrorCode::kFailed;
         }
         if (configText("RequestServer.disablepipeserver", "false") == "false") {
             line(Poco::Message::PRIO_INFORMATION, __LINE__)
@@ -178,7 +181,7 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
                 line(Poco::Message::PRIO_ERROR, __LINE__)
                     << "[ServerManager::Initialize] [Start Request IPC Server] [fail]";
                 cleanUp();
-                return 1;
+                return ErrorCode::kFailed;
             }
             ipcStarted = true;
         }
@@ -203,7 +206,7 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
                 tcpServer_->StopServer();
             }
             cleanUp();
-            return 1;
+            return ErrorCode::kFailed;
         }
     } catch (const Poco::Exception& error) {
         // A socket path or port already in use, a folder that cannot be made:
@@ -211,10 +214,10 @@ int ServerManager::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[ServerManager::Initialize] [exception] [" << error.displayText() << "]";
         cleanUp();
-        return 1;
+        return ErrorCode::kFailed;
     }
     state_ = 1;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void ServerManager::cleanUp()
@@ -267,12 +270,12 @@ void ServerManager::stop(IServer* server)
 
 int ServerManager::getParam(IServer* server, const std::string* key, std::string* value)
 {
-    return state_ == 1 && server != nullptr ? server->GetParam(key, value) : 1;
+    return state_ == 1 && server != nullptr ? server->GetParam(key, value) : ErrorCode::kFailed;
 }
 
 int ServerManager::setParam(IServer* server, const std::string* key, const std::string* value)
 {
-    return state_ == 1 && server != nullptr ? server->SetParam(key, value) : 1;
+    return state_ == 1 && server != nullptr ? server->SetParam(key, value) : ErrorCode::kFailed;
 }
 
 bool ServerManager::StartRequestTcpServer()

@@ -2,12 +2,15 @@
 
 #include "slice/server/tcp/TcpConnectionSupervisorFactory.h"
 
+#include "slice/ErrorCode.h"
 #include <nuvcore/Log.h>
 
 #include <Poco/Net/IPAddress.h>
 #include <Poco/Net/SocketAddress.h>
 
 namespace sliceServer {
+
+using nuvcore::ErrorCode;
 
 TcpServer::TcpServer(int supervisorType, const ServerContext& context)
     : SocketServer(supervisorType, context, "RequestServer.maxqueued", "RequestServer.maxthreads",
@@ -26,12 +29,12 @@ int TcpServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Po
 {
     std::lock_guard<std::mutex> guard(mutex_);
     if (initialized_)
-        return 0;
+        return ErrorCode::kOk;
     outEntryPoint_ = outEntryPoint;
     if (outEntryPoint_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     initialized_ = true;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void TcpServer::rebind()
@@ -72,55 +75,55 @@ int TcpServer::GetParam(const std::string* key, std::string* value)
 {
     std::lock_guard<std::mutex> guard(mutex_);
     if (key == nullptr || value == nullptr || context_.parameters == nullptr)
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     if (*key == "RequestServer.tcpport") {
         *value = std::to_string(port_);
-        return 0;
+        return ErrorCode::kOk;
     }
     if (*key == kAddressKey) {
         *value = address_;
-        return 0;
+        return ErrorCode::kOk;
     }
     std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
     const auto& values = context_.parameters->values;
     if (*key == TcpConnectionSupervisorFactory::_CstParam2) {
         *value = std::to_string(readInt64(values, *key, 5000));
-        return 0;
+        return ErrorCode::kOk;
     }
     auto found = values.find(*key);
     if (found == values.end())
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     *value = found->second;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int TcpServer::SetParam(const std::string* key, const std::string* value)
 {
     std::lock_guard<std::mutex> guard(mutex_);
     if (state_ == Started)
-        return 6;
+        return ErrorCode::kServerRunning;
     if (key == nullptr || value == nullptr || context_.parameters == nullptr)
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     if (*key == "RequestServer.tcpport") {
         port_ = parseInt(*value, port_);
-        return 0;
+        return ErrorCode::kOk;
     }
     if (*key == kAddressKey) {
         // Like the port: a text that is no address keeps the old one.
         Poco::Net::IPAddress parsed;
         if (Poco::Net::IPAddress::tryParse(*value, parsed))
             address_ = *value;
-        return 0;
+        return ErrorCode::kOk;
     }
     if (*key != TcpConnectionSupervisorFactory::_CstParam2)
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
     auto found = context_.parameters->values.find(*key);
     if (found == context_.parameters->values.end())
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     if (isInteger(*value))
         found->second = *value;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace sliceServer

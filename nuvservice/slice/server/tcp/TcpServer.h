@@ -24,7 +24,7 @@ public:
 
     TcpServer(int supervisorType, const ServerContext& context);
 
-    // 0 (also when already given); 1 without entry point. Binds nothing.
+    // kOk (also when already given); kFailed without entry point. Binds nothing.
     int Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any* extra) override;
     int GetParam(const std::string* key, std::string* value) override;
     int SetParam(const std::string* key, const std::string* value) override;

@@ -1,5 +1,6 @@
 #include "slice/server/unix-socket/UnixSocketServer.h"
 
+#include "slice/ErrorCode.h"
 #include "slice/server/unix-socket/UnixSocketConnectionSupervisorFactory.h"
 #include <nuvara/utils/FileAclUtils.h>
 #include <nuvcore/Log.h>
@@ -19,6 +20,8 @@
 #include <unistd.h>
 
 namespace sliceServer {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -142,27 +145,27 @@ int UnixSocketServer::Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPo
 {
     std::lock_guard<std::mutex> guard(mutex_);
     if (state_ != Created)
-        return 0;
+        return ErrorCode::kOk;
     outEntryPoint_ = outEntryPoint;
     if (outEntryPoint_ == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     if (realPath_.empty()) {
         line(Poco::Message::PRIO_ERROR, __LINE__)
             << "[SliceServer] [UnixSocketServer::Initialize] [No socket address: " << addressKey_
             << " is not set]";
-        return 1;
+        return ErrorCode::kFailed;
     }
     prepareFolder(false);
     const group* nuvara = ::getgrnam(kGroup);
     if (nuvara == nullptr) {
         line(Poco::Message::PRIO_ERROR, __LINE__) << "Couldn't get _nuvara group id ! Broken install ?";
-        return 1;
+        return ErrorCode::kFailed;
     }
     const gid_t gid = nuvara->gr_gid;
     const bool bound = bindSocket(gid, {"Couldn't give ownership to _nuvara group for unixsocket",
                                         "Couldn't set permissions to 770 group for unixsocket",
                                         "Couldn't set ACL permissions for unix socket"});
-    return bound ? 0 : 1;
+    return bound ? ErrorCode::kOk : ErrorCode::kFailed;
 }
 
 void UnixSocketServer::InitSocket()
@@ -194,42 +197,42 @@ int UnixSocketServer::GetParam(const std::string* key, std::string* value)
 {
     std::lock_guard<std::mutex> guard(mutex_);
     if (key == nullptr || value == nullptr || context_.parameters == nullptr)
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     if (isAddressKey(*key)) {
         *value = fixedPath_;
-        return 0;
+        return ErrorCode::kOk;
     }
     std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
     const auto& values = context_.parameters->values;
     if (*key == "PipeConnectionSupervisor.shutdowntimeout") {
         *value = std::to_string(readInt64(values, *key, 5000));
-        return 0;
+        return ErrorCode::kOk;
     }
     auto found = values.find(*key);
     if (found == values.end())
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     *value = found->second;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int UnixSocketServer::SetParam(const std::string* key, const std::string* value)
 {
     std::lock_guard<std::mutex> guard(mutex_);
     if (state_ == Started)
-        return 6;
+        return ErrorCode::kServerRunning;
     if (key == nullptr || value == nullptr || context_.parameters == nullptr)
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     if (isAddressKey(*key))
-        return 0;
+        return ErrorCode::kOk;
     if (*key != "PipeConnectionSupervisor.shutdowntimeout")
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     std::lock_guard<std::mutex> mapGuard(context_.parameters->lock);
     auto found = context_.parameters->values.find(*key);
     if (found == context_.parameters->values.end())
-        return 9;
+        return ErrorCode::kServerParameterKeyInvalid;
     if (isInteger(*value))
         found->second = *value;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 } // namespace sliceServer

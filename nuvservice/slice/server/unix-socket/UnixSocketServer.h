@@ -20,9 +20,9 @@ public:
 
     UnixSocketServer(int supervisorType, const ServerContext& context);
 
-    // 0 when listening (or already bound); 1 without entry point, without
-    // an address (logged with its key), without the `_nuvara` group, or
-    // when the group, mode or access entry cannot be set (socket closed).
+    // kOk when listening (or already bound); kFailed without entry point,
+    // without an address (logged with its key), without the `_nuvara` group,
+    // or when the group, mode or access entry cannot be set (socket closed).
     // Binding errors are raised as exceptions.
     int Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any* extra) override;
     int GetParam(const std::string* key, std::string* value) override;

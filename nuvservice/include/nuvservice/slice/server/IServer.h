@@ -18,17 +18,20 @@ class IServer
 {
 public:
     virtual ~IServer() = default;
-    // Binds the server; 0 when bound (or already), 1 on failure. `extra` is
-    // not used. Binding errors of the socket layer are raised as exceptions.
+    // Binds the server. The operations answer service error codes
+    // (nuvcore::ErrorCode) as ints: kOk when bound (or already), kFailed on
+    // failure. `extra` is not used. Binding errors of the socket layer are
+    // raised as exceptions.
     virtual int Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint, Poco::Any* extra) = 0;
     // True when the server accepts connections afterwards.
     virtual bool StartServer() = 0;
     // Stops accepting and closes the listening socket (only when started).
     virtual void StopServer() = 0;
     virtual bool IsServerStarted() = 0;
-    // 0 with *value set; 9 for an unknown key.
+    // kOk with *value set; kServerParameterKeyInvalid (9) for an unknown key.
     virtual int GetParam(const std::string* key, std::string* value) = 0;
-    // 0 done (or ignored); 6 refused while started; 9 unknown key.
+    // kOk done (or ignored); kServerRunning (6) refused while started;
+    // kServerParameterKeyInvalid (9) unknown key.
     virtual int SetParam(const std::string* key, const std::string* value) = 0;
 };
 

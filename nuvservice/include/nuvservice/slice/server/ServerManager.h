@@ -40,9 +40,9 @@ public:
     ServerManager(const ServerManager&) = delete;
     ServerManager& operator=(const ServerManager&) = delete;
 
-    // 0 when the servers are up (or already); 1 without entry point or when
-    // a server cannot be built, bound or started (nothing left running). A
-    // socket error of a server (an address in use) is logged and gives 1,
+    // kOk when the servers are up (or already); kFailed without entry point or
+    // when a server cannot be built, bound or started (nothing left running).
+    // A socket error of a server (an address in use) is logged and gives kFailed,
     // except for the TCP server: when it is switched on and cannot start, the
     // error is logged and the other servers run on without it.
     int Initialize(nuvcore::slice::IOutSliceEntryPoint* outEntryPoint);
@@ -58,11 +58,13 @@ public:
     bool IsRequestTcpServerStarted();
     bool IsRequestIpcServerStarted();
     bool IsResourceIpcServerStarted();
-    // 0, 1 (not initialised), or the server's code (9 unknown key).
+    // kOk, kFailed (not initialised), or the server's code
+    // (kServerParameterKeyInvalid).
     int GetRequestTcpParam(const std::string* key, std::string* value);
     int GetRequestIpcParam(const std::string* key, std::string* value);
     int GetResourceIpcParam(const std::string* key, std::string* value);
-    // 0, 1 (not initialised), or the server's code (6 running, 9 unknown key).
+    // kOk, kFailed (not initialised), or the server's code (kServerRunning,
+    // kServerParameterKeyInvalid).
     int SetRequestTcpParam(const std::string* key, const std::string* value);
     int SetRequestIpcParam(const std::string* key, const std::string* value);
     int SetResourceIpcParam(const std::string* key, const std::string* value);

@@ -2,6 +2,7 @@
 
 #include "slice/server/request/SliceCallObjects.h"
 
+#include "slice/ErrorCode.h"
 #include <nuvcore/Log.h>
 #include <nuvcore/print/Global.h>
 #include <nuvcore/slice/IOutSliceEntryPoint.h>
@@ -16,7 +17,7 @@ using TextMap = std::map<std::string, std::string>;
 
 // The Print slice's answer for a supervisor that another call is using: the
 // job is still there and its remover may try again.
-constexpr int kSupervisorBusy = 59;
+constexpr int kSupervisorBusy = nuvcore::ErrorCode::kPrintActionInProgress;
 
 template <typename T>
 const T* held(const Poco::Any& any)
@@ -71,7 +72,7 @@ void HeldPrintJob::drop(nuvcore::IObjectManager* registry, nuvcore::slice::IOutS
     jobId_.clear();
     SliceCallObjects call(registry);
     call.in = new TextMap{{nuvcore::print::Global::_cstIJobDataManagerKeyTRMXJobId, jobId}};
-    int code = 1;
+    int code = nuvcore::ErrorCode::kFailed;
     if (call.registerBoth())
         code = outEntryPoint->Push("PrintSlice", nuvcore::slice::PrintSlice_RemoveJob, call.inId, call.outId);
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_WARNING, __FILE__, __LINE__)

@@ -123,18 +123,18 @@ std::optional<TextMap> jsonTextMapValue(const Poco::Dynamic::Var& value, bool ke
     return jsonMap<std::string>(*array, keepFirst, jsonText);
 }
 
-// *in = a new map holding a new copy of each value: 0; 1 (nothing made)
-// when the conversion failed.
+// *in = a new map holding a new copy of each value: kConverted; kNotConverted
+// (nothing made) when the conversion failed.
 template <typename Inner>
 int takeOwnedMap(std::optional<std::map<std::string, Inner>> values, Poco::Any* in)
 {
     if (!values)
-        return 1;
+        return InternalObjectSerializer::kNotConverted;
     auto* object = new std::map<std::string, Inner*>;
     for (auto& [key, value] : *values)
         (*object)[key] = new Inner(std::move(value));
     *in = object;
-    return 0;
+    return InternalObjectSerializer::kConverted;
 }
 
 } // namespace
@@ -150,7 +150,7 @@ InternalObjectSerializer::~InternalObjectSerializer() = default;
 int InternalObjectSerializer::Serialize(Poco::Any* out, Poco::SharedPtr<Poco::JSON::Object> result)
 {
     if (out == nullptr || out->empty() || result.isNull())
-        return 1;
+        return kNotConverted;
     if (Text* text = held<Text>(out)) {
         result->set("content", *text);
     } else if (TextList* list = held<TextList>(out)) {
@@ -173,40 +173,40 @@ int InternalObjectSerializer::Serialize(Poco::Any* out, Poco::SharedPtr<Poco::JS
                                              : Poco::Dynamic::Var(Poco::AnyCast<std::string>(value));
                     }));
     } else {
-        return 1;
+        return kNotConverted;
     }
-    return 0;
+    return kConverted;
 }
 
 int InternalObjectSerializer::Deserialize(std::string* params, Poco::Any* in)
 {
     if (params == nullptr || params->empty())
-        return 0;
+        return kConverted;
     if (in == nullptr)
-        return 1;
+        return kNotConverted;
     Poco::JSON::Parser parser;
     Poco::JSON::Object::Ptr object = parser.parse(*params).extract<Poco::JSON::Object::Ptr>();
     if (object.isNull())
-        return 1;
+        return kNotConverted;
     auto member = [&](const char* key) { return object->has(key) ? object->get(key) : Poco::Dynamic::Var(); };
 
     if (std::optional<std::string> text = jsonText(member("content"))) {
         *in = new Text(*text);
-        return 0;
+        return kConverted;
     }
     if (Poco::JSON::Array::Ptr array = arrayOf(member("contentList")); !array.isNull()) {
         std::optional<TextList> list = jsonList(*array);
         if (!list)
-            return 1;
+            return kNotConverted;
         *in = new TextList(std::move(*list));
-        return 0;
+        return kConverted;
     }
     if (Poco::JSON::Array::Ptr array = arrayOf(member("contentMap")); !array.isNull()) {
         std::optional<TextMap> map = jsonMap<std::string>(*array, false, jsonText);
         if (!map)
-            return 1;
+            return kNotConverted;
         *in = new TextMap(std::move(*map));
-        return 0;
+        return kConverted;
     }
     if (Poco::JSON::Array::Ptr array = arrayOf(member("contentMap1")); !array.isNull())
         return takeOwnedMap(jsonMap<TextList>(*array, false, jsonListValue), in);
@@ -218,7 +218,7 @@ int InternalObjectSerializer::Deserialize(std::string* params, Poco::Any* in)
     }
     // "contentObjectType" names a form that makes no object: a failure, as is
     // params that name no form at all.
-    return 1;
+    return kNotConverted;
 }
 
 } // namespace sliceServer

@@ -27,17 +27,26 @@ namespace sliceServer {
 class InternalObjectSerializer
 {
 public:
+    // The answers of Serialize and Deserialize, returned as ints.
+    enum Result : int
+    {
+        kConverted = 0,
+        kNotConverted = 1,
+    };
+
     // Neither the provider nor the properties are used by the conversions.
     InternalObjectSerializer(nuvcore::transversal::IProviderTransversalObject* provider,
                              const std::map<std::string, std::string>& properties);
     virtual ~InternalObjectSerializer();
 
-    // Writes the out-object into *result under its form's key: 0; 1 for no
-    // out-object, no result object or a form not listed above.
+    // Writes the out-object into *result under its form's key: kConverted;
+    // kNotConverted for no out-object, no result object or a form not listed
+    // above.
     int Serialize(Poco::Any* out, Poco::SharedPtr<Poco::JSON::Object> result);
     // *in = a new object (allocated with new, freed through the object
-    // registry) described by the params text: 0; 0 with *in untouched for
-    // empty params; 1 with *in untouched when no form is described.
+    // registry) described by the params text: kConverted; kConverted with *in
+    // untouched for empty params; kNotConverted with *in untouched when no
+    // form is described.
     int Deserialize(std::string* params, Poco::Any* in);
 
 private:

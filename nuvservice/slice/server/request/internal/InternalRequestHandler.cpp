@@ -131,7 +131,7 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
         return RequestConstants::kInternalError;
 
     SliceCallObjects call(registry_);
-    if (serializer_->Deserialize(params, &call.in) != 0)
+    if (serializer_->Deserialize(params, &call.in) != InternalObjectSerializer::kConverted)
         return RequestConstants::kInvalidParams;
     if (opensTcp(methodId, call.in) && !peer_.isRoot()) {
         logLine(Poco::Message::PRIO_WARNING,
@@ -150,8 +150,9 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
         return RequestConstants::kInternalError;
     if (error != RequestConstants::kNoError)
         return error;
-    return serializer_->Serialize(&call.out, result) == 0 ? RequestConstants::kNoError
-                                                          : RequestConstants::kInternalError;
+    return serializer_->Serialize(&call.out, result) == InternalObjectSerializer::kConverted
+               ? RequestConstants::kNoError
+               : RequestConstants::kInternalError;
 }
 
 std::string InternalRequestHandler::_SerializeReplyHeader(const ReplyHeader& header,

@@ -18,6 +18,9 @@ namespace sliceServer {
 
 namespace {
 
+constexpr int kDeviceNotFound = 1100;      // "(W) Device not found"
+constexpr int kDeviceNotSupervised = 1302; // "(W) Device not supervised"
+
 // The id of a reply: see jsonRpcIdText.
 std::string replyId(const Poco::JSON::Object& request)
 {
@@ -125,7 +128,7 @@ bool AbstractService::GetDevice(const Poco::JSON::Object& request, int* error,
     const std::string name = Param(request, "device").convert<std::string>();
     std::shared_ptr<slice::device::DeviceManager> found = devices->GetDevice(name);
     if (found == nullptr) {
-        *error = 1100;
+        *error = kDeviceNotFound;
         return false;
     }
     *device = std::move(found);
@@ -139,7 +142,7 @@ bool AbstractService::GetManagedDevice(const Poco::JSON::Object& request, int* e
     if (!GetDevice(request, error, &found))
         return false;
     if (!found->IsManaged()) {
-        *error = 1302;
+        *error = kDeviceNotSupervised;
         return false;
     }
     *device = std::move(found);

@@ -1,6 +1,7 @@
 #include "slice/server/request/sdk/AddOnService.h"
 
 #include <nuvcore/Log.h>
+#include <nuvservice/slice/server/request/RequestConstants.h>
 
 #include <Poco/Path.h>
 
@@ -150,7 +151,7 @@ bool AddOnService::Launch(const Poco::JSON::Object& request, Poco::Dynamic::Var*
         .log("Launch: execute [%s %s] => %d", program, argument, ran ? exitCode : -1);
     if (!ran)
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     *result = exitCode;
     return true;
 }

@@ -244,7 +244,7 @@ void CmdService::_SendCommand(slice::device::DeviceManager& device, const std::s
     if (count < 0)
         return;
     *result = std::string(answer, std::min(static_cast<std::size_t>(count), sizeof(answer)));
-    *error = 0;
+    *error = RequestConstants::kNoError;
 }
 
 bool CmdService::ResetCom(const Poco::JSON::Object& request, Poco::Dynamic::Var* result, int* error)

@@ -1,5 +1,6 @@
 #include <nuvservice/slice/server/request/sdk/PrintService.h>
 
+#include "slice/ErrorCode.h"
 #include "slice/server/request/SliceCallObjects.h"
 #include <nuvservice/slice/server/request/RequestConstants.h>
 
@@ -17,9 +18,11 @@ namespace sliceServer {
 
 namespace ids = nuvcore::slice;
 
+using nuvcore::ErrorCode;
+
 namespace {
 
-constexpr int kInvalidSession = 58; // the Print slice's "no such job"
+constexpr int kInvalidSession = ErrorCode::kPrintInvalidSession; // the Print slice's "no such job"
 
 // The full name of a slice method; false for a number without name.
 bool methodNameOf(ids::SliceMethodType method, std::string* name)
@@ -145,19 +148,19 @@ int PrintService::_push(const std::string& sliceName, ids::SliceMethodType metho
 {
     if (registry_ == nullptr || outboundEntryPoint_ == nullptr) {
         freeInObject(in);
-        return 1;
+        return ErrorCode::kFailed;
     }
     SliceCallObjects call(registry_);
     call.in = std::move(in);
     if (!call.registerBoth())
-        return 1;
+        return ErrorCode::kFailed;
     const int answer = outboundEntryPoint_->Push(sliceName, method, call.inId, call.outId);
     if (answer != 0 || outText == nullptr)
         return answer;
     if (call.out.type() != typeid(std::string*) || Poco::AnyCast<std::string*>(call.out) == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     *outText = *Poco::AnyCast<std::string*>(call.out);
-    return 0;
+    return ErrorCode::kOk;
 }
 
 int PrintService::sendToSlicePrint(ids::SliceMethodType method, const TextMap& map, std::string* out,
@@ -167,21 +170,21 @@ int PrintService::sendToSlicePrint(ids::SliceMethodType method, const TextMap& m
     if (!methodNameOf(method, &name)) {
         _log(Poco::Message::PRIO_WARNING,
              "[TRMXSlServer] [PrintService::sendToSlicePrint] [Unrecognized method]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     _log(Poco::Message::PRIO_WARNING,
          "[TRMXSlServer] [PrintService::sendToSlicePrint] [Method to send: " + name + "]");
     if (map.empty() || out == nullptr || registry_ == nullptr || outboundEntryPoint_ == nullptr) {
         _log(Poco::Message::PRIO_WARNING,
              "[TRMXSlServer] [PrintService::sendToSlicePrint] [Invalid parameters - method: " + name + "]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     out->clear();
     Poco::Any in = singleText ? Poco::Any(new std::string(map.begin()->second)) : Poco::Any(new TextMap(map));
     try {
         return _push(ids::sliceNames::PrintSlice, method, std::move(in), out);
     } catch (const std::exception&) {
-        return 1;
+        return ErrorCode::kFailed;
     }
 }
 

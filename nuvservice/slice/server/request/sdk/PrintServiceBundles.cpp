@@ -4,6 +4,7 @@
 
 #include <nuvservice/slice/server/request/sdk/PrintService.h>
 
+#include "slice/ErrorCode.h"
 #include <nuvcore/Base64Utils.h>
 #include <nuvcore/bundle/Allocator.h>
 #include <nuvcore/bundle/BufferBundleEncoder.h>
@@ -18,6 +19,8 @@
 #include <utility>
 
 namespace sliceServer {
+
+using nuvcore::ErrorCode;
 
 namespace {
 
@@ -184,7 +187,7 @@ int PrintService::writeResource(const std::string& name, const std::string& targ
     if (printer.empty()) {
         std::string text;
         if (!isValidSession(session, &text))
-            return 1;
+            return ErrorCode::kFailed;
         PrintSessionRecord record;
         printer =
             PrintSessionRecord::parse(text, &record) ? record.printerId : text.substr(0, text.find(';'));
@@ -192,7 +195,7 @@ int PrintService::writeResource(const std::string& name, const std::string& targ
     nuvcore::Bundle* bundle = makeBundle(type, data, raw);
     if (bundle == nullptr) {
         _log(Poco::Message::PRIO_WARNING, "[TRMXSlServer] [PrintService::writeResource] [Invalid raw data]");
-        return 1;
+        return ErrorCode::kFailed;
     }
     _log(Poco::Message::PRIO_DEBUG, "[TRMXSlServer] [PrintService::writeResource] [New bundle " + name +
                                         " type " + std::to_string(type) + " size " +
@@ -205,12 +208,12 @@ int PrintService::writeResource(const std::string& name, const std::string& targ
     write.isUpdateAllowed = true;
     write.bundle = bundle;
     std::string stored;
-    int code = 1;
+    int code = ErrorCode::kFailed;
     try {
         code = interslice::com::helper::ResourceWrite(registry_, outboundEntryPoint_, &write, &stored);
     } catch (const Poco::BadCastException&) {
         // The slice answered 0 and so holds the bundle; only its id answer was odd.
-        return 0;
+        return ErrorCode::kOk;
     }
     if (code != 0) {
         _log(Poco::Message::PRIO_DEBUG,
@@ -227,16 +230,16 @@ int PrintService::readResource(const std::string& name, std::string* text)
     nuvcore::slice::SlicesResource_BaseObject base;
     base.resourceId = name;
     nuvcore::Bundle* bundle = nullptr;
-    int code = 1;
+    int code = ErrorCode::kFailed;
     try {
         code = interslice::com::helper::ResourceRead(registry_, outboundEntryPoint_, &base, &bundle);
     } catch (const Poco::BadCastException&) {
-        return 1;
+        return ErrorCode::kFailed;
     }
     if (code != 0)
         return code;
     if (bundle == nullptr)
-        return 1;
+        return ErrorCode::kFailed;
     if (text != nullptr) {
         const unsigned char* payload = bundle->getBuffer();
         text->assign(payload == nullptr ? "" : reinterpret_cast<const char*>(payload),
@@ -244,7 +247,7 @@ int PrintService::readResource(const std::string& name, std::string* text)
     }
     _log(Poco::Message::PRIO_DEBUG, "[TRMXSlServer] [PrintService::readResource] [Free bundle " + name + "]");
     delete bundle;
-    return 0;
+    return ErrorCode::kOk;
 }
 
 void PrintService::deleteResource(const std::string& name)
@@ -293,7 +296,7 @@ int PrintService::_writeOptions(const std::string& session, const std::string& p
 {
     std::string stored;
     if (readResource(OPTIONS_BDL + session, &stored) == 0 && stored == text)
-        return 0;
+        return ErrorCode::kOk;
     return writeResource(OPTIONS_BDL + session, printerId, session, nuvcore::Bundle::OPTIONS, text, true);
 }
 

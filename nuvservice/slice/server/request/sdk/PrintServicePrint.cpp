@@ -6,13 +6,17 @@
 
 #include <nuvservice/slice/server/request/RequestConstants.h>
 
+#include "slice/ErrorCode.h"
+
 #include <string_view>
 
 namespace sliceServer {
 
+using nuvcore::ErrorCode;
+
 namespace {
 
-constexpr int kInvalidSession = 58;           // the Print slice's "no such job"
+constexpr int kInvalidSession = ErrorCode::kPrintInvalidSession; // the Print slice's "no such job"
 constexpr int kSettingOrBitmapMissing = 1703; // "(W) Cannot perform action: setting or bitmap missing"
 
 } // namespace
@@ -44,7 +48,7 @@ bool PrintService::print(const Poco::JSON::Object& request, Poco::Dynamic::Var* 
 
     const std::vector<const char*>& order = record.printed ? kLaterPrintOrder : kFirstPrintOrder;
     *error = RequestConstants::kInternalError;
-    int status = 1;
+    int status = ErrorCode::kFailed;
     std::string answer;
     TextMap map{{TRMX_JOB_ID_TOKEN, session}};
     for (const char* item : order) {
@@ -65,7 +69,7 @@ bool PrintService::print(const Poco::JSON::Object& request, Poco::Dynamic::Var* 
                 // Printed as that face's colour image, handed later as such.
                 if (!moveBundle(name, colour, record.printerId, nuvcore::Bundle::BITMAP, session))
                     return false;
-                status = 0;
+                status = ErrorCode::kOk;
                 *result = answer;
                 continue;
             }

@@ -308,7 +308,7 @@ bool ScanService::_InternalAcquire(const Poco::JSON::Object& request, nuvara::Sc
     *error = kScanFailed;
     if (!scan.acquireImage())
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     Poco::JSON::Object::Ptr images = _Images(request, scan);
     if (images.isNull()) {
         *result = RequestConstants::kResultOk;

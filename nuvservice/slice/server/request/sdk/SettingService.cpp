@@ -115,7 +115,7 @@ bool SettingService::Import(const Poco::JSON::Object& request, Poco::Dynamic::Va
         imported = manager_.ImportXml(session, peer_, Param(request, "data").convert<std::string>());
     if (!imported)
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     *result = RequestConstants::kResultOk;
     return true;
 }
@@ -137,7 +137,7 @@ bool SettingService::Export(const Poco::JSON::Object& request, Poco::Dynamic::Va
         exported = manager_.ExportXml(session, peer_, &output);
     if (!exported)
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     *result = output;
     return true;
 }

@@ -213,7 +213,7 @@ bool SupervisionService::SetEvent(const Poco::JSON::Object& request, Poco::Dynam
     if (PushSliceCall(nuvcore::slice::sliceNames::PrintSlice,
                       nuvcore::slice::PrintSlice_SetUnexpectedEventAction, Poco::Any(answer), nullptr) != 0)
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     *result = RequestConstants::kResultOk;
     return true;
 }

@@ -10,6 +10,10 @@ namespace sliceServer {
 
 namespace {
 
+constexpr int kGetParamError = 2000;   // "(E) Get parameter error"
+constexpr int kSetParamError = 2001;   // "(E) Set parameter error"
+constexpr int kParamKeyInvalid = 2100; // "(W) The parameter key is invalid"
+
 // The Server slice's name of a TCP server parameter.
 std::string serverParamName(const std::string& key)
 {
@@ -116,14 +120,14 @@ bool TrmxService::GetParam(const Poco::JSON::Object& request, Poco::Dynamic::Var
     const std::string key = AbstractService::Param(request, "key").convert<std::string>();
     auto param = kParams().find(key);
     if (param == kParams().end()) {
-        *error = 2100;
+        *error = kParamKeyInvalid;
         return false;
     }
-    *error = 2000;
+    *error = kGetParamError;
     const std::string value = param->second.get(*this);
     if (value.empty())
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     *result = value;
     return true;
 }
@@ -134,7 +138,7 @@ bool TrmxService::SetParam(const Poco::JSON::Object& request, Poco::Dynamic::Var
     const std::string value = AbstractService::Param(request, "data").convert<std::string>();
     auto param = kParams().find(key);
     if (param == kParams().end()) {
-        *error = 2100;
+        *error = kParamKeyInvalid;
         return false;
     }
     // Opening the service to the network is the administrator's choice: a
@@ -146,10 +150,10 @@ bool TrmxService::SetParam(const Poco::JSON::Object& request, Poco::Dynamic::Var
         *error = RequestConstants::kInvalidParams;
         return false;
     }
-    *error = 2001;
+    *error = kSetParamError;
     if (param->second.set == nullptr || !param->second.set(*this, key, value))
         return false;
-    *error = 0;
+    *error = RequestConstants::kNoError;
     *result = RequestConstants::kResultOk;
     return true;
 }
