@@ -273,6 +273,11 @@ QString translated(const char* text)
 
 constexpr int kHolmaBrand = 2;
 
+// What the Holma brand shows instead of the ribbon descriptions.
+const char* const kHolmaRibbonCloseEnd = QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCloseEnd_Text%1");
+const char* const kHolmaRibbonCompleted =
+    QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCompleted_Text%1");
+
 } // namespace
 
 int Globals::getMajorState(nuvcore::type::DeviceMinorStateEnum minor)
@@ -300,10 +305,10 @@ QString Globals::ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor,
     }
     if (brandType == kHolmaBrand) {
         if (minor == 42) {
-            return translated(QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCloseEnd_Text%1"));
+            return translated(kHolmaRibbonCloseEnd);
         }
         if (minor == 69 || minor == 92) {
-            return translated(QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCompleted_Text%1"));
+            return translated(kHolmaRibbonCompleted);
         }
     }
     return translated(row->description);
@@ -352,4 +357,21 @@ bool Globals::getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor, in
     default:
         return false;
     }
+}
+
+QStringList Globals::translationSources()
+{
+    QStringList sources;
+    const auto add = [&sources](const char* text) {
+        if (text != nullptr && !sources.contains(QString::fromUtf8(text))) {
+            sources << QString::fromUtf8(text);
+        }
+    };
+    for (const StateRow& row : kStateRows) {
+        add(row.message);
+        add(row.description);
+    }
+    add(kHolmaRibbonCloseEnd);
+    add(kHolmaRibbonCompleted);
+    return sources;
 }
