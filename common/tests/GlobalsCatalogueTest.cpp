@@ -17,35 +17,6 @@ DeviceMinorStateEnum minor(int value)
     return static_cast<DeviceMinorStateEnum>(value);
 }
 
-// The manager's catalogues as lrelease made them, installed in an
-// application of the test's own.
-class GlobalsCatalogue : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        app_ = std::make_unique<QCoreApplication>(argc_, argv_);
-        ASSERT_TRUE(english_.load(QStringLiteral(NUVCOMMON_TRANSLATIONS_DIR "/nuvmanager_en.qm")));
-        ASSERT_TRUE(german_.load(QStringLiteral(NUVCOMMON_TRANSLATIONS_DIR "/nuvmanager_de.qm")));
-        ASSERT_TRUE(QCoreApplication::installTranslator(&english_));
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&german_);
-        QCoreApplication::removeTranslator(&english_);
-        app_.reset();
-    }
-
-    QTranslator english_;
-    QTranslator german_;
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "nuvcommon_tests";
-    static inline char* argv_[] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-
 } // namespace
 
 TEST(GlobalsEnglish, WordsOfBothPrograms)
@@ -116,6 +87,42 @@ TEST(GlobalsEnglish, SourcesAreTheTablesTexts)
     }
 }
 
+// The manager's catalogues are made in builds with the desktop programs.
+#ifdef NUVCOMMON_TRANSLATIONS_DIR
+
+namespace {
+
+// The manager's catalogues as lrelease made them, installed in an
+// application of the test's own.
+class GlobalsCatalogue : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        ASSERT_TRUE(english_.load(QStringLiteral(NUVCOMMON_TRANSLATIONS_DIR "/nuvmanager_en.qm")));
+        ASSERT_TRUE(german_.load(QStringLiteral(NUVCOMMON_TRANSLATIONS_DIR "/nuvmanager_de.qm")));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&english_));
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&german_);
+        QCoreApplication::removeTranslator(&english_);
+        app_.reset();
+    }
+
+    QTranslator english_;
+    QTranslator german_;
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "nuvcommon_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+
+} // namespace
+
 TEST_F(GlobalsCatalogue, ManagerEnglishWords)
 {
     struct Case
@@ -161,3 +168,5 @@ TEST_F(GlobalsCatalogue, LanguageSwitch)
     EXPECT_EQ(Globals::minorStateMessage(minor(6)), "Ready");
     EXPECT_EQ(Globals::minorStateMessage(minor(9)), "Communication problem with the printer");
 }
+
+#endif
