@@ -186,6 +186,38 @@ TEST(ResourceSocketTimeout, HalfAHeaderIsClosedAfterTheReadTimeout)
         sliceServer::ResourceUnixSocketConnectionSupervisor::kDefaultReadTimeout);
 }
 
+// A resource connection that waits for its next request holds no thread:
+// however many clients sit idle, before their first request or after their
+// answer, the next client is answered. (Served on threads, they would keep
+// the resource server's threads past the client's hang guard.)
+TEST(ResourceSocketWaits, WaitingClientsNeverKeepTheNextOneWaiting)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    using Resource = sliceServer::ResourceUnixSocketConnectionSupervisor;
+    struct LongReadTimeout
+    {
+        LongReadTimeout() { Resource::setReadTimeout(std::chrono::seconds(Client::kHangGuardSeconds + 10)); }
+        ~LongReadTimeout() { Resource::setReadTimeout(Resource::kDefaultReadTimeout); }
+    } longReadTimeout;
+    ServerSliceFixture service;
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered, then silent" : "nothing sent");
+        std::vector<Client> waiting;
+        for (int i = 0; i < 48; ++i) {
+            waiting.push_back(service.resource());
+            ASSERT_TRUE(waiting.back().connected());
+            if (answered) {
+                ASSERT_TRUE(waiting.back().send(header(4, "", "unknown", 0)));
+                ASSERT_EQ(readReply(waiting.back()).code, 2u);
+            }
+        }
+        Client next = service.resource();
+        ASSERT_TRUE(next.send(header(4, "", "unknown", 0)));
+        EXPECT_EQ(readReply(next).code, 2u);
+    }
+}
+
 TEST(ResourceSocketLog, HeadersGoToTheResourceLog)
 {
     NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
