@@ -169,7 +169,13 @@ TEST(FirmwareHeader, LogLines)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(oldHeader("X20", 0x07, 0x12));
     file.close();
+    // A missing file, a model without a row and a type word of 0 log nothing.
+    const FirmwareHeader zeroWord = FirmwareHeader::readFromBuffer(newHeader(0, 4));
+    capture.clear();
+    FirmwareHeader::readFromFile(path + ".missing");
+    zeroWord.typeIsCompatible("Nuvara Corvel 2");
     const FirmwareHeader old = FirmwareHeader::readFromFile(path);
+    old.typeIsCompatible("No such model");
     old.typeIsCompatible("Nuvara Corvel 2");
     old.versionIsCompatible("0712");
     old.versionIsCompatible("4.0.6");
