@@ -5,8 +5,8 @@ const QString nuvaraURL = QString::fromLatin1(kHelpBaseUrl);
 
 namespace {
 
-constexpr const char* kFonts =
-    "font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans KR, Noto Sans Arabic, Noto Sans; ";
+constexpr const char* kFonts = "font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans "
+                               "KR, Noto Sans Arabic, Noto Sans; ";
 constexpr const char* kAnchorLook = "color:#005592; text-decoration:underline; font-size: 12px; "
                                     "font-weight: 600; text-align:left; letter-spacing: 0.41px; ";
 constexpr const char* kSpanLook =

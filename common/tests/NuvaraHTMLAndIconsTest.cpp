@@ -8,13 +8,15 @@
 TEST(NuvaraHTMLGenerator, TheSnippetsByteForByte)
 {
     EXPECT_EQ(NuvaraHTMLGenerator::getAStylizedBalise().toStdString(),
-              "<a href=\"%1\" style=\"font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans KR, "
+              "<a href=\"%1\" style=\"font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto "
+              "Sans KR, "
               "Noto Sans Arabic, Noto Sans; color:#005592; text-decoration:underline; font-size: 12px; "
               "font-weight: 600; text-align:left; letter-spacing: 0.41px; \">%2</a>");
-    EXPECT_EQ(NuvaraHTMLGenerator::getSpanOpenStylizedBalise().toStdString(),
-              "<span style=\"font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans KR, "
-              "Noto Sans Arabic, Noto Sans; color:#005592; font-size: 12px; font-weight: bold; text-align:left; "
-              "letter-spacing: 0.41px; \">");
+    EXPECT_EQ(
+        NuvaraHTMLGenerator::getSpanOpenStylizedBalise().toStdString(),
+        "<span style=\"font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans KR, "
+        "Noto Sans Arabic, Noto Sans; color:#005592; font-size: 12px; font-weight: bold; text-align:left; "
+        "letter-spacing: 0.41px; \">");
     struct Case
     {
         const char* path;
@@ -26,11 +28,12 @@ TEST(NuvaraHTMLGenerator, TheSnippetsByteForByte)
         {"", "http://help.nuvara.com/%1%2"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NuvaraHTMLGenerator::getHTMLABalise(c.path).toStdString(),
-                  std::string("<a href=\"") + c.target +
-                      "\" style=\"font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans KR, "
-                      "Noto Sans Arabic, Noto Sans; color:#005592; text-decoration:underline; font-size: 12px; "
-                      "font-weight: 600; text-align:left; letter-spacing: 0.41px; \" >%3</a>")
+        EXPECT_EQ(
+            NuvaraHTMLGenerator::getHTMLABalise(c.path).toStdString(),
+            std::string("<a href=\"") + c.target +
+                "\" style=\"font-family: Poppins, Noto Sans JP, Noto Sans SC, Noto Sans TC, Noto Sans KR, "
+                "Noto Sans Arabic, Noto Sans; color:#005592; text-decoration:underline; font-size: 12px; "
+                "font-weight: 600; text-align:left; letter-spacing: 0.41px; \" >%3</a>")
             << c.path;
     }
     // Filled as the pages fill it: code, further part, link text.
@@ -82,14 +85,18 @@ TEST(NuvaraUIKnowledge, TheStatusIcon)
         const char* icon;
     };
     const Case cases[] = {
-        {0, true, ":/icons/statusOffline.png"}, {1, true, ":/icons/greenTick.png"},
-        {2, true, ":/icons/statusWarning.png"}, {3, true, ":/icons/redCross.png"},
-        {4, false, "unchanged"},                {-1, false, "unchanged"},
+        {0, true, ":/icons/statusOffline.png"},
+        {1, true, ":/icons/greenTick.png"},
+        {2, true, ":/icons/statusWarning.png"},
+        {3, true, ":/icons/redCross.png"},
+        {4, false, "unchanged"},
+        {-1, false, "unchanged"},
     };
     for (const Case& c : cases) {
         QString icon = "unchanged";
-        EXPECT_EQ(NuvaraUIKnowledge::getStatusIcon(static_cast<nuvcore::type::DeviceMajorStateEnum>(c.state), icon),
-                  c.known)
+        EXPECT_EQ(
+            NuvaraUIKnowledge::getStatusIcon(static_cast<nuvcore::type::DeviceMajorStateEnum>(c.state), icon),
+            c.known)
             << c.state;
         EXPECT_EQ(icon, QString(c.icon)) << c.state;
     }
