@@ -144,6 +144,24 @@ TEST_F(WindowedDialogHover, AHoverPopupShowsAboveItsAnchorAndClosesWhenTheCursor
     }
 }
 
+// Only displayWidgetAbove puts a hover popup on the screen.
+TEST_F(WindowedDialogHover, AHoverPopupStaysOffScreenUntilShownAboveItsAnchor)
+{
+    const std::function<void(WindowedDialog&)> others[] = {
+        [](WindowedDialog& d) { d.display(); },
+        [](WindowedDialog& d) { d.displayUnderUserPreferenceBtn(); },
+        [](WindowedDialog& d) { d.displayUnderLogo(); },
+        [](WindowedDialog& d) { d.displayWidgetUnderCursor(QPoint(300, 200), 30, 40); },
+    };
+    std::unique_ptr<WindowedDialog> dialog = popup(true);
+    for (const auto& show : others) {
+        show(*dialog);
+        EXPECT_TRUE(dialog->testAttribute(Qt::WA_DontShowOnScreen));
+    }
+    dialog->displayWidgetAbove(anchor);
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_DontShowOnScreen));
+}
+
 TEST_F(WindowedDialogHover, ALanguageChangeOrAGoneAnchorClosesAHoverPopup)
 {
     std::unique_ptr<WindowedDialog> dialog = popup(false);
