@@ -174,23 +174,5 @@ int main(int argc, char** argv)
     std::filesystem::create_symlink(NUVCOMMON_FONT_RESOURCE_FILE,
                                     root.real(NUVCOMMON_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
-    const bool listing = ::testing::GTEST_FLAG(list_tests);
-    if (listing)
-        unavailable() = "listing only";
-    const std::unique_ptr<nuvtest::screen::Xvfb> server =
-        listing ? nullptr : std::make_unique<nuvtest::screen::Xvfb>();
-    if (!unavailable().empty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else {
-        qputenv("DISPLAY", QByteArray::fromStdString(server->display()));
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        if (!listing)
-            FontManager::setupApplicationFonts();
-        code = RUN_ALL_TESTS();
-    }
-    return code;
+    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
 }

@@ -47,7 +47,6 @@ namespace {
 
 using nuvtest::screen::kScreenWidth;
 using nuvtest::screen::unavailable;
-using nuvtest::screen::Xvfb;
 
 // Does nothing with what the managers report.
 class QuietDispatcher : public EventDispatcher
@@ -273,24 +272,5 @@ int main(int argc, char** argv)
     std::filesystem::create_symlink(NUVNOTIFY_FONT_RESOURCE_FILE,
                                     root.real(NUVNOTIFY_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
-    // Listing the tests needs no X server.
-    const bool listing = ::testing::GTEST_FLAG(list_tests);
-    if (listing)
-        unavailable() = "listing only";
-    const std::unique_ptr<Xvfb> server = listing ? nullptr : std::make_unique<Xvfb>();
-    if (!unavailable().empty()) {
-        // The tests report the reason; Qt needs some platform to start.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else {
-        qputenv("DISPLAY", QByteArray::fromStdString(server->display()));
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        if (!listing)
-            FontManager::setupApplicationFonts();
-        code = RUN_ALL_TESTS();
-    }
-    return code;
+    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
 }

@@ -4,6 +4,7 @@
 // display number it picks itself, and whole-screen grabs kept as PNG files
 // in an artefact folder, each checked to show its window drawn.
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +20,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -201,6 +204,28 @@ inline void keep(const QString& folder, const QString& name, QWidget& window, co
     std::filesystem::rename(written.fileName().toStdString(), path.toStdString(), renamed);
     ASSERT_FALSE(renamed) << path.toStdString() << ": " << renamed.message();
     written.setAutoRemove(false);
+}
+
+// Runs the tests on an Xvfb of their own (Qt's xcb platform), or, while
+// only listing them or without an X server, on the offscreen platform, where
+// the tests report why they cannot run. `started` runs once the
+// application is there, unless listing.
+inline int runAllOnXvfb(int argc, char** argv, const std::function<void()>& started)
+{
+    const bool listing = ::testing::GTEST_FLAG(list_tests);
+    if (listing)
+        unavailable() = "listing only";
+    const std::unique_ptr<Xvfb> server = listing ? nullptr : std::make_unique<Xvfb>();
+    if (!unavailable().empty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("DISPLAY", QByteArray::fromStdString(server->display()));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(argc, argv);
+    if (!listing)
+        started();
+    return RUN_ALL_TESTS();
 }
 
 } // namespace nuvtest::screen
