@@ -6,6 +6,7 @@
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/SuiteCupsd.h>
 #include <nuvtest/TestRoot.h>
+#include <nuvtest/ThreadSanitizer.h>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,9 @@ protected:
 
 TEST_F(PrintingInProgressOnCups, QueueStates)
 {
+    if (nuvtest::kThreadSanitized)
+        GTEST_SKIP() << "QProcess starts lpstat from a process that runs the emulator's threads, and "
+                        "ThreadSanitizer stops the child of such a fork";
     nuvemu::Emulator idle;
     queues_.add("IdleQ", idle.uri(), "");
     queues_.add("DisabledQ", idle.uri(), "");
