@@ -2,6 +2,7 @@
 #include <nuvcore/bundle/ResourceReply.h>
 #include <nuvcore/bundle/ResourceRequest.h>
 
+#include "LongResourceReadTimeout.h"
 #include "ServerSliceFixture.h"
 #include "slice/server/resource/ResourceRequestHeader.h"
 #include "slice/server/resource/ResourceRequestReply.h"
@@ -193,12 +194,7 @@ TEST(ResourceSocketTimeout, HalfAHeaderIsClosedAfterTheReadTimeout)
 TEST(ResourceSocketWaits, WaitingClientsNeverKeepTheNextOneWaiting)
 {
     NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
-    using Resource = sliceServer::ResourceUnixSocketConnectionSupervisor;
-    struct LongReadTimeout
-    {
-        LongReadTimeout() { Resource::setReadTimeout(std::chrono::seconds(Client::kHangGuardSeconds + 10)); }
-        ~LongReadTimeout() { Resource::setReadTimeout(Resource::kDefaultReadTimeout); }
-    } longReadTimeout;
+    const nuvtest::LongResourceReadTimeout longReadTimeout;
     ServerSliceFixture service;
     ASSERT_EQ(service.startSlice(), 0) << service.log();
     for (const bool answered : {false, true}) {
