@@ -1,6 +1,7 @@
 #include <nuvcommon/FirmwareHeader.h>
 
 #include <nuvcommon/HelpTables.h>
+#include <nuvcommon/ProgramLogger.h>
 #include <nuvcore/Log.h>
 
 #include <QBuffer>
@@ -24,7 +25,8 @@ constexpr quint64 kProdConfigBit = 1ULL << 30;
 
 void debug(const std::string& text)
 {
-    nuvcore::LogMessage("NuvNotify", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log() << text;
+    nuvcore::LogMessage(ProgramLogger::name().c_str(), Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
+        << text;
 }
 
 std::string yes(bool value)
@@ -36,7 +38,9 @@ std::string yes(bool value)
 
 bool FirmwareHeader::readBytes(QIODevice& file, int offset, int length, QByteArray& out)
 {
-    if (offset < 0 || length < 0 || !file.seek(offset)) {
+    // A buffer refuses (with a warning) a seek past its end; it is the
+    // same short read.
+    if (offset < 0 || length < 0 || (!file.isSequential() && offset > file.size()) || !file.seek(offset)) {
         return false;
     }
     const QByteArray bytes = file.read(length);

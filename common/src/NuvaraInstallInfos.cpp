@@ -1,5 +1,8 @@
 #include <nuvcommon/NuvaraInstallInfos.h>
 
+#include <nuvcommon/PathManager.h>
+
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
@@ -19,4 +22,14 @@ QString NuvaraInstallInfos::installationLangageOf(const QString& localeName)
         return QStringLiteral("en");
     }
     return code;
+}
+
+bool NuvaraInstallInfos::isMinimalInstallationType()
+{
+    QFile file(
+        QString::fromStdString(PathManager::getPathOfEntity(PathManager::UNIX_INSTALLATION_TYPE_FILE)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return true;
+    }
+    return QString::fromUtf8(file.readLine()).trimmed() != QLatin1String("true");
 }

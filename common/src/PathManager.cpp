@@ -3,10 +3,12 @@
 #include <nuvcommon/Brand.h>
 #include <nuvcore/SystemPaths.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -54,6 +56,19 @@ const Row kRows[] = {
     {"/opt/nuvara/etc/defaultOptions", nullptr, true},
 };
 
+// The per-user log folder of entities 1, 3 and 8, taken once during static
+// initialisation: before the program names itself, so that the four programs
+// agree on it; it is not recomputed when the application's name changes.
+// (A function's static, so that another unit's static initialisation may
+// ask for it first.)
+const std::string& userLogFolder()
+{
+    static const std::string folder =
+        PathManager::getAppDataPath() + PathManager::getSeparator() + Brand::kSuiteName;
+    return folder;
+}
+[[maybe_unused]] const std::string& kUserLogFolderTaken = userLogFolder();
+
 const Row* rowOf(PathManager::Entity entity)
 {
     const int number = static_cast<int>(entity);
@@ -72,7 +87,7 @@ std::string PathManager::getPathOfFolderEntity(Entity entity)
         return "";
     }
     if (row->folder == nullptr) {
-        return getAppDataPath() + getSeparator() + Brand::kSuiteName;
+        return userLogFolder();
     }
     return nuvcore::SystemPaths::resolve(row->folder);
 }
@@ -101,10 +116,12 @@ std::string PathManager::getSeparator()
 std::string PathManager::getAppDataPath()
 {
     const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
-    if (locations.isEmpty()) {
-        return "";
+    if (!locations.isEmpty()) {
+        return QDir::toNativeSeparators(locations.first()).toStdString();
     }
-    return QDir::toNativeSeparators(locations.first()).toStdString();
+    // No location reported: the usual per-user data folder of this platform.
+    return QDir::toNativeSeparators(QDir::homePath() + "/.local/share/" + QCoreApplication::applicationName())
+        .toStdString();
 }
 
 std::string PathManager::getParentPath(const std::string& path)
@@ -115,6 +132,7 @@ std::string PathManager::getParentPath(const std::string& path)
 
 std::string PathManager::getApplicationDirPath()
 {
-    char buffer[260];
-    return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string() : folder.string();
 }

@@ -1,5 +1,10 @@
 #include <nuvcommon/FirmwareHeader.h>
 
+#include <nuvcommon/ProgramLogger.h>
+
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/TestRoot.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,6 +106,10 @@ TEST(FirmwareHeader, TypeAgainstModel)
         {newHeader(1024, 4), "Nuvara Mendo", true, true},
         {newHeader(17, 4), "Nuvara Corvel 2", true, true},
         {newHeader(17, 4), "Nuvara Talmo 2 Classic", true, true},
+        {newHeader(17, 4), "Nuvara Rukla", true, true},
+        {newHeader(17, 4), "Nuvara QTX200", true, true},
+        {newHeader(17, 4), "Nuvara Brisca", false, false},
+        {newHeader(16, 4), "Nuvara Corvel 2", false, false},
         {newHeader(1ULL << 30, 4), "No such model", true, false},
         {newHeader(1ULL << 28, 4), "Nuvara Holma100", true, false},
         {newHeader(1ULL << 27, 4), "Jarvo Flex", true, false},
@@ -144,4 +153,74 @@ TEST(FirmwareHeader, VersionAgainstPrinter)
         EXPECT_EQ(FirmwareHeader::readFromBuffer(c.bytes).versionIsCompatible(c.printerVersion), c.compatible)
             << c.printerVersion << " " << c.bytes.toHex().toStdString();
     }
+}
+
+// What the reading and the checks log, line by line, on the program's logger.
+TEST(FirmwareHeader, LogLines)
+{
+    nuvtest::TempDir logs("nuvfwlog");
+    const std::string previous = ProgramLogger::name();
+    ProgramLogger::setName("NuvManager");
+    nuvtest::LogCapture capture(logs.path() + "/log", Poco::Message::PRIO_TRACE, "%s %q %t",
+                                Poco::Message::PRIO_TRACE);
+
+    const QString path = QString::fromStdString(logs.path() + "/old.bin");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(oldHeader("X20", 0x07, 0x12));
+    file.close();
+    // A missing file, a model without a row and a type word of 0 log nothing.
+    const FirmwareHeader zeroWord = FirmwareHeader::readFromBuffer(newHeader(0, 4));
+    capture.clear();
+    FirmwareHeader::readFromFile(path + ".missing");
+    zeroWord.typeIsCompatible("Nuvara Corvel 2");
+    const FirmwareHeader old = FirmwareHeader::readFromFile(path);
+    old.typeIsCompatible("No such model");
+    old.typeIsCompatible("Nuvara Corvel 2");
+    old.versionIsCompatible("0712");
+    old.versionIsCompatible("4.0.6");
+    const std::vector<std::string> oldLines{
+        "NuvManager D read firmware file header " + path.toStdString(),
+        "NuvManager D firmware file signature=;VEZ",
+        "NuvManager D firmware old header type=X20",
+        "NuvManager D firmware old header version=0712",
+        "NuvManager D old header type is compatible printer=X20 .firm=X20 --> true",
+        "NuvManager D printer version=0712",
+        "NuvManager D compared version=0712",
+        "NuvManager D header version is compatible printer=712 .firm=712 --> true",
+        "NuvManager D printer version=4.0.6",
+        "NuvManager D header version is compatible, new format to old format --> false",
+    };
+    EXPECT_EQ(capture.lines(), oldLines);
+
+    capture.clear();
+    QByteArray freshBytes = newHeader(1025, 4);
+    freshBytes.replace(0, 7, "NEW;vez");
+    const FirmwareHeader fresh = FirmwareHeader::readFromBuffer(freshBytes);
+    fresh.typeIsCompatible("Nuvara Brisca");
+    fresh.typeIsCompatible("Nuvara QTX200");
+    fresh.versionIsCompatible("0715");
+    fresh.versionIsCompatible("V4");
+    const std::vector<std::string> newLines{
+        "NuvManager D firmware file signature=;vez",
+        "NuvManager D firmware new header type=1025 (little endian hex=01 04 00 00 00 00 00 00)",
+        "NuvManager D firmware new header (major) version=4",
+        "NuvManager D new header type is compatible printer=1024 .firm=1025 --> true",
+        "NuvManager D new header type is compatible printer=16 .firm=1025 --> false",
+        "NuvManager D new header type is prod config file and is compatible printer=1073741824 .firm=1025 "
+        "--> false",
+        "NuvManager D new header type is lcd image file and is compatible printer=268435456 .firm=1025 --> "
+        "false",
+        "NuvManager D new header type is lcd resources file and is compatible printer=134217728 .firm=1025 "
+        "--> "
+        "false",
+        "NuvManager D new header type is lcd access file and is compatible printer=536870912 .firm=1025 --> "
+        "false",
+        "NuvManager D printer version=0715",
+        "NuvManager D header version is compatible, old format to new format --> true",
+        "NuvManager D printer version=V4",
+        "NuvManager D header version is compatible, unknown version format --> false",
+    };
+    EXPECT_EQ(capture.lines(), newLines);
+    ProgramLogger::setName(previous);
 }

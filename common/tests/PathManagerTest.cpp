@@ -2,8 +2,11 @@
 
 #include <nuvtest/TestRoot.h>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -93,4 +96,46 @@ TEST(PathManager, InstallFoldersAreTheEntityFolders)
     for (const auto& [entity, folder] : cases) {
         EXPECT_EQ(PathManager::getPathOfFolderEntity(entity), root.real(folder)) << entity;
     }
+}
+
+// The log folders are taken before the program names itself and stay so.
+TEST(PathManager, LogFoldersKeepTheFolderOfTheStart)
+{
+    const std::string atStart = PathManager::getPathOfFolderEntity(PathManager::NUVMANAGER_LOG);
+    const QString previousName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("nuvpathtest-renamed");
+    const std::string renamed = PathManager::getAppDataPath();
+    QCoreApplication::setApplicationName(previousName);
+
+    EXPECT_NE(renamed + "/Nuvara Velora Suite 2", atStart);
+    for (PathManager::Entity entity :
+         {PathManager::NUVMANAGER_LOG, PathManager::NUVNOTIFIER_LOG, PathManager::NETWIZ_LOG}) {
+        EXPECT_EQ(PathManager::getPathOfFolderEntity(entity), atStart) << entity;
+    }
+    EXPECT_TRUE(atStart.ends_with("/Nuvara Velora Suite 2")) << atStart;
+}
+
+TEST(PathManager, ApplicationDirPathIsTheWorkingDirectory)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    nuvtest::TempDir top("nuvpathcwd");
+    // Far longer than the 260 bytes of a fixed buffer.
+    std::filesystem::path deep = top.path();
+    for (int i = 0; i < 12; ++i) {
+        deep /= std::string(40, char('a' + i));
+    }
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    const std::string inDeep = PathManager::getApplicationDirPath();
+    // A working directory that is gone can no longer be read.
+    const std::filesystem::path gone = top.path() + "/gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    const std::string inGone = PathManager::getApplicationDirPath();
+    std::filesystem::current_path(previous);
+
+    EXPECT_GT(deep.string().size(), 400U);
+    EXPECT_EQ(inDeep, deep.string());
+    EXPECT_EQ(inGone, "");
 }

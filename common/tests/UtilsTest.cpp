@@ -51,3 +51,34 @@ TEST(Utils, ServicePropertiesReadAsIni)
     EXPECT_EQ(Utils::serviceSettings()->value("RequestServer.pipeaddr").toString(), QString("Trmx2Server07"));
     EXPECT_EQ(Utils::serviceSettings(), Utils::serviceSettings());
 }
+
+TEST(Utils, NoSetupSettingsOnThisPlatform)
+{
+    EXPECT_EQ(Utils::setupSettings(), nullptr);
+    EXPECT_EQ(Utils::setupSettings(), nullptr);
+}
+
+// Only a first line that reads exactly "true" marks the full installation.
+TEST(Utils, MinimalInstallationFromTheFirstLine)
+{
+    struct Case
+    {
+        const char* content; // nullptr: no file
+        bool minimal;
+    };
+    const Case cases[] = {
+        {" true \n", false},    {"true", false}, {"\ttrue\r\nfalse\n", false}, {"TRUE\n", true},
+        {"True\n", true},       {"", true},      {"\ntrue\n", true},           {"yes\n", true},
+        {"true false\n", true}, {nullptr, true},
+    };
+    for (const Case& c : cases) {
+        nuvtest::TestRoot root;
+        if (c.content != nullptr) {
+            std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
+            std::ofstream(PathManager::getPathOfEntity(PathManager::UNIX_INSTALLATION_TYPE_FILE))
+                << c.content;
+        }
+        EXPECT_EQ(NuvaraInstallInfos::isMinimalInstallationType(), c.minimal)
+            << (c.content != nullptr ? c.content : "(no file)");
+    }
+}

@@ -1,3 +1,4 @@
+#include "WithApplication.h"
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QApplication>
@@ -14,24 +15,6 @@
 #include <string>
 
 namespace {
-
-// One application per test, gone before the process ends so that nothing
-// it holds outlives it.
-class WithApplication
-{
-protected:
-    WithApplication()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "nuvcommon_tests";
-    static inline char* argv_[] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
 
 class WindowedDialogTest : public ::testing::Test, protected WithApplication
 {
@@ -159,6 +142,24 @@ TEST_F(WindowedDialogHover, AHoverPopupShowsAboveItsAnchorAndClosesWhenTheCursor
         EXPECT_EQ(dialog->isVisible(), c.staysOpen)
             << c.interactive << " " << c.cursor.x() << "," << c.cursor.y();
     }
+}
+
+// Only displayWidgetAbove puts a hover popup on the screen.
+TEST_F(WindowedDialogHover, AHoverPopupStaysOffScreenUntilShownAboveItsAnchor)
+{
+    const std::function<void(WindowedDialog&)> others[] = {
+        [](WindowedDialog& d) { d.display(); },
+        [](WindowedDialog& d) { d.displayUnderUserPreferenceBtn(); },
+        [](WindowedDialog& d) { d.displayUnderLogo(); },
+        [](WindowedDialog& d) { d.displayWidgetUnderCursor(QPoint(300, 200), 30, 40); },
+    };
+    std::unique_ptr<WindowedDialog> dialog = popup(true);
+    for (const auto& show : others) {
+        show(*dialog);
+        EXPECT_TRUE(dialog->testAttribute(Qt::WA_DontShowOnScreen));
+    }
+    dialog->displayWidgetAbove(anchor);
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_DontShowOnScreen));
 }
 
 TEST_F(WindowedDialogHover, ALanguageChangeOrAGoneAnchorClosesAHoverPopup)
@@ -291,4 +292,34 @@ TEST_F(WindowedDialogTest, PlacementsByTheNamedWidgets)
         EXPECT_EQ(frame->pos(), c.withWidgets + decoration) << c.name;
         EXPECT_TRUE(frame->isVisible()) << c.name;
     }
+}
+
+// With both main windows open, the frame centres on the one that comes last
+// in the application's list of top-level widgets.
+TEST_F(WindowedDialogTest, DisplayCentresOnTheLastMainWindow)
+{
+    QWidget main;
+    main.setObjectName("MainWidget");
+    main.setGeometry(100, 50, 800, 600);
+    QWidget network;
+    network.setObjectName("NetworkWidget");
+    network.setGeometry(300, 200, 400, 200);
+    main.show();
+    network.show();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QWidget* last = nullptr;
+    for (const QWidget* window : windows) {
+        if (window == &main || window == &network) {
+            last = window;
+        }
+    }
+    ASSERT_NE(last, nullptr);
+
+    WindowedDialog dialog(nullptr, false, false, false, false);
+    auto* content = new QLabel;
+    content->setFixedSize(100, 60);
+    dialog.addWidget(content);
+    dialog.display();
+    const QPoint centred = last->pos() + QPoint(last->width() / 2 - 55, last->height() / 2 - 35);
+    EXPECT_EQ(dialog.pos(), centred) << last->objectName().toStdString();
 }

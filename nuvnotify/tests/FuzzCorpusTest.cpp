@@ -1,27 +1,16 @@
 #include "NotifyFuzzTargets.h"
 
+#include <nuvtest/FuzzCorpus.h>
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
-// Every seed of a harness's corpus, through the harness's checks.
 std::size_t replay(const std::string& harness, void (*target)(const uint8_t*, size_t))
 {
-    std::size_t count = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(NUVNOTIFY_CORPUS_DIR) + "/" + harness)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        target(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        ++count;
-    }
-    return count;
+    return nuvtest::replayCorpus(std::string(NUVNOTIFY_CORPUS_DIR) + "/" + harness, target);
 }
 
 } // namespace

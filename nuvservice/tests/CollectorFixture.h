@@ -5,6 +5,7 @@
 // The service's properties name that server as the telemetry endpoint.
 
 #include "DeviceSliceFixture.h"
+#include <nuvtest/ThreadSanitizer.h>
 
 #include "BundleBytes.h"
 #include "TRMXService.h"
@@ -29,17 +30,7 @@ namespace collecttest {
 // post shows races inside Qt. Tests that post over HTTPS run in the other
 // builds; the collector's worker and its deletion stay checked by the tests
 // whose record stops before the post.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kThreadSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr bool kThreadSanitized = true;
-#else
-constexpr bool kThreadSanitized = false;
-#endif
-#else
-constexpr bool kThreadSanitized = false;
-#endif
+using nuvtest::kThreadSanitized;
 #define COLLECTTEST_SKIP_POSTS_UNDER_TSAN()                                                                  \
     if (collecttest::kThreadSanitized)                                                                       \
     GTEST_SKIP() << "posts through Qt's network access, whose threads ThreadSanitizer cannot follow"

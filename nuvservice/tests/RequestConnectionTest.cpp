@@ -1,3 +1,4 @@
+#include "LongResourceReadTimeout.h"
 #include "ServerSliceFixture.h"
 #include "slice/server/unix-socket/connection/ResourceUnixSocketConnectionSupervisor.h"
 #include <nuvservice/slice/server/ConnectionTracker.h>
@@ -320,12 +321,7 @@ TEST(RequestConnectionWaits, WaitingClientsNeverKeepTheNextOneWaiting)
 TEST(RequestConnectionWaits, IdleResourceClientsNeverKeepRequestsWaiting)
 {
     NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
-    using Resource = sliceServer::ResourceUnixSocketConnectionSupervisor;
-    struct LongReadTimeout
-    {
-        LongReadTimeout() { Resource::setReadTimeout(std::chrono::seconds(Client::kHangGuardSeconds + 10)); }
-        ~LongReadTimeout() { Resource::setReadTimeout(Resource::kDefaultReadTimeout); }
-    } longReadTimeout;
+    const nuvtest::LongResourceReadTimeout longReadTimeout;
     ServerSliceFixture service{withLongTimeout()};
     ASSERT_EQ(service.startSlice(), 0) << service.log();
     std::vector<Client> idle;

@@ -2,6 +2,7 @@
 #include <nuvcore/bundle/ResourceReply.h>
 #include <nuvcore/bundle/ResourceRequest.h>
 
+#include "LongResourceReadTimeout.h"
 #include "ServerSliceFixture.h"
 #include "slice/server/resource/ResourceRequestHeader.h"
 #include "slice/server/resource/ResourceRequestReply.h"
@@ -184,6 +185,33 @@ TEST(ResourceSocketTimeout, HalfAHeaderIsClosedAfterTheReadTimeout)
         "[ResourceUnixSocketConnectionSupervisor::readResourceData] [Read timeout elapsed]"));
     sliceServer::ResourceUnixSocketConnectionSupervisor::setReadTimeout(
         sliceServer::ResourceUnixSocketConnectionSupervisor::kDefaultReadTimeout);
+}
+
+// A resource connection that waits for its next request holds no thread:
+// however many clients sit idle, before their first request or after their
+// answer, the next client is answered. (Served on threads, they would keep
+// the resource server's threads past the client's hang guard.)
+TEST(ResourceSocketWaits, WaitingClientsNeverKeepTheNextOneWaiting)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    const nuvtest::LongResourceReadTimeout longReadTimeout;
+    ServerSliceFixture service;
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered, then silent" : "nothing sent");
+        std::vector<Client> waiting;
+        for (int i = 0; i < 48; ++i) {
+            waiting.push_back(service.resource());
+            ASSERT_TRUE(waiting.back().connected());
+            if (answered) {
+                ASSERT_TRUE(waiting.back().send(header(4, "", "unknown", 0)));
+                ASSERT_EQ(readReply(waiting.back()).code, 2u);
+            }
+        }
+        Client next = service.resource();
+        ASSERT_TRUE(next.send(header(4, "", "unknown", 0)));
+        EXPECT_EQ(readReply(next).code, 2u);
+    }
 }
 
 TEST(ResourceSocketLog, HeadersGoToTheResourceLog)

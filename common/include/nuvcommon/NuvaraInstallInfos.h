@@ -12,4 +12,8 @@ public:
     static QString getInstallationLangage();
     // The same for a given locale name.
     static QString installationLangageOf(const QString& localeName);
+    // True unless the first line of the installation-type file (PathManager
+    // entity 9), stripped of white space, is exactly "true": a missing or
+    // unreadable file is a minimal installation. Any thread.
+    static bool isMinimalInstallationType();
 };

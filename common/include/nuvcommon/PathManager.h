@@ -51,11 +51,14 @@ public:
     static std::string getFileOfEntity(Entity entity);
     // "/".
     static std::string getSeparator();
-    // The platform's application-data folder of the current user ("" when
-    // the platform reports none).
+    // The platform's first application-data folder of the current user;
+    // $HOME/.local/share/<application name> when it reports none. The log
+    // folders of entities 1, 3 and 8 keep the value it had during static
+    // initialisation.
     static std::string getAppDataPath();
     // The path without its last component; the path itself when it holds no "/".
     static std::string getParentPath(const std::string& path);
-    // The process's current working directory; "" when it cannot be read.
+    // The process's current working directory, of any length; "" when it
+    // cannot be read (removed, or no permission).
     static std::string getApplicationDirPath();
 };

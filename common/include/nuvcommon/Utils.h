@@ -14,10 +14,24 @@ public:
     // dotted keys are top-level keys ("RequestServer.pipeaddr"). Created on
     // first use and kept for the process's life. Main thread.
     static QSettings* serviceSettings();
+    // The setup settings object: none on this platform (null).
+    static QSettings* setupSettings();
     // The name to show for a printer: for the sibling brands (brand type 2
     // or 3) a name starting with "NUVARA " loses every "NUVARA "; otherwise
     // unchanged. Any thread.
     static QString handleDeviceDispName(const QString& name);
     // handleDeviceDispName for a given brand type.
     static QString handleDeviceDispName(const QString& name, int brandType);
+
+    // Whether the CUPS queue `printerName` is printing, by "lpstat -o -p
+    // <name>" (LANG=C). Blocks until lpstat ends, at most 30000 ms; false
+    // when it does not end in time or cannot start (logged as an error), and
+    // when it knows no such queue (logged as a warning).
+    static bool hasPrintingInProgress(QString printerName);
+    // What lpstat's standard output tells of the queue: printing unless it
+    // names the queue idle or disabled; false when no line is the queue's
+    // own ("printer <name> ..."), as for a name that is no queue.
+    static bool lpstatShowsPrinting(const QString& output, const QString& printerName);
+    // Whether a line of the output begins "printer <name> ".
+    static bool lpstatNamesPrinter(const QString& output, const QString& printerName);
 };

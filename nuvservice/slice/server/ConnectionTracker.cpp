@@ -51,16 +51,20 @@ void ConnectionTracker::closeAll()
         for (auto& [key, socket] : open_)
             shutDown(socket);
         poller_.shutDownAll();
+        resourcePoller_.shutDownAll();
         ended_.wait(lock, [this] { return open_.empty(); });
     }
     // Shut down, the waiting connections are readable: the workers end them.
-    poller_.waitUntilEmpty();
-    poller_.stop();
+    for (ConnectionPoller* poller : {&poller_, &resourcePoller_}) {
+        poller->waitUntilEmpty();
+        poller->stop();
+    }
 }
 
 ConnectionTracker::~ConnectionTracker()
 {
     poller_.stop();
+    resourcePoller_.stop();
 }
 
 ConnectionTracker::UserSlot::~UserSlot()
@@ -90,19 +94,20 @@ std::unique_ptr<ConnectionTracker::UserSlot> ConnectionTracker::claimUserSlot(ui
 }
 
 bool ConnectionTracker::park(std::shared_ptr<PolledConnection> connection,
-                             PolledConnection::Clock::time_point deadline)
+                             PolledConnection::Clock::time_point deadline, Pool pool)
 {
     // Under the lock, so that closeAll() either sees it or refuses it.
     std::lock_guard<std::mutex> guard(mutex_);
     if (closing_)
         return false;
-    return poller_.add(std::move(connection), deadline);
+    ConnectionPoller& poller = pool == Pool::Resources ? resourcePoller_ : poller_;
+    return poller.add(std::move(connection), deadline);
 }
 
 std::size_t ConnectionTracker::openCount() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    return open_.size() + poller_.count();
+    return open_.size() + poller_.count() + resourcePoller_.count();
 }
 
 } // namespace sliceServer

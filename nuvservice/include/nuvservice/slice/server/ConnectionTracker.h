@@ -18,8 +18,8 @@ namespace sliceServer {
 // connected socket down (a blocked receive or send returns at once) and waits
 // until every connection's run() has unregistered and every connection
 // waiting in the poller has ended; a connection that registers after it is
-// shut down at once. It also holds the poller in which request connections
-// wait for their next bytes without a thread, and counts the open
+// shut down at once. It also holds the pollers in which request and resource
+// connections wait for their next bytes without a thread, and counts the open
 // connections of each local user. Any thread; shared by the factories and
 // connections of the servers (std::shared_ptr).
 class ConnectionTracker
@@ -67,9 +67,19 @@ public:
     // the first since the user was last below the limit.
     std::unique_ptr<UserSlot> claimUserSlot(uid_t user, bool* first);
 
-    // Hands the connection to the poller until it ends; false (not taken)
-    // once closeAll() began or when it cannot be watched.
-    bool park(std::shared_ptr<PolledConnection> connection, PolledConnection::Clock::time_point deadline);
+    // The servers whose connections wait in a poller; each has a poller of
+    // its own, so that one server's slow clients never hold another's
+    // workers.
+    enum class Pool
+    {
+        Requests,
+        Resources,
+    };
+
+    // Hands the connection to the pool's poller until it ends; false (not
+    // taken) once closeAll() began or when it cannot be watched.
+    bool park(std::shared_ptr<PolledConnection> connection, PolledConnection::Clock::time_point deadline,
+              Pool pool = Pool::Requests);
 
     ~ConnectionTracker();
 
@@ -91,6 +101,7 @@ private:
     bool closing_ = false;
     std::map<uid_t, UserCount> users_;
     ConnectionPoller poller_;
+    ConnectionPoller resourcePoller_;
 };
 
 } // namespace sliceServer

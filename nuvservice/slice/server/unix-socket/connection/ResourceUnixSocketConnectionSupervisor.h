@@ -8,8 +8,9 @@
 namespace sliceServer {
 
 // One connection of the resource socket: resource requests one after the
-// other (ResourceRequestHandler) until one cannot be read or answered. Each
-// wait for bytes is bounded by the read time-out (5000 ms); a connection that
+// other (ResourceRequestHandler) until one cannot be read or answered.
+// Between requests the connection holds no thread. Each wait for bytes is
+// bounded by the read time-out (5000 ms); a connection that
 // begins no request ends after RequestConnection::kIdleTimeouts of them in a
 // row. The request headers go to "/ResourceLogger" when
 // ResourceServer.logresource is exactly "true".
@@ -24,17 +25,16 @@ public:
                                            nuvcore::slice::IOutSliceEntryPoint* outEntryPoint,
                                            std::shared_ptr<ConnectionTracker> connections);
 
+    // Waits for the first request in the resource server's poller (on this
+    // thread without a tracker) and returns; the connection is served there
+    // until it ends.
     void run() override;
-
-    // Exactly `length` bytes into data; false on a missing buffer, a peer
-    // that closed, a read time-out or a socket failure.
-    bool readResourceData(unsigned char* data, unsigned long length);
-    // Every byte of the text; false for an empty text or a broken connection.
-    bool sendAnswer(const std::string& answer);
 
     // Test seam: the read time-out of connections made afterwards.
     static void setReadTimeout(std::chrono::milliseconds timeout);
     static std::chrono::milliseconds readTimeout();
+
+    class Session;
 
 private:
     bool logRequests_ = false;

@@ -1,0 +1,231 @@
+#pragma once
+
+// Windows on a real X server for a person to look at: Xvfb at 1440x900 on a
+// display number it picks itself, and whole-screen grabs kept as PNG files
+// in an artefact folder, each checked to show its window drawn.
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace nuvtest::screen {
+
+constexpr int kScreenWidth = 1440;
+constexpr int kScreenHeight = 900;
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+// Why the X server is not there; empty once it runs.
+inline std::string& unavailable()
+{
+    static std::string reason;
+    return reason;
+}
+
+// Xvfb on the first free display (-displayfd writes its number to the pipe),
+// with a black root window; stopped with the object.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        if (::access(kXvfb, X_OK) != 0) {
+            unavailable() = std::string("no ") + kXvfb + " (scripts/install-deps installs the xvfb package)";
+            return;
+        }
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            unavailable() = "no pipe for Xvfb";
+            return;
+        }
+        const std::string fd = std::to_string(channel[1]);
+        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        std::vector<std::string> args = {kXvfb,  "-displayfd", fd,          "-screen", "0",
+                                         screen, "-br",        "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, channel[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(channel[1]);
+        std::string number;
+        // A hang guard only: Xvfb writes its display number once it listens.
+        pollfd wait{channel[0], POLLIN, 0};
+        while (pid_ > 0 && ::poll(&wait, 1, 20000) > 0) {
+            char c = 0;
+            if (::read(channel[0], &c, 1) != 1 || c == '\n')
+                break;
+            number.push_back(c);
+        }
+        ::close(channel[0]);
+        if (number.empty()) {
+            unavailable() = "Xvfb gave no display number";
+            return;
+        }
+        display_ = ":" + number;
+    }
+    ~Xvfb()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// How much of the window's area on the screen differs from the black
+// background, and whether it shows more than one colour.
+struct Paint
+{
+    qint64 painted = 0;
+    qint64 total = 0;
+    int colours = 0;
+    bool drawn() const { return total > 0 && painted * 2 > total && colours >= 2; }
+};
+
+inline Paint paintOf(const QImage& image, const QRect& window)
+{
+    Paint paint;
+    const QRect area = window.intersected(image.rect());
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            if (pixel != qRgb(0, 0, 0))
+                ++paint.painted;
+            if (colours.size() < 3)
+                colours.insert(pixel);
+        }
+    }
+    paint.total = static_cast<qint64>(area.width()) * area.height();
+    paint.colours = static_cast<int>(colours.size());
+    return paint;
+}
+
+// The mean brightness (0 to 255) of an area of the image.
+inline double brightnessOf(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    double sum = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            sum += (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3.0;
+        }
+    }
+    const double count = static_cast<double>(inside.width()) * inside.height();
+    return count > 0 ? sum / count : 0;
+}
+
+// A text area reads when it is not dark: dark text on the light card.
+constexpr double kReadable = 170;
+
+// Grabs the whole screen into <folder>/<name>.png once the X server shows
+// the window drawn (a hang guard on the wait), and checks that the file
+// holds it: most of its area painted, in more than one colour, and `text`,
+// a text area of the window, not dark.
+inline void keep(const QString& folder, const QString& name, QWidget& window, const QWidget* text = nullptr)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
+    const QRect textArea = text == nullptr ? QRect() : QRect(text->mapToGlobal(QPoint(0, 0)), text->size());
+    QImage screen;
+    // The checks below report a window that never got drawn whole.
+    (void)QTest::qWaitFor(
+        [&] {
+            // Painted now and sent to the X server before the grab, which
+            // the server answers after it: the grab shows the window as it
+            // is, not an earlier frame of its slide.
+            window.repaint();
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return paintOf(screen, window.frameGeometry()).drawn() &&
+                   (text == nullptr || brightnessOf(screen, textArea) >= kReadable);
+        },
+        20000);
+    ASSERT_EQ(screen.size(), QSize(kScreenWidth, kScreenHeight));
+    QDir().mkpath(folder);
+    // Another run of the suite in the same build folder writes the same
+    // names: each run writes a name of its own, checks that file and
+    // renames it into place, which replaces the other run's file whole.
+    const QString path = folder + "/" + name + ".png";
+    QTemporaryFile written(folder + "/" + name + ".XXXXXX.png");
+    ASSERT_TRUE(written.open()) << written.errorString().toStdString();
+    ASSERT_TRUE(screen.save(&written, "PNG")) << written.fileName().toStdString();
+    written.close();
+    // A temporary file is the owner's only; the artefact is for anyone.
+    written.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QImage saved(written.fileName(), "PNG");
+    ASSERT_FALSE(saved.isNull()) << written.fileName().toStdString();
+    const Paint paint = paintOf(saved, window.frameGeometry());
+    EXPECT_TRUE(paint.drawn()) << name.toStdString() << ": " << paint.painted << " of " << paint.total
+                               << " pixels painted, " << paint.colours << " colours";
+    if (text != nullptr) {
+        EXPECT_GE(brightnessOf(saved, textArea), kReadable)
+            << name.toStdString() << ": the text area is dark";
+    }
+    std::error_code renamed;
+    std::filesystem::rename(written.fileName().toStdString(), path.toStdString(), renamed);
+    ASSERT_FALSE(renamed) << path.toStdString() << ": " << renamed.message();
+    written.setAutoRemove(false);
+}
+
+// Runs the tests on an Xvfb of their own (Qt's xcb platform), or, while
+// only listing them or without an X server, on the offscreen platform, where
+// the tests report why they cannot run. `started` runs once the
+// application is there, unless listing.
+inline int runAllOnXvfb(int argc, char** argv, const std::function<void()>& started)
+{
+    const bool listing = ::testing::GTEST_FLAG(list_tests);
+    if (listing)
+        unavailable() = "listing only";
+    const std::unique_ptr<Xvfb> server = listing ? nullptr : std::make_unique<Xvfb>();
+    if (!unavailable().empty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("DISPLAY", QByteArray::fromStdString(server->display()));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(argc, argv);
+    if (!listing)
+        started();
+    return RUN_ALL_TESTS();
+}
+
+} // namespace nuvtest::screen
