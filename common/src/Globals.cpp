@@ -1,6 +1,6 @@
 #include <nuvcommon/Globals.h>
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/HelpTables.h>
 
 #include <QCoreApplication>
@@ -294,7 +294,7 @@ QString Globals::minorStateMessage(nuvcore::type::DeviceMinorStateEnum minor)
 
 QString Globals::ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor)
 {
-    return ueDescriptionMessage(minor, Brand::kType);
+    return ueDescriptionMessage(minor, BrandIdentity::kType);
 }
 
 QString Globals::ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor, int brandType)
@@ -338,7 +338,7 @@ QString Globals::urlPrefix(nuvcore::type::DeviceMinorStateEnum minor, QString mo
 
 bool Globals::getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor)
 {
-    return getHelpButtonDisplay(minor, Brand::kType);
+    return getHelpButtonDisplay(minor, BrandIdentity::kType);
 }
 
 bool Globals::getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor, int brandType)

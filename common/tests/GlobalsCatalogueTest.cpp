@@ -169,4 +169,47 @@ TEST_F(GlobalsCatalogue, LanguageSwitch)
     EXPECT_EQ(Globals::minorStateMessage(minor(9)), "Communication problem with the printer");
 }
 
+// The words every page shares and the progress panel's button.
+TEST_F(GlobalsCatalogue, SharedPageWords)
+{
+    struct Case
+    {
+        const char* context;
+        const char* key;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"CommonTranslate", "GEN_Brightness", "Brightness"},
+        {"CommonTranslate", "GEN_Browse", "Browse"},
+        {"CommonTranslate", "GEN_Cancel", "Cancel"},
+        {"CommonTranslate", "GEN_Complete", "Complete"},
+        {"CommonTranslate", "GEN_Continue", "Continue"},
+        {"CommonTranslate", "GEN_Contrast", "Contrast"},
+        {"CommonTranslate", "GEN_CustomImage", "Custom image"},
+        {"CommonTranslate", "GEN_Delete", "Delete"},
+        {"CommonTranslate", "GEN_Exit", "Exit"},
+        {"CommonTranslate", "GEN_InformationLbl", "Information"},
+        {"CommonTranslate", "GEN_Login", "Login"},
+        {"CommonTranslate", "GEN_None", "None"},
+        {"CommonTranslate", "GEN_Next", "Next"},
+        {"CommonTranslate", "GEN_Ok", "OK"},
+        {"CommonTranslate", "GEN_OpenFile", "Open file"},
+        {"CommonTranslate", "GEN_Passphrase", "Passphrase"},
+        {"CommonTranslate", "GEN_Password", "Password"},
+        {"CommonTranslate", "GEN_Save", "Save"},
+        {"CommonTranslate", "GEN_SaveAs", "Save as"},
+        {"CommonTranslate", "GEN_SaveFile", "Save file"},
+        {"CommonTranslate", "GEN_Start", "Start"},
+        {"CommonTranslate", "GEN_Text", "Text"},
+        {"CommonTranslate", "GEN_here", "here"},
+        {"NuvProgressWidget", "Cancel", "Cancel"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.key), QString(c.english)) << c.key;
+    }
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german_));
+    EXPECT_EQ(QCoreApplication::translate("CommonTranslate", "GEN_Cancel"), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("CommonTranslate", "GEN_Ok"), "OK");
+}
+
 #endif

@@ -16,4 +16,11 @@
         <translation>Reinigung des Laminiermoduls erforderlich</translation>
     </message>
 </context>
+<context>
+    <name>CommonTranslate</name>
+    <message>
+        <source>GEN_Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nuvcommon/BrandIdentity.h>
+
 #include <nuvara/c/nuvara_device_types.h>
 #include <nuvara/utils/ribbons/Ribbon.h>
 #include <nuvara/utils/ribbons/Ribbons.h>
@@ -10,27 +12,12 @@
 #include <utility>
 #include <vector>
 
-// The brand the suite is built for: the names the programs show, the brand
-// type, the features the build offers, the printer models looked for, the
-// ribbons each accepts, the drivers of the network installation, the OEM codes
+// The brand the suite is built for: its identity (names, brand type,
+// features), the printer models looked for, the ribbons each accepts, the drivers of the network installation, the OEM codes
 // network discovery accepts and the languages of the preferences. Every member
 // is set before main() runs and never written afterwards: any thread may read.
-struct Brand
+struct Brand : BrandIdentity
 {
-    // The optional features of this build.
-    static constexpr bool kHasDocAndVideos = true;
-    static constexpr bool kHasContactPage = true;
-    static constexpr bool kHasURL = true;
-    static constexpr bool kHasNetworkWizard = true;
-    static constexpr bool kHasAutoUpdate = true;
-    static constexpr bool kHasTuto = true;
-
-    static constexpr const char* kName = "Nuvara";
-    static constexpr const char* kSuiteName = "Nuvara Velora Suite 2";
-    static constexpr const char* kSuiteNameFull = "Nuvara Velora Suite 2";
-    // 2 and 3 are the two sibling brands; any other value is the maker's own brand.
-    static constexpr int kType = 0;
-
     // The configurations a model accepts, per ribbon type.
     using RibbonConfigs = std::map<nuvara::Ribbon::Type, std::list<nuvara::Ribbon::Config::Type>>;
     // A driver record: display name (the default queue name), USB product id
