@@ -13,9 +13,9 @@
 #include <vector>
 
 // The brand the suite is built for: its identity (names, brand type,
-// features), the printer models looked for, the ribbons each accepts, the drivers of the network installation, the OEM codes
-// network discovery accepts and the languages of the preferences. Every member
-// is set before main() runs and never written afterwards: any thread may read.
+// features), the printer models looked for, the ribbons each accepts, the drivers of the network
+// installation, the OEM codes network discovery accepts and the languages of the preferences. Every member is
+// set before main() runs and never written afterwards: any thread may read.
 struct Brand : BrandIdentity
 {
     // The configurations a model accepts, per ribbon type.
