@@ -1,6 +1,6 @@
 #include <nuvcommon/FileDownloadInstallDialogWidget.h>
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/NuvRadialProgress.h>
 #include <nuvcommon/UpdateDialogParts.h>
 #include <nuvcommon/Utils.h>
@@ -64,7 +64,7 @@ void FileDownloadInstallDialogWidget::updateCurrentDownload(int type, const QStr
                                                             const QString& version)
 {
     if (type == UPDATE_KVD) {
-        _statusLabel->setText(tr("%1 version %2 downloading...").arg(Brand::kSuiteNameFull, version));
+        _statusLabel->setText(tr("%1 version %2 downloading...").arg(BrandIdentity::kSuiteNameFull, version));
         return;
     }
     const QByteArray module = getModuleName(static_cast<UpdateType>(type)).toLatin1();
@@ -77,7 +77,7 @@ void FileDownloadInstallDialogWidget::updateCurrentInstall(int type, const QStri
                                                            const QString& version)
 {
     if (type == UPDATE_KVD) {
-        _statusLabel->setText(tr("%1 version %2 installing...").arg(Brand::kSuiteNameFull, version));
+        _statusLabel->setText(tr("%1 version %2 installing...").arg(BrandIdentity::kSuiteNameFull, version));
         return;
     }
     _statusLabel->setText(tr("%1 firmware version %2 (%3) installing...")

@@ -1,6 +1,6 @@
 #include <nuvcommon/Globals.h>
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/HelpTables.h>
 
 #include <QCoreApplication>
@@ -273,6 +273,11 @@ QString translated(const char* text)
 
 constexpr int kHolmaBrand = 2;
 
+// What the Holma brand shows instead of the ribbon descriptions.
+const char* const kHolmaRibbonCloseEnd = QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCloseEnd_Text%1");
+const char* const kHolmaRibbonCompleted =
+    QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCompleted_Text%1");
+
 } // namespace
 
 int Globals::getMajorState(nuvcore::type::DeviceMinorStateEnum minor)
@@ -289,7 +294,7 @@ QString Globals::minorStateMessage(nuvcore::type::DeviceMinorStateEnum minor)
 
 QString Globals::ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor)
 {
-    return ueDescriptionMessage(minor, Brand::kType);
+    return ueDescriptionMessage(minor, BrandIdentity::kType);
 }
 
 QString Globals::ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor, int brandType)
@@ -300,10 +305,10 @@ QString Globals::ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor,
     }
     if (brandType == kHolmaBrand) {
         if (minor == 42) {
-            return translated(QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCloseEnd_Text%1"));
+            return translated(kHolmaRibbonCloseEnd);
         }
         if (minor == 69 || minor == 92) {
-            return translated(QT_TRANSLATE_NOOP("Globals", "HLMS2_Notifier_RibbonCompleted_Text%1"));
+            return translated(kHolmaRibbonCompleted);
         }
     }
     return translated(row->description);
@@ -333,7 +338,7 @@ QString Globals::urlPrefix(nuvcore::type::DeviceMinorStateEnum minor, QString mo
 
 bool Globals::getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor)
 {
-    return getHelpButtonDisplay(minor, Brand::kType);
+    return getHelpButtonDisplay(minor, BrandIdentity::kType);
 }
 
 bool Globals::getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor, int brandType)
@@ -352,4 +357,21 @@ bool Globals::getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor, in
     default:
         return false;
     }
+}
+
+QStringList Globals::translationSources()
+{
+    QStringList sources;
+    const auto add = [&sources](const char* text) {
+        if (text != nullptr && !sources.contains(QString::fromUtf8(text))) {
+            sources << QString::fromUtf8(text);
+        }
+    };
+    for (const StateRow& row : kStateRows) {
+        add(row.message);
+        add(row.description);
+    }
+    add(kHolmaRibbonCloseEnd);
+    add(kHolmaRibbonCompleted);
+    return sources;
 }

@@ -1,6 +1,6 @@
 #include <nuvcommon/InstallStatusDialogWidget.h>
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/PrinterUpdateDetails.h>
 #include <nuvcommon/PrinterUpdateInfos.h>
@@ -83,6 +83,6 @@ void InstallStatusDialogWidget::translateUi()
                                   : tr("Following components were successfully updated:"));
     _button->setText(QCoreApplication::translate("CommonTranslate", "GEN_Exit"));
     if (_kvdModuleLabel != nullptr) {
-        _kvdModuleLabel->setText(QString(Brand::kSuiteNameFull) + ": ");
+        _kvdModuleLabel->setText(QString(BrandIdentity::kSuiteNameFull) + ": ");
     }
 }

@@ -1,6 +1,6 @@
 #include <nuvcommon/PathManager.h>
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcore/SystemPaths.h>
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ const Row kRows[] = {
 const std::string& userLogFolder()
 {
     static const std::string folder =
-        PathManager::getAppDataPath() + PathManager::getSeparator() + Brand::kSuiteName;
+        PathManager::getAppDataPath() + PathManager::getSeparator() + BrandIdentity::kSuiteName;
     return folder;
 }
 [[maybe_unused]] const std::string& kUserLogFolderTaken = userLogFolder();

@@ -1,6 +1,6 @@
 #include <nuvcommon/Utils.h>
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/ChildProgram.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/ProgramLogger.h>
@@ -41,7 +41,7 @@ QSettings* Utils::setupSettings()
 
 QString Utils::handleDeviceDispName(const QString& name)
 {
-    return handleDeviceDispName(name, Brand::kType);
+    return handleDeviceDispName(name, BrandIdentity::kType);
 }
 
 QString Utils::handleDeviceDispName(const QString& name, int brandType)

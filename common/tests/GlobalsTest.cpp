@@ -431,6 +431,22 @@ TEST(Globals, HolmaBrandDescriptions)
     EXPECT_EQ(Globals::ueDescriptionMessage(minor(92), 2), "HLMS2_Notifier_RibbonCompleted_Text%1");
     EXPECT_EQ(Globals::ueDescriptionMessage(minor(46), 2), Globals::ueDescriptionMessage(minor(46), 0));
     EXPECT_TRUE(Globals::ueDescriptionMessage(minor(6), 2).isNull());
+    // Only the Holma brand has descriptions of its own, and only these three.
+    for (int state : {42, 69, 92}) {
+        EXPECT_EQ(Globals::ueDescriptionMessage(minor(state), 3),
+                  Globals::ueDescriptionMessage(minor(state), 0))
+            << state;
+    }
+    for (int state = 0; state <= 122; ++state) {
+        if (state != 42 && state != 69 && state != 92) {
+            EXPECT_EQ(Globals::ueDescriptionMessage(minor(state), 2),
+                      Globals::ueDescriptionMessage(minor(state), 0))
+                << state;
+            EXPECT_EQ(Globals::ueDescriptionMessage(minor(state), 3),
+                      Globals::ueDescriptionMessage(minor(state), 0))
+                << state;
+        }
+    }
 }
 
 TEST(Globals, PicturesAndHelpPrefixes)

@@ -6,7 +6,7 @@
 #include "SystemTrayIconManager.h"
 #include "TutoManager.h"
 #include "UpdateChecker.h"
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/FontManager.h>
 #include <nuvcore/Log.h>
 
@@ -17,8 +17,8 @@ int main(int argc, char** argv)
 {
     auto* app = new QApplication(argc, argv);
     auto* logManager = new LogManager;
-    QCoreApplication::setOrganizationName(Brand::kName);
-    QCoreApplication::setApplicationName(Brand::kSuiteName);
+    QCoreApplication::setOrganizationName(BrandIdentity::kName);
+    QCoreApplication::setApplicationName(BrandIdentity::kSuiteName);
     QApplication::setQuitOnLastWindowClosed(false);
     logManager->start();
     FontManager::setupApplicationFonts();

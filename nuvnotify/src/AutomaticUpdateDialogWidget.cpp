@@ -1,6 +1,6 @@
 #include "AutomaticUpdateDialogWidget.h"
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/PrinterUpdateDetails.h>
 #include <nuvcommon/PrinterUpdateInfos.h>
 #include <nuvcommon/UpdateDialogParts.h>
@@ -68,7 +68,7 @@ void AutomaticUpdateDialogWidget::translateUi()
     _titleLabel->setText(tr("Software updates"));
     _messageLabel->setText(tr("Available update(s) for following component(s):"));
     if (_kvdModuleLabel != nullptr) {
-        _kvdModuleLabel->setText(QString(Brand::kSuiteNameFull) + ": ");
+        _kvdModuleLabel->setText(QString(BrandIdentity::kSuiteNameFull) + ": ");
         _kvdDetailsLabel->setText(UpdateDialogParts::detailsLink(_kvdDetails, tr("Details")));
     }
     _installButton->setText(tr("Install"));

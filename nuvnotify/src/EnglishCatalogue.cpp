@@ -1,5 +1,7 @@
 #include "EnglishCatalogue.h"
 
+#include <nuvcommon/GlobalsEnglish.h>
+
 #include <cstring>
 
 namespace {
@@ -12,26 +14,6 @@ struct Entry
 };
 
 const Entry kEntries[] = {
-    {"Globals", "QVL2_Notifier_RibbonCloseEnd_Text",
-     "Ribbon close to the end. Please arrange for replacement."},
-    {"Globals", "QVL2_Notifier_RibbonCompleted_Text", "Ribbon completed, please insert a new ribbon."},
-    {"Globals", "QVL2_Notifier_Laminator_Cleaning_Title", "Cleaning of lamination module required"},
-    {"Globals", "QVL2_Notifier_Laminator_Cleaning_Msg", "Your lamination module needs to be cleaned."},
-    {"Globals", "HLMS2_Notifier_RibbonCloseEnd_Text%1",
-     "Ribbon close to the end. Please arrange for replacement.\nDiscover %1here</a> why it is important to "
-     "use "
-     "genuine Holma ribbons."},
-    {"Globals", "HLMS2_Notifier_RibbonCompleted_Text%1",
-     "Ribbon completed, please insert a new ribbon.\nDiscover %1here</a> why it is important to use genuine "
-     "Holma "
-     "ribbons."},
-    {"Globals", "System failure", "Communication problem with the printer"},
-    {"Globals", "Retransfer film identification impossible. Please contact your reseller.",
-     "Retransfer film identification impossible. Please Contact your reseller."},
-    {"Globals", "The lamination module has encountered a temperature error.",
-     "An error has been encountered during the temperature adjustment process of the lamination module. "
-     "Please "
-     "wait for temperature adjustement. If the problem persists, please contact your reseller."},
     {"TutoPopUp", "QVL2_Notifier_Tutorial_DiscoverTitle", "Your card printer is ready"},
     {"TutoPopUp", "QVL2_Notifier_Tutorial_DiscoverSubtitle", "Discover its full potential !"},
     {"TutoPopUp", "QVL2_Notifier_Tutorial_DiscoverLbl%1",
@@ -84,12 +66,9 @@ QString EnglishCatalogue::translate(const char* context, const char* sourceText,
         }
     }
     if (std::strcmp(context, "Globals") == 0) {
-        // The state texts say "retransfer" in English.
-        QString text = QString::fromUtf8(sourceText);
-        if (text.contains("etransfert")) {
-            text.replace("retransfert", "retransfer").replace("Retransfert", "Retransfer");
-            return text;
-        }
+        // The state texts' words are shared with the manager; the ribbon
+        // keys are the notifier's own.
+        return englishGlobalsText(sourceText, true);
     }
     return QString();
 }

@@ -3,7 +3,8 @@
 #include <QTranslator>
 
 // The English words of the notifier's translation keys ("GEN_Ignore",
-// "QVL2_...") and the English rewordings of the state texts of "Globals".
+// "QVL2_...") and, from the suite's shared table, those of "Globals" with
+// the ribbon keys.
 // Installed once, before any language's translator, so that a language
 // translator installed later wins and a missing one leaves English words.
 class EnglishCatalogue : public QTranslator

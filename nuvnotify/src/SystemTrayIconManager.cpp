@@ -2,7 +2,7 @@
 
 #include "PrinterItem.h"
 #include <nuvara/com/platform/AdminRunner.h>
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/Globals.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/ProgramLauncher.h>
@@ -73,7 +73,7 @@ void SystemTrayIconManager::init()
     _iconPath = kInactiveIcon;
     _icon = QIcon(_iconPath);
     _trayIcon->setIcon(_icon);
-    _trayIcon->setToolTip(Brand::kSuiteName);
+    _trayIcon->setToolTip(BrandIdentity::kSuiteName);
     _trayIcon->setContextMenu(_menu);
 
     _initCloseDialog();
@@ -86,14 +86,14 @@ void SystemTrayIconManager::init()
 
 void SystemTrayIconManager::_translateActions()
 {
-    _openAction->setText(tr("Open %1").arg(Brand::kSuiteName));
+    _openAction->setText(tr("Open %1").arg(BrandIdentity::kSuiteName));
     _networkAction->setText(tr("Network installation wizard"));
     _exitAction->setText(tr("Exit"));
 }
 
 void SystemTrayIconManager::_initCloseDialog()
 {
-    _closeDialog.setWindowTitle(Brand::kSuiteName);
+    _closeDialog.setWindowTitle(BrandIdentity::kSuiteName);
     _closeDialog.setIconPixmap(QPixmap(":/icons/statusWarning.png"));
     _exitButton = _closeDialog.addButton(tr("Exit"), QMessageBox::RejectRole);
     _cancelButton = _closeDialog.addButton(tr("Cancel"), QMessageBox::AcceptRole);
@@ -105,7 +105,7 @@ void SystemTrayIconManager::_translateCloseDialog()
 {
     _closeDialog.setText(tr("This action will make quick access to the \"%1\" application unavailable until "
                             "the next reopening of the application.")
-                             .arg(Brand::kSuiteName));
+                             .arg(BrandIdentity::kSuiteName));
     _closeDialog.setInformativeText(tr("Are you sure you want to close and exit the application?"));
     if (_exitButton != nullptr) {
         _exitButton->setText(tr("Exit"));
@@ -193,7 +193,7 @@ QString SystemTrayIconManager::_entryText(const PrinterItem& item) const
     QString state = QCoreApplication::translate(
         "Globals", Globals::minorStateMessage(item.getMinorState()).toUtf8().constData());
     if (item.getMinorState() == nuvcore::type::PRINTER_NOT_SUPERVISED) {
-        state = state.arg(Brand::kName);
+        state = state.arg(BrandIdentity::kName);
     }
     return name + " (" + state + ")";
 }

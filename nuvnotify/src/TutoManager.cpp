@@ -4,7 +4,7 @@
 #include "PrinterPictures.h"
 #include "ReminderDate.h"
 #include "TutoPopUp.h"
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/Globals.h>
 #include <nuvcommon/HelpTables.h>
 #include <nuvcommon/NuvManagerSettings.h>
@@ -193,7 +193,7 @@ void TutoManager::_updateTutoPopUpUi()
     } else {
         ui->printerName->setText(tr("QVL2_Notifier_Tutorial_DiscoverTitle"));
         ui->popUpTitle->setText(tr("QVL2_Notifier_Tutorial_DiscoverSubtitle"));
-        ui->popUpDescription->setText(tr("QVL2_Notifier_Tutorial_DiscoverLbl%1").arg(Brand::kName));
+        ui->popUpDescription->setText(tr("QVL2_Notifier_Tutorial_DiscoverLbl%1").arg(BrandIdentity::kName));
         ui->popUpTitle->show();
         const int interval = settings().value(kReminderInterval, 0).toInt();
         if (interval == 0 || interval == 1) {

@@ -1,6 +1,6 @@
 #include "TutoPopUp.h"
 
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -40,7 +40,7 @@ void TutoPopUp::_translateUi()
 {
     _ui->printerName->setText(tr("QVL2_Notifier_Tutorial_DiscoverTitle"));
     _ui->popUpTitle->setText(tr("QVL2_Notifier_Tutorial_DiscoverSubtitle"));
-    _ui->popUpDescription->setText(tr("QVL2_Notifier_Tutorial_DiscoverLbl%1").arg(Brand::kName));
+    _ui->popUpDescription->setText(tr("QVL2_Notifier_Tutorial_DiscoverLbl%1").arg(BrandIdentity::kName));
     _ui->discoverButton->setText(QCoreApplication::translate("CommonTranslate", "GEN_Discover"));
     _ui->laterButton->setText(QCoreApplication::translate("CommonTranslate", "GEN_Postpone"));
     _ui->ignoreButton->setText(QCoreApplication::translate("CommonTranslate", "GEN_Ignore"));

@@ -8,7 +8,7 @@
 #include "SystemUpToDateDialogWidget.h"
 #include "UpdateDescriptionFetcher.h"
 #include "UpdatePopUp.h"
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/FileDownloadInstallDialogWidget.h>
 #include <nuvcommon/InstallStatusDialogWidget.h>
 #include <nuvcommon/PathManager.h>
@@ -178,7 +178,7 @@ void UpdateChecker::_refreshSettings()
     settings().sync();
     _updateCheckLink =
         settings()
-            .value("CheckUpdate/updateCheckLink", UpdateDescription::defaultCheckLink(Brand::kType))
+            .value("CheckUpdate/updateCheckLink", UpdateDescription::defaultCheckLink(BrandIdentity::kType))
             .toString();
     _checkPeriod = settings().value("CheckUpdate/timeForNextCheck", kDefaultCheckPeriodMs).toLongLong();
     if (_checkPeriod < kShortestCheckPeriodMs) {

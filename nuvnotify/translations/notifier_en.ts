@@ -2,47 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Globals</name>
-    <message>
-        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
-        <translation>Ribbon close to the end. Please arrange for replacement.</translation>
-    </message>
-    <message>
-        <source>QVL2_Notifier_RibbonCompleted_Text</source>
-        <translation>Ribbon completed, please insert a new ribbon.</translation>
-    </message>
-    <message>
-        <source>QVL2_Notifier_Laminator_Cleaning_Title</source>
-        <translation>Cleaning of lamination module required</translation>
-    </message>
-    <message>
-        <source>QVL2_Notifier_Laminator_Cleaning_Msg</source>
-        <translation>Your lamination module needs to be cleaned.</translation>
-    </message>
-    <message>
-        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
-        <translation>Ribbon close to the end. Please arrange for replacement.
-Discover %1here&lt;/a&gt; why it is important to use genuine Holma ribbons.</translation>
-    </message>
-    <message>
-        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
-        <translation>Ribbon completed, please insert a new ribbon.
-Discover %1here&lt;/a&gt; why it is important to use genuine Holma ribbons.</translation>
-    </message>
-    <message>
-        <source>System failure</source>
-        <translation>Communication problem with the printer</translation>
-    </message>
-    <message>
-        <source>Retransfer film identification impossible. Please contact your reseller.</source>
-        <translation>Retransfer film identification impossible. Please Contact your reseller.</translation>
-    </message>
-    <message>
-        <source>The lamination module has encountered a temperature error.</source>
-        <translation>An error has been encountered during the temperature adjustment process of the lamination module. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</translation>
-    </message>
-</context>
-<context>
     <name>TutoPopUp</name>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverTitle</source>

@@ -6,7 +6,7 @@
 
 #include <nuvara/c/nuvara.h>
 #include <nuvara/com/Device.h>
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 
 #include <QJsonArray>
 #include <QSysInfo>

@@ -3,6 +3,7 @@
 #include <nuvcommon/DeviceStateTables.h>
 
 #include <QString>
+#include <QStringList>
 
 // What a window shows for one minor printer state: its major state, status
 // text, description, picture, help prefix and help button. Texts are
@@ -34,4 +35,7 @@ public:
     static bool getHelpButtonDisplay(nuvcore::type::DeviceMinorStateEnum minor, int brandType);
     // The description for a given brand type.
     static QString ueDescriptionMessage(nuvcore::type::DeviceMinorStateEnum minor, int brandType);
+    // Every untranslated text these functions may look up, each once, in
+    // table order: the source texts of the "Globals" catalogues.
+    static QStringList translationSources();
 };

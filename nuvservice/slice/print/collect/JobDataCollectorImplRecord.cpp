@@ -5,7 +5,7 @@
 
 #include <nuvara/c/nuvara.h>
 #include <nuvara/com/Device.h>
-#include <nuvcommon/Brand.h>
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcore/transversal/IProviderTransversalObject.h>
 #include <nuvprn/bundle/Bundle.h>
 
@@ -291,7 +291,7 @@ bool JobDataCollectorImpl::fillJobInfos(QJsonObject& record)
 bool JobDataCollectorImpl::fillNuvmanagerInfos(QJsonObject& record)
 {
     QJsonObject software;
-    software.insert("suite", QString::fromUtf8(Brand::kSuiteNameFull));
+    software.insert("suite", QString::fromUtf8(BrandIdentity::kSuiteNameFull));
     software.insert("version", QString::fromLatin1(kSoftwareVersion));
     record.insert("softwareInfos", software);
     return true;
