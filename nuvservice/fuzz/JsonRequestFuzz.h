@@ -6,9 +6,11 @@
 // request supervisor in chunks and at once; both must agree on where the
 // request ends, every reply must be a JSON-RPC reply, and nothing may stay
 // registered. Every params object of the request also goes through the
-// object serializer and back.
+// object serializer and back, and the request parses to the same object (or
+// fails alike) with its string values set aside from the parser.
 
 #include "slice/server/request/JsonRpcReply.h"
+#include "slice/server/request/LargeJsonStrings.h"
 #include "slice/server/request/internal/InternalObjectSerializer.h"
 #include <nuvcore/slice/IOutSliceEntryPoint.h>
 #include <nuvcore/transversal/TransversalObjectProvider.h>
@@ -18,11 +20,13 @@
 
 #include <Poco/Exception.h>
 #include <Poco/JSON/Parser.h>
+#include <Poco/JSON/Stringifier.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -145,9 +149,36 @@ public:
         checkReply(reply);
         require(registry_.registered() == 0);
         serializeParams(bytes.substr(0, static_cast<std::size_t>(length)));
+        parseWithValuesSetAside(bytes);
     }
 
 private:
+    // What the parser makes of `text`, or "error".
+    static std::string parsed(const std::string& text, sliceServer::LargeJsonStrings* large)
+    {
+        try {
+            Poco::JSON::Parser parser;
+            Poco::Dynamic::Var value = parser.parse(text);
+            if (large != nullptr)
+                large->restore(value);
+            std::ostringstream out;
+            Poco::JSON::Stringifier::stringify(value, out, 0, 0, Poco::JSON_WRAP_STRINGS);
+            return out.str();
+        } catch (const std::exception&) {
+            return "error";
+        }
+    }
+
+    static void parseWithValuesSetAside(const std::string& text)
+    {
+        sliceServer::LargeJsonStrings large(1);
+        std::string compact;
+        if (!large.setAside(text, &compact))
+            return;
+        const std::string expected = parsed(text, nullptr);
+        require(parsed(compact, &large) == expected);
+    }
+
     static void checkReply(const std::string& reply) { requireJsonRpcReply(reply); }
 
     void serializeParams(const std::string& text)

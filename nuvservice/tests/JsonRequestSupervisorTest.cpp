@@ -176,3 +176,25 @@ TEST_F(JsonRequestSupervisorTest, SupervisorRepliesCarryTheIdAsText)
             << c.id;
     }
 }
+
+// Long data travel back exactly, whether they were set aside from the parser
+// (plain ASCII) or parsed by it (escapes, UTF-8), and from any request socket.
+TEST_F(JsonRequestSupervisorTest, LongEchoesAnswerTheirDataExactly)
+{
+    const std::string plain(1u << 20, 'Z');
+    const struct
+    {
+        const char* name;
+        std::string sent;     // the data as the request writes them
+        std::string answered; // and as the reply does
+    } cases[] = {
+        {"plain", plain, plain},
+        {"escapes", plain + "\\n\\u00e9\\/", plain + "\\n\xc3\xa9/"},
+        {"UTF-8", plain + "\xc3\xa9", plain + "\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        const std::string request =
+            R"({"jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":")" + c.sent + R"(","x":1},"id":"9"})";
+        EXPECT_EQ(bus.ask(request), R"({"id":"9","jsonrpc":"2.0","result":")" + c.answered + "\"}") << c.name;
+    }
+}

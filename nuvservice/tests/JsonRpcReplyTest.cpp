@@ -51,4 +51,30 @@ TEST(JsonRpcReply, ResultMatchesTheObjectItStandsFor)
               R"({"id":"7","jsonrpc":"2.0","result":null})");
 }
 
+// Long string results are written by the reply's own writer: byte for byte
+// what the stringifier writes, whatever bytes they hold.
+TEST(JsonRpcReply, LongStringResultsMatchTheObjectTheyStandFor)
+{
+    std::string everyByte;
+    for (int round = 0; round < 300; ++round)
+        for (int byte = 0; byte < 256; ++byte)
+            everyByte += static_cast<char>(byte);
+    const std::vector<std::string> results = {
+        std::string(64 * 1024, 'x'),
+        std::string(70000, 'A') + "+/=",
+        everyByte,
+        std::string(40000, '"') + std::string(40000, '\\'),
+        "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80" + std::string(65536, '\n'),
+    };
+    for (const std::string& text : results) {
+        SCOPED_TRACE("result of " + std::to_string(text.size()) + " bytes");
+        const Poco::Dynamic::Var result(text);
+        Poco::JSON::Object object;
+        object.set("id", "a\"b");
+        object.set("jsonrpc", "2.0");
+        object.set("result", result);
+        EXPECT_EQ(sliceServer::jsonRpcResult("a\"b", result), sliceServer::compactJson(object));
+    }
+}
+
 } // namespace

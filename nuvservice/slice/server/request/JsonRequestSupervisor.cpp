@@ -2,6 +2,7 @@
 
 #include "slice/server/request/JsonRequestHandlers.h"
 #include "slice/server/request/JsonRpcReply.h"
+#include "slice/server/request/LargeJsonStrings.h"
 #include "slice/server/request/internal/InternalRequestHandler.h"
 #include "slice/server/request/sdk/SdkRequestHandler.h"
 
@@ -130,16 +131,27 @@ void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
         {
             // The parser's own copies of the text go with it, before the request is answered.
             Poco::JSON::Parser parser;
-            // Usually the request is all that was gathered: parsed in place, not copied.
-            Poco::Dynamic::Var parsed =
-                count == buffer_.size() ? parser.parse(buffer_) : parser.parse(buffer_.substr(0, count));
+            LargeJsonStrings large;
+            std::string compact;
+            Poco::Dynamic::Var parsed;
+            if (large.setAside(std::string_view(buffer_.data(), count), &compact)) {
+                // The long values are out of the text: its bytes go before
+                // the rest is parsed.
+                _keepRemainder(count);
+                parsed = parser.parse(compact);
+                std::string().swap(compact);
+                large.restore(parsed);
+            } else {
+                // Usually the request is all that was gathered: parsed in place, not copied.
+                parsed =
+                    count == buffer_.size() ? parser.parse(buffer_) : parser.parse(buffer_.substr(0, count));
+            }
             request = parsed.extract<Poco::JSON::Object::Ptr>();
         }
         // Parsed, the request's bytes are no longer needed while it is
         // answered: only what followed it is kept.
-        remainder_ = buffer_.substr(count);
-        std::string().swap(buffer_);
-        processed_ = true;
+        if (!processed_)
+            _keepRemainder(count);
         if (request.isNull())
             throw Poco::JSON::JSONException("not an object");
         if (handlers_->sdk->ProcessRequest(*request, reply))
@@ -150,6 +162,13 @@ void JsonRequestSupervisor::ProcessRpcRequest(int length, std::string* reply)
     } catch (const std::exception&) {
         _ReplyError(request.get(), RequestConstants::kInternalError, reply);
     }
+}
+
+void JsonRequestSupervisor::_keepRemainder(std::size_t count)
+{
+    remainder_ = buffer_.substr(count);
+    std::string().swap(buffer_);
+    processed_ = true;
 }
 
 void JsonRequestSupervisor::_ReplyError(const Poco::JSON::Object* request, RequestConstants::Error error,

@@ -102,6 +102,23 @@ Poco::Dynamic::Var AbstractService::Param(const Poco::JSON::Object& request, con
     return params->get(name);
 }
 
+void AbstractService::TakeParam(const Poco::JSON::Object& request, const char* name,
+                                Poco::Dynamic::Var* value)
+{
+    Poco::Dynamic::Var().swap(*value);
+    // The members of "params" are held by the request's own object, which
+    // a pointer reaches without a copy.
+    Poco::JSON::Object::Ptr params = request.getObject("params");
+    if (params.isNull())
+        return;
+    for (auto& member : *params) {
+        if (member.first == name) {
+            value->swap(member.second);
+            return;
+        }
+    }
+}
+
 std::string AbstractService::ParamTextOrEmpty(const Poco::JSON::Object& request, const char* name)
 {
     const Poco::Dynamic::Var value = Param(request, name);

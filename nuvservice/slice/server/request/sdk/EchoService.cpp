@@ -14,7 +14,7 @@ bool EchoService::ValidateEchoReq(const Poco::JSON::Object& request)
 
 bool EchoService::Echo(const Poco::JSON::Object& request, Poco::Dynamic::Var* result, int*)
 {
-    *result = Param(request, "data");
+    TakeParam(request, "data", result);
     return true;
 }
 

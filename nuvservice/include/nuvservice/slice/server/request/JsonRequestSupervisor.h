@@ -70,6 +70,8 @@ private:
     // Scans the bytes not yet scanned.
     void _scan();
     void _ReplyError(const Poco::JSON::Object* request, RequestConstants::Error error, std::string* reply);
+    // Keeps what followed the first `count` bytes and frees the request's text.
+    void _keepRemainder(std::size_t count);
 
     std::string buffer_;
     // Once the request is parsed, its bytes are let go and what followed

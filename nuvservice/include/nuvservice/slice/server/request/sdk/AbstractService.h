@@ -73,6 +73,12 @@ public:
 protected:
     // A member of "params" (empty when absent or null).
     static Poco::Dynamic::Var Param(const Poco::JSON::Object& request, const char* name);
+    // Moves a member of "params" out of the request into *value (empty when
+    // absent), leaving the member empty: for a method that answers with a
+    // parameter as it came, so that a value of many MiB is never held twice
+    // (POCO's Var has no move: an assignment copies). Only the request's id is
+    // read after the method ran.
+    static void TakeParam(const Poco::JSON::Object& request, const char* name, Poco::Dynamic::Var* value);
     // A member of "params" as text; empty when absent, null or not convertible.
     static std::string ParamTextOrEmpty(const Poco::JSON::Object& request, const char* name);
 
