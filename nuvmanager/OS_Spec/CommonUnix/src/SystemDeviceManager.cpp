@@ -4,6 +4,7 @@
 
 #include <nuvara/c/nuvara.h>
 #include <nuvara/com/Device.h>
+#include <nuvara/com/cups/CupsLib.h>
 #include <nuvcommon/Brand.h>
 #include <nuvcommon/ChildProgram.h>
 #include <nuvcore/SystemPaths.h>
@@ -43,6 +44,23 @@ int getPrinterNames(QList<QString>& names, const std::string& model)
     }
     nuvara_free_devices(devices);
     return SystemDeviceManager::kPrinterAdded;
+}
+
+// Whether CUPS has a queue of that name (compared without regard to case, as
+// CUPS does), whatever its model: lpadmin would change it instead of making a
+// new one.
+bool queueExists(const QString& queue)
+{
+    const nuvara::CupsLib& cups = nuvara::CupsLib::get();
+    if (cups.cupsGetNamedDest == nullptr || cups.cupsFreeDests == nullptr) {
+        return false;
+    }
+    cups_dest_t* dest = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (dest == nullptr) {
+        return false;
+    }
+    cups.cupsFreeDests(1, dest);
+    return true;
 }
 
 bool isHostLabel(const std::string& label)
@@ -102,6 +120,15 @@ int SystemDeviceManager::addPrinter(const std::string& name, const std::string& 
     const QString queue = queueName(QString::fromStdString(row[0]).replace(' ', '_'), sameModel);
     const QString deviceUri = QString::fromStdString(kServiceBackendPrefix + rawPrinterUri(address));
     const QString ppd = QString::fromStdString(nuvcore::SystemPaths::resolve(kPpdFolder, row[4]));
+    // The listings only hold the queues of our models: a queue of another
+    // printer may have the name already, and must be left as it is.
+    if (queueExists(queue)) {
+        NUVMANAGER_LOG(Poco::Message::PRIO_WARNING)
+            << "[addPrinter] a queue `" << queue.toStdString() << "` exists already and is left unchanged";
+        NUVMANAGER_LINE(Poco::Message::PRIO_WARNING)
+            .log("[addPrinter] [Fail 2] {%s}", std::string(kOperation));
+        return kPrinterSetupFailed;
+    }
     const ChildProgram::Result created =
         ChildProgram::run("lpadmin",
                           {"-p", queue, "-E", "-D", QString::fromStdString(name), "-v", deviceUri, "-P", ppd,

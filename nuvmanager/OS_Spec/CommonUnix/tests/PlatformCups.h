@@ -52,6 +52,7 @@ protected:
         // Every child the code under test starts is awaited here.
         ChildProgram::installWait([this](QProcess& process, int milliseconds) {
             started_.push_back(process.program().toStdString());
+            arguments_.push_back(process.arguments());
             return timeOut_ ? false : process.waitForFinished(milliseconds);
         });
     }
@@ -102,8 +103,9 @@ protected:
         return options;
     }
 
-    // The names of the children started, in order.
+    // The names of the children started and their arguments, in order.
     std::vector<std::string> started_;
+    std::vector<QStringList> arguments_;
     // Whether each child's wait ends at once, as though it had lasted 30000 ms.
     bool timeOut_ = false;
     nuvtest::TempDir logs_{"nuvmgrlog"};

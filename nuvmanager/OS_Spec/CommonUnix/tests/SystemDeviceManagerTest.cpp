@@ -81,6 +81,12 @@ TEST_F(AddPrinterOnCups, NewQueueIsNamedAfterTheModelsQueues)
 
         EXPECT_EQ(addPrinter(c.address, "Corvel 2"), SystemDeviceManager::kPrinterAdded) << capture.text();
         EXPECT_EQ(started_, std::vector<std::string>{"lpadmin"});
+        // The scheduler of the tests shares no queue by default: the option
+        // shows in the arguments.
+        EXPECT_EQ(arguments_.front(),
+                  QStringList({"-p", c.queue, "-E", "-D", "Front desk", "-v", c.deviceUri, "-P",
+                               QString::fromStdString(installedPpd("nuvara-corvel2.ppd")), "-o",
+                               "printer-is-shared=false"}));
 
         EXPECT_EQ(lpstat({"-v", c.queue}), "device for " + std::string(c.queue) + ": " + c.deviceUri + "\n");
         std::map<std::string, std::string> options = queueOptions(c.queue);
@@ -98,6 +104,7 @@ TEST_F(AddPrinterOnCups, NewQueueIsNamedAfterTheModelsQueues)
 
         removeEveryQueue();
         started_.clear();
+        arguments_.clear();
     }
 }
 
@@ -138,6 +145,35 @@ TEST_F(AddPrinterOnCups, RefusedBeforeLpadmin)
         EXPECT_TRUE(capture.logged(c.warning)) << capture.text();
         EXPECT_EQ(started_, std::vector<std::string>{});
         EXPECT_EQ(queueNames(), std::vector<std::string>{"Nuvara_Corvel_2"});
+    }
+}
+
+// A queue that the listings do not show (another maker's, or one without a
+// PPD) may already have the name of the new one: lpadmin would change it, so
+// it is not started.
+TEST_F(AddPrinterOnCups, QueueOfTheNameIsLeftAlone)
+{
+    struct Case
+    {
+        const char* queue;
+        const char* makeAndModel;
+    };
+    const Case cases[] = {{"Nuvara_Corvel_2", "Other Maker Card Printer"}, {"NUVARA_CORVEL_2", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        cupsd().addQueue(c.queue, printer_.uri(), c.makeAndModel, "Reception");
+        const std::map<std::string, std::string> before = queueOptions(c.queue);
+        nuvtest::LogCapture capture(logs_.path() + "/log");
+
+        EXPECT_EQ(addPrinter("10.0.0.5", "Corvel 2"), SystemDeviceManager::kPrinterSetupFailed);
+
+        EXPECT_TRUE(
+            capture.logged("W [addPrinter] a queue `Nuvara_Corvel_2` exists already and is left unchanged"))
+            << capture.text();
+        EXPECT_TRUE(capture.logged("W [addPrinter] [Fail 2] {addPrinter}")) << capture.text();
+        EXPECT_EQ(started_, std::vector<std::string>{});
+        EXPECT_EQ(queueOptions(c.queue), before);
+        removeEveryQueue();
     }
 }
 

@@ -29,9 +29,10 @@ public:
     // Blocks for the printer listings and for lpadmin (at most 30000 ms).
     // Answers kPrinterAdded when the listings show the one new queue;
     // kDriverNotFound, with nothing started, for a model without a driver;
-    // kPrinterSetupFailed when the address is neither (nothing started), a
-    // listing fails, lpadmin fails or does not end in time, or the listings
-    // show another change.
+    // kPrinterSetupFailed when the address is neither or a queue of the
+    // chosen name exists already (nothing started or changed), a listing
+    // fails, lpadmin fails or does not end in time, or the listings show
+    // another change.
     static int addPrinter(const std::string& name, const std::string& address, const std::string& port,
                           const std::string& model, char* usedName);
 
