@@ -79,6 +79,12 @@ bool isAddressOf(int family, const std::string& address)
     return ::inet_pton(family, address.c_str(), bytes) == 1;
 }
 
+// The warning of a queue creation that failed once lpadmin was to run.
+void logSetupFailure()
+{
+    NUVMANAGER_LINE(Poco::Message::PRIO_WARNING).log("[addPrinter] [Fail 2] {%s}", std::string(kOperation));
+}
+
 // The printer's URI on its raw print channel; an IPv6 address in brackets.
 std::string rawPrinterUri(const std::string& address)
 {
@@ -125,8 +131,7 @@ int SystemDeviceManager::addPrinter(const std::string& name, const std::string& 
     if (queueExists(queue)) {
         NUVMANAGER_LOG(Poco::Message::PRIO_WARNING)
             << "[addPrinter] a queue `" << queue.toStdString() << "` exists already and is left unchanged";
-        NUVMANAGER_LINE(Poco::Message::PRIO_WARNING)
-            .log("[addPrinter] [Fail 2] {%s}", std::string(kOperation));
+        logSetupFailure();
         return kPrinterSetupFailed;
     }
     const ChildProgram::Result created =
@@ -140,8 +145,7 @@ int SystemDeviceManager::addPrinter(const std::string& name, const std::string& 
             << (created.ended
                     ? "ended with exit status " + std::to_string(created.exitCode)
                     : "did not start or did not end within " + std::to_string(ChildProgram::kWaitMs) + " ms");
-        NUVMANAGER_LINE(Poco::Message::PRIO_WARNING)
-            .log("[addPrinter] [Fail 2] {%s}", std::string(kOperation));
+        logSetupFailure();
         return kPrinterSetupFailed;
     }
 
@@ -150,8 +154,7 @@ int SystemDeviceManager::addPrinter(const std::string& name, const std::string& 
         return kPrinterSetupFailed;
     }
     if (!listingsShowOneNewQueue(before, after)) {
-        NUVMANAGER_LINE(Poco::Message::PRIO_WARNING)
-            .log("[addPrinter] [Fail 2] {%s}", std::string(kOperation));
+        logSetupFailure();
         return kPrinterSetupFailed;
     }
     NUVMANAGER_LINE(Poco::Message::PRIO_DEBUG).log("[addPrinter] [Pass] {%s}", std::string(kOperation));
