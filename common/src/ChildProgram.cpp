@@ -39,6 +39,9 @@ ChildProgram::Result ChildProgram::run(const QString& program, const QStringList
     }
     result.ended = true;
     result.output = process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::NormalExit) {
+        result.exitCode = process.exitCode();
+    }
     return result;
 }
 

@@ -11,7 +11,7 @@
 // Runs a helper program of the system (lpstat, lp, lpadmin) on the calling
 // thread: an argument vector, never shell text, and a wait of at most
 // kWaitMs for its end. A child still running when the wait ends is killed
-// before run() returns. Its exit status and error output are not read.
+// before run() returns. Its error output is not read.
 class ChildProgram
 {
 public:
@@ -21,6 +21,7 @@ public:
     {
         bool ended = false; // started and ended within the wait
         QByteArray output;  // its whole standard output, when it ended
+        int exitCode = -1;  // its exit status when it exited, -1 when a signal ended it
     };
 
     // Blocks until the child ends, at most kWaitMs.

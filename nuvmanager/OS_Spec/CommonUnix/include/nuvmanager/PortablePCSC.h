@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Access to the computer's own PC/SC smart-card readers. On this platform the
+// smart cards are encoded through the printer's own encoder commands: no
+// reader is ever looked for or opened, and the answers are fixed. Create one
+// object per attempt, where it is used; any thread, objects share nothing.
+class PortablePCSC
+{
+public:
+    using ReaderList = std::vector<std::string>;
+
+    PortablePCSC();
+    virtual ~PortablePCSC();
+    PortablePCSC(const PortablePCSC&) = delete;
+    PortablePCSC& operator=(const PortablePCSC&) = delete;
+
+    // Looks for the readers: false, none is looked for.
+    bool Initialize();
+    // The reader names (always empty).
+    ReaderList* Readers() { return _readers.get(); }
+    ReaderList::iterator FirstReader() { return _readers->begin(); }
+    ReaderList::iterator LastReader() { return _readers->end(); }
+    std::size_t ReaderCount() const { return _readers->size(); }
+    // Connects to the card in reader `readerName`: false, no reader is opened.
+    bool Connect(const std::string& readerName);
+    // Disconnects, ejecting the card or not: false, nothing is connected.
+    bool Disconnect(bool eject);
+    // The text of the last failure: empty.
+    std::string LastErrorMsg() const;
+
+private:
+    std::unique_ptr<ReaderList> _readers;
+};

@@ -1,0 +1,3 @@
+#include <nuvmanager/AutoDump.h>
+
+void enableAutoDump() {}
