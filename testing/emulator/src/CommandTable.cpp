@@ -2,6 +2,7 @@
 
 #include "JobModel.h"
 
+#include "nuvemu/LaminatorCommands.h"
 #include "nuvemu/SettingCommands.h"
 #include "nuvemu/StatusBlock.h"
 
@@ -446,6 +447,7 @@ void CommandTable::reset()
     entries_["Pindent"] = setIndent;
     entries_["Sindent"] = runIndent;
     addSettingCommands(*this);
+    addLaminatorCommands(*this);
 }
 
 void CommandTable::set(const std::string& pattern, CommandHandler handler)

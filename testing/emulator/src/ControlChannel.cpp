@@ -118,6 +118,22 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
         printer.changeRibbon(static_cast<int>(*left));
         return "ok";
     }
+    if (verb == "module") {
+        const auto module = number(1, 2);
+        const std::string_view action = args.empty() ? std::string_view() : args[0];
+        if (args.size() != 2 || !module || *module < 1 ||
+            (action != "fit" && action != "remove" && action != "card" && action != "jam")) {
+            return "error module needs fit, remove, card or jam and the module 1 or 2";
+        }
+        const int n = static_cast<int>(*module);
+        if (action == "fit" || action == "remove") {
+            printer.fitModule(n, action == "fit");
+            return "ok";
+        }
+        return printer.insertModuleCard(n, action == "jam")
+                   ? "ok"
+                   : "error module " + std::to_string(n) + " is not fitted or already holds a card";
+    }
     if (verb == "counters" && args.empty()) {
         return counters(printer.state());
     }

@@ -1,5 +1,6 @@
 #include "nuvemu/Printer.h"
 
+#include "nuvemu/LaminatorCommands.h"
 #include "nuvemu/MontaroProtocol.h"
 #include "nuvemu/StatusFlags.h"
 
@@ -227,6 +228,20 @@ bool Printer::pressButton(const std::string& button)
         }
     }
     return false;
+}
+
+bool Printer::fitModule(int module, bool fitted)
+{
+    bool done = false;
+    update([&](PrinterState& s) { done = laminator::fit(s, module, fitted); });
+    return done;
+}
+
+bool Printer::insertModuleCard(int module, bool jammed)
+{
+    bool done = false;
+    update([&](PrinterState& s) { done = laminator::insertCard(s, module, jammed); });
+    return done;
 }
 
 void Printer::dropReportedButtons(const Exchange& exchange)

@@ -289,6 +289,9 @@ TEST(Program, ControlChannelDrivesThePrinter)
     EXPECT_EQ(client.say("ribbon 7"), "ok");
     EXPECT_EQ(client.say("advance 1000"), "ok");
     EXPECT_EQ(client.say("jump"), "error unknown command \"jump\"");
+    EXPECT_EQ(client.say("module fit 2"), "ok");
+    EXPECT_EQ(client.say("module card 2"), "ok");
+    EXPECT_EQ(rawclient::split(rawclient::tcp(port, frame("Clam;2;Se")).bytes).text, "OK");
 
     program.signal(SIGTERM);
     EXPECT_EQ(program.wait(), 0);
@@ -301,6 +304,12 @@ TEST(Program, ControlChannelDrivesThePrinter)
               std::string::npos)
         << first.substr(0, 300);
     EXPECT_NE(first.find("\"at\":"), std::string::npos);
+    std::string line;
+    std::string last;
+    while (std::getline(in, line)) {
+        last = line;
+    }
+    EXPECT_NE(last.find("{\"text\":\"Clam;2;Se\",\"reply\":\"OK\""), std::string::npos) << last;
 }
 
 // A stream sent in a monitor's chunks, one exchange each and ended by the

@@ -93,6 +93,13 @@ public:
     // carried it in its status block, then drops. False for another name.
     bool pressButton(const std::string& button);
 
+    // --- Lamination modules ---------------------------------------------------
+    // Fits or removes module 1 or 2 (laminator::fit); false for another number.
+    bool fitModule(int module, bool fitted);
+    // A card into the module, stuck there when `jammed`; false when the module
+    // is not fitted or already holds a card.
+    bool insertModuleCard(int module, bool jammed = false);
+
     // --- Commands -----------------------------------------------------------
     void setReply(const std::string& pattern, const std::string& reply);
     void setHandler(const std::string& pattern, CommandHandler handler);

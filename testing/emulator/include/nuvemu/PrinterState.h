@@ -1,10 +1,12 @@
 #pragma once
 
 #include "nuvemu/JobState.h"
+#include "nuvemu/LaminationModule.h"
 #include "nuvemu/MontaroState.h"
 #include "nuvemu/SettingValues.h"
 #include "nuvemu/StatusWords.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -136,6 +138,10 @@ struct PrinterState
     // refused with "ERROR CDE" instead of "OK".
     std::string mechanicalError = "0";
     bool errorResetRefused = false;
+    // The lamination modules 1 and 2 (index 0 and 1), reached through
+    // "Clam;<module>;..." (LaminatorCommands).
+    std::array<LaminationModule, 2> laminationModules;
+
     // Records and reservation of a Montaro printer (binary request family).
     MontaroState montaro;
 
