@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -137,6 +138,13 @@ TEST(CommandInfos, Defaults)
     EXPECT_EQ(SendCmdRWErase()._outputTray, -1);
     EXPECT_EQ(SendCmdTCardCleaning()._inputTray, -1);
 }
+
+// The stop slots run on the application thread while the request reads the
+// running flag on the infos thread.
+static_assert(std::is_same_v<decltype(SendCmdRWErase::_running), std::atomic<bool>>);
+static_assert(std::is_same_v<decltype(SendCmdScanOnly::_running), std::atomic<bool>>);
+static_assert(std::is_same_v<decltype(SendPseudoCmdLaminate::_running), std::atomic<bool>>);
+static_assert(std::is_same_v<decltype(SendPseudoCmdPrintingHolo::_running), std::atomic<bool>>);
 
 TEST(CommandInfos, ResultSignalAndStopSlots)
 {
