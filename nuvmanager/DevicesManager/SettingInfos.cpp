@@ -3,6 +3,28 @@
 #include "InfosCopy.h"
 #include "NuvVariant.h"
 
+namespace {
+
+// The value part when the source flagged it, then the default part (the
+// default and whatever `takeDefaults` adds) when the source flagged that.
+template <typename Kind, typename TakeDefaults>
+bool recopyParts(Kind& mine, const Kind& other, TakeDefaults takeDefaults)
+{
+    bool changed = false;
+    if (other._valueKnown) {
+        changed |= takeIfDifferent(mine._value, other._value);
+        mine._valueKnown = true;
+    }
+    if (other._defaultKnown) {
+        changed |= takeIfDifferent(mine._defaultValue, other._defaultValue);
+        changed |= takeDefaults();
+        mine._defaultKnown = true;
+    }
+    return changed;
+}
+
+} // namespace
+
 GenericSettingInfos::GenericSettingInfos() = default;
 GenericSettingInfos::~GenericSettingInfos() = default;
 
@@ -14,18 +36,11 @@ IntSettingInfos::~IntSettingInfos() = default;
 bool IntSettingInfos::recopy(const GenericInfos& source)
 {
     const auto& other = static_cast<const IntSettingInfos&>(source);
-    bool changed = false;
-    if (other._valueKnown) {
-        changed |= takeIfDifferent(_value, other._value);
-        _valueKnown = true;
-    }
-    if (other._defaultKnown) {
-        changed |= takeIfDifferent(_defaultValue, other._defaultValue);
-        changed |= takeIfDifferent(_minValue, other._minValue);
+    return recopyParts(*this, other, [&] {
+        bool changed = takeIfDifferent(_minValue, other._minValue);
         changed |= takeIfDifferent(_maxValue, other._maxValue);
-        _defaultKnown = true;
-    }
-    return changed;
+        return changed;
+    });
 }
 
 void IntSettingInfos::toVariant(NuvVariant& variant) const
@@ -38,17 +53,7 @@ BoolSettingInfos::~BoolSettingInfos() = default;
 
 bool BoolSettingInfos::recopy(const GenericInfos& source)
 {
-    const auto& other = static_cast<const BoolSettingInfos&>(source);
-    bool changed = false;
-    if (other._valueKnown) {
-        changed |= takeIfDifferent(_value, other._value);
-        _valueKnown = true;
-    }
-    if (other._defaultKnown) {
-        changed |= takeIfDifferent(_defaultValue, other._defaultValue);
-        _defaultKnown = true;
-    }
-    return changed;
+    return recopyParts(*this, static_cast<const BoolSettingInfos&>(source), [] { return false; });
 }
 
 void BoolSettingInfos::toVariant(NuvVariant& variant) const
@@ -62,20 +67,13 @@ StringSettingInfos::~StringSettingInfos() = default;
 bool StringSettingInfos::recopy(const GenericInfos& source)
 {
     const auto& other = static_cast<const StringSettingInfos&>(source);
-    bool changed = false;
-    if (other._valueKnown) {
-        changed |= takeIfDifferent(_value, other._value);
-        _valueKnown = true;
-    }
-    if (other._defaultKnown) {
-        changed |= takeIfDifferent(_defaultValue, other._defaultValue);
+    return recopyParts(*this, other, [&] {
         // QStringList equality: same length, then element by element,
         // case-sensitive. The list is taken even when equal.
-        changed |= _allowedValues != other._allowedValues;
+        const bool changed = _allowedValues != other._allowedValues;
         _allowedValues = other._allowedValues;
-        _defaultKnown = true;
-    }
-    return changed;
+        return changed;
+    });
 }
 
 void StringSettingInfos::toVariant(NuvVariant& variant) const
@@ -103,17 +101,7 @@ BlobSettingInfos::~BlobSettingInfos() = default;
 
 bool BlobSettingInfos::recopy(const GenericInfos& source)
 {
-    const auto& other = static_cast<const BlobSettingInfos&>(source);
-    bool changed = false;
-    if (other._valueKnown) {
-        changed |= takeIfDifferent(_value, other._value);
-        _valueKnown = true;
-    }
-    if (other._defaultKnown) {
-        changed |= takeIfDifferent(_defaultValue, other._defaultValue);
-        _defaultKnown = true;
-    }
-    return changed;
+    return recopyParts(*this, static_cast<const BlobSettingInfos&>(source), [] { return false; });
 }
 
 void BlobSettingInfos::toVariant(NuvVariant& variant) const

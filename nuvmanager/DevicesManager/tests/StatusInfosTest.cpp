@@ -188,6 +188,34 @@ TEST(StatusInfos, AnIdenticalCopyStillMovesThePreviousValues)
     EXPECT_TRUE(cached.recopy(*result));
 }
 
+TEST(StatusInfos, TheWatchedOptionsAreTheFittedOnes)
+{
+    const struct
+    {
+        const char* flag;
+        bool watched;
+    } table[] = {
+        {"CFG_CONTACTLESS", true},   {"CFG_ETHERNET", true},
+        {"CFG_FLIP", true},          {"CFG_LISQ", true},
+        {"CFG_LAMINATOR", true},     {"CFG_LAMINATION_MODULE_2", true},
+        {"CFG_LCD", true},           {"CFG_LOCK", true},
+        {"CFG_MAGNETIC", true},      {"CFG_SCANNER", true},
+        {"CFG_SMART", true},         {"CFG_WIFI", true},
+        {"CFG_REWRITE", false},      {"CFG_S01", false},
+        {"CFG_JIS_MAG_HEAD", false}, {"CFG_FEED_MANUALLY", false},
+        {"INF_LAMI_CARD", false},    {"WAR_COVER_OPEN", false},
+    };
+    for (const auto& entry : table) {
+        StatusInfos cached;
+        cached.recopy(*snapshot({}));
+        EXPECT_TRUE(cached.recopy(*snapshot({entry.flag})));
+        EXPECT_EQ(cached._optionsChanged, entry.watched) << entry.flag;
+        // And back again.
+        cached.recopy(*snapshot({}));
+        EXPECT_EQ(cached._optionsChanged, entry.watched) << entry.flag;
+    }
+}
+
 // The snapshot of a real status read of the emulated printer, as the status
 // request fills it.
 std::unique_ptr<StatusInfos> readStatus(nuvara_ctx* context)
