@@ -1,7 +1,7 @@
 #pragma once
 
 // The InfosType numbers, class names and value families of the device data
-// model, typed in from the design's list, against which the made classes are
+// model, typed in apart from InfosTable.txt, against which the made classes are
 // checked one by one.
 struct ExpectedInfosType
 {

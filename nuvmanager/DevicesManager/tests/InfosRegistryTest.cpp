@@ -82,7 +82,7 @@ TEST(InfosRegistry, Texts)
     }
 }
 
-// Every class of the design's list, one by one: its number, its exact
+// Every class, one by one, from a list kept apart from the table: its number, its exact
 // meta-object name, its value family and, for a printer setting, the device
 // library's key of the same name.
 TEST(InfosRegistry, EveryLeafHasItsNumberNameAndFamily)

@@ -11,7 +11,7 @@ namespace {
 
 using Table = std::map<int, QString>;
 
-// The tables as the design gives them.
+// The tables as the printers and the pages know them.
 const Table kRibbonTypes = {
     {-1, "UNKNOWN"},          {0, "RC_YMCKO"},      {1, "RM_KO"},
     {3, "RC_YMCKOS"},         {4, "RC_YMCKOK"},     {5, "RC_YMCKOS13"},

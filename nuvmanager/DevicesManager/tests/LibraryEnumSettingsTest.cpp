@@ -29,7 +29,7 @@ struct Leaf
     std::function<void()> checkConversions;
 };
 
-// The leaf converts exactly as the library type L that the design names for
+// The leaf converts exactly as the library type L that is meant for
 // it: every name round-trips, another letter case names nothing.
 template <typename T, typename L>
 Leaf leaf(const char* name, const char* group)
@@ -68,8 +68,8 @@ Leaf leaf(const char* name, const char* group)
             }};
 }
 
-// The 52 leaves with their grouping class and library type, as the design
-// lists them.
+// The 52 leaves with their grouping class and library type.
+
 std::vector<Leaf> leaves()
 {
     using namespace nuvara;

@@ -1,5 +1,5 @@
 // The start values that the constructors of the device and manager-kept
-// settings give, as the design's table lists them.
+// settings give, one entry at a time.
 #include "InfosClasses.h"
 #include "NuvVariant.h"
 
