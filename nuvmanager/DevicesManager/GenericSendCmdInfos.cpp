@@ -1,0 +1,5 @@
+#include "GenericSendCmdInfos.h"
+
+GenericSendCmdInfos::GenericSendCmdInfos() = default;
+
+GenericSendCmdInfos::~GenericSendCmdInfos() = default;

@@ -1,0 +1,23 @@
+// The fuzz harnesses' seeds, replayed through the same checks.
+#include "ManagerFuzzTargets.h"
+
+#include <nuvtest/FuzzCorpus.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ManagerFuzzCorpus, EnumeratedTexts)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_enum_texts", &nuvmanagerfuzz::enumTexts),
+              0u);
+}
+
+TEST(ManagerFuzzCorpus, LaminatorSavedSettings)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_lami_settings", &nuvmanagerfuzz::lamiSettings),
+        0u);
+}
+
+} // namespace

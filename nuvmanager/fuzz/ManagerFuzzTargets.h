@@ -1,0 +1,76 @@
+#pragma once
+
+// The manager's checks of outside text, shared by the libFuzzer harnesses and
+// the unit test that replays their corpus. Each aborts when an invariant
+// breaks.
+
+#include "InfosClasses.h"
+#include "LaminatorRoutines.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace nuvmanagerfuzz {
+
+// One object of each of the 58 enumerated settings.
+inline const std::vector<std::unique_ptr<EnumSettingInfos>>& enumeratedSettings()
+{
+    static const std::vector<std::unique_ptr<EnumSettingInfos>> settings = [] {
+        std::vector<std::unique_ptr<EnumSettingInfos>> all;
+        for (auto it = GenericInfos::_allConstructor.constBegin();
+             it != GenericInfos::_allConstructor.constEnd(); ++it) {
+            std::unique_ptr<GenericInfos> infos(it.value()());
+            if (auto* enumerated = qobject_cast<EnumSettingInfos*>(infos.get())) {
+                infos.release();
+                all.emplace_back(enumerated);
+            }
+        }
+        if (all.size() != 58) {
+            std::abort();
+        }
+        return all;
+    }();
+    return settings;
+}
+
+// A text the printer or the settings library sent, through every enumerated
+// setting: a text that gets a number must give that text back.
+inline void enumTexts(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const QString& text : {QString::fromUtf8(bytes), QString::fromLatin1(bytes)}) {
+        for (const auto& setting : enumeratedSettings()) {
+            setting->setEnumValueFromString(text);
+            setting->setEnumDefaultValueFromString(text);
+            if (setting->_enumValue != setting->_enumDefaultValue) {
+                std::abort();
+            }
+            // "UNKNOWN" names -1 in the ribbon table without being its number.
+            if (setting->_enumValue != -1 && setting->getStringEnumValue() != text) {
+                std::abort();
+            }
+        }
+    }
+}
+
+// A laminator's saved-settings answer: the two values of a restore command
+// hold no blank and begin the text.
+inline void lamiSettings(const uint8_t* data, size_t size)
+{
+    const QString saved =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QString first;
+    QString second;
+    if (!laminator::splitSavedSettings(saved, &first, &second)) {
+        return;
+    }
+    if (first.isEmpty() || second.isEmpty() || first.contains(QLatin1Char(' ')) ||
+        second.contains(QLatin1Char(' ')) || !saved.startsWith(first + QLatin1Char(' ') + second)) {
+        std::abort();
+    }
+}
+
+} // namespace nuvmanagerfuzz
