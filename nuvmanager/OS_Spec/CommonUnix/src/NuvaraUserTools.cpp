@@ -1,6 +1,5 @@
 #include <nuvmanager/NuvaraUserTools.h>
 
-#include <nuvcore/SystemPaths.h>
 
 bool NuvaraUserTools::isAdminUser()
 {
@@ -11,5 +10,5 @@ void NuvaraUserTools::launchNetworkWizard(bool /*networkMode*/) {}
 
 QDir NuvaraUserTools::getTempFolderPath()
 {
-    return QDir(QString::fromStdString(nuvcore::SystemPaths::resolve(nuvcore::SystemPaths::kTmpLogs)));
+    return QDir(QDir::homePath() + QStringLiteral("/tmp/nuvara"));
 }

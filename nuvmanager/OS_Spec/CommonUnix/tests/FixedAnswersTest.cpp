@@ -1,7 +1,6 @@
 #include <nuvmanager/NuvaraUserTools.h>
 #include <nuvmanager/PortablePCSC.h>
 
-#include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +21,13 @@ TEST(PortablePCSC, NoReaderIsEverUsed)
     EXPECT_EQ(pcsc.LastErrorMsg(), "");
 }
 
-// The support tools' log archive takes the loggers' default folder, which
-// follows NUVARA_ROOT.
-TEST(NuvaraUserTools, TemporaryFolderIsTheLoggersFolder)
+// The temporary folder is below the user's home, the "~" spelt out.
+TEST(NuvaraUserTools, TemporaryFolderIsInTheHomeFolder)
 {
-    nuvtest::TestRoot root("nuvmgrtmplogs");
-    EXPECT_EQ(NuvaraUserTools::getTempFolderPath().path().toStdString(), root.real("/tmp/nuvara"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/operator");
+    EXPECT_EQ(NuvaraUserTools::getTempFolderPath().path(), "/home/operator/tmp/nuvara");
+    qputenv("HOME", home);
     EXPECT_TRUE(NuvaraUserTools::isAdminUser());
 }
 

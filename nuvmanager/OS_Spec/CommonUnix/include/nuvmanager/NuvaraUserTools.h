@@ -13,8 +13,8 @@ public:
     // Starts the network installation wizard with administrator rights: never
     // needed on this platform (isAdminUser() is always true); does nothing.
     static void launchNetworkWizard(bool networkMode);
-    // The folder of the suite's temporary log files (the loggers' default
-    // folder, "/tmp/nuvara/" below NUVARA_ROOT), whose files the support
-    // tools' log archive takes. It may not exist.
+    // The suite's temporary folder in the user's home, "$HOME/tmp/nuvara"
+    // (the home folder spelt out, never a "~" left for the working folder),
+    // whose files the support tools' log archive takes. It may not exist.
     static QDir getTempFolderPath();
 };
