@@ -62,9 +62,15 @@ protected:
 
     void TearDown() override { qApp->setStyleSheet(QString()); }
 
+    // Keeps the grab of a frame, whose margin around its content must not
+    // show black where no compositing manager blends it (as under Xvfb).
     static void keep(const QString& name, QWidget& window)
     {
         nuvtest::screen::keep(QStringLiteral(NUVCOMMON_SCREENSHOT_DIR), name, window);
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QRect margin(window.frameGeometry().topLeft(), QSize(window.width(), 4));
+        EXPECT_GE(nuvtest::screen::brightnessOf(screen, margin), nuvtest::screen::kReadable)
+            << name.toStdString() << ": the frame's margin is dark";
     }
 
     // A frame holding a panel of fixed text, as the menus and option

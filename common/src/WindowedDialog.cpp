@@ -1,8 +1,13 @@
 #include <nuvcommon/WindowedDialog.h>
 
+#include <nuvcommon/CompositingProbe.h>
+#include <nuvcommon/PopUpBackdrop.h>
+
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
 #include <QVBoxLayout>
 
 namespace {
@@ -241,4 +246,31 @@ void WindowedDialog::mouseReleaseEvent(QMouseEvent* event)
         unsetCursor();
     }
     QDialog::mouseReleaseEvent(event);
+}
+
+void WindowedDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    PopUpBackdrop::Display display;
+    display.x11 = CompositingProbe::x11();
+    display.compositorRunning = display.x11 && CompositingProbe::compositingManagerRunning();
+    const QWindow* window = windowHandle();
+    display.windowHasAlpha = window != nullptr && window->format().hasAlpha();
+    _opaqueBackdrop = !PopUpBackdrop::translucent(display);
+}
+
+void WindowedDialog::paintEvent(QPaintEvent* event)
+{
+    if (!_opaqueBackdrop || _contentWidget == nullptr) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), QColor::fromRgb(PopUpBackdrop::kOpaqueBackdropRgb));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(PopUpBackdrop::kCardFrameArgb), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -5,7 +5,7 @@
 // Without Xvfb the tests are skipped, except in CI, where they fail.
 
 #include "AutomaticUpdateDialogWidget.h"
-#include "CompositingProbe.h"
+#include <nuvcommon/CompositingProbe.h>
 #include "EnglishCatalogue.h"
 #include "EventDispatcher.h"
 #include "PopUp.h"
@@ -34,7 +34,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef NUVNOTIFY_HAVE_XCB
+#ifdef NUVCOMMON_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
 
@@ -133,7 +133,7 @@ TEST_F(ScreenshotTest, APopUpSlidesInFromTheRightEdge)
     popUp.hide();
 }
 
-#ifdef NUVNOTIFY_HAVE_XCB
+#ifdef NUVCOMMON_HAVE_XCB
 // A compositing manager owns the selection "_NET_WM_CM_S0": none runs on
 // Xvfb, so the pop-up paints its own background; a window of another X
 // client that takes the selection counts as one, until it goes.

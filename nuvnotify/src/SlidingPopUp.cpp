@@ -1,7 +1,7 @@
 #include "SlidingPopUp.h"
 
-#include "CompositingProbe.h"
-#include "PopUpBackdrop.h"
+#include <nuvcommon/CompositingProbe.h>
+#include <nuvcommon/PopUpBackdrop.h>
 
 #include <QApplication>
 #include <QFile>
@@ -26,8 +26,8 @@ constexpr int kMargin = 5;
 constexpr int kTopGap = 20;
 // The opaque background and the card's frame where nothing blends the
 // window with the desktop: the buttons' light tint and the pictures' border.
-const QColor kBackdrop(0xF2, 0xF6, 0xF9);
-const QColor kCardFrame(0, 85, 146, 64);
+const QColor kBackdrop = QColor::fromRgb(PopUpBackdrop::kOpaqueBackdropRgb);
+const QColor kCardFrame = QColor::fromRgba(PopUpBackdrop::kCardFrameArgb);
 constexpr double kCardRadius = 12;
 constexpr const char* kStyleSheet = ":/styles/popUpStyle.qss";
 

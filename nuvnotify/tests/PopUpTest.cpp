@@ -1,6 +1,6 @@
 #include "PopUp.h"
 #include "NotifyTestEnvironment.h"
-#include "PopUpBackdrop.h"
+#include <nuvcommon/PopUpBackdrop.h>
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -54,6 +54,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Whether the global point lies in the area that keeps a hover popup
@@ -77,4 +79,8 @@ private:
     // Not owned: an anchor deleted meanwhile reads as none.
     QPointer<QWidget> _anchorWidget;
     QWidget* _contentWidget = nullptr;
+    // Without a compositing manager (see PopUpBackdrop) the margin around
+    // the content is painted opaque instead of showing black; decided at
+    // each show.
+    bool _opaqueBackdrop = false;
 };

@@ -1,4 +1,4 @@
-#include "PopUpBackdrop.h"
+#include <nuvcommon/PopUpBackdrop.h>
 
 #include <algorithm>
 

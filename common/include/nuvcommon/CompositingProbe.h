@@ -9,6 +9,6 @@ public:
     static bool x11();
     // On X11: true when a window owns the selection "_NET_WM_CM_S0", the
     // mark of a running compositing manager; false without one, without an
-    // X connection, and where the notifier was built without libxcb.
+    // X connection, and where the program was built without libxcb.
     static bool compositingManagerRunning();
 };

@@ -1,15 +1,15 @@
-#include "CompositingProbe.h"
+#include <nuvcommon/CompositingProbe.h>
 
 #include <QGuiApplication>
 
 // The X11 probe needs libxcb and Qt's X11 platform interface.
-#ifdef NUVNOTIFY_HAVE_XCB
+#ifdef NUVCOMMON_HAVE_XCB
 #if QT_CONFIG(xcb)
-#define NUVNOTIFY_PROBE_XCB 1
+#define NUVCOMMON_PROBE_XCB 1
 #endif
 #endif
 
-#ifdef NUVNOTIFY_PROBE_XCB
+#ifdef NUVCOMMON_PROBE_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ bool CompositingProbe::x11()
 
 bool CompositingProbe::compositingManagerRunning()
 {
-#ifdef NUVNOTIFY_PROBE_XCB
+#ifdef NUVCOMMON_PROBE_XCB
     const auto* native =
         qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = native == nullptr ? nullptr : native->connection();

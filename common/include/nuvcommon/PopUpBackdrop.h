@@ -1,10 +1,11 @@
 #pragma once
 
-// How the notification windows are drawn, without any widget: the rounded
-// card floats over the desktop on a translucent window only where something
-// blends that window with the desktop; elsewhere the translucent pixels show
-// black, so the window paints an opaque background of its own behind the
-// card. And how opaque the card is along a slide.
+// How the floating windows (the notifier's pop-ups, the frames of
+// WindowedDialog) are drawn, without any widget: the rounded card floats over
+// the desktop on a translucent window only where something blends that window
+// with the desktop; elsewhere the translucent pixels show black, so the
+// window paints an opaque background of its own behind the card. And how
+// opaque a pop-up's card is along a slide.
 class PopUpBackdrop
 {
 public:
@@ -17,6 +18,11 @@ public:
         // Whether the window's surface has an alpha channel at all.
         bool windowHasAlpha = true;
     };
+    // The opaque background's colour (0xRRGGBB) and the card's frame
+    // (0xAARRGGBB) where the window cannot stay translucent.
+    static constexpr unsigned kOpaqueBackdropRgb = 0xF2F6F9;
+    static constexpr unsigned kCardFrameArgb = 0x40005592;
+
     // True when the window may stay translucent around its card.
     static bool translucent(const Display& display);
 
