@@ -5,7 +5,6 @@
 // Without Xvfb the tests are skipped, except in CI, where they fail.
 
 #include "AutomaticUpdateDialogWidget.h"
-#include <nuvcommon/CompositingProbe.h>
 #include "EnglishCatalogue.h"
 #include "EventDispatcher.h"
 #include "PopUp.h"
@@ -14,6 +13,7 @@
 #include "TutoPopUp.h"
 #include "UpdateChecker.h"
 #include "UpdatePopUp.h"
+#include <nuvcommon/CompositingProbe.h>
 #include <nuvcommon/FileDownloadInstallDialogWidget.h>
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/InstallStatusDialogWidget.h>

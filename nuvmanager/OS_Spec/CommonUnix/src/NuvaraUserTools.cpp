@@ -1,6 +1,5 @@
 #include <nuvmanager/NuvaraUserTools.h>
 
-
 bool NuvaraUserTools::isAdminUser()
 {
     return true;

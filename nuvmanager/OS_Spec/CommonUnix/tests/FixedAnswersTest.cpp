@@ -1,7 +1,6 @@
 #include <nuvmanager/NuvaraUserTools.h>
 #include <nuvmanager/PortablePCSC.h>
 
-
 #include <gtest/gtest.h>
 
 namespace {
