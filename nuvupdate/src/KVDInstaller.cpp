@@ -252,9 +252,11 @@ void KVDInstaller::quitApplication()
 
 void KVDInstaller::launchRestartPC()
 {
+    // Cleaned before the restart is asked for: the restart may come at once.
     cleanTmpDir();
     _platform.restarter.restart();
     tearDown();
+    cleanTmpDir();
     QCoreApplication::quit();
 }
 

@@ -246,6 +246,16 @@ TEST_F(UpdaterRunTest, RebootAskedForOffersTheRestart)
         SetUp();
         seen = {};
         const int restartsBefore = restarter.calls();
+        // The clean-up is done by the time the restart is asked for.
+        bool cleanedFirst = false;
+        restarter.onRestart = [&] {
+            QSettings file(
+                QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
+                QSettings::IniFormat);
+            cleanedFirst = !fs::exists(downloads.toStdString()) &&
+                           file.value("AutoUpdate/TimerAfterUpdateDetected").toInt() == 1 &&
+                           !file.contains("AutoUpdate/CheckForUpdates");
+        };
         const QString package = download("reboot.deb", spec);
         EXPECT_EQ(runProgram({"2.1.0", package}, {{Click::Status, "updateButton"},
                                                   {Click::Question, yes ? "updateButton" : "cancelButton"}}),
@@ -253,6 +263,8 @@ TEST_F(UpdaterRunTest, RebootAskedForOffersTheRestart)
         EXPECT_EQ(seen.contents, (QStringList{"status", "question"}));
         EXPECT_EQ(seen.statusMessage, "Following components were successfully updated:");
         EXPECT_EQ(restarter.calls() - restartsBefore, yes ? 1 : 0);
+        EXPECT_EQ(cleanedFirst, yes);
+        restarter.onRestart = nullptr;
         expectCleanedUp();
     }
 }

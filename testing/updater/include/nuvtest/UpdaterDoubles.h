@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,16 +47,22 @@ private:
     QList<QList<pid_t>> calls_;
 };
 
-// Counts the restart requests; never restarts anything.
+// Counts the restart requests and runs `onRestart` (when set) at each, so a
+// test sees the state the computer would restart in; never restarts anything.
 class CountingRestarter : public SystemRestarter
 {
 public:
     bool restart() override
     {
         ++calls_;
+        if (onRestart) {
+            onRestart();
+        }
         return true;
     }
     int calls() const { return calls_; }
+
+    std::function<void()> onRestart;
 
 private:
     std::atomic<int> calls_{0};
