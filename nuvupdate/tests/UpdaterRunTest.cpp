@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,21 +183,31 @@ protected:
         }
     }
 
-    // After every run: the "AutoUpdate" keys gone but the end mark, the other
-    // keys kept, the download folder gone.
+    // After every run, in the file as another program reads it (the
+    // process's own preferences objects share unsaved changes, so the file's
+    // text is read): the "AutoUpdate" keys gone but the end mark, the other
+    // keys kept; and the download folder gone.
     void expectCleanedUp()
     {
-        QSettings file(QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
-                       QSettings::IniFormat);
-        QStringList autoUpdate;
-        for (const QString& key : file.allKeys()) {
-            if (key.startsWith("AutoUpdate")) {
-                autoUpdate.append(key);
+        std::ifstream file(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+        std::map<std::string, std::string> keys;
+        std::string section;
+        for (std::string line; std::getline(file, line);) {
+            if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+                section = line.substr(1, line.size() - 2);
+            } else if (const auto equals = line.find('='); equals != std::string::npos) {
+                const std::string name = line.substr(0, equals);
+                keys[section == "General" ? name : section + "/" + name] = line.substr(equals + 1);
             }
         }
-        EXPECT_EQ(autoUpdate, QStringList{"AutoUpdate/TimerAfterUpdateDetected"});
-        EXPECT_EQ(file.value("AutoUpdate/TimerAfterUpdateDetected").toInt(), 1);
-        EXPECT_EQ(file.value("CheckUpdate/timeForNextCheck").toInt(), 42);
+        std::vector<std::string> autoUpdate;
+        for (const auto& [name, value] : keys) {
+            if (name.rfind("AutoUpdate", 0) == 0) {
+                autoUpdate.push_back(name + "=" + value);
+            }
+        }
+        EXPECT_EQ(autoUpdate, std::vector<std::string>{"AutoUpdate/TimerAfterUpdateDetected=1"});
+        EXPECT_EQ(keys["CheckUpdate/timeForNextCheck"], "42");
         EXPECT_FALSE(fs::exists(downloads.toStdString()));
     }
 
