@@ -9,8 +9,10 @@
 #include <nuvtest/UpdaterDoubles.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTranslator>
 
@@ -83,6 +85,9 @@ TEST_F(KVDInstallerTest, LanguageFollowsThePreference)
     auto* title = progress->findChild<QLabel*>("printerName");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Software-Aktualisierungen");
+    // The restart question made now speaks the language too.
+    MessageBoxDialogWidget question(true);
+    EXPECT_EQ(question.yesButton()->text(), "Ja");
     // Written by another program: read again at the next refresh.
     QSettings other(settings->fileName(), QSettings::IniFormat);
     other.setValue("Language", "en");
@@ -94,6 +99,17 @@ TEST_F(KVDInstallerTest, LanguageFollowsThePreference)
     QCoreApplication::removeTranslator(&translator);
     settings->remove("Language");
     settings->sync();
+}
+
+// An odd remainder rounds toward zero; the screen's own position is not added.
+TEST(KVDInstallerCentring, DialogLandsAtTheIntegerMiddleOfTheFirstScreen)
+{
+    WindowedDialog dialog(nullptr, true, false, false, false);
+    dialog.setFixedSize(401, 201);
+    KVDInstaller::centerWindowedDLG(&dialog);
+    const QSize screen = QGuiApplication::screens().first()->geometry().size();
+    EXPECT_EQ(dialog.pos(), QPoint((screen.width() - 401) / 2, (screen.height() - 201) / 2));
+    KVDInstaller::centerWindowedDLG(nullptr);
 }
 
 TEST(MessageBoxDialogWidget, QuestionHasYesAndNoTheNoticeOnlyExit)
