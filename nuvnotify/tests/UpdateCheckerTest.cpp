@@ -27,6 +27,23 @@
 
 #include <mutex>
 
+#ifdef NUVNOTIFY_HAVE_UPDATER
+#include "ManagerStandIn.h"
+#include "SuitePackages.h"
+#include "UpdaterPlatform.h"
+#include "UpdaterProgram.h"
+#include <nuvcommon/ProgramLogger.h>
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/UpdaterDoubles.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#endif
+
 using nuvtest::ServiceAnswer;
 
 // Runs the scanner check, which no component of a description reaches.
@@ -42,6 +59,7 @@ public:
         checker._sha1 = "ab";
         checker._checkScannerFirmUpdate(*PrinterInfoStore::getPrinterInfo("P"));
     }
+    static void refreshSettings(UpdateChecker& checker) { checker._refreshSettings(); }
 };
 
 namespace {
@@ -394,3 +412,69 @@ TEST_F(UpdateCheckerTest, TheScannerCheck)
         }
     }
 }
+
+#ifdef NUVNOTIFY_HAVE_UPDATER
+// The updater run with the arguments the notifier starts it with, on the
+// package the notifier downloaded and checked: it installs the package (dpkg
+// into the private root), cleans up, and the notifier's next reading of the
+// preferences ends its update run.
+TEST_F(UpdateCheckerTest, TheUpdaterInstallsTheDownloadAndEndsTheNotifiersUpdateRun)
+{
+    const std::string root = notifyTestRoot().root();
+    updatertest::makeDpkgDatabase(root);
+    nuvtest::TempDir build("nuvnotify-package");
+    std::ifstream file(updatertest::buildPackage(build.path(), "suite.deb", {}), std::ios::binary);
+    const std::string package{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    http.serve("/KVD2/suite.deb", package);
+    describe(R"({"updateOrder": 1, "type": "softwareSuiteMAC", "version": "9.4.0.33907", "file": ")" +
+             http.baseUrl() + R"(/KVD2/suite.deb", "sha1": ")" + sha1Of(package) + "\"}");
+
+    RecordingLauncher launcher;
+    UpdateChecker withLauncher(&dispatcher, timings(), &launcher);
+    withLauncher.init();
+    withLauncher.popUp()->setTimings(5, 5);
+    withLauncher._startCheckUpdate();
+    ASSERT_FALSE(withLauncher.popUp()->isHidden());
+    withLauncher.popUp()->getUi()->updateButton->click();
+    ASSERT_NE(withLauncher.autoUpdateDialog(), nullptr);
+    withLauncher.autoUpdateDialog()->installButton()->click();
+    ASSERT_TRUE(waitFor([&] { return launcher.starts.size() == 1; }));
+    ASSERT_TRUE(withLauncher.updateInProgress());
+
+    nuvtest::ManualClock clock;
+    nuvtest::NamedProcessFinder finder(updatertest::uniqueManagerName());
+    nuvtest::RecordingAppQuitter quitter;
+    nuvtest::CountingRestarter restarter;
+    nuvtest::PrivateRootAdminRunner runner(root);
+    const UpdaterPlatform platform{finder, quitter, restarter, runner, "nuvmanager"};
+    // The user closes the result with its Exit button.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) {
+                continue;
+            }
+            if (auto* status = window->findChild<InstallStatusDialogWidget*>()) {
+                status->button()->click();
+            }
+        }
+    });
+    user.start(10);
+    QTimer::singleShot(120000, [] { QCoreApplication::exit(99); });
+    const QString style = qApp->styleSheet();
+    EXPECT_EQ(runUpdater(launcher.starts[0].mid(1), platform), 0);
+    user.stop();
+    qApp->setStyleSheet(style);
+    ProgramLogger::setName("NuvNotify");
+
+    EXPECT_EQ(runner.calls().size(), 1U);
+    EXPECT_TRUE(updatertest::installedIn(root));
+    EXPECT_FALSE(QDir(folder).exists());
+    UpdateCheckerTestAccess::refreshSettings(withLauncher);
+    EXPECT_FALSE(withLauncher.updateInProgress());
+    QSettings written(QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
+                      QSettings::IniFormat);
+    EXPECT_EQ(written.value("AutoUpdate/TimerAfterUpdateDetected").toInt(), 0);
+    std::filesystem::remove_all(root + "/var/lib/dpkg");
+}
+#endif

@@ -1,0 +1,110 @@
+// The updater's four contents on a real X server: Xvfb at 1440x900 on a
+// display number it picks itself, the Qt xcb platform, the program's style
+// sheet and fonts. The whole screen is grabbed into PNG files of the artefact
+// folder (NUVUPDATE_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
+// tests are skipped, except in CI, where they fail.
+
+#include "KVDInstaller.h"
+#include "MessageBoxDialogWidget.h"
+#include "UpdaterPlatform.h"
+#include <nuvcommon/FontManager.h>
+#include <nuvcommon/UpdateTypes.h>
+#include <nuvcommon/WindowedDialog.h>
+
+#include <nuvtest/Screenshots.h>
+#include <nuvtest/Skip.h>
+#include <nuvtest/TestRoot.h>
+#include <nuvtest/UpdaterDoubles.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using nuvtest::screen::unavailable;
+
+class ScreenshotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (unavailable().empty())
+            return;
+        if (nuvtest::runningInCi())
+            FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+        GTEST_SKIP() << unavailable();
+    }
+
+    static void keep(const QString& name, QWidget& window)
+    {
+        nuvtest::screen::keep(NUVUPDATE_SCREENSHOT_DIR, name, window);
+    }
+
+    nuvtest::NamedProcessFinder finder{"nuvmg-unused"};
+    nuvtest::RecordingAppQuitter quitter;
+    nuvtest::CountingRestarter restarter;
+    nuvtest::PrivateRootAdminRunner runner{"/nonexistent"};
+    UpdaterPlatform platform{finder, quitter, restarter, runner, "nuvmanager"};
+};
+
+} // namespace
+
+TEST_F(ScreenshotTest, TheUpdatersContents)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(":/Translations/updater_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    {
+        KVDInstaller installer("2.1.0", "/nonexistent/suite.deb", {"Corvel=1:1.2.3:OK,4:2.0:KO"}, platform);
+        emit installer.displayInstallInfos(UPDATE_KVD, QString(), "2.1.0");
+        keep("updater-progress", *installer.dialog());
+        // The package is missing: the status shows the suite failed.
+        installer.checkPrerequisites();
+        keep("updater-status", *installer.dialog());
+    }
+    for (const bool question : {true, false}) {
+        WindowedDialog frame(nullptr, true, false, false, false);
+        frame.setAttribute(Qt::WA_TranslucentBackground);
+        frame.setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
+                             Qt::WindowStaysOnTopHint);
+        frame.addWidget(new MessageBoxDialogWidget(question));
+        KVDInstaller::centerWindowedDLG(&frame);
+        frame.show();
+        frame.raise();
+        keep(question ? "updater-restart-question" : "updater-not-completed", frame);
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
+// Under LeakSanitizer: the X client libraries and the font configuration
+// keep allocations of their own until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:"
+           "libdbus\n";
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const nuvtest::TestRoot root("nuvupdate-shots");
+    std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
+    std::filesystem::create_directories(root.real(NUVUPDATE_RESOURCE_FILE_FOLDER));
+    std::filesystem::create_symlink(NUVUPDATE_FONT_RESOURCE_FILE,
+                                    root.real(NUVUPDATE_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
+    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {
+        FontManager::setupApplicationFonts("Nuvupdate");
+        QFile style(":/styles/popUpStyle.qss");
+        if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+        }
+    });
+}

@@ -1,0 +1,49 @@
+#include "UpdaterTestEnvironment.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class UpdaterEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "nuvupdate_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const registered =
+    ::testing::AddGlobalTestEnvironment(new UpdaterEnvironment);
+
+} // namespace
+
+const nuvtest::TestRoot& testRoot()
+{
+    // Made before any preferences object: every one of them lies in it.
+    static nuvtest::TestRoot* root = [] {
+        auto* made = new nuvtest::TestRoot("nuvupdate");
+        std::filesystem::create_directories(made->real("/opt/nuvara/etc"));
+        std::filesystem::create_directories(made->real("/opt/nuvara/var/log"));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(made->base() + "/xdg"));
+        return made;
+    }();
+    return *root;
+}
+
+namespace {
+[[maybe_unused]] const nuvtest::TestRoot& rootMadeFirst = testRoot();
+}
