@@ -44,20 +44,6 @@ bool namesTheZone(const std::string& pattern)
 
 } // namespace
 
-SpinningMutex::SpinningMutex()
-{
-    pthread_mutexattr_t attributes;
-    pthread_mutexattr_init(&attributes);
-    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_ADAPTIVE_NP);
-    pthread_mutex_init(&mutex_, &attributes);
-    pthread_mutexattr_destroy(&attributes);
-}
-
-SpinningMutex::~SpinningMutex()
-{
-    pthread_mutex_destroy(&mutex_);
-}
-
 LogChain::LogChain()
     : splitter(new Poco::SplitterChannel), formatter(new Poco::PatternFormatter(kDefaultPattern)),
       formatting(new Poco::FormattingChannel(formatter, splitter))
@@ -94,19 +80,13 @@ void LogChain::setPatternLocked(const std::string& pattern)
 
 void LogChain::queue(std::string&& line, bool now)
 {
-    bool first = false;
-    bool full = false;
-    {
-        std::lock_guard<SpinningMutex> lock(queueMutex_);
-        first = queued_.empty();
-        if (first) {
-            queued_ = std::move(line);
-        } else {
-            queued_ += '\n';
-            queued_ += line;
-        }
-        full = queued_.size() >= kMostQueued;
+    const std::size_t size = line.size() + 1;
+    auto* entry = new Line{newest_.load(std::memory_order_relaxed), std::move(line)};
+    while (!newest_.compare_exchange_weak(entry->next, entry, std::memory_order_release,
+                                          std::memory_order_relaxed)) {
     }
+    const bool first = entry->next == nullptr;
+    const bool full = queuedSize_.fetch_add(size, std::memory_order_relaxed) + size >= kMostQueued;
     if (now || full) {
         writeQueued();
     } else if (first) {
@@ -116,21 +96,36 @@ void LogChain::queue(std::string&& line, bool now)
 
 bool LogChain::hasQueued()
 {
-    std::lock_guard<SpinningMutex> lock(queueMutex_);
-    return !queued_.empty();
+    return newest_.load(std::memory_order_acquire) != nullptr;
 }
 
 void LogChain::writeQueued()
 {
     std::lock_guard<std::mutex> order(writeMutex_);
-    {
-        // The queue goes on in the emptied buffer of the last batch, whose
-        // room is kept, rather than grow a new one under the lock.
-        std::lock_guard<SpinningMutex> lock(queueMutex_);
-        writing_.swap(queued_);
-    }
-    if (writing_.empty()) {
+    Line* line = newest_.exchange(nullptr, std::memory_order_acquire);
+    if (line == nullptr) {
         return;
+    }
+    Line* oldest = nullptr;
+    std::size_t size = 0;
+    while (line != nullptr) {
+        Line* next = line->next;
+        line->next = oldest;
+        oldest = line;
+        size += line->text.size() + 1;
+        line = next;
+    }
+    queuedSize_.fetch_sub(size, std::memory_order_relaxed);
+    // The batch goes in the emptied buffer of the last one, whose room is kept.
+    writing_.reserve(size);
+    for (line = oldest; line != nullptr;) {
+        if (!writing_.empty()) {
+            writing_ += '\n';
+        }
+        writing_ += line->text;
+        Line* done = line;
+        line = line->next;
+        delete done;
     }
     try {
         // Each output ends the text with its own line end, as it ends one line.

@@ -6,30 +6,13 @@
 #include <Poco/PatternFormatter.h>
 #include <Poco/SplitterChannel.h>
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
-#include <pthread.h>
 #include <shared_mutex>
 #include <string>
 
 namespace nuvcore {
-
-// A mutex that spins a little before it sleeps: the queue's lock is held
-// for the copy of one line, and with many threads logging, sleeping on it
-// and waking up again cost more than the line.
-class SpinningMutex
-{
-public:
-    SpinningMutex();
-    ~SpinningMutex();
-    SpinningMutex(const SpinningMutex&) = delete;
-    SpinningMutex& operator=(const SpinningMutex&) = delete;
-    void lock() { pthread_mutex_lock(&mutex_); }
-    void unlock() { pthread_mutex_unlock(&mutex_); }
-
-private:
-    pthread_mutex_t mutex_;
-};
 
 // The output chain of a root: one formatter in front of the list of outputs.
 // A root and every logger that writes through it share one chain.
@@ -81,9 +64,18 @@ private:
     // time; false for a pattern that names the zone (%z, %Z) or asks for
     // local time itself (%L), which Poco then formats as it does.
     bool shiftTimes_ = true;
-    // Lines queued and not yet written, each but the last followed by "\n".
-    SpinningMutex queueMutex_;
-    std::string queued_;
+    // Lines queued and not yet written, newest first: a statement pushes its
+    // line with one atomic exchange of the head, without a lock that many
+    // logging threads would queue on; the writer takes the whole list at
+    // once and turns it round.
+    struct Line
+    {
+        Line* next;
+        std::string text;
+    };
+    std::atomic<Line*> newest_{nullptr};
+    // Text queued and not yet taken, line ends counted.
+    std::atomic<std::size_t> queuedSize_{0};
     // Keeps the queued texts in order on their way to the outputs, and
     // guards the text being written.
     std::mutex writeMutex_;
