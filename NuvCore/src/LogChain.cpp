@@ -42,6 +42,111 @@ bool namesTheZone(const std::string& pattern)
     return false;
 }
 
+// What the text of a pattern part depends on.
+enum Uses : unsigned
+{
+    kUsesTime = 1,
+    kUsesPriority = 2,
+    kUsesSource = 4,
+    kUsesLine = 8,
+    // Changes with every line, or with what the part cannot tell.
+    kUsesMore = 16,
+};
+
+// The keys of a part of a pattern as Poco reads them ("%x", "%[name]");
+// `texts` counts its "%t".
+unsigned usesOf(const std::string& part, int* texts)
+{
+    unsigned uses = 0;
+    for (std::size_t at = 0; at < part.size(); ++at) {
+        if (part[at] != '%' || at + 1 >= part.size()) {
+            continue;
+        }
+        const char key = part[++at];
+        if (key == '[') {
+            const std::size_t close = part.find(']', at);
+            const bool logger =
+                close != std::string::npos && part.compare(at + 1, close - at - 1, "logger") == 0;
+            uses |= logger ? kUsesSource : kUsesMore;
+            at = close == std::string::npos ? part.size() : close;
+            continue;
+        }
+        switch (key) {
+        case 't':
+            ++*texts;
+            break;
+        case 'q':
+        case 'p':
+        case 'l':
+            uses |= kUsesPriority;
+            break;
+        case 's':
+            uses |= kUsesSource;
+            break;
+        case 'U':
+        case 'O':
+        case 'u':
+            uses |= kUsesLine;
+            break;
+        case 'w':
+        case 'W':
+        case 'b':
+        case 'B':
+        case 'd':
+        case 'e':
+        case 'f':
+        case 'm':
+        case 'n':
+        case 'o':
+        case 'y':
+        case 'Y':
+        case 'H':
+        case 'h':
+        case 'a':
+        case 'A':
+        case 'M':
+        case 'S':
+        case 'i':
+        case 'E':
+            uses |= kUsesTime;
+            break;
+        case 'N':
+        case 'I':
+        case '%':
+            break;
+        default:
+            uses |= kUsesMore;
+            break;
+        }
+    }
+    return uses;
+}
+
+std::atomic<std::uint64_t> settings{0};
+
+// The parts one thread made, a few per chain setting and part.
+struct MadePart
+{
+    std::uint64_t setting = 0;
+    std::int64_t millisecond = 0;
+    const void* source = nullptr;
+    const char* file = nullptr;
+    // The file's name too: a library unloaded and another loaded in its
+    // place could bring another name at the same address.
+    std::string fileName;
+    int line = 0;
+    int priority = 0;
+    std::string text;
+};
+
+constexpr std::size_t kMadeParts = 64;
+
+MadePart& madePart(int index, std::size_t hash)
+{
+    thread_local MadePart made[2][kMadeParts];
+    return made[index][hash % kMadeParts];
+}
+
 } // namespace
 
 LogChain::LogChain()
@@ -76,6 +181,96 @@ void LogChain::setPatternLocked(const std::string& pattern)
     formatter->setProperty(Poco::PatternFormatter::PROP_PATTERN, pattern);
     shiftTimes_ = !namesTheZone(pattern);
     formatter->setProperty(Poco::PatternFormatter::PROP_TIMES, shiftTimes_ ? "UTC" : "local");
+    formatterChangedLocked();
+}
+
+void LogChain::formatterChangedLocked()
+{
+    setting_ = settings.fetch_add(1, std::memory_order_relaxed) + 1;
+    makePartsLocked();
+}
+
+void LogChain::makePartsLocked()
+{
+    cut_ = false;
+    parts_[0] = PatternPart();
+    parts_[1] = PatternPart();
+    const std::string pattern = formatter->getProperty(Poco::PatternFormatter::PROP_PATTERN);
+    int texts = 0;
+    if (!shiftTimes_ || (usesOf(pattern, &texts) & kUsesMore) != 0 || texts != 1) {
+        return;
+    }
+    // The one "%t" that is a key (not the "t" of a "%%t").
+    std::size_t at = 0;
+    for (; at + 1 < pattern.size(); ++at) {
+        if (pattern[at] != '%') {
+            continue;
+        }
+        if (pattern[at + 1] == 't') {
+            break;
+        }
+        ++at;
+    }
+    const std::string pieces[2] = {pattern.substr(0, at), pattern.substr(at + 2)};
+    for (int index = 0; index < 2; ++index) {
+        PatternPart& part = parts_[index];
+        part.formatter = new Poco::PatternFormatter(pieces[index]);
+        for (const std::string& property :
+             {Poco::PatternFormatter::PROP_TIMES, Poco::PatternFormatter::PROP_PRIORITY_NAMES}) {
+            part.formatter->setProperty(property, formatter->getProperty(property));
+        }
+        int none = 0;
+        part.uses = usesOf(pieces[index], &none);
+    }
+    cut_ = true;
+}
+
+void LogChain::format(const Poco::Message& message, const void* source, const char* file, int line,
+                      std::string& text)
+{
+    if (!cut_) {
+        formatter->format(message, text);
+        return;
+    }
+    const std::string& before = formatPart(0, message, source, file, line);
+    const std::string& after = formatPart(1, message, source, file, line);
+    text.reserve(text.size() + before.size() + message.getText().size() + after.size());
+    text += before;
+    text += message.getText();
+    text += after;
+}
+
+const std::string& LogChain::formatPart(int index, const Poco::Message& message, const void* source,
+                                        const char* file, int line)
+{
+    PatternPart& part = parts_[index];
+    const std::int64_t millisecond =
+        (part.uses & kUsesTime) != 0 ? message.getTime().epochMicroseconds() / 1000 : 0;
+    const int priority = (part.uses & kUsesPriority) != 0 ? message.getPriority() : 0;
+    if ((part.uses & kUsesSource) == 0) {
+        source = nullptr;
+    }
+    if ((part.uses & kUsesLine) == 0) {
+        file = nullptr;
+        line = 0;
+    }
+    const std::size_t hash = std::hash<const void*>()(source) ^ std::hash<const char*>()(file) * 31 ^
+                             static_cast<std::size_t>(line) * 131 ^ static_cast<std::size_t>(priority) * 17;
+    MadePart& made = madePart(index, hash);
+    if (made.setting != setting_ || made.millisecond != millisecond || made.source != source ||
+        made.file != file || made.line != line || made.priority != priority ||
+        (file != nullptr && made.fileName != file)) {
+        made.text.clear();
+        part.formatter->format(message, made.text);
+        made.setting = setting_;
+        made.millisecond = millisecond;
+        made.source = source;
+        made.file = file;
+        made.fileName = file != nullptr ? file : "";
+        made.line = line;
+        made.priority = priority;
+    }
+    return made.text;
 }
 
 void LogChain::queue(std::string&& line, bool now)

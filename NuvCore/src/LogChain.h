@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -46,6 +47,16 @@ struct LogChain
     // Sets the pattern, and the way local times are made for it. Called
     // under the exclusive mutex.
     void setPatternLocked(const std::string& pattern);
+    // Called under the exclusive mutex after any other property of the
+    // formatter changed.
+    void formatterChangedLocked();
+
+    // Formats a stamped message as the formatter does, for a statement of
+    // logger `source` at `file`:`line` (the pointers stay valid as long as
+    // the process, and name the same texts as the message). Called under
+    // the shared mutex. See PatternParts.
+    void format(const Poco::Message& message, const void* source, const char* file, int line,
+                std::string& text);
 
     // Queues one formatted line; `now` writes the queue with it before the
     // call returns (error lines).
@@ -60,6 +71,31 @@ struct LogChain
     Poco::AutoPtr<Poco::FormattingChannel> formatting;
 
 private:
+    // The pattern cut at its one "%t": the text before the message's text
+    // and the text after it each depend on a few of the message's fields
+    // (its priority, its time to the millisecond, its logger, its source
+    // line), and a thread that writes line after line from the same
+    // statements within a millisecond formats each part once rather than
+    // for every line; each thread keeps the parts it made. A pattern with
+    // no "%t" or more than one, or with a key whose text changes more often
+    // (microseconds, a thread name, the zone, another property), is
+    // formatted whole for every line.
+    struct PatternPart
+    {
+        Poco::AutoPtr<Poco::PatternFormatter> formatter;
+        unsigned uses = 0;
+    };
+    void makePartsLocked();
+    // The part's text, kept by the calling thread until its next call for that part.
+    const std::string& formatPart(int index, const Poco::Message& message, const void* source,
+                                  const char* file, int line);
+
+    // Tells the parts made by every thread apart: unique per chain and
+    // formatter setting.
+    std::uint64_t setting_ = 0;
+    bool cut_ = false;
+    PatternPart parts_[2];
+
     // True while the formatter prints UTC and stamp() shifts the message's
     // time; false for a pattern that names the zone (%z, %Z) or asks for
     // local time itself (%L), which Poco then formats as it does.
