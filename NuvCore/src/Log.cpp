@@ -188,11 +188,7 @@ void Log::write(Poco::Message::Priority priority, const char* file, int line, st
         }
         if (LogWriter::instance().running()) {
             std::string formatted;
-            {
-                std::shared_lock<std::shared_mutex> lock(chain.mutex);
-                chain.stamp(message);
-                chain.format(message, &d->name, base, line, formatted);
-            }
+            chain.formatQueued(message, &d->name, base, line, formatted);
             chain.queue(std::move(formatted), priority <= Poco::Message::PRIO_ERROR);
             return;
         }

@@ -124,27 +124,78 @@ unsigned usesOf(const std::string& part, int* texts)
 
 std::atomic<std::uint64_t> settings{0};
 
-// The parts one thread made, a few per chain setting and part.
-struct MadePart
+// The fields of a line that a pattern part depends on; the others are zero.
+struct PartKey
 {
-    std::uint64_t setting = 0;
     std::int64_t millisecond = 0;
     const void* source = nullptr;
     const char* file = nullptr;
+    int line = 0;
+    int priority = 0;
+
+    PartKey(unsigned uses, std::int64_t microseconds, int priority_, const void* source_, const char* file_,
+            int line_)
+    {
+        if ((uses & kUsesTime) != 0) {
+            millisecond = microseconds / 1000;
+        }
+        if ((uses & kUsesPriority) != 0) {
+            priority = priority_;
+        }
+        if ((uses & kUsesSource) != 0) {
+            source = source_;
+        }
+        if ((uses & kUsesLine) != 0) {
+            file = file_;
+            line = line_;
+        }
+    }
+    std::size_t hash() const
+    {
+        return std::hash<const void*>()(source) ^ std::hash<const char*>()(file) * 31 ^
+               static_cast<std::size_t>(line) * 131 ^ static_cast<std::size_t>(priority) * 17 ^
+               static_cast<std::size_t>(millisecond) * 7;
+    }
+};
+
+// One part one thread made.
+struct MadePart
+{
+    std::uint64_t setting = 0;
+    PartKey key{0, 0, 0, nullptr, nullptr, 0};
     // The file's name too: a library unloaded and another loaded in its
     // place could bring another name at the same address.
     std::string fileName;
-    int line = 0;
-    int priority = 0;
     std::string text;
+
+    bool holds(std::uint64_t wanted, const PartKey& other) const
+    {
+        return setting == wanted && key.millisecond == other.millisecond && key.source == other.source &&
+               key.file == other.file && key.line == other.line && key.priority == other.priority &&
+               (other.file == nullptr || fileName == other.file);
+    }
 };
 
 constexpr std::size_t kMadeParts = 64;
 
-MadePart& madePart(int index, std::size_t hash)
+MadePart& madePart(int index, const PartKey& key)
 {
     thread_local MadePart made[2][kMadeParts];
-    return made[index][hash % kMadeParts];
+    return made[index][key.hash() % kMadeParts];
+}
+
+// What one thread knows of a chain setting that cuts its pattern: enough to
+// find the parts it made without the chain's mutex.
+struct KnownSetting
+{
+    std::uint64_t setting = 0;
+    unsigned uses[2] = {0, 0};
+};
+
+KnownSetting& knownSetting(std::uint64_t setting)
+{
+    thread_local KnownSetting known[4];
+    return known[setting % 4];
 }
 
 } // namespace
@@ -186,8 +237,10 @@ void LogChain::setPatternLocked(const std::string& pattern)
 
 void LogChain::formatterChangedLocked()
 {
-    setting_ = settings.fetch_add(1, std::memory_order_relaxed) + 1;
     makePartsLocked();
+    // Published last: a thread that reads the new setting takes the mutex
+    // (it knows nothing of it yet) and finds the parts made.
+    setting_.store(settings.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 void LogChain::makePartsLocked()
@@ -225,18 +278,44 @@ void LogChain::makePartsLocked()
     cut_ = true;
 }
 
-void LogChain::format(const Poco::Message& message, const void* source, const char* file, int line,
-                      std::string& text)
+void LogChain::formatQueued(Poco::Message& message, const void* source, const char* file, int line,
+                            std::string& text)
 {
+    // The parts this thread made for the setting in force, if it has them
+    // all, need no lock: a setting is never changed, only replaced.
+    const std::uint64_t setting = setting_.load(std::memory_order_acquire);
+    const KnownSetting& known = knownSetting(setting);
+    if (known.setting == setting) {
+        const std::int64_t time = message.getTime().epochMicroseconds();
+        const std::int64_t local = time + zoneOffset(time);
+        const PartKey before(known.uses[0], local, message.getPriority(), source, file, line);
+        const PartKey after(known.uses[1], local, message.getPriority(), source, file, line);
+        const MadePart& first = madePart(0, before);
+        const MadePart& second = madePart(1, after);
+        if (first.holds(setting, before) && second.holds(setting, after)) {
+            assemble(first.text, message.getText(), second.text, text);
+            return;
+        }
+    }
+    std::shared_lock<std::shared_mutex> lock(mutex);
+    stamp(message);
     if (!cut_) {
         formatter->format(message, text);
         return;
     }
+    const std::uint64_t current = setting_.load(std::memory_order_relaxed);
+    knownSetting(current) = KnownSetting{current, {parts_[0].uses, parts_[1].uses}};
     const std::string& before = formatPart(0, message, source, file, line);
     const std::string& after = formatPart(1, message, source, file, line);
-    text.reserve(text.size() + before.size() + message.getText().size() + after.size());
+    assemble(before, message.getText(), after, text);
+}
+
+void LogChain::assemble(const std::string& before, const std::string& middle, const std::string& after,
+                        std::string& text)
+{
+    text.reserve(text.size() + before.size() + middle.size() + after.size());
     text += before;
-    text += message.getText();
+    text += middle;
     text += after;
 }
 
@@ -244,31 +323,16 @@ const std::string& LogChain::formatPart(int index, const Poco::Message& message,
                                         const char* file, int line)
 {
     PatternPart& part = parts_[index];
-    const std::int64_t millisecond =
-        (part.uses & kUsesTime) != 0 ? message.getTime().epochMicroseconds() / 1000 : 0;
-    const int priority = (part.uses & kUsesPriority) != 0 ? message.getPriority() : 0;
-    if ((part.uses & kUsesSource) == 0) {
-        source = nullptr;
-    }
-    if ((part.uses & kUsesLine) == 0) {
-        file = nullptr;
-        line = 0;
-    }
-    const std::size_t hash = std::hash<const void*>()(source) ^ std::hash<const char*>()(file) * 31 ^
-                             static_cast<std::size_t>(line) * 131 ^ static_cast<std::size_t>(priority) * 17;
-    MadePart& made = madePart(index, hash);
-    if (made.setting != setting_ || made.millisecond != millisecond || made.source != source ||
-        made.file != file || made.line != line || made.priority != priority ||
-        (file != nullptr && made.fileName != file)) {
+    const std::uint64_t setting = setting_.load(std::memory_order_relaxed);
+    const PartKey key(part.uses, message.getTime().epochMicroseconds(), message.getPriority(), source, file,
+                      line);
+    MadePart& made = madePart(index, key);
+    if (!made.holds(setting, key)) {
         made.text.clear();
         part.formatter->format(message, made.text);
-        made.setting = setting_;
-        made.millisecond = millisecond;
-        made.source = source;
-        made.file = file;
-        made.fileName = file != nullptr ? file : "";
-        made.line = line;
-        made.priority = priority;
+        made.setting = setting;
+        made.key = key;
+        made.fileName = key.file != nullptr ? key.file : "";
     }
     return made.text;
 }

@@ -51,12 +51,14 @@ struct LogChain
     // formatter changed.
     void formatterChangedLocked();
 
-    // Formats a stamped message as the formatter does, for a statement of
-    // logger `source` at `file`:`line` (the pointers stay valid as long as
-    // the process, and name the same texts as the message). Called under
-    // the shared mutex. See PatternParts.
-    void format(const Poco::Message& message, const void* source, const char* file, int line,
-                std::string& text);
+    // Stamps the message of a line to be queued and formats it as the
+    // formatter does, for a statement of logger `source` at `file`:`line`
+    // (the pointers stay valid as long as the process, and name the same
+    // texts as the message). Takes the shared mutex unless the thread has
+    // already made the parts of the pattern the line needs (see
+    // PatternPart). Not under the mutex.
+    void formatQueued(Poco::Message& message, const void* source, const char* file, int line,
+                      std::string& text);
 
     // Queues one formatted line; `now` writes the queue with it before the
     // call returns (error lines).
@@ -86,13 +88,15 @@ private:
         unsigned uses = 0;
     };
     void makePartsLocked();
+    static void assemble(const std::string& before, const std::string& middle, const std::string& after,
+                         std::string& text);
     // The part's text, kept by the calling thread until its next call for that part.
     const std::string& formatPart(int index, const Poco::Message& message, const void* source,
                                   const char* file, int line);
 
     // Tells the parts made by every thread apart: unique per chain and
-    // formatter setting.
-    std::uint64_t setting_ = 0;
+    // formatter setting. Written under the exclusive mutex, read without.
+    std::atomic<std::uint64_t> setting_{0};
     bool cut_ = false;
     PatternPart parts_[2];
 
@@ -101,7 +105,7 @@ private:
     // local time itself (%L), which Poco then formats as it does.
     bool shiftTimes_ = true;
     // Lines queued and not yet written, newest first: a statement pushes its
-    // line with one atomic exchange of the head, without a lock that many
+    // line with one compare-and-swap of the head, without a lock that many
     // logging threads would queue on; the writer takes the whole list at
     // once and turns it round.
     struct Line
