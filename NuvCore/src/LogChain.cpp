@@ -340,12 +340,16 @@ const std::string& LogChain::formatPart(int index, const Poco::Message& message,
 void LogChain::queue(std::string&& line, bool now)
 {
     const std::size_t size = line.size() + 1;
-    auto* entry = new Line{newest_.load(std::memory_order_relaxed), std::move(line)};
-    while (!newest_.compare_exchange_weak(entry->next, entry, std::memory_order_release,
-                                          std::memory_order_relaxed)) {
-    }
-    const bool first = entry->next == nullptr;
+    auto* entry = new Line{nullptr, std::move(line)};
+    // Counted before it is pushed, so that the writer never takes off more than was counted.
     const bool full = queuedSize_.fetch_add(size, std::memory_order_relaxed) + size >= kMostQueued;
+    // Once pushed the line belongs to the writer: only `head` is read after.
+    Line* head = newest_.load(std::memory_order_relaxed);
+    do {
+        entry->next = head;
+    } while (
+        !newest_.compare_exchange_weak(head, entry, std::memory_order_release, std::memory_order_relaxed));
+    const bool first = head == nullptr;
     if (now || full) {
         writeQueued();
     } else if (first) {
