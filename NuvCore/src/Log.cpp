@@ -179,7 +179,8 @@ void Log::write(Poco::Message::Priority priority, const char* file, int line, st
         message.setText(text);
         message.setPriority(priority);
         message.setTime(Poco::Timestamp());
-        message.setSourceFile(LogPrivate::baseName(file));
+        const char* base = LogPrivate::baseName(file);
+        message.setSourceFile(base);
         message.setSourceLine(line);
         message.set("logger", d->name);
         if (const Poco::Thread* thread = Poco::Thread::current()) {
@@ -187,11 +188,7 @@ void Log::write(Poco::Message::Priority priority, const char* file, int line, st
         }
         if (LogWriter::instance().running()) {
             std::string formatted;
-            {
-                std::shared_lock<std::shared_mutex> lock(chain.mutex);
-                chain.stamp(message);
-                chain.formatter->format(message, formatted);
-            }
+            chain.formatQueued(message, &d->name, base, line, formatted);
             chain.queue(std::move(formatted), priority <= Poco::Message::PRIO_ERROR);
             return;
         }

@@ -6,30 +6,14 @@
 #include <Poco/PatternFormatter.h>
 #include <Poco/SplitterChannel.h>
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
-#include <pthread.h>
 #include <shared_mutex>
 #include <string>
 
 namespace nuvcore {
-
-// A mutex that spins a little before it sleeps: the queue's lock is held
-// for the copy of one line, and with many threads logging, sleeping on it
-// and waking up again cost more than the line.
-class SpinningMutex
-{
-public:
-    SpinningMutex();
-    ~SpinningMutex();
-    SpinningMutex(const SpinningMutex&) = delete;
-    SpinningMutex& operator=(const SpinningMutex&) = delete;
-    void lock() { pthread_mutex_lock(&mutex_); }
-    void unlock() { pthread_mutex_unlock(&mutex_); }
-
-private:
-    pthread_mutex_t mutex_;
-};
 
 // The output chain of a root: one formatter in front of the list of outputs.
 // A root and every logger that writes through it share one chain.
@@ -63,6 +47,18 @@ struct LogChain
     // Sets the pattern, and the way local times are made for it. Called
     // under the exclusive mutex.
     void setPatternLocked(const std::string& pattern);
+    // Called under the exclusive mutex after any other property of the
+    // formatter changed.
+    void formatterChangedLocked();
+
+    // Stamps the message of a line to be queued and formats it as the
+    // formatter does, for a statement of logger `source` at `file`:`line`
+    // (the pointers stay valid as long as the process, and name the same
+    // texts as the message). Takes the shared mutex unless the thread has
+    // already made the parts of the pattern the line needs (see
+    // PatternPart). Not under the mutex.
+    void formatQueued(Poco::Message& message, const void* source, const char* file, int line,
+                      std::string& text);
 
     // Queues one formatted line; `now` writes the queue with it before the
     // call returns (error lines).
@@ -77,13 +73,49 @@ struct LogChain
     Poco::AutoPtr<Poco::FormattingChannel> formatting;
 
 private:
+    // The pattern cut at its one "%t": the text before the message's text
+    // and the text after it each depend on a few of the message's fields
+    // (its priority, its time to the millisecond, its logger, its source
+    // line), and a thread that writes line after line from the same
+    // statements within a millisecond formats each part once rather than
+    // for every line; each thread keeps the parts it made. A pattern with
+    // no "%t" or more than one, or with a key whose text changes more often
+    // (microseconds, a thread name, the zone, another property), is
+    // formatted whole for every line.
+    struct PatternPart
+    {
+        Poco::AutoPtr<Poco::PatternFormatter> formatter;
+        unsigned uses = 0;
+    };
+    void makePartsLocked();
+    static void assemble(const std::string& before, const std::string& middle, const std::string& after,
+                         std::string& text);
+    // The part's text, kept by the calling thread until its next call for that part.
+    const std::string& formatPart(int index, const Poco::Message& message, const void* source,
+                                  const char* file, int line);
+
+    // Tells the parts made by every thread apart: unique per chain and
+    // formatter setting. Written under the exclusive mutex, read without.
+    std::atomic<std::uint64_t> setting_{0};
+    bool cut_ = false;
+    PatternPart parts_[2];
+
     // True while the formatter prints UTC and stamp() shifts the message's
     // time; false for a pattern that names the zone (%z, %Z) or asks for
     // local time itself (%L), which Poco then formats as it does.
     bool shiftTimes_ = true;
-    // Lines queued and not yet written, each but the last followed by "\n".
-    SpinningMutex queueMutex_;
-    std::string queued_;
+    // Lines queued and not yet written, newest first: a statement pushes its
+    // line with one compare-and-swap of the head, without a lock that many
+    // logging threads would queue on; the writer takes the whole list at
+    // once and turns it round.
+    struct Line
+    {
+        Line* next;
+        std::string text;
+    };
+    std::atomic<Line*> newest_{nullptr};
+    // Text queued and not yet taken, line ends counted.
+    std::atomic<std::size_t> queuedSize_{0};
     // Keeps the queued texts in order on their way to the outputs, and
     // guards the text being written.
     std::mutex writeMutex_;

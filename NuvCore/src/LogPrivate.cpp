@@ -152,6 +152,7 @@ void LogPrivate::applyPriorityNames(const std::string& names)
         // Poco wants exactly eight names; keep the names in force rather than half of the new list.
         chain->formatter->setProperty(Poco::PatternFormatter::PROP_PRIORITY_NAMES, previous);
     }
+    chain->formatterChangedLocked();
 }
 
 std::string LogPrivate::filePathLocked() const

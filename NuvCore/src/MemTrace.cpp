@@ -3,8 +3,6 @@
 #include <nuvcore/Log.h>
 #include <nuvcore/bundle/LifeLine.h>
 
-#include <cstdint>
-
 namespace nuvcore {
 
 namespace {
@@ -13,8 +11,8 @@ void write(const char* format, const std::type_info& type, const void* object)
 {
     if (!Log::get("").passes(Poco::Message::PRIO_TRACE))
         return;
-    LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .log(format, LifeLine::typeName(type), reinterpret_cast<std::uintptr_t>(object));
+    LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__).log()
+        << LifeLine::traceText(format, type, object);
 }
 
 } // namespace

@@ -100,6 +100,55 @@ TEST(LogAsyncTest, ErrorLineIsOnFileWhenItsStatementReturns)
     });
 }
 
+// A queued line reads as the same statement's line written at once, for
+// patterns whose parts a thread keeps from line to line (statements of two
+// loggers and priorities, each repeated) and for patterns formatted whole,
+// after a change of the pattern and after a change of the priority names.
+TEST(LogAsyncTest, QueuedLinesReadAsLinesWrittenAtOnce)
+{
+    inFreshProcess([](Child& child) {
+        const std::string path = captureRootInFile(child);
+        Log& root = Log::get("");
+        root.setLevel(Message::PRIO_TRACE);
+        const auto statements = [] {
+            for (int i = 0; i < 3; ++i) {
+                NUV_LOG("NuvService", Message::PRIO_DEBUG) << "a" << i;
+                NUV_LOG("LibNuvara", Message::PRIO_INFORMATION) << "b" << i;
+                NUV_LOG("NuvService", Message::PRIO_TRACE) << "c" << i;
+            }
+        };
+        constexpr std::size_t kStatements = 9;
+        const char* const patterns[] = {
+            "%q %s [%[logger]] %U:%u %t",
+            "%p|%l %t (%O:%u) %N",
+            "<%t>",
+            "%t%%t %q",
+            "%t %q %t",
+            "%[other]%q %t",
+        };
+        for (const char* pattern : patterns) {
+            root.setPattern(pattern);
+            for (const char* names : {"Fatal,Critical,Error,Warning,Notice,Information,Debug,Trace",
+                                      "1 fatal,2 crit,3 err,4 warn,5 notice,6 info,7 debug,8 trace"}) {
+                root.setPriorityNames(names);
+                statements();
+                Log::setAsynchronous(true);
+                statements();
+                Log::setAsynchronous(false);
+                const std::vector<std::string> lines = readLines(path);
+                if (lines.size() < 2 * kStatements) {
+                    child.check(false, std::string("lines written: ") + pattern);
+                    continue;
+                }
+                const std::vector<std::string> atOnce(lines.end() - 2 * kStatements,
+                                                      lines.end() - kStatements);
+                const std::vector<std::string> queued(lines.end() - kStatements, lines.end());
+                child.equal(queued, atOnce, std::string(pattern) + " " + names);
+            }
+        }
+    });
+}
+
 // Local times as Poco formats them with the system's zone, written by their
 // statement or queued, for zones east and west of UTC and for patterns that
 // print the zone or ask for local time themselves.

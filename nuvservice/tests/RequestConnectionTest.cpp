@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <grp.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using nuvtest::Client;
@@ -314,6 +316,48 @@ TEST(RequestConnectionWaits, WaitingClientsNeverKeepTheNextOneWaiting)
             for (const Client& client : waiting)
                 EXPECT_FALSE(closedAlready(client)) << "a waiting client is not dropped to make room";
         }
+}
+
+// Clients that always have their next request on its way (each sends one
+// ahead of the answer it waits for) take turns with the others: more of them
+// than there are workers never keep one of them, or a new client,
+// unanswered.
+TEST(RequestConnectionWaits, BusyClientsNeverKeepTheNextOneWaiting)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServerSliceFixture service{withLongTimeout()};
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    constexpr std::size_t kBusy = sliceServer::ConnectionPoller::kWorkers + 4;
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> started{0};
+    std::atomic<std::size_t> wrong{0};
+    std::vector<std::thread> busy;
+    for (std::size_t i = 0; i < kBusy; ++i) {
+        busy.emplace_back([&] {
+            Client client = service.request();
+            bool first = true;
+            bool sent = client.send(kRequest);
+            while (sent && !stop.load()) {
+                if (!client.send(kRequest) || client.read(kRequest.size()) != kRequest) {
+                    ++wrong;
+                    return;
+                }
+                if (std::exchange(first, false))
+                    ++started;
+            }
+            if (!sent || client.read(kRequest.size()) != kRequest)
+                ++wrong;
+        });
+    }
+    const bool allAnswered = nuvtest::pollUntil([&] { return started.load() + wrong.load() == kBusy; });
+    Client next = service.request();
+    const bool answered = next.send(kSecond) && next.read(kSecond.size()) == kSecond;
+    stop = true;
+    for (auto& thread : busy)
+        thread.join();
+    EXPECT_TRUE(allAnswered) << "every busy client had its first answer";
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(wrong.load(), 0u);
 }
 
 // Each server runs its connections on threads of its own: clients sitting

@@ -2,10 +2,14 @@
 
 #include <nuvcore/Log.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace nuvcore {
 
@@ -17,11 +21,45 @@ void write(const char* format, const std::type_info& type, const void* object)
     if (!Log::get("").passes(Poco::Message::PRIO_TRACE)) {
         return;
     }
-    LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .log(format, LifeLine::typeName(type), reinterpret_cast<std::uintptr_t>(object));
+    LogMessage("", Poco::Message::PRIO_TRACE, __FILE__, __LINE__).log()
+        << LifeLine::traceText(format, type, object);
+}
+
+const std::string& knownName(const std::type_info& type)
+{
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    auto found = names.find(type);
+    if (found == names.end()) {
+        found = names.emplace(type, LifeLine::typeName(type)).first;
+    }
+    return found->second;
 }
 
 } // namespace
+
+std::string LifeLine::traceText(const char* format, const std::type_info& type, const void* object)
+{
+    std::string text;
+    text.reserve(128);
+    for (const char* at = format; *at != '\0';) {
+        if (std::strncmp(at, "%s", 2) == 0) {
+            text += knownName(type);
+            at += 2;
+        } else if (std::strncmp(at, "%?X", 3) == 0) {
+            char digits[2 * sizeof(std::uintptr_t)];
+            const auto end =
+                std::to_chars(digits, digits + sizeof(digits), reinterpret_cast<std::uintptr_t>(object), 16)
+                    .ptr;
+            for (const char* digit = digits; digit != end; ++digit) {
+                text += *digit >= 'a' ? static_cast<char>(*digit - 'a' + 'A') : *digit;
+            }
+            at += 3;
+        } else {
+            text += *at++;
+        }
+    }
+    return text;
+}
 
 std::string LifeLine::typeName(const std::type_info& type)
 {

@@ -1,6 +1,7 @@
 #include <nuvservice/slice/server/ConnectionPoller.h>
 
 #include <cerrno>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -20,6 +21,17 @@ std::int64_t ticks(PolledConnection::Clock::time_point time)
 PolledConnection::Clock::time_point timeOf(std::int64_t nanoseconds)
 {
     return PolledConnection::Clock::time_point(std::chrono::nanoseconds(nanoseconds));
+}
+
+// True when the socket becomes readable within the linger time.
+bool readableSoon(int descriptor)
+{
+    pollfd entry{};
+    entry.fd = descriptor;
+    entry.events = POLLIN | POLLRDHUP;
+    const timespec linger{
+        0, std::chrono::duration_cast<std::chrono::nanoseconds>(ConnectionPoller::kLinger).count()};
+    return ::ppoll(&entry, 1, &linger, nullptr) > 0;
 }
 
 } // namespace
@@ -91,7 +103,9 @@ void ConnectionPoller::work()
 {
     for (;;) {
         epoll_event event{};
+        waiting_.fetch_add(1, std::memory_order_relaxed);
         const int ready = ::epoll_wait(epoll_, &event, 1, -1);
+        waiting_.fetch_sub(1, std::memory_order_relaxed);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0 || event.data.u64 == kWakeKey)
@@ -123,6 +137,17 @@ void ConnectionPoller::serve(const std::shared_ptr<Entry>& entry, bool readable)
     PolledConnection::Next next;
     try {
         next = entry->connection->serve(readable);
+        // A client that waits for each answer sends its next request right
+        // behind it: the worker that answered reads it, rather than hand
+        // the connection back to the epoll set and to another worker. Only
+        // while another worker waits in the set, and for a few requests in
+        // a row, so that connections that keep sending take their turns
+        // with the others.
+        for (int round = 1;
+             readable && !next.end && round < kLingerRounds && waiting_.load(std::memory_order_relaxed) > 0 &&
+             readableSoon(entry->connection->descriptor());
+             ++round)
+            next = entry->connection->serve(true);
     } catch (...) {
         next.end = true;
     }

@@ -29,6 +29,8 @@ nuvcore::LogStream serviceLine(Poco::Message::Priority priority, int line)
     return nuvcore::LogMessage("NuvService", priority, __FILE__, line).log();
 }
 
+// Requests answered in a row on one connection before the others get their turn.
+constexpr int kAnswersPerTurn = 8;
 // A request or reply this large makes its memory go back to the system once it is answered.
 constexpr std::size_t kLargeRequest = 1u << 20;
 // The service log shows this much of a request's or a reply's text.
@@ -152,6 +154,7 @@ private:
     bool begun_ = false;
     bool finished_ = false;
     bool largeRequestServed_ = false;
+    int answeredInTurn_ = 0;
 };
 
 bool RequestConnection::Session::begin(ConnectionTracker* tracker)
@@ -230,7 +233,10 @@ PolledConnection::Next RequestConnection::Session::receive()
 {
     const auto size = static_cast<std::size_t>(settings_.receiveBufferSize);
     // Everything that has arrived is read; the connection then waits
-    // again without a thread (or on its own, without a tracker).
+    // again without a thread (or on its own, without a tracker). A client
+    // that always has its next request on its way gets kAnswersPerTurn
+    // answers, then waits its turn in the poller behind the others.
+    answeredInTurn_ = 0;
     for (;;) {
         if (buffer_ == nullptr) {
             CONNECTION_LOG(Poco::Message::PRIO_ERROR) << " [initialization error]";
@@ -266,6 +272,8 @@ PolledConnection::Next RequestConnection::Session::receive()
         if (!serveGathered())
             return end();
         deadline_ = Clock::now() + timeout_;
+        if (answeredInTurn_ >= kAnswersPerTurn)
+            return Next{false, deadline_};
     }
 }
 
@@ -424,6 +432,7 @@ bool RequestConnection::Session::answer(IRequestSupervisor& request, int length)
         request.ReplyNotDelivered();
         return false;
     }
+    ++answeredInTurn_;
     if (reply.size() >= kLargeRequest || static_cast<std::size_t>(length) >= kLargeRequest) {
         // The memory of a large request goes back to the system at once.
         std::string().swap(reply);

@@ -22,6 +22,12 @@ public:
 
     // The readable name of a type ("unsigned char*", "nuvcore::Bundle").
     static std::string typeName(const std::type_info& type);
+
+    // The text of one such trace line: `format` with its "%s" replaced by
+    // the type's readable name and its "%?X" by the address in upper-case
+    // hexadecimal, as Poco::format writes them. The names are demangled once
+    // per type and thread, not for every line.
+    static std::string traceText(const char* format, const std::type_info& type, const void* object);
 };
 
 } // namespace nuvcore

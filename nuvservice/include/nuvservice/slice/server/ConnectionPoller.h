@@ -48,6 +48,14 @@ class ConnectionPoller
 public:
     // Workers that serve readable connections at once (POCO's default pool size).
     static constexpr std::size_t kWorkers = 16;
+    // How long the worker that served a readable connection waits for its
+    // next bytes before it hands the connection back to the epoll set: a
+    // client that waits for each answer writes its next request within it,
+    // and the request is read without the epoll set's lock (which all the
+    // workers share) and without waking another worker. Only while another
+    // worker waits in the set, and for at most kLingerRounds serves in a row.
+    static constexpr std::chrono::microseconds kLinger{50};
+    static constexpr int kLingerRounds = 8;
     // The deadlines are looked at no more often than this.
     static constexpr std::chrono::milliseconds kDeadlineGrain{5};
 
@@ -91,6 +99,8 @@ private:
     int epoll_ = -1;
     int wake_ = -1;
     std::vector<std::thread> workers_;
+    // Workers waiting in the epoll set.
+    std::atomic<int> waiting_{0};
     std::thread deadlines_;
 };
 

@@ -3,8 +3,6 @@
 #include <nuvcore/Log.h>
 #include <nuvcore/bundle/LifeLine.h>
 
-#include <cstdint>
-
 namespace nuvprint::job::unexpected {
 
 namespace {
@@ -15,8 +13,8 @@ void memLine(const char* format, const std::type_info& type, const void* object)
 {
     if (!nuvcore::Log::get(Logger).passes(Poco::Message::PRIO_TRACE))
         return;
-    nuvcore::LogMessage(Logger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .log(format, nuvcore::LifeLine::typeName(type), reinterpret_cast<std::uintptr_t>(object));
+    nuvcore::LogMessage(Logger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__).log()
+        << nuvcore::LifeLine::traceText(format, type, object);
 }
 
 } // namespace
