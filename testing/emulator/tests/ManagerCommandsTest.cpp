@@ -1,0 +1,185 @@
+// The commands of the manager's settings pages, wizards and support report:
+// each sets or reads the printer's state, over a real connection.
+#include "RawClient.h"
+
+#include "nuvemu/Emulator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using nuvemu::Emulator;
+using rawclient::frame;
+
+namespace {
+
+struct Step
+{
+    const char* command;
+    const char* reply;
+};
+
+std::string send(Emulator& emulator, const std::string& command)
+{
+    return rawclient::split(rawclient::tcp(emulator.port(), frame(command)).bytes).text;
+}
+
+// Sends the steps in order, one exchange each, and checks every reply.
+void run(Emulator& emulator, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        EXPECT_EQ(send(emulator, step.command), step.reply) << step.command;
+    }
+}
+
+} // namespace
+
+TEST(ManagerCommands, DeviceOperationSettingsAreKept)
+{
+    Emulator emulator;
+    run(emulator, {
+                      {"Rsdc", "DISABLE (D)"},
+                      {"Psdc;e;600", "OK"},
+                      {"Rsdc", "ENABLE (E) : 600 s"},
+                      {"Rsdc;2", "600"}, // the same setting as the older commands read it
+                      {"Psdc;e;0", "ERR BAD PARAMETER"},
+                      {"Psdc;e;x", "ERR BAD PARAMETER"},
+                      {"Psdc;d", "OK"},
+                      {"Rsdc", "DISABLE (D)"},
+                      {"Ropt", "D"},
+                      {"Popt;e", "OK"},
+                      {"Ropt", "E"},
+                      {"Popt;E", "ERR BAD PARAMETER"},
+                      {"Rfrm", "each"},
+                      {"Pfrm;once", "OK"},
+                      {"Rfrm", "once"},
+                      {"Pfrm;twice", "ERR BAD PARAMETER"},
+                      {"Rcsc;w", "300"},
+                      {"Pcsc;w;250", "OK"},
+                      {"Rcsc;w", "250"},
+                      {"Pcsc;w;-1", "ERR BAD PARAMETER"},
+                      {"Rrm;s", "1"},
+                      {"Prm;s;0", "OK"},
+                      {"Rrm;s", "0"},
+                      {"Prm;s;2", "ERR BAD PARAMETER"},
+                      {"Rdmm;M", "E"},
+                      {"Pdmm;F", "OK"},
+                      {"Rdmm;M", "F"},
+                      {"Pdmm;X", "ERR BAD PARAMETER"},
+                      {"Rce", "0"},
+                      {"Pce;V", "OK"},
+                      {"Rce", "V"},
+                      {"Pce;D", "OK"},
+                      {"Rce", "0"},
+                      {"Pce;X", "ERR BAD PARAMETER"},
+                      {"Pst;900", "OK"},
+                      {"Rst", "900"},
+                      {"Plisq;E", "OK"},
+                      {"Rlisq;M", "E"},
+                      {"Px;=;-12", "OK"},
+                      {"Py;=;30", "OK"},
+                      {"Rx", "-12"},
+                      {"Ry", "30"},
+                      {"Px;=;abc", "ERR BAD PARAMETER"},
+                      {"Ros", "0"},
+                      {"Rnl", "648 lines"},
+                      {"Pnl;=;600", "OK"},
+                      {"Pnw;=;1000", "OK"},
+                      {"Rnl", "600 lines"},
+                      {"Rnw", "1000"},
+                  });
+}
+
+TEST(ManagerCommands, RetransferSettingsAndCardTypes)
+{
+    Emulator emulator;
+    run(emulator, {
+                      {"Rttwm", "180"},
+                      {"Pttwm;240", "OK"},
+                      {"Rttwm", "240"},
+                      {"Repss;ss1", "8"},
+                      {"Pepss;ss1;7", "OK"},
+                      {"Pepss;ss2;6", "OK"},
+                      {"Pepss;st;180", "OK"},
+                      {"Repss;ss1", "7"},
+                      {"Repss;ss2", "6"},
+                      {"Repss;st", "180"},
+                      {"Pepss;st;hot", "ERR BAD PARAMETER"},
+                      {"Rcard;t", "10"},
+                      {"Rcard;all", "TYPE     ID  SS1 SS2 ST  ACT\r\nPVC 10 8 8 175 1\r\nPET 20 6 6 185 0\r\n"
+                                    "PC 30 5 5 190 0"},
+                      {"Pcard;t;20", "OK"},
+                      {"Rcard;t", "20"},
+                      {"Rcard;all", "TYPE     ID  SS1 SS2 ST  ACT\r\nPVC 10 8 8 175 0\r\nPET 20 6 6 185 1\r\n"
+                                    "PC 30 5 5 190 0"},
+                  });
+}
+
+TEST(ManagerCommands, NetworkSettingsAreKept)
+{
+    Emulator emulator;
+    run(emulator, {
+                      {"Rip;mode", "Mode Auto"},
+                      {"Rip;2", "Auto"},
+                      {"Pip;10.0.0.7", "OK"},
+                      {"Rip", "10.0.0.7"},
+                      {"Rip;mode", "Mode Manual"},
+                      {"Rip;2", "Manual"},
+                      {"Pip;dhcp", "OK"},
+                      {"Rip;mode", "Mode Auto"},
+                      {"Pip;10.0.0", "ERR BAD PARAMETER"},
+                      {"Pip;10.0.0.256", "ERR BAD PARAMETER"},
+                      {"Penm;255.255.0.0", "OK"},
+                      {"Pegw;10.0.0.1", "OK"},
+                      {"Pews;10.0.0.2", "OK"},
+                      {"Pmip;239.1.2.3", "OK"},
+                      {"Renm", "255.255.0.0"},
+                      {"Regw", "10.0.0.1"},
+                      {"Rews", "10.0.0.2"},
+                      {"Rmip", "239.1.2.3"},
+                      {"Pegw;gateway", "ERR BAD PARAMETER"},
+                      {"Rehn", "corvel-lab"},
+                      {"Pehn;desk-printer", "OK"},
+                      {"Rehn", "desk-printer"},
+                      {"Pehn;", "ERR BAD PARAMETER"},
+                      {"Rmac;2", "00:1A:2B:3C:4D:5E"},
+                  });
+}
+
+TEST(ManagerCommands, WifiIsConfiguredAndJoinsItsNetwork)
+{
+    Emulator emulator;
+    run(emulator, {
+                      {"Rtp;w", "0"},
+                      {"Cwifi;RP20", "corvel-lab,3,-48,6\r\nguest,0,-71,11"},
+                      {"Pwifi;WLCH;6", "OK"},
+                      {"Pwifi;MDE;1", "OK"},
+                      {"Pwifi;WSI0;corvel-lab", "OK"},
+                      {"Pwifi;WST0;3", "OK"},
+                      {"Pwifi;WPP0;pass;word", "OK"}, // the passphrase is all that follows
+                      {"Pwifi;WLCH;six", "ERR BAD PARAMETER"},
+                      {"Rwifi;WLCH", "6"},
+                      {"Rwifi;MDE", "1"},
+                      {"Rwifi;WSI0", "corvel-lab"},
+                      {"Rwifi;WST0", "3"},
+                      {"Rwifi;all", "WLCH=6\r\nMDE=1\r\nWSI0=corvel-lab\r\nWST0=3"},
+                      {"Rwifi;WPP0", "ERR BAD PARAMETER"}, // secrets are never read back
+                      {"Cwifi;RP2", "corvel-lab,3,0"},
+                      {"Snetw", "OK"},
+                      {"Cwifi;RP2", "corvel-lab,3,4"},
+                      // Reset: the security type and every secret emptied.
+                      {"Pwifi;WST0;0", "OK"},
+                      {"Pwifi;WKY0;", "OK"},
+                      {"Pwifi;WPP0;", "OK"},
+                      {"Pwifi;EUSN;", "OK"},
+                      {"Pwifi;EPSW;", "OK"},
+                  });
+    const nuvemu::SettingValues settings = emulator.printer().state().settings;
+    EXPECT_EQ(settings.wifiPassphrase, "");
+    EXPECT_EQ(settings.wifiSecurity, "0");
+    emulator.printer().raiseFlag("CFG_WIFI");
+    EXPECT_EQ(send(emulator, "Rtp;w"), "1");
+    EXPECT_EQ(send(emulator, "Pwifi;EPSW;a;b"), "OK");
+    EXPECT_EQ(emulator.printer().state().settings.wifiPassword, "a;b");
+}
