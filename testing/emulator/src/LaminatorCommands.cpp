@@ -237,6 +237,14 @@ bool insertCard(PrinterState& state, int module, bool jammed)
     return true;
 }
 
+bool receiveCard(PrinterState& state)
+{
+    if (!isFitted(state, 1) || moduleOf(state, 1).automatic == "1") {
+        return true;
+    }
+    return insertCard(state, 1);
+}
+
 } // namespace laminator
 
 } // namespace nuvemu

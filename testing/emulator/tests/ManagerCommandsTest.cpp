@@ -3,6 +3,7 @@
 #include "RawClient.h"
 
 #include "nuvemu/Emulator.h"
+#include "nuvemu/StatusFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +183,106 @@ TEST(ManagerCommands, WifiIsConfiguredAndJoinsItsNetwork)
     EXPECT_EQ(send(emulator, "Rtp;w"), "1");
     EXPECT_EQ(send(emulator, "Pwifi;EPSW;a;b"), "OK");
     EXPECT_EQ(emulator.printer().state().settings.wifiPassword, "a;b");
+}
+
+TEST(ManagerCommands, MaintenanceAndTestCommandsAreCarriedOut)
+{
+    Emulator emulator;
+    run(emulator, {
+                      {"St", "OK"},
+                      {"Samss;P;h", "OK"},
+                      {"Clcd;Tcal", "OK"},
+                      {"Srh", "OK"},
+                      {"Scp;L", "OK"},
+                      {"Prw;mblue", "OK"},
+                      {"Pc;e;=;14", "OK"},
+                      {"Ps;o;=;6", "OK"},
+                      {"Ps;o;=;fast", "ERR BAD PARAMETER"},
+                      {"Sp;e;1", "OK"},
+                      {"Sp;e;1", "OK"},
+                      {"Sp;k", "OK"},
+                      {"Sp;x", "ERR BAD PARAMETER"},
+                      {"Rsmgr", "0"},
+                      {"Psmgr;1", "OK"},
+                      {"Rsmgr", "1"},
+                      {"Psmgr;7", "ERR BAD PARAMETER"},
+                      {"Pkn;KH-000123456", "OK"},
+                      {"Phn;00123456", "OK"},
+                      {"Rkn", "KH-000123456"},
+                      {"Phn;000123456", "ERR BAD PARAMETER"}, // longer than the printer keeps
+                      {"Rse;v", "24.1"},
+                      {"Rse;vph", "23.8"},
+                      {"Rifv", "5.1.14.2071"},
+                  });
+    const nuvemu::PrinterState state = emulator.printer().state();
+    EXPECT_EQ(state.technicalTestCards, 1);
+    EXPECT_EQ(state.magneticAdjustments, 1);
+    EXPECT_EQ(state.lcdCalibrations, 1);
+    EXPECT_EQ(state.restores, 1);
+    EXPECT_EQ(state.lastCleaning, "Scp;L");
+    EXPECT_EQ(state.settings.rwCard, "mblue");
+    EXPECT_EQ(state.eraseTemperature, "14");
+    EXPECT_EQ(state.eraseSpeed, "6");
+    EXPECT_EQ(state.erasedCards, 2);
+    EXPECT_EQ(state.holographicPasses, 1);
+    EXPECT_EQ(state.printHeadNumber, "00123456");
+}
+
+// "Sfr" takes the card into the flip module, the next move out of it; an
+// eject hands the card to a laminator in line, which keeps it while its
+// automatic lamination is off.
+TEST(ManagerCommands, CardsGoThroughTheFlipModuleAndIntoTheLaminator)
+{
+    Emulator emulator(nuvemu::PrinterProfile::loadNamed("laminator"));
+    nuvemu::Printer& printer = emulator.printer();
+    const auto inFlip = [&printer] {
+        return nuvemu::StatusFlags::find("INF_CARD_FLIP")->isOn(printer.state().status);
+    };
+    EXPECT_EQ(send(emulator, "Sfr"), "OK");
+    EXPECT_TRUE(inFlip());
+    EXPECT_EQ(send(emulator, "Se"), "OK");
+    EXPECT_FALSE(inFlip());
+    EXPECT_FALSE(printer.state().laminationModules[0].holdsCard); // laminated and let out
+
+    run(emulator, {
+                      {"Clam;1;Pslam;R;0", "OK"},
+                      {"Sie", "OK"},
+                      {"Sie", "ERROR CARD"}, // the module still holds the first card
+                      {"Clam;1;Se", "OK"},
+                      {"Sie", "OK"},
+                  });
+    EXPECT_TRUE(printer.state().laminationModules[0].holdsCard);
+}
+
+TEST(ManagerCommands, SupportReportReadsAnswerFromTheState)
+{
+    Emulator emulator;
+    run(emulator, {
+                      {"Get;pos_retransfer_100thmm", "1250"},
+                      {"Rstc;1", "648 / 1016"},
+                      {"Rstc;2", "123456"},
+                      {"Rpws", "1700000000"},
+                      {"Rco;card;inserted_head", "123456"},
+                      {"Rco;card;inserted_global", "234567"},
+                      {"Rco;card;unknown", "ERR BAD PARAMETER"},
+                      {"Rco;clean;periodic_head", "7"},
+                      {"Rco;clean;periodic_global", "12"},
+                      {"Rco;clean;max_head", "2000"},
+                      {"Rco;clean;max_global", "9000"},
+                      {"Rco;cl", "7"},
+                      {"Rco;gcl", "12"},
+                      {"Rca;uid", "CC0012AB"},
+                      {"Rzp;d", "1"},
+                      {"Rcpu", "CPU-00042"},
+                      {"Rmoo;m", "0"},
+                      {"Rftype", "1"},
+                      {"Rconf", "STD"},
+                      {"Rspm", "0"},
+                      {"Rihm;uid", "IHM-7781"},
+                      {"Cihm;3V3", "OK"},
+                      {"Crt;s", "OK"},
+                  });
+    // A cleaning counts where the report reads it.
+    EXPECT_EQ(send(emulator, "Scp;a card"), "OK");
+    EXPECT_EQ(send(emulator, "Rco;clean;periodic_global"), "13");
 }
