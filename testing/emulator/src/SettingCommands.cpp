@@ -128,8 +128,8 @@ CommandHandler writeMapped(Field field, std::vector<std::pair<std::string, std::
     };
 }
 
-// "<prefix><text>": everything after the prefix, separators included, empty
-// or not (`anyText`), else not empty.
+// "<prefix><text>": everything after the prefix, separators included; empty
+// only when `mayBeEmpty`.
 CommandHandler writeText(Field field, std::string prefix, bool mayBeEmpty)
 {
     return [field, prefix, mayBeEmpty](const std::string& command, PrinterState& state) {

@@ -2,6 +2,7 @@
 // each sets or reads the printer's state, over a real connection.
 #include "RawClient.h"
 
+#include "nuvemu/ControlChannel.h"
 #include "nuvemu/Emulator.h"
 #include "nuvemu/StatusFlags.h"
 
@@ -285,4 +286,38 @@ TEST(ManagerCommands, SupportReportReadsAnswerFromTheState)
     // A cleaning counts where the report reads it.
     EXPECT_EQ(send(emulator, "Scp;a card"), "OK");
     EXPECT_EQ(send(emulator, "Rco;clean;periodic_global"), "13");
+}
+
+// A test steers the printer from outside while the code under test runs:
+// replies of its own, faults on one command, flags.
+TEST(ManagerCommands, ControlChannelScriptsRepliesAndFaultsPerCommand)
+{
+    Emulator emulator;
+    nuvemu::Printer& printer = emulator.printer();
+    const auto control = [&printer](const char* line) {
+        return nuvemu::ControlChannel::execute(printer, line);
+    };
+
+    EXPECT_EQ(control("reply Cwifi;RP20 home,3,-40,1\\r\\nlab,4,-60,6"), "ok");
+    EXPECT_EQ(control("reply Pwifi;WKY0 ERR"), "ok");
+    EXPECT_EQ(control("reply Rsdc ENABLE (E) : 600 s"), "ok");
+    EXPECT_EQ(send(emulator, "Cwifi;RP20"), "home,3,-40,1\r\nlab,4,-60,6");
+    EXPECT_EQ(send(emulator, "Pwifi;WKY0;"), "ERR");
+    EXPECT_EQ(send(emulator, "Rsdc"), "ENABLE (E) : 600 s");
+    EXPECT_EQ(control("reply reset"), "ok");
+    EXPECT_EQ(send(emulator, "Rsdc"), "DISABLE (D)");
+
+    // A fault on one command: the exchanges without it are answered.
+    EXPECT_EQ(control("fault on Rehn cut-reply 0"), "ok");
+    EXPECT_EQ(send(emulator, "Rip"), "192.168.1.50");
+    EXPECT_EQ(send(emulator, "Rehn"), "");
+    EXPECT_EQ(send(emulator, "Rehn"), "corvel-lab"); // once only
+    EXPECT_EQ(control("fault always on Cwifi;RP2 cut-reply 0"), "ok");
+    EXPECT_EQ(send(emulator, "Cwifi;RP2"), "");
+    EXPECT_EQ(send(emulator, "Cwifi;RP2"), "");
+    EXPECT_EQ(send(emulator, "Rwifi;WLCH"), "0");
+    EXPECT_EQ(control("fault clear"), "ok");
+    EXPECT_EQ(send(emulator, "Cwifi;RP2"), ",0,0");
+    EXPECT_EQ(control("fault on Rehn nonsense").rfind("error", 0), 0u);
+    EXPECT_EQ(control("reply Rsdc").rfind("error", 0), 0u); // no reply given
 }
