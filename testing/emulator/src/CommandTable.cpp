@@ -304,11 +304,10 @@ std::string setSupervision(const std::string& command, PrinterState& state)
 std::string setHeadNumber(const std::string& command, PrinterState& state)
 {
     const std::size_t cut = command.find(';');
-    const std::string number = command.substr(cut + 1);
-    if (cut == std::string::npos || number.empty() || number.size() > 8) {
+    if (cut == std::string::npos || cut + 1 == command.size() || command.size() - cut - 1 > 8) {
         return CommandTable::kBadParameter;
     }
-    state.printHeadNumber = number;
+    state.printHeadNumber = command.substr(cut + 1);
     return CommandTable::kOk;
 }
 

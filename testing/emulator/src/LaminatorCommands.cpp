@@ -115,26 +115,17 @@ std::optional<std::string> moduleCommand(std::string_view inner, LaminationModul
     if (inner == "Rok") {
         return CommandTable::kOk;
     }
-    if (inner == "Rfv") {
-        return module.firmwareVersion;
-    }
-    if (inner == "Rr") {
-        return module.filmType;
-    }
-    if (inner == "Rslam;1") {
-        return module.mode;
-    }
-    if (inner == "Rs;T1") {
-        return module.defaultSpeedFront;
-    }
-    if (inner == "Rs;T2") {
-        return module.defaultSpeedBack;
-    }
-    if (inner == "Rtr;T") {
-        return module.defaultTemperature;
-    }
-    if (inner == "Ralt") {
-        return module.applyFirstPatch;
+    // The reads that answer one field as it stands.
+    const std::pair<std::string_view, std::string LaminationModule::*> reads[] = {
+        {"Rfv", &LaminationModule::firmwareVersion},    {"Rr", &LaminationModule::filmType},
+        {"Rslam;1", &LaminationModule::mode},           {"Rs;T1", &LaminationModule::defaultSpeedFront},
+        {"Rs;T2", &LaminationModule::defaultSpeedBack}, {"Rtr;T", &LaminationModule::defaultTemperature},
+        {"Ralt", &LaminationModule::applyFirstPatch},
+    };
+    for (const auto& [name, field] : reads) {
+        if (inner == name) {
+            return module.*field;
+        }
     }
     if (fields.size() == 2 && fields[0] == "Palt") {
         if (fields[1] != "D" && fields[1] != "I") {

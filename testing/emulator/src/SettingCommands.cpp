@@ -216,27 +216,25 @@ std::string readCardTable(const std::string&, PrinterState& state)
     return table;
 }
 
+// "Rwifi;<key>": one of the settings that can be read back, or "all" of them.
 std::string wifiSetting(const std::string& command, PrinterState& state)
 {
-    const std::string_view key = std::string_view(command).substr(std::string_view("Rwifi;").size());
+    constexpr std::string_view prefix = "Rwifi;";
+    if (command.size() <= prefix.size()) {
+        return bad();
+    }
+    const std::string_view key = std::string_view(command).substr(prefix.size());
     const SettingValues& s = state.settings;
-    if (key == "WLCH") {
-        return s.wifiChannel;
+    const std::pair<std::string_view, const std::string*> readable[] = {
+        {"WLCH", &s.wifiChannel}, {"MDE", &s.wifiMode}, {"WSI0", &s.wifiSsid}, {"WST0", &s.wifiSecurity}};
+    std::string all;
+    for (const auto& [name, value] : readable) {
+        if (key == name) {
+            return *value;
+        }
+        all += (all.empty() ? "" : "\r\n") + std::string(name) + "=" + *value;
     }
-    if (key == "MDE") {
-        return s.wifiMode;
-    }
-    if (key == "WSI0") {
-        return s.wifiSsid;
-    }
-    if (key == "WST0") {
-        return s.wifiSecurity;
-    }
-    if (key == "all") {
-        return "WLCH=" + s.wifiChannel + "\r\nMDE=" + s.wifiMode + "\r\nWSI0=" + s.wifiSsid +
-               "\r\nWST0=" + s.wifiSecurity;
-    }
-    return bad();
+    return key == "all" ? all : bad();
 }
 
 // A tray letter alone, as the settings read it ("Rcim;1;1;1" and so on).

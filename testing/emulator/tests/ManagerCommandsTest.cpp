@@ -167,6 +167,7 @@ TEST(ManagerCommands, WifiIsConfiguredAndJoinsItsNetwork)
                       {"Rwifi;WST0", "3"},
                       {"Rwifi;all", "WLCH=6\r\nMDE=1\r\nWSI0=corvel-lab\r\nWST0=3"},
                       {"Rwifi;WPP0", "ERR BAD PARAMETER"}, // secrets are never read back
+                      {"Rwifi", "ERR BAD PARAMETER"},
                       {"Cwifi;RP2", "corvel-lab,3,0"},
                       {"Snetw", "OK"},
                       {"Cwifi;RP2", "corvel-lab,3,4"},
