@@ -283,7 +283,7 @@ std::string specialPrint(const std::string& command, PrinterState& state)
 }
 
 // "Psmgr;<mode>": 2 puts the printer under a supervising service (INF PC
-// service locked), 0 and 1 leave it free.
+// service locked), 0 lets it go; 1 leaves the flag as it is.
 std::string setSupervision(const std::string& command, PrinterState& state)
 {
     const std::vector<std::string_view> fields = text::split(command, ';');
@@ -294,7 +294,7 @@ std::string setSupervision(const std::string& command, PrinterState& state)
     state.supervisionMode = static_cast<int>(*mode);
     if (*mode == 2) {
         state.status.inf |= kInfPcsvcLocked;
-    } else {
+    } else if (*mode == 0) {
         state.status.inf &= ~kInfPcsvcLocked;
     }
     return CommandTable::kOk;

@@ -228,6 +228,18 @@ TEST(ManagerCommands, MaintenanceAndTestCommandsAreCarriedOut)
     EXPECT_EQ(state.erasedCards, 2);
     EXPECT_EQ(state.holographicPasses, 1);
     EXPECT_EQ(state.printHeadNumber, "00123456");
+
+    // Mode 2 locks the printer for the service; putting mode 1 back leaves
+    // the lock as it is, only mode 0 lifts it.
+    const auto locked = [&emulator] {
+        return nuvemu::StatusFlags::find("INF_PCSVC_LOCKED")->isOn(emulator.printer().state().status);
+    };
+    EXPECT_EQ(send(emulator, "Psmgr;2"), "OK");
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(send(emulator, "Psmgr;1"), "OK");
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(send(emulator, "Psmgr;0"), "OK");
+    EXPECT_FALSE(locked());
 }
 
 // "Sfr" takes the card into the flip module, the next move out of it; an
