@@ -5,6 +5,7 @@
 #include "nuvemu/LaminatorCommands.h"
 #include "nuvemu/SettingCommands.h"
 #include "nuvemu/StatusBlock.h"
+#include "nuvemu/StatusFlags.h"
 
 #include "TextUtil.h"
 
@@ -130,7 +131,14 @@ CommandHandler trayOf(char PrinterState::*field)
 CommandHandler cardMove()
 {
     return [](const std::string& command, PrinterState& state) {
+        static const StatusFlag inFlip = *StatusFlags::find("INF_CARD_FLIP");
+        // An eject takes the card into a laminator in line, which may hold it.
+        if ((command == "Se" || command == "Sie") && !laminator::receiveCard(state)) {
+            return std::string("ERROR CARD");
+        }
         state.lastCardMove = command;
+        // "Sfr" takes the card into the flip module; every other move out of it.
+        inFlip.set(state.status, command == "Sfr");
         // Only "Siind" leaves the card at the indenting position.
         if (command == "Siind") {
             state.status.ex[2] |= kEx3CardIndenting;
@@ -220,7 +228,7 @@ std::string cleaning(const std::string& command, PrinterState& state)
     const bool full = sequence == "a";
     const bool withCard =
         sequence == "T card" || sequence == "t card" || sequence == "Adhesive card" || sequence == "a card";
-    if (!full && !withCard && sequence != "l" && sequence != "feeder") {
+    if (!full && !withCard && sequence != "l" && sequence != "L" && sequence != "feeder") {
         return CommandTable::kBadParameter;
     }
     if (full || withCard) {
@@ -238,6 +246,82 @@ std::string cleaning(const std::string& command, PrinterState& state)
     state.lastCleaning = command;
     ++state.cleanings;
     return CommandTable::kOk;
+}
+
+// "Rco;<group>": the whole summary; "Rco;<group>;<key>" one counter of it.
+CommandHandler countersOf(std::string PrinterState::*lines)
+{
+    return [lines](const std::string& command, PrinterState& state) {
+        const std::vector<std::string_view> fields = text::split(command, ';');
+        if (fields.size() < 3) {
+            return state.*lines;
+        }
+        const std::string value = text::counter(state.*lines, fields[2]);
+        return fields.size() == 3 && !value.empty() ? value : std::string(CommandTable::kBadParameter);
+    };
+}
+
+CommandHandler counted(int PrinterState::*count)
+{
+    return [count](const std::string&, PrinterState& state) {
+        ++(state.*count);
+        return std::string(CommandTable::kOk);
+    };
+}
+
+// "Sp;e;1" erases a rewritable card, "Sp;k" makes a holographic pass.
+std::string specialPrint(const std::string& command, PrinterState& state)
+{
+    if (command == "Sp;e;1") {
+        ++state.erasedCards;
+    } else if (command == "Sp;k") {
+        ++state.holographicPasses;
+    } else {
+        return CommandTable::kBadParameter;
+    }
+    return CommandTable::kOk;
+}
+
+// "Psmgr;<mode>": 2 puts the printer under a supervising service (INF PC
+// service locked), 0 lets it go; 1 leaves the flag as it is.
+std::string setSupervision(const std::string& command, PrinterState& state)
+{
+    const std::vector<std::string_view> fields = text::split(command, ';');
+    const auto mode = fields.size() == 2 ? text::decimal(fields[1], 2) : std::nullopt;
+    if (!mode) {
+        return CommandTable::kBadParameter;
+    }
+    state.supervisionMode = static_cast<int>(*mode);
+    if (*mode == 2) {
+        state.status.inf |= kInfPcsvcLocked;
+    } else if (*mode == 0) {
+        state.status.inf &= ~kInfPcsvcLocked;
+    }
+    return CommandTable::kOk;
+}
+
+// "Phn;<number>": the print head number, at most 8 characters.
+std::string setHeadNumber(const std::string& command, PrinterState& state)
+{
+    const std::size_t cut = command.find(';');
+    if (cut == std::string::npos || cut + 1 == command.size() || command.size() - cut - 1 > 8) {
+        return CommandTable::kBadParameter;
+    }
+    state.printHeadNumber = command.substr(cut + 1);
+    return CommandTable::kOk;
+}
+
+// "<command>;=;<n>": a decimal setting of the erasing pass.
+CommandHandler eraseSetting(std::string PrinterState::*field)
+{
+    return [field](const std::string& command, PrinterState& state) {
+        const std::vector<std::string_view> fields = text::split(command, ';');
+        if (fields.size() != 4 || !text::decimal(fields[3], 999)) {
+            return std::string(CommandTable::kBadParameter);
+        }
+        state.*field = std::string(fields[3]);
+        return std::string(CommandTable::kOk);
+    };
 }
 
 // "Pindent;<text>[;<offset>][;<spacing>]" keeps the job for "Sindent".
@@ -306,7 +390,8 @@ void CommandTable::reset()
     entries_["Rcim"] = trayOf(&PrinterState::inputTray);
     entries_["Rcem"] = trayOf(&PrinterState::ejectTray);
     entries_["Rcrm"] = trayOf(&PrinterState::rejectTray);
-    for (const char* move : {"Si", "Sib", "Sie", "Se", "Sce", "Ser", "Sis", "Sic", "Siscan", "Siind"}) {
+    for (const char* move :
+         {"Si", "Sib", "Sie", "Se", "Sce", "Ser", "Sis", "Sic", "Siscan", "Siind", "Sfr"}) {
         entries_[move] = cardMove();
     }
     entries_["Ptr;e"] = constant(kOk);
@@ -326,16 +411,8 @@ void CommandTable::reset()
                                 "Mr", "Sr", "Sret", "Pc", "Pl", "Ps", "Pneab", "Wcb", "Wcm", "Winh"}) {
         entries_[setting] = constant(kOk);
     }
-    // "Psmgr;2" puts the printer under a supervising service (INF PC service
-    // locked), "Psmgr;0" lets it go; other modes only answer.
-    entries_["Psmgr"] = [](const std::string& command, PrinterState& state) {
-        if (command == "Psmgr;2") {
-            state.status.inf |= kInfPcsvcLocked;
-        } else if (command == "Psmgr;0") {
-            state.status.inf &= ~kInfPcsvcLocked;
-        }
-        return std::string(kOk);
-    };
+    entries_["Psmgr"] = setSupervision;
+    entries_["Rsmgr"] = decimalOf(&PrinterState::supervisionMode);
     // The supervising service's identity, the ribbon-change acknowledgement
     // and the buzzer pattern of a released printer.
     for (const char* supervision : {"Ppcid", "Prca", "Mc"}) {
@@ -427,8 +504,10 @@ void CommandTable::reset()
         state.status.err &= ~0x01000000u; // ERR_MECHANICAL
         return std::string(kOk);
     };
-    entries_["Rco;clean"] = textOf(&PrinterState::cleanCounters);
-    entries_["Rco;card"] = textOf(&PrinterState::cardCounters);
+    entries_["Rco;clean"] = countersOf(&PrinterState::cleanCounters);
+    entries_["Rco;card"] = countersOf(&PrinterState::cardCounters);
+    entries_["Rco;cl"] = counterOf(&PrinterState::cleanCounters, "periodic_head");
+    entries_["Rco;gcl"] = counterOf(&PrinterState::cleanCounters, "periodic_global");
     entries_["Rco;c"] = counterOf(&PrinterState::cardCounters, "inserted_head");
     entries_["Rco;n"] = counterOf(&PrinterState::cleanCounters, "periodic_global");
     entries_["Rco;clp"] = counterOf(&PrinterState::cleanCounters, "rem_advised");
@@ -446,6 +525,33 @@ void CommandTable::reset()
     entries_["Rindent;Spacing"] = textOf(&PrinterState::indentSpacing);
     entries_["Pindent"] = setIndent;
     entries_["Sindent"] = runIndent;
+    // Maintenance, tests and the support report.
+    entries_["Srh"] = counted(&PrinterState::restores);
+    entries_["St"] = counted(&PrinterState::technicalTestCards);
+    entries_["Samss;P;h"] = counted(&PrinterState::magneticAdjustments);
+    entries_["Clcd;Tcal"] = counted(&PrinterState::lcdCalibrations);
+    entries_["Sp"] = specialPrint;
+    entries_["Pc;e;="] = eraseSetting(&PrinterState::eraseTemperature);
+    entries_["Ps;o;="] = eraseSetting(&PrinterState::eraseSpeed);
+    entries_["Pkn"] = storeLast(&PrinterState::printHeadKit);
+    entries_["Phn"] = setHeadNumber;
+    entries_["Rse;v"] = textOf(&PrinterState::supplyVoltage);
+    entries_["Rse;vph"] = textOf(&PrinterState::supplyVoltageRetransfer);
+    entries_["Rifv"] = textOf(&PrinterState::internalFirmwareVersion);
+    entries_["Get;pos_retransfer_100thmm"] = textOf(&PrinterState::retransferPosition);
+    entries_["Rstc;1"] = textOf(&PrinterState::printedLineCounts);
+    entries_["Rstc;2"] = textOf(&PrinterState::insertedCards);
+    entries_["Rpws"] = textOf(&PrinterState::firstPrintDate);
+    entries_["Rca;uid"] = textOf(&PrinterState::cryptoSerial);
+    entries_["Rcpu"] = textOf(&PrinterState::cpuSerial);
+    entries_["Rihm;uid"] = textOf(&PrinterState::panelSerial);
+    entries_["Cihm;3V3"] = textOf(&PrinterState::panelAssociation);
+    entries_["Rmoo;m"] = textOf(&PrinterState::monochromeOnly);
+    entries_["Rftype"] = textOf(&PrinterState::feederType);
+    entries_["Rconf"] = textOf(&PrinterState::configuration);
+    entries_["Rspm"] = textOf(&PrinterState::projectMode);
+    entries_["Crt;s"] = textOf(&PrinterState::ribbonStatus);
+    entries_["Rzp;d"] = decimalOf(&PrinterState::zoneNumber);
     addSettingCommands(*this);
     addLaminatorCommands(*this);
 }

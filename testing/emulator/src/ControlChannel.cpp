@@ -38,6 +38,24 @@ std::string counters(const PrinterState& s)
            " film=" + left(s.filmInfo) + " panels=" + panels;
 }
 
+// "\r", "\n" and "\\" of a reply given on the control line.
+std::string unescape(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == 'r' || next == 'n' || next == '\\') {
+                out += next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ControlChannel::execute(Printer& printer, std::string_view line)
@@ -75,13 +93,39 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
             printer.clearFaults();
             return "ok";
         }
+        std::string_view spec = rest;
         const bool always = !args.empty() && args[0] == "always";
+        if (always) {
+            spec = text::trim(spec.substr(args[0].size()));
+        }
+        // "on <command>": only the exchanges that carry that command.
+        std::string command;
+        const std::vector<std::string_view> words = text::words(spec);
+        if (words.size() >= 2 && words[0] == "on") {
+            command = std::string(words[1]);
+            spec = text::trim(spec.substr(spec.find(words[1]) + words[1].size()));
+        }
         std::string error;
-        const auto fault = Fault::parse(always ? text::trim(rest.substr(6)) : rest, &error);
+        const auto fault = Fault::parse(spec, &error);
         if (!fault) {
             return "error " + error;
         }
-        always ? printer.faultAlways(*fault) : printer.faultNext(*fault);
+        if (always) {
+            printer.faultAlways(*fault, command);
+        } else if (!command.empty()) {
+            printer.faultOn(command, *fault);
+        } else {
+            printer.faultNext(*fault);
+        }
+        return "ok";
+    }
+    if (verb == "reply" && rest == "reset") {
+        printer.resetCommands();
+        return "ok";
+    }
+    if (verb == "reply" && args.size() >= 2) {
+        const std::string_view reply = text::trim(rest.substr(args[0].size()));
+        printer.setReply(std::string(args[0]), unescape(reply));
         return "ok";
     }
     if (verb == "advance" && args.size() == 1) {

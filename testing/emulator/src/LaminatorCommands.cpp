@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace nuvemu {
@@ -86,6 +89,77 @@ std::string eject(PrinterState& state, int number)
     return CommandTable::kOk;
 }
 
+constexpr std::uint64_t kMaxLevel = 20;
+constexpr const char* kNoFilm = "ERR RIB DETECTION";
+
+std::string* settingOf(LaminationModule& module, std::string_view key)
+{
+    const std::pair<std::string_view, std::string LaminationModule::*> settings[] = {
+        {"ss1", &LaminationModule::speedFront},       {"ss2", &LaminationModule::speedBack},
+        {"st1", &LaminationModule::temperatureFront}, {"st2", &LaminationModule::temperatureBack},
+        {"slp", &LaminationModule::position},
+    };
+    for (const auto& [name, field] : settings) {
+        if (name == key) {
+            return &(module.*field);
+        }
+    }
+    return nullptr;
+}
+
+// The module's reads and settings other than the card and lamination
+// commands; nothing when the module does not know the command.
+std::optional<std::string> moduleCommand(std::string_view inner, LaminationModule& module)
+{
+    const std::vector<std::string_view> fields = text::split(inner, ';');
+    if (inner == "Rok") {
+        return CommandTable::kOk;
+    }
+    // The reads that answer one field as it stands.
+    const std::pair<std::string_view, std::string LaminationModule::*> reads[] = {
+        {"Rfv", &LaminationModule::firmwareVersion},    {"Rr", &LaminationModule::filmType},
+        {"Rslam;1", &LaminationModule::mode},           {"Rs;T1", &LaminationModule::defaultSpeedFront},
+        {"Rs;T2", &LaminationModule::defaultSpeedBack}, {"Rtr;T", &LaminationModule::defaultTemperature},
+        {"Ralt", &LaminationModule::applyFirstPatch},
+    };
+    for (const auto& [name, field] : reads) {
+        if (inner == name) {
+            return module.*field;
+        }
+    }
+    if (fields.size() == 2 && fields[0] == "Palt") {
+        if (fields[1] != "D" && fields[1] != "I") {
+            return CommandTable::kBadParameter;
+        }
+        module.applyFirstPatch = std::string(fields[1]);
+        return CommandTable::kOk;
+    }
+    if (fields.size() == 2 && fields[0] == "Rrt") {
+        if (module.film.empty()) {
+            return kNoFilm;
+        }
+        const std::string value = text::counter(module.film, fields[1]);
+        return value.empty() ? std::string(CommandTable::kBadParameter) : value;
+    }
+    if (fields.size() == 3 && fields[0] == "Rco" && fields[1] == "clean") {
+        const std::string value = text::counter(module.cleanCounters, fields[2]);
+        return value.empty() ? std::string(CommandTable::kBadParameter) : value;
+    }
+    if (fields.size() == 2 && fields[0] == "Repss") {
+        const std::string* setting = settingOf(module, fields[1]);
+        return setting ? *setting : std::string(CommandTable::kBadParameter);
+    }
+    if (fields.size() == 3 && fields[0] == "Pepss") {
+        std::string* setting = settingOf(module, fields[1]);
+        if (!setting || !text::decimal(fields[2], kMaxLevel)) {
+            return CommandTable::kBadParameter;
+        }
+        *setting = std::string(fields[2]);
+        return CommandTable::kOk;
+    }
+    return std::nullopt;
+}
+
 // "Clam;<module>;<command>".
 std::string tunnel(const std::string& command, PrinterState& state)
 {
@@ -108,6 +182,9 @@ std::string tunnel(const std::string& command, PrinterState& state)
     }
     if (inner == "Se") {
         return eject(state, module);
+    }
+    if (const std::optional<std::string> answer = moduleCommand(inner, moduleOf(state, module))) {
+        return *answer;
     }
     return TextProtocol::kUnknownCommand;
 }
@@ -149,6 +226,14 @@ bool insertCard(PrinterState& state, int module, bool jammed)
     moduleOf(state, module).jammed = jammed;
     showCards(state);
     return true;
+}
+
+bool receiveCard(PrinterState& state)
+{
+    if (!isFitted(state, 1) || moduleOf(state, 1).automatic == "1") {
+        return true;
+    }
+    return insertCard(state, 1);
 }
 
 } // namespace laminator

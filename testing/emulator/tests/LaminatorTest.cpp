@@ -101,7 +101,7 @@ TEST(Laminator, RefusedCommandsChangeNothing)
         {"Clam;1;Pslam;R", "ERR BAD PARAMETER"},
         {"Clam;1;Pslam;R;0;1", "ERR BAD PARAMETER"},
         {"Clam;1;Pslam", "ERR BAD PARAMETER"},
-        {"Clam;1;Rslam;1", "ERR UNKNOWN COMMAND"},
+        {"Clam;1;Rslam;2", "ERR UNKNOWN COMMAND"},
         {"Clam;1;Rxyz", "ERR UNKNOWN COMMAND"},
         {"Clam;2;Rslam", "ERR BAD PARAMETER"},
         {"Clam;2;Pslam;R;0", "ERR BAD PARAMETER"},
@@ -223,4 +223,58 @@ TEST(Laminator, ControlChannelFitsRemovesAndLoadsModules)
         EXPECT_EQ(ControlChannel::execute(printer, line),
                   "error module needs fit, remove, card or jam and the module 1 or 2");
     }
+}
+
+// What a module reports of itself and its film, and the settings it keeps,
+// each module its own.
+TEST(Laminator, ModulesAnswerTheirReadsAndKeepTheirSettings)
+{
+    Emulator emulator(nuvemu::PrinterProfile::loadNamed("laminator"));
+    ASSERT_TRUE(emulator.printer().fitModule(2, true));
+    const std::pair<const char*, const char*> steps[] = {
+        {"Clam;1;Rok", "OK"},
+        {"Clam;1;Rfv", "2.1.0"},
+        {"Clam;1;Rr", "503"},
+        {"Clam;1;Rrt;label", "Patch 1.0 mil"},
+        {"Clam;1;Rrt;ref", "LP1001"},
+        {"Clam;1;Rrt;qty", "600"},
+        {"Clam;1;Rrt;progress", "25"},
+        {"Clam;1;Rrt;m3", "M3-LAM"},
+        {"Clam;1;Rrt;nuvsn", "LM54321"},
+        {"Clam;1;Rrt;k7", "812"},
+        {"Clam;1;Rrt;colour", "ERR BAD PARAMETER"},
+        {"Clam;1;Rs;T1", "10"},
+        {"Clam;1;Rs;T2", "10"},
+        {"Clam;1;Rtr;T", "12"},
+        {"Clam;1;Rco;clean;periodic_global", "4"},
+        {"Clam;1;Rco;clean;rem_advised", "1500"},
+        {"Clam;1;Rco;clean;advised", "2000"},
+        {"Clam;1;Rco;clean;other", "ERR BAD PARAMETER"},
+        {"Clam;1;Pepss;ss1;7", "OK"},
+        {"Clam;1;Pepss;st2;15", "OK"},
+        {"Clam;1;Pepss;slp;3", "OK"},
+        {"Clam;1;Pepss;ss2;21", "ERR BAD PARAMETER"},
+        {"Clam;1;Pepss;xx;1", "ERR BAD PARAMETER"},
+        {"Clam;1;Repss;ss1", "7"},
+        {"Clam;1;Repss;ss2", "10"},
+        {"Clam;1;Repss;st1", "12"},
+        {"Clam;1;Repss;st2", "15"},
+        {"Clam;1;Repss;slp", "3"},
+        {"Clam;2;Repss;ss1", "10"}, // module 2 keeps its own
+        {"Clam;2;Pslam;RV;1", "OK"},
+        {"Clam;2;Rslam;1", "RV"},
+        {"Clam;1;Rslam;1", "R"},
+        {"Clam;2;Ralt", "D"},
+        {"Clam;2;Palt;I", "OK"},
+        {"Clam;2;Ralt", "I"},
+        {"Clam;2;Palt;X", "ERR BAD PARAMETER"},
+        {"Clam;1;Ralt", "D"},
+    };
+    for (const auto& [command, reply] : steps) {
+        EXPECT_EQ(send(emulator, command).text, reply) << command;
+    }
+    // Without a film every film read says so.
+    emulator.printer().update([](nuvemu::PrinterState& s) { s.laminationModules[0].film.clear(); });
+    EXPECT_EQ(send(emulator, "Clam;1;Rrt;label").text, "ERR RIB DETECTION");
+    EXPECT_EQ(send(emulator, "Clam;1;Rrt;qty").text, "ERR RIB DETECTION");
 }

@@ -129,8 +129,9 @@ TEST(TextProtocol, DefaultPrinterAnswersItsCommands)
         {"Rfvx", "ERR UNKNOWN COMMAND"},
         {"Scs", "OK"},
         {"Rco;clean", "advised: 1000\nmandatory: 5000\nrem_advised: 750\nlast_periodic: 124706\n"
-                      "periodic_global: 12\nadvanced_global: 3"},
-        {"Rco;card", "inserted_head: 123456"},
+                      "periodic_global: 12\nadvanced_global: 3\nperiodic_head: 7\nmax_head: 2000\n"
+                      "max_global: 9000"},
+        {"Rco;card", "inserted_head: 123456\ninserted_global: 234567"},
         {"Rco;c", "123456"},
         {"Rco;n", "12"},
         {"Rco;clp", "750"},
@@ -217,7 +218,8 @@ TEST(TextProtocol, TestsOverrideAndRestoreCommands)
     EXPECT_EQ(textOf(printer.exchange(frame("Rtp"))), "Talmo");
     EXPECT_EQ(textOf(printer.exchange(frame("Rtp;d"))), "35"); // its own entry stays
     EXPECT_EQ(textOf(printer.exchange(frame("Rco;clean"))), "advised: 1000");
-    EXPECT_EQ(textOf(printer.exchange(frame("Rco;card"))), "inserted_head: 123456"); // its own entry stays
+    EXPECT_EQ(textOf(printer.exchange(frame("Rco;card"))),
+              "inserted_head: 123456\ninserted_global: 234567"); // its own entry stays
 
     // A handler sees the command and changes the state; the same answer's status shows the change.
     printer.setHandler("Xcl", [](const std::string& command, nuvemu::PrinterState& state) {

@@ -25,6 +25,11 @@ bool fit(PrinterState& state, int module, bool fitted);
 // A card into the module (jammed: one that will not come out); false when the
 // module is not fitted or already holds a card.
 bool insertCard(PrinterState& state, int module, bool jammed = false);
+// The printer ejects a card into a fitted module 1: with its automatic
+// lamination on the module laminates it and lets it out, with it off the
+// module keeps it. False (the card not taken) while module 1 holds a card.
+// No module 1: the card simply leaves the printer (true).
+bool receiveCard(PrinterState& state);
 
 } // namespace laminator
 

@@ -44,13 +44,15 @@ struct PrinterState
     // "Rco;cnac" advanced_global (the "old-firmware" profile refuses the two
     // summaries). A cleaning sequence ("Scp;<sequence>") counts in them: a
     // full one ("Scp;a") in advanced_global, the others with a cleaning card
-    // in periodic_global; either sets last_periodic to inserted_head +
+    // in periodic_global ("Scp;L" cleans the laminator and counts in
+    // neither); either sets last_periodic to inserted_head +
     // advised and rem_advised to advised, and clears the cleaning-due flags
     // of INF and EX1 (see CommandTable). lastCleaning is the last sequence
     // text ("Scp;T card", "Scp;l", ...), cleanings how many were run.
     std::string cleanCounters = "advised: 1000\nmandatory: 5000\nrem_advised: 750\nlast_periodic: 124706\n"
-                                "periodic_global: 12\nadvanced_global: 3";
-    std::string cardCounters = "inserted_head: 123456";
+                                "periodic_global: 12\nadvanced_global: 3\nperiodic_head: 7\nmax_head: 2000\n"
+                                "max_global: 9000";
+    std::string cardCounters = "inserted_head: 123456\ninserted_global: 234567";
     std::string lastCleaning;
     int cleanings = 0;
 
@@ -63,6 +65,53 @@ struct PrinterState
 
     // Resets the printer has been asked for ("Srs").
     int resets = 0;
+
+    // Maintenance and test commands, counted: factory settings restored
+    // ("Srh"), technical test cards printed ("St"), magnetic encoder
+    // adjustments ("Samss;P;h"), LCD calibrations ("Clcd;Tcal"), rewritable
+    // cards erased ("Sp;e;1", at `eraseTemperature` and `eraseSpeed`, set with
+    // "Pc;e;=;<n>" and "Ps;o;=;<n>") and holographic passes ("Sp;k").
+    int restores = 0;
+    int technicalTestCards = 0;
+    int magneticAdjustments = 0;
+    int lcdCalibrations = 0;
+    int erasedCards = 0;
+    int holographicPasses = 0;
+    std::string eraseTemperature = "10";
+    std::string eraseSpeed = "10";
+
+    // Supervision mode ("Rsmgr", "Psmgr;<n>") and the print head number
+    // ("Phn;<at most 8 characters>"; "Pkn;<kit>" sets printHeadKit).
+    int supervisionMode = 0;
+    std::string printHeadNumber = "KH-4521";
+
+    // What the support report reads, answered as stored: supply voltage
+    // ("Rse;v", "Rse;vph"), internal firmware version ("Rifv"), retransfer
+    // unit position in 1/100 mm ("Get;pos_retransfer_100thmm"), printed
+    // lines and inserted cards of a printer without extended counters
+    // ("Rstc;1", "Rstc;2"), first print date in seconds since 1970
+    // ("Rpws"), crypto component, CPU and panel serial numbers ("Rca;uid",
+    // "Rcpu", "Rihm;uid"), the panel's association ("Cihm;3V3"),
+    // monochrome-only, feeder type, configuration, project mode and ribbon
+    // status ("Rmoo;m", "Rftype", "Rconf", "Rspm", "Crt;s"). "Rzp;d" answers
+    // the zone number.
+    std::string supplyVoltage = "24.1";
+    std::string supplyVoltageRetransfer = "23.8";
+    std::string internalFirmwareVersion = "5.1.14.2071";
+    std::string retransferPosition = "1250";
+    std::string printedLineCounts = "648 / 1016";
+    std::string insertedCards = "123456";
+    std::string firstPrintDate = "1700000000";
+    std::string cryptoSerial = "CC0012AB";
+    std::string cpuSerial = "CPU-00042";
+    std::string panelSerial = "IHM-7781";
+    std::string panelAssociation = "OK";
+    std::string monochromeOnly = "0";
+    std::string feederType = "1";
+    std::string configuration = "STD";
+    std::string projectMode = "0";
+    std::string ribbonStatus = "OK";
+    int zoneNumber = 1;
 
     // CFG: extension 1 in use, Ethernet, flip, magnetic, extended resolution;
     // INF: the raw-data synchronisation flag a job's checkpoints wait for.
