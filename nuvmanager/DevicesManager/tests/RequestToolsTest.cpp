@@ -194,6 +194,10 @@ TEST_F(RequestTools, LaminatorModulesAreCounted)
     EXPECT_EQ(GetLaminationNumber(context), 0);
     open("laminator");
     EXPECT_EQ(GetLaminationNumber(context), 1);
+    ASSERT_TRUE(printer().fitModule(2, true));
+    EXPECT_EQ(GetLaminationNumber(context), 2);
+    ASSERT_TRUE(printer().fitModule(1, false));
+    EXPECT_EQ(GetLaminationNumber(context), 0) << "the second module alone does not count";
     // No printer: the information cannot be read at all.
     DeviceContext closed;
     EXPECT_EQ(GetLaminationNumber(closed), -1);
