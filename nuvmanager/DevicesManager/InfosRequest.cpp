@@ -23,6 +23,11 @@ QString fromUtf8(const char* text)
 
 } // namespace
 
+QByteArray blobFromSettingText(const char* text)
+{
+    return QByteArray::fromBase64(QByteArray(text != nullptr ? text : ""));
+}
+
 SettingRequest::SettingRequest(GenericInfos::InfosType type, RequestType requestType, int valueKind)
     : _infosType(type), _requestType(requestType), _valueKind(valueKind)
 {
@@ -215,7 +220,7 @@ bool BlobSettingGetRequest::doRequest(DeviceContext& context)
     const char* text = nullptr;
     const bool ok = NuvSettings_GetValue(context._settings, keyOf(_infosType), &text);
     if (ok) {
-        _infos._value = QByteArray::fromBase64(QByteArray(text != nullptr ? text : ""));
+        _infos._value = blobFromSettingText(text);
     }
     _infos._defaultKnown = false;
     _infos._valueKnown = ok;
@@ -225,7 +230,7 @@ bool BlobSettingGetRequest::doRequest(DeviceContext& context)
 bool BlobSettingGetDefaultRequest::doRequest(DeviceContext& context)
 {
     const char* text = NuvSettings_GetDefaultValue(context._settings, keyOf(_infosType));
-    _infos._defaultValue = QByteArray::fromBase64(QByteArray(text != nullptr ? text : ""));
+    _infos._defaultValue = blobFromSettingText(text);
     _infos._defaultKnown = true;
     _infos._valueKnown = false;
     return true;

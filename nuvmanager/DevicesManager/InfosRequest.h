@@ -46,6 +46,10 @@ protected:
     QList<GenericInfos::InfosType> _changedKeys;
 };
 
+// The bytes of a blob setting's text in the settings library (standard
+// Base64); a null text gives no bytes.
+QByteArray blobFromSettingText(const char* text);
+
 class BoolSettingRequest : public SettingRequest
 {
     Q_OBJECT

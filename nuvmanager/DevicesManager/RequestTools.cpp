@@ -26,6 +26,14 @@ bool isLatin1(const QString& text)
 
 } // namespace
 
+QString replyFromBuffer(const char* buffer, int result)
+{
+    if (result <= 0) {
+        return QString();
+    }
+    return QString::fromLatin1(buffer, qMin(result, kReplySize - 1));
+}
+
 QString maskedCommand(const QString& command)
 {
     for (const QLatin1String prefix : {QLatin1String("Pwifi;WPP0;"), QLatin1String("Pwifi;EPSW;")}) {
@@ -84,10 +92,7 @@ int doSendCommandWithErrorCode(DeviceContext& context, const QString& command, Q
         result = nuvara_commandt(context._nuvaraContext, bytes.constData(), static_cast<size_t>(bytes.size()),
                                  buffer, sizeof(buffer), timeoutMs);
     }
-    reply.clear();
-    if (result > 0) {
-        reply = QString::fromLatin1(buffer, qMin(result, kReplySize - 1));
-    }
+    reply = replyFromBuffer(buffer, result);
     managerLog(Poco::Message::PRIO_INFORMATION, QStringLiteral("doSendCommandWithErrorCode end: '") + shown +
                                                     QStringLiteral("' => ") + QString::number(result) +
                                                     QStringLiteral(" '") + reply + QStringLiteral("'"));

@@ -24,6 +24,10 @@ QString doSendCommandWithRetry(DeviceContext& context, const QString& command, c
 // information could not be read (-1 from the library), 0 for any other failure.
 int GetLaminationNumber(DeviceContext& context);
 
+// The reply in a reply buffer of 1024 bytes for the device library's result:
+// at most 1023 characters read as Latin-1, empty for a result of 0 or less.
+QString replyFromBuffer(const char* buffer, int result);
+
 // The command text as the logs show it: a Wi-Fi passphrase or password after
 // "Pwifi;WPP0;" or "Pwifi;EPSW;" replaced by "********".
 QString maskedCommand(const QString& command);
