@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +33,22 @@ enum class Outcome
     Done,
     Failed,
     NoAnswer,
+};
+
+// The answers a request got, counted on the main thread as a requester
+// receives them (queued from the device thread).
+class Answers : public QObject
+{
+public:
+    explicit Answers(NuvRequest* request)
+    {
+        connect(request, &NuvRequest::requestDone, this, [this] { ++done; });
+        connect(request, &NuvRequest::requestFail, this, [this] { ++failed; });
+    }
+    int count() const { return done + failed; }
+
+    int done = 0;
+    int failed = 0;
 };
 
 class DeviceThreadTest : public ::testing::Test
@@ -102,16 +117,15 @@ protected:
     // stays the caller's.
     static Outcome run(DeviceThread& thread, NuvRequest* request)
     {
-        QSignalSpy done(request, &NuvRequest::requestDone);
-        QSignalSpy failed(request, &NuvRequest::requestFail);
+        const Answers answers(request);
         thread.addInfosRequest(request);
-        (void)QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, kHangGuardMs);
+        (void)QTest::qWaitFor([&] { return answers.count() > 0; }, kHangGuardMs);
         // Nothing more comes after the answer.
         QCoreApplication::processEvents();
-        if (done.count() + failed.count() != 1) {
+        if (answers.count() != 1) {
             return Outcome::NoAnswer;
         }
-        return done.count() == 1 ? Outcome::Done : Outcome::Failed;
+        return answers.done == 1 ? Outcome::Done : Outcome::Failed;
     }
 
     static std::unique_ptr<NuvRequest> make(int type, NuvRequest::RequestType requestType)

@@ -144,21 +144,15 @@ TEST_F(DeviceThreads, RequestsThatAreNotRunAreAnsweredAsFailed)
 
     // Queued, then cleared as the printer goes off: each gets one answer.
     std::vector<std::unique_ptr<SendFakeCommandRequest>> queued;
-    std::vector<std::unique_ptr<QSignalSpy>> answers;
+    std::vector<std::unique_ptr<devicetest::Answers>> answers;
     for (int i = 0; i < 6; ++i) {
         queued.push_back(std::make_unique<SendFakeCommandRequest>());
-        answers.push_back(std::make_unique<QSignalSpy>(queued.back().get(), &NuvRequest::requestDone));
-        answers.push_back(std::make_unique<QSignalSpy>(queued.back().get(), &NuvRequest::requestFail));
+        answers.push_back(std::make_unique<devicetest::Answers>(queued.back().get()));
         infos.addInfosRequest(queued.back().get());
     }
     infos.setOfflineBehavior(true);
     const auto answered = [&] {
-        for (std::size_t i = 0; i < queued.size(); ++i) {
-            if (answers[2 * i]->count() + answers[2 * i + 1]->count() != 1) {
-                return false;
-            }
-        }
-        return true;
+        return std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a->count() == 1; });
     };
     EXPECT_TRUE(QTest::qWaitFor(answered, devicetest::kHangGuardMs));
     infos.setOfflineBehavior(false);

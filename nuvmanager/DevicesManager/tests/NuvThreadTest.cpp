@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -44,8 +45,9 @@ private:
     std::atomic<int>* deleted_;
 };
 
-// Runs each request by noting its id and unique number and deleting it; a
-// held thread waits in processRequest until it is let go.
+// Runs each request by noting its id and unique number and keeping it for
+// the test's thread to delete (a request belongs to the thread it was made
+// in); a held thread waits in processRequest until it is let go.
 class RecordingThread : public NuvThread
 {
 public:
@@ -86,8 +88,7 @@ protected:
         ++started_;
         changed_.wait(lock, [this] { return !held_; });
         ran_.emplace_back(request->getRequestId(), request->getUniqueId());
-        lock.unlock();
-        delete request;
+        done_.emplace_back(request);
     }
     void beforeLeaveLoop() override {}
 
@@ -97,6 +98,7 @@ private:
     bool held_ = false;
     std::size_t started_ = 0;
     std::vector<std::pair<int, int>> ran_;
+    std::vector<std::unique_ptr<NuvRequest>> done_;
 };
 
 class NuvThreadTest : public ::testing::Test
@@ -183,7 +185,7 @@ TEST_F(NuvThreadTest, PoliciesDecideWhatWaits)
     EXPECT_EQ(thread.ran(), (std::vector<std::pair<int, int>>{
                                 {1, 1}, {40, 7}, {10, 2}, {10, 3}, {20, 4}, {30, 6}, {50, 99}, {60, 8}}))
         << "a duplicate and a replaced request never run";
-    EXPECT_EQ(deleted, 2 + 8);
+    EXPECT_EQ(deleted, 2) << "the thread deletes only the duplicate and the replaced request";
 }
 
 TEST_F(NuvThreadTest, TheLoopEndsWhenIdleAndStartsAgainForTheNextRequest)
