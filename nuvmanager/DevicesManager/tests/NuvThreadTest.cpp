@@ -188,6 +188,37 @@ TEST_F(NuvThreadTest, PoliciesDecideWhatWaits)
     EXPECT_EQ(deleted, 2) << "the thread deletes only the duplicate and the replaced request";
 }
 
+// The setting requests as they come from the factory: every write of a
+// printer setting is carried out, a device setting's later write replaces a
+// waiting one, repeated reads fold into one.
+TEST_F(NuvThreadTest, SettingRequestsKeepTheirWritesOrFoldThem)
+{
+    const auto make = [](int type, NuvRequest::RequestType requestType) {
+        return NuvRequest::createNuvRequest(static_cast<GenericInfos::InfosType>(type), requestType);
+    };
+    RecordingThread thread;
+    thread.startNuvThread();
+    thread.hold();
+    ASSERT_TRUE(thread.addEventToQueuedList(new ProbeRequest(1, 0), false, NuvThread::InsertAtEnd));
+    ASSERT_TRUE(waitFor([&] { return thread.started() == 1; }));
+    for (const auto& [type, requestType] :
+         std::vector<std::pair<int, NuvRequest::RequestType>>{{21, NuvRequest::Set},
+                                                              {10115, NuvRequest::Set},
+                                                              {21, NuvRequest::Set},
+                                                              {10115, NuvRequest::Set},
+                                                              {21, NuvRequest::Get},
+                                                              {21, NuvRequest::Get},
+                                                              {21, NuvRequest::GetDefault},
+                                                              {21, NuvRequest::GetDefault}}) {
+        ASSERT_TRUE(thread.addEventToQueuedList(make(type, requestType), false, NuvThread::InsertAtEnd));
+    }
+    thread.letGo();
+    ASSERT_TRUE(waitFor([&] { return thread.ran().size() == 6; }));
+    // (request id, unique number): a dropped read takes no number.
+    EXPECT_EQ(thread.ran(),
+              (std::vector<std::pair<int, int>>{{1, 1}, {69, 2}, {69, 4}, {651, 5}, {67, 6}, {68, 7}}));
+}
+
 TEST_F(NuvThreadTest, TheLoopEndsWhenIdleAndStartsAgainForTheNextRequest)
 {
     RecordingThread thread;
