@@ -27,13 +27,18 @@ void NuvThread::stopNuvThread()
 
 void NuvThread::prepareStop()
 {
-    QMutexLocker locker(&_mutex);
-    _running = false;
-    _stopping = true;
-    clearRequests();
-    _currentRequest = nullptr;
-    if (!_loopActive && !isRunning() && !_shutdownSent) {
-        _shutdownSent = true;
+    bool send = false;
+    {
+        QMutexLocker locker(&_mutex);
+        _running = false;
+        _stopping = true;
+        clearRequests();
+        _currentRequest = nullptr;
+        send = !_loopActive && !isRunning() && !_shutdownSent;
+        _shutdownSent = _shutdownSent || send;
+    }
+    // Sent without the lock: its receiver may go on to stop and delete the thread.
+    if (send) {
         emit ThreadShutDown();
     }
 }
