@@ -84,7 +84,9 @@ inline void requestReplies(const uint8_t* data, size_t size)
 {
     char buffer[1024] = {};
     const size_t held = size < sizeof(buffer) ? size : sizeof(buffer);
-    std::memcpy(buffer, data, held);
+    if (held > 0) {
+        std::memcpy(buffer, data, held);
+    }
     for (const int result : {static_cast<int>(held), 0, -1, -7}) {
         const QString reply = replyFromBuffer(buffer, result);
         const int expected = result <= 0 ? 0 : (result < 1023 ? result : 1023);
