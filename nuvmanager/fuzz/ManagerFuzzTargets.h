@@ -5,12 +5,16 @@
 // breaks.
 
 #include "InfosClasses.h"
+#include "InfosRequest.h"
 #include "LaminatorRoutines.h"
+#include "RequestTools.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nuvmanagerfuzz {
@@ -69,6 +73,30 @@ inline void lamiSettings(const uint8_t* data, size_t size)
     }
     if (first.isEmpty() || second.isEmpty() || first.contains(QLatin1Char(' ')) ||
         second.contains(QLatin1Char(' ')) || !saved.startsWith(first + QLatin1Char(' ') + second)) {
+        std::abort();
+    }
+}
+
+// Bytes from the printer as a command's reply, and as the text of a blob
+// setting: a reply holds at most 1023 characters, each byte as one
+// character; a blob's bytes come back from their own Base64 text.
+inline void requestReplies(const uint8_t* data, size_t size)
+{
+    char buffer[1024] = {};
+    const size_t held = size < sizeof(buffer) ? size : sizeof(buffer);
+    if (held > 0) {
+        std::memcpy(buffer, data, held);
+    }
+    for (const int result : {static_cast<int>(held), 0, -1, -7}) {
+        const QString reply = replyFromBuffer(buffer, result);
+        const int expected = result <= 0 ? 0 : (result < 1023 ? result : 1023);
+        if (reply.size() != expected || reply.toLatin1() != QByteArray(buffer, expected)) {
+            std::abort();
+        }
+    }
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const QByteArray blob = blobFromSettingText(text.c_str());
+    if (blobFromSettingText(blob.toBase64().constData()) != blob) {
         std::abort();
     }
 }

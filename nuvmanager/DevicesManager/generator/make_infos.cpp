@@ -1,9 +1,12 @@
 // Makes the device data model's classes from its table:
-//   make_infos <table> <output folder>
+//   make_infos <table> <output folder> [<request table>]
 // writes InfosTypeValues.inc (the InfosType enumerators), InfosClasses.h (the
 // grouping and leaf classes, which moc then reads) and InfosClasses.cpp (their
-// members and the two registry tables). A file is rewritten only when its
-// text changes. Exit 1 with the table's line for a row it cannot read.
+// members and the two registry tables); with a request table also
+// RequestClasses.h and RequestClasses.cpp (every request class, its creator,
+// the request registries and the log labels). A file is rewritten only when
+// its text changes. Exit 1 with the table's line for a row it cannot read.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -463,12 +466,311 @@ std::string source(const std::vector<Row>& rows, const std::map<std::string, con
     return out.str();
 }
 
+// The request table: the infos and command requests by request id, then the
+// settings in request-id order, then the Get-only requests of the setting
+// family.
+struct RequestRow
+{
+    int line = 0;
+    std::string kind; // infos, command, printer, device, special
+    int id = 0;       // the request id; for a setting its Get request's
+    std::string name; // the class, or for a setting the setting's name
+    std::string label;
+    std::string result;    // the result or setting class of InfosTable.txt
+    std::string valueKind; // Bool, Int, String or Blob for the settings
+    bool enumerated = false;
+    bool keyTable = false;
+    bool own = false;
+};
+
+// The value kind of a setting class: the first of the four kinds on its way
+// to GenericSettingInfos (an enumerated setting is a text).
+std::string valueKindOf(const std::string& name, const std::map<std::string, const Row*>& byName)
+{
+    std::string current = name;
+    for (int depth = 0; depth < 16; ++depth) {
+        if (current == "IntSettingInfos") {
+            return "Int";
+        }
+        if (current == "BoolSettingInfos") {
+            return "Bool";
+        }
+        if (current == "StringSettingInfos" || current == "EnumSettingInfos") {
+            return "String";
+        }
+        if (current == "BlobSettingInfos") {
+            return "Blob";
+        }
+        const auto row = byName.find(current);
+        if (row == byName.end()) {
+            break;
+        }
+        current = row->second->base;
+    }
+    return std::string();
+}
+
+std::vector<RequestRow> readRequests(const std::string& path, const std::vector<Row>& infos,
+                                     const std::map<std::string, const Row*>& byName)
+{
+    (void)infos;
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "make_infos: cannot read " << path << "\n";
+        std::exit(1);
+    }
+    std::vector<RequestRow> rows;
+    int nextInfosId = 0;
+    int nextSettingId = 67;
+    int deviceSettings = 0;
+    std::string text;
+    const auto numberOf = [](const Row* row) { return row != nullptr ? row->number : -1; };
+    const auto rowOf = [&](const std::string& name) -> const Row* {
+        const auto found = byName.find(name);
+        return found != byName.end() && found->second->kind != "group" ? found->second : nullptr;
+    };
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.empty() || text[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> fields = split(text, '\t');
+        RequestRow row;
+        row.line = line;
+        row.kind = fields[0];
+        if (!fields.empty() && fields.back() == "own") {
+            row.own = true;
+            fields.pop_back();
+        }
+        if (row.kind == "infos" || row.kind == "command") {
+            if (fields.size() != 4) {
+                fail(line, "an infos or command row has an id, a class and a label");
+            }
+            row.id = std::atoi(fields[1].c_str());
+            if (row.id != nextInfosId++) {
+                fail(line, "request ids of the infos and command rows run from 0 without gaps");
+            }
+            row.name = fields[2];
+            row.label = fields[3];
+            const std::string suffix = "Request";
+            if (row.name.size() <= suffix.size() ||
+                row.name.compare(row.name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                fail(line, "a request class ends in \"Request\"");
+            }
+            row.result = row.name.substr(0, row.name.size() - suffix.size());
+            const int expected = row.id + (row.kind == "infos" ? 10001 : 10002);
+            if (numberOf(rowOf(row.result)) != expected) {
+                fail(line,
+                     "result class \"" + row.result + "\" is not the InfosType " + std::to_string(expected));
+            }
+        } else if (row.kind == "printer" || row.kind == "device") {
+            if (fields.size() != 2) {
+                fail(line, "a setting row names one setting");
+            }
+            row.name = fields[1];
+            row.result = row.name + "SettingInfos";
+            row.id = nextSettingId;
+            nextSettingId += 3;
+            const Row* setting = rowOf(row.result);
+            if (setting == nullptr || setting->kind != "setting") {
+                fail(line, "\"" + row.result + "\" is no setting of the infos table");
+            }
+            if (row.kind == "printer" && (setting->number < 1 || setting->number > 155)) {
+                fail(line, "a printer setting has a settings-library key");
+            }
+            if (row.kind == "device" && setting->number != 10069 + deviceSettings++) {
+                fail(line, "device settings are the InfosTypes from 10069 in order");
+            }
+            if (row.kind == "device" && row.id < 511) {
+                fail(line, "device settings follow the 148 printer settings");
+            }
+            if (row.kind == "printer" && row.id > 510) {
+                fail(line, "there are 148 printer settings");
+            }
+            row.valueKind = valueKindOf(row.result, byName);
+            if (row.valueKind.empty()) {
+                fail(line, "\"" + row.result + "\" has no value kind");
+            }
+            row.keyTable = !setting->attribute("keytable").empty();
+            row.enumerated = row.keyTable || !libraryOf(*setting, byName).empty();
+        } else if (row.kind == "special") {
+            if (fields.size() != 5 || !row.own) {
+                fail(line, "a special row has an id, a class, a label, a setting and \"own\"");
+            }
+            row.id = std::atoi(fields[1].c_str());
+            if (row.id != nextSettingId++) {
+                fail(line, "special requests follow the settings without gaps");
+            }
+            row.name = fields[2];
+            row.label = fields[3];
+            row.result = fields[4];
+            if (rowOf(row.result) == nullptr) {
+                fail(line, "\"" + row.result + "\" is no class of the infos table");
+            }
+        } else {
+            fail(line, "unknown kind \"" + row.kind + "\"");
+        }
+        rows.push_back(std::move(row));
+    }
+    if (nextInfosId != 67 || nextSettingId != 657) {
+        fail(0, "the request ids must cover 0 to 656");
+    }
+    return rows;
+}
+
+const char* kRequestBanner = "// Made by make_infos from RequestTable.txt; edit the table, not this file.\n";
+const char* kRequestTypes[3] = {"Get", "GetDefault", "Set"};
+
+std::string settingClass(const RequestRow& row, int type)
+{
+    return row.result + kRequestTypes[type] + "Request";
+}
+
+std::string requestHeader(const std::vector<RequestRow>& rows)
+{
+    std::ostringstream out;
+    out << "#pragma once\n\n"
+        << kRequestBanner << "\n#include \"InfosClasses.h\"\n#include \"InfosRequest.h\"\n\n";
+    for (const RequestRow& row : rows) {
+        if (row.kind == "infos" || row.kind == "command") {
+            out << "class " << row.name << " : public NuvRequest\n{\n    Q_OBJECT\n\npublic:\n"
+                << "    // The request fills `infos` and leaves it to the caller; without it\n"
+                << "    // the request makes an empty result of its own.\n"
+                << "    explicit " << row.name << "(" << row.result << "* infos = nullptr);\n"
+                << "    ~" << row.name << "() override;\n\n"
+                << "    bool doRequest(DeviceContext& context) override;\n"
+                << "    GenericInfos* getInfos() override;\n"
+                << "    GenericInfos* getCallerInfos() override;\n"
+                << "    void setInfosSkipFlag(bool skip) override;\n\n"
+                << "    " << row.result << "* _infos;\n    bool _ownsInfos;\n};\n\n";
+        } else if (row.kind == "special") {
+            out << "class " << row.name << " : public BoolSettingGetRequest\n{\n    Q_OBJECT\n\npublic:\n"
+                << "    " << row.name << "();\n    bool doRequest(DeviceContext& context) override;\n};\n\n";
+        } else {
+            for (int type = 0; type < 3; ++type) {
+                const std::string c = settingClass(row, type);
+                out << "class " << c << " : public " << row.valueKind << "Setting" << kRequestTypes[type]
+                    << "Request\n{\n    Q_OBJECT\n\npublic:\n    " << c << "();\n";
+                if (row.own) {
+                    out << "    bool doRequest(DeviceContext& context) override;\n";
+                }
+                if (type == 2 && row.enumerated) {
+                    out << "    void setValue(const NuvVariant& value) override;\n";
+                }
+                out << "};\n\n";
+            }
+        }
+    }
+    return out.str();
+}
+
+std::string requestSource(const std::vector<RequestRow>& rows)
+{
+    std::ostringstream out;
+    out << kRequestBanner << "\n#include \"RequestClasses.h\"\n\n#include \"NuvVariant.h\"\n\n";
+    for (const RequestRow& row : rows) {
+        const std::string& c = row.name;
+        if (row.kind == "infos" || row.kind == "command") {
+            out << c << "::" << c << "(" << row.result << "* infos)\n"
+                << "    : _infos(infos != nullptr ? infos : new " << row.result
+                << "()), _ownsInfos(infos == nullptr)\n{\n"
+                << "    _requestId = " << row.id << ";\n";
+            if (row.kind == "command") {
+                out << "    _queuePolicy = 0;\n";
+            }
+            out << "}\n"
+                << c << "::~" << c << "()\n{\n    if (_ownsInfos) {\n        delete _infos;\n    }\n}\n"
+                << "GenericInfos* " << c << "::getInfos()\n{\n    return _infos;\n}\n"
+                << "GenericInfos* " << c
+                << "::getCallerInfos()\n{\n    return _ownsInfos ? nullptr : _infos;\n}\n"
+                << "void " << c << "::setInfosSkipFlag(bool skip)\n{\n    _infos->setSkipRecopy(skip);\n}\n";
+            if (!row.own) {
+                out << "bool " << c << "::doRequest(DeviceContext& context)\n{\n"
+                    << "    // Nothing of this request is sent to the printer yet: it fails.\n"
+                    << "    (void)context;\n    return false;\n}\n";
+            }
+            out << "\n";
+        } else if (row.kind == "special") {
+            out << c << "::" << c << "() : BoolSettingGetRequest(GenericInfos::IT_" << row.result << ")\n{\n"
+                << "    _requestId = " << row.id << ";\n}\n\n";
+        } else {
+            for (int type = 0; type < 3; ++type) {
+                const std::string k = settingClass(row, type);
+                out << k << "::" << k << "() : " << row.valueKind << "Setting" << kRequestTypes[type]
+                    << "Request(GenericInfos::IT_" << row.result << ")\n{\n    _requestId = " << row.id + type
+                    << ";\n";
+                if (type == 2) {
+                    out << "    _queuePolicy = " << (row.kind == "printer" ? 0 : 1) << ";\n";
+                }
+                out << "}\n";
+            }
+            if (row.enumerated) {
+                const std::string k = settingClass(row, 2);
+                out << "void " << k << "::setValue(const NuvVariant& value)\n{\n"
+                    << "    _infos._value = !value.isInt() ? value.toString()\n                  : ";
+                if (row.keyTable) {
+                    out << "enumnames::textOf(" << row.result << "::_keyToString, value.toInt());\n}\n";
+                } else {
+                    out << row.result << "::getStringFromIntValue(value.toInt());\n}\n";
+                }
+            }
+            out << "\n";
+        }
+    }
+
+    out << "namespace {\n\ntemplate <typename T>\nNuvRequest* makeRequest()\n{\n    return new T();\n}\n\n"
+           "} // namespace\n\n";
+    out << "const QMap<int, NuvRequest::NuvRequestCreator> NuvRequest::_allConstructor = {\n";
+    for (const RequestRow& row : rows) {
+        if (row.kind == "printer" || row.kind == "device") {
+            for (int type = 0; type < 3; ++type) {
+                out << "    {" << row.id + type << ", &makeRequest<" << settingClass(row, type) << ">},\n";
+            }
+        } else {
+            out << "    {" << row.id << ", &makeRequest<" << row.name << ">},\n";
+        }
+    }
+    const char* registries[3] = {"_allGetRequest", "_allGetDefaultRequest", "_allSetRequest"};
+    for (int type = 0; type < 3; ++type) {
+        out << "};\n\nconst QMap<GenericInfos::InfosType, int> NuvRequest::" << registries[type] << " = {\n";
+        for (const RequestRow& row : rows) {
+            const bool setting = row.kind == "printer" || row.kind == "device";
+            if (setting || type == 0) {
+                out << "    {GenericInfos::IT_" << row.result << ", " << row.id + (setting ? type : 0)
+                    << "},\n";
+            }
+        }
+    }
+    out << "};\n\nconst GenericInfos::InfosType "
+           "SettingRequest::_printerSettings[SettingRequest::_printerSettingCount] = {\n";
+    int printerSettings = 0;
+    for (const RequestRow& row : rows) {
+        if (row.kind == "printer") {
+            out << "    GenericInfos::IT_" << row.result << ",\n";
+            ++printerSettings;
+        }
+    }
+    if (printerSettings != 148) {
+        fail(0, "there are 148 printer settings");
+    }
+    out << "};\n\nconst char* const NuvRequest::_labels[NuvRequest::_noRequest] = {\n";
+    for (const RequestRow& row : rows) {
+        if (row.kind == "printer" || row.kind == "device") {
+            out << "    \"GET_" << row.name << "\",\n    \"GETDEFAULT_" << row.name << "\",\n    \"SET_"
+                << row.name << "\",\n";
+        } else {
+            out << "    \"" << row.label << "\",\n";
+        }
+    }
+    out << "};\n";
+    return out.str();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_infos <table> <output folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: make_infos <table> <output folder> [<request table>]\n";
         return 2;
     }
     const std::vector<Row> rows = readTable(argv[1]);
@@ -481,5 +783,10 @@ int main(int argc, char** argv)
     writeIfChanged(folder + "/InfosTypeValues.inc", enumerators(rows));
     writeIfChanged(folder + "/InfosClasses.h", header(rows, byName));
     writeIfChanged(folder + "/InfosClasses.cpp", source(rows, byName));
+    if (argc == 4) {
+        const std::vector<RequestRow> requests = readRequests(argv[3], rows, byName);
+        writeIfChanged(folder + "/RequestClasses.h", requestHeader(requests));
+        writeIfChanged(folder + "/RequestClasses.cpp", requestSource(requests));
+    }
     return 0;
 }

@@ -20,4 +20,11 @@ TEST(ManagerFuzzCorpus, LaminatorSavedSettings)
         0u);
 }
 
+TEST(ManagerFuzzCorpus, RequestReplies)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_request_replies",
+                                    &nuvmanagerfuzz::requestReplies),
+              0u);
+}
+
 } // namespace

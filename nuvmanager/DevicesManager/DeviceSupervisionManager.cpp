@@ -1,0 +1,64 @@
+#include "DeviceSupervisionManager.h"
+
+#include "InfosClasses.h"
+
+namespace {
+
+constexpr int kNotSupervised = 5;
+
+} // namespace
+
+SupervisionHandler::~SupervisionHandler() = default;
+
+DeviceSupervisionManager::DeviceSupervisionManager(SupervisionHandler& handler) : _handler(handler) {}
+DeviceSupervisionManager::~DeviceSupervisionManager() = default;
+
+void DeviceSupervisionManager::GetPrinterIsManaged(const GenericInfos& infos)
+{
+    const auto& setting = static_cast<const BoolSettingInfos&>(infos);
+    if (!_managedDelivered) {
+        _managedDelivered = true;
+        _managed = setting._defaultValue;
+        return;
+    }
+    _managed = setting._value;
+    const bool candidate = _managed && !_notSupervisedState;
+    if (_decisionMade && candidate == _supervised) {
+        return;
+    }
+    _decisionMade = true;
+    _supervised = candidate;
+    _handler.updatePrinterIsSupervised(_supervised);
+}
+
+void DeviceSupervisionManager::GetStatusInfos(const GenericInfos& infos)
+{
+    const int minor = static_cast<const StatusInfos&>(infos)._minorState;
+    if (minor == _lastMinorState) {
+        return;
+    }
+    _lastMinorState = minor;
+    _notSupervisedState = minor == kNotSupervised;
+    const bool candidate = _managed && !_notSupervisedState;
+    if (candidate == _supervised) {
+        return;
+    }
+    _supervised = candidate;
+    if (_decisionMade) {
+        _handler.updatePrinterIsSupervised(_supervised);
+    }
+}
+
+void DeviceSupervisionManager::GetDeviceOfflineInfos(const GenericInfos& infos)
+{
+    if (static_cast<const DeviceOfflineInfos&>(infos)._isSupervised != _managed) {
+        emit AskPrinterIsManaged();
+    }
+}
+
+void DeviceSupervisionManager::updateSupervision()
+{
+    if (_decisionMade) {
+        _handler.updatePrinterIsSupervised(_supervised);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+
+// The one clock of the manager's waits, pauses and time-outs (the suite's
+// clock, which a test may replace): every pause of the device layer goes
+// through here.
+namespace managerclock {
+
+using time_point = std::chrono::steady_clock::time_point;
+
+time_point now();
+// Blocks the calling thread for `pause`.
+void pause(std::chrono::milliseconds pause);
+// The milliseconds from `since` to now.
+long long elapsedMs(time_point since);
+
+} // namespace managerclock

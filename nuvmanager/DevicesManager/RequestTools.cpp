@@ -1,0 +1,132 @@
+#include "RequestTools.h"
+
+#include "DeviceContext.h"
+#include "ManagerClock.h"
+#include "ManagerLog.h"
+
+#include <nuvara/c/nuvara_rc.h>
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kReplySize = 1024;
+constexpr int kRetryTimeoutMs = 30000;
+constexpr std::chrono::milliseconds kRetryPause{100};
+
+bool isLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString replyFromBuffer(const char* buffer, int result)
+{
+    if (result <= 0) {
+        return QString();
+    }
+    return QString::fromLatin1(buffer, qMin(result, kReplySize - 1));
+}
+
+QString maskedCommand(const QString& command)
+{
+    for (const QLatin1String prefix : {QLatin1String("Pwifi;WPP0;"), QLatin1String("Pwifi;EPSW;")}) {
+        if (command.startsWith(prefix)) {
+            return prefix + QLatin1String("********");
+        }
+    }
+    return command;
+}
+
+bool isSafeCommandValue(const QString& value)
+{
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u';' || u == u'\r' || u == u'\n' || u == 0x1B || u == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isDottedIPv4(const QString& address)
+{
+    const QStringList parts = address.split(QLatin1Char('.'));
+    if (parts.size() != 4) {
+        return false;
+    }
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 3) {
+            return false;
+        }
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                return false;
+            }
+        }
+        if (part.toInt() > 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int doSendCommandWithErrorCode(DeviceContext& context, const QString& command, QString& reply, int timeoutMs)
+{
+    const QString shown = maskedCommand(command);
+    managerLog(Poco::Message::PRIO_INFORMATION, QStringLiteral("doSendCommandWithErrorCode begin: '") +
+                                                    shown + QStringLiteral("'  'timeout=") +
+                                                    QString::number(timeoutMs) + QStringLiteral("'"));
+    int result = NUVARA_RC_EPARAMS;
+    char buffer[kReplySize];
+    // A character outside Latin-1 has no byte of the protocol: the command is
+    // refused unsent rather than sent with a '?' in its place.
+    if (isLatin1(command)) {
+        const QByteArray bytes = command.toLatin1();
+        result = nuvara_commandt(context._nuvaraContext, bytes.constData(), static_cast<size_t>(bytes.size()),
+                                 buffer, sizeof(buffer), timeoutMs);
+    }
+    reply = replyFromBuffer(buffer, result);
+    managerLog(Poco::Message::PRIO_INFORMATION, QStringLiteral("doSendCommandWithErrorCode end: '") + shown +
+                                                    QStringLiteral("' => ") + QString::number(result) +
+                                                    QStringLiteral(" '") + reply + QStringLiteral("'"));
+    return result;
+}
+
+bool doSendCommand(DeviceContext& context, const QString& command, QString& reply, int timeoutMs)
+{
+    return doSendCommandWithErrorCode(context, command, reply, timeoutMs) > 0;
+}
+
+QString doSendCommandWithRetry(DeviceContext& context, const QString& command, const QString& expectedReply,
+                               int attempts)
+{
+    QString reply;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (doSendCommandWithErrorCode(context, command, reply, kRetryTimeoutMs) > 0 &&
+            reply == expectedReply) {
+            return reply;
+        }
+        managerclock::pause(kRetryPause);
+    }
+    return reply;
+}
+
+int GetLaminationNumber(DeviceContext& context)
+{
+    nuvara_info_s info{};
+    const int rc = nuvara_get_info(context._nuvaraContext, &info);
+    if (rc == NUVARA_RC_EUNDEFINED) {
+        return -1;
+    }
+    if (rc != 0 || !info.hasLaminator) {
+        return 0;
+    }
+    return info.hasLaminator2 ? 2 : 1;
+}

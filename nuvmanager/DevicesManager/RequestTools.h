@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class DeviceContext;
+
+// The printer text commands of the requests, on the request's device thread.
+// A command is sent as Latin-1 without its framing (the device library adds
+// ESC and CR); the reply is at most 1023 characters, read as Latin-1.
+
+// The device library's result: the reply's length (above 0) or a negative
+// return code (-7 time-out, -60 no communication, -6 an empty command or one
+// with a character outside Latin-1, which is not sent). `reply` is emptied
+// first and filled only on success. Both log lines mask Wi-Fi secrets.
+int doSendCommandWithErrorCode(DeviceContext& context, const QString& command, QString& reply, int timeoutMs);
+// True when the command was answered.
+bool doSendCommand(DeviceContext& context, const QString& command, QString& reply, int timeoutMs);
+// Sends the command up to `attempts` times (30000 ms each, a pause of 100 ms
+// after each attempt that was not answered with exactly `expectedReply`) and
+// gives the last attempt's reply.
+QString doSendCommandWithRetry(DeviceContext& context, const QString& command, const QString& expectedReply,
+                               int attempts);
+// The printer's laminator modules: 0, 1 or 2; -1 when the printer
+// information could not be read (-1 from the library), 0 for any other failure.
+int GetLaminationNumber(DeviceContext& context);
+
+// The reply in a reply buffer of 1024 bytes for the device library's result:
+// at most 1023 characters read as Latin-1, empty for a result of 0 or less.
+QString replyFromBuffer(const char* buffer, int result);
+
+// The command text as the logs show it: a Wi-Fi passphrase or password after
+// "Pwifi;WPP0;" or "Pwifi;EPSW;" replaced by "********".
+QString maskedCommand(const QString& command);
+// A value that may stand between the ';' of a command: none of ';', CR, LF,
+// ESC or NUL, which would end the field or the command early.
+bool isSafeCommandValue(const QString& value);
+// Four decimal numbers of 0 to 255 joined by '.', as "192.168.1.10".
+bool isDottedIPv4(const QString& address);
