@@ -187,9 +187,14 @@ void Log::write(Poco::Message::Priority priority, const char* file, int line, st
             message.setThread(thread->name());
         }
         if (LogWriter::instance().running()) {
-            std::string formatted;
-            chain.formatQueued(message, &d->name, base, line, formatted);
-            chain.queue(std::move(formatted), priority <= Poco::Message::PRIO_ERROR);
+            LogChain::Line* queued = LogChain::takeLine();
+            try {
+                chain.formatQueued(message, &d->name, base, line, queued->text);
+            } catch (...) {
+                LogChain::giveBack(queued);
+                throw;
+            }
+            chain.queue(queued, priority <= Poco::Message::PRIO_ERROR);
             return;
         }
         // Lines queued before asynchronous writing stopped come first.

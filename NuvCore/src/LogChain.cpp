@@ -6,7 +6,9 @@
 #include <Poco/Timezone.h>
 
 #include <atomic>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace nuvcore {
 
@@ -28,6 +30,117 @@ Poco::Timestamp::TimeDiff zoneOffset(Poco::Timestamp::TimeVal now)
         return fresh;
     }
     return offset.load(std::memory_order_relaxed);
+}
+
+// The lines written, for statements to format their next lines into: a
+// line's node and text are allocated once and used again, not freed by the
+// writer. (A free of memory that another thread allocated takes that
+// thread's allocator lock: the writer, freeing every line, was what held the
+// queue back when many threads log.) The pool holds the lines in runs of at
+// most kRunLength, so that the writer gives a batch back and a thread takes
+// lines for itself under one short lock each, and no thread hoards what the
+// others would then allocate anew.
+constexpr std::size_t kRunLength = 256;
+// Lines past this many are freed rather than kept.
+constexpr std::size_t kMostPooled = 32768;
+// A line's text keeps at most this much room in the pool.
+constexpr std::size_t kKeptRoom = 1024;
+
+void deleteLines(LogChain::Line* line)
+{
+    while (line != nullptr) {
+        LogChain::Line* next = line->next;
+        delete line;
+        line = next;
+    }
+}
+
+class LinePool
+{
+public:
+    // A run of lines linked by next, the last one's next null.
+    struct Run
+    {
+        LogChain::Line* first = nullptr;
+        std::size_t count = 0;
+    };
+
+    void give(std::vector<Run>& runs)
+    {
+        std::vector<Run> surplus;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (Run& run : runs) {
+                if (pooled_ + run.count > kMostPooled) {
+                    surplus.push_back(run);
+                    continue;
+                }
+                pooled_ += run.count;
+                runs_.push_back(run);
+            }
+        }
+        for (const Run& run : surplus) {
+            deleteLines(run.first);
+        }
+        runs.clear();
+    }
+
+    // A run of lines, null when the pool is empty.
+    LogChain::Line* take()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (runs_.empty()) {
+            return nullptr;
+        }
+        const Run run = runs_.back();
+        runs_.pop_back();
+        pooled_ -= run.count;
+        return run.first;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Run> runs_;
+    std::size_t pooled_ = 0;
+};
+
+// Never destroyed: the writer and other threads may still give lines back
+// while the program's statics go.
+LinePool& linePool()
+{
+    static LinePool* const pool = new LinePool;
+    return *pool;
+}
+
+// The lines this thread took from the pool and has not used yet. Plain
+// thread-locals, readable to the thread's last statement; the guard hands
+// them back when the thread ends.
+thread_local LogChain::Line* ownLines = nullptr;
+thread_local bool ownLinesGone = false;
+
+struct OwnLinesGuard
+{
+    ~OwnLinesGuard()
+    {
+        ownLinesGone = true;
+        LinePool::Run run{std::exchange(ownLines, nullptr), 0};
+        for (LogChain::Line* line = run.first; line != nullptr; line = line->next) {
+            ++run.count;
+        }
+        if (run.count > 0) {
+            std::vector<LinePool::Run> runs{run};
+            linePool().give(runs);
+        }
+    }
+    void use() {}
+};
+thread_local OwnLinesGuard ownLinesGuard;
+
+// The writer's list of runs, kept with its room from batch to batch.
+std::vector<LinePool::Run>& writtenRuns()
+{
+    thread_local std::vector<LinePool::Run> runs;
+    return runs;
 }
 
 bool namesTheZone(const std::string& pattern)
@@ -337,10 +450,36 @@ const std::string& LogChain::formatPart(int index, const Poco::Message& message,
     return made.text;
 }
 
-void LogChain::queue(std::string&& line, bool now)
+LogChain::Line* LogChain::takeLine()
 {
-    const std::size_t size = line.size() + 1;
-    auto* entry = new Line{nullptr, std::move(line)};
+    if (!ownLinesGone) {
+        ownLinesGuard.use();
+        if (ownLines == nullptr) {
+            ownLines = linePool().take();
+        }
+        if (Line* line = ownLines) {
+            ownLines = line->next;
+            line->next = nullptr;
+            line->text.clear();
+            return line;
+        }
+    }
+    return new Line{nullptr, std::string()};
+}
+
+void LogChain::giveBack(Line* line)
+{
+    if (ownLinesGone) {
+        delete line;
+        return;
+    }
+    line->next = ownLines;
+    ownLines = line;
+}
+
+void LogChain::queue(Line* entry, bool now)
+{
+    const std::size_t size = entry->text.size() + 1;
     // Counted before it is pushed, so that the writer never takes off more than was counted.
     const bool full = queuedSize_.fetch_add(size, std::memory_order_relaxed) + size >= kMostQueued;
     // Once pushed the line belongs to the writer: only `head` is read after.
@@ -381,21 +520,35 @@ void LogChain::writeQueued()
     queuedSize_.fetch_sub(size, std::memory_order_relaxed);
     // The batch goes in the emptied buffer of the last one, whose room is kept.
     writing_.reserve(size);
+    // The written lines go back to the pool in runs.
+    std::vector<LinePool::Run>& runs = writtenRuns();
     for (line = oldest; line != nullptr;) {
         if (!writing_.empty()) {
             writing_ += '\n';
         }
         writing_ += line->text;
-        Line* done = line;
-        line = line->next;
-        delete done;
+        if (line->text.capacity() > kKeptRoom) {
+            std::string().swap(line->text);
+        }
+        Line* next = line->next;
+        if (runs.empty() || runs.back().count == kRunLength) {
+            runs.push_back(LinePool::Run{});
+        }
+        LinePool::Run& run = runs.back();
+        line->next = run.first;
+        run.first = line;
+        ++run.count;
+        line = next;
     }
+    linePool().give(runs);
     try {
         // Each output ends the text with its own line end, as it ends one line.
-        const Poco::Message batch(std::string(), writing_, Poco::Message::PRIO_INFORMATION);
+        // Copied into the room of the last batch's message: a new message
+        // would map and fault in fresh pages for every large batch.
+        batch_.setText(writing_);
         writing_.clear();
         std::shared_lock<std::shared_mutex> lock(mutex);
-        splitter->log(batch);
+        splitter->log(batch_);
     } catch (...) {
         writing_.clear();
         throw;

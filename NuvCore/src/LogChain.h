@@ -33,6 +33,19 @@ struct LogChain
     // than let it grow while the outputs fall behind.
     static constexpr std::size_t kMostQueued = 4u << 20;
 
+    // A queued line. Lines are recycled once written (see takeLine), so
+    // that neither a statement allocates nor the writer frees one per line.
+    struct Line
+    {
+        Line* next;
+        std::string text;
+    };
+    // An empty line to format a statement's text into: one this thread
+    // kept, one the writer gave back, or a new one. Any thread.
+    static Line* takeLine();
+    // Gives back a line taken and not queued.
+    static void giveBack(Line* line);
+
     LogChain();
     // Writes what is still queued.
     ~LogChain();
@@ -60,9 +73,10 @@ struct LogChain
     void formatQueued(Poco::Message& message, const void* source, const char* file, int line,
                       std::string& text);
 
-    // Queues one formatted line; `now` writes the queue with it before the
-    // call returns (error lines).
-    void queue(std::string&& line, bool now);
+    // Queues one formatted line taken with takeLine(), which belongs to the
+    // chain from then on; `now` writes the queue with it before the call
+    // returns (error lines).
+    void queue(Line* line, bool now);
     // Writes every queued line to the outputs, in order, as one text.
     void writeQueued();
     bool hasQueued();
@@ -108,11 +122,6 @@ private:
     // line with one compare-and-swap of the head, without a lock that many
     // logging threads would queue on; the writer takes the whole list at
     // once and turns it round.
-    struct Line
-    {
-        Line* next;
-        std::string text;
-    };
     std::atomic<Line*> newest_{nullptr};
     // Text queued and not yet taken, line ends counted.
     std::atomic<std::size_t> queuedSize_{0};
@@ -120,6 +129,7 @@ private:
     // guards the text being written.
     std::mutex writeMutex_;
     std::string writing_;
+    Poco::Message batch_{std::string(), std::string(), Poco::Message::PRIO_INFORMATION};
 };
 
 } // namespace nuvcore
