@@ -15,6 +15,37 @@ function(nuvara_see_own_sources target)
     endif()
 endfunction()
 
+# nuvara_lrelease(<qm> <ts...>)
+#   Compiles Qt translation sources into one .qm catalogue with Qt's lrelease
+#   (qt6-l10n-tools), at build time.
+function(nuvara_lrelease qm)
+    find_program(NUVARA_LRELEASE NAMES lrelease lrelease-qt6
+                 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin)
+    if(NOT NUVARA_LRELEASE)
+        message(FATAL_ERROR "The translation catalogues need Qt's lrelease (qt6-l10n-tools): "
+                            "run scripts/install-deps")
+    endif()
+    get_filename_component(folder ${qm} DIRECTORY)
+    add_custom_command(OUTPUT ${qm}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND ${NUVARA_LRELEASE} -silent ${ARGN} -qm ${qm}
+                       DEPENDS ${ARGN} VERBATIM)
+endfunction()
+
+# nuvara_translations(<out_var> <folder>)
+#   Each translations/*.ts of the calling folder into <folder>/<name>.qm; the
+#   catalogues' paths in <out_var>.
+function(nuvara_translations out_var folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
+    set(catalogues)
+    foreach(ts IN LISTS sources)
+        get_filename_component(name ${ts} NAME_WE)
+        nuvara_lrelease(${folder}/${name}.qm ${ts})
+        list(APPEND catalogues ${folder}/${name}.qm)
+    endforeach()
+    set(${out_var} ${catalogues} PARENT_SCOPE)
+endfunction()
+
 # nuvara_add_tests(<component> LIBS <libs...> [TIMEOUT <seconds>])
 #   Builds every tests/*.cpp of the calling folder into <component>_tests.
 function(nuvara_add_tests component)
