@@ -12,7 +12,6 @@
 #include <nuvtest/LogCapture.h>
 
 #include <QCoreApplication>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,11 +80,17 @@ protected:
 
     static bool run(DeviceThread& thread, NuvRequest* request)
     {
-        QSignalSpy done(request, &NuvRequest::requestDone);
-        QSignalSpy failed(request, &NuvRequest::requestFail);
+        // Counted on this thread as a requester gets the answers (queued
+        // from the device thread): a spy would count on the device thread
+        // while this one reads.
+        int done = 0;
+        int failed = 0;
+        QObject receiver;
+        QObject::connect(request, &NuvRequest::requestDone, &receiver, [&done] { ++done; });
+        QObject::connect(request, &NuvRequest::requestFail, &receiver, [&failed] { ++failed; });
         thread.addInfosRequest(request);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, kHangGuardMs));
-        return done.count() == 1 && failed.count() == 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done + failed > 0; }, kHangGuardMs));
+        return done == 1 && failed == 0;
     }
 
     std::vector<std::string> printerCommands(const std::string& prefix)
