@@ -166,10 +166,10 @@ TEST_F(WidgetScreenshotTest, EachPlacement)
     }
 }
 
+// The shared screenshot programs' leak suppressions.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:"
-           "libdbus\n";
+    return nuvtest::screen::kLeakSuppressions;
 }
 
 int main(int argc, char** argv)

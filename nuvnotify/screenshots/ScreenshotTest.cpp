@@ -251,13 +251,10 @@ TEST_F(ScreenshotTest, TheFourUpdateDialogs)
     QCoreApplication::removeTranslator(&english);
 }
 
-// Under LeakSanitizer: the X client libraries and the font configuration
-// keep allocations of their own until the process ends, out of this
-// program's hands.
+// The shared screenshot programs' leak suppressions.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:"
-           "libdbus\n";
+    return nuvtest::screen::kLeakSuppressions;
 }
 
 int main(int argc, char** argv)

@@ -83,12 +83,10 @@ TEST_F(ScreenshotTest, TheUpdatersContents)
     QCoreApplication::removeTranslator(&english);
 }
 
-// Under LeakSanitizer: the X client libraries and the font configuration
-// keep allocations of their own until the process ends.
+// The shared screenshot programs' leak suppressions.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:"
-           "libdbus\n";
+    return nuvtest::screen::kLeakSuppressions;
 }
 
 int main(int argc, char** argv)

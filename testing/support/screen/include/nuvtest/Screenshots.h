@@ -38,6 +38,13 @@ constexpr int kScreenWidth = 1440;
 constexpr int kScreenHeight = 900;
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 
+// The LeakSanitizer suppressions of a screenshot program (its
+// __lsan_default_suppressions returns them): the X client libraries, the
+// font configuration and D-Bus keep allocations of their own until the
+// process ends, out of the program's hands.
+constexpr const char* kLeakSuppressions =
+    "leak:libxcb\nleak:libX11\nleak:libxkbcommon\nleak:libfontconfig\nleak:libQt6XcbQpa\nleak:libdbus\n";
+
 // Why the X server is not there; empty once it runs.
 inline std::string& unavailable()
 {
