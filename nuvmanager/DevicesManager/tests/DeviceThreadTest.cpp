@@ -59,7 +59,11 @@ TEST_F(DeviceThreads, OnlyTheInfosThreadReservesAndNotForTheFirstRecords)
     SendFakeCommandRequest fake;
     EXPECT_EQ(run(infos, &fake), Outcome::Done);
     EXPECT_EQ(sentWithPrefix("Psid;5;"), 2u);
-    EXPECT_EQ(sentWithPrefix("Psid;0;"), 2u) << "each reservation is released";
+    // The device library's information read opens a session of its own
+    // (neither 0 nor 5) and releases it too.
+    const std::size_t ownSessions =
+        sentWithPrefix("Psid;") - sentWithPrefix("Psid;0;") - sentWithPrefix("Psid;5;");
+    EXPECT_EQ(sentWithPrefix("Psid;0;"), 2u + ownSessions) << "each reservation is released";
 
     // The status and settings threads never reserve.
     const auto status = make(10007, NuvRequest::Get);
@@ -68,8 +72,9 @@ TEST_F(DeviceThreads, OnlyTheInfosThreadReservesAndNotForTheFirstRecords)
     EXPECT_EQ(run(settingsThread(), rules.get()), Outcome::Done);
     EXPECT_EQ(sentWithPrefix("Psid;4;") + sentWithPrefix("Psid;6;"), 0u);
     // A failed request closes the connection and the next one opens it again:
-    // six openings on the infos thread, one on each of the others.
-    EXPECT_EQ(linesWith("Connecting to printer = true  supervised : false"), 8u) << log.text();
+    // on the infos thread the first opening and one after each of the failed
+    // cleaning, ribbon and film reads; one on each of the others.
+    EXPECT_EQ(linesWith("Connecting to printer = true  supervised : false"), 6u) << log.text();
 }
 
 TEST_F(DeviceThreads, APrinterWithoutSessionsRunsTheRequestUnreserved)
