@@ -1,5 +1,7 @@
-// The infos requests that read the printer's identity, its laminator modules
-// and its retransfer card profiles.
+// The infos requests that read the printer's identity, its cleaning counters,
+// ribbon, film, laminator modules, retransfer card profiles and status, and
+// the free command of the help tool.
+#include "DeviceConfig.h"
 #include "DeviceContext.h"
 #include "ManagerClock.h"
 #include "ManagerLog.h"
@@ -248,4 +250,111 @@ bool RetransfertProfilsRequest::doRequest(DeviceContext& context)
         }
     }
     return true;
+}
+
+namespace {
+
+template <typename Infos>
+void copyRibbonRecord(Infos& out, const nuvara_ribbon_s& record)
+{
+    out._description = fromRecord(record.description);
+    out._zone = fromRecord(record.zone);
+    out._capacity = record.capacity;
+    out._remaining = record.remaining;
+    out._progress = record.progress;
+    out._productCode = fromRecord(record.productCode);
+    out._batchNumber = record.batchNumber;
+    out._buildAt = fromRecord(record.buildAt);
+    out._serialNumber = fromRecord(record.serialNumber);
+    out._internalCode = fromRecord(record.internalCode);
+}
+
+// The printer's error answer (no ribbon or film fitted, for one) is a valid
+// outcome: the type -1 tells that nothing known is there.
+constexpr int kPrinterErrorReply = -61;
+
+} // namespace
+
+bool CleanInfosRequest::doRequest(DeviceContext& context)
+{
+    nuvara_cleaning_s record{};
+    if (nuvara_get_cleaning(context._nuvaraContext, &record) != 0) {
+        return false;
+    }
+    CleanInfos& out = *_infos;
+    out._cardCount = record.cardCount;
+    out._totalCardCount = record.totalCardCount;
+    out._cardCountBeforeWarning = record.cardCountBeforeWarning;
+    out._cardCountBeforeWarrantyLost = record.cardCountBeforeWarrantyLost;
+    out._cardCountAtLastCleaning = record.cardCountAtLastCleaning;
+    out._regularCleaningCount = record.regularCleaningCount;
+    out._advancedCleaningCount = record.advancedCleaningCount;
+    out._warningThreshold = record.warningThreshold;
+    out._warrantyLostThreshold = record.warrantyLostThreshold;
+    out._printHeadUnderWarranty = record.printHeadUnderWarranty;
+    // These models count no cards before a warning.
+    for (const int model : {20, 22, 23, 26, 27, 28, 29}) {
+        if (static_cast<int>(context._model) == model) {
+            return true;
+        }
+    }
+    return record.cardCountBeforeWarning != 0 || record.cardCountBeforeWarrantyLost != 0;
+}
+
+bool RibbonInfosRequest::doRequest(DeviceContext& context)
+{
+    nuvara_ribbon_s record{};
+    const int rc = nuvara_get_ribbon(context._nuvaraContext, &record);
+    if (rc != 0) {
+        _infos->_type = -1;
+        return rc == kPrinterErrorReply;
+    }
+    const DeviceConfig::ModelRibbons ribbons = DeviceConfig::_ribbons.value(context._model);
+    _infos->_type = ribbons.contains(static_cast<nuvara::Ribbon::Type>(record.type)) ? record.type : -1;
+    copyRibbonRecord(*_infos, record);
+    return true;
+}
+
+bool FilmInfosRequest::doRequest(DeviceContext& context)
+{
+    constexpr int kRetransferFilm = 2000;
+    nuvara_ribbon_s record{};
+    const int rc = nuvara_get_retransfer_film(context._nuvaraContext, &record);
+    if (rc != 0) {
+        _infos->_type = -1;
+        return rc == kPrinterErrorReply;
+    }
+    copyRibbonRecord(*_infos, record);
+    _infos->_type = record.type == kRetransferFilm ? kRetransferFilm : -1;
+    return true;
+}
+
+bool StatusInfosRequest::doRequest(DeviceContext& context)
+{
+    nuvara_major_state_e major{};
+    nuvara_minor_state_e minor{};
+    const bool stateRead = nuvara_get_state(context._nuvaraContext, &major, &minor) >= 0;
+    nuvara_status_s status{};
+    const bool statusRead = nuvara_status(context._nuvaraContext, &status) >= 0;
+    if (stateRead) {
+        _infos->_majorState = static_cast<qint32>(major);
+        _infos->_minorState = static_cast<qint32>(minor);
+    }
+    _infos->_statusValid = statusRead;
+    if (statusRead) {
+        _infos->_status = status;
+    }
+    return stateRead;
+}
+
+bool SendCommandInfosRequest::doRequest(DeviceContext& context)
+{
+    SendCommandInfos& command = *_infos;
+    const int rc = doSendCommandWithErrorCode(context, command._command, command._reply, command._timeout);
+    command._commandSent = rc > 0;
+    if (rc <= 0) {
+        command._errorCode = rc;
+    }
+    command._commandSucceeded = !command._reply.isEmpty();
+    return command._commandSucceeded;
 }

@@ -71,10 +71,14 @@ TEST_F(DeviceThreads, OnlyTheInfosThreadReservesAndNotForTheFirstRecords)
     const auto rules = make(10166, NuvRequest::Get);
     EXPECT_EQ(run(settingsThread(), rules.get()), Outcome::Done);
     EXPECT_EQ(sentWithPrefix("Psid;4;") + sentWithPrefix("Psid;6;"), 0u);
-    // A failed request closes the connection and the next one opens it again:
-    // on the infos thread the first opening and one after each of the failed
-    // cleaning, ribbon and film reads; one on each of the others.
-    EXPECT_EQ(linesWith("Connecting to printer = true  supervised : false"), 6u) << log.text();
+    // A failed request closes the connection and the next one opens it again
+    // (the cleaning warning is not a setting of this model): two openings on
+    // the infos thread, one on each of the others.
+    const auto refused = make(10108, NuvRequest::Get);
+    EXPECT_EQ(run(infos, refused.get()), Outcome::Failed);
+    SendFakeCommandRequest after;
+    EXPECT_EQ(run(infos, &after), Outcome::Done);
+    EXPECT_EQ(linesWith("Connecting to printer = true  supervised : false"), 4u) << log.text();
 }
 
 TEST_F(DeviceThreads, APrinterWithoutSessionsRunsTheRequestUnreserved)

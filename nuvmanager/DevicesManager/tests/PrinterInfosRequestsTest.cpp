@@ -173,4 +173,48 @@ TEST_F(PrinterInfosRequests, RetransferProfiles)
     printer().resetCommands();
 }
 
+// The help tool's free command: the reply, whether it was answered and the
+// library's code when it was not.
+TEST_F(PrinterInfosRequests, FreeCommand)
+{
+    printer().faultOn("Rdrop", nuvemu::Fault::reset());
+    const struct
+    {
+        const char* command;
+        Outcome outcome;
+        bool answered;
+    } cases[] = {{"Rfv", Outcome::Done, true}, {"Rdrop", Outcome::Failed, false}};
+    for (const auto& c : cases) {
+        SendCommandInfos command;
+        command._command = QString::fromLatin1(c.command);
+        command._reply = QStringLiteral("held before");
+        SendCommandInfosRequest request(&command);
+        EXPECT_EQ(run(&request), c.outcome) << c.command;
+        EXPECT_EQ(command._commandSent, c.answered) << c.command;
+        EXPECT_EQ(command._commandSucceeded, c.outcome == Outcome::Done) << c.command;
+        EXPECT_EQ(command._reply.isEmpty(), !c.answered) << c.command;
+        if (!c.answered) {
+            EXPECT_LT(command._errorCode, 0) << c.command;
+        }
+    }
+    printer().clearFaults();
+    printer().resetCommands();
+}
+
+TEST_F(PrinterInfosRequests, StatusAndCounters)
+{
+    StatusInfosRequest status;
+    EXPECT_EQ(DeviceThreadTest::run(statusThread(), &status), Outcome::Done);
+    EXPECT_TRUE(status._infos->_statusValid);
+    EXPECT_NE(status._infos->_status.cfg, 0u);
+
+    CleanInfosRequest cleaning;
+    const Outcome outcome = run(&cleaning);
+    const CleanInfos& counters = *cleaning._infos;
+    // A Corvel 2 whose counts before warning and before warranty loss are both
+    // 0 gives no usable counters.
+    EXPECT_EQ(outcome == Outcome::Done,
+              counters._cardCountBeforeWarning != 0 || counters._cardCountBeforeWarrantyLost != 0);
+}
+
 } // namespace
