@@ -4,6 +4,9 @@
 #include "DeviceThreadFixture.h"
 #include "InfosRequest.h"
 #include "NuvVariant.h"
+#include "RequestClasses.h"
+
+#include <QTemporaryDir>
 
 #include <variant>
 
@@ -48,6 +51,20 @@ enum : int
     RetransfertRectoSpeed = 10103,
     RetransfertVersoSpeed = 10105,
     RetransfertTemp = 10104,
+    MacAddress = 10085,
+    Hostname = 10086,
+    IpAdrressType = 10087,
+    IpAdrress = 10088,
+    SubnetMask = 10089,
+    GatewayAddress = 10090,
+    MulticastAddress = 10091,
+    WifiSSID = 10092,
+    WifiSecurity = 10093,
+    WifiPassphrase = 10094,
+    WifiLogin = 10095,
+    WifiPassword = 10096,
+    WifiMode = 10097,
+    WifiChannel = 10098,
 };
 
 using Value = std::variant<int, bool, const char*>;
@@ -148,7 +165,10 @@ protected:
         result.value = valueOf(request->getInfos(), value);
         bool held = false;
         result.sent = sent(held);
-        EXPECT_EQ(held, requestType != NuvRequest::GetDefault && !runsUnheld(type, requestType)) << type;
+        // A request that sends nothing has no error management to switch.
+        if (!result.sent.empty()) {
+            EXPECT_EQ(held, !runsUnheld(type, requestType)) << type;
+        }
         EXPECT_TRUE(static_cast<SettingRequest*>(request.get())->getChangedKeys().isEmpty()) << type;
         return result;
     }
@@ -187,7 +207,21 @@ constexpr int kAllSettings[] = {StandBy,
                                 PrinterCardType,
                                 RetransfertRectoSpeed,
                                 RetransfertVersoSpeed,
-                                RetransfertTemp};
+                                RetransfertTemp,
+                                MacAddress,
+                                Hostname,
+                                IpAdrressType,
+                                IpAdrress,
+                                SubnetMask,
+                                GatewayAddress,
+                                MulticastAddress,
+                                WifiSSID,
+                                WifiSecurity,
+                                WifiPassphrase,
+                                WifiLogin,
+                                WifiPassword,
+                                WifiMode,
+                                WifiChannel};
 
 // No GetDefault talks to the printer or claims a value or a default.
 TEST_F(DeviceSettingRequests, GetDefaultSendsNothing)
@@ -239,6 +273,14 @@ TEST_F(DeviceSettingRequests, Reads)
         {RetransfertPreHeatStop, "Rttwm", "150", Outcome::Done, true, 2},
         {PrinterCardType, "Rcard;t", "3", Outcome::Done, true, 3},
         {RetransfertVersoSpeed, "Repss;ss2", "8", Outcome::Done, true, 8},
+        {WifiChannel, "Rwifi;WLCH", "11", Outcome::Done, true, 11},
+        {WifiChannel, "Rwifi;WLCH", "eleven", Outcome::Done, false, 0},
+        {WifiSecurity, "Rwifi;WST0", nullptr, Outcome::Failed, false, 0},
+        {WifiSSID, "Rwifi;WSI0", "home net", Outcome::Done, true, "home net"},
+        {MacAddress, "Rmac", "00:11:22:33:44:55", Outcome::Done, true, "00:11:22:33:44:55"},
+        {IpAdrressType, "Rip;mode", "Mode Manual", Outcome::Done, true, 1},
+        {IpAdrressType, "Rip;mode", "Mode Auto", Outcome::Done, true, 0},
+        {IpAdrressType, "Rip;mode", "Manual", Outcome::Done, false, 0},
     };
     for (const auto& c : cases) {
         printer().resetCommands();
@@ -299,6 +341,12 @@ TEST_F(DeviceSettingRequests, Writes)
         {PrinterCardType, 2, "Pcard;t;2", "ERR", Outcome::Done, false},
         {RetransfertRectoSpeed, 6, "Pepss;ss1;6", "OK", Outcome::Done, true},
         {RetransfertTemp, 170, "Pepss;st;170", "OK", Outcome::Done, true},
+        {WifiChannel, 6, "Pwifi;WLCH;6", "OK", Outcome::Done, true},
+        {WifiMode, 2, "Pwifi;MDE;2", "ERR", Outcome::Failed, false},
+        {Hostname, "printer-1", "Pehn;printer-1", "OK", Outcome::Done, true},
+        {IpAdrress, "10.0.0.7", "Pip;10.0.0.7", "OK", Outcome::Done, true},
+        {WifiPassword, "s3cret", "Pwifi;EPSW;s3cret", "OK", Outcome::Done, true},
+        {IpAdrressType, 0, "Pip;dhcp", "OK", Outcome::Done, true},
     };
     for (const auto& c : cases) {
         printer().resetCommands();
@@ -330,6 +378,14 @@ TEST_F(DeviceSettingRequests, NothingSent)
         {LaminationRibbonType2, NuvRequest::Set, "OVERLAY", Outcome::Done},
         {LaminationMode1, NuvRequest::Set, "R;1;Pslam;V", Outcome::Failed},
         {LaminationMode1, NuvRequest::Set, "R\r", Outcome::Failed},
+        {WifiPassphrase, NuvRequest::Get, "", Outcome::Done},
+        {WifiLogin, NuvRequest::Get, "", Outcome::Done},
+        {WifiPassword, NuvRequest::Get, "", Outcome::Done},
+        {MacAddress, NuvRequest::Set, "00:11:22:33:44:55", Outcome::Done},
+        {Hostname, NuvRequest::Set, "a;Pip;dhcp", Outcome::Failed},
+        {IpAdrress, NuvRequest::Set, "10.0.0.300", Outcome::Failed},
+        {SubnetMask, NuvRequest::Set, "255.255.0", Outcome::Failed},
+        {WifiPassphrase, NuvRequest::Set, "pass\nword", Outcome::Failed},
     };
     for (const auto& c : cases) {
         const Run result = runRequest(c.type, c.requestType, c.value);
@@ -357,6 +413,95 @@ TEST_F(DeviceSettingRequests, LibraryReads)
     EXPECT_TRUE(sameValue(one.value, 1));
     const Run none = runRequest(EnabledLamination, NuvRequest::Get, 0);
     EXPECT_TRUE(sameValue(none.value, 0));
+}
+
+// A manual address keeps the printer's current one; without it nothing is
+// written and the request fails.
+TEST_F(DeviceSettingRequests, ManualAddressingKeepsTheCurrentAddress)
+{
+    const struct
+    {
+        const char* address;
+        Outcome outcome;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"10.0.0.7", Outcome::Done, {"Rip", "Pip;10.0.0.7"}},
+        {nullptr, Outcome::Failed, {"Rip"}},
+        {"no address", Outcome::Failed, {"Rip"}},
+    };
+    for (const auto& c : cases) {
+        printer().resetCommands();
+        printer().setReply("Pip;10.0.0.7", "OK");
+        if (c.address != nullptr) {
+            printer().setReply("Rip", c.address);
+        } else {
+            printer().faultOn("Rip", nuvemu::Fault::reset());
+        }
+        const Run result = runRequest(IpAdrressType, NuvRequest::Set, 1);
+        printer().clearFaults();
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.valueKnown, c.outcome == Outcome::Done);
+        EXPECT_EQ(result.sent, c.sent);
+    }
+}
+
+// The Wi-Fi configuration of the installation wizard: the commands by
+// security type, the stop at the first refusal, and no secret in the log.
+TEST_F(DeviceSettingRequests, WifiConfiguration)
+{
+    const struct
+    {
+        int security;
+        const char* refused;
+        Outcome outcome;
+        std::size_t commands;
+    } cases[] = {
+        {0, nullptr, Outcome::Done, 4},
+        {3, nullptr, Outcome::Done, 5},
+        {106, nullptr, Outcome::Done, 6},
+        {3, "Pwifi;MDE;1", Outcome::Failed, 2},
+    };
+    for (const auto& c : cases) {
+        printer().resetCommands();
+        for (const char* command :
+             {"Pwifi;WLCH;6", "Pwifi;MDE;1", "Pwifi;WSI0;home", "Pwifi;WST0;0", "Pwifi;WST0;3",
+              "Pwifi;WST0;106", "Pwifi;EUSN;me", "Pwifi;EPSW;s3cret", "Pwifi;WPP0;s3cret"}) {
+            printer().setReply(command,
+                               c.refused != nullptr && std::string(command) == c.refused ? "ERR" : "OK");
+        }
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const nuvtest::LogCapture capture(folder.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE,
+                                          "%q %t", Poco::Message::PRIO_TRACE);
+        SendCmdConfigWifi wifi;
+        wifi._security = c.security;
+        wifi._channel = 6;
+        wifi._mode = 1;
+        wifi._ssid = QStringLiteral("home");
+        wifi._passphrase = QStringLiteral("s3cret");
+        wifi._userName = QStringLiteral("me");
+        wifi._password = QStringLiteral("s3cret");
+        SendCmdConfigWifiRequest request(&wifi);
+        printer().clearRecord();
+        EXPECT_EQ(run(infosThread(), &request), c.outcome) << c.security;
+        bool held = false;
+        const std::vector<std::string> commands = sent(held);
+        EXPECT_TRUE(held);
+        ASSERT_EQ(commands.size(), c.commands) << c.security;
+        EXPECT_EQ(commands.front(), "Pwifi;WLCH;6");
+        EXPECT_FALSE(capture.loggedContaining("s3cret")) << capture.text();
+        if (c.commands > 4) {
+            EXPECT_TRUE(capture.loggedContaining("********"));
+        }
+    }
+    // A network name that would end its field is refused before anything is sent.
+    SendCmdConfigWifi unsafe;
+    unsafe._ssid = QStringLiteral("home;Pip;dhcp");
+    SendCmdConfigWifiRequest refused(&unsafe);
+    printer().clearRecord();
+    EXPECT_EQ(run(infosThread(), &refused), Outcome::Failed);
+    bool held = false;
+    EXPECT_TRUE(sent(held).empty());
 }
 
 } // namespace
