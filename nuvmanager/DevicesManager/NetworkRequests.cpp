@@ -2,6 +2,7 @@
 // text commands: the network settings and the Wi-Fi configuration of the
 // network installation wizard.
 #include "DeviceContext.h"
+#include "ManagerClock.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
 
@@ -221,4 +222,121 @@ bool SendCmdConfigWifiRequest::doRequest(DeviceContext& context)
         }
     }
     return true;
+}
+
+namespace {
+
+// Sends the commands in order while each is acknowledged; the answered flag
+// tells about the last one sent.
+bool sendAcknowledgedInOrder(DeviceContext& context, GenericSendCmdInfos& infos, const QStringList& commands)
+{
+    for (const QString& command : commands) {
+        QString reply;
+        infos._commandSent = doSendCommand(context, command, reply, kTimeoutMs);
+        if (!infos._commandSent || reply != QLatin1String("OK")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A read whose reply the wizard interprets.
+template <typename Infos>
+bool readReply(DeviceContext& context, Infos& infos, const char* command)
+{
+    const ErrorManagmentRequester errorManagement(context);
+    infos._commandSucceeded = doSendCommand(context, QLatin1String(command), infos._reply, kTimeoutMs);
+    return infos._commandSucceeded;
+}
+
+} // namespace
+
+bool SendCmdIsWifiOptAvailableRequest::doRequest(DeviceContext& context)
+{
+    return readReply(context, *_infos, "Rtp;w");
+}
+
+bool SendCmdGetAvailableWifiNetworksRequest::doRequest(DeviceContext& context)
+{
+    return readReply(context, *_infos, "Cwifi;RP20");
+}
+
+bool SendCmdGetIpAddressingTypeRequest::doRequest(DeviceContext& context)
+{
+    return readReply(context, *_infos, "Rip;mode");
+}
+
+bool SendCmdRestartNetworkRequest::doRequest(DeviceContext& context)
+{
+    const ErrorManagmentRequester errorManagement(context);
+    return sendAcknowledgedInOrder(context, *_infos, {QStringLiteral("Snetw")});
+}
+
+bool SendCmdSetDhcpRequest::doRequest(DeviceContext& context)
+{
+    const ErrorManagmentRequester errorManagement(context);
+    return sendAcknowledgedInOrder(context, *_infos, {QStringLiteral("Pip;dhcp")});
+}
+
+// Security type 0, then the key, passphrase, login and password emptied.
+bool SendCmdResetWifiConfigRequest::doRequest(DeviceContext& context)
+{
+    const ErrorManagmentRequester errorManagement(context);
+    return sendAcknowledgedInOrder(context, *_infos,
+                                   {QStringLiteral("Pwifi;WST0;0"), QStringLiteral("Pwifi;WKY0;"),
+                                    QStringLiteral("Pwifi;WPP0;"), QStringLiteral("Pwifi;EUSN;"),
+                                    QStringLiteral("Pwifi;EPSW;")});
+}
+
+// Polls the connection state until its third comma-separated field is 4,
+// for about 15 s besides the command times.
+bool SendCmdGetWifiStatusRequest::doRequest(DeviceContext& context)
+{
+    constexpr int kPauseMs = 200;
+    constexpr int kLastElapsedMs = 14999;
+    const ErrorManagmentRequester errorManagement(context);
+    for (int elapsed = 0; elapsed <= kLastElapsedMs; elapsed += kPauseMs) {
+        QString reply;
+        _infos->_commandSent = doSendCommand(context, QStringLiteral("Cwifi;RP2"), reply, kTimeoutMs);
+        const QStringList fields = reply.split(QLatin1Char(','));
+        bool ok = false;
+        if (fields.size() >= 3 && fields.at(2).toInt(&ok, 10) == 4 && ok) {
+            return true;
+        }
+        managerclock::pause(std::chrono::milliseconds(kPauseMs));
+    }
+    return false;
+}
+
+// By position: address, mask, gateway, WINS address, host name, the "Rtp"
+// reply and MAC address, appended to the list.
+bool SendCmdGetNetworkInfoRequest::doRequest(DeviceContext& context)
+{
+    const ErrorManagmentRequester errorManagement(context);
+    for (const char* command : {"Rip", "Renm", "Regw", "Rews", "Rehn", "Rtp", "Rmac"}) {
+        QString reply;
+        _infos->_commandSent = doSendCommand(context, QLatin1String(command), reply, kTimeoutMs);
+        if (!_infos->_commandSent) {
+            return false;
+        }
+        _infos->_replies.append(reply);
+    }
+    return true;
+}
+
+// Every field must be a dotted IPv4 address, or nothing is sent.
+bool SendCmdSetNetworkInfoRequest::doRequest(DeviceContext& context)
+{
+    const ErrorManagmentRequester errorManagement(context);
+    const SendCmdSetNetworkInfo& info = *_infos;
+    for (const QString& address : {info._ipAddress, info._netmask, info._gateway, info._ews}) {
+        if (!isDottedIPv4(address)) {
+            _infos->_commandSent = false;
+            return false;
+        }
+    }
+    return sendAcknowledgedInOrder(
+        context, *_infos,
+        {QStringLiteral("Pip;") + info._ipAddress, QStringLiteral("Penm;") + info._netmask,
+         QStringLiteral("Pegw;") + info._gateway, QStringLiteral("Pews;") + info._ews});
 }

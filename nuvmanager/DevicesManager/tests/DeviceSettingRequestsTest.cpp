@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <variant>
 
 namespace {
@@ -502,6 +504,87 @@ TEST_F(DeviceSettingRequests, WifiConfiguration)
     EXPECT_EQ(run(infosThread(), &refused), Outcome::Failed);
     bool held = false;
     EXPECT_TRUE(sent(held).empty());
+}
+
+// The network wizard's commands: the commands sent, in order, and where a
+// refusal or a missing answer stops them.
+TEST_F(DeviceSettingRequests, NetworkWizardCommands)
+{
+    const QStringList resetCommands{"Pwifi;WST0;0", "Pwifi;WKY0;", "Pwifi;WPP0;", "Pwifi;EUSN;",
+                                    "Pwifi;EPSW;"};
+    const QStringList setCommands{"Pip;10.0.0.7", "Penm;255.255.255.0", "Pegw;10.0.0.1", "Pews;10.0.0.2"};
+    // The command infos stay the caller's: the test keeps them.
+    std::vector<std::unique_ptr<SendCmdSetNetworkInfo>> owned;
+    const auto filled = [&owned] {
+        auto* info = owned.emplace_back(std::make_unique<SendCmdSetNetworkInfo>()).get();
+        info->_ipAddress = QStringLiteral("10.0.0.7");
+        info->_netmask = QStringLiteral("255.255.255.0");
+        info->_gateway = QStringLiteral("10.0.0.1");
+        info->_ews = QStringLiteral("10.0.0.2");
+        return info;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<NuvRequest*()> make;
+        QStringList refused; // answered "ERR"
+        const char* dropped; // the connection drops instead of an answer
+        Outcome outcome;
+        std::size_t commands;
+    } cases[] = {
+        {"reset", [] { return new SendCmdResetWifiConfigRequest(); }, {}, nullptr, Outcome::Done, 5},
+        {"reset refused",
+         [] { return new SendCmdResetWifiConfigRequest(); },
+         {"Pwifi;WKY0;"},
+         nullptr,
+         Outcome::Failed,
+         2},
+        {"restart", [] { return new SendCmdRestartNetworkRequest(); }, {}, nullptr, Outcome::Done, 1},
+        {"dhcp", [] { return new SendCmdSetDhcpRequest(); }, {"Pip;dhcp"}, nullptr, Outcome::Failed, 1},
+        {"set", [&] { return new SendCmdSetNetworkInfoRequest(filled()); }, {}, nullptr, Outcome::Done, 4},
+        {"set unsafe",
+         [&] {
+             SendCmdSetNetworkInfo* info = filled();
+             info->_gateway = QStringLiteral("10.0.0.1;Pip;dhcp");
+             return new SendCmdSetNetworkInfoRequest(info);
+         },
+         {},
+         nullptr,
+         Outcome::Failed,
+         0},
+        {"read", [] { return new SendCmdGetNetworkInfoRequest(); }, {}, nullptr, Outcome::Done, 7},
+        {"read without host name",
+         [] { return new SendCmdGetNetworkInfoRequest(); },
+         {},
+         "Rehn",
+         Outcome::Failed,
+         5},
+        {"status", [] { return new SendCmdGetWifiStatusRequest(); }, {}, nullptr, Outcome::Done, 1},
+        {"wifi option", [] { return new SendCmdIsWifiOptAvailableRequest(); }, {}, nullptr, Outcome::Done, 1},
+    };
+    for (const auto& c : cases) {
+        printer().resetCommands();
+        for (const QString& command : resetCommands + setCommands + QStringList{"Snetw", "Pip;dhcp"}) {
+            printer().setReply(command.toStdString(), c.refused.contains(command) ? "ERR" : "OK");
+        }
+        printer().setReply("Cwifi;RP2", "net,1,4");
+        printer().setReply("Rtp;w", "1");
+        if (c.dropped != nullptr) {
+            printer().faultOn(c.dropped, nuvemu::Fault::reset());
+        }
+        const std::unique_ptr<NuvRequest> request(c.make());
+        printer().clearRecord();
+        EXPECT_EQ(run(infosThread(), request.get()), c.outcome) << c.name;
+        printer().clearFaults();
+        bool held = false;
+        EXPECT_EQ(sent(held).size(), c.commands) << c.name;
+        if (auto* info = dynamic_cast<SendCmdGetNetworkInfo*>(request->getInfos())) {
+            EXPECT_EQ(info->_replies.size(), c.dropped != nullptr ? 4 : 7) << c.name;
+        }
+        if (auto* option = dynamic_cast<SendCmdIsWifiOptAvailable*>(request->getInfos())) {
+            EXPECT_EQ(option->_reply, QStringLiteral("1"));
+        }
+    }
 }
 
 } // namespace
