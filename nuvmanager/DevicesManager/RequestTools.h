@@ -24,6 +24,11 @@ QString doSendCommandWithRetry(DeviceContext& context, const QString& command, c
 // information could not be read (-1 from the library), 0 for any other failure.
 int GetLaminationNumber(DeviceContext& context);
 
+// The unbranded scanner firmware version: the third blank-separated part
+// of the scanner's firmware text (empty parts kept). False, leaving
+// `version` as it was, for an empty text or one with fewer than two blanks.
+bool scannerFirmwareOf(const QString& text, QString& version);
+
 // The reply in a reply buffer of 1024 bytes for the device library's result:
 // at most 1023 characters read as Latin-1, empty for a result of 0 or less.
 QString replyFromBuffer(const char* buffer, int result);

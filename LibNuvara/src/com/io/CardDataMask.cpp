@@ -9,6 +9,18 @@ std::string maskCardData(const char* data, std::size_t length)
     }
     std::string text(data, length);
     const std::size_t start = !text.empty() && text[0] == '\x1B' ? 1 : 0;
+    // The Wi-Fi passphrase and enterprise password: a fixed mask, whatever
+    // their length; the framing after them stays.
+    for (const char* secret : {"Pwifi;WPP0;", "Pwifi;EPSW;"}) {
+        const std::size_t prefix = std::char_traits<char>::length(secret);
+        if (text.compare(start, prefix, secret) == 0) {
+            std::size_t end = start + prefix;
+            while (end < text.size() && text[end] != '\r' && text[end] != '\0') {
+                ++end;
+            }
+            return text.substr(0, start + prefix) + "********" + text.substr(end);
+        }
+    }
     if (text.compare(start, 3, "Dm;") != 0) {
         return text;
     }
