@@ -17,7 +17,7 @@ void NuvThread::startNuvThread()
         QMutexLocker locker(&_mutex);
         startLoop();
     }
-    connect(this, &QThread::finished, this, &NuvThread::checkShutdown);
+    connect(this, &QThread::finished, this, &NuvThread::checkShutdown, Qt::UniqueConnection);
 }
 
 void NuvThread::stopNuvThread()

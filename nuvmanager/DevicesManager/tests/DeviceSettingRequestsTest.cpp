@@ -164,7 +164,10 @@ protected:
         const auto* holder = static_cast<GenericSettingInfos*>(request->getInfos());
         result.valueKnown = holder->_valueKnown;
         result.defaultKnown = holder->_defaultKnown;
-        result.value = valueOf(request->getInfos(), value);
+        // A GetDefault's case gives no value, so nothing says the holder's kind.
+        if (requestType != NuvRequest::GetDefault) {
+            result.value = valueOf(request->getInfos(), value);
+        }
         bool held = false;
         result.sent = sent(held);
         // A request that sends nothing has no error management to switch.

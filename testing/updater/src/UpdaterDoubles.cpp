@@ -2,6 +2,12 @@
 
 namespace nuvtest {
 
+NamedProcessFinder::~NamedProcessFinder()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    asked_.clear();
+}
+
 ProcessFinder::Result NamedProcessFinder::find(const QString& asked)
 {
     ++calls_;
@@ -18,6 +24,12 @@ QStringList NamedProcessFinder::askedNames() const
     return asked_;
 }
 
+RecordingAppQuitter::~RecordingAppQuitter()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls_.clear();
+}
+
 int RecordingAppQuitter::quit(const QList<pid_t>& pids)
 {
     {
@@ -31,6 +43,12 @@ QList<QList<pid_t>> RecordingAppQuitter::calls() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return calls_;
+}
+
+PrivateRootAdminRunner::~PrivateRootAdminRunner()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls_.clear();
 }
 
 std::vector<std::string> PrivateRootAdminRunner::elevate(const std::vector<std::string>& argv,

@@ -23,6 +23,10 @@ class NamedProcessFinder : public ProcessFinder
 {
 public:
     explicit NamedProcessFinder(QString name) : name_(std::move(name)) {}
+    // The recorded calls go under the lock here too, like every other use of
+    // them (in each of these doubles): the last call ran on the installer's
+    // worker thread, which ended through Qt's own locks.
+    ~NamedProcessFinder() override;
     Result find(const QString& asked) override;
 
     int calls() const { return calls_; }
@@ -39,6 +43,7 @@ private:
 class RecordingAppQuitter : public AppQuitter
 {
 public:
+    ~RecordingAppQuitter() override;
     int quit(const QList<pid_t>& pids) override;
     QList<QList<pid_t>> calls() const;
 
@@ -76,6 +81,7 @@ class PrivateRootAdminRunner : public nuvara::platform::AdminRunner
 {
 public:
     explicit PrivateRootAdminRunner(std::string root) : root_(std::move(root)) {}
+    ~PrivateRootAdminRunner() override;
     std::vector<std::string> elevate(const std::vector<std::string>& argv, std::string* error) const override;
     std::vector<std::vector<std::string>> calls() const;
 
