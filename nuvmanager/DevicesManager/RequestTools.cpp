@@ -118,6 +118,22 @@ QString doSendCommandWithRetry(DeviceContext& context, const QString& command, c
     return reply;
 }
 
+bool doSendAcknowledged(DeviceContext& context, const QString& command, bool& answered, int timeoutMs)
+{
+    QString reply;
+    answered = doSendCommand(context, command, reply, timeoutMs);
+    return answered && reply == QLatin1String("OK");
+}
+
+bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status)
+{
+    if (nuvara_status(context._nuvaraContext, &status) >= 0) {
+        return true;
+    }
+    status = nuvara_status_s{};
+    return false;
+}
+
 int GetLaminationNumber(DeviceContext& context)
 {
     nuvara_info_s info{};
