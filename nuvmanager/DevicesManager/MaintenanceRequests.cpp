@@ -207,7 +207,7 @@ bool SendCmdSetPKNRequest::doRequest(DeviceContext& context)
         return false;
     }
     // Not a number, or beyond 32 bits: 0.
-    const int saved = mode.toInt(nullptr, 10);
+    const int saved = decimalReply(mode);
     const QString savedMode = QStringLiteral("Psmgr;") + QString::number(saved);
     const bool switching = saved == 0;
     // The print head keeps the last 8 characters.

@@ -134,6 +134,16 @@ bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status)
     return false;
 }
 
+int decimalReply(const QString& reply)
+{
+    return reply.toInt(nullptr, 10);
+}
+
+qint64 decimalReply64(const QString& reply)
+{
+    return reply.toLongLong(nullptr, 10);
+}
+
 int GetLaminationNumber(DeviceContext& context)
 {
     nuvara_info_s info{};

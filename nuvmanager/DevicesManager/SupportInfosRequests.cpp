@@ -51,14 +51,14 @@ public:
     {
         QString reply;
         if (send(command, reply)) {
-            field = reply.toInt(nullptr, 10);
+            field = decimalReply(reply);
         }
     }
     void number(const char* command, qint64& field)
     {
         QString reply;
         if (send(command, reply)) {
-            field = reply.toLongLong(nullptr, 10);
+            field = decimalReply64(reply);
         }
     }
 

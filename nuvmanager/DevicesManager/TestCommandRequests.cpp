@@ -61,11 +61,11 @@ bool readPair(DeviceContext& context, const char* first, int& firstValue, const 
     QString reply;
     const bool firstRead = doSendCommand(context, QLatin1String(first), reply, kTimeoutMs);
     if (firstRead) {
-        firstValue = (firstWordOnly ? reply.section(QLatin1Char(' '), 0, 0) : reply).toInt(nullptr, 10);
+        firstValue = decimalReply(firstWordOnly ? reply.section(QLatin1Char(' '), 0, 0) : reply);
     }
     const bool secondRead = doSendCommand(context, QLatin1String(second), reply, kTimeoutMs);
     if (firstRead && secondRead) {
-        secondValue = reply.toInt(nullptr, 10);
+        secondValue = decimalReply(reply);
     }
     return firstRead && secondRead;
 }
