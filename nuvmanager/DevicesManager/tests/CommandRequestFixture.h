@@ -13,6 +13,7 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,16 @@ protected:
             found += sentCommand == command ? 1 : 0;
         }
         return found;
+    }
+
+    // A request of the class with a command object of its own, which
+    // `infos` points to.
+    template <typename Request>
+    static std::unique_ptr<NuvRequest> madeRequest(GenericSendCmdInfos*& infos)
+    {
+        auto request = std::make_unique<Request>();
+        infos = request->_infos;
+        return request;
     }
 
     // The command gets no reply at all.

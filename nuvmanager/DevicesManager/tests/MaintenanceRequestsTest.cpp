@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -55,62 +54,18 @@ TEST_F(MaintenanceRequests, OneCommandActions)
     struct Case
     {
         const char* name;
-        std::function<NuvRequest*(GenericSendCmdInfos*&)> make;
+        std::unique_ptr<NuvRequest> (*make)(GenericSendCmdInfos*&);
         const char* command;
         int timeoutMs;
     };
     const Case cases[] = {
-        {"T card",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdTCardCleaningRequest();
-             request->_infos->_param = QStringLiteral("T card");
-             infos = request->_infos;
-             return request;
-         },
-         "Scp;T card", 300000},
-        {"adhesive card",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdAdhesiveCardCleaningRequest();
-             request->_infos->_param = QStringLiteral("a card");
-             infos = request->_infos;
-             return request;
-         },
-         "Scp;a card", 90000},
-        {"laminator",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdLaminationCleaningRequest();
-             infos = request->_infos;
-             return request;
-         },
-         "Scp;L", 30000},
-        {"feeder",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdFeederCleaningRequest();
-             infos = request->_infos;
-             return request;
-         },
-         "Scp;feeder", 30000},
-        {"LCD",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdLCDCalibRequest();
-             infos = request->_infos;
-             return request;
-         },
-         "Clcd;Tcal", 30000},
-        {"restart",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdRestartPrinterRequest();
-             infos = request->_infos;
-             return request;
-         },
-         "Srs", 30000},
-        {"restore",
-         [](GenericSendCmdInfos*& infos) {
-             auto* request = new SendCmdRestorePrinterRequest();
-             infos = request->_infos;
-             return request;
-         },
-         "Srh", 30000},
+        {"T card", &madeRequest<SendCmdTCardCleaningRequest>, "Scp;T card", 300000},
+        {"adhesive card", &madeRequest<SendCmdAdhesiveCardCleaningRequest>, "Scp;a card", 90000},
+        {"laminator", &madeRequest<SendCmdLaminationCleaningRequest>, "Scp;L", 30000},
+        {"feeder", &madeRequest<SendCmdFeederCleaningRequest>, "Scp;feeder", 30000},
+        {"LCD", &madeRequest<SendCmdLCDCalibRequest>, "Clcd;Tcal", 30000},
+        {"restart", &madeRequest<SendCmdRestartPrinterRequest>, "Srs", 30000},
+        {"restore", &madeRequest<SendCmdRestorePrinterRequest>, "Srh", 30000},
     };
     const struct
     {
@@ -129,7 +84,14 @@ TEST_F(MaintenanceRequests, OneCommandActions)
             }
             log_.clear();
             GenericSendCmdInfos* infos = nullptr;
-            const std::unique_ptr<NuvRequest> request(c.make(infos));
+            const std::unique_ptr<NuvRequest> request = c.make(infos);
+            // The cleaning wizards' names.
+            if (auto* tCard = qobject_cast<SendCmdTCardCleaning*>(infos)) {
+                tCard->_param = QStringLiteral("T card");
+            }
+            if (auto* adhesive = qobject_cast<SendCmdAdhesiveCardCleaning*>(infos)) {
+                adhesive->_param = QStringLiteral("a card");
+            }
             const std::string label = std::string(c.name) + " / " + (r.reply != nullptr ? r.reply : "silent");
             EXPECT_EQ(run(request.get()), r.outcome) << label;
             bool held = false;

@@ -2,7 +2,6 @@
 // support values, each from a fixed list of printer commands.
 #include "CommandRequestFixture.h"
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -33,31 +32,11 @@ protected:
 TEST_F(SupportInfosRequests, UnreadableStatusSendsNothing)
 {
     printer().faultAlways(nuvemu::Fault::noStatus());
-    const std::function<GenericSendCmdInfos*(std::unique_ptr<NuvRequest>&)> makers[] = {
-        [](std::unique_ptr<NuvRequest>& request) {
-            auto* made = new SendCmdAdvancedDeviceInfosRequest();
-            request.reset(made);
-            return made->_infos;
-        },
-        [](std::unique_ptr<NuvRequest>& request) {
-            auto* made = new SendCmdAdvancedCleaningInfosRequest();
-            request.reset(made);
-            return made->_infos;
-        },
-        [](std::unique_ptr<NuvRequest>& request) {
-            auto* made = new SendCmdAdvancedIpInfosRequest();
-            request.reset(made);
-            return made->_infos;
-        },
-        [](std::unique_ptr<NuvRequest>& request) {
-            auto* made = new SendCmdAdvancedSupportInfosRequest();
-            request.reset(made);
-            return made->_infos;
-        },
-    };
-    for (const auto& make : makers) {
-        std::unique_ptr<NuvRequest> request;
-        GenericSendCmdInfos* infos = make(request);
+    for (const auto make :
+         {&madeRequest<SendCmdAdvancedDeviceInfosRequest>, &madeRequest<SendCmdAdvancedCleaningInfosRequest>,
+          &madeRequest<SendCmdAdvancedIpInfosRequest>, &madeRequest<SendCmdAdvancedSupportInfosRequest>}) {
+        GenericSendCmdInfos* infos = nullptr;
+        const std::unique_ptr<NuvRequest> request = make(infos);
         infos->_commandSent = true;
         infos->_commandSucceeded = true;
         EXPECT_EQ(run(request.get()), Outcome::Failed) << request->getRequestId();
