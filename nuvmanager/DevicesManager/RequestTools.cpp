@@ -118,6 +118,32 @@ QString doSendCommandWithRetry(DeviceContext& context, const QString& command, c
     return reply;
 }
 
+bool doSendAcknowledged(DeviceContext& context, const QString& command, bool& answered, int timeoutMs)
+{
+    QString reply;
+    answered = doSendCommand(context, command, reply, timeoutMs);
+    return answered && reply == QLatin1String("OK");
+}
+
+bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status)
+{
+    if (nuvara_status(context._nuvaraContext, &status) >= 0) {
+        return true;
+    }
+    status = nuvara_status_s{};
+    return false;
+}
+
+int decimalReply(const QString& reply)
+{
+    return reply.toInt(nullptr, 10);
+}
+
+qint64 decimalReply64(const QString& reply)
+{
+    return reply.toLongLong(nullptr, 10);
+}
+
 int GetLaminationNumber(DeviceContext& context)
 {
     nuvara_info_s info{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nuvara/c/nuvara.h>
+
 #include <QString>
 
 class DeviceContext;
@@ -20,6 +22,18 @@ bool doSendCommand(DeviceContext& context, const QString& command, QString& repl
 // gives the last attempt's reply.
 QString doSendCommandWithRetry(DeviceContext& context, const QString& command, const QString& expectedReply,
                                int attempts);
+// Sends the command and tells whether it was acknowledged: answered with
+// exactly "OK". `answered` tells whether any reply came.
+bool doSendAcknowledged(DeviceContext& context, const QString& command, bool& answered, int timeoutMs);
+// Reads the printer's status (nuvara_status). False, with every flag off in
+// `status`, when it cannot be read.
+bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status);
+
+// A reply read as a base-10 number, blanks around it allowed: 0 when it is
+// not one or does not fit 32 bits (64 bits for decimalReply64).
+int decimalReply(const QString& reply);
+qint64 decimalReply64(const QString& reply);
+
 // The printer's laminator modules: 0, 1 or 2; -1 when the printer
 // information could not be read (-1 from the library), 0 for any other failure.
 int GetLaminationNumber(DeviceContext& context);

@@ -1,5 +1,6 @@
 // The fuzz harnesses' seeds, replayed through the same checks.
 #include "ManagerFuzzTargets.h"
+#include "ReplyNumberTargets.h"
 
 #include <nuvtest/FuzzCorpus.h>
 
@@ -25,6 +26,13 @@ TEST(ManagerFuzzCorpus, RequestReplies)
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_request_replies",
                                     &nuvmanagerfuzz::requestReplies),
               0u);
+}
+
+TEST(ManagerFuzzCorpus, ReplyNumbers)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_reply_numbers", &nuvmanagerfuzz::replyNumbers),
+        0u);
 }
 
 } // namespace
