@@ -1,4 +1,5 @@
 // The fuzz harnesses' seeds, replayed through the same checks.
+#include "MagneticTracksFuzzTarget.h"
 #include "ManagerFuzzTargets.h"
 
 #include <nuvtest/FuzzCorpus.h>
@@ -25,6 +26,13 @@ TEST(ManagerFuzzCorpus, RequestReplies)
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_request_replies",
                                     &nuvmanagerfuzz::requestReplies),
               0u);
+}
+
+TEST(ManagerFuzzCorpus, MagneticTrackReads)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_mag_tracks", &nuvmanagerfuzz::magneticTracks),
+        0u);
 }
 
 } // namespace
