@@ -27,9 +27,10 @@ inline void magneticTracks(const uint8_t* data, size_t size)
     for (size_t index = 0; index < 3; ++index) {
         record.result[index] = 1 + index < size ? static_cast<int8_t>(data[1 + index]) : 0;
     }
-    const size_t text = size > 4 ? size - 4 : 0;
-    std::memcpy(record.data, data + (size > 4 ? 4 : size),
-                text < sizeof record.data ? text : sizeof record.data);
+    if (size > 4) {
+        const size_t text = size - 4;
+        std::memcpy(record.data, data + 4, text < sizeof record.data ? text : sizeof record.data);
+    }
     const int readCode = (flags & 8) != 0 ? -50 : 0;
 
     SendCmdReadTracks tracks;
