@@ -1,4 +1,5 @@
 // The fuzz harnesses' seeds, replayed through the same checks.
+#include "MagneticTracksFuzzTarget.h"
 #include "ManagerFuzzTargets.h"
 #include "ReplyNumberTargets.h"
 
@@ -32,6 +33,13 @@ TEST(ManagerFuzzCorpus, ReplyNumbers)
 {
     EXPECT_GT(
         nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_reply_numbers", &nuvmanagerfuzz::replyNumbers),
+        0u);
+}
+
+TEST(ManagerFuzzCorpus, MagneticTrackReads)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_mag_tracks", &nuvmanagerfuzz::magneticTracks),
         0u);
 }
 
