@@ -1,11 +1,11 @@
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
 
+#include <nuvtest/PreferencesFile.h>
 #include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -172,36 +172,15 @@ TEST(NuvManagerSettings, ValuesFromTheSharedFile)
 
 namespace {
 
-// A private root with its preferences file, and the file's text.
+// A private root with its preferences file.
 class NuvManagerSettingsFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
-        path = PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING);
-    }
+    void write(const std::string& text) { file.write(text); }
+    std::string text() const { return file.text(); }
 
-    // Qt keeps a parsed file until its size or time changes: each hand-made
-    // text gets a later time, as another program's write would.
-    void write(const std::string& text)
-    {
-        std::ofstream(path) << text;
-        stamp += std::chrono::seconds(1);
-        std::filesystem::last_write_time(path, stamp);
-    }
-
-    std::string text() const
-    {
-        std::ifstream in(path);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-
-    nuvtest::TestRoot root;
-    std::string path;
-    std::filesystem::file_time_type stamp = std::filesystem::file_time_type::clock::now();
+    nuvtest::PreferencesFile file{
+        [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
 };
 
 using S = NuvManagerSettings;
