@@ -1,6 +1,7 @@
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
 
+#include <nuvtest/PreferencesFile.h>
 #include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
@@ -18,23 +19,120 @@ TEST(NuvManagerSettings, KeyTableRowByRow)
         int number;
         const char* name;
         const char* group;
+        int type;
         QVariant defaultValue;
     };
+    const QVariant text{QString()};
+    // Type codes: 0 bool, 1 int, 2 string.
     const Row rows[] = {
-        {1, "Language", "", QVariant(QString("en"))},
-        {6, "EnableNotification", "", QVariant(true)},
-        {8, "logEnabled", "", QVariant(false)},
-        {9, "logLevel", "", QVariant(7)},
-        {14, "ShowPopUp", "Tutorial", QVariant(false)},
-        {15, "ClosePopUp", "Tutorial", QVariant(false)},
-        {16, "SelectedDevice", "Tutorial", QVariant(QString())},
+        {1, "Language", "", 2, QVariant(QString("en"))},
+        {2, "DebugModeActivated", "", 0, QVariant(false)},
+        {3, "LogFilePath", "", 2, text},
+        {4, "DisplayAdvancedMode", "", 0, QVariant(false)},
+        {5, "DisplaySupportTools", "", 0, QVariant(false)},
+        {6, "EnableNotification", "", 0, QVariant(true)},
+        {7, "CommandTimeout", "", 1, QVariant(60)},
+        {8, "logEnabled", "", 0, QVariant(false)},
+        {9, "logLevel", "", 1, QVariant(7)},
+        {14, "ShowPopUp", "Tutorial", 0, QVariant(false)},
+        {15, "ClosePopUp", "Tutorial", 0, QVariant(false)},
+        {16, "SelectedDevice", "Tutorial", 2, text},
+        {19, "Custom", "LaminationCustomCards", 2, text},
     };
     for (const Row& row : rows) {
         const Key key = Key(row.number);
         EXPECT_EQ(NuvManagerSettings::getName(key), QString(row.name)) << row.number;
         EXPECT_EQ(NuvManagerSettings::getGroupName(key), QString(row.group)) << row.number;
         EXPECT_EQ(NuvManagerSettings::getDefault(key), row.defaultValue) << row.number;
+        EXPECT_EQ(NuvManagerSettings::getType(NuvManagerSettings::SettingsKey(row.number)), row.type)
+            << row.number;
     }
+}
+
+TEST(NuvManagerSettings, PrinterKeyTableRowByRow)
+{
+    struct Row
+    {
+        int number;
+        const char* name;
+        int type;
+        QVariant defaultValue;
+    };
+    const QVariant text{QString()};
+    const Row rows[] = {
+        {22, "DuplexModeD2T2", 1, QVariant(0)},
+        {23, "DuplexModeRW", 1, QVariant(0)},
+        {24, "Varnish_FApplicationId", 1, QVariant(1)},
+        {25, "Varnish_BApplicationId", 1, QVariant(1)},
+        {26, "Varnish_FInvertImage", 0, QVariant(false)},
+        {27, "Varnish_BInvertImage", 0, QVariant(false)},
+        {28, "Varnish_FRotate180", 0, QVariant(false)},
+        {29, "Varnish_BRotate180", 0, QVariant(false)},
+        {30, "Varnish_FUvEffectItem", 1, QVariant(0)},
+        {31, "Varnish_BUvEffectItem", 1, QVariant(0)},
+        {32, "Varnish_FImagePath", 2, text},
+        {33, "Varnish_BImagePath", 2, text},
+        {34, "Varnish_FAppliedUvAlgo", 1, QVariant(1)},
+        {35, "Varnish_BAppliedUvAlgo", 1, QVariant(1)},
+        {36, "Varnish_FTextAreas", 2, text},
+        {37, "Varnish_BTextAreas", 2, text},
+        {38, "Varnish_FUvSparedArea", 1, QVariant(0)},
+        {39, "Varnish_BUvSparedArea", 1, QVariant(0)},
+        {40, "Varnish_FUvCustomSparedAreas", 2, text},
+        {41, "Varnish_BUvCustomSparedAreas", 2, text},
+        {42, "Varnish_FCustomSparedAreas", 2, text},
+        {43, "Varnish_BCustomSparedAreas", 2, text},
+        {44, "Varnish_FAppliedUvOnBothPanels", 0, QVariant(false)},
+        {45, "Varnish_BAppliedUvOnBothPanels", 0, QVariant(false)},
+        {46, "Varnish_FBmpVarnishType", 1, QVariant(0)},
+        {47, "Varnish_BBmpVarnishType", 1, QVariant(0)},
+        {48, "Uv_FCustomImagePath", 2, text},
+        {49, "Uv_BCustomImagePath", 2, text},
+        {50, "Uv_FUvDesign", 1, QVariant(1)},
+        {51, "Uv_BUvDesign", 1, QVariant(1)},
+        {52, "Uv_FTextAreas", 2, text},
+        {53, "Uv_BTextAreas", 2, text},
+        {54, "Uv_FInvertImage", 0, QVariant(false)},
+        {55, "Uv_BInvertImage", 0, QVariant(false)},
+        {56, "Uv_FRotate180", 0, QVariant(false)},
+        {57, "Uv_BRotate180", 0, QVariant(false)},
+        {58, "NoTransfer_FCustomAreas", 2, text},
+        {59, "NoTransfer_BCustomAreas", 2, text},
+        {60, "RW_FCustomAreas", 2, text},
+        {61, "RW_BCustomAreas", 2, text},
+        {62, "Color_GApplyConfigOnBothPanels", 0, QVariant(false)},
+        {63, "Color_FColorPreset", 1, QVariant(0)},
+        {64, "Color_BColorPreset", 1, QVariant(0)},
+        {65, "GraphicalTestCard", 1, QVariant(0)},
+    };
+    for (const Row& row : rows) {
+        const auto key = NuvManagerSettings::SettingsKey(row.number);
+        EXPECT_EQ(NuvManagerSettings::getName(NuvManagerSettings::PrinterSettingsKey(row.number)),
+                  QString(row.name))
+            << row.number;
+        EXPECT_EQ(NuvManagerSettings::getType(key), row.type) << row.number;
+        EXPECT_EQ(NuvManagerSettings::getDefault(key), row.defaultValue) << row.number;
+    }
+    // Numbers without a row.
+    for (const int number : {0, 10, 21, 66}) {
+        const auto key = NuvManagerSettings::SettingsKey(number);
+        EXPECT_EQ(NuvManagerSettings::getName(key), QString()) << number;
+        EXPECT_FALSE(NuvManagerSettings::getDefault(key).isValid()) << number;
+        EXPECT_EQ(NuvManagerSettings::getType(key), 0) << number;
+    }
+}
+
+TEST(NuvManagerSettings, GroupTable)
+{
+    const char* const names[] = {"",           "LaminationSettings", "LaminationCustomCards",
+                                 "AutoUpdate", "ScannerOptions",     "RetransfertCustomConfigs",
+                                 "Tutorial"};
+    for (int group = 1; group <= 7; ++group) {
+        EXPECT_EQ(NuvManagerSettings::getGroupName(NuvManagerSettings::SettingsGroup(group)),
+                  QString(names[group - 1]))
+            << group;
+    }
+    EXPECT_EQ(NuvManagerSettings::getGroupName(NuvManagerSettings::SettingsGroup(8)), QString());
 }
 
 TEST(NuvManagerSettings, ValuesFromTheSharedFile)
@@ -70,4 +168,152 @@ TEST(NuvManagerSettings, ValuesFromTheSharedFile)
     written << in.rdbuf();
     EXPECT_NE(written.str().find("Language=de"), std::string::npos) << written.str();
     EXPECT_NE(written.str().find("SelectedDevice=Corvel-1"), std::string::npos);
+}
+
+namespace {
+
+// A private root with its preferences file.
+class NuvManagerSettingsFile : public ::testing::Test
+{
+protected:
+    void write(const std::string& text) { file.write(text); }
+    std::string text() const { return file.text(); }
+
+    nuvtest::PreferencesFile file{
+        [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
+};
+
+using S = NuvManagerSettings;
+
+} // namespace
+
+TEST_F(NuvManagerSettingsFile, FixedKeysInTheirGroups)
+{
+    S::setIntValue(S::CommandTimeout, 30);
+    S::setBoolValue(S::DebugModeActivated, true);
+    S::setStringValue(S::LaminationCustom, "3,10,10,10,10");
+    const std::string written = text();
+    EXPECT_NE(written.find("[General]\nCommandTimeout=30\nDebugModeActivated=true\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("[LaminationCustomCards]\nCustom=\"3,10,10,10,10\"\n"), std::string::npos)
+        << written;
+    EXPECT_EQ(S::getIntValue(S::CommandTimeout), 30);
+    EXPECT_TRUE(S::getBoolValue(S::DebugModeActivated));
+    EXPECT_EQ(S::getStringValue(S::LaminationCustom), QString("3,10,10,10,10"));
+}
+
+TEST_F(NuvManagerSettingsFile, PrinterKeysInThePrinterGroup)
+{
+    // Never written: the table default.
+    EXPECT_EQ(S::getIntValue("Printer A", S::Varnish_FApplicationId), 1);
+    EXPECT_FALSE(S::getBoolValue("Printer A", S::Uv_FInvertImage));
+    EXPECT_EQ(S::getStringValue("Printer A", S::RW_FCustomAreas), QString());
+
+    S::setIntValue("Printer A", S::Color_FColorPreset, 3);
+    S::setIntValue("Printer A", S::DuplexModeD2T2, 1);
+    S::setBoolValue("Printer A", S::Uv_FInvertImage, true);
+    S::setStringValue("Printer A", S::RW_FCustomAreas, "0,0,10,10");
+    S::setIntValue("Printer B", S::Color_FColorPreset, 5);
+    EXPECT_NE(text().find("[Printer%20A]\nColor_FColorPreset=3\nDuplexModeD2T2=1\n"), std::string::npos)
+        << text();
+    EXPECT_EQ(S::getIntValue("Printer A", S::Color_FColorPreset), 3);
+    EXPECT_TRUE(S::getBoolValue("Printer A", S::Uv_FInvertImage));
+    EXPECT_EQ(S::getStringValue("Printer A", S::RW_FCustomAreas), QString("0,0,10,10"));
+
+    // Removing one key gives its default back and leaves the others.
+    S::remove("Printer A", S::Color_FColorPreset);
+    EXPECT_EQ(text().find("Color_FColorPreset=3"), std::string::npos) << text();
+    EXPECT_EQ(S::getIntValue("Printer A", S::Color_FColorPreset), 0);
+    EXPECT_EQ(S::getIntValue("Printer A", S::DuplexModeD2T2), 1);
+    S::remove("Printer A", S::Color_FColorPreset);
+    EXPECT_EQ(S::getIntValue("Printer B", S::Color_FColorPreset), 5);
+
+    // Removing the printer's name drops its whole group, nothing else.
+    S::setStringValue(S::Language, "de");
+    S::remove("Printer A");
+    EXPECT_EQ(text().find("Printer%20A"), std::string::npos) << text();
+    EXPECT_EQ(S::getIntValue("Printer A", S::DuplexModeD2T2), 0);
+    EXPECT_EQ(S::getIntValue("Printer B", S::Color_FColorPreset), 5);
+    EXPECT_EQ(S::getStringValue(S::Language), QString("de"));
+}
+
+TEST_F(NuvManagerSettingsFile, ValuesThatDoNotConvert)
+{
+    struct Case
+    {
+        const char* stored;
+        bool asBool;
+        int asInt;
+        const char* asText;
+    };
+    const Case cases[] = {
+        {"", false, 0, ""},           {"0", false, 0, "0"},      {"false", false, 0, "false"},
+        {"FALSE", false, 0, "FALSE"}, {"true", true, 0, "true"}, {"yes", true, 0, "yes"},
+        {"12", true, 12, "12"},       {"-4", true, -4, "-4"},    {"abc", true, 0, "abc"},
+        {"\"1,2\"", true, 0, "1,2"},
+    };
+    for (const Case& c : cases) {
+        write(std::string("[P]\nVarnish_FInvertImage=") + c.stored + "\nVarnish_FUvEffectItem=" + c.stored +
+              "\nVarnish_FImagePath=" + c.stored + "\n");
+        EXPECT_EQ(S::getBoolValue("P", S::Varnish_FInvertImage), c.asBool) << c.stored;
+        EXPECT_EQ(S::getIntValue("P", S::Varnish_FUvEffectItem), c.asInt) << c.stored;
+        EXPECT_EQ(S::getStringValue("P", S::Varnish_FImagePath), QString(c.asText)) << c.stored;
+    }
+}
+
+TEST_F(NuvManagerSettingsFile, FreeNamedValuesInAGroup)
+{
+    const auto group = S::RetransfertCustomConfigsGroup;
+    EXPECT_EQ(S::getChildKeysByGroup(group), QStringList());
+    EXPECT_EQ(S::getCustomStringValueByGroup(group, "Thin", "NaN"), QString("NaN"));
+
+    EXPECT_TRUE(S::setCustomStringValueByGroup(group, "Thin", "5,5,170"));
+    EXPECT_TRUE(S::setCustomStringValueByGroup(group, "Thick", "2,2,180"));
+    EXPECT_EQ(S::getCustomStringValueByGroup(group, "Thin", "NaN"), QString("5,5,170"));
+    EXPECT_EQ(S::getChildKeysByGroup(group), QStringList({"Thick", "Thin"}));
+    EXPECT_NE(text().find("[RetransfertCustomConfigs]\nThick=\"2,2,180\"\n"), std::string::npos) << text();
+
+    // Replacing, then removing; a missing key changes nothing.
+    EXPECT_TRUE(S::setCustomStringValueByGroup(group, "Thin", "6,6,160"));
+    EXPECT_EQ(S::getCustomStringValueByGroup(group, "Thin", "NaN"), QString("6,6,160"));
+    S::removeCustomByGroup(group, "Thin");
+    const std::string before = text();
+    S::removeCustomByGroup(group, "Thin");
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(S::getChildKeysByGroup(group), QStringList({"Thick"}));
+
+    // Written by hand without quotes the value is a list to Qt: joined again.
+    write("[LaminationCustomCards]\nCustom=3,10,10,10,10\nMine=2, 20\n[LaminationCustomCards/Sub]\nx=1\n"
+          "[General]\nTop=1\n");
+    EXPECT_EQ(S::getCustomStringValueByGroup(S::LaminationCustomCardsGroup, "Custom", ""),
+              QString("3,10,10,10,10"));
+    EXPECT_EQ(S::getStringValue(S::LaminationCustom), QString("3,10,10,10,10"));
+    EXPECT_EQ(S::getCustomStringValueByGroup(S::LaminationCustomCardsGroup, "Mine", ""), QString("2,20"));
+    // Direct keys only; the top level never lists its keys.
+    EXPECT_EQ(S::getChildKeysByGroup(S::LaminationCustomCardsGroup), QStringList({"Custom", "Mine"}));
+    EXPECT_EQ(S::getChildKeysByGroup(S::TopLevelGroup), QStringList());
+}
+
+TEST_F(NuvManagerSettingsFile, RefusedNamesChangeNothing)
+{
+    const std::string kept = "[General]\nLanguage=de\n\n[LaminationCustomCards]\nCustom=\"1,2,3,4,5\"\n\n"
+                             "[P]\nColor_FColorPreset=4\n";
+    for (const char* name : {"", "/", "\\", "P/Color_FColorPreset", "LaminationCustomCards/Custom",
+                             "LaminationCustomCards\\Custom", "a/b", "a\\b"}) {
+        write(kept);
+        EXPECT_FALSE(S::setCustomStringValueByGroup(S::LaminationCustomCardsGroup, name, "9,9,9,9,9"))
+            << name;
+        S::removeCustomByGroup(S::LaminationCustomCardsGroup, name);
+        S::setIntValue(name, S::Color_FColorPreset, 7);
+        S::setBoolValue(name, S::Uv_FInvertImage, true);
+        S::setStringValue(name, S::RW_FCustomAreas, "x");
+        S::remove(name, S::Color_FColorPreset);
+        S::remove(name);
+        EXPECT_EQ(text(), kept) << name;
+        EXPECT_EQ(S::getCustomStringValueByGroup(S::LaminationCustomCardsGroup, name, "fallback"),
+                  QString("fallback"))
+            << name;
+        EXPECT_EQ(S::getIntValue(name, S::Color_FColorPreset), 0) << name;
+        EXPECT_EQ(S::getIntValue(name, S::Varnish_FApplicationId), 1) << name;
+    }
 }

@@ -6,8 +6,11 @@
 
 #include "InfosClasses.h"
 #include "InfosRequest.h"
+#include "LaminationConfig.h"
 #include "LaminatorRoutines.h"
 #include "RequestTools.h"
+#include "RetransfertConfig.h"
+#include "StoredNumbers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -98,6 +101,40 @@ inline void requestReplies(const uint8_t* data, size_t size)
     const QByteArray blob = blobFromSettingText(text.c_str());
     if (blobFromSettingText(blob.toBase64().constData()) != blob) {
         std::abort();
+    }
+}
+
+// A stored lamination or retransfer parameter set as the preferences file
+// may hold it: always the asked count of numbers, a shorter read is the start
+// of a longer one, the numbers come back from their own stored text, and the
+// sets keep what the store gives them.
+inline void storedConfigs(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const QString& text : {QString::fromUtf8(bytes), QString::fromLatin1(bytes)}) {
+        const QList<int> all = storednumbers::parse(text, storednumbers::kMaxCount);
+        if (all.size() != storednumbers::kMaxCount) {
+            std::abort();
+        }
+        for (int count = 1; count <= storednumbers::kMaxCount; ++count) {
+            const QList<int> numbers = storednumbers::parse(text, count);
+            if (numbers != all.mid(0, count) ||
+                storednumbers::parse(storednumbers::format(numbers), count) != numbers) {
+                std::abort();
+            }
+        }
+        const laminationCardType_s lamination = laminationconfig::fromStoredText(text, text, 4);
+        if (lamination.mode != all[0] || lamination.frontSpeed != all[1] ||
+            lamination.frontTemperature != all[2] || lamination.backSpeed != all[3] ||
+            lamination.backTemperature != all[4] || lamination.name != text || lamination.card != 4 ||
+            lamination.ribbonType != LaminationRibbonTypeSettingInfos::FILM_510) {
+            std::abort();
+        }
+        const retransfertCardType_s retransfer = retransfertconfig::fromStoredText(text, 2);
+        if (retransfer.id != 2 || retransfer.frontSpeed != all[0] || retransfer.backSpeed != all[1] ||
+            retransfer.temperature != all[2]) {
+            std::abort();
+        }
     }
 }
 

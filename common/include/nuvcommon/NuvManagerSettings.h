@@ -1,40 +1,165 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The preferences of the desktop programs in the shared INI file
 // (PathManager entity 2): numbered keys with a fixed group, type and
-// default. Each operation opens the file for that call only; main thread.
+// default, per-printer keys in a group named after the printer, and
+// free-named values in the fixed groups. Each operation opens the file for
+// that call only and every write reaches the file before the call returns;
+// no failure is reported (a write that cannot be made is lost, a file that
+// cannot be read gives the defaults). Any thread.
+//
+// Printer names and free key names are refused when they are empty or hold
+// "/" or "\" (they would address a sub-group or the whole file): a refused
+// write or removal changes nothing, a refused read gives the default.
 class NuvManagerSettings
 {
 public:
-    // The fixed-group keys the notifier uses, by their numbers.
-    enum FixedGroupSettingsKey
+    // All keys share one numbering: 1 to 21 fixed-group keys, 22 to 65
+    // per-printer keys.
+    enum SettingsKey : int
+    {
+        FirstSettingsKey = 1,
+        LastSettingsKey = 65,
+    };
+
+    enum FixedGroupSettingsKey : int
     {
         Language = 1,
+        DebugModeActivated = 2,
+        LogFilePath = 3,
+        DisplayAdvancedMode = 4,
+        DisplaySupportTools = 5,
         EnableNotification = 6,
+        CommandTimeout = 7,
         LogEnabled = 8,
         LogLevel = 9,
         TutorialShowPopUp = 14,
         TutorialClosePopUp = 15,
         TutorialSelectedDevice = 16,
+        LaminationCustom = 19,
+    };
+
+    enum PrinterSettingsKey : int
+    {
+        DuplexModeD2T2 = 22,
+        DuplexModeRW = 23,
+        Varnish_FApplicationId = 24,
+        Varnish_BApplicationId = 25,
+        Varnish_FInvertImage = 26,
+        Varnish_BInvertImage = 27,
+        Varnish_FRotate180 = 28,
+        Varnish_BRotate180 = 29,
+        Varnish_FUvEffectItem = 30,
+        Varnish_BUvEffectItem = 31,
+        Varnish_FImagePath = 32,
+        Varnish_BImagePath = 33,
+        Varnish_FAppliedUvAlgo = 34,
+        Varnish_BAppliedUvAlgo = 35,
+        Varnish_FTextAreas = 36,
+        Varnish_BTextAreas = 37,
+        Varnish_FUvSparedArea = 38,
+        Varnish_BUvSparedArea = 39,
+        Varnish_FUvCustomSparedAreas = 40,
+        Varnish_BUvCustomSparedAreas = 41,
+        Varnish_FCustomSparedAreas = 42,
+        Varnish_BCustomSparedAreas = 43,
+        Varnish_FAppliedUvOnBothPanels = 44,
+        Varnish_BAppliedUvOnBothPanels = 45,
+        Varnish_FBmpVarnishType = 46,
+        Varnish_BBmpVarnishType = 47,
+        Uv_FCustomImagePath = 48,
+        Uv_BCustomImagePath = 49,
+        Uv_FUvDesign = 50,
+        Uv_BUvDesign = 51,
+        Uv_FTextAreas = 52,
+        Uv_BTextAreas = 53,
+        Uv_FInvertImage = 54,
+        Uv_BInvertImage = 55,
+        Uv_FRotate180 = 56,
+        Uv_BRotate180 = 57,
+        NoTransfer_FCustomAreas = 58,
+        NoTransfer_BCustomAreas = 59,
+        RW_FCustomAreas = 60,
+        RW_BCustomAreas = 61,
+        Color_GApplyConfigOnBothPanels = 62,
+        Color_FColorPreset = 63,
+        Color_BColorPreset = 64,
+        GraphicalTestCard = 65,
+    };
+
+    enum SettingsGroup : int
+    {
+        TopLevelGroup = 1,
+        LaminationSettingsGroup = 2,
+        LaminationCustomCardsGroup = 3,
+        AutoUpdateGroup = 4,
+        ScannerOptionsGroup = 5,
+        RetransfertCustomConfigsGroup = 6,
+        TutorialGroup = 7,
+    };
+
+    // Type codes of getType.
+    enum KeyType : int
+    {
+        BoolType = 0,
+        IntType = 1,
+        StringType = 2,
     };
 
     // Syncs the file, so that the next reads see what other programs wrote.
     static void forceSync();
 
-    // The value of the key, or the table default when the file lacks it.
+    // Fixed-group keys: the value of the key in its group, or the table
+    // default (or the given one) when the file lacks it.
     static QString getStringValue(FixedGroupSettingsKey key);
     static QString getStringValue(FixedGroupSettingsKey key, const QString& defaultValue);
     static bool getBoolValue(FixedGroupSettingsKey key);
     static int getIntValue(FixedGroupSettingsKey key);
     static void setStringValue(FixedGroupSettingsKey key, const QString& value);
+    static void setBoolValue(FixedGroupSettingsKey key, bool value);
+    static void setIntValue(FixedGroupSettingsKey key, int value);
 
-    // Table lookups: the key's name, its group's name ("" for the top level) and default.
+    // Per-printer keys, in the group named exactly as the printer.
+    static QString getStringValue(const QString& printer, PrinterSettingsKey key);
+    static bool getBoolValue(const QString& printer, PrinterSettingsKey key);
+    static int getIntValue(const QString& printer, PrinterSettingsKey key);
+    static void setStringValue(const QString& printer, PrinterSettingsKey key, const QString& value);
+    static void setBoolValue(const QString& printer, PrinterSettingsKey key, bool value);
+    static void setIntValue(const QString& printer, PrinterSettingsKey key, int value);
+    // Removes the key from the printer's group: the next read gives the default.
+    static void remove(const QString& printer, PrinterSettingsKey key);
+
+    // Removes the top-level key or group of that name with everything beneath it.
+    static void remove(const QString& name);
+
+    // Free-named string values in a fixed group. A value the file holds as a
+    // list (unquoted commas) reads as its items joined with ",".
+    static QString getCustomStringValueByGroup(SettingsGroup group, const QString& key,
+                                               const QString& defaultValue);
+    // False, and nothing written, for a refused key name.
+    static bool setCustomStringValueByGroup(SettingsGroup group, const QString& key, const QString& value);
+    static void removeCustomByGroup(SettingsGroup group, const QString& key);
+    // The keys directly in the group, as Qt lists them (sorted by name);
+    // empty when the file has no such group (always for the top level).
+    static QStringList getChildKeysByGroup(SettingsGroup group);
+
+    // Table lookups; a number without a row gives "", an invalid QVariant,
+    // type 0 (bool) and the top level.
+    static QString getName(SettingsKey key);
     static QString getName(FixedGroupSettingsKey key);
-    static QString getGroupName(FixedGroupSettingsKey key);
+    static QString getName(PrinterSettingsKey key);
+    static int getType(SettingsKey key);
+    static QVariant getDefault(SettingsKey key);
     static QVariant getDefault(FixedGroupSettingsKey key);
+    static QString getGroupName(FixedGroupSettingsKey key);
+    static QString getGroupName(SettingsGroup group);
+
+    // Whether a printer or free key name may be used (see above).
+    static bool isUsableName(const QString& name);
 
 private:
     // "<group>/<name>", or the name alone at the top level.

@@ -44,3 +44,14 @@ TEST(ManagerFuzzCorpus, MagneticTrackReads)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ManagerFuzzCorpus, StoredParameterSets)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_stored_configs",
+                                    &nuvmanagerfuzz::storedConfigs),
+              0u);
+}
+
+} // namespace
