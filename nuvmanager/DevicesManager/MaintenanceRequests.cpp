@@ -13,9 +13,10 @@ namespace {
 constexpr int kTimeoutMs = 30000;
 constexpr int kTCardCleaningTimeoutMs = 300000;
 constexpr int kAdhesiveCleaningTimeoutMs = 90000;
-// A card the printer refuses to erase is tried this many times before the
-// batch ends: a printer that keeps refusing must not hold the thread for ever.
-constexpr int kEraseAttemptsPerCard = 3;
+// A card the printer refuses to erase is tried again at most this many times
+// before the batch ends: a printer that keeps refusing must not hold the
+// thread for ever.
+constexpr int kEraseRetriesPerCard = 3;
 // The card waiting at the eject position is waited for this many seconds.
 constexpr int kEjectWaits = 60;
 constexpr std::chrono::seconds kEjectPause{1};
@@ -95,7 +96,7 @@ bool eraseCards(DeviceContext& context, SendCmdRWErase& erase)
         const bool erased = acknowledgedInto(context, erase, QStringLiteral("Sp;e;1"));
         waitForCardTaken(context);
         if (!erased) {
-            if (++refusals >= kEraseAttemptsPerCard) {
+            if (++refusals > kEraseRetriesPerCard) {
                 return false;
             }
             continue;
