@@ -40,6 +40,8 @@ public:
         std::vector<char> back;
         {
             const std::lock_guard<std::mutex> lock(script_->mutex_);
+            script_->options_.push_back(
+                {option(NUVARA_SCAN_OPT_CARD_OFFSET), option(NUVARA_SCAN_OPT_CARD_SPEED)});
             if (script_->failing_.count(++script_->acquisitions_) != 0) {
                 return false;
             }
@@ -90,6 +92,12 @@ int ScannerScript::acquisitions() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     return acquisitions_;
+}
+
+std::vector<ScannerScript::CardOptions> ScannerScript::acquisitionOptions() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return options_;
 }
 
 std::vector<ScannerScript::FirmwareUpdate> ScannerScript::firmwareUpdates() const

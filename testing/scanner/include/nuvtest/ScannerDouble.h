@@ -22,6 +22,13 @@ public:
         std::string bytes;
     };
 
+    // The card options a session held at an acquisition.
+    struct CardOptions
+    {
+        int offset;
+        int speed;
+    };
+
     // The encoded images of each acquisition, front and back; an empty face
     // is an image of 0 bytes.
     void setImages(std::vector<char> front, std::vector<char> back);
@@ -33,6 +40,7 @@ public:
 
     int sessions() const;
     int acquisitions() const; // asked, failed ones included
+    std::vector<CardOptions> acquisitionOptions() const;
     std::vector<FirmwareUpdate> firmwareUpdates() const;
 
 private:
@@ -46,6 +54,7 @@ private:
     bool firmwareResult_ = true;
     int sessions_ = 0;
     int acquisitions_ = 0;
+    std::vector<CardOptions> options_;
     std::vector<FirmwareUpdate> updates_;
 };
 
