@@ -27,4 +27,10 @@ TEST(ManagerFuzzCorpus, RequestReplies)
               0u);
 }
 
+TEST(ManagerFuzzCorpus, ScanFiles)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_scan_files", &nuvmanagerfuzz::scanFiles),
+              0u);
+}
+
 } // namespace
