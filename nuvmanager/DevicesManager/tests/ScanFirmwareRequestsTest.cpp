@@ -14,9 +14,11 @@
 #include <nuvtest/CardImages.h>
 #include <nuvtest/ScannerDouble.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -169,7 +171,8 @@ protected:
     nuvtest::ScannerDouble scanner_;
     QTemporaryDir output_;
     std::atomic<int> ejects_{0};
-    SendCmdScanOnly* command_ = nullptr;
+    // The batch under way, for the printer's side.
+    std::atomic<SendCmdScanOnly*> command_{nullptr};
 };
 
 // The face files of one card for each image setting: the name tells the
@@ -421,8 +424,9 @@ TEST_F(ScanFirmwareRequests, TheBatchEndsWithTheFeederOrTheStop)
 
     setFeeder(true);
     loadFeeder(10, {}, [this](int number) {
-        if (number == 3 && command_ != nullptr) {
-            command_->stopScanning();
+        SendCmdScanOnly* const command = command_;
+        if (number == 3 && command != nullptr) {
+            command->stopScanning();
         }
     });
     const Batch stopped = scan(5, -1);
@@ -690,6 +694,63 @@ TEST(ScanFiles, PlainNames)
     for (const auto& c : cases) {
         EXPECT_EQ(scanfiles::plainFileName(QString::fromLatin1(c.path)), QLatin1String(c.name)) << c.path;
     }
+}
+
+// At 300 dpi each saved pixel is the average of the scanner's pixels it
+// covers; without colour it is their grey.
+TEST(ScanFiles, HalfSizeAveragesTheAreaCovered)
+{
+    const auto encoded = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QImageWriter(&buffer, "png").write(image));
+        return bytes;
+    };
+    QImage halves(4, 2, QImage::Format_RGB32);
+    halves.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < 2; ++y) {
+        halves.setPixel(2, y, qRgb(0, 0, 255));
+        halves.setPixel(3, y, qRgb(0, 0, 255));
+    }
+    QImage checker(2, 2, QImage::Format_RGB32);
+    checker.fill(qRgb(0, 0, 0));
+    checker.setPixel(1, 0, qRgb(255, 255, 255));
+    checker.setPixel(0, 1, qRgb(255, 255, 255));
+    // 5 by 2 to 2 by 1 (3 by 1 would not keep the aspect ratio): each target
+    // pixel covers two and a half columns.
+    QImage odd(5, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            odd.setPixel(x, y, qRgb(50 * x, 50 * x, 50 * x));
+        }
+    }
+    const struct
+    {
+        const char* name;
+        QImage image;
+        bool colour;
+        std::vector<QRgb> pixels;
+    } cases[] = {
+        {"halves", halves, true, {qRgb(255, 0, 0), qRgb(0, 0, 255)}},
+        {"halves grey", halves, false, {qRgb(87, 87, 87), qRgb(39, 39, 39)}},
+        {"checker", checker, true, {qRgb(128, 128, 128)}},
+        {"odd", odd, true, {qRgb(40, 40, 40), qRgb(160, 160, 160)}},
+    };
+    for (const auto& c : cases) {
+        const QImage face = scanfiles::cardFace(encoded(c.image), 300, c.colour);
+        ASSERT_EQ(face.width(), static_cast<int>(c.pixels.size())) << c.name;
+        ASSERT_EQ(face.height(), 1) << c.name;
+        for (int x = 0; x < face.width(); ++x) {
+            EXPECT_EQ(face.pixel(x, 0), c.pixels[static_cast<std::size_t>(x)]) << c.name << " " << x;
+        }
+    }
+    // A half size without pixels (3 by 1 kept to 2 by 0) is no image.
+    QImage thin(3, 1, QImage::Format_RGB32);
+    thin.fill(Qt::black);
+    EXPECT_TRUE(scanfiles::cardFace(encoded(thin), 300, true).isNull());
+    EXPECT_FALSE(scanfiles::cardFace(encoded(thin), 600, false).isNull());
+    EXPECT_TRUE(scanfiles::cardFace("not an image", 300, true).isNull());
 }
 
 } // namespace
