@@ -112,6 +112,9 @@ double shareOf(const Span& span, int i)
 QImage areaAveraged(const QImage& source, const QSize& size)
 {
     QImage target(size, source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (target.isNull()) {
+        return target;
+    }
     const Pixels pixels(source);
     const std::vector<Span> columns = spansOf(source.width(), size.width());
     const std::vector<Span> rows = spansOf(source.height(), size.height());
@@ -147,6 +150,9 @@ QImage greyOf(const QImage& image)
         return image;
     }
     QImage grey(image.size(), QImage::Format_Grayscale8);
+    if (grey.isNull()) {
+        return grey;
+    }
     const Pixels pixels(image);
     for (int y = 0; y < image.height(); ++y) {
         uchar* out = grey.scanLine(y);
