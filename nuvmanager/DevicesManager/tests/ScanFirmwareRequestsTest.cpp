@@ -2,6 +2,7 @@
 // against an emulated printer reached directly, its card scanner played by
 // the scanner double.
 #include "ScanFirmwareRequests.h"
+#include "DeviceContext.h"
 #include "DeviceThreadFixture.h"
 #include "ManagerClock.h"
 #include "RequestClasses.h"
@@ -389,6 +390,21 @@ TEST_F(ScanFirmwareRequests, NoCardToFeedFailsBeforeScanning)
         EXPECT_EQ(scanner_.script().acquisitions(), before);
         EXPECT_TRUE(filesIn(output_.path()).empty());
     }
+}
+
+// An unreadable status (here: no printer open) fails before anything else.
+TEST(ScanOnlyWithoutPrinter, AnUnreadableStatusFailsAtOnce)
+{
+    DeviceContext context;
+    SendCmdScanOnly command;
+    command._running = true;
+    command._cardCount = 3;
+    command._commandSent = true;
+    SendCmdScanOnlyRequest request(&command);
+    EXPECT_FALSE(request.doRequest(context));
+    EXPECT_FALSE(command._commandSent);
+    EXPECT_TRUE(command._running);
+    EXPECT_EQ(command._cardCount, 3);
 }
 
 // A first eject not acknowledged leaves no scan set up and the settings
