@@ -10,6 +10,7 @@
 
 #include "ConnectionTestSupport.h"
 #include "ServicePrinterSupport.h"
+#include <nuvtest/ScannerDouble.h>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,38 @@ TEST_F(ScanSessionSupervised, PrinterInformationTakesTheScannerVersionFromTheSer
     EXPECT_EQ(connection->getInfo(&plain, NUVARA_CACHE_WRITE), 0);
     EXPECT_EQ(plain.scannerFwVersion, "");
     EXPECT_EQ(service().requestCount("SCAN.Version"), 2u);
+}
+
+// The seam for tests: while a maker is set, it makes the session of a
+// printer with a scanner, on the direct and the supervised path alike.
+TEST_F(ScanSessionDirect, TestMakerReplacesTheSessionWhileSet)
+{
+    printer().setReply("Rscan", "E 12 345 6");
+    auto connection = connect();
+    {
+        nuvtest::ScannerDouble scanner;
+        scanner.script().setImages({'F', '1'}, {'B'});
+        printer().update([](nuvemu::PrinterState& s) { s.status = withScanner(false); });
+        clock_.advance(std::chrono::milliseconds(250));
+        EXPECT_EQ(ScanSession::build(connection.get()), nullptr);
+        EXPECT_EQ(scanner.script().sessions(), 0);
+
+        printer().update([](nuvemu::PrinterState& s) { s.status = withScanner(true); });
+        clock_.advance(std::chrono::milliseconds(250));
+        const std::unique_ptr<ScanSession> session = ScanSession::build(connection.get());
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(dynamic_cast<PelidorScanSession*>(session.get()), nullptr);
+        EXPECT_EQ(scanner.script().sessions(), 1);
+        // The card options still come from the printer.
+        EXPECT_EQ(session->_Sscan(), "Sscan;12;345;6");
+        ASSERT_TRUE(session->acquireImage());
+        std::size_t size = 0;
+        ASSERT_TRUE(session->image(NUVARA_SCAN_IMAGE_TOP, nullptr, &size));
+        EXPECT_EQ(size, 2u);
+
+        ScanSession::setMakerForTests([](nuvara::Connection&) { return std::unique_ptr<ScanSession>(); });
+        EXPECT_EQ(ScanSession::build(connection.get()), nullptr);
+    }
+    const std::unique_ptr<ScanSession> local = ScanSession::build(connection.get());
+    EXPECT_NE(dynamic_cast<PelidorScanSession*>(local.get()), nullptr);
 }

@@ -2,7 +2,25 @@
 
 #include <nuvcore/Clock.h>
 
+#include <mutex>
+
 namespace managerclock {
+
+namespace {
+
+struct FixedDateTime
+{
+    std::mutex mutex;
+    QDateTime at;
+};
+
+FixedDateTime& fixedDateTime()
+{
+    static FixedDateTime fixed;
+    return fixed;
+}
+
+} // namespace
 
 time_point now()
 {
@@ -17,6 +35,23 @@ void pause(std::chrono::milliseconds pause)
 long long elapsedMs(time_point since)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(now() - since).count();
+}
+
+QDateTime localDateTime()
+{
+    FixedDateTime& fixed = fixedDateTime();
+    const std::lock_guard<std::mutex> lock(fixed.mutex);
+    if (!fixed.at.isValid()) {
+        return QDateTime::currentDateTime();
+    }
+    return fixed.at;
+}
+
+void setLocalDateTimeForTests(const QDateTime& at)
+{
+    FixedDateTime& fixed = fixedDateTime();
+    const std::lock_guard<std::mutex> lock(fixed.mutex);
+    fixed.at = at;
 }
 
 } // namespace managerclock

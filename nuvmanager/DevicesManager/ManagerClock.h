@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <chrono>
 
 // The one clock of the manager's waits, pauses and time-outs (the suite's
@@ -14,5 +16,12 @@ time_point now();
 void pause(std::chrono::milliseconds pause);
 // The milliseconds from `since` to now.
 long long elapsedMs(time_point since);
+
+// The local date and time of the manager's time stamps (the names of the
+// files it writes): the system's, unless a test fixed it.
+QDateTime localDateTime();
+// For tests: from now on localDateTime() gives `at`; an invalid `at` gives
+// the system's back.
+void setLocalDateTimeForTests(const QDateTime& at);
 
 } // namespace managerclock

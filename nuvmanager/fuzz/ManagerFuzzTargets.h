@@ -11,6 +11,7 @@
 #include "RequestTools.h"
 #include "RetransfertConfig.h"
 #include "StoredNumbers.h"
+#include "ScanFirmwareRequests.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -133,6 +134,34 @@ inline void storedConfigs(const uint8_t* data, size_t size)
         const retransfertCardType_s retransfer = retransfertconfig::fromStoredText(text, 2);
         if (retransfer.id != 2 || retransfer.frontSpeed != all[0] || retransfer.backSpeed != all[1] ||
             retransfer.temperature != all[2]) {
+
+// Bytes from the scanner as a face's image, and as the path of a firmware
+// file: a decoded face is grey when asked and never larger than the scanner's
+// image (half of it at 300 dpi); a copy's name is a plain file name that ends
+// the path.
+inline void scanFiles(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QImage decoded = QImage::fromData(bytes);
+    for (const int resolution : {300, 600}) {
+        const QImage face = scanfiles::cardFace(bytes, resolution, resolution == 600);
+        if (face.isNull()) {
+            continue;
+        }
+        const int width = resolution == 300 ? qRound(decoded.width() / 2.0) : decoded.width();
+        const int height = resolution == 300 ? qRound(decoded.height() / 2.0) : decoded.height();
+        if (decoded.isNull() || face.width() > width || face.height() > height ||
+            (resolution == 300 && face.format() != QImage::Format_Grayscale8)) {
+            std::abort();
+        }
+    }
+    for (const QString& path : {QString::fromUtf8(bytes), QString::fromLatin1(bytes)}) {
+        const QString name = scanfiles::plainFileName(path);
+        if (name.isEmpty()) {
+            continue;
+        }
+        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)) ||
+            name == QLatin1String(".") || name == QLatin1String("..") || !path.endsWith(name)) {
             std::abort();
         }
     }

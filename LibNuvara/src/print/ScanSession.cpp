@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <regex>
 
 namespace nuvara {
@@ -18,6 +19,18 @@ namespace {
 constexpr int kStatusReadMs = 30000;
 constexpr int kScanOptionsReadMs = 30000;
 constexpr std::size_t kScanOptionsReplySize = 32;
+
+std::mutex& makerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+ScanSession::Maker& testMaker()
+{
+    static ScanSession::Maker maker;
+    return maker;
+}
 
 } // namespace
 
@@ -31,14 +44,30 @@ std::unique_ptr<ScanSession> ScanSession::build(Connection* connection)
         !status->isOn(NUVARA_CFG_SCANNER)) {
         return nullptr;
     }
+    ScanSession::Maker maker;
+    {
+        const std::lock_guard<std::mutex> lock(makerMutex());
+        maker = testMaker();
+    }
     std::unique_ptr<ScanSession> session;
-    if (connection->io()->isSrvIo()) {
+    if (maker) {
+        session = maker(*connection);
+        if (!session) {
+            return nullptr;
+        }
+    } else if (connection->io()->isSrvIo()) {
         session = std::make_unique<SrvScanSession>(*connection);
     } else {
         session = std::make_unique<PelidorScanSession>(*connection);
     }
     session->setDefaultOptions();
     return session;
+}
+
+void ScanSession::setMakerForTests(Maker maker)
+{
+    const std::lock_guard<std::mutex> lock(makerMutex());
+    testMaker() = std::move(maker);
 }
 
 ScanSession::ScanSession(Connection& connection)

@@ -43,14 +43,16 @@ TEST(ManagerFuzzCorpus, MagneticTrackReads)
         0u);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ManagerFuzzCorpus, StoredParameterSets)
 {
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_stored_configs",
                                     &nuvmanagerfuzz::storedConfigs),
+              0u);
+}
+
+TEST(ManagerFuzzCorpus, ScanFiles)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_scan_files", &nuvmanagerfuzz::scanFiles),
               0u);
 }
 

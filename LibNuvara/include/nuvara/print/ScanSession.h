@@ -3,6 +3,7 @@
 #include <nuvara/c/nuvara_scan.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,14 @@ public:
     // NUVARA_CFG_SCANNER has a scanner. Through the service the session asks
     // the service, otherwise it is the local scanner-module session.
     static std::unique_ptr<ScanSession> build(Connection* connection);
+
+    // Makes the session of a connection that passed build()'s checks.
+    using Maker = std::function<std::unique_ptr<ScanSession>(Connection& connection)>;
+    // The seam for tests: while a maker is set, build() takes its session
+    // (null: no session) in place of the service's or the local one. An empty
+    // maker, the default, restores them. Thread-safe; the maker itself may
+    // be called on any thread that builds a session.
+    static void setMakerForTests(Maker maker);
 
     virtual ~ScanSession();
 
