@@ -22,9 +22,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <initializer_list>
-#include <vector>
 
 namespace {
 
@@ -51,120 +49,6 @@ QString plainFileName(const QString& path)
     return name;
 }
 
-namespace {
-
-// The face's pixels are averaged and made grey here, on the calling thread:
-// QImage shares a large image out among Qt's global thread pool, whose
-// hand-overs the thread checker of the test builds cannot follow.
-
-// The colour of a pixel, of any format.
-class Pixels
-{
-public:
-    explicit Pixels(const QImage& image)
-        : _image(image),
-          _direct(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
-    {
-    }
-    QRgb at(int x, int y) const
-    {
-        return _direct ? reinterpret_cast<const QRgb*>(_image.constScanLine(y))[x] : _image.pixel(x, y);
-    }
-
-private:
-    const QImage& _image;
-    const bool _direct;
-};
-
-// The source pixels under one target pixel along one axis, with the share
-// of the first and the last that the target pixel covers.
-struct Span
-{
-    int first;
-    int last;
-    double firstShare;
-    double lastShare;
-};
-
-std::vector<Span> spansOf(int from, int to)
-{
-    std::vector<Span> spans(static_cast<std::size_t>(to));
-    const double step = static_cast<double>(from) / to;
-    for (int t = 0; t < to; ++t) {
-        const double begin = t * step;
-        const double end = std::min((t + 1) * step, static_cast<double>(from));
-        Span& span = spans[static_cast<std::size_t>(t)];
-        span.first = std::min(static_cast<int>(begin), from - 1);
-        span.last = std::max(span.first, std::min(static_cast<int>(std::ceil(end)) - 1, from - 1));
-        span.firstShare = std::min(end, span.first + 1.0) - begin;
-        span.lastShare = span.last > span.first ? end - span.last : span.firstShare;
-    }
-    return spans;
-}
-
-double shareOf(const Span& span, int i)
-{
-    return i == span.first ? span.firstShare : (i == span.last ? span.lastShare : 1.0);
-}
-
-// The smooth scaling: each target pixel is the average of the source area
-// it covers.
-QImage areaAveraged(const QImage& source, const QSize& size)
-{
-    QImage target(size, source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (target.isNull()) {
-        return target;
-    }
-    const Pixels pixels(source);
-    const std::vector<Span> columns = spansOf(source.width(), size.width());
-    const std::vector<Span> rows = spansOf(source.height(), size.height());
-    for (int ty = 0; ty < size.height(); ++ty) {
-        const Span& row = rows[static_cast<std::size_t>(ty)];
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(ty));
-        for (int tx = 0; tx < size.width(); ++tx) {
-            const Span& column = columns[static_cast<std::size_t>(tx)];
-            double sum[4] = {0, 0, 0, 0};
-            double weight = 0;
-            for (int y = row.first; y <= row.last; ++y) {
-                const double wy = shareOf(row, y);
-                for (int x = column.first; x <= column.last; ++x) {
-                    const double w = wy * shareOf(column, x);
-                    const QRgb p = pixels.at(x, y);
-                    sum[0] += w * qRed(p);
-                    sum[1] += w * qGreen(p);
-                    sum[2] += w * qBlue(p);
-                    sum[3] += w * qAlpha(p);
-                    weight += w;
-                }
-            }
-            out[tx] = qRgba(qRound(sum[0] / weight), qRound(sum[1] / weight), qRound(sum[2] / weight),
-                            qRound(sum[3] / weight));
-        }
-    }
-    return target;
-}
-
-QImage greyOf(const QImage& image)
-{
-    if (image.format() == QImage::Format_Grayscale8) {
-        return image;
-    }
-    QImage grey(image.size(), QImage::Format_Grayscale8);
-    if (grey.isNull()) {
-        return grey;
-    }
-    const Pixels pixels(image);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            out[x] = static_cast<uchar>(qGray(pixels.at(x, y)));
-        }
-    }
-    return grey;
-}
-
-} // namespace
-
 QImage cardFace(const QByteArray& bytes, int resolution, bool colour)
 {
     QImage image = QImage::fromData(bytes);
@@ -177,9 +61,9 @@ QImage cardFace(const QByteArray& bytes, int resolution, bool colour)
         if (half.isEmpty()) {
             return QImage();
         }
-        image = areaAveraged(image, half);
+        image = image.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return colour ? image : greyOf(image);
+    return colour ? image : image.convertToFormat(QImage::Format_Grayscale8);
 }
 
 QString writeNewImageFile(const QImage& image, const QString& base, const QString& format)

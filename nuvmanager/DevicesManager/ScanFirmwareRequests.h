@@ -26,9 +26,8 @@ QString plainFileName(const QString& path);
 
 // A scanned face as it is saved: the bytes decoded by their content, at 300
 // dpi scaled to half its width and height (each rounded, the aspect ratio
-// kept, every pixel the average of the area it covers), without colour as
-// 8-bit grey. A null image when the bytes are no image or the half size is
-// empty. Runs on the calling thread alone.
+// kept, smooth), without colour as 8-bit grey. A null image when the bytes
+// are no image or the half size is empty.
 QImage cardFace(const QByteArray& bytes, int resolution, bool colour);
 
 // Writes `image` in `format` ("JPG", "PNG", "BMP") under `base` followed by

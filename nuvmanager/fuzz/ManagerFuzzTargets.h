@@ -10,8 +10,8 @@
 #include "LaminatorRoutines.h"
 #include "RequestTools.h"
 #include "RetransfertConfig.h"
-#include "StoredNumbers.h"
 #include "ScanFirmwareRequests.h"
+#include "StoredNumbers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -134,6 +134,10 @@ inline void storedConfigs(const uint8_t* data, size_t size)
         const retransfertCardType_s retransfer = retransfertconfig::fromStoredText(text, 2);
         if (retransfer.id != 2 || retransfer.frontSpeed != all[0] || retransfer.backSpeed != all[1] ||
             retransfer.temperature != all[2]) {
+            std::abort();
+        }
+    }
+}
 
 // Bytes from the scanner as a face's image, and as the path of a firmware
 // file: a decoded face is grey when asked and never larger than the scanner's
