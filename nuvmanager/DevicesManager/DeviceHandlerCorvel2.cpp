@@ -74,12 +74,10 @@ QList<DeviceHandler::TestsType> DeviceHandlerCorvel2::getSupportedMotorsTests()
 
 QList<DeviceHandler::TestsType> DeviceHandlerCorvel2::getSupportedSensorsTests()
 {
-    return DeviceHandler::getSupportedSensorsTests() + flipModelSensorsTests() +
-           QList<TestsType>{MagHeadPositionSensors, ContactPositionSensors};
+    return DeviceHandler::getSupportedSensorsTests() + flipModelSensorsTests() + encoderSensorsTests();
 }
 
 QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerCorvel2::getTestsCommandsMap()
 {
-    return testsCommandsMapWith(flipModelMotorsTests() + flipModelSensorsTests() +
-                                QList<TestsType>{MagHeadPositionSensors, ContactPositionSensors});
+    return testsCommandsMapWith(flipModelMotorsTests() + flipModelSensorsTests() + encoderSensorsTests());
 }

@@ -89,6 +89,11 @@ QList<DeviceHandler::TestsType> DeviceHandlerD2T2::basicModelSensorsTests()
     return {CardsFeederSensors, CoverSensors, UpAndDownSensors, RotationRibbonSensors, ColorSensors};
 }
 
+QList<DeviceHandler::TestsType> DeviceHandlerD2T2::encoderSensorsTests()
+{
+    return {MagHeadPositionSensors, ContactPositionSensors};
+}
+
 QHash<DeviceHandler::TestsType, QStringList>
 DeviceHandlerD2T2::testsCommandsMapWith(const QList<TestsType>& own)
 {

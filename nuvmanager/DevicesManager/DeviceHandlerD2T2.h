@@ -29,6 +29,8 @@ protected:
     static QList<TestsType> flipModelSensorsTests();
     static QList<TestsType> basicModelMotorsTests();
     static QList<TestsType> basicModelSensorsTests();
+    // The encoder position sensors, offered last by the models with encoders.
+    static QList<TestsType> encoderSensorsTests();
     // The default map with the commands of the tests `own`: a test sends the
     // same commands on every direct-to-card model.
     QHash<TestsType, QStringList> testsCommandsMapWith(const QList<TestsType>& own);

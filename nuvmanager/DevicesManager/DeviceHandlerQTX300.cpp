@@ -106,12 +106,10 @@ QList<DeviceHandler::TestsType> DeviceHandlerQTX300::getSupportedMotorsTests()
 
 QList<DeviceHandler::TestsType> DeviceHandlerQTX300::getSupportedSensorsTests()
 {
-    return DeviceHandler::getSupportedSensorsTests() + flipModelSensorsTests() +
-           QList<TestsType>{MagHeadPositionSensors, ContactPositionSensors};
+    return DeviceHandler::getSupportedSensorsTests() + flipModelSensorsTests() + encoderSensorsTests();
 }
 
 QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerQTX300::getTestsCommandsMap()
 {
-    return testsCommandsMapWith(flipModelMotorsTests() + flipModelSensorsTests() +
-                                QList<TestsType>{MagHeadPositionSensors, ContactPositionSensors});
+    return testsCommandsMapWith(flipModelMotorsTests() + flipModelSensorsTests() + encoderSensorsTests());
 }

@@ -51,12 +51,10 @@ QList<GenericInfos::InfosType> DeviceHandlerTalmo2Expert::getSupportedFakeSettin
 
 QList<DeviceHandler::TestsType> DeviceHandlerTalmo2Expert::getSupportedSensorsTests()
 {
-    return DeviceHandler::getSupportedSensorsTests() + basicModelSensorsTests() +
-           QList<TestsType>{MagHeadPositionSensors, ContactPositionSensors};
+    return DeviceHandler::getSupportedSensorsTests() + basicModelSensorsTests() + encoderSensorsTests();
 }
 
 QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerTalmo2Expert::getTestsCommandsMap()
 {
-    return testsCommandsMapWith(basicModelMotorsTests() + basicModelSensorsTests() +
-                                QList<TestsType>{MagHeadPositionSensors, ContactPositionSensors});
+    return testsCommandsMapWith(basicModelMotorsTests() + basicModelSensorsTests() + encoderSensorsTests());
 }
