@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DeviceHandlerD2T2.h"
+
+// The Holma badge printers (and the badge printers of other brands built on
+// them).
+class DeviceHandlerHolma : public DeviceHandlerD2T2
+{
+    Q_OBJECT
+
+public:
+    DeviceHandlerHolma(const DeviceOfflineInfos& infos, bool serviceRunning,
+                       QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
+                       DeviceComStrategy::ComStrategy strategy);
+
+    int getHardwareFamily() const override;
+    bool isEthernetStandard() const override;
+    bool isFlipAvailable() const override;
+    bool hasLcdResources() const override;
+    bool isMagAvailable() const override;
+    bool isContactlessAvailable() const override;
+    bool isContactAvailable() const override;
+    bool isLcdAvailable() const override;
+    bool isScannerAvailable() const override;
+    bool isLockAvailable() const override;
+    bool isLisquelAvailable() const override;
+    bool hasUvEffect() const override;
+    bool hasAdvancedCleaning() const override;
+    bool hasCardInputOutput() const override;
+    bool hasRibbonSynchronization() const override;
+    bool isBadgePrinter() const override;
+    bool hasPrintHeadWarranty() const override;
+    int getDefaultStartPositionX() const override;
+    int getDefaultStartPositionY() const override;
+    int getDefaultVerticalLines() const override;
+    int getDefaultHorizontalLines() const override;
+    QList<GenericInfos::InfosType> getSupportedFakeSetting() const override;
+    QList<TestsType> getSupportedMotorsTests() override;
+    QList<TestsType> getSupportedSensorsTests() override;
+    QHash<TestsType, QStringList> getTestsCommandsMap() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DeviceHandlerD2T2.h"
+
+// Jarvo Duplex: flip-over module and LCD built in.
+class DeviceHandlerJrvoDuplex : public DeviceHandlerD2T2
+{
+    Q_OBJECT
+
+public:
+    DeviceHandlerJrvoDuplex(const DeviceOfflineInfos& infos, bool serviceRunning,
+                            QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
+                            DeviceComStrategy::ComStrategy strategy);
+
+    bool isFlipStandard() const override;
+    bool isLcdStandard() const override;
+    bool isMagAvailable() const override;
+    bool isContactlessAvailable() const override;
+    bool isContactAvailable() const override;
+    bool isScannerAvailable() const override;
+    bool isLockAvailable() const override;
+    bool isLisquelAvailable() const override;
+    bool hasUvEffect() const override;
+    int getDefaultStartPositionX() const override;
+    int getDefaultStartPositionY() const override;
+    int getDefaultVerticalLines() const override;
+    int getDefaultHorizontalLines() const override;
+    QList<GenericInfos::InfosType> getSupportedCommand() const override;
+    QList<GenericInfos::InfosType> getSupportedFakeSetting() const override;
+    QList<TestsType> getSupportedMotorsTests() override;
+    QList<TestsType> getSupportedSensorsTests() override;
+    QHash<TestsType, QStringList> getTestsCommandsMap() override;
+    QStringList getGraphicalCards() const override;
+};

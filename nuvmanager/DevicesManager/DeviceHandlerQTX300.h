@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeviceHandlerD2T2.h"
+
+// QTX300: a flip-over module can be fitted.
+class DeviceHandlerQTX300 : public DeviceHandlerD2T2
+{
+    Q_OBJECT
+
+public:
+    DeviceHandlerQTX300(const DeviceOfflineInfos& infos, bool serviceRunning,
+                        QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
+                        DeviceComStrategy::ComStrategy strategy);
+
+    bool isEthernetStandard() const override;
+    bool hasDocumentationPage() const override;
+    bool hasContactPage() const override;
+    bool hasHelpLinks() const override;
+    bool isMagAvailable() const override;
+    bool isContactlessAvailable() const override;
+    bool isContactAvailable() const override;
+    bool isLcdAvailable() const override;
+    bool isScannerAvailable() const override;
+    bool isLockAvailable() const override;
+    bool isLisquelAvailable() const override;
+    bool hasSpeedMode() const override;
+    int getDefaultStartPositionX() const override;
+    int getDefaultStartPositionY() const override;
+    int getDefaultVerticalLines() const override;
+    int getDefaultHorizontalLines() const override;
+    QList<GenericInfos::InfosType> getSupportedCommand() const override;
+    QList<GenericInfos::InfosType> getSupportedFakeSetting() const override;
+    QList<TestsType> getSupportedMotorsTests() override;
+    QList<TestsType> getSupportedSensorsTests() override;
+    QHash<TestsType, QStringList> getTestsCommandsMap() override;
+};

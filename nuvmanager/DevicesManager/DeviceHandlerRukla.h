@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DeviceHandlerD2T2.h"
+
+// Rukla: a flip-over module and a laminator built in.
+class DeviceHandlerRukla : public DeviceHandlerD2T2
+{
+    Q_OBJECT
+
+public:
+    DeviceHandlerRukla(const DeviceOfflineInfos& infos, bool serviceRunning,
+                       QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
+                       DeviceComStrategy::ComStrategy strategy);
+
+    bool isFlipStandard() const override;
+    bool isMagAvailable() const override;
+    bool isContactlessAvailable() const override;
+    bool isContactAvailable() const override;
+    bool isLcdAvailable() const override;
+    bool isScannerAvailable() const override;
+    bool isLockAvailable() const override;
+    bool isLisquelAvailable() const override;
+    int getDefaultStartPositionX() const override;
+    int getDefaultStartPositionY() const override;
+    int getDefaultVerticalLines() const override;
+    int getDefaultHorizontalLines() const override;
+    QList<GenericInfos::InfosType> getSupportedCommand() const override;
+    QList<GenericInfos::InfosType> getSupportedFakeSetting() const override;
+    QList<GenericInfos::InfosType> getSupportedAskInfos() const override;
+    QList<TestsType> getSupportedMotorsTests() override;
+    QList<TestsType> getSupportedSensorsTests() override;
+    QHash<TestsType, QStringList> getTestsCommandsMap() override;
+};
