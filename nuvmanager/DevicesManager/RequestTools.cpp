@@ -134,14 +134,36 @@ bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status)
     return false;
 }
 
+namespace {
+
+// Only digits after an optional sign, once the blanks around are gone: Qt's
+// own conversion would stop at a NUL byte and read "5 \0junk" as 5.
+bool isPlainDecimal(const QString& text)
+{
+    qsizetype i = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() <= i) {
+        return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int decimalReply(const QString& reply)
 {
-    return reply.toInt(nullptr, 10);
+    const QString text = reply.trimmed();
+    return isPlainDecimal(text) ? text.toInt(nullptr, 10) : 0;
 }
 
 qint64 decimalReply64(const QString& reply)
 {
-    return reply.toLongLong(nullptr, 10);
+    const QString text = reply.trimmed();
+    return isPlainDecimal(text) ? text.toLongLong(nullptr, 10) : 0;
 }
 
 int GetLaminationNumber(DeviceContext& context)
