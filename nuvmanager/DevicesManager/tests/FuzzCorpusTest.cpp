@@ -1,4 +1,5 @@
 // The fuzz harnesses' seeds, replayed through the same checks.
+#include "DiscoveryFuzzTarget.h"
 #include "MagneticTracksFuzzTarget.h"
 #include "ManagerFuzzTargets.h"
 #include "ReplyNumberTargets.h"
@@ -53,6 +54,17 @@ TEST(ManagerFuzzCorpus, StoredParameterSets)
 TEST(ManagerFuzzCorpus, ScanFiles)
 {
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_scan_files", &nuvmanagerfuzz::scanFiles),
+              0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ManagerFuzzCorpus, DiscoverySequences)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_discovery",
+                                    &nuvmanagerfuzz::discoverySequences),
               0u);
 }
 

@@ -162,6 +162,13 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
         printer.changeRibbon(static_cast<int>(*left));
         return "ok";
     }
+    if (verb == "power") {
+        if (args.size() != 1 || (args[0] != "off" && args[0] != "on")) {
+            return "error power needs off or on";
+        }
+        printer.setPowered(args[0] == "on");
+        return "ok";
+    }
     if (verb == "module") {
         const auto module = number(1, 2);
         const std::string_view action = args.empty() ? std::string_view() : args[0];

@@ -230,6 +230,21 @@ bool Printer::pressButton(const std::string& button)
     return false;
 }
 
+void Printer::setPowered(bool on)
+{
+    {
+        std::lock_guard lock(mutex_);
+        powered_ = on;
+        if (!on) {
+            state_.session = 0;
+            state_.sessionTimeoutSeconds = 0;
+            sessionDeadline_.reset();
+        }
+    }
+    // Delayed answers look at the power again.
+    clock_.wake();
+}
+
 bool Printer::fitModule(int module, bool fitted)
 {
     bool done = false;
@@ -412,6 +427,10 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
     std::optional<Published> published;
     {
         std::lock_guard lock(mutex_);
+        if (!powered_) {
+            outcome.delivery = Delivery::Reset;
+            return outcome;
+        }
         const auto at = now();
         expireSession(at);
 

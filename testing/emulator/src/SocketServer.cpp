@@ -141,6 +141,10 @@ void SocketServer::acceptLoop()
         if (fd < 0) {
             continue;
         }
+        if (!printer_.poweredOn()) {
+            Connection(fd).reset(); // a switched-off printer answers nothing
+            continue;
+        }
         reapWorkers(false);
         std::lock_guard lock(workersMutex_);
         if (workers_.size() >= kMaxConnections) {
@@ -217,6 +221,10 @@ void SocketServer::serve(int fd)
         }
         const Outcome outcome = printer_.exchange(request, transport_);
         if (outcome.delay.count() > 0 && waitUntilStopped(outcome.waitEnd)) {
+            return;
+        }
+        if (!printer_.poweredOn()) {
+            connection.reset(); // switched off before its answer went out
             return;
         }
         switch (outcome.delivery) {

@@ -169,6 +169,19 @@ TEST_F(DiscoveryResponderTest, AnswersAModeOneRequestWithThePrinterState)
               std::string::npos);
 }
 
+TEST_F(DiscoveryResponderTest, SwitchedOffPrinterDoesNotAnswer)
+{
+    printer_.setPowered(false);
+    requester_.send(responder_.port(), requester_.modeOne());
+    ASSERT_TRUE(responder_.waitForRequests(1, 3s));
+    EXPECT_FALSE(responder_.requests().front().answered);
+    EXPECT_FALSE(requester_.answer(300ms));
+
+    printer_.setPowered(true);
+    requester_.send(responder_.port(), requester_.modeOne());
+    EXPECT_EQ(requester_.answer(), kGoldenAnswer);
+}
+
 TEST_F(DiscoveryResponderTest, RawAnswerIsSentAsItIs)
 {
     const std::string raw("\x02\x00\x00junk", 7);

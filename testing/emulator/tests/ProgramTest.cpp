@@ -289,6 +289,12 @@ TEST(Program, ControlChannelDrivesThePrinter)
     EXPECT_EQ(client.say("ribbon 7"), "ok");
     EXPECT_EQ(client.say("advance 1000"), "ok");
     EXPECT_EQ(client.say("jump"), "error unknown command \"jump\"");
+    EXPECT_EQ(client.say("power off"), "ok");
+    const rawclient::Reply off = rawclient::tcp(port, frame("Rfv"));
+    EXPECT_TRUE(off.bytes.empty());
+    EXPECT_FALSE(off.closed) << "a reset, not an answer";
+    EXPECT_EQ(client.say("power on"), "ok");
+    EXPECT_EQ(rawclient::split(rawclient::tcp(port, frame("Rfv")).bytes).text, "5.1.14");
     EXPECT_EQ(client.say("module fit 2"), "ok");
     EXPECT_EQ(client.say("module card 2"), "ok");
     EXPECT_EQ(rawclient::split(rawclient::tcp(port, frame("Clam;2;Se")).bytes).text, "OK");

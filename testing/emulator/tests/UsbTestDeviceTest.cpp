@@ -218,6 +218,20 @@ TEST(UsbTestDevice, PrinterFaultsAndBusFaults)
     }
 }
 
+TEST(UsbTestDevice, SwitchedOffPrinterStallsAndKeepsNothing)
+{
+    Host host;
+    host.device.printer().setPowered(false);
+    host.write(kFrame);
+    EXPECT_EQ(host.read(), "<status " + std::to_string(static_cast<int>(Status::Pipe)) + ">");
+    EXPECT_EQ(host.device.printer().exchangeCount(), 0u);
+
+    host.device.printer().setPowered(true);
+    host.write(kFrame);
+    EXPECT_EQ(host.read().substr(0, 6), "5.1.14");
+    EXPECT_EQ(host.device.printer().commands(), std::vector<std::string>{"Rfv"});
+}
+
 TEST(UsbTestDevice, UnplugWakesAWaitingReadAndReplugGivesANewAddress)
 {
     Host host;

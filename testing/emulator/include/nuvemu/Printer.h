@@ -11,6 +11,7 @@
 #include "nuvemu/Protocol.h"
 #include "nuvemu/TextProtocol.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -71,6 +72,15 @@ public:
     // waits of delayed and held answers and of a Montaro restart.
     void advanceClock(std::chrono::milliseconds by);
     EmulatorClock& clock() { return clock_; }
+
+    // --- Power ----------------------------------------------------------------
+    // Switches the printer off or on. While it is off it answers nothing:
+    // socket transports reset every connection at once, and every exchange
+    // handed to it ends in a reset (a stall on USB) without being carried out
+    // or recorded; an answer still waiting for its delay is not sent. Switching
+    // off ends the session a client held; everything else the printer keeps.
+    void setPowered(bool on);
+    bool poweredOn() const { return powered_; }
 
     // --- Jobs and status flags ----------------------------------------------
     // A flag by StatusFlags name. False for an unknown name, and for clearing
@@ -186,6 +196,8 @@ private:
     std::uint64_t dropped_ = 0;
     std::uint64_t exchangeNumber_ = 0;
     Observer observer_;
+    // Read by the transports without the lock.
+    std::atomic<bool> powered_{true};
 };
 
 } // namespace nuvemu
