@@ -75,6 +75,7 @@ public:
     const InfosHandlerContainer& getInfosHandlerContainer() const override { return container; }
     bool isSettingSupported(GenericInfos::InfosType type) const override
     {
+        supportAsked.push_back(type);
         return container.isInfoSupported(type);
     }
     QList<GenericInfos::InfosType> getSupportedInfosHandlerToCreate() const override { return _model; }
@@ -113,6 +114,8 @@ public:
 
     InfosHandlerContainer container;
     std::vector<Routed> routed;
+    // The types asked about with isSettingSupported, in order.
+    mutable std::vector<GenericInfos::InfosType> supportAsked;
 
 private:
     QString _name;
