@@ -39,12 +39,14 @@ QMap<GenericInfos::InfosType, Member> fillMap(const std::pair<int, Member> (&rec
     return map;
 }
 
-// Binds one type of `self` to `handler`'s infos handler of that type, as the
-// flags say; writes the type's first-delivery entry. A type the printer does
-// not support, or one without members, is logged and left alone.
+// Makes (connect true) or removes (connect false) the connections of the
+// bits 1 and 2 between `self` and `handler`'s infos handler of the type. A
+// type the printer does not support, or one without members, is logged and
+// left alone; a command has no connections. Connecting writes the type's
+// first-delivery entry; removing leaves it.
 template <typename Bound>
-void connectSetting(Bound& self, QMap<GenericInfos::InfosType, bool>& initializedSettings,
-                    DeviceLink& handler, GenericInfos::InfosType type, int flags, bool initialized)
+void bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings, DeviceLink& handler,
+          GenericInfos::InfosType type, int flags, bool initialized, bool connect)
 {
     const auto kind = InfosHandlerConfig::getConfig(type).handlerType;
     const auto ask = Bound::_askSettingFunc.value(type, nullptr);
@@ -55,65 +57,31 @@ void connectSetting(Bound& self, QMap<GenericInfos::InfosType, bool>& initialize
         warnUnsupported(handler, type);
         return;
     }
-    initializedSettings[type] = initialized && (flags & FirstDeliveryInitialises) == 0;
+    if (connect) {
+        (*initializedSettings)[type] = initialized && (flags & FirstDeliveryInitialises) == 0;
+    }
     InfosHandler* infosHandler = handler.getInfosHandlerContainer()[type];
-    if (infosHandler == nullptr || !hasMembers) {
+    const bool setting = kind == InfosHandler::SETTING_HANDLER || kind == InfosHandler::QSETTING_HANDLER;
+    if (infosHandler == nullptr || !hasMembers ||
+        (!setting && kind != InfosHandler::ASK_HANDLER && kind != InfosHandler::FIXED_HANDLER)) {
         return;
     }
-    switch (kind) {
-    case InfosHandler::ASK_HANDLER:
-    case InfosHandler::FIXED_HANDLER:
-    case InfosHandler::SETTING_HANDLER:
-    case InfosHandler::QSETTING_HANDLER:
-        if ((flags & AskAndGet) != 0) {
+    if ((flags & AskAndGet) != 0) {
+        if (connect) {
             QObject::connect(infosHandler, &InfosHandler::newInfos, &self, get);
             QObject::connect(&self, ask, infosHandler, &InfosHandler::UpdateInfos);
-        }
-        // Only settings take a new value.
-        if ((flags & SetValue) != 0 &&
-            (kind == InfosHandler::SETTING_HANDLER || kind == InfosHandler::QSETTING_HANDLER)) {
-            QObject::connect(&self, set, infosHandler, &InfosHandler::changeInfos);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-// Removes what connectSetting made for the bits 1 and 2, however many times
-// it was made; the first-delivery entry stays.
-template <typename Bound>
-void disconnectSetting(Bound& self, DeviceLink& handler, GenericInfos::InfosType type, int flags)
-{
-    const auto kind = InfosHandlerConfig::getConfig(type).handlerType;
-    const auto ask = Bound::_askSettingFunc.value(type, nullptr);
-    const auto set = Bound::_setSettingFunc.value(type, nullptr);
-    const auto get = Bound::_getSettingFunc.value(type, nullptr);
-    const bool hasMembers = ask != nullptr && set != nullptr && get != nullptr;
-    if (!handler.isSettingSupported(type) || (!hasMembers && kind != InfosHandler::NOT_CACHED_HANDLER)) {
-        warnUnsupported(handler, type);
-        return;
-    }
-    InfosHandler* infosHandler = handler.getInfosHandlerContainer()[type];
-    if (infosHandler == nullptr || !hasMembers) {
-        return;
-    }
-    switch (kind) {
-    case InfosHandler::ASK_HANDLER:
-    case InfosHandler::FIXED_HANDLER:
-    case InfosHandler::SETTING_HANDLER:
-    case InfosHandler::QSETTING_HANDLER:
-        if ((flags & AskAndGet) != 0) {
+        } else {
             QObject::disconnect(&self, ask, infosHandler, &InfosHandler::UpdateInfos);
             QObject::disconnect(infosHandler, &InfosHandler::newInfos, &self, get);
         }
-        if ((flags & SetValue) != 0 &&
-            (kind == InfosHandler::SETTING_HANDLER || kind == InfosHandler::QSETTING_HANDLER)) {
+    }
+    // Only settings take a new value.
+    if ((flags & SetValue) != 0 && setting) {
+        if (connect) {
+            QObject::connect(&self, set, infosHandler, &InfosHandler::changeInfos);
+        } else {
             QObject::disconnect(&self, set, infosHandler, &InfosHandler::changeInfos);
         }
-        break;
-    default:
-        break;
     }
 }
 

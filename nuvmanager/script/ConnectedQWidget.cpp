@@ -41,7 +41,7 @@ ConnectedQWidget::~ConnectedQWidget() = default;
 void ConnectedQWidget::connectSetting(DeviceLink& handler, GenericInfos::InfosType type, int flags,
                                       bool initialized)
 {
-    binding::connectSetting(*this, _initializedSettings, handler, type, flags, initialized);
+    binding::bind(*this, &_initializedSettings, handler, type, flags, initialized, true);
 }
 
 void ConnectedQWidget::connectSetting(DeviceLink& handler, GenericInfos::InfosType type, bool initialized)
@@ -51,7 +51,7 @@ void ConnectedQWidget::connectSetting(DeviceLink& handler, GenericInfos::InfosTy
 
 void ConnectedQWidget::disconnectSetting(DeviceLink& handler, GenericInfos::InfosType type, int flags)
 {
-    binding::disconnectSetting(*this, handler, type, flags);
+    binding::bind(*this, &_initializedSettings, handler, type, flags, false, false);
 }
 
 void ConnectedQWidget::disconnectSetting(DeviceLink& handler, GenericInfos::InfosType type)

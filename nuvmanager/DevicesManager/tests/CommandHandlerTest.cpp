@@ -2,6 +2,7 @@
 // the request on the infos thread against the emulated Corvel 2, the result
 // on the caller's object in the main thread, and an object that is still in
 // flight.
+#include "CapturedLog.h"
 #include "CommandRequest.h"
 #include "DeviceThreadFixture.h"
 #include "GenericSendCmdInfos.h"
@@ -120,17 +121,7 @@ protected:
         link.reset();
         DeviceThreadTest::TearDown();
     }
-    std::size_t linesWith(const std::string& part) const
-    {
-        const auto lines = log.lines();
-        return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-    }
-
-    QTemporaryDir dir;
-    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
-                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    devicetest::CapturedLog log;
     std::unique_ptr<ThreadedDeviceLink> link;
     NotCachedInfosHandler* eject = nullptr;
 };
@@ -174,7 +165,7 @@ TEST_F(Commands, AnObjectInFlightIsNotSentAgain)
     eject->sendCommand(&command);
     eject->sendCommand(&command);
     EXPECT_EQ(link->routed.size(), 1u);
-    EXPECT_EQ(linesWith("[M] Command not sent, its previous request is still running : SendCmdEject"), 1u)
+    EXPECT_EQ(log.linesWith("[M] Command not sent, its previous request is still running : SendCmdEject"), 1u)
         << log.text();
     ASSERT_TRUE(link->awaitAnswers());
     EXPECT_EQ(ends, 1);

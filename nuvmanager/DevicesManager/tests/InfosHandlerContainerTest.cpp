@@ -1,6 +1,7 @@
 // A printer's container: the handler kinds it makes from the model's list,
 // the types it leaves out, the ones it holds already, and what it deletes.
 #include "InfosHandlerContainer.h"
+#include "CapturedLog.h"
 #include "InfosHandler.h"
 #include "InfosHandlerConfig.h"
 #include "NuvVariant.h"
@@ -34,17 +35,7 @@ std::unique_ptr<DeviceOfflineInfos> record(const char* name)
 class Containers : public ::testing::Test
 {
 protected:
-    std::size_t linesWith(const std::string& part) const
-    {
-        const auto lines = log.lines();
-        return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-    }
-
-    QTemporaryDir dir;
-    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
-                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    devicetest::CapturedLog log;
     nuvtest::PreferencesFile file{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
 };
@@ -85,10 +76,10 @@ TEST_F(Containers, TheModelsListGetsTheKindOfEachRow)
     EXPECT_EQ(link.container[G::IT_DeviceOfflineInfos], nullptr);
     EXPECT_EQ(link.container[G::InfosType(10170)], nullptr);
     EXPECT_FALSE(link.container.isInfoSupported(G::InfosType(10170)));
-    EXPECT_EQ(
-        linesWith("[InfosHandlerContainer] Warning : Infos supported by model but not registered (10170)  "
+    EXPECT_EQ(log.linesWith(
+                  "[InfosHandlerContainer] Warning : Infos supported by model but not registered (10170)  "
                   "KE settings : "),
-        1u)
+              1u)
         << log.text();
 }
 
@@ -110,8 +101,8 @@ TEST_F(Containers, ATypeHeldAlreadyKeepsItsHandler)
 
     link.container.addInfosHandler(G::IT_DeviceInfos, nullptr);
     EXPECT_FALSE(link.container.isInfoSupported(G::IT_DeviceInfos));
-    EXPECT_EQ(linesWith("[InfosHandlerContainer] Try to add nullptr InfoHander in "
-                        "InfosHandlerContainer::addInfosHandler"),
+    EXPECT_EQ(log.linesWith("[InfosHandlerContainer] Try to add nullptr InfoHander in "
+                            "InfosHandlerContainer::addInfosHandler"),
               1u)
         << log.text();
 }
@@ -131,8 +122,8 @@ TEST_F(Containers, DeletingAPrintersContainerLeavesTheSharedHandlers)
         EXPECT_EQ(first.container[G::IT_LanguageSettingInfos], &language);
     }
     EXPECT_TRUE(own.isNull());
-    EXPECT_EQ(linesWith("Delete InfoHandler : Color_FColorPresetSettingInfos"), 1u) << log.text();
-    EXPECT_EQ(linesWith("Delete InfoHandler : LanguageSettingInfos"), 0u) << log.text();
+    EXPECT_EQ(log.linesWith("Delete InfoHandler : Color_FColorPresetSettingInfos"), 1u) << log.text();
+    EXPECT_EQ(log.linesWith("Delete InfoHandler : LanguageSettingInfos"), 0u) << log.text();
 
     // Still working for another printer.
     devicetest::ThreadedDeviceLink second(*record("Q"));

@@ -1,6 +1,7 @@
 // The per-setting members of the connected objects and widgets, and their
 // binding to a printer's infos handlers on the real request threads against
 // the emulated Corvel 2 (widgets offscreen).
+#include "CapturedLog.h"
 #include "ConnectedQObject.h"
 #include "ConnectedQWidget.h"
 #include "DeviceThreadFixture.h"
@@ -378,17 +379,7 @@ protected:
         DeviceThreadTest::TearDown();
     }
     InfosHandler& handler(G::InfosType type) { return *link->container[type]; }
-    std::size_t linesWith(const std::string& part) const
-    {
-        const auto lines = log.lines();
-        return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-    }
-
-    QTemporaryDir dir;
-    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
-                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    devicetest::CapturedLog log;
     std::unique_ptr<ThreadedDeviceLink> link;
 };
 
@@ -441,7 +432,7 @@ TEST_F(Binding, TheFlagsDecideWhatIsConnectedAndTheFirstDeliveryEntry)
         EXPECT_EQ(link->routed.size(), c.requestsOnAskAndSet);
         ASSERT_TRUE(link->awaitAnswers());
     }
-    EXPECT_EQ(linesWith("Attempt to connect to unsupported setting"), 0u) << log.text();
+    EXPECT_EQ(log.linesWith("Attempt to connect to unsupported setting"), 0u) << log.text();
 }
 
 TEST_F(Binding, AnUnsupportedTypeIsLoggedAndLeftAlone)
@@ -455,12 +446,12 @@ TEST_F(Binding, AnUnsupportedTypeIsLoggedAndLeftAlone)
         EXPECT_FALSE(object.initialized().contains(type));
         EXPECT_FALSE(widget.initialized().contains(type));
     }
-    EXPECT_EQ(linesWith("WARNING : Printer [ M ] - Attempt to connect to unsupported setting : "
-                        "GRibbonTypeSettingInfos"),
+    EXPECT_EQ(log.linesWith("WARNING : Printer [ M ] - Attempt to connect to unsupported setting : "
+                            "GRibbonTypeSettingInfos"),
               3u)
         << log.text();
-    EXPECT_EQ(linesWith("WARNING : Printer [ M ] - Attempt to connect to unsupported setting : "
-                        "WifiChannelSettingInfos"),
+    EXPECT_EQ(log.linesWith("WARNING : Printer [ M ] - Attempt to connect to unsupported setting : "
+                            "WifiChannelSettingInfos"),
               3u)
         << log.text();
 }
