@@ -271,6 +271,32 @@ TEST_F(InfosHandlers, AFailedSettingRequestKeepsTheValue)
     EXPECT_TRUE(brightness.isValidData());
 }
 
+TEST_F(InfosHandlers, APausedReAskTimerWaitsUntilItIsLaunchedAgain)
+{
+    nuvtest::ManualClock clock;
+    const InfosHandlerConfig config = InfosHandlerConfig::getConfig(GenericInfos::IT_CheckSettingChanges);
+    ASSERT_EQ(config.reAskInterval, 5000);
+    auto& check = add<SettingInfosHandler>(GenericInfos::IT_CheckSettingChanges, config.reAskInterval, true);
+    check.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    EXPECT_TRUE(check.isAskTimerLaunched());
+    check.stopAskTimer();
+    EXPECT_FALSE(check.isAskTimerLaunched());
+    clock.advance(20000ms);
+    QTest::qWait(100);
+    EXPECT_EQ(link->routed.size(), 1u);
+
+    check.launchReAskTimer();
+    clock.advance(4999ms);
+    QTest::qWait(100);
+    EXPECT_EQ(link->routed.size(), 1u);
+    clock.advance(1ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->routed.size() == 2; }, devicetest::kHangGuardMs));
+    EXPECT_EQ(link->routed.back().requestId,
+              NuvRequest::getCorrespondingRequestID(GenericInfos::IT_CheckSettingChanges, NuvRequest::Get));
+    ASSERT_TRUE(link->awaitAnswers());
+}
+
 } // namespace
 
 #include "InfosHandlerTest.moc"
