@@ -1,0 +1,3 @@
+#include "DeviceLink.h"
+
+DeviceLink::~DeviceLink() = default;

@@ -1,0 +1,3 @@
+#include "SettingReceiver.h"
+
+SettingReceiver::~SettingReceiver() = default;
