@@ -14,9 +14,12 @@ public:
 
     virtual void emitCommandResultDone() = 0;
 
-    // As a rule: the printer answered.
+    // The answered flag, written by the requests; as a rule: the printer
+    // answered.
     bool _commandSent = false;
-    // As a rule: the command did what it was asked.
+    // The success flag: the command did what it was asked. The not-cached
+    // infos handler sets it from the request's outcome before the object's
+    // commandResultDone.
     bool _commandSucceeded = false;
 
 protected:

@@ -306,7 +306,8 @@ void NotCachedInfosHandler::reportResult(NuvRequest* request, bool done)
     }
     if (auto* command = qobject_cast<GenericSendCmdInfos*>(request->getCallerInfos())) {
         _inFlight.remove(command);
-        command->_commandSent = done;
+        // The success flag; the answered flag is the request's own.
+        command->_commandSucceeded = done;
         command->emitCommandResultDone();
     }
     // The command object stays the caller's; only the request is ours again.

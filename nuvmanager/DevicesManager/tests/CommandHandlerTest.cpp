@@ -134,7 +134,7 @@ TEST_F(Commands, AnEjectRunsOnTheInfosThreadAndEndsInTheMainThread)
     QObject::connect(&command, &SendCmdEject::commandResultDone, [&](SendCmdEject* done) {
         EXPECT_EQ(done, &command);
         ends.push_back(QThread::currentThread());
-        results.push_back(done->_commandSent);
+        results.push_back(done->_commandSucceeded);
     });
     // An earlier run's flags are cleared as it is sent.
     command._commandSent = true;
