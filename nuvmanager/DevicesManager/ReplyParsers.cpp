@@ -1,0 +1,92 @@
+#include "ReplyParsers.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstring>
+
+namespace replyparsers {
+
+namespace {
+
+// A base-10 integer within 32 bits, or 0.
+int integerOf(const QString& text)
+{
+    return text.toInt(nullptr, 10);
+}
+
+} // namespace
+
+bool readRetransferProfiles(const QString& reply, QMap<QString, RetransfertProfil>& profiles, int& activeId)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]"));
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    for (const QString& line : reply.split(lineBreaks, Qt::SkipEmptyParts)) {
+        if (line == QLatin1String("TYPE     ID  SS1 SS2 ST  ACT")) {
+            continue;
+        }
+        const QStringList parts = line.split(blanks, Qt::SkipEmptyParts);
+        if (parts.size() != 6) {
+            return false;
+        }
+        RetransfertProfil profil;
+        profil.id = integerOf(parts.at(1));
+        profil.ss1 = integerOf(parts.at(2));
+        profil.ss2 = integerOf(parts.at(3));
+        profil.st = integerOf(parts.at(4));
+        profiles.insert(parts.at(0), profil);
+        if (integerOf(parts.at(5)) != 0) {
+            activeId = profil.id;
+        }
+    }
+    return true;
+}
+
+int sleepSecondsOf(const QString& reply)
+{
+    const QLatin1String marker("ENABLE (E) : ");
+    const qsizetype start = reply.indexOf(marker, 0, Qt::CaseInsensitive);
+    const qsizetype end = reply.indexOf(QLatin1String(" s"), 0, Qt::CaseInsensitive);
+    if (start < 0 || end < 0) {
+        return 0;
+    }
+    const qsizetype from = start + marker.size();
+    return integerOf(reply.mid(from, end - from));
+}
+
+bool wifiJoinedOf(const QString& reply)
+{
+    const QStringList fields = reply.split(QLatin1Char(','));
+    bool ok = false;
+    return fields.size() >= 3 && fields.at(2).toInt(&ok, 10) == 4 && ok;
+}
+
+int printedLinesOf(const QString& reply)
+{
+    return integerOf(reply.section(QLatin1Char(' '), 0, 0));
+}
+
+std::optional<int> addressingTypeOf(const QString& reply)
+{
+    const QStringList words = reply.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) {
+        return std::nullopt;
+    }
+    if (words.at(1) == QLatin1String("Manual")) {
+        return 1;
+    }
+    if (words.at(1) == QLatin1String("Auto")) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+QString recordText(const char* field, std::size_t capacity)
+{
+    const void* end = std::memchr(field, '\0', capacity);
+    const std::size_t length = end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - field)
+                                              : capacity;
+    return QString::fromUtf8(field, static_cast<qsizetype>(length));
+}
+
+} // namespace replyparsers
