@@ -47,10 +47,12 @@ int sleepSecondsOf(const QString& reply)
     const QLatin1String marker("ENABLE (E) : ");
     const qsizetype start = reply.indexOf(marker, 0, Qt::CaseInsensitive);
     const qsizetype end = reply.indexOf(QLatin1String(" s"), 0, Qt::CaseInsensitive);
-    if (start < 0 || end < 0) {
+    const qsizetype from = start + marker.size();
+    // A " s" before the marker's end leaves no text between them (mid() would
+    // take the rest of the reply instead).
+    if (start < 0 || end < from) {
         return 0;
     }
-    const qsizetype from = start + marker.size();
     return integerOf(reply.mid(from, end - from));
 }
 
@@ -84,8 +86,8 @@ std::optional<int> addressingTypeOf(const QString& reply)
 QString recordText(const char* field, std::size_t capacity)
 {
     const void* end = std::memchr(field, '\0', capacity);
-    const std::size_t length = end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - field)
-                                              : capacity;
+    const std::size_t length =
+        end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : capacity;
     return QString::fromUtf8(field, static_cast<qsizetype>(length));
 }
 

@@ -24,8 +24,9 @@ bool readRetransferProfiles(const QString& reply, QMap<QString, RetransfertProfi
 
 // The seconds of a "Rsdc" reply ("ENABLE (E) : 600 s"): the integer between
 // the marker "ENABLE (E) : " and " s", both looked for case-insensitively
-// from the start of the reply; 0 (sleep off) when either is missing or the
-// text between them is not a base-10 number within 32 bits.
+// from the start of the reply; 0 (sleep off) when either is missing, when
+// the " s" comes before the marker's end, or when the text between them is
+// not a base-10 number within 32 bits.
 int sleepSecondsOf(const QString& reply);
 
 // A "Cwifi;RP2" reply ("<network name>,<security type>,<state>"): true when
