@@ -1,21 +1,13 @@
 #include "ReplyParsers.h"
 
+#include "RequestTools.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cstring>
 
 namespace replyparsers {
-
-namespace {
-
-// A base-10 integer within 32 bits, or 0.
-int integerOf(const QString& text)
-{
-    return text.toInt(nullptr, 10);
-}
-
-} // namespace
 
 bool readRetransferProfiles(const QString& reply, QMap<QString, RetransfertProfil>& profiles, int& activeId)
 {
@@ -30,12 +22,12 @@ bool readRetransferProfiles(const QString& reply, QMap<QString, RetransfertProfi
             return false;
         }
         RetransfertProfil profil;
-        profil.id = integerOf(parts.at(1));
-        profil.ss1 = integerOf(parts.at(2));
-        profil.ss2 = integerOf(parts.at(3));
-        profil.st = integerOf(parts.at(4));
+        profil.id = decimalReply(parts.at(1));
+        profil.ss1 = decimalReply(parts.at(2));
+        profil.ss2 = decimalReply(parts.at(3));
+        profil.st = decimalReply(parts.at(4));
         profiles.insert(parts.at(0), profil);
-        if (integerOf(parts.at(5)) != 0) {
+        if (decimalReply(parts.at(5)) != 0) {
             activeId = profil.id;
         }
     }
@@ -53,19 +45,18 @@ int sleepSecondsOf(const QString& reply)
     if (start < 0 || end < from) {
         return 0;
     }
-    return integerOf(reply.mid(from, end - from));
+    return decimalReply(reply.mid(from, end - from));
 }
 
 bool wifiJoinedOf(const QString& reply)
 {
     const QStringList fields = reply.split(QLatin1Char(','));
-    bool ok = false;
-    return fields.size() >= 3 && fields.at(2).toInt(&ok, 10) == 4 && ok;
+    return fields.size() >= 3 && decimalReply(fields.at(2)) == 4;
 }
 
 int printedLinesOf(const QString& reply)
 {
-    return integerOf(reply.section(QLatin1Char(' '), 0, 0));
+    return decimalReply(reply.section(QLatin1Char(' '), 0, 0));
 }
 
 std::optional<int> addressingTypeOf(const QString& reply)

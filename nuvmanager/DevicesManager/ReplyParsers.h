@@ -1,7 +1,8 @@
 #pragma once
 
 // The readings of the printer's replies and records that the requests make,
-// apart from the exchanges so that tests and fuzzers feed them text directly.
+// apart from the exchanges so that tests and fuzzers feed them text directly. Their
+// numbers are read as decimalReply reads them.
 
 #include "RetransfertProfil.h"
 

@@ -134,14 +134,15 @@ bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status)
     return false;
 }
 
+// QString's number readings stop at a NUL, taking "4\0x" for 4.
 int decimalReply(const QString& reply)
 {
-    return reply.toInt(nullptr, 10);
+    return reply.contains(QChar(0)) ? 0 : reply.toInt(nullptr, 10);
 }
 
 qint64 decimalReply64(const QString& reply)
 {
-    return reply.toLongLong(nullptr, 10);
+    return reply.contains(QChar(0)) ? 0 : reply.toLongLong(nullptr, 10);
 }
 
 int GetLaminationNumber(DeviceContext& context)
