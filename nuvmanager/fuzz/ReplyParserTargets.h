@@ -37,13 +37,11 @@ inline QString profileListText(const QMap<QString, RetransfertProfil>& profiles,
     QString text = QStringLiteral("TYPE     ID  SS1 SS2 ST  ACT");
     for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
         const RetransfertProfil& p = it.value();
-        text += QStringLiteral("\r\n%1 %2 %3 %4 %5 %6")
-                    .arg(it.key())
-                    .arg(p.id)
-                    .arg(p.ss1)
-                    .arg(p.ss2)
-                    .arg(p.st)
-                    .arg(it.key() == active ? 1 : 0);
+        // Joined, not arg(): a type may hold "%1".
+        text += QStringLiteral("\r\n") + it.key();
+        for (const int number : {p.id, p.ss1, p.ss2, p.st, it.key() == active ? 1 : 0}) {
+            text += QLatin1Char(' ') + QString::number(number);
+        }
     }
     return text;
 }
@@ -74,8 +72,8 @@ inline void retransferProfiles(const QString& reply)
     static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]"));
     check(profiles.size() <= reply.split(lineBreaks, Qt::SkipEmptyParts).size());
     for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
-        check(!it.key().isEmpty() && !it.key().contains(QLatin1Char(' ')) && !it.key().contains(QLatin1Char('\r')) &&
-              !it.key().contains(QLatin1Char('\n')));
+        check(!it.key().isEmpty() && !it.key().contains(QLatin1Char(' ')) &&
+              !it.key().contains(QLatin1Char('\r')) && !it.key().contains(QLatin1Char('\n')));
     }
     if (!read || profiles.isEmpty()) {
         return;
@@ -95,7 +93,8 @@ inline void sleepSeconds(const QString& reply, int other)
     const int seconds = replyparsers::sleepSecondsOf(reply);
     if (seconds != 0) {
         const qsizetype start = reply.indexOf(marker, 0, Qt::CaseInsensitive);
-        check(start >= 0 && reply.indexOf(QLatin1String(" s"), 0, Qt::CaseInsensitive) >= start + marker.size());
+        check(start >= 0 &&
+              reply.indexOf(QLatin1String(" s"), 0, Qt::CaseInsensitive) >= start + marker.size());
     }
     for (const int value : {seconds, other}) {
         check(replyparsers::sleepSecondsOf(marker + QString::number(value) + QStringLiteral(" s")) == value);
@@ -131,7 +130,8 @@ inline void addressingType(const QString& reply)
     check(*type == 0 || *type == 1);
     const QStringList words = reply.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     check(words.at(1) == (*type == 1 ? QLatin1String("Manual") : QLatin1String("Auto")));
-    check(replyparsers::addressingTypeOf(words.at(0) + (*type == 1 ? QStringLiteral(" Manual") : QStringLiteral(" Auto"))) == type);
+    check(replyparsers::addressingTypeOf(
+              words.at(0) + (*type == 1 ? QStringLiteral(" Manual") : QStringLiteral(" Auto"))) == type);
 }
 
 // The version is the third blank-separated part, itself without a blank; a
