@@ -2,6 +2,7 @@
 // commands or its tray functions instead of the settings library. Their Set
 // requests run no settings rules.
 #include "DeviceContext.h"
+#include "ReplyParsers.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
 
@@ -119,14 +120,7 @@ bool SleepModeSettingInfosGetRequest::doRequest(DeviceContext& context)
     if (!doSendCommand(context, QStringLiteral("Rsdc"), reply, kTimeoutMs)) {
         return false;
     }
-    const QLatin1String marker("ENABLE (E) : ");
-    const qsizetype start = reply.indexOf(marker, 0, Qt::CaseInsensitive);
-    const qsizetype end = reply.indexOf(QLatin1String(" s"), 0, Qt::CaseInsensitive);
-    _infos._value = 0;
-    if (start >= 0 && end >= 0) {
-        const qsizetype from = start + marker.size();
-        _infos._value = integerOf(reply.mid(from, end - from)).value_or(0);
-    }
+    _infos._value = replyparsers::sleepSecondsOf(reply);
     _infos._valueKnown = true;
     return true;
 }

@@ -3,8 +3,11 @@
 // network installation wizard.
 #include "DeviceContext.h"
 #include "ManagerClock.h"
+#include "ReplyParsers.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
+
+#include <optional>
 
 namespace {
 
@@ -159,10 +162,8 @@ bool IpAdrressTypeSettingInfosGetRequest::doRequest(DeviceContext& context)
     if (!doSendCommand(context, QStringLiteral("Rip;mode"), reply, kTimeoutMs)) {
         return false;
     }
-    const QStringList words = reply.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() >= 2 &&
-        (words.at(1) == QLatin1String("Manual") || words.at(1) == QLatin1String("Auto"))) {
-        _infos._value = words.at(1) == QLatin1String("Manual") ? 1 : 0;
+    if (const std::optional<int> type = replyparsers::addressingTypeOf(reply)) {
+        _infos._value = *type;
         _infos._valueKnown = true;
     }
     return true;
@@ -298,9 +299,7 @@ bool SendCmdGetWifiStatusRequest::doRequest(DeviceContext& context)
     for (int elapsed = 0; elapsed <= kLastElapsedMs; elapsed += kPauseMs) {
         QString reply;
         _infos->_commandSent = doSendCommand(context, QStringLiteral("Cwifi;RP2"), reply, kTimeoutMs);
-        const QStringList fields = reply.split(QLatin1Char(','));
-        bool ok = false;
-        if (fields.size() >= 3 && fields.at(2).toInt(&ok, 10) == 4 && ok) {
+        if (replyparsers::wifiJoinedOf(reply)) {
             return true;
         }
         managerclock::pause(std::chrono::milliseconds(kPauseMs));

@@ -5,6 +5,7 @@
 #include "DeviceContext.h"
 #include "ManagerClock.h"
 #include "ManagerLog.h"
+#include "ReplyParsers.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
 
@@ -12,17 +13,11 @@
 
 #include <nuvara/c/nuvara.h>
 
-#include <QRegularExpression>
-#include <QStringList>
-
 namespace {
 
 constexpr int kTimeoutMs = 30000;
 
-QString fromRecord(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using replyparsers::recordText;
 
 // A base-10 integer of the reply; 0 when it is not one or does not fit.
 int integerOf(const QString& reply)
@@ -128,11 +123,11 @@ bool DeviceInfosRequest::doRequest(DeviceContext& context)
         return false;
     }
     DeviceInfos& out = *_infos;
-    out._name = fromRecord(info.name);
+    out._name = recordText(info.name);
     out._displayName = Utils::handleDeviceDispName(out._name);
-    out._firmwareVersion = fromRecord(info.firmwareVersion);
-    out._serialNumber = fromRecord(info.serialNumber);
-    out._printHeadKitNumber = fromRecord(info.printHeadKitNumber);
+    out._firmwareVersion = recordText(info.firmwareVersion);
+    out._serialNumber = recordText(info.serialNumber);
+    out._printHeadKitNumber = recordText(info.printHeadKitNumber);
     out._hasFlip = info.hasFlip;
     out._hasEthernet = info.hasEthernet;
     out._hasWifi = info.hasWifi;
@@ -145,17 +140,17 @@ bool DeviceInfosRequest::doRequest(DeviceContext& context)
     out._hasLisquel = info.hasLisquel;
     out._hasLock = info.hasLock;
     out._hasScanner = info.hasScanner;
-    if (info.hasScanner && !scannerFirmwareOf(fromRecord(info.scannerFwVersion), out._scannerFwVersion)) {
+    if (info.hasScanner && !scannerFirmwareOf(recordText(info.scannerFwVersion), out._scannerFwVersion)) {
         managerLog(Poco::Message::PRIO_ERROR,
                    QStringLiteral("[DeviceInfosRequest] Scanner FW unbranded version extraction FAILED!"));
     }
-    out._zone = fromRecord(info.zone);
-    out._lcdFwVersion = fromRecord(info.lcdFwVersion);
+    out._zone = recordText(info.zone);
+    out._lcdFwVersion = recordText(info.lcdFwVersion);
     if (info.model != 0) {
-        out._modelName = fromRecord(nuvara_get_model_name(info.model));
+        out._modelName = QString::fromUtf8(nuvara_get_model_name(info.model));
     }
     out._model = info.model;
-    out._lcdGraphVersion = fromRecord(info.lcdGraphVersion);
+    out._lcdGraphVersion = recordText(info.lcdGraphVersion);
     return !out._firmwareVersion.isEmpty() || !out._serialNumber.isEmpty();
 }
 
@@ -226,28 +221,11 @@ bool RetransfertProfilsRequest::doRequest(DeviceContext& context)
         managerLog(Poco::Message::PRIO_ERROR, failure);
         return false;
     }
-    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]"));
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    for (const QString& line : reply.split(lineBreaks, Qt::SkipEmptyParts)) {
-        if (line == QLatin1String("TYPE     ID  SS1 SS2 ST  ACT")) {
-            continue;
-        }
-        const QStringList parts = line.split(blanks, Qt::SkipEmptyParts);
-        if (parts.size() != 6) {
-            managerLog(Poco::Message::PRIO_ERROR,
-                       QStringLiteral("[RetransfertProfilsRequest] Error, invalid line length"));
-            managerLog(Poco::Message::PRIO_ERROR, failure);
-            return false;
-        }
-        RetransfertProfil profil;
-        profil.id = integerOf(parts.at(1));
-        profil.ss1 = integerOf(parts.at(2));
-        profil.ss2 = integerOf(parts.at(3));
-        profil.st = integerOf(parts.at(4));
-        _infos->_profils.insert(parts.at(0), profil);
-        if (integerOf(parts.at(5)) != 0) {
-            _infos->_activeProfilId = profil.id;
-        }
+    if (!replyparsers::readRetransferProfiles(reply, _infos->_profils, _infos->_activeProfilId)) {
+        managerLog(Poco::Message::PRIO_ERROR,
+                   QStringLiteral("[RetransfertProfilsRequest] Error, invalid line length"));
+        managerLog(Poco::Message::PRIO_ERROR, failure);
+        return false;
     }
     return true;
 }
@@ -257,16 +235,16 @@ namespace {
 template <typename Infos>
 void copyRibbonRecord(Infos& out, const nuvara_ribbon_s& record)
 {
-    out._description = fromRecord(record.description);
-    out._zone = fromRecord(record.zone);
+    out._description = recordText(record.description);
+    out._zone = recordText(record.zone);
     out._capacity = record.capacity;
     out._remaining = record.remaining;
     out._progress = record.progress;
-    out._productCode = fromRecord(record.productCode);
+    out._productCode = recordText(record.productCode);
     out._batchNumber = record.batchNumber;
-    out._buildAt = fromRecord(record.buildAt);
-    out._serialNumber = fromRecord(record.serialNumber);
-    out._internalCode = fromRecord(record.internalCode);
+    out._buildAt = recordText(record.buildAt);
+    out._serialNumber = recordText(record.serialNumber);
+    out._internalCode = recordText(record.internalCode);
 }
 
 // The printer's error answer (no ribbon or film fitted, for one) is a valid

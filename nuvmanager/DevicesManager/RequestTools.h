@@ -30,7 +30,8 @@ bool doSendAcknowledged(DeviceContext& context, const QString& command, bool& an
 bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status);
 
 // A reply read as a base-10 number, blanks around it allowed: 0 when it is
-// not one or does not fit 32 bits (64 bits for decimalReply64).
+// not one (a NUL anywhere included) or does not fit 32 bits (64 bits for
+// decimalReply64).
 int decimalReply(const QString& reply);
 qint64 decimalReply64(const QString& reply);
 

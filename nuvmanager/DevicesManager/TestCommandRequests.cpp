@@ -4,6 +4,7 @@
 #include "LaminatorRoutines.h"
 #include "ManagerClock.h"
 #include "ManagerLog.h"
+#include "ReplyParsers.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
 
@@ -54,14 +55,15 @@ bool writePair(DeviceContext& context, const QString& first, const QString& seco
 }
 
 // "Rx" / "Ry", "Rnl" / "Rnw": the second value is written only when both
-// reads were answered. A value that is not a 32-bit decimal number is 0.
+// reads were answered. A value that is not a 32-bit decimal number is 0; the
+// first reply is read with `readFirst`.
 bool readPair(DeviceContext& context, const char* first, int& firstValue, const char* second,
-              int& secondValue, bool firstWordOnly)
+              int& secondValue, int (*readFirst)(const QString&))
 {
     QString reply;
     const bool firstRead = doSendCommand(context, QLatin1String(first), reply, kTimeoutMs);
     if (firstRead) {
-        firstValue = decimalReply(firstWordOnly ? reply.section(QLatin1Char(' '), 0, 0) : reply);
+        firstValue = readFirst(reply);
     }
     const bool secondRead = doSendCommand(context, QLatin1String(second), reply, kTimeoutMs);
     if (firstRead && secondRead) {
@@ -275,7 +277,7 @@ bool SendCmdPrintStartPositionRequest::doRequest(DeviceContext& context)
         return writePair(context, QStringLiteral("Px;=;") + QString::number(position._x),
                          QStringLiteral("Py;=;") + QString::number(position._y));
     }
-    return readPair(context, "Rx", position._x, "Ry", position._y, false);
+    return readPair(context, "Rx", position._x, "Ry", position._y, &decimalReply);
 }
 
 // "Rnl" may answer the count followed by a blank and more text.
@@ -286,7 +288,7 @@ bool SendCmdPrintedLinesRequest::doRequest(DeviceContext& context)
         return writePair(context, QStringLiteral("Pnl;=;") + QString::number(lines._nl),
                          QStringLiteral("Pnw;=;") + QString::number(lines._nw));
     }
-    return readPair(context, "Rnl", lines._nl, "Rnw", lines._nw, true);
+    return readPair(context, "Rnl", lines._nl, "Rnw", lines._nw, &replyparsers::printedLinesOf);
 }
 
 bool SendCmdGetInternalVersionRequest::doRequest(DeviceContext& context)

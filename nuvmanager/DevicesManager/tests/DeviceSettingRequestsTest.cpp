@@ -258,6 +258,8 @@ TEST_F(DeviceSettingRequests, Reads)
         {SleepMode, "Rsdc", "ENABLE (E) : 600 s", Outcome::Done, true, 600},
         {SleepMode, "Rsdc", "enable (e) : 90 S", Outcome::Done, true, 90},
         {SleepMode, "Rsdc", "DISABLE (D)", Outcome::Done, true, 0},
+        // The delay is only read from between the marker and a " s" after it.
+        {SleepMode, "Rsdc", "x sENABLE (E) : 600", Outcome::Done, true, 0},
         {SpeedMode, "Ropt", "E", Outcome::Done, true, 1},
         {SpeedMode, "Ropt", "e", Outcome::Failed, false, 0},
         {Lisquel, "Rlisq;M", "e", Outcome::Done, true, true},

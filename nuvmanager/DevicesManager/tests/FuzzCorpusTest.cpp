@@ -3,6 +3,7 @@
 #include "MagneticTracksFuzzTarget.h"
 #include "ManagerFuzzTargets.h"
 #include "ReplyNumberTargets.h"
+#include "ReplyParserTargets.h"
 
 #include <nuvtest/FuzzCorpus.h>
 
@@ -55,6 +56,13 @@ TEST(ManagerFuzzCorpus, ScanFiles)
 {
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_scan_files", &nuvmanagerfuzz::scanFiles),
               0u);
+}
+
+TEST(ManagerFuzzCorpus, ReplyParsers)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_reply_parsers", &nuvmanagerfuzz::replyParsers),
+        0u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RequestTools.h"
 #include "DeviceContext.h"
 #include "InfosRequest.h"
+#include "ReplyParsers.h"
 
 #include <nuvemu/Emulator.h>
 #include <nuvemu/Fault.h>
@@ -206,6 +207,29 @@ TEST_F(RequestTools, LaminatorModulesAreCounted)
     nuvara_set_timeout(context._nuvaraContext, 200);
     EXPECT_EQ(GetLaminationNumber(context), 0);
     printer().clearFaults();
+}
+
+// A NUL is not part of a number: QString alone reads the digits before it.
+TEST(DecimalReplies, ANulIsNotANumber)
+{
+    const struct
+    {
+        QString reply;
+        int value;
+    } cases[] = {{QStringLiteral("12"), 12},
+                 {QString::fromLatin1("4\0x", 3), 0},
+                 {QString::fromLatin1("12\0", 3), 0},
+                 {QString::fromLatin1("\0"
+                                      "12",
+                                      3),
+                  0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(decimalReply(c.reply), c.value) << c.reply.toStdString();
+        EXPECT_EQ(decimalReply64(c.reply), c.value) << c.reply.toStdString();
+    }
+    EXPECT_EQ(replyparsers::printedLinesOf(QString::fromLatin1("12\0 lines", 9)), 0);
+    EXPECT_FALSE(replyparsers::wifiJoinedOf(QString::fromLatin1("net,1,4\0", 8)));
+    EXPECT_TRUE(replyparsers::wifiJoinedOf(QStringLiteral("net,1,4")));
 }
 
 TEST(CommandValues, FieldsAndAddresses)
