@@ -65,9 +65,7 @@ QString withNumber(const char* prefix, int value)
 // A base-10 integer within 32 bits, or nothing.
 std::optional<int> integerOf(const QString& text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return decimalValue(text);
 }
 
 } // namespace

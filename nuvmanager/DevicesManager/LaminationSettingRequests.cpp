@@ -50,10 +50,9 @@ bool IntSettingInfosGetCommand(IntSettingInfos& holder, const QString& command, 
     if (!doSendCommand(context, command, reply, kTimeoutMs)) {
         return false;
     }
-    bool ok = false;
-    const int value = reply.toInt(&ok, 10);
-    holder._value = ok ? value : -1;
-    holder._valueKnown = ok;
+    const std::optional<int> value = decimalValue(reply);
+    holder._value = value.value_or(-1);
+    holder._valueKnown = value.has_value();
     return true;
 }
 

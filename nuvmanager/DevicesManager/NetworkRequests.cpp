@@ -41,10 +41,8 @@ bool readInteger(DeviceContext& context, IntRequestSettingInfos& holder, const c
     if (!doSendCommand(context, QLatin1String(command), reply, kTimeoutMs)) {
         return false;
     }
-    bool ok = false;
-    const int value = reply.toInt(&ok, 10);
-    if (ok) {
-        holder._value = value;
+    if (const std::optional<int> value = decimalValue(reply)) {
+        holder._value = *value;
         holder._valueKnown = true;
     }
     return true;

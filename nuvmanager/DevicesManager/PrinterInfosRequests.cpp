@@ -22,9 +22,7 @@ using replyparsers::recordText;
 // A base-10 integer of the reply; 0 when it is not one or does not fit.
 int integerOf(const QString& reply)
 {
-    bool ok = false;
-    const int value = reply.toInt(&ok, 10);
-    return ok ? value : 0;
+    return decimalReply(reply);
 }
 
 // One laminator module's fields of the lamination infos.

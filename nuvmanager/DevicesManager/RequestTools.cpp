@@ -154,10 +154,17 @@ bool isPlainDecimal(const QString& text)
 
 } // namespace
 
-int decimalReply(const QString& reply)
+std::optional<int> decimalValue(const QString& reply)
 {
     const QString text = reply.trimmed();
-    return isPlainDecimal(text) ? text.toInt(nullptr, 10) : 0;
+    bool ok = false;
+    const int value = isPlainDecimal(text) ? text.toInt(&ok, 10) : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int decimalReply(const QString& reply)
+{
+    return decimalValue(reply).value_or(0);
 }
 
 qint64 decimalReply64(const QString& reply)

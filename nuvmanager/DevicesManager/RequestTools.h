@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class DeviceContext;
 
 // The printer text commands of the requests, on the request's device thread.
@@ -33,6 +35,8 @@ bool readPrinterStatus(DeviceContext& context, nuvara_status_s& status);
 // not one (a NUL anywhere included) or does not fit 32 bits (64 bits for
 // decimalReply64).
 int decimalReply(const QString& reply);
+// The same reading, telling a reply that is no number from "0".
+std::optional<int> decimalValue(const QString& reply);
 qint64 decimalReply64(const QString& reply);
 
 // The printer's laminator modules: 0, 1 or 2; -1 when the printer
