@@ -21,20 +21,6 @@ constexpr int kTimeoutMs = 30000;
 constexpr int kTrayAttempts = 5;
 constexpr int kTrackCount = 3;
 
-// The setting's value, else the model's default; false when neither is known.
-bool settingText(DeviceContext& context, nuvsettings_key_e key, QString& text)
-{
-    const char* value = nullptr;
-    if (!NuvSettings_GetValue(context._settings, key, &value) || value == nullptr) {
-        value = NuvSettings_GetDefaultValue(context._settings, key);
-    }
-    if (value == nullptr) {
-        return false;
-    }
-    text = QString::fromUtf8(value);
-    return true;
-}
-
 nuvara_mag_coercivity_e coercivityOf(DeviceContext& context)
 {
     QString value;

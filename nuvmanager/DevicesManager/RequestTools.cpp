@@ -173,6 +173,19 @@ qint64 decimalReply64(const QString& reply)
     return isPlainDecimal(text) ? text.toLongLong(nullptr, 10) : 0;
 }
 
+bool settingText(DeviceContext& context, nuvsettings_key_e key, QString& text)
+{
+    const char* value = nullptr;
+    if (!NuvSettings_GetValue(context._settings, key, &value) || value == nullptr) {
+        value = NuvSettings_GetDefaultValue(context._settings, key);
+    }
+    if (value == nullptr) {
+        return false;
+    }
+    text = QString::fromUtf8(value);
+    return true;
+}
+
 int GetLaminationNumber(DeviceContext& context)
 {
     nuvara_info_s info{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nuvara/c/nuvara.h>
+#include <nuvara/c/nuvara_settings.h>
 
 #include <QString>
 
@@ -38,6 +39,10 @@ int decimalReply(const QString& reply);
 // The same reading, telling a reply that is no number from "0".
 std::optional<int> decimalValue(const QString& reply);
 qint64 decimalReply64(const QString& reply);
+
+// The printer setting's value from the context's settings, else the model's
+// default; false, leaving `text` as it was, when neither is known.
+bool settingText(DeviceContext& context, nuvsettings_key_e key, QString& text);
 
 // The printer's laminator modules: 0, 1 or 2; -1 when the printer
 // information could not be read (-1 from the library), 0 for any other failure.

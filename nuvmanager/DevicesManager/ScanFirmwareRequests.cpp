@@ -226,20 +226,6 @@ bool ejectCard(DeviceContext& context)
            QLatin1String("OK");
 }
 
-// The setting's value, else its default; false when neither can be read.
-bool settingText(DeviceContext& context, nuvsettings_key_e key, QString& text)
-{
-    const char* value = nullptr;
-    if (!NuvSettings_GetValue(context._settings, key, &value) || value == nullptr) {
-        value = NuvSettings_GetDefaultValue(context._settings, key);
-    }
-    if (value == nullptr) {
-        return false;
-    }
-    text = QString::fromUtf8(value);
-    return true;
-}
-
 // A setting's number less 20; a text that is no number counts as 0.
 int adjustmentOf(const QString& text)
 {
