@@ -365,6 +365,65 @@ TEST_F(DeviceSettingRequests, Writes)
     }
 }
 
+// The cleaning warning and the ribbon synchronisation belong to some models
+// only: the model of the printer's record decides what is sent.
+TEST_F(DeviceSettingRequests, ModelRules)
+{
+    const struct
+    {
+        int model;
+        int type;
+        NuvRequest::RequestType requestType;
+        int value;
+        const char* command; // null: nothing sent
+        const char* reply;
+        Outcome outcome;
+        bool valueKnown;
+        int valueAfter;
+    } cases[] = {
+        {23, CleanWarn, NuvRequest::Get, 0, "Rcsc;w", "15", Outcome::Done, true, 15},
+        {26, CleanWarn, NuvRequest::Get, 0, "Rcsc;w", "soon", Outcome::Done, true, 0},
+        {27, CleanWarn, NuvRequest::Set, 100, "Pcsc;w;100", "OK", Outcome::Done, true, 100},
+        {31, CleanWarn, NuvRequest::Get, 0, nullptr, nullptr, Outcome::Failed, false, 0},
+        {31, CleanWarn, NuvRequest::Set, 100, nullptr, nullptr, Outcome::Failed, false, 100},
+        {22, CleanWarn, NuvRequest::Get, 0, nullptr, nullptr, Outcome::Failed, false, 0},
+        {22, RibbonSynchronization, NuvRequest::Get, 0, "Rrm;s", "1", Outcome::Done, true, 1},
+        {26, RibbonSynchronization, NuvRequest::Get, 0, "Rrm;s", "2", Outcome::Failed, false, 0},
+        {27, RibbonSynchronization, NuvRequest::Set, 0, "Prm;s;0", "OK", Outcome::Done, true, 0},
+        {23, RibbonSynchronization, NuvRequest::Get, 0, nullptr, nullptr, Outcome::Failed, false, 0},
+        {31, RibbonSynchronization, NuvRequest::Set, 1, nullptr, nullptr, Outcome::Failed, false, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(c.model) + " " + std::to_string(c.type);
+        auto rec = record();
+        rec->_model = static_cast<nuvara_model_e>(c.model);
+        InfosThread thread(*rec, false);
+        thread.startNuvThread();
+        if (c.command != nullptr) {
+            printer().setReply(c.command, c.reply);
+        }
+        const std::unique_ptr<NuvRequest> request = make(c.type, c.requestType);
+        if (c.requestType == NuvRequest::Set) {
+            static_cast<SettingRequest*>(request.get())->setValue(NuvVariant(c.value));
+        }
+        printer().clearRecord();
+        EXPECT_EQ(run(thread, request.get()), c.outcome) << label;
+        bool held = false;
+        const std::vector<std::string> commands = sent(held);
+        EXPECT_EQ(commands,
+                  c.command != nullptr ? std::vector<std::string>{c.command} : std::vector<std::string>{})
+            << label;
+        const auto* holder = static_cast<IntRequestSettingInfos*>(request->getInfos());
+        EXPECT_EQ(holder->_valueKnown, c.valueKnown) << label;
+        if (c.valueKnown) {
+            EXPECT_EQ(holder->_value, c.valueAfter) << label;
+        }
+        thread.prepareStop();
+        thread.wait();
+        printer().resetCommands();
+    }
+}
+
 // Settings that the printer's model does not have, that are not written from
 // the manager, or whose value could end the command early: nothing is sent.
 TEST_F(DeviceSettingRequests, NothingSent)
