@@ -50,11 +50,13 @@ protected:
         app_.reset();
     }
 
-    // Installs the catalogue again, so that Qt sends its language change.
+    // Installs the catalogue again and delivers the language change that Qt
+    // posts to the windows.
     void installCatalogue()
     {
         QCoreApplication::removeTranslator(&catalogue);
         QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 
     nuvtest::PreferencesFile preferences{
