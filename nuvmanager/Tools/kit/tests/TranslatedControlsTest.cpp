@@ -174,9 +174,11 @@ TEST_F(TranslatedComboTest, BuildingEmitsNothingAndSetIdFollowsTheBlockFlag)
     EXPECT_EQ(combo.getID(), 5);
     EXPECT_EQ(combo.comboBox()->currentIndex(), 1);
 
-    combo.setID(3, false);
+    combo.setID(3, true);
+    EXPECT_EQ(clicked.count(), 0);
+    combo.setID(5, false); // the current item has another id
     ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 5);
 
     combo.comboBox()->setCurrentIndex(0); // the operator's choice
     ASSERT_EQ(clicked.count(), 2);
