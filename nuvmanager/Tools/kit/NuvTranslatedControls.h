@@ -80,7 +80,9 @@ public:
 
     void retranslate();
     void setNuvResize(bool on) { _autoResize = on; }
+    // With the automatic width, the minimum width becomes the size hint's.
     void resize();
+    using QPushButton::resize;
     void setTradID(const char* key, bool retranslateNow = true);
     void setToolTipID(const char* key, bool retranslateNow = true);
 

@@ -125,6 +125,8 @@ TEST_F(TranslatedControlsTest, PushButtonContextWidthAndTooltip)
     EXPECT_EQ(emptyContext.text(), "Nettoyer la tête d'impression maintenant");
     EXPECT_EQ(emptyContext.minimumWidth(), emptyContext.sizeHint().width());
     EXPECT_EQ(noContext.minimumWidth(), 0); // no automatic width
+    noContext.resize(120, 30);              // the widget's own resize stays reachable
+    EXPECT_EQ(noContext.size(), QSize(120, 30));
 }
 
 TEST_F(TranslatedControlsTest, CheckBoxTranslatesInItsParentsClass)
