@@ -49,6 +49,10 @@ public:
     // Translates in the object's class name from now on; null changes
     // nothing.
     void setObjectTranslator(const QObject* object);
+    // The fixed context, null when none is fixed; the translator object,
+    // null when none is set (or it was deleted).
+    const char* fixedTradContext() const { return _fixedContext ? _tradContext : nullptr; }
+    const QObject* objectTranslator() const { return _objectTranslator; }
 
     // A new sunken horizontal line, 1 pixel high, without parent, named
     // "separatorLine" ("dropdownLine") for the style sheet.

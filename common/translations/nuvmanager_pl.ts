@@ -1,0 +1,106 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CommonTranslate</name>
+    <message>
+        <source>GEN_Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>GEN_Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>GEN_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>GEN_Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>GEN_CustomImage</source>
+        <translation>Custom image</translation>
+    </message>
+    <message>
+        <source>GEN_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>GEN_Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>GEN_InformationLbl</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>GEN_Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>GEN_None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>GEN_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>GEN_OpenFile</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>GEN_Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>GEN_Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>GEN_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>GEN_SaveAs</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>GEN_SaveFile</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>GEN_Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>GEN_Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>here</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

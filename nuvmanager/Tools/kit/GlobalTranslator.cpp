@@ -1,0 +1,86 @@
+#include "GlobalTranslator.h"
+
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/NuvaraInstallInfos.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
+
+QTranslator* GlobalTranslator::_translator = nullptr;
+NuvaraLanguages GlobalTranslator::_lastLangSet = LangEnglish;
+
+const QMap<NuvaraLanguages, QString>& GlobalTranslator::allLanguages()
+{
+    static const QMap<NuvaraLanguages, QString> languages{
+        {LangEnglish, "en"},
+        {LangFrench, "fr"},
+        {LangDutch, "nl"},
+        {LangGerman, "de"},
+        {LangSpanish, "es"},
+        {LangItalian, "it"},
+        {LangJapanese, "ja"},
+        {LangKorean, "ko"},
+        {LangPolish, "pl"},
+        {LangPortuguese, "pt"},
+        {LangRussian, "ru"},
+        {LangTurkish, "tr"},
+        {LangChineseSimplified, "zh-CN"},
+        {LangChineseTraditional, "zh-TW"},
+    };
+    return languages;
+}
+
+const QMap<NuvaraLanguages, bool>& GlobalTranslator::allLanguagesDir()
+{
+    static const QMap<NuvaraLanguages, bool> directions = [] {
+        QMap<NuvaraLanguages, bool> leftToRight;
+        for (auto it = allLanguages().cbegin(); it != allLanguages().cend(); ++it) {
+            leftToRight.insert(it.key(), true);
+        }
+        return leftToRight;
+    }();
+    return directions;
+}
+
+void GlobalTranslator::changeLanguage(NuvaraLanguages language, bool force)
+{
+    if (!force && _translator != nullptr && language == _lastLangSet) {
+        return;
+    }
+    _lastLangSet = language;
+    if (_translator != nullptr) {
+        QCoreApplication::removeTranslator(_translator);
+    } else {
+        _translator = new QTranslator;
+    }
+    const QString code = allLanguages().value(language);
+    const QLocale locale(code);
+    if (_translator->load(locale, QStringLiteral("nuvmanager"), QStringLiteral("_"),
+                          QStringLiteral(":/Translations"))) {
+        QCoreApplication::installTranslator(_translator);
+        QGuiApplication::setLayoutDirection(allLanguagesDir().value(language, true) ? Qt::LeftToRight
+                                                                                    : Qt::RightToLeft);
+    }
+    NuvManagerSettings::setStringValue(NuvManagerSettings::Language, code);
+}
+
+NuvaraLanguages GlobalTranslator::getCurrentLanguage()
+{
+    QString code = NuvManagerSettings::getStringValue(NuvManagerSettings::Language, QString());
+    if (code.isEmpty()) {
+        code = NuvaraInstallInfos::getInstallationLangage();
+    }
+    return getLanguage(code, LangEnglish);
+}
+
+NuvaraLanguages GlobalTranslator::getLanguage(const QString& code, NuvaraLanguages fallback)
+{
+    for (auto it = allLanguages().cbegin(); it != allLanguages().cend(); ++it) {
+        if (it.value() == code) {
+            return it.key();
+        }
+    }
+    return fallback;
+}
