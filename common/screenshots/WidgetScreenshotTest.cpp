@@ -176,9 +176,8 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     const nuvtest::TestRoot root("nuvcommon-shots");
-    std::filesystem::create_directories(root.real(NUVCOMMON_RESOURCE_FILE_FOLDER));
-    std::filesystem::create_symlink(NUVCOMMON_FONT_RESOURCE_FILE,
-                                    root.real(NUVCOMMON_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
+    // The program's fonts, from the build's resource file where the program
+    // looks for it.
+    nuvtest::screen::provideFonts(root, NUVCOMMON_RESOURCE_FILE_FOLDER, NUVCOMMON_FONT_RESOURCE_FILE);
     return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
 }

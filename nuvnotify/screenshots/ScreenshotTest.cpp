@@ -265,9 +265,6 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
     // The program's fonts, from the build's resource file where the program
     // looks for it.
-    std::filesystem::create_directories(root.real(NUVNOTIFY_RESOURCE_FILE_FOLDER));
-    std::filesystem::create_symlink(NUVNOTIFY_FONT_RESOURCE_FILE,
-                                    root.real(NUVNOTIFY_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
+    nuvtest::screen::provideFonts(root, NUVNOTIFY_RESOURCE_FILE_FOLDER, NUVNOTIFY_FONT_RESOURCE_FILE);
     return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
 }

@@ -94,10 +94,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     const nuvtest::TestRoot root("nuvupdate-shots");
     std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
-    std::filesystem::create_directories(root.real(NUVUPDATE_RESOURCE_FILE_FOLDER));
-    std::filesystem::create_symlink(NUVUPDATE_FONT_RESOURCE_FILE,
-                                    root.real(NUVUPDATE_RESOURCE_FILE_FOLDER) + "/kvdresource.rcc");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
+    // The program's fonts, from the build's resource file where the program
+    // looks for it.
+    nuvtest::screen::provideFonts(root, NUVUPDATE_RESOURCE_FILE_FOLDER, NUVUPDATE_FONT_RESOURCE_FILE);
     return nuvtest::screen::runAllOnXvfb(argc, argv, [] {
         FontManager::setupApplicationFonts("Nuvupdate");
         QFile style(":/styles/popUpStyle.qss");

@@ -4,6 +4,8 @@
 // display number it picks itself, and whole-screen grabs kept as PNG files
 // in an artefact folder, each checked to show its window drawn.
 
+#include <nuvtest/TestRoot.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -233,6 +235,17 @@ inline int runAllOnXvfb(int argc, char** argv, const std::function<void()>& star
     if (!listing)
         started();
     return RUN_ALL_TESTS();
+}
+
+// A screenshot program's private root: the program's font resource file
+// linked into `folder` (the fixed folder where the program looks for it) and
+// a data home of its own for Qt.
+inline void provideFonts(const nuvtest::TestRoot& root, const std::string& folder,
+                         const std::string& fontResourceFile)
+{
+    std::filesystem::create_directories(root.real(folder));
+    std::filesystem::create_symlink(fontResourceFile, root.real(folder) + "/kvdresource.rcc");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.base() + "/xdg"));
 }
 
 } // namespace nuvtest::screen
