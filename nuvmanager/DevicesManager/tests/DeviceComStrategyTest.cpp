@@ -594,6 +594,62 @@ TEST_F(Strategies, APendingChangeDiesWithItsStrategy)
     EXPECT_EQ(log.linesWith("#-> InvalidData"), 0u);
 }
 
+// What the refreshes, the preparation and the first detection ask: one
+// printer setting, one device-side setting, one lamination setting and the
+// asking infos.
+TEST_F(Strategies, TheRefreshesAndTheFirstDetectionAskTheirGroups)
+{
+    const G::InfosType real = G::InfosType(1);
+    const G::InfosType deviceSide = G::IT_SleepModeSettingInfos;
+    const G::InfosType lamination = G::IT_EnabledLaminationSettingInfos;
+    add({real, deviceSide, lamination, G::IT_DeviceInfos, G::IT_RibbonInfos, G::IT_CleanInfos,
+         G::IT_StatusInfos});
+    using R = NuvRequest;
+    const struct
+    {
+        DeviceComStrategy::ComStrategy kind;
+        const char* signal;
+        std::vector<std::pair<G::InfosType, R::RequestType>> asked;
+    } kCases[] = {
+        {DeviceComStrategy::NuvManager,
+         "onRefreshAllSettings",
+         {{real, R::Get}, {deviceSide, R::Get}, {lamination, R::Get}}},
+        {DeviceComStrategy::NuvManager, "onRefreshRealSettings", {{real, R::Get}}},
+        {DeviceComStrategy::NuvManager, "onRefreshLaminationSettings", {{lamination, R::Get}}},
+        {DeviceComStrategy::NuvManager, "onRefreshQSettings", {}},
+        {DeviceComStrategy::NuvManager, "onPrepareDevice", {{real, R::GetDefault}}},
+        {DeviceComStrategy::WizEthernet, "onPrepareDevice", {}},
+        {DeviceComStrategy::NuvManager,
+         "onFirstDetection",
+         {{G::IT_StatusInfos, R::Get},
+          {G::IT_DeviceInfos, R::Get},
+          {G::IT_RibbonInfos, R::Get},
+          {G::IT_CleanInfos, R::Get},
+          {real, R::Get}}},
+        {DeviceComStrategy::WizEthernet,
+         "onFirstDetection",
+         {{G::IT_StatusInfos, R::Get}, {G::IT_DeviceInfos, R::Get}}},
+    };
+    for (const auto& c : kCases) {
+        make("Corvel2", c.kind);
+        link->routed.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(host.get(), c.signal));
+        ASSERT_TRUE(link->awaitAnswers());
+        for (G::InfosType type : {real, deviceSide, lamination, G::IT_DeviceInfos, G::IT_RibbonInfos,
+                                  G::IT_CleanInfos, G::IT_StatusInfos}) {
+            const bool get =
+                std::find(c.asked.begin(), c.asked.end(), std::make_pair(type, R::Get)) != c.asked.end();
+            const bool byDefault = std::find(c.asked.begin(), c.asked.end(),
+                                             std::make_pair(type, R::GetDefault)) != c.asked.end();
+            EXPECT_EQ(routedCount(requestIdOf(type, R::Get)), get ? 1u : 0u)
+                << c.signal << " kind " << c.kind << " type " << type;
+            if (byDefault) {
+                EXPECT_EQ(routedCount(requestIdOf(type, R::GetDefault)), 1u) << c.signal << " type " << type;
+            }
+        }
+    }
+}
+
 // The resets write the defaults of their settings, except those kept: the
 // printer's management flag on a Brisca, the laminator's films always, the
 // card type except on a retransfer printer.
