@@ -7,6 +7,7 @@
 #include "DeviceThreadFixture.h"
 #include "InfosHandler.h"
 #include "InfosHandlerConfig.h"
+#include "StatusEdgeDetector.h"
 #include "ThreadedDeviceLink.h"
 
 #include "CapturedLog.h"
@@ -55,6 +56,52 @@ public:
         return _link.getSupportedInfosHandlerToCreate();
     }
 
+    // Turns each publication of the status handler into the event signals,
+    // as the device handler does.
+    void follow(InfosHandler& status)
+    {
+        connect(&status, &InfosHandler::newInfos, this, [this](const GenericInfos& infos) {
+            for (const StatusEdgeDetector::Event& e :
+                 _edges.onStatus(static_cast<const StatusInfos&>(infos))) {
+                switch (e.edge) {
+                case StatusEdgeDetector::FlipChanged:
+                    emit onFlipChanged(e.value);
+                    break;
+                case StatusEdgeDetector::LaminatorChanged:
+                    emit onLamDetected(e.value);
+                    break;
+                case StatusEdgeDetector::WakeUp:
+                    emit onPrinterWakeUp();
+                    break;
+                case StatusEdgeDetector::Shutdown:
+                    emit onPrinterShutdown();
+                    break;
+                case StatusEdgeDetector::PrintStarted:
+                case StatusEdgeDetector::PrintFinished:
+                    break;
+                case StatusEdgeDetector::LamPrintFinished:
+                    emit onLamPrintFinished();
+                    break;
+                case StatusEdgeDetector::CoverClosed:
+                    emit onPrinterCoverClose();
+                    break;
+                case StatusEdgeDetector::LamCoverClosed:
+                    emit onLamCoverClose();
+                    break;
+                case StatusEdgeDetector::RibbonChanged:
+                    emit onRibbonChanged(e.value);
+                    break;
+                case StatusEdgeDetector::FilmChanged:
+                    emit onFilmChanged(e.value);
+                    break;
+                case StatusEdgeDetector::RibbonChangedAckSent:
+                    emit onRibbonChangedAckSent();
+                    break;
+                }
+            }
+        });
+    }
+
 signals:
     void onRefreshRealSettings();
     void onRefreshLaminationSettings();
@@ -84,6 +131,7 @@ signals:
 
 private:
     ThreadedDeviceLink& _link;
+    StatusEdgeDetector _edges;
     int _family;
     bool _retransfer;
 };
@@ -648,6 +696,67 @@ TEST_F(Strategies, TheRefreshesAndTheFirstDetectionAskTheirGroups)
             }
         }
     }
+}
+
+// The emulated printer's own events, from its status publications: its
+// data are asked when it is on, the asking pauses while it is off, a removed
+// ribbon empties the ribbon infos at once, a fitted laminator has its data
+// asked.
+TEST_F(Strategies, ThePrintersEventsReAskItsData)
+{
+    nuvtest::ManualClock clock;
+    printer().setPowered(true);
+    add({G::IT_StatusInfos, G::IT_DeviceInfos, G::IT_RibbonInfos, G::IT_CleanInfos, G::IT_LaminationInfos});
+    make("Corvel2");
+    host->follow(handler(G::IT_StatusInfos));
+    const auto publish = [&] {
+        handler(G::IT_StatusInfos).UpdateInfos();
+        ASSERT_TRUE(link->awaitAnswers());
+    };
+    publish();
+    EXPECT_EQ(log.linesWith("[P] #-- Printer Wakeup !"), 1u);
+    ASSERT_TRUE(link->awaitAnswers());
+    for (G::InfosType type : {G::IT_DeviceInfos, G::IT_RibbonInfos, G::IT_CleanInfos}) {
+        EXPECT_TRUE(handler(type).isValidData()) << type;
+    }
+    EXPECT_EQ(log.linesWith("[P] #-- Ribbon changed !true"), 1u);
+
+    printer().raiseFlag("WAR_NO_RIBBON");
+    publish();
+    EXPECT_EQ(log.linesWith("[P] #-- Ribbon changed !false"), 1u);
+    printer().openCover();
+    publish();
+    printer().closeCover();
+    publish();
+    EXPECT_EQ(log.linesWith("[P] #-- Printer Cover Closed !"), 1u);
+
+    // Off: the status fails over to the printer's off state, nothing is re-asked.
+    printer().setPowered(false);
+    publish();
+    EXPECT_EQ(log.linesWith("[P] #-- Printer Shutdown !"), 1u);
+    const std::size_t whileOff = link->routed.size();
+    clock.advance(2000ms);
+    QTest::qWait(100);
+    clock.advance(2000ms);
+    QTest::qWait(100);
+    EXPECT_EQ(link->routed.size(), whileOff);
+
+    printer().setPowered(true);
+    printer().clearFlag("WAR_NO_RIBBON");
+    printer().fitModule(1, true);
+    publish();
+    EXPECT_EQ(log.linesWith("[P] #-- Printer Wakeup !"), 2u);
+    EXPECT_EQ(log.linesWith("[P] ### Recheck InvalidData LaminationInfos"), 1u);
+    ASSERT_TRUE(link->awaitAnswers());
+    // The refitted ribbon's data, invalidated 1000 ms later (after the
+    // wake-up's, and the first ribbon's while the printer was off).
+    clock.advance(1000ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("#-> InvalidData :RibbonInfos") == 4u; },
+                                devicetest::kHangGuardMs));
+    passCheck(clock, link->routed.size() + 1);
+    EXPECT_TRUE(handler(G::IT_RibbonInfos).isValidData());
+    EXPECT_TRUE(handler(G::IT_LaminationInfos).isValidData());
+    printer().fitModule(1, false);
 }
 
 // The resets write the defaults of their settings, except those kept: the
