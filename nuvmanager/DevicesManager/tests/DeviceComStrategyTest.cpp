@@ -446,6 +446,14 @@ TEST_F(Strategies, TheWakeUpReAsksThePrinterDataAndTheLaminatorItsSettings)
 
     emit host->onPrinterWakeUp();
     EXPECT_EQ(log.linesWith("[P] #-- Printer Wakeup !"), 1u);
+    // Invalidated in the wake-up's order, then re-asked in ascending order.
+    QList<G::InfosType> allDeviceSide = deviceSide + lamination;
+    std::sort(allDeviceSide.begin(), allDeviceSide.end());
+    std::vector<std::string> invalidated = {"DeviceInfos", "RibbonInfos", "FilmInfos", "RetransfertProfils",
+                                            "CleanInfos"};
+    const auto allNames = names(allDeviceSide);
+    invalidated.insert(invalidated.end(), allNames.begin(), allNames.end());
+    EXPECT_EQ(named("] #-> InvalidData :"), invalidated);
     std::vector<std::string> expected = {"DeviceInfos", "CleanInfos", "RibbonInfos", "FilmInfos",
                                          "RetransfertProfils"};
     const auto settings = names(deviceSide);
@@ -476,6 +484,23 @@ TEST_F(Strategies, TheWakeUpReAsksThePrinterDataAndTheLaminatorItsSettings)
         lamAsked);
     EXPECT_EQ(link->routed.size(), before + 1 + 2 * static_cast<std::size_t>(lamination.size()));
     ASSERT_TRUE(link->awaitAnswers());
+}
+
+// The reduced strategy's wake-up asks only DeviceInfos, and a laminator
+// starts no check.
+TEST_F(Strategies, TheReducedWakeUpAsksOnlyTheDeviceInfos)
+{
+    addModel("Brisca");
+    make("Brisca", DeviceComStrategy::WizEthernet);
+    emit host->onPrinterWakeUp();
+    EXPECT_EQ(log.linesWith("[P] #-- Printer Wakeup !"), 1u);
+    EXPECT_EQ(named("] ### Recheck InvalidData "), std::vector<std::string>{"DeviceInfos"});
+    ASSERT_TRUE(link->awaitAnswers());
+    emit host->onWizardLamiCleanFinished();
+    emit host->onLamDetected(true);
+    EXPECT_TRUE(strategy->isLaminatorPresent());
+    EXPECT_EQ(link->routed.size(), 1u);
+    EXPECT_EQ(strategy->invalidInfos().keys(), QList<G::InfosType>{G::IT_LaminationInfos});
 }
 
 TEST_F(Strategies, ADoubleInvalidationWarnsOnceAndAsksOnce)
