@@ -4,6 +4,7 @@
 #include "ManagerFuzzTargets.h"
 #include "ReplyNumberTargets.h"
 #include "ReplyParserTargets.h"
+#include "StatusEdgesFuzzTarget.h"
 
 #include <nuvtest/FuzzCorpus.h>
 
@@ -74,6 +75,17 @@ TEST(ManagerFuzzCorpus, DiscoverySequences)
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_discovery",
                                     &nuvmanagerfuzz::discoverySequences),
               0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ManagerFuzzCorpus, StatusEdges)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_status_edges", &nuvmanagerfuzz::statusEdges),
+        0u);
 }
 
 } // namespace
