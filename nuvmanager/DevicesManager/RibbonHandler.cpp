@@ -478,11 +478,12 @@ void RibbonHandler::GetUIRibbonMode(const GenericInfos& infos)
     }
     const RibbonType before = getRibbonType();
     _isAutoRibbon = automatic;
-    const auto ribbonText = [](RibbonType type) { return enumText<GRibbonTypeSettingInfos>(type); };
-    if (automatic && _detectedRibbon != kUnknownRibbon) {
-        writeText(&ConnectedQObject::SetGRibbonType, ribbonText(_detectedRibbon));
-    } else if (!automatic && _configuredRibbon != kUnknownRibbon) {
-        writeText(&ConnectedQObject::SetGRibbonType, ribbonText(_configuredRibbon));
+    // A ribbon type without a name (none the printer could take) is not
+    // written: it would reach the printer as an empty value.
+    const RibbonType written = automatic ? _detectedRibbon : _configuredRibbon;
+    const QString ribbonText = enumText<GRibbonTypeSettingInfos>(written);
+    if (written != kUnknownRibbon && !ribbonText.isEmpty()) {
+        writeText(&ConnectedQObject::SetGRibbonType, ribbonText);
     }
     const bool typeChanged = getRibbonType() != before;
     if (typeChanged) {

@@ -3,6 +3,7 @@
 #include "MagneticTracksFuzzTarget.h"
 #include "ManagerFuzzTargets.h"
 #include "ReplyNumberTargets.h"
+#include "RibbonValuesFuzzTarget.h"
 
 #include <nuvtest/FuzzCorpus.h>
 
@@ -66,6 +67,17 @@ TEST(ManagerFuzzCorpus, DiscoverySequences)
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_discovery",
                                     &nuvmanagerfuzz::discoverySequences),
               0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ManagerFuzzCorpus, OutOfTableRibbonValues)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_ribbon_values", &nuvmanagerfuzz::ribbonValues),
+        0u);
 }
 
 } // namespace

@@ -590,7 +590,7 @@ TEST_F(RibbonHandlerTest, CorrectionRunsTheLibraryRulesWithoutFlip)
 }
 
 // The automatic ribbon switch: the detected ribbon is written only when
-// one is known, and with automatic ribbon on a new configured ribbon does
+// one is known and has a name, and with automatic ribbon on a new configured ribbon does
 // not change the current ribbon.
 TEST_F(RibbonHandlerTest, AutomaticRibbonSwitch)
 {
@@ -619,6 +619,14 @@ TEST_F(RibbonHandlerTest, AutomaticRibbonSwitch)
     EXPECT_EQ(r->writesOf("GRibbonType"), std::vector<std::string>{"GRibbonType=RM_KBLACK"});
     EXPECT_EQ(r->handler->getRibbonType(), 100);
     EXPECT_EQ(r->configuredChanged, 1);
+
+    // A reported ribbon type without a name is not written back.
+    r->realRibbon(177);
+    r->clear();
+    r->mode(1);
+    EXPECT_TRUE(r->writesOf("GRibbonType").empty());
+    EXPECT_EQ(r->handler->getRibbonType(), 177);
+    EXPECT_EQ(r->handler->getCurrentRibbonConfig(), nullptr);
 }
 
 } // namespace
