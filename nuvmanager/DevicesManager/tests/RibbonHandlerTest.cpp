@@ -547,45 +547,138 @@ TEST_F(RibbonHandlerTest, FrontOverlayManagementsFollowTheVarnishApplication)
     }
 }
 
+// The UV parameters after a change of the configuration id of a YMCFK
+// ribbon. No model offers that ribbon yet, so the test gives one to the
+// Corvel 2 for its duration.
+TEST_F(RibbonHandlerTest, UvParametersFollowTheConfigurationId)
+{
+    struct ModelWithUvRibbon
+    {
+        ModelWithUvRibbon()
+        {
+            ribbon = new RibbonReal(NUVARA_MODEL_CORVEL_2, 0, nuvara::Ribbon::DUPLEX_CC,
+                                    nuvara::Ribbon::Type(1002), "YMCFK");
+            for (const int type : {77, 78, 79}) {
+                ribbon->_configs.insert(nuvara::Ribbon::Config::Type(type),
+                                        new RibbonConfig(nuvara::Ribbon::DUPLEX_CC,
+                                                         nuvara::Ribbon::Config::Type(type), 0, 0, ribbon,
+                                                         type == 77));
+            }
+            ribbon->_defaultConfig = ribbon->_configs.value(nuvara::Ribbon::Config::Type(77));
+            DeviceConfig::_ribbons[NUVARA_MODEL_CORVEL_2].insert(nuvara::Ribbon::Type(1002), ribbon);
+        }
+        ~ModelWithUvRibbon()
+        {
+            DeviceConfig::_ribbons[NUVARA_MODEL_CORVEL_2].remove(nuvara::Ribbon::Type(1002));
+            delete ribbon;
+        }
+        RibbonReal* ribbon;
+    };
+    using V = std::vector<std::string>;
+    const struct
+    {
+        int from;
+        int to;
+        int backDesign;
+        V writes;
+    } cases[] = {
+        {78, 77, 0, V{"GUvPremium=ON"}},
+        {77, 78, 0, V{"GUvPremium=ON", "Uv_BUvDesign=0"}},
+        {77, 79, 0, V{"Uv_FUvDesign=0", "Uv_BUvDesign=1"}},
+        {77, 79, 2, V{"Uv_FUvDesign=0"}},
+    };
+    const ModelWithUvRibbon uvRibbon;
+    for (const auto& c : cases) {
+        const auto r = rig();
+        for (int i = 0; i < 2; ++i) {
+            r->mode(0);
+            r->ribbonType(1002);
+            r->duplexType(nuvara::Ribbon::DUPLEX_CC);
+            r->preset(c.from);
+            r->duplex(1);
+        }
+        r->realRibbon(1002);
+        Uv_BUvDesignSettingInfos design;
+        design._value = c.backDesign;
+        r->handler->GetUv_BUvDesign(design);
+        r->clear();
+        r->preset(c.to);
+        V uv;
+        for (const std::string& w : r->writes) {
+            if (w.rfind("GUvPremium", 0) == 0 || w.rfind("Uv_", 0) == 0) {
+                uv.push_back(w);
+            }
+        }
+        EXPECT_EQ(uv, c.writes) << c.to << " " << c.backDesign;
+        // Unchanged: nothing again.
+        r->clear();
+        r->preset(c.to);
+        EXPECT_TRUE(r->writes.empty());
+    }
+}
+
 // Where no flip module can be fitted, every correction also runs the
 // library's settings rules on the printer and asks the ribbon again.
 TEST_F(RibbonHandlerTest, CorrectionRunsTheLibraryRulesWithoutFlip)
 {
+    using Trigger = void (*)(Rig&, int otherDuplex);
+    const struct
+    {
+        const char* name;
+        Trigger trigger;
+    } corrections[] = {
+        {"duplex type the configuration lacks", [](Rig& r, int otherDuplex) { r.duplexType(otherDuplex); }},
+        {"configuration id the ribbon lacks", [](Rig& r, int) { r.preset(67); }},
+        {"new configured ribbon", [](Rig& r, int) { r.ribbonType(1); }},
+        {"automatic ribbon on another detected ribbon",
+         [](Rig& r, int) {
+             r.realRibbon(1);
+             r.mode(1);
+         }},
+    };
     const struct
     {
         nuvara_model_e model;
-        std::size_t rules;
-    } cases[] = {
+        int rules;
+    } models[] = {
         {NUVARA_MODEL_TALMO_2_CLASSIC, 1},
         {NUVARA_MODEL_CORVEL_2, 0},
     };
-    for (const auto& c : cases) {
-        const auto r = rig(c.model);
-        const RibbonReal* ymcko = ribbonOf(c.model, 0);
+    for (const auto& m : models) {
+        const RibbonReal* ymcko = ribbonOf(m.model, 0);
         ASSERT_NE(ymcko, nullptr);
-        r->handler->setAutoRibbon(false);
-        r->handler->setRibbonType(nuvara::Ribbon::Type(0));
-        r->duplexType(ymcko->_defaultConfig->_duplex);
-        r->duplexType(ymcko->_defaultConfig->_duplex);
-        r->clear();
-        const QTemporaryDir dir;
-        // The device library's calls are logged at debug level.
-        const nuvtest::LogCapture log((dir.path() + QStringLiteral("/log.txt")).toStdString(),
-                                      Poco::Message::PRIO_TRACE, "%q %t", Poco::Message::PRIO_TRACE);
-        // A duplex type the configuration does not have: corrected back.
-        r->duplexType(ymcko->_defaultConfig->_duplex == nuvara::Ribbon::DUPLEX_CC
-                          ? nuvara::Ribbon::DUPLEX_MM
-                          : nuvara::Ribbon::DUPLEX_CC);
-        EXPECT_EQ(r->writesOf("GDuplexType").size(), 1u) << c.model;
-        const auto lines = log.lines();
-        EXPECT_EQ(static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
-                                                         [](const std::string& line) {
-                                                             return line.find("NuvSettings_ApplyRules(") !=
-                                                                    std::string::npos;
-                                                         })),
-                  c.rules)
-            << c.model;
-        EXPECT_EQ(r->ribbonAsked, static_cast<int>(c.rules)) << c.model;
+        ASSERT_NE(ribbonOf(m.model, 1), nullptr);
+        ASSERT_FALSE(ribbonOf(m.model, 1)->_configs.contains(ymcko->_defaultConfig->_configType));
+        const int duplex = ymcko->_defaultConfig->_duplex;
+        const int otherDuplex =
+            duplex == nuvara::Ribbon::DUPLEX_CC ? nuvara::Ribbon::DUPLEX_MM : nuvara::Ribbon::DUPLEX_CC;
+        for (const auto& c : corrections) {
+            const auto r = rig(m.model);
+            for (int i = 0; i < 2; ++i) {
+                r->mode(0);
+                r->ribbonType(0);
+                r->duplexType(duplex);
+                r->preset(ymcko->_defaultConfig->_configType);
+                r->duplex(1);
+            }
+            r->realRibbon(0);
+            ASSERT_TRUE(r->handler->isConfigValid());
+            r->clear();
+            const QTemporaryDir dir;
+            // The device library's calls are logged at debug level.
+            const nuvtest::LogCapture log((dir.path() + QStringLiteral("/log.txt")).toStdString(),
+                                          Poco::Message::PRIO_TRACE, "%q %t", Poco::Message::PRIO_TRACE);
+            c.trigger(*r, otherDuplex);
+            EXPECT_TRUE(r->handler->isConfigValid()) << c.name;
+            const auto lines = log.lines();
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) {
+                                        return line.find("NuvSettings_ApplyRules(") != std::string::npos;
+                                    }),
+                      m.rules)
+                << m.model << " " << c.name;
+            EXPECT_EQ(r->ribbonAsked, m.rules) << m.model << " " << c.name;
+        }
     }
 }
 
