@@ -237,6 +237,18 @@ bool RibbonHandler::takeFirstDelivery(G::InfosType type)
     return true;
 }
 
+template <typename T>
+bool RibbonHandler::takeFirstValue(Received which, T& field, T value)
+{
+    if (_received[which]) {
+        return false;
+    }
+    _received[which] = true;
+    field = value;
+    checkInitializedState();
+    return true;
+}
+
 void RibbonHandler::checkInitializedState()
 {
     static const struct
@@ -467,10 +479,7 @@ void RibbonHandler::GetUIRibbonMode(const GenericInfos& infos)
     }
     const bool automatic = enumValue(infos) == 1;
     info(QStringLiteral("IsAuto:") + flag(automatic));
-    if (!_received[RRibbonMode]) {
-        _received[RRibbonMode] = true;
-        _isAutoRibbon = automatic;
-        checkInitializedState();
+    if (takeFirstValue(RRibbonMode, _isAutoRibbon, automatic)) {
         return;
     }
     if (automatic == _isAutoRibbon) {
@@ -502,10 +511,7 @@ void RibbonHandler::GetGRibbonType(const GenericInfos& infos)
     }
     const auto type = RibbonType(enumValue(infos));
     info(QStringLiteral("RibbonType:") + DeviceConfig::RibbonToString(type));
-    if (!_received[RRibbonType]) {
-        _received[RRibbonType] = true;
-        _configuredRibbon = type;
-        checkInitializedState();
+    if (takeFirstValue(RRibbonType, _configuredRibbon, type)) {
         return;
     }
     if (type == _configuredRibbon) {
@@ -526,10 +532,7 @@ void RibbonHandler::GetIGDuplexPreset(const GenericInfos& infos)
     }
     const auto id = ConfigType(intValue(infos));
     info(QStringLiteral("ConfigID:") + DeviceConfig::ConfigRibbonToString(id));
-    if (!_received[RConfigId]) {
-        _received[RConfigId] = true;
-        _configId = id;
-        checkInitializedState();
+    if (takeFirstValue(RConfigId, _configId, id)) {
         return;
     }
     if (id == _configId) {
@@ -550,10 +553,7 @@ void RibbonHandler::GetGDuplexType(const GenericInfos& infos)
     }
     const auto duplex = nuvara::Ribbon::Duplex(enumValue(infos));
     info(QStringLiteral(" DuplexType:") + QString::number(duplex));
-    if (!_received[RDuplexType]) {
-        _received[RDuplexType] = true;
-        _duplexType = duplex;
-        checkInitializedState();
+    if (takeFirstValue(RDuplexType, _duplexType, duplex)) {
         return;
     }
     if (duplex == _duplexType) {
@@ -573,10 +573,7 @@ void RibbonHandler::GetDuplex(const GenericInfos& infos)
     }
     const bool enabled = enumValue(infos) == 1;
     info(QStringLiteral(" DuplexEnabled:") + flag(enabled));
-    if (!_received[RDuplex]) {
-        _received[RDuplex] = true;
-        _duplexEnabled = enabled;
-        checkInitializedState();
+    if (takeFirstValue(RDuplex, _duplexEnabled, enabled)) {
         return;
     }
     if (enabled != _duplexEnabled) {
@@ -619,10 +616,7 @@ void RibbonHandler::GetRibbonInfos(const GenericInfos& infos)
     const auto type = RibbonType(ribbon->_type);
     info(QStringLiteral(" RealRibbonType:") + DeviceConfig::RibbonToString(type));
     (void)_lastRibbonInfos.recopy(*ribbon);
-    if (!_received[RRibbonInfos]) {
-        _received[RRibbonInfos] = true;
-        _detectedRibbon = type;
-        checkInitializedState();
+    if (takeFirstValue(RRibbonInfos, _detectedRibbon, type)) {
         return;
     }
     if (type == _detectedRibbon) {

@@ -104,6 +104,10 @@ private:
     // True for the first delivery of a type bound as not initialised: that
     // delivery only marks the type initialised.
     bool takeFirstDelivery(GenericInfos::InfosType type);
+    // The first real value of a gating setting: stored, marked received and
+    // followed by the initial-state check; false once it has been taken.
+    template <typename T>
+    bool takeFirstValue(Received which, T& field, T value);
     void checkInitializedState();
     RibbonConfig* checkApplySpecificSimplexValue(nuvara::Ribbon::Type type);
     void retrieveCorrectConfig(bool force);
