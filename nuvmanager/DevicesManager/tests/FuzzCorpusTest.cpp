@@ -5,6 +5,7 @@
 #include "ReplyNumberTargets.h"
 #include "ReplyParserTargets.h"
 #include "StatusEdgesFuzzTarget.h"
+#include "RibbonValuesFuzzTarget.h"
 
 #include <nuvtest/FuzzCorpus.h>
 
@@ -66,10 +67,6 @@ TEST(ManagerFuzzCorpus, ReplyParsers)
         0u);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ManagerFuzzCorpus, DiscoverySequences)
 {
     EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_discovery",
@@ -77,14 +74,17 @@ TEST(ManagerFuzzCorpus, DiscoverySequences)
               0u);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ManagerFuzzCorpus, StatusEdges)
 {
     EXPECT_GT(
         nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_status_edges", &nuvmanagerfuzz::statusEdges),
+        0u);
+}
+
+TEST(ManagerFuzzCorpus, OutOfTableRibbonValues)
+{
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_ribbon_values", &nuvmanagerfuzz::ribbonValues),
         0u);
 }
 
