@@ -25,7 +25,8 @@ constexpr int kReleaseStatusReadMs = 30000;
 constexpr int kConfirmationMs = 5000;
 constexpr int kCommandMs = 5000;
 constexpr std::size_t kCommandSize = 48;
-constexpr std::size_t kReplySize = 48;
+// Used only as array bounds, which clang counts as no use.
+[[maybe_unused]] constexpr std::size_t kReplySize = 48;
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 } // namespace
