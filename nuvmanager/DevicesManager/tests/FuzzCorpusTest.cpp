@@ -4,8 +4,8 @@
 #include "ManagerFuzzTargets.h"
 #include "ReplyNumberTargets.h"
 #include "ReplyParserTargets.h"
-#include "StatusEdgesFuzzTarget.h"
 #include "RibbonValuesFuzzTarget.h"
+#include "StatusEdgesFuzzTarget.h"
 
 #include <nuvtest/FuzzCorpus.h>
 
