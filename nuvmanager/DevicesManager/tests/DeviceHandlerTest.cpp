@@ -365,6 +365,28 @@ TEST(DeviceHandlerInit, HandlersOfTheModelAndTheSharedOnes)
     delete language;
 }
 
+// The settings pages ask a leaf for the values of the printer's model
+// through its handler.
+TEST_F(DeviceHandlerWakeUp, AllowedValuesThroughTheHandlerAreThoseOfItsModel)
+{
+    QMap<G::InfosType, InfosHandler*> shared;
+    for (const nuvara_model_e model :
+         {NUVARA_MODEL_CORVEL_2, NUVARA_MODEL_QTX300, NUVARA_MODEL_TALMO_2_EXPERT, NUVARA_MODEL_BRISCA}) {
+        const std::unique_ptr<DeviceOfflineInfos> record = recordOf(model);
+        const std::unique_ptr<DeviceHandler> handler(
+            DeviceHandlerFactory::newDeviceHandler(*record, false, shared, DeviceComStrategy::NuvManager));
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(GDuplexTypeSettingInfos().getListAllowedValues(handler.get()),
+                  GDuplexTypeSettingInfos().getListAllowedValues(model))
+            << model;
+        EXPECT_EQ(GPrintingModeSettingInfos().getListAllowedValues(handler.get()),
+                  GPrintingModeSettingInfos().getListAllowedValues(model))
+            << model;
+    }
+    EXPECT_TRUE(
+        GDuplexTypeSettingInfos().getListAllowedValues(static_cast<const DeviceHandler*>(nullptr)).isEmpty());
+}
+
 // Against the emulated printer, through the handler's own threads.
 class DeviceHandlerPrinterTest : public ::testing::Test
 {
