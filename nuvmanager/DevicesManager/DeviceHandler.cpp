@@ -12,6 +12,7 @@
 #include <nuvcommon/ChildProgram.h>
 #include <nuvcommon/Utils.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -64,6 +65,10 @@ DeviceHandler::~DeviceHandler()
         delete thread;
     }
     _threadList.clear();
+    // The answers the threads sent before they ended still wait in this
+    // thread's queue: delivered now, while their handlers exist, so that
+    // each request is released rather than lost with its receiver.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     _infosThread = nullptr;
     _settingsThread = nullptr;
     _statusThread = nullptr;

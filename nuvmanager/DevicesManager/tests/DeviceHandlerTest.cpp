@@ -49,7 +49,7 @@ using devicetest::CapturedLog;
 constexpr int kHangGuardMs = 60000;
 
 // A status of the given states with the named flags on.
-std::unique_ptr<StatusInfos> statusOf(int major, int minor, std::initializer_list<const char*> flags = {})
+std::unique_ptr<StatusInfos> statusOf(int major, int minor, const std::vector<const char*>& flags = {})
 {
     nuvemu::StatusWords words;
     for (const char* flag : flags) {
@@ -224,7 +224,7 @@ TEST_F(DeviceHandlerEdges, EachDetectorSignalsOncePerEdge)
     {
         int major;
         int minor;
-        std::initializer_list<const char*> flags;
+        std::vector<const char*> flags;
         std::vector<std::string> expected;
     };
     const std::vector<Step> steps = {
@@ -290,7 +290,7 @@ TEST(DeviceHandlerOptions, StandardModulesAreNoOption)
     ASSERT_FALSE(holma.isEthernetStandard());
     const struct
     {
-        std::initializer_list<const char*> flags;
+        std::vector<const char*> flags;
         bool duplexOption;
         bool holmaOption;
     } cases[] = {
@@ -308,7 +308,7 @@ TEST(DeviceHandlerOptions, StandardModulesAreNoOption)
     };
     for (const auto& c : cases) {
         const std::unique_ptr<StatusInfos> status = statusOf(1, 6, c.flags);
-        const char* first = c.flags.size() > 0 ? *c.flags.begin() : "none";
+        const char* first = c.flags.empty() ? "none" : c.flags.front();
         EXPECT_EQ(duplex.hasOption(*status), c.duplexOption) << first;
         EXPECT_EQ(holma.hasOption(*status), c.holmaOption) << first;
     }
