@@ -22,6 +22,7 @@
 #include "InfosHandler.h"
 #include "InfosRequest.h"
 #include "NuvRequest.h"
+#include "NuvVariant.h"
 
 #include <nuvemu/ControlChannel.h>
 #include <nuvemu/Emulator.h>
@@ -505,6 +506,43 @@ TEST_F(DeviceHandlerPrinterTest, RequestsRunOnTheThreadTheirIdChooses)
         EXPECT_EQ(ranOn.substr(0, ranOn.find(' ')), c.thread);
         delete request;
     }
+}
+
+// The emulated Corvel 2's queue has no front colour brightness in its
+// configuration (its Set fails), so an integer setting it stores stands in.
+TEST_F(DeviceHandlerPrinterTest, ASetThroughTheSettingsHandlerIsReadBackByAFreshGet)
+{
+    constexpr G::InfosType kSetting = G::IT_IGTextRectErrSettingInfos;
+    std::unique_ptr<DeviceHandler> handler = makeHandler();
+    InfosHandler* setting = handler->getInfosHandlerContainer().getInfosHandler(kSetting);
+    ASSERT_NE(setting, nullptr);
+    CapturedLog log;
+    std::vector<int> published;
+    int failures = 0;
+    QObject::connect(setting, &InfosHandler::failToGetInfos, [&] { ++failures; });
+    QObject::connect(setting, &InfosHandler::newInfos, [&](const GenericInfos& infos) {
+        published.push_back(static_cast<const IntSettingInfos&>(infos)._value);
+    });
+    setting->changeInfos(NuvVariant(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty() || failures > 0; }, kHangGuardMs))
+        << log.text();
+    EXPECT_EQ(failures, 0) << log.text();
+    EXPECT_EQ(published, std::vector<int>{5});
+
+    // A Get of its own, on the thread the handler routes it to.
+    NuvRequest* get = NuvRequest::createNuvRequest(kSetting, NuvRequest::Get);
+    QObject context;
+    int answers = 0;
+    bool done = false;
+    QObject::connect(get, &NuvRequest::requestDone, &context, [&] { ++answers, done = true; });
+    QObject::connect(get, &NuvRequest::requestFail, &context, [&] { ++answers; });
+    handler->addRequestToThread(get);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
+    EXPECT_TRUE(done);
+    const auto* read = static_cast<IntRequestSettingInfos*>(get->getInfos());
+    EXPECT_TRUE(read->_valueKnown);
+    EXPECT_EQ(read->_value, 5);
+    delete get;
 }
 
 TEST_F(DeviceHandlerPrinterTest, DeletedWithARequestInFlight)
