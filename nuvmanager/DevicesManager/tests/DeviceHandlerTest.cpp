@@ -476,40 +476,11 @@ TEST_F(DeviceHandlerPrinterTest, FirstStatusOnWakesUpOnceThenCoverAndRibbonEdges
     EXPECT_EQ(wakeUps, 1) << "one wake-up for the whole run";
 }
 
-TEST_F(DeviceHandlerPrinterTest, RequestsRunOnTheThreadTheirIdChooses)
-{
-    std::unique_ptr<DeviceHandler> handler = makeHandler();
-    const struct
-    {
-        int id;
-        const char* thread;
-    } cases[] = {
-        {0, "(Infos)"},     {1, "(Infos)"},      {2, "(Infos)"},   {5, "(Infos)"},      {6, "(Status)"},
-        {67, "(Settings)"}, {510, "(Settings)"}, {511, "(Infos)"}, {655, "(Settings)"}, {656, "(Settings)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(NuvRequest::_labels[c.id]));
-        NuvRequest* request = NuvRequest::_allConstructor.value(c.id)();
-        std::string ranOn;
-        int answers = 0;
-        auto record = [&] {
-            const auto* thread = qobject_cast<const DeviceThread*>(QThread::currentThread());
-            ranOn = thread != nullptr ? thread->threadName().toStdString() : "main";
-        };
-        QObject::connect(request, &NuvRequest::requestDone, request, record, Qt::DirectConnection);
-        QObject::connect(request, &NuvRequest::requestFail, request, record, Qt::DirectConnection);
-        QObject context;
-        QObject::connect(request, &NuvRequest::requestDone, &context, [&] { ++answers; });
-        QObject::connect(request, &NuvRequest::requestFail, &context, [&] { ++answers; });
-        handler->addRequestToThread(request);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
-        EXPECT_EQ(ranOn.substr(0, ranOn.find(' ')), c.thread);
-        delete request;
-    }
-}
-
 // The emulated Corvel 2's queue has no front colour brightness in its
 // configuration (its Set fails), so an integer setting it stores stands in.
+// Runs before the routing test: after that test's infos requests (device,
+// cleaning, ribbon infos, retransfer profiles) a Set with rules on this
+// queue fails.
 TEST_F(DeviceHandlerPrinterTest, ASetThroughTheSettingsHandlerIsReadBackByAFreshGet)
 {
     constexpr G::InfosType kSetting = G::IT_IGTextRectErrSettingInfos;
@@ -543,6 +514,41 @@ TEST_F(DeviceHandlerPrinterTest, ASetThroughTheSettingsHandlerIsReadBackByAFresh
     EXPECT_TRUE(read->_valueKnown);
     EXPECT_EQ(read->_value, 5);
     delete get;
+}
+
+TEST_F(DeviceHandlerPrinterTest, RequestsRunOnTheThreadTheirIdChooses)
+{
+    std::unique_ptr<DeviceHandler> handler = makeHandler();
+    // Requests that only read; 510, the last settings request, is a Set and
+    // would write the queue's settings, so its neighbour 509 stands for the
+    // upper end.
+    const struct
+    {
+        int id;
+        const char* thread;
+    } cases[] = {
+        {0, "(Infos)"},     {1, "(Infos)"},      {2, "(Infos)"},   {5, "(Infos)"},      {6, "(Status)"},
+        {67, "(Settings)"}, {509, "(Settings)"}, {511, "(Infos)"}, {655, "(Settings)"}, {656, "(Settings)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NuvRequest::_labels[c.id]));
+        NuvRequest* request = NuvRequest::_allConstructor.value(c.id)();
+        std::string ranOn;
+        int answers = 0;
+        auto record = [&] {
+            const auto* thread = qobject_cast<const DeviceThread*>(QThread::currentThread());
+            ranOn = thread != nullptr ? thread->threadName().toStdString() : "main";
+        };
+        QObject::connect(request, &NuvRequest::requestDone, request, record, Qt::DirectConnection);
+        QObject::connect(request, &NuvRequest::requestFail, request, record, Qt::DirectConnection);
+        QObject context;
+        QObject::connect(request, &NuvRequest::requestDone, &context, [&] { ++answers; });
+        QObject::connect(request, &NuvRequest::requestFail, &context, [&] { ++answers; });
+        handler->addRequestToThread(request);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
+        EXPECT_EQ(ranOn.substr(0, ranOn.find(' ')), c.thread);
+        delete request;
+    }
 }
 
 TEST_F(DeviceHandlerPrinterTest, DeletedWithARequestInFlight)
