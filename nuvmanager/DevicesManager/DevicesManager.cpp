@@ -35,6 +35,21 @@ bool isStoreOwnName(const QString& name)
     return false;
 }
 
+// Ends the thread's loop after its current pass and pause, joins and
+// deletes it.
+template <typename Thread>
+void stopAndDelete(Thread*& thread)
+{
+    if (thread == nullptr) {
+        return;
+    }
+    thread->stopDetection();
+    thread->quit();
+    thread->wait();
+    delete thread;
+    thread = nullptr;
+}
+
 } // namespace
 
 DevicesManager::DevicesManager(DeviceComStrategy::ComStrategy strategy)
@@ -56,13 +71,11 @@ DevicesManager::~DevicesManager()
 {
     // A manager destroyed without shutdownManager() still stops its threads
     // before the handlers that receive their messages go.
-    if (_devicesListThread != nullptr || _serviceDetector != nullptr || !_deviceHandlers.isEmpty()) {
-        _messageTimer.stop();
-        delete _devicesListThread;
-        delete _serviceDetector;
-        while (!_deviceHandlers.isEmpty()) {
-            deleteHandler(_deviceHandlers.first());
-        }
+    _messageTimer.stop();
+    stopAndDelete(_devicesListThread);
+    stopAndDelete(_serviceDetector);
+    while (!_deviceHandlers.isEmpty()) {
+        deleteHandler(_deviceHandlers.first());
     }
     qDeleteAll(_managerHandlers);
 }
@@ -101,20 +114,8 @@ void DevicesManager::removeDeviceHandler(QString name)
 void DevicesManager::shutdownManager()
 {
     _messageTimer.stop();
-    if (_devicesListThread != nullptr) {
-        _devicesListThread->stopDetection();
-        _devicesListThread->quit();
-        _devicesListThread->wait();
-        delete _devicesListThread;
-        _devicesListThread = nullptr;
-    }
-    if (_serviceDetector != nullptr) {
-        _serviceDetector->stopDetection();
-        _serviceDetector->quit();
-        _serviceDetector->wait();
-        delete _serviceDetector;
-        _serviceDetector = nullptr;
-    }
+    stopAndDelete(_devicesListThread);
+    stopAndDelete(_serviceDetector);
     // The list is emptied with the handlers, so that nothing can reach a
     // deleted handler through it before the manager itself goes.
     while (!_deviceHandlers.isEmpty()) {
