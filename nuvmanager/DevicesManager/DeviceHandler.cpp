@@ -1,18 +1,408 @@
 #include "DeviceHandler.h"
 
+#include "DeviceThread.h"
+#include "InfosHandler.h"
+#include "InfosHandlerConfig.h"
+#include "ManagerLog.h"
+#include "NuvRequest.h"
+#include "NuvVariant.h"
+
 #include <nuvara/settings/AllSettings.h>
 #include <nuvcommon/BrandIdentity.h>
+#include <nuvcommon/ChildProgram.h>
+#include <nuvcommon/Utils.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 using G = GenericInfos;
 
-DeviceHandler::DeviceHandler(const DeviceOfflineInfos& infos, bool /*serviceRunning*/,
-                             QMap<GenericInfos::InfosType, InfosHandler*>& /*managerHandlers*/,
-                             DeviceComStrategy::ComStrategy /*strategy*/)
-    : QObject(nullptr), _model(infos._model)
+namespace {
+
+constexpr int kMajorOff = 0;
+constexpr int kMajorReady = 1;
+constexpr int kMinorPrinterReady = 6;
+
+void info(const QString& line)
 {
+    managerLog(Poco::Message::PRIO_INFORMATION, line);
 }
 
-DeviceHandler::~DeviceHandler() = default;
+} // namespace
+
+DeviceHandler::DeviceHandler(const DeviceOfflineInfos& infos, bool serviceRunning,
+                             QMap<GenericInfos::InfosType, InfosHandler*>& /*managerHandlers*/,
+                             DeviceComStrategy::ComStrategy /*strategy*/)
+    : QObject(nullptr), _deviceName(infos._deviceID), _printerName(infos._name), _modelName(infos._modelName),
+      _model(infos._model), _serviceRunning(serviceRunning)
+{
+    _infosThread = new InfosThread(infos, serviceRunning);
+    _settingsThread = new SettingsThread(infos, serviceRunning);
+    _statusThread = new StatusThread(infos, serviceRunning);
+    _threadList = {_statusThread, _infosThread, _settingsThread};
+    for (NuvThread* thread : _threadList) {
+        thread->startNuvThread();
+    }
+    _printQueryGuard.setInterval(std::chrono::milliseconds(ChildProgram::kWaitMs));
+    connect(&_printQueryGuard, &ManagerTimer::timeout, this, [this] {
+        // lpstat did not end in time: no jobs, as for a failed run.
+        stopPrintQueueQuery();
+        printQueueAnswered(false);
+    });
+}
+
+DeviceHandler::~DeviceHandler()
+{
+    info(QStringLiteral("Delete DeviceHandler : ") + _deviceName);
+    stopPrintQueueQuery();
+    delete _supervisionManager;
+    _supervisionManager = nullptr;
+    for (NuvThread* thread : _threadList) {
+        thread->prepareStop();
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+    _threadList.clear();
+    // The answers the threads sent before they ended still wait in this
+    // thread's queue: delivered now, while their handlers exist, so that
+    // each request is released rather than lost with its receiver.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    _infosThread = nullptr;
+    _settingsThread = nullptr;
+    _statusThread = nullptr;
+    delete _comStrategy;
+    _comStrategy = nullptr;
+}
+
+void DeviceHandler::init(const DeviceOfflineInfos& infos,
+                         QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
+                         DeviceComStrategy::ComStrategy /*strategy*/)
+{
+    createInfosHandler(infos, managerHandlers);
+    if (InfosHandler* status = _container.getInfosHandler(G::IT_StatusInfos)) {
+        connect(status, &InfosHandler::newInfos, this, &DeviceHandler::GetStatusInfos);
+    }
+    // The communication strategy of the kind given (0 the network
+    // installation's, any other the manager's) is created here, given this
+    // handler; it is deleted after the threads have stopped.
+    initSupportedRibbon();
+    // The ribbon handler of this printer is created here, before the
+    // supervision manager.
+    _supervisionManager = new DeviceSupervisionManager(*this);
+    if (InfosHandler* managed = _container.getInfosHandler(G::IT_PrinterIsManagedSettingInfos)) {
+        connect(managed, &InfosHandler::newInfos, _supervisionManager,
+                &DeviceSupervisionManager::GetPrinterIsManaged);
+        connect(_supervisionManager, &DeviceSupervisionManager::AskPrinterIsManaged, managed,
+                &InfosHandler::UpdateInfos);
+    }
+    if (InfosHandler* status = _container.getInfosHandler(G::IT_StatusInfos)) {
+        connect(status, &InfosHandler::newInfos, _supervisionManager,
+                &DeviceSupervisionManager::GetStatusInfos);
+    }
+    if (InfosHandler* offline = _container.getInfosHandler(G::IT_DeviceOfflineInfos)) {
+        connect(offline, &InfosHandler::newInfos, _supervisionManager,
+                &DeviceSupervisionManager::GetDeviceOfflineInfos);
+    }
+}
+
+void DeviceHandler::createInfosHandler(const DeviceOfflineInfos& infos,
+                                       QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers)
+{
+    auto* offline = new FixedInfosHandler(this, G::IT_DeviceOfflineInfos, 0);
+    offline->setInfos(infos);
+    _container.addInfosHandler(G::IT_DeviceOfflineInfos, offline);
+    _container.addInfosHandlers(managerHandlers);
+    for (const G::InfosType type :
+         InfosHandlerConfig::getInfosTypeWithFilter(InfosHandlerConfig::FLAG_ALWAYS, 0)) {
+        _container.addInfosHandler(
+            type,
+            new SettingInfosHandler(this, type, InfosHandlerConfig::getConfig(type).reAskInterval, true));
+    }
+    _container.createInfosHandlerFromListKey(this);
+}
+
+void DeviceHandler::setDeviceOfflineInfos(const DeviceOfflineInfos& infos)
+{
+    if (InfosHandler* offline = _container.getInfosHandler(G::IT_DeviceOfflineInfos)) {
+        offline->setInfos(infos);
+    }
+}
+
+const DeviceOfflineInfos& DeviceHandler::getDeviceOfflineInfos() const
+{
+    // createInfosHandler always makes this fixed handler and its record.
+    const auto* offline =
+        static_cast<FixedInfosHandler*>(_container.getInfosHandler(G::IT_DeviceOfflineInfos));
+    return *static_cast<const DeviceOfflineInfos*>(offline->getInfos());
+}
+
+void DeviceHandler::registerToRequiredInitInfos()
+{
+    if (InfosHandler* offline = _container.getInfosHandler(G::IT_DeviceOfflineInfos)) {
+        connect(offline, &InfosHandler::newInfos, this, &DeviceHandler::checkInitInfos, Qt::UniqueConnection);
+    }
+}
+
+void DeviceHandler::unregisterToRequiredInitInfos()
+{
+    if (InfosHandler* offline = _container.getInfosHandler(G::IT_DeviceOfflineInfos)) {
+        disconnect(offline, &InfosHandler::newInfos, this, &DeviceHandler::checkInitInfos);
+    }
+}
+
+void DeviceHandler::checkInitInfos(const GenericInfos& infos)
+{
+    if (infos.isValidData()) {
+        emit firstInfosInitialized(_deviceName);
+    }
+}
+
+void DeviceHandler::addRequestToThread(NuvRequest* request)
+{
+    const int id = request->getRequestId();
+    DeviceThread* thread = nullptr;
+    if ((id >= 67 && id <= 510) || id == 655 || id == 656) {
+        thread = _settingsThread;
+    } else if (id == 6) {
+        thread = _statusThread;
+    } else {
+        thread = _infosThread;
+    }
+    if (thread != nullptr) {
+        thread->addInfosRequest(request);
+    }
+}
+
+bool DeviceHandler::isSettingSupported(GenericInfos::InfosType type) const
+{
+    return _container.isInfoSupported(type);
+}
+
+QList<GenericInfos::InfosType> DeviceHandler::getSupportedInfosHandlerToCreate() const
+{
+    return getSupportedCommand() + getSupportedRealSetting() + getSupportedFakeSetting() +
+           getSupportedQSetting() + getSupportedAskInfos();
+}
+
+void DeviceHandler::updateServiceRunning(bool running)
+{
+    _serviceRunning = running;
+    for (NuvThread* thread : _threadList) {
+        static_cast<DeviceThread*>(thread)->newServiceStatus(running);
+    }
+    emit serviceRunningChange(running);
+}
+
+void DeviceHandler::updatePrinterIsSupervised(bool supervised)
+{
+    if (InfosHandler* check = _container.getInfosHandler(G::IT_CheckSettingChanges)) {
+        if (supervised) {
+            check->launchReAskTimer();
+        } else {
+            check->stopAskTimer();
+        }
+    }
+    for (NuvThread* thread : _threadList) {
+        static_cast<DeviceThread*>(thread)->newPrinterSupervisionStatus(supervised);
+    }
+}
+
+void DeviceHandler::GetStatusInfos(const GenericInfos& infos)
+{
+    const auto& status = static_cast<const StatusInfos&>(infos);
+    detectFlipChanged(status);
+    detectLaminatorChanged(status);
+    detectWakeUp(status);
+    detectPrinting(status);
+    detectLamFinished(status);
+    detectCoverClosed(status);
+    detectLamCoverClosed(status);
+    detectRibbonChanged(status);
+    detectFilmChanged(status);
+    detectRibbonChangedAckSent(status);
+    emit isPrinterReady(_deviceName, status._minorState == kMinorPrinterReady);
+}
+
+void DeviceHandler::checkOnWakeUp(const StatusInfos& status)
+{
+    if (InfosHandler* mode = _container.getInfosHandler(G::IT_GPrintingModeSettingInfos)) {
+        mode->changeInfos(NuvVariant(status.isConfigRewrite() ? 1 : 0));
+    }
+}
+
+void DeviceHandler::detectFlipChanged(const StatusInfos& status)
+{
+    const bool flip = status.hasFlip();
+    if (flip == _flip) {
+        return;
+    }
+    _flip = flip;
+    info("[" + _deviceName + "] -- Flip module " + (flip ? "detected" : "removed"));
+    emit onFlipChanged(flip);
+}
+
+void DeviceHandler::detectLaminatorChanged(const StatusInfos& status)
+{
+    const bool laminator = status.hasLam();
+    if (laminator == _laminator) {
+        return;
+    }
+    _laminator = laminator;
+    info("[" + _deviceName + (laminator ? "] -- Laminator detected !!" : "] -- Laminator disapear."));
+    emit onLamDetected(laminator);
+}
+
+void DeviceHandler::detectWakeUp(const StatusInfos& status)
+{
+    const bool off = status._majorState == kMajorOff;
+    _ready = status._majorState == kMajorReady && status._minorState == kMinorPrinterReady;
+    if (off == _offline) {
+        return;
+    }
+    _offline = off;
+    if (!off) {
+        info("[" + _deviceName + "] -- Set Online mode : 1");
+        _infosThread->setOfflineBehavior(false);
+        checkOnWakeUp(status);
+        emit onPrinterWakeUp();
+    } else {
+        info("[" + _deviceName + "] -- Set Offline mode : 0");
+        _infosThread->setOfflineBehavior(true);
+        emit onPrinterShutdown();
+    }
+}
+
+void DeviceHandler::detectPrinting(const StatusInfos& status)
+{
+    // The print queue is asked without blocking: one lpstat in flight, its
+    // answer judged against the status published last.
+    _lastStatusShowsPrinting = status.isPrintingRunning() || status.hasCardInPrint();
+    if (_printQuery) {
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SOFTWARE"), QString());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    _printQuery = std::make_unique<QProcess>();
+    _printQuery->setProcessEnvironment(environment);
+    _printQuery->setStandardErrorFile(QProcess::nullDevice());
+    QProcess* query = _printQuery.get();
+    connect(query, &QProcess::finished, this, [this, query](int exitCode, QProcess::ExitStatus exitStatus) {
+        const QString output = QString::fromUtf8(query->readAllStandardOutput());
+        _printQueryGuard.stop();
+        _printQuery.release()->deleteLater();
+        (void)exitCode;
+        printQueueAnswered(exitStatus == QProcess::NormalExit &&
+                           Utils::lpstatShowsPrinting(output, _printerName));
+    });
+    connect(query, &QProcess::errorOccurred, this, [this, query](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || _printQuery.get() != query) {
+            return;
+        }
+        managerLog(Poco::Message::PRIO_ERROR,
+                   "Unable to get job statistics for printer :`" + _printerName + "`");
+        _printQueryGuard.stop();
+        _printQuery.release()->deleteLater();
+        printQueueAnswered(false);
+    });
+    _printQueryGuard.start();
+    query->start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("-p"), _printerName});
+}
+
+void DeviceHandler::printQueueAnswered(bool jobs)
+{
+    if (!jobs && _printing) {
+        if (_lastStatusShowsPrinting) {
+            return;
+        }
+        _printing = false;
+        emit onPrinterPrintFinished();
+    } else if (jobs && !_printing) {
+        emit onPrinterPrintStarted();
+    }
+    _printing = jobs;
+}
+
+void DeviceHandler::stopPrintQueueQuery()
+{
+    _printQueryGuard.stop();
+    if (_printQuery) {
+        _printQuery->disconnect(this);
+        _printQuery->kill();
+        _printQuery->waitForFinished();
+        _printQuery.reset();
+    }
+}
+
+void DeviceHandler::detectLamFinished(const StatusInfos& status)
+{
+    if (status.lamHasLaminationRunning()) {
+        _laminationRunning = true;
+    } else if (_laminationRunning) {
+        _laminationRunning = false;
+        emit onLamPrintFinished();
+    }
+}
+
+void DeviceHandler::detectCoverClosed(const StatusInfos& status)
+{
+    if (status.isCoverOpen()) {
+        _coverOpen = true;
+    } else if (_coverOpen) {
+        _coverOpen = false;
+        emit onPrinterCoverClose();
+    }
+}
+
+void DeviceHandler::detectLamCoverClosed(const StatusInfos& status)
+{
+    if (status.lamHasCoverOpen() || status.lamHasCoverOpenError()) {
+        _lamCoverOpen = true;
+    } else if (_lamCoverOpen) {
+        _lamCoverOpen = false;
+        emit onLamCoverClose();
+    }
+}
+
+void DeviceHandler::detectRibbonChanged(const StatusInfos& status)
+{
+    const bool present = !status.hasNoRibbon();
+    if (present != _ribbonPresent) {
+        _ribbonPresent = present;
+        emit onRibbonChanged(present);
+    }
+}
+
+void DeviceHandler::detectFilmChanged(const StatusInfos& status)
+{
+    const bool present = !status.hasNoFilm();
+    if (present != _filmPresent) {
+        _filmPresent = present;
+        emit onFilmChanged(present);
+    }
+}
+
+void DeviceHandler::detectRibbonChangedAckSent(const StatusInfos& status)
+{
+    const bool clear = !status.hasRibbonChanged();
+    if (clear == _ribbonChangedClear) {
+        return;
+    }
+    _ribbonChangedClear = clear;
+    if (clear) {
+        emit onRibbonChangedAckSent();
+    }
+}
+
+bool DeviceHandler::hasOption(const StatusInfos& status)
+{
+    return (status.hasEthernet() && !isEthernetStandard()) || status.hasWIFI() || status.hasLam() ||
+           status.hasMag() || status.hasSmart() || status.hasContactLess() ||
+           (status.hasLCD() && !isLcdStandard()) || status.hasLisquel() || status.hasLock() ||
+           status.hasScanner() || (status.hasFlip() && !isFlipStandard());
+}
 
 void DeviceHandler::initSupportedRibbon()
 {

@@ -2,9 +2,13 @@
 
 #include "DeviceComStrategy.h"
 #include "DeviceConfig.h"
+#include "DeviceLink.h"
+#include "DeviceSupervisionManager.h"
 #include "DeviceTestsType.h"
 #include "GenericInfos.h"
 #include "InfosClasses.h"
+#include "InfosHandlerContainer.h"
+#include "ManagerTimer.h"
 
 #include <QHash>
 #include <QList>
@@ -12,20 +16,76 @@
 #include <QObject>
 #include <QStringList>
 
-class InfosHandler;
+#include <memory>
 
-// The manager's object for one detected printer. Its model handler answers
+class InfosHandler;
+class InfosThread;
+class NuvThread;
+class QProcess;
+class SettingsThread;
+class StatusThread;
+
+// The manager's object for one detected printer: it owns the printer's
+// infos handlers (one cache per InfosType), its three request threads
+// (status, infos, settings), its supervision manager and its communication
+// strategy, routes every printer request to one of the threads and turns
+// each new status into edge-triggered signals. Its model handler answers
 // which infos, settings, commands, ribbons, tests and features the printer
 // has; pages ask these queries instead of testing printer models. Every
 // answer is a constant of the handler's class. Main thread.
-class DeviceHandler : public QObject, public DeviceTests
+//
+// Life: built by DeviceHandlerFactory (the threads run from then on, with
+// empty queues); init(); setDeviceOfflineInfos(), registerToRequiredInitInfos()
+// and prepareDevice() by the device manager; firstInfosInitialized once the
+// offline infos are valid; deleted by the device manager, which stops and
+// joins the threads before anything that receives their results goes.
+class DeviceHandler : public QObject, public DeviceLink, public SupervisionHandler, public DeviceTests
 {
     Q_OBJECT
 
 public:
     ~DeviceHandler() override;
 
+    // Creates the infos handlers, connects the status handler to
+    // GetStatusInfos, creates the strategy, the supported ribbons and the
+    // supervision manager. `managerHandlers` are lent, never owned.
+    void init(const DeviceOfflineInfos& infos, QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
+              DeviceComStrategy::ComStrategy strategy);
+
+    // Hands the discovery record to the offline infos' fixed handler, which
+    // publishes it when it changed or was not valid yet.
+    void setDeviceOfflineInfos(const DeviceOfflineInfos& infos);
+    const DeviceOfflineInfos& getDeviceOfflineInfos() const;
+    void registerToRequiredInitInfos();
+    void unregisterToRequiredInitInfos();
+    void prepareDevice() { emit onPrepareDevice(); }
+    void firstDetection() { emit onFirstDetection(); }
+
+    // DeviceLink
+    void addRequestToThread(NuvRequest* request) override;
+    QString getDeviceName() const override { return _deviceName; }
+    const InfosHandlerContainer& getInfosHandlerContainer() const override { return _container; }
+    bool isSettingSupported(GenericInfos::InfosType type) const override;
+    QList<GenericInfos::InfosType> getSupportedInfosHandlerToCreate() const override;
+
+    // The service runs (passed on to the threads); the service supervises
+    // the printer (the settings-change check runs only then).
+    void updateServiceRunning(bool running);
+    void updatePrinterIsSupervised(bool supervised) override;
+
+    bool isReady() const { return _ready; }
+    bool hasLaminator() const { return _laminator; }
+    bool isServiceRunning() const { return _serviceRunning; }
+    // The card input tray the parallel lamination mode requires.
+    int getInputForParallelMode() const { return 1; }
+    // Whether one optional module is fitted (the standard ones count not).
+    virtual bool hasOption(const StatusInfos& status);
+
+    const QString& getPrinterName() const { return _printerName; }
+    const QString& getModelName() const { return _modelName; }
     nuvara_model_e getModel() const { return _model; }
+    DeviceSupervisionManager* getSupervisionManager() const { return _supervisionManager; }
+    DeviceComStrategy* getComStrategy() const { return _comStrategy; }
     // The ribbons of the model, shared with the ribbon table; empty until
     // initSupportedRibbon().
     const DeviceConfig::ModelRibbons& getSupportedRibbons() const { return _supportedRibbons; }
@@ -109,6 +169,49 @@ public:
     virtual QList<GenericInfos::InfosType> getSupportedQSetting() const;
     virtual QList<GenericInfos::InfosType> getSupportedAskInfos() const;
 
+signals:
+    void onRefreshRealSettings();
+    void onRefreshLaminationSettings();
+    void onRefreshAllSettings();
+    void onRefreshQSettings();
+    void onResetToDefaultRealSettings();
+    void onResetToDefaultUISettings();
+    void onResetToDefaultFakeSettings();
+    void onPrepareDevice();
+    void onFirstDetection();
+    void onPrinterWakeUp();
+    void onPrinterShutdown();
+    void onPrinterCoverClose();
+    void onPrinterPrintStarted();
+    void onPrinterPrintFinished();
+    void onLamCoverClose();
+    void onLamPrintFinished();
+    void onLamDetected(bool detected);
+    void onFlipChanged(bool present);
+    void onWizardCleanFinished();
+    void onWizardLamiCleanFinished();
+    void onWizardLCDFinished();
+    void onWizardGraphLCDFinished();
+    void onToolPrintHeadChanged();
+    void onRibbonChanged(bool present);
+    void onFilmChanged(bool present);
+    void onRibbonChangedAckSent();
+    void isPrinterReady(QString deviceId, bool isReady);
+    void firstInfosInitialized(QString const& deviceName);
+    void serviceRunningChange(bool running);
+
+public slots:
+    void checkInitInfos(const GenericInfos& infos);
+    void GetStatusInfos(const GenericInfos& infos);
+    bool GetPrintDetected() const { return _printing; }
+    void refreshRealSettings() { emit onRefreshRealSettings(); }
+    void refreshLaminationSettings() { emit onRefreshLaminationSettings(); }
+    void refreshAllSettings() { emit onRefreshAllSettings(); }
+    void refreshQSettings() { emit onRefreshQSettings(); }
+    void resetToDefaultRealSettings() { emit onResetToDefaultRealSettings(); }
+    void resetToDefaultUISettings() { emit onResetToDefaultUISettings(); }
+    void resetToDefaultFakeSettings() { emit onResetToDefaultFakeSettings(); }
+
 protected:
     // Only the model handlers are built (through DeviceHandlerFactory).
     DeviceHandler(const DeviceOfflineInfos& infos, bool serviceRunning,
@@ -122,7 +225,67 @@ protected:
     static QList<GenericInfos::InfosType> wifiSettings();
     static QList<GenericInfos::InfosType> laminationSettings();
 
+    // The printer's handlers: the offline infos, the manager-wide ones, the
+    // always-present settings checks and every type the model lists.
+    virtual void createInfosHandler(const DeviceOfflineInfos& infos,
+                                    QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers);
+    // Run when the printer comes on: the printing mode follows the
+    // rewritable-card flag of the status, when the model has that setting.
+    virtual void checkOnWakeUp(const StatusInfos& status);
+
+    // The edge detectors, run in this order on every status publication.
+    virtual void detectFlipChanged(const StatusInfos& status);
+    virtual void detectLaminatorChanged(const StatusInfos& status);
+    virtual void detectWakeUp(const StatusInfos& status);
+    virtual void detectPrinting(const StatusInfos& status);
+    virtual void detectLamFinished(const StatusInfos& status);
+    virtual void detectCoverClosed(const StatusInfos& status);
+    virtual void detectLamCoverClosed(const StatusInfos& status);
+    virtual void detectRibbonChanged(const StatusInfos& status);
+    virtual void detectFilmChanged(const StatusInfos& status);
+    virtual void detectRibbonChangedAckSent(const StatusInfos& status);
+
+    InfosHandlerContainer _container;
+
 private:
+    // The print queue's answer to lpstat: judges the printing edge against
+    // the last status published.
+    void printQueueAnswered(bool jobs);
+    void stopPrintQueueQuery();
+
+    DeviceSupervisionManager* _supervisionManager = nullptr;
+    // The ribbon handler of the printer is created in init, after the
+    // supervision manager's place, once it exists.
+    InfosThread* _infosThread = nullptr;
+    SettingsThread* _settingsThread = nullptr;
+    StatusThread* _statusThread = nullptr;
+    QList<NuvThread*> _threadList;
+    QString _deviceName;
+    QString _printerName;
+    QString _modelName;
     nuvara_model_e _model;
     DeviceConfig::ModelRibbons _supportedRibbons;
+    bool _serviceRunning = false;
+
+    bool _offline = true;
+    bool _ready = false;
+    bool _laminator = false;
+    bool _flip = false;
+    bool _printing = false;
+    bool _laminationRunning = false;
+    bool _lamCoverOpen = false;
+    bool _coverOpen = false;
+    bool _ribbonPresent = false;
+    bool _filmPresent = false;
+    bool _ribbonChangedClear = false;
+
+    // The strategy's kind is chosen in init; the strategy object itself is
+    // owned here and deleted after the threads have stopped.
+    DeviceComStrategy* _comStrategy = nullptr;
+
+    // The print queue query: at most one lpstat in flight; the status it is
+    // judged against is the last one published.
+    std::unique_ptr<QProcess> _printQuery;
+    ManagerTimer _printQueryGuard;
+    bool _lastStatusShowsPrinting = false;
 };

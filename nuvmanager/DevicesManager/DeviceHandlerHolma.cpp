@@ -134,3 +134,5 @@ QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerHolma::getTestsCommand
 {
     return testsCommandsMapWith(QList<TestsType>{RotationRibbonMotor, FanMotor} + basicModelSensorsTests());
 }
+
+void DeviceHandlerHolma::checkOnWakeUp(const StatusInfos& /*status*/) {}

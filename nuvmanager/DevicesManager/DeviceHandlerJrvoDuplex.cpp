@@ -103,3 +103,5 @@ QStringList DeviceHandlerJrvoDuplex::getGraphicalCards() const
 {
     return d2t2GraphicalCards() + QStringList{corporateGraphicalCard()};
 }
+
+void DeviceHandlerJrvoDuplex::checkOnWakeUp(const StatusInfos& /*status*/) {}

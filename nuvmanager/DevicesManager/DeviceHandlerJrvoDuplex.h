@@ -31,4 +31,8 @@ public:
     QList<TestsType> getSupportedSensorsTests() override;
     QHash<TestsType, QStringList> getTestsCommandsMap() override;
     QStringList getGraphicalCards() const override;
+
+protected:
+    // Nothing is set from the status when the printer comes on.
+    void checkOnWakeUp(const StatusInfos& status) override;
 };

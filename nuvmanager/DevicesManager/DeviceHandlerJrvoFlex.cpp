@@ -111,3 +111,5 @@ QStringList DeviceHandlerJrvoFlex::getGraphicalCards() const
 {
     return d2t2GraphicalCards() + QStringList{corporateGraphicalCard(), corporateLongGraphicalCard()};
 }
+
+void DeviceHandlerJrvoFlex::checkOnWakeUp(const StatusInfos& /*status*/) {}

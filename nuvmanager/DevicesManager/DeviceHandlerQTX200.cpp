@@ -138,3 +138,5 @@ QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerQTX200::getTestsComman
 {
     return testsCommandsMapWith(basicModelMotorsTests() + basicModelSensorsTests());
 }
+
+void DeviceHandlerQTX200::checkOnWakeUp(const StatusInfos& /*status*/) {}

@@ -113,3 +113,5 @@ QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerQTX300::getTestsComman
 {
     return testsCommandsMapWith(flipModelMotorsTests() + flipModelSensorsTests() + encoderSensorsTests());
 }
+
+void DeviceHandlerQTX300::checkOnWakeUp(const StatusInfos& /*status*/) {}

@@ -111,3 +111,5 @@ QStringList DeviceHandlerRT::getGraphicalCards() const
             QStringLiteral("ALL-carte_test_graphique-1-600-dpi"),
             QStringLiteral("ALL-carte_test_graphique-2-600-dpi")};
 }
+
+void DeviceHandlerRT::checkOnWakeUp(const StatusInfos& /*status*/) {}

@@ -29,4 +29,8 @@ public:
 
 protected:
     using DeviceHandler::DeviceHandler;
+
+    // Nothing is set from the status when the printer comes on (the Brisca
+    // keeps this).
+    void checkOnWakeUp(const StatusInfos& status) override;
 };

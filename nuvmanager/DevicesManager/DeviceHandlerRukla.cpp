@@ -99,3 +99,5 @@ QHash<DeviceHandler::TestsType, QStringList> DeviceHandlerRukla::getTestsCommand
 {
     return testsCommandsMapWith(flipModelMotorsTests() + flipModelSensorsTests());
 }
+
+void DeviceHandlerRukla::checkOnWakeUp(const StatusInfos& /*status*/) {}

@@ -30,4 +30,8 @@ public:
     QList<TestsType> getSupportedMotorsTests() override;
     QList<TestsType> getSupportedSensorsTests() override;
     QHash<TestsType, QStringList> getTestsCommandsMap() override;
+
+protected:
+    // Nothing is set from the status when the printer comes on.
+    void checkOnWakeUp(const StatusInfos& status) override;
 };

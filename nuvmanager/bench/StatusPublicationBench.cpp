@@ -1,90 +1,25 @@
-// The application thread's cost of one status publication of a printer, with
-// 1, 4 and 16 printers (goal: under 1 ms each): the status handler merges
-// the answer and broadcasts it, the edge detector compares it with the last
-// one and the printer's communication strategy gets what changed. The
-// printers are on; the publications change the printer's state but make no
-// event, as nearly all do.
-#include "DeviceComStrategy.h"
-#include "InfosClasses.h"
+// Main-thread time of one status publication (goal: under 1 ms per
+// printer): the status handler of each of 1, 4 or 16 Corvel 2 handlers
+// takes a new status, publishes it, and the device handler runs its edge
+// detectors (the print queue query started without waiting; its answer is
+// taken when the loop gets to it). Each publication alternates the cover
+// flag, so every one emits. Without a CUPS server, lpstat fails at once.
+#include "DeviceHandler.h"
+#include "DeviceHandlerFactory.h"
 #include "InfosHandler.h"
-#include "InfosHandlerContainer.h"
-#include "NuvRequest.h"
-#include "StatusEdgeDetector.h"
+
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/NoCupsServer.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
-
-// A printer without request threads: what the strategy and the status
-// handler need of its device handler.
-class Printer : public DeviceComStrategyHost
-{
-public:
-    explicit Printer(int index) : _name(QStringLiteral("P%1").arg(index))
-    {
-        status = new AskInfosHandler(this, GenericInfos::IT_StatusInfos, 0);
-        container.addInfosHandler(GenericInfos::IT_StatusInfos, status);
-        strategy = std::make_unique<DeviceComStrategyNuvManager>(this);
-        QObject::connect(status, &InfosHandler::newInfos, [this](const GenericInfos& infos) {
-            for (const StatusEdgeDetector::Event& e :
-                 detector.onStatus(static_cast<const StatusInfos&>(infos))) {
-                dispatch(e);
-            }
-        });
-    }
-
-    QObject* eventSource() override { return nullptr; }
-    int getHardwareFamily() const override { return 0; }
-    bool isRetransfer() const override { return false; }
-    void addRequestToThread(NuvRequest* request) override { delete request; }
-    QString getDeviceName() const override { return _name; }
-    const InfosHandlerContainer& getInfosHandlerContainer() const override { return container; }
-    bool isSettingSupported(GenericInfos::InfosType type) const override
-    {
-        return container.isInfoSupported(type);
-    }
-    QList<GenericInfos::InfosType> getSupportedInfosHandlerToCreate() const override { return {}; }
-
-    // The device handler's signals, connected directly to the strategy.
-    void dispatch(const StatusEdgeDetector::Event& e)
-    {
-        switch (e.edge) {
-        case StatusEdgeDetector::WakeUp:
-            strategy->printerWakeUp();
-            break;
-        case StatusEdgeDetector::Shutdown:
-            strategy->printerShutdown();
-            break;
-        case StatusEdgeDetector::CoverClosed:
-            strategy->printerCoverClose();
-            break;
-        case StatusEdgeDetector::LaminatorChanged:
-            strategy->lamDetected(e.value);
-            break;
-        case StatusEdgeDetector::RibbonChanged:
-            strategy->ribbonChanged(e.value);
-            break;
-        case StatusEdgeDetector::RibbonChangedAckSent:
-            strategy->ribbonChangedAckSent();
-            break;
-        default:
-            break;
-        }
-    }
-
-    InfosHandlerContainer container;
-    AskInfosHandler* status = nullptr;
-    StatusEdgeDetector detector;
-    std::unique_ptr<DeviceComStrategy> strategy;
-
-private:
-    QString _name;
-};
 
 void BM_StatusPublication(benchmark::State& state)
 {
@@ -94,33 +29,50 @@ void BM_StatusPublication(benchmark::State& state)
     if (QCoreApplication::instance() == nullptr) {
         new QCoreApplication(argc, argv);
     }
-    const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<Printer>> printers;
-    for (int i = 0; i < count; ++i) {
-        printers.push_back(std::make_unique<Printer>(i));
+    const nuvtest::NoCupsServer noCups;
+    // The status is published by the loop only: the periodic re-ask waits
+    // for a clock that does not move.
+    nuvtest::ManualClock clock;
+    QMap<GenericInfos::InfosType, InfosHandler*> shared;
+    std::vector<std::unique_ptr<DeviceHandler>> handlers;
+    std::vector<InfosHandler*> statusHandlers;
+    for (int index = 0; index < state.range(0); ++index) {
+        DeviceOfflineInfos record;
+        record._deviceID = QStringLiteral("P%1").arg(index);
+        record._name = record._deviceID;
+        record._model = NUVARA_MODEL_CORVEL_2;
+        handlers.emplace_back(
+            DeviceHandlerFactory::newDeviceHandler(record, false, shared, DeviceComStrategy::NuvManager));
+        handlers.back()->init(record, shared, DeviceComStrategy::NuvManager);
+        statusHandlers.push_back(
+            handlers.back()->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos));
     }
-    // Ready, then busy printing: the same words, another state.
-    StatusInfos ready;
-    ready._majorState = 1;
-    ready._minorState = 6;
-    ready._statusValid = true;
-    ready._status = {0x08520400u, 0x4u, 0, 0, 0x80000000u, 0x80000000u, 0x80000000u, 0, 0};
-    StatusInfos busy;
-    busy.recopy(ready);
-    busy._majorState = 2;
-    busy._minorState = 3;
-    // The first publications wake the printers up.
-    for (auto& p : printers) {
-        p->status->setInfos(ready);
+    StatusInfos open;
+    open._majorState = 1;
+    open._minorState = 6;
+    open._statusValid = true;
+    open._status.war = 0x1u; // a warning bit: the status differs
+    StatusInfos closed;
+    closed._majorState = 1;
+    closed._minorState = 6;
+    closed._statusValid = true;
+    long long publications = 0;
+    for (const auto& handler : handlers) {
+        QObject::connect(handler.get(), &DeviceHandler::isPrinterReady, [&publications] { ++publications; });
     }
     bool flip = false;
     for (auto _ : state) {
-        for (auto& p : printers) {
-            p->status->setInfos(flip ? ready : busy);
-        }
         flip = !flip;
+        for (InfosHandler* status : statusHandlers) {
+            status->setInfos(flip ? open : closed);
+        }
+        QCoreApplication::processEvents();
     }
-    state.SetItemsProcessed(state.iterations() * count);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (publications != static_cast<long long>(state.iterations()) * state.range(0)) {
+        state.SkipWithError(("a status was not published: " + std::to_string(publications)).c_str());
+    }
+    handlers.clear();
 }
 BENCHMARK(BM_StatusPublication)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 

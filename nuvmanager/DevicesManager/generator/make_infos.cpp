@@ -249,7 +249,7 @@ std::string header(const std::vector<Row>& rows, const std::map<std::string, con
     out << "#include \"DeviceContext.h\"\n#include \"EnumNames.h\"\n#include \"GenericSendCmdInfos.h\"\n"
            "#include \"RetransfertProfil.h\"\n#include \"SettingInfos.h\"\n\n"
            "#include <nuvara/c/nuvara.h>\n\n#include <QList>\n#include <QMap>\n#include <QString>\n"
-           "#include <QStringList>\n\n#include <atomic>\n\n";
+           "#include <QStringList>\n\n#include <atomic>\n\nclass DeviceHandler;\n\n";
     for (const Row& row : rows) {
         out << "class " << row.name << " : public " << row.base;
         if (!row.attribute("second").empty()) {
@@ -281,7 +281,9 @@ std::string header(const std::vector<Row>& rows, const std::map<std::string, con
         if (!library.empty()) {
             out << "    static int getIntFromStringValue(const QString& text);\n"
                    "    static QString getStringFromIntValue(int number);\n"
-                   "    QList<int> getListAllowedValues(nuvara_model_e model) const;\n";
+                   "    QList<int> getListAllowedValues(nuvara_model_e model) const;\n"
+                   "    // For the printer's model; empty without a printer.\n"
+                   "    QList<int> getListAllowedValues(const DeviceHandler* device) const;\n";
         }
         if (!row.attribute("keytable").empty()) {
             out << "    static const QMap<int, QString> _keyToString;\n";
@@ -334,7 +336,8 @@ std::string header(const std::vector<Row>& rows, const std::map<std::string, con
 std::string source(const std::vector<Row>& rows, const std::map<std::string, const Row*>& byName)
 {
     std::ostringstream out;
-    out << kBanner << "\n#include \"InfosClasses.h\"\n\n#include \"InfosCopy.h\"\n\n";
+    out << kBanner
+        << "\n#include \"InfosClasses.h\"\n\n#include \"DeviceHandler.h\"\n#include \"InfosCopy.h\"\n\n";
     for (const Row& row : rows) {
         const std::string& c = row.name;
         out << c << "::" << c << "()";
@@ -415,6 +418,9 @@ std::string source(const std::vector<Row>& rows, const std::map<std::string, con
                 out << "QList<int> " << c << "::getListAllowedValues(nuvara_model_e model) const\n{\n"
                     << "    return enumnames::libraryAllowedValues<" << library
                     << ">(model, static_cast<nuvsettings_key_e>(_infosType));\n}\n";
+                out << "QList<int> " << c << "::getListAllowedValues(const DeviceHandler* device) const\n{\n"
+                    << "    return device != nullptr ? getListAllowedValues(device->getModel()) : "
+                       "QList<int>();\n}\n";
             }
             out << "void " << c
                 << "::setEnumValueFromString(const QString& text)\n{\n    _enumValue = " << toNumber

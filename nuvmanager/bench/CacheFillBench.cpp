@@ -1,0 +1,119 @@
+// A Corvel 2's handler from its creation until every cache it asks has its
+// answer: the asking infos and the printer and device settings, each asked
+// once as the communication strategy does after the first detection, against
+// an emulated printer behind the queue "P" of a private cupsd, directly and
+// through the real service. "valid" counts the caches that became valid,
+// "failed" those whose request failed (settings the queue's configuration
+// lacks).
+#include "DeviceHandler.h"
+#include "DeviceHandlerFactory.h"
+#include "InfosHandler.h"
+
+#include "ManagedPrinterService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using nuvtest::ManagedPrinterService;
+
+constexpr int kHangGuardMs = 120000;
+
+ManagedPrinterService* runningService(std::string* failure)
+{
+    static std::optional<ManagedPrinterService> running;
+    static std::string why;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        static int argc = 1;
+        static char name[] = "nuvmanager_bench";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr) {
+            new QCoreApplication(argc, argv);
+        }
+        why = ManagedPrinterService::unavailableReason();
+        if (why.empty()) {
+            running.emplace("", "", NUVSERVICE_PROGRAM);
+            why = running->startSupervised();
+        }
+    }
+    *failure = why;
+    return why.empty() ? &*running : nullptr;
+}
+
+void BM_Corvel2UntilAllCachesAnswered(benchmark::State& state)
+{
+    const bool throughService = state.range(0) != 0;
+    std::string failure;
+    if (runningService(&failure) == nullptr) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    QMap<GenericInfos::InfosType, InfosHandler*> shared;
+    int valid = 0;
+    int failed = 0;
+    for (auto _ : state) {
+        DeviceOfflineInfos record;
+        record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
+        record._name = record._deviceID;
+        record._modelName = QStringLiteral("Nuvara Corvel 2");
+        record._model = NUVARA_MODEL_CORVEL_2;
+        record._isSupervised = throughService;
+        std::unique_ptr<DeviceHandler> handler(DeviceHandlerFactory::newDeviceHandler(
+            record, throughService, shared, DeviceComStrategy::NuvManager));
+        handler->init(record, shared, DeviceComStrategy::NuvManager);
+        const InfosHandlerContainer& container = handler->getInfosHandlerContainer();
+        QSet<GenericInfos::InfosType> waiting;
+        QObject context;
+        for (const GenericInfos::InfosType type : handler->getSupportedRealSetting() +
+                                                      handler->getSupportedFakeSetting() +
+                                                      handler->getSupportedAskInfos()) {
+            InfosHandler* cache = container.getInfosHandler(type);
+            if (cache == nullptr || waiting.contains(type)) {
+                continue;
+            }
+            waiting.insert(type);
+            QObject::connect(cache, &InfosHandler::newInfos, &context,
+                             [&waiting, type](const GenericInfos&) { waiting.remove(type); });
+            QObject::connect(cache, &InfosHandler::failToGetInfos, &context,
+                             [&waiting, type] { waiting.remove(type); });
+        }
+        const QList<GenericInfos::InfosType> asked = waiting.values();
+        for (const GenericInfos::InfosType type : asked) {
+            container.getInfosHandler(type)->UpdateInfos();
+        }
+        if (!QTest::qWaitFor([&] { return waiting.isEmpty(); }, kHangGuardMs)) {
+            state.SkipWithError("a cache was never answered");
+            break;
+        }
+        state.PauseTiming();
+        valid = 0;
+        for (const GenericInfos::InfosType type : asked) {
+            valid += container.getInfosHandler(type)->isValidData() ? 1 : 0;
+        }
+        failed = static_cast<int>(asked.size()) - valid;
+        handler.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["valid"] = valid;
+    state.counters["failed"] = failed;
+}
+BENCHMARK(BM_Corvel2UntilAllCachesAnswered)
+    ->ArgName("service")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
