@@ -1,5 +1,7 @@
 #include "DeviceHandler.h"
 
+#include "RibbonHandler.h"
+
 #include "DeviceThread.h"
 #include "InfosHandler.h"
 #include "InfosHandlerConfig.h"
@@ -56,6 +58,9 @@ DeviceHandler::~DeviceHandler()
 {
     info(QStringLiteral("Delete DeviceHandler : ") + _deviceName);
     stopPrintQueueQuery();
+    // It holds the container's handlers: gone before them.
+    delete _ribbonHandler;
+    _ribbonHandler = nullptr;
     delete _supervisionManager;
     _supervisionManager = nullptr;
     for (NuvThread* thread : _threadList) {
@@ -78,18 +83,17 @@ DeviceHandler::~DeviceHandler()
 
 void DeviceHandler::init(const DeviceOfflineInfos& infos,
                          QMap<GenericInfos::InfosType, InfosHandler*>& managerHandlers,
-                         DeviceComStrategy::ComStrategy /*strategy*/)
+                         DeviceComStrategy::ComStrategy strategy)
 {
     createInfosHandler(infos, managerHandlers);
     if (InfosHandler* status = _container.getInfosHandler(G::IT_StatusInfos)) {
         connect(status, &InfosHandler::newInfos, this, &DeviceHandler::GetStatusInfos);
     }
     // The communication strategy of the kind given (0 the network
-    // installation's, any other the manager's) is created here, given this
-    // handler; it is deleted after the threads have stopped.
+    // installation's, any other the manager's), on this handler's events.
+    _comStrategy = DeviceComStrategy::create(strategy, this);
     initSupportedRibbon();
-    // The ribbon handler of this printer is created here, before the
-    // supervision manager.
+    _ribbonHandler = new RibbonHandler(*this, *this);
     _supervisionManager = new DeviceSupervisionManager(*this);
     if (InfosHandler* managed = _container.getInfosHandler(G::IT_PrinterIsManagedSettingInfos)) {
         connect(managed, &InfosHandler::newInfos, _supervisionManager,

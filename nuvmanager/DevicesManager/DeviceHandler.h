@@ -19,6 +19,7 @@
 #include <memory>
 
 class InfosHandler;
+class RibbonHandler;
 class InfosThread;
 class NuvThread;
 class QProcess;
@@ -39,7 +40,10 @@ class StatusThread;
 // and prepareDevice() by the device manager; firstInfosInitialized once the
 // offline infos are valid; deleted by the device manager, which stops and
 // joins the threads before anything that receives their results goes.
-class DeviceHandler : public QObject, public DeviceLink, public SupervisionHandler, public DeviceTests
+class DeviceHandler : public QObject,
+                      public DeviceComStrategyHost,
+                      public SupervisionHandler,
+                      public DeviceTests
 {
     Q_OBJECT
 
@@ -86,6 +90,9 @@ public:
     nuvara_model_e getModel() const { return _model; }
     DeviceSupervisionManager* getSupervisionManager() const { return _supervisionManager; }
     DeviceComStrategy* getComStrategy() const { return _comStrategy; }
+    RibbonHandler* getRibbonHandler() const { return _ribbonHandler; }
+    // The object whose signals carry this printer's events to its strategy.
+    QObject* eventSource() override { return this; }
     // The ribbons of the model, shared with the ribbon table; empty until
     // initSupportedRibbon().
     const DeviceConfig::ModelRibbons& getSupportedRibbons() const { return _supportedRibbons; }
@@ -96,9 +103,9 @@ public:
 
     // Capability queries.
     // 0 general, 1 Holma family, 2 Talmo 2 and QTX200, 3 Brisca.
-    virtual int getHardwareFamily() const;
+    int getHardwareFamily() const override;
     virtual bool isRewriteSupported() const;
-    virtual bool isRetransfer() const;
+    bool isRetransfer() const override;
     virtual bool isEthernetStandard() const;
     virtual bool isFlipStandard() const;
     virtual bool isFlipAvailable() const;
@@ -254,8 +261,8 @@ private:
     void stopPrintQueueQuery();
 
     DeviceSupervisionManager* _supervisionManager = nullptr;
-    // The ribbon handler of the printer is created in init, after the
-    // supervision manager's place, once it exists.
+    // Made in init once the infos handlers exist; deleted first.
+    RibbonHandler* _ribbonHandler = nullptr;
     InfosThread* _infosThread = nullptr;
     SettingsThread* _settingsThread = nullptr;
     StatusThread* _statusThread = nullptr;
@@ -279,8 +286,7 @@ private:
     bool _filmPresent = false;
     bool _ribbonChangedClear = false;
 
-    // The strategy's kind is chosen in init; the strategy object itself is
-    // owned here and deleted after the threads have stopped.
+    // Made in init of the kind given; deleted after the threads have stopped.
     DeviceComStrategy* _comStrategy = nullptr;
 
     // The print queue query: at most one lpstat in flight; the status it is

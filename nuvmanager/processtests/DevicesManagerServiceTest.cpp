@@ -87,8 +87,9 @@ TEST(DevicesManagerService, StartedServiceIsReportedAndSupervisedPrintersOpenThr
     EXPECT_TRUE(log.loggedContaining("(Status)   P]  Connecting to printer = true  supervised : false"))
         << log.text();
 
-    // The service starts between two polls of the detector, which is
-    // stopped after the next one.
+    // The service starts at a poll of the detector (which may ask before or
+    // after the start), and the detector is stopped between the poll after
+    // that one and the next, so that one poll surely sees it running.
     std::string started = "not yet";
     const auto now = clock.time();
     clock.at(now + 5000ms, [&] {
@@ -97,7 +98,7 @@ TEST(DevicesManagerService, StartedServiceIsReportedAndSupervisedPrintersOpenThr
             started = service.supervise();
         }
     });
-    clock.at(now + 10000ms, [&] { manager.serviceDetectorThread()->stopDetection(); });
+    clock.at(now + 12500ms, [&] { manager.serviceDetectorThread()->stopDetection(); });
     ASSERT_TRUE(manager.serviceDetectorThread()->wait(120000)) << "a hang guard, never a measure";
     ASSERT_TRUE(started.empty()) << started;
     QCoreApplication::processEvents();

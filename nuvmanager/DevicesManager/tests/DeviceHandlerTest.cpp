@@ -121,7 +121,17 @@ std::vector<int> wakeUpRequests(nuvara_model_e model, bool rewrite)
     handler.init(record, shared, DeviceComStrategy::NuvManager);
     handler.ids.clear();
     handler.GetStatusInfos(rewrite ? *statusOf(1, 6, {"CFG_REWRITE"}) : *statusOf(1, 6));
-    return handler.ids;
+    // The strategy's re-asks after the wake-up (its own tests show them)
+    // are reads: only the printing mode's Set is this handler's.
+    const int setMode =
+        NuvRequest::getCorrespondingRequestID(G::IT_GPrintingModeSettingInfos, NuvRequest::Set);
+    std::vector<int> sets;
+    for (const int id : handler.ids) {
+        if (id == setMode) {
+            sets.push_back(id);
+        }
+    }
+    return sets;
 }
 
 TEST_F(DeviceHandlerWakeUp, PrintingModeFollowsTheStatusOnlyWhereTheModelSetsIt)
