@@ -57,6 +57,9 @@ DeviceHandler::DeviceHandler(const DeviceOfflineInfos& infos, bool serviceRunnin
 DeviceHandler::~DeviceHandler()
 {
     info(QStringLiteral("Delete DeviceHandler : ") + _deviceName);
+    // The answers delivered below may publish a status: no print queue
+    // query is started for it any more.
+    _deleting = true;
     stopPrintQueueQuery();
     // It holds the container's handlers: gone before them.
     delete _ribbonHandler;
@@ -283,7 +286,7 @@ void DeviceHandler::detectPrinting(const StatusInfos& status)
     // The print queue is asked without blocking: one lpstat in flight, its
     // answer judged against the status published last.
     _lastStatusShowsPrinting = status.isPrintingRunning() || status.hasCardInPrint();
-    if (_printQuery) {
+    if (_printQuery || _deleting) {
         return;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

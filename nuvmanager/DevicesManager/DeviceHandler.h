@@ -294,4 +294,6 @@ private:
     std::unique_ptr<QProcess> _printQuery;
     ManagerTimer _printQueryGuard;
     bool _lastStatusShowsPrinting = false;
+    // Set once the handler is being deleted.
+    bool _deleting = false;
 };

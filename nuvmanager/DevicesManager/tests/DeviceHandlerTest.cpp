@@ -571,6 +571,10 @@ TEST_F(DeviceHandlerPrinterTest, DeletedWithARequestInFlight)
         printer().faultNext(nuvemu::Fault::delay(std::chrono::milliseconds(300)));
         handler->getInfosHandlerContainer().getInfosHandler(G::IT_DeviceInfos)->UpdateInfos();
         ASSERT_TRUE(printer().waitForExchanges(1, std::chrono::milliseconds(kHangGuardMs)));
+        // A status asked too: its answer, delivered while the handler goes,
+        // starts no print queue query that would outlive it (under the
+        // sanitizers a use of the deleted handler).
+        handler->getInfosHandlerContainer().getInfosHandler(G::IT_StatusInfos)->UpdateInfos();
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
