@@ -66,6 +66,9 @@ DeviceHandler::~DeviceHandler()
     _ribbonHandler = nullptr;
     delete _supervisionManager;
     _supervisionManager = nullptr;
+    _infosThread = nullptr;
+    _settingsThread = nullptr;
+    _statusThread = nullptr;
     for (NuvThread* thread : _threadList) {
         thread->prepareStop();
         thread->quit();
@@ -77,9 +80,6 @@ DeviceHandler::~DeviceHandler()
     // thread's queue: delivered now, while their handlers exist, so that
     // each request is released rather than lost with its receiver.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    _infosThread = nullptr;
-    _settingsThread = nullptr;
-    _statusThread = nullptr;
     delete _comStrategy;
     _comStrategy = nullptr;
 }
@@ -177,9 +177,13 @@ void DeviceHandler::addRequestToThread(NuvRequest* request)
     } else {
         thread = _infosThread;
     }
-    if (thread != nullptr) {
-        thread->addInfosRequest(request);
+    if (thread == nullptr) {
+        // The handler is being deleted (its threads are gone): the request
+        // an answer delivered meanwhile asked for is never run.
+        delete request;
+        return;
     }
+    thread->addInfosRequest(request);
 }
 
 bool DeviceHandler::isSettingSupported(GenericInfos::InfosType type) const
@@ -218,6 +222,11 @@ void DeviceHandler::updatePrinterIsSupervised(bool supervised)
 
 void DeviceHandler::GetStatusInfos(const GenericInfos& infos)
 {
+    // A status delivered while the handler is being deleted only releases
+    // its request: the threads it would steer are gone.
+    if (_deleting) {
+        return;
+    }
     const auto& status = static_cast<const StatusInfos&>(infos);
     detectFlipChanged(status);
     detectLaminatorChanged(status);
@@ -271,12 +280,16 @@ void DeviceHandler::detectWakeUp(const StatusInfos& status)
     _offline = off;
     if (!off) {
         info("[" + _deviceName + "] -- Set Online mode : 1");
-        _infosThread->setOfflineBehavior(false);
+        if (_infosThread != nullptr) {
+            _infosThread->setOfflineBehavior(false);
+        }
         checkOnWakeUp(status);
         emit onPrinterWakeUp();
     } else {
         info("[" + _deviceName + "] -- Set Offline mode : 0");
-        _infosThread->setOfflineBehavior(true);
+        if (_infosThread != nullptr) {
+            _infosThread->setOfflineBehavior(true);
+        }
         emit onPrinterShutdown();
     }
 }

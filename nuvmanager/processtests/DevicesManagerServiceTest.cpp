@@ -87,9 +87,11 @@ TEST(DevicesManagerService, StartedServiceIsReportedAndSupervisedPrintersOpenThr
     EXPECT_TRUE(log.loggedContaining("(Status)   P]  Connecting to printer = true  supervised : false"))
         << log.text();
 
-    // The service starts at a poll of the detector (which may ask before or
-    // after the start), and the detector is stopped between the poll after
-    // that one and the next, so that one poll surely sees it running.
+    // The service starts at a point of the clock's time; the detector goes
+    // on polling (its pauses move the clock) until a poll has seen it
+    // running and the manager has been told, and is stopped only then.
+    // The start may run on any thread that moves the clock there, so the
+    // detector is not stopped at a fixed time after it.
     std::string started = "not yet";
     const auto now = clock.time();
     clock.at(now + 5000ms, [&] {
@@ -98,9 +100,11 @@ TEST(DevicesManagerService, StartedServiceIsReportedAndSupervisedPrintersOpenThr
             started = service.supervise();
         }
     });
-    clock.at(now + 12500ms, [&] { manager.serviceDetectorThread()->stopDetection(); });
+    const bool reported = QTest::qWaitFor([&] { return updates.size() >= 2; }, kHangGuardMs);
+    manager.serviceDetectorThread()->stopDetection();
     ASSERT_TRUE(manager.serviceDetectorThread()->wait(120000)) << "a hang guard, never a measure";
     ASSERT_TRUE(started.empty()) << started;
+    ASSERT_TRUE(reported) << log.text();
     QCoreApplication::processEvents();
     EXPECT_EQ(updates, (std::vector<bool>{false, true})) << "the first report, then the start";
     ASSERT_FALSE(handlerStates.empty());
