@@ -23,14 +23,24 @@ PolledConnection::Clock::time_point timeOf(std::int64_t nanoseconds)
     return PolledConnection::Clock::time_point(std::chrono::nanoseconds(nanoseconds));
 }
 
-// True when the socket becomes readable within the linger time.
+// True when the socket becomes readable within the linger time. The first
+// microseconds are spent looking without sleeping: a client that waits for
+// each answer usually has its next request on the way by then, and a worker
+// woken from a sleep would add a scheduler wake-up to every round trip.
 bool readableSoon(int descriptor)
 {
     pollfd entry{};
     entry.fd = descriptor;
     entry.events = POLLIN | POLLRDHUP;
-    const timespec linger{
-        0, std::chrono::duration_cast<std::chrono::nanoseconds>(ConnectionPoller::kLinger).count()};
+    const auto start = std::chrono::steady_clock::now();
+    const timespec none{0, 0};
+    do {
+        if (::ppoll(&entry, 1, &none, nullptr) > 0)
+            return true;
+    } while (std::chrono::steady_clock::now() - start < ConnectionPoller::kSpin);
+    const timespec linger{0, std::chrono::duration_cast<std::chrono::nanoseconds>(ConnectionPoller::kLinger -
+                                                                                  ConnectionPoller::kSpin)
+                                 .count()};
     return ::ppoll(&entry, 1, &linger, nullptr) > 0;
 }
 

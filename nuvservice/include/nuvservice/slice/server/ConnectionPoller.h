@@ -56,6 +56,8 @@ public:
     // worker waits in the set, and for at most kLingerRounds serves in a row.
     static constexpr std::chrono::microseconds kLinger{50};
     static constexpr int kLingerRounds = 8;
+    // The first part of the linger, spent looking without sleeping.
+    static constexpr std::chrono::microseconds kSpin{20};
     // The deadlines are looked at no more often than this.
     static constexpr std::chrono::milliseconds kDeadlineGrain{5};
 
