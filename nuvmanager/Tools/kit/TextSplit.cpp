@@ -1,20 +1,34 @@
 #include "TextSplit.h"
 
+namespace {
+
+// Characters of one line; a character outside the basic plane (a surrogate
+// pair) counts as one.
+constexpr int kLineLength = 50;
+
+} // namespace
+
 QStringList splitText50(const QString& text)
 {
-    constexpr qsizetype kLine = 50;
     QStringList lines;
-    qsizetype start = 0;
-    while (text.size() - start > kLine) {
-        qsizetype end = start + kLine;
-        // A line never ends between the two halves of a character outside
-        // the basic plane: the pair moves to the next line whole.
-        if (text.at(end - 1).isHighSurrogate() && text.at(end).isLowSurrogate()) {
-            --end;
+    QString line;
+    int characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (characters == kLineLength) {
+            lines.append(line);
+            line.clear();
+            characters = 0;
         }
-        lines.append(text.mid(start, end - start));
-        start = end;
+        line.append(text.at(i));
+        if (pair) {
+            line.append(text.at(++i));
+        }
+        ++characters;
     }
-    lines.append(text.mid(start));
+    if (!line.isEmpty() || lines.isEmpty()) {
+        lines.append(line);
+    }
     return lines;
 }

@@ -70,7 +70,8 @@ QString DeviceItemWidget::nameFontFamily()
     // registered it; without that file, the application's own family, so
     // that the name is never drawn in an arbitrary substitute.
     static const QString poppins = QStringLiteral("Poppins");
-    return QFontDatabase::families().contains(poppins) ? poppins : QFontInfo(QGuiApplication::font()).family();
+    return QFontDatabase::families().contains(poppins) ? poppins
+                                                       : QFontInfo(QGuiApplication::font()).family();
 }
 
 DeviceItemWidget::DeviceItemWidget(DeviceHandler* handler, const DeviceOfflineInfos& infos, QWidget* parent,
@@ -181,8 +182,8 @@ bool DeviceItemWidget::event(QEvent* event)
     return ConnectedQWidget::event(event);
 }
 
-void DeviceItemWidget::displayPrinterIconAndStatus(const QString& modelName, int majorState, bool hasLaminator,
-                                                   bool hasLcd)
+void DeviceItemWidget::displayPrinterIconAndStatus(const QString& modelName, int majorState,
+                                                   bool hasLaminator, bool hasLcd)
 {
     QString stateIcon;
     if (!NuvaraUIKnowledge::getStatusIcon(static_cast<nuvcore::type::DeviceMajorStateEnum>(majorState),
@@ -191,7 +192,8 @@ void DeviceItemWidget::displayPrinterIconAndStatus(const QString& modelName, int
     }
     NuvaraUIKnowledge::getPrinterIcon(modelName, hasLcd, hasLaminator, _handler->isRetransfer(),
                                       _printerPicture);
-    const QPixmap printer = QPixmap(_printerPicture).scaled(116, 88, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap printer =
+        QPixmap(_printerPicture).scaled(116, 88, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QPixmap state = QPixmap(stateIcon).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage canvas(printer.width() + 6, std::max(printer.height(), 1), QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);

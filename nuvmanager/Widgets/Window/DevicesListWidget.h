@@ -75,7 +75,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void displayPrinterIconAndStatus(const QString& modelName, int majorState, bool hasLaminator, bool hasLcd);
+    void displayPrinterIconAndStatus(const QString& modelName, int majorState, bool hasLaminator,
+                                     bool hasLcd);
     // The object names of the normal or of the selected look, re-polished.
     void showLook(bool selected);
 

@@ -279,7 +279,8 @@ void TitleWidget::changeUIDirection(Qt::LayoutDirection /*direction*/)
 
 void TitleWidget::displayPreferences()
 {
-    _dialog->displayWidgetUnderCursor(_button->mapToGlobal(QPoint(0, 0)), _button->height(), _button->width());
+    _dialog->displayWidgetUnderCursor(_button->mapToGlobal(QPoint(0, 0)), _button->height(),
+                                      _button->width());
 }
 
 void TitleWidget::close()

@@ -111,9 +111,9 @@ TEST_F(WindowScreenshotTest, TilesOfThreePrinters)
     column->addWidget(list);
     list->addDeviceItem(new DeviceItemWidget(
         a.get(), *windowtest::recordOf("A", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2", uri(), "Front desk")));
-    list->addDeviceItem(new DeviceItemWidget(b.get(), *windowtest::recordOf("B", NUVARA_MODEL_CORVEL_2,
-                                                                              "Nuvara Corvel 2", uri(),
-                                                                              "Front office printer")));
+    list->addDeviceItem(
+        new DeviceItemWidget(b.get(), *windowtest::recordOf("B", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2",
+                                                            uri(), "Front office printer")));
     list->addDeviceItem(new DeviceItemWidget(
         c.get(), *windowtest::recordOf("C", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2", uri(), "Badges")));
     list->clickItem("A");
@@ -175,5 +175,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     const nuvtest::TestRoot root("nuvmanager-window-shots");
     nuvtest::screen::provideFonts(root, NUVMANAGER_RESOURCE_FILE_FOLDER, NUVMANAGER_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts("NuvManager"); });
+    return nuvtest::screen::runAllOnXvfb(argc, argv,
+                                         [] { FontManager::setupApplicationFonts("NuvManager"); });
 }

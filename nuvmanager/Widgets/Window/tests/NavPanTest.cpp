@@ -30,11 +30,15 @@ struct Receivers : QObject
 struct Spies
 {
     explicit Spies(NavPanWidget& bar)
-        : home(&bar, &NavPanWidget::HomePageButtonClicked), settings(&bar, &NavPanWidget::SettingsButtonClicked),
+        : home(&bar, &NavPanWidget::HomePageButtonClicked),
+          settings(&bar, &NavPanWidget::SettingsButtonClicked),
           tools(&bar, &NavPanWidget::ToolsButtonClicked), help(&bar, &NavPanWidget::HelpButtonClicked)
     {
     }
-    std::array<int, 4> counts() const { return {int(home.count()), int(settings.count()), int(tools.count()), int(help.count())}; }
+    std::array<int, 4> counts() const
+    {
+        return {int(home.count()), int(settings.count()), int(tools.count()), int(help.count())};
+    }
     QSignalSpy home;
     QSignalSpy settings;
     QSignalSpy tools;
@@ -69,11 +73,17 @@ TEST(NavPanWidget, TheToolsButtonFollowsTheModelOfTheCurrentPrinter)
         bool tools;
         int index; // from the tools page
     } cases[] = {
-        {"Holma", 22, false, 3},  {"JrvoFlex", 24, false, 3},      {"Holma", 29, false, 3},
-        {"Rukla", 36, false, 3},  {"QTX300", 43, false, 3},        {"QTX200", 51, false, 3},
-        {"Corvel2", 35, true, 2}, {"Talmo2Classic", 49, true, 2},
+        {"Holma", 22, false, 3},
+        {"JrvoFlex", 24, false, 3},
+        {"Holma", 29, false, 3},
+        {"Rukla", 36, false, 3},
+        {"QTX300", 43, false, 3},
+        {"QTX200", 51, false, 3},
+        {"Corvel2", 35, true, 2},
+        {"Talmo2Classic", 49, true, 2},
         // Without a laminator; the window's own rule moves the page.
-        {"Brisca", 45, false, 2}, {"Brisca", 47, false, 2},
+        {"Brisca", 45, false, 2},
+        {"Brisca", 47, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
@@ -159,7 +169,8 @@ TEST(NavPanWidget, RightToLeftNamesAndMirroredOrder)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const char* names[] = {"NavButtonHomeR2L", "NavButtonSettingsR2L", "NavButtonToolsR2L", "NavButtonHelpR2L"};
+    const char* names[] = {"NavButtonHomeR2L", "NavButtonSettingsR2L", "NavButtonToolsR2L",
+                           "NavButtonHelpR2L"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(bar.button(i)->objectName(), names[i]);
     }

@@ -81,7 +81,8 @@ protected:
         handler->init(record, shared_, DeviceComStrategy::NuvManager);
         return handler;
     }
-    std::unique_ptr<DeviceHandler> makeHandler(const QString& name, nuvara_model_e model = NUVARA_MODEL_CORVEL_2,
+    std::unique_ptr<DeviceHandler> makeHandler(const QString& name,
+                                               nuvara_model_e model = NUVARA_MODEL_CORVEL_2,
                                                const QString& modelName = "Nuvara Corvel 2")
     {
         return makeHandler(*recordOf(name, model, modelName, uri()));
