@@ -50,9 +50,9 @@ constexpr const char* kStyleSheet =
     "#ScrollUpButton, #ScrollDownButton { min-width: 32px; max-width: 32px; min-height: 32px;"
     " max-height: 32px; border-radius: 16px; background: white; }"
     "#LeftToRight, #RightToLeft { background: white; border-radius: 12px; min-width: 120px;"
-    " max-width: 120px; min-height: 115px; max-height: 115px; }"
+    " max-width: 120px; min-height: 115px; }"
     "#LeftToRightSelected, #RightToLeftSelected { background: #005592; border-radius: 16px;"
-    " min-width: 120px; max-width: 120px; min-height: 115px; max-height: 115px; }"
+    " min-width: 120px; max-width: 120px; min-height: 115px; }"
     "#DeviceItemWidgetTr { border: 1px solid rgba(0, 85, 146, 0.15); border-radius: 12px; }"
     "#DeviceItemWidgetTrHover { border: none; }"
     "#DeviceItemWidgetName { color: #7691A6; }"
@@ -103,7 +103,7 @@ TEST_F(WindowScreenshotTest, TilesOfThreePrinters)
     const std::unique_ptr<DeviceHandler> c = makeHandler("C");
     QWidget window;
     window.setObjectName("MainWidget");
-    window.setGeometry(200, 40, 180, 520);
+    window.setGeometry(200, 40, 180, 560);
     auto* column = new QVBoxLayout(&window);
     column->setContentsMargins(0, 0, 0, 0);
     auto* list = new DevicesListWidget(&window);
