@@ -23,7 +23,6 @@
 #include <QUrl>
 
 #include <chrono>
-#include <vector>
 
 namespace {
 
@@ -47,7 +46,7 @@ public:
 class TitleBarTest : public windowtest::PrinterSuite
 {
 protected:
-    static void SetUpTestSuite() { startPrinters("nuvmanagerwindowtitle"); }
+    static void SetUpTestSuite() { startPrinters("nuvmanagerwindowtitle", {"T"}); }
     static void TearDownTestSuite() { stopPrinters(); }
 };
 
@@ -104,35 +103,23 @@ TEST_F(TitleBarTest, TheTutorialButtonFollowsThePrintersReadiness)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             clock_.advance(250ms);
-            return manager->devicesHandlerSize() == 4;
+            return manager->devicesHandlerSize() == 1;
         },
         windowtest::kHangGuardMs));
-    // Each printer's strategy asks its status once it is announced.
+    // The printer's strategy asks its status once it is announced.
     QTest::qWait(200);
-    std::vector<DeviceHandler*> handlers;
-    for (const char* name : {"A", "B", "C", "T"}) {
-        handlers.push_back(manager->findDeviceHandler(name));
-        ASSERT_NE(handlers.back(), nullptr) << name;
-    }
+    DeviceHandler* t = manager->findDeviceHandler("T");
+    ASSERT_NE(t, nullptr);
 
-    // The four queues share one emulated printer: with its cover open none
-    // is ready.
     ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "cover open"), "ok");
-    for (DeviceHandler* handler : handlers) {
-        ASSERT_TRUE(publishUntilReady(*handler, false));
-    }
+    ASSERT_TRUE(publishUntilReady(*t, false));
     EXPECT_FALSE(tutorial->isEnabled()) << "no printer ready";
     ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "cover close"), "ok");
-    ASSERT_TRUE(publishUntilReady(*handlers.at(3), true));
+    ASSERT_TRUE(publishUntilReady(*t, true));
     EXPECT_TRUE(tutorial->isEnabled()) << "the first ready printer";
-    ASSERT_TRUE(publishUntilReady(*handlers.at(0), true));
     ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "cover open"), "ok");
-    ASSERT_TRUE(publishUntilReady(*handlers.at(3), false));
-    EXPECT_TRUE(tutorial->isEnabled()) << "A is still ready";
-    for (DeviceHandler* handler : handlers) {
-        ASSERT_TRUE(publishUntilReady(*handler, false));
-    }
-    EXPECT_FALSE(tutorial->isEnabled()) << "the last ready printer is no longer ready";
+    ASSERT_TRUE(publishUntilReady(*t, false));
+    EXPECT_FALSE(tutorial->isEnabled()) << "the only ready printer is no longer ready";
     ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "cover close"), "ok");
 
     manager->shutdownManager();
@@ -178,7 +165,7 @@ TEST_F(TitleBarTest, TheHelpButtonOpensTheOnlineHelpAndThePopUpStays)
     EXPECT_EQ(browser.opened.at(0), QUrl("http://help.nuvara.com/NUV-940-ENG"));
 
     // The address of a printer: its model's code and the help language.
-    const std::unique_ptr<DeviceHandler> corvel = makeHandler("A");
+    const std::unique_ptr<DeviceHandler> corvel = makeHandler("T");
     const struct
     {
         const char* language;

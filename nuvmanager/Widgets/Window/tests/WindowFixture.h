@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace windowtest {
 
@@ -46,11 +47,12 @@ inline std::unique_ptr<DeviceOfflineInfos> recordOf(const QString& name, nuvara_
 class PrinterSuite : public ::testing::Test
 {
 protected:
-    static void startPrinters(const char* rootPrefix)
+    // One queue on the emulated printer for each name.
+    static void startPrinters(const char* rootPrefix, std::vector<std::string> queues = {"A", "B", "C"})
     {
         emu_.emplace();
-        nuvtest::SuiteCupsd::start(rootPrefix, [](nuvtest::PrivateCupsd& cupsd) {
-            for (const char* queue : {"A", "B", "C", "T"}) {
+        nuvtest::SuiteCupsd::start(rootPrefix, [queues](nuvtest::PrivateCupsd& cupsd) {
+            for (const std::string& queue : queues) {
                 cupsd.addQueueFromPpd(queue, emu_->uri(),
                                       std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
                                       "Nuvara Corvel 2 CUPS v1.2.3");
