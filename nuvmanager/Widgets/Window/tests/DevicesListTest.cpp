@@ -225,12 +225,17 @@ TEST_F(DevicesListTest, PrinterTextsShowAsWrittenAndLongTooltipsNeverCutACharact
     }
 }
 
-TEST_F(DevicesListTest, ThePictureFollowsTheStatusOfTheEmulatedPrinter)
+TEST_F(DevicesListTest, TheTileFollowsTheRecordAndTheStatusOfTheEmulatedPrinter)
 {
     DeviceHandler& a = handler("A");
     DeviceItemWidget item(&a, *recordOf("A", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2", uri()));
     EXPECT_EQ(item.printerPicture(), ":/images/printers/CRV2_LED-side-1.png") << "before any status";
     EXPECT_FALSE(item.pictureLabel()->pixmap().isNull());
+
+    // A new discovery record of the printer renames the tile.
+    a.setDeviceOfflineInfos(*recordOf("A", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2", uri(), "Hall"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return item.nameLabel()->text() == "Hall"; }, windowtest::kHangGuardMs));
 
     ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "module fit 1"), "ok");
     ASSERT_TRUE(publishStatus(a));
