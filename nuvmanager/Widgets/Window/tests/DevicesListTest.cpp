@@ -231,6 +231,7 @@ TEST_F(DevicesListTest, TheTileFollowsTheRecordAndTheStatusOfTheEmulatedPrinter)
     DeviceItemWidget item(&a, *recordOf("A", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2", uri()));
     EXPECT_EQ(item.printerPicture(), ":/images/printers/CRV2_LED-side-1.png") << "before any status";
     EXPECT_FALSE(item.pictureLabel()->pixmap().isNull());
+    const QImage offline = item.pictureLabel()->pixmap().toImage();
 
     // A new discovery record of the printer renames the tile.
     a.setDeviceOfflineInfos(*recordOf("A", NUVARA_MODEL_CORVEL_2, "Nuvara Corvel 2", uri(), "Hall"));
@@ -244,6 +245,15 @@ TEST_F(DevicesListTest, TheTileFollowsTheRecordAndTheStatusOfTheEmulatedPrinter)
     ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "module remove 1"), "ok");
     ASSERT_TRUE(publishStatus(a));
     EXPECT_EQ(item.printerPicture(), ":/images/printers/CRV2_LED-side-1.png");
+    const QImage ready = item.pictureLabel()->pixmap().toImage();
+    EXPECT_NE(ready.copy(0, 5, 20, 20), offline.copy(0, 5, 20, 20)) << "the state icon changed";
+    EXPECT_EQ(ready.copy(40, 30, 60, 50), offline.copy(40, 30, 60, 50)) << "the same printer picture";
+
+    // A major state outside 0 to 3 leaves the picture as it is.
+    StatusInfos unknown;
+    unknown._majorState = 7;
+    item.GetStatusInfos(unknown);
+    EXPECT_EQ(item.pictureLabel()->pixmap().toImage(), ready);
 }
 
 } // namespace
