@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The minimal form of the tutorial overlay until its own page is built: the
+// brand has no tutorial yet, so get() answers null and every caller takes
+// its no-tutorial path. Main thread.
+class TutorialManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static TutorialManager* get() { return nullptr; }
+
+    void registerInteractiveWidget(int /*id*/, int /*mask*/, QWidget* /*widget*/, QWidget* /*parent*/) {}
+    void startTutorial(int /*type*/) {}
+
+signals:
+    void addInteractiveWidgets(QString deviceName);
+
+private:
+    TutorialManager() = default;
+};

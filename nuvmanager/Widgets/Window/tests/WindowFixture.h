@@ -1,0 +1,138 @@
+#pragma once
+
+// Emulated printers behind a private cupsd, one queue each, and the real
+// device handlers of chosen records on them (their request threads on the
+// suite's test clock, so nothing is asked again unless a test asks).
+#include "DeviceHandler.h"
+#include "DeviceHandlerFactory.h"
+#include "InfosClasses.h"
+#include "InfosHandler.h"
+
+#include <nuvcommon/PathManager.h>
+#include <nuvemu/ControlChannel.h>
+#include <nuvemu/Emulator.h>
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/PreferencesFile.h>
+#include <nuvtest/SuiteCupsd.h>
+
+#include <QMap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace windowtest {
+
+inline constexpr int kHangGuardMs = 60000;
+
+// A discovery record of a printer on `uri`.
+inline std::unique_ptr<DeviceOfflineInfos> recordOf(const QString& name, nuvara_model_e model,
+                                                    const QString& modelName, const std::string& uri,
+                                                    const QString& displayName = {})
+{
+    auto record = std::make_unique<DeviceOfflineInfos>();
+    record->_deviceID = name;
+    record->_name = name;
+    record->_displayName = displayName.isEmpty() ? name : displayName;
+    record->_modelName = modelName;
+    record->_model = model;
+    record->_uri = QString::fromStdString(uri);
+    return record;
+}
+
+class PrinterSuite : public ::testing::Test
+{
+protected:
+    // One queue on the emulated printer for each name.
+    static void startPrinters(const char* rootPrefix, std::vector<std::string> queues = {"A", "B", "C"})
+    {
+        emu_.emplace();
+        nuvtest::SuiteCupsd::start(rootPrefix, [queues](nuvtest::PrivateCupsd& cupsd) {
+            for (const std::string& queue : queues) {
+                cupsd.addQueueFromPpd(queue, emu_->uri(),
+                                      std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
+                                      "Nuvara Corvel 2 CUPS v1.2.3");
+            }
+        });
+    }
+    static void stopPrinters()
+    {
+        nuvtest::SuiteCupsd::stop();
+        emu_.reset();
+    }
+    void SetUp() override
+    {
+        NUVTEST_REQUIRE_SUITE_CUPSD();
+        printer().clearFaults();
+        (void)nuvemu::ControlChannel::execute(printer(), "cover close");
+        (void)nuvemu::ControlChannel::execute(printer(), "module remove 1");
+    }
+
+    static nuvemu::Printer& printer() { return emu_->printer(); }
+    static std::string uri() { return emu_->uri(); }
+
+    // The real, initialised handler of a printer of that model.
+    std::unique_ptr<DeviceHandler> makeHandler(const DeviceOfflineInfos& record)
+    {
+        std::unique_ptr<DeviceHandler> handler(
+            DeviceHandlerFactory::newDeviceHandler(record, false, shared_, DeviceComStrategy::NuvManager));
+        handler->init(record, shared_, DeviceComStrategy::NuvManager);
+        return handler;
+    }
+    std::unique_ptr<DeviceHandler> makeHandler(const QString& name,
+                                               nuvara_model_e model = NUVARA_MODEL_CORVEL_2,
+                                               const QString& modelName = "Nuvara Corvel 2")
+    {
+        return makeHandler(*recordOf(name, model, modelName, uri()));
+    }
+
+    // Asks the printer's status and waits until the handler has published
+    // it (isPrinterReady comes last).
+    static bool publishStatus(DeviceHandler& handler, bool* ready = nullptr)
+    {
+        int published = 0;
+        bool lastReady = false;
+        const QMetaObject::Connection counting =
+            QObject::connect(&handler, &DeviceHandler::isPrinterReady, [&](const QString&, bool isReady) {
+                ++published;
+                lastReady = isReady;
+            });
+        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+        const bool done = QTest::qWaitFor([&] { return published > 0; }, kHangGuardMs);
+        QObject::disconnect(counting);
+        QCoreApplication::processEvents();
+        if (ready != nullptr) {
+            *ready = lastReady;
+        }
+        return done;
+    }
+
+    // Publishes the printer's status until the handler reports it ready or
+    // not as `ready` says (an answer to a request asked before the
+    // emulator's change may come first); false after the hang guard.
+    static bool publishUntilReady(DeviceHandler& handler, bool ready)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            bool reported = !ready;
+            if (!publishStatus(handler, &reported)) {
+                return false;
+            }
+            if (reported == ready) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static inline std::optional<nuvemu::Emulator> emu_;
+    nuvtest::ManualClock clock_;
+    nuvtest::PreferencesFile preferences_{
+        [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
+    QMap<GenericInfos::InfosType, InfosHandler*> shared_;
+};
+
+} // namespace windowtest
