@@ -15,8 +15,9 @@
 #include <nuvcommon/Utils.h>
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QThreadPool>
+
+#include <mutex>
 
 using G = GenericInfos;
 
@@ -294,41 +295,58 @@ void DeviceHandler::detectWakeUp(const StatusInfos& status)
     }
 }
 
+// The handler and the query that runs on a worker share this: the worker
+// posts its answer only while the handler waits for it.
+struct DeviceHandler::PrintQueueQuery
+{
+    std::mutex mutex;
+    DeviceHandler* handler = nullptr;
+};
+
 void DeviceHandler::detectPrinting(const StatusInfos& status)
 {
-    // The print queue is asked without blocking: one lpstat in flight, its
-    // answer judged against the status published last.
+    // The print queue is asked without blocking the main thread: one lpstat
+    // in flight, run on a worker, its answer judged against the status
+    // published last.
     _lastStatusShowsPrinting = status.isPrintingRunning() || status.hasCardInPrint();
     if (_printQuery || _deleting) {
         return;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SOFTWARE"), QString());
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    _printQuery = std::make_unique<QProcess>();
-    _printQuery->setProcessEnvironment(environment);
-    _printQuery->setStandardErrorFile(QProcess::nullDevice());
-    QProcess* query = _printQuery.get();
-    connect(query, &QProcess::finished, this, [this, query](int exitCode, QProcess::ExitStatus exitStatus) {
-        const QString output = QString::fromUtf8(query->readAllStandardOutput());
-        _printQueryGuard.stop();
-        _printQuery.release()->deleteLater();
-        (void)exitCode;
-        printQueueAnswered(exitStatus == QProcess::NormalExit &&
-                           Utils::lpstatShowsPrinting(output, _printerName));
-    });
-    connect(query, &QProcess::errorOccurred, this, [this, query](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart || _printQuery.get() != query) {
+    auto query = std::make_shared<PrintQueueQuery>();
+    query->handler = this;
+    _printQuery = query;
+    _printQueryGuard.start();
+    printQueuePool().start([query, printerName = _printerName] {
+        const bool jobs = Utils::hasPrintingInProgress(printerName);
+        std::lock_guard<std::mutex> lock(query->mutex);
+        if (query->handler == nullptr) {
             return;
         }
-        managerLog(Poco::Message::PRIO_ERROR,
-                   "Unable to get job statistics for printer :`" + _printerName + "`");
-        _printQueryGuard.stop();
-        _printQuery.release()->deleteLater();
-        printQueueAnswered(false);
+        DeviceHandler* handler = query->handler;
+        QMetaObject::invokeMethod(
+            handler,
+            [handler, query, jobs] {
+                if (handler->_printQuery != query) {
+                    return; // given up (time-out or deletion) meanwhile
+                }
+                handler->_printQueryGuard.stop();
+                handler->_printQuery.reset();
+                handler->printQueueAnswered(jobs);
+            },
+            Qt::QueuedConnection);
     });
-    _printQueryGuard.start();
-    query->start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("-p"), _printerName});
+}
+
+QThreadPool& DeviceHandler::printQueuePool()
+{
+    // A few at once whatever the number of printers; lpstat ends quickly.
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(4);
+        return true;
+    }();
+    (void)sized;
+    return pool;
 }
 
 void DeviceHandler::printQueueAnswered(bool jobs)
@@ -349,11 +367,11 @@ void DeviceHandler::stopPrintQueueQuery()
 {
     _printQueryGuard.stop();
     if (_printQuery) {
-        _printQuery->disconnect(this);
-        _printQuery->kill();
-        _printQuery->waitForFinished();
-        _printQuery.reset();
+        // Its worker ends on its own; its answer is no longer posted.
+        std::lock_guard<std::mutex> lock(_printQuery->mutex);
+        _printQuery->handler = nullptr;
     }
+    _printQuery.reset();
 }
 
 void DeviceHandler::detectLamFinished(const StatusInfos& status)

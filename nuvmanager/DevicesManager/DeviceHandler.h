@@ -22,7 +22,7 @@ class InfosHandler;
 class RibbonHandler;
 class InfosThread;
 class NuvThread;
-class QProcess;
+class QThreadPool;
 class SettingsThread;
 class StatusThread;
 
@@ -259,6 +259,7 @@ private:
     // the last status published.
     void printQueueAnswered(bool jobs);
     void stopPrintQueueQuery();
+    static QThreadPool& printQueuePool();
 
     DeviceSupervisionManager* _supervisionManager = nullptr;
     // Made in init once the infos handlers exist; deleted first.
@@ -289,9 +290,10 @@ private:
     // Made in init of the kind given; deleted after the threads have stopped.
     DeviceComStrategy* _comStrategy = nullptr;
 
-    // The print queue query: at most one lpstat in flight; the status it is
-    // judged against is the last one published.
-    std::unique_ptr<QProcess> _printQuery;
+    // The print queue query: at most one lpstat in flight, run on a worker
+    // thread; the status it is judged against is the last one published.
+    struct PrintQueueQuery;
+    std::shared_ptr<PrintQueueQuery> _printQuery;
     ManagerTimer _printQueryGuard;
     bool _lastStatusShowsPrinting = false;
     // Set once the handler is being deleted.
