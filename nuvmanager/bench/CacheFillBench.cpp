@@ -112,7 +112,8 @@ BENCHMARK(BM_Corvel2UntilAllCachesAnswered)
     ->ArgName("service")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(3)
+    // One fill a run: most of a fill is waiting for the printer.
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
