@@ -5,13 +5,10 @@
 #include "CapturedLog.h"
 #include "ConnectedQObject.h"
 #include "ConnectedQWidget.h"
-#include "DeviceHandlerCorvel2.h"
+#include "EmulatedCorvel2Handler.h"
 #include "InfosHandler.h"
 #include "InfosHandlerConfig.h"
 #include "SettingInfos.h"
-
-#include <nuvemu/Emulator.h>
-#include <nuvtest/SuiteCupsd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace {
@@ -82,10 +78,7 @@ TEST(BindingTables, EachTableHoldsExactlyTheBindableTypes)
 class RecordingCorvel2 : public DeviceHandlerCorvel2
 {
 public:
-    RecordingCorvel2(const DeviceOfflineInfos& infos, QMap<G::InfosType, InfosHandler*>& shared)
-        : DeviceHandlerCorvel2(infos, false, shared, DeviceComStrategy::NuvManager)
-    {
-    }
+    using DeviceHandlerCorvel2::DeviceHandlerCorvel2;
     bool isSettingSupported(G::InfosType type) const override
     {
         asked.push_back(type);
@@ -140,33 +133,15 @@ constexpr G::InfosType kSetting = G::IT_IGTextRectErrSettingInfos;
 constexpr G::InfosType kAsked = G::IT_StatusInfos;
 constexpr G::InfosType kUnsupported = G::IT_FUvBrightnessSettingInfos;
 
-class HandlerBinding : public ::testing::Test
+class HandlerBinding : public devicetest::EmulatedCorvel2Handler<RecordingCorvel2>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        emu_.emplace();
-        nuvtest::SuiteCupsd::start("nuvmanagerbinding", [](nuvtest::PrivateCupsd& cupsd) {
-            cupsd.addQueueFromPpd("P", emu_->uri(), std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
-                                  "Nuvara Corvel 2 CUPS v1.2.3");
-        });
-    }
-    static void TearDownTestSuite()
-    {
-        nuvtest::SuiteCupsd::stop();
-        emu_.reset();
-    }
     void SetUp() override
     {
-        NUVTEST_REQUIRE_SUITE_CUPSD();
-        DeviceOfflineInfos record;
-        record._deviceID = QStringLiteral("P");
-        record._name = QStringLiteral("P");
-        record._modelName = QStringLiteral("Nuvara Corvel 2");
-        record._model = NUVARA_MODEL_CORVEL_2;
-        record._uri = QString::fromStdString(emu_->uri());
-        handler = std::make_unique<RecordingCorvel2>(record, shared);
-        handler->init(record, shared, DeviceComStrategy::NuvManager);
+        EmulatedCorvel2Handler::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
         ASSERT_TRUE(handler->isSettingSupported(kSetting));
         ASSERT_TRUE(handler->isSettingSupported(G::IT_FColorBrightnessSettingInfos));
         ASSERT_TRUE(handler->isSettingSupported(kAsked));
@@ -178,7 +153,6 @@ protected:
         handler->asked.clear();
         log.emplace(); // the handler's own bindings at init are not the test's
     }
-    void TearDown() override { handler.reset(); }
 
 public:
     InfosHandler& infosHandler(G::InfosType type) { return *handler->getInfosHandlerContainer()[type]; }
@@ -194,9 +168,6 @@ public:
 
 protected:
     std::optional<CapturedLog> log;
-    QMap<G::InfosType, InfosHandler*> shared;
-    std::unique_ptr<RecordingCorvel2> handler;
-    static inline std::optional<nuvemu::Emulator> emu_;
 };
 
 template <typename Bound>

@@ -5,21 +5,14 @@
 #include "FunctionalWidget.h"
 #include "KitFixture.h"
 
-#include "DeviceHandlerCorvel2.h"
+#include "EmulatedCorvel2Handler.h"
 #include "NuvTranslatedControls.h"
-
-#include <nuvemu/Emulator.h>
-#include <nuvtest/SuiteCupsd.h>
 
 #include <gtest/gtest.h>
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QTest>
-
-#include <memory>
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -68,34 +61,15 @@ private:
     bool _displayable;
 };
 
-class FunctionalWidgetTest : public ::testing::Test
+class FunctionalWidgetTest : public devicetest::EmulatedCorvel2Handler<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        emu_.emplace();
-        nuvtest::SuiteCupsd::start("nuvmanagerblocks", [](nuvtest::PrivateCupsd& cupsd) {
-            cupsd.addQueueFromPpd("P", emu_->uri(), std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
-                                  "Nuvara Corvel 2 CUPS v1.2.3");
-        });
-    }
-    static void TearDownTestSuite()
-    {
-        nuvtest::SuiteCupsd::stop();
-        emu_.reset();
-    }
     void SetUp() override
     {
-        NUVTEST_REQUIRE_SUITE_CUPSD();
-        DeviceOfflineInfos record;
-        record._deviceID = QStringLiteral("P");
-        record._name = QStringLiteral("P");
-        record._modelName = QStringLiteral("Nuvara Corvel 2");
-        record._model = NUVARA_MODEL_CORVEL_2;
-        record._uri = QString::fromStdString(emu_->uri());
-        handler =
-            std::make_unique<DeviceHandlerCorvel2>(record, false, shared, DeviceComStrategy::NuvManager);
-        handler->init(record, shared, DeviceComStrategy::NuvManager);
+        EmulatedCorvel2Handler::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
         for (G::InfosType type : {kBrightness, kRectErr}) {
             ASSERT_TRUE(handler->isSettingSupported(type)) << type;
         }
@@ -106,13 +80,10 @@ protected:
     void TearDown() override
     {
         QCoreApplication::removeTranslator(&catalogue);
-        handler.reset();
+        EmulatedCorvel2Handler::TearDown();
     }
 
     TableTranslator catalogue;
-    QMap<G::InfosType, InfosHandler*> shared;
-    std::unique_ptr<DeviceHandlerCorvel2> handler;
-    static inline std::optional<nuvemu::Emulator> emu_;
 };
 
 TEST_F(FunctionalWidgetTest, ABlockIsAvailableOnlyForASupportedSettingWithFlagFour)
