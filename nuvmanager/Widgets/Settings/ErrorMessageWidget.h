@@ -16,7 +16,7 @@ class ErrorMessageWidget : public NuvQWidget
     Q_OBJECT
 
 public:
-    enum ButtonsChoice
+    enum ButtonsChoice : int
     {
         Ok = 0,
         RetryCancel = 1,

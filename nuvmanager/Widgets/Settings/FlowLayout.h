@@ -12,8 +12,9 @@
 class FlowLayout : public QLayout
 {
 public:
-    explicit FlowLayout(int margin = -1, int horizontalSpacing = -1, int verticalSpacing = -1,
-                        QWidget* parent = nullptr);
+    // All four contents margins are `margin`; a negative spacing comes from
+    // the style.
+    FlowLayout(int margin, int horizontalSpacing, int verticalSpacing, QWidget* parent = nullptr);
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;

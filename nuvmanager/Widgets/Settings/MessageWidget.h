@@ -18,14 +18,15 @@ class MessageWidget : public NuvQWidget
     Q_OBJECT
 
 public:
-    enum DialogType
+    enum DialogType : int
     {
         Information = 0,
         Warning = 1,
         Error = 2,
     };
 
-    // A type outside 0 to 2 shows the information icon and no button.
+    // A type outside 0 to 2 (any int) shows the information icon and no
+    // button.
     MessageWidget(const QString& title, DialogType type, QString argument, QWidget* parent = nullptr);
 
     // Shows the key at once, untranslated (with the argument in place of

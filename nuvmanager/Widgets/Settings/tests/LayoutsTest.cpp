@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 
 #include <memory>
@@ -146,6 +147,29 @@ TEST(FlowLayoutTest, AnEmptyLayoutHasOnlyItsMargins)
     EXPECT_EQ(flow.itemAt(0), nullptr);
     EXPECT_EQ(flow.takeAt(-1), nullptr);
     EXPECT_EQ(flow.takeAt(0), nullptr);
+}
+
+TEST(FlowLayoutTest, NegativeSpacingsComeFromTheParent)
+{
+    FlowLayout alone(0, -1, -1);
+    EXPECT_EQ(alone.horizontalSpacing(), -1);
+    EXPECT_EQ(alone.verticalSpacing(), -1);
+    FlowLayout fixed(0, 0, 4);
+    EXPECT_EQ(fixed.horizontalSpacing(), 0);
+    EXPECT_EQ(fixed.verticalSpacing(), 4);
+
+    QWidget holder;
+    auto* column = new QVBoxLayout(&holder);
+    column->setSpacing(7);
+    auto* inLayout = new FlowLayout(0, -1, -1);
+    column->addLayout(inLayout);
+    EXPECT_EQ(inLayout->horizontalSpacing(), 7);
+    EXPECT_EQ(inLayout->verticalSpacing(), 7);
+    QWidget other;
+    auto* onWidget = new FlowLayout(0, -1, 3, &other);
+    EXPECT_EQ(onWidget->horizontalSpacing(),
+              other.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &other));
+    EXPECT_EQ(onWidget->verticalSpacing(), 3);
 }
 
 TEST(FlowLayoutTest, ItemsWrapAndAWideItemTakesALineOfItsOwn)

@@ -140,6 +140,7 @@ TEST_F(MessageWidgets, MessageButtonsAndIconPerType)
          {{"exitButton", false, "Back", "back"}, {"retryButton", true, "Continue", "carryOn"}}},
         {2, ":/icons/redError.png", {{"retryButton", false, "Exit", "exit"}}},
         {3, ":/icons/blueInfo.png", {}},
+        {9, ":/icons/blueInfo.png", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type);
