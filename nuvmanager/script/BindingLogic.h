@@ -66,10 +66,20 @@ void bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings,
         (!setting && kind != InfosHandler::ASK_HANDLER && kind != InfosHandler::FIXED_HANDLER)) {
         return;
     }
+    // The order of making and removing follows the handler type: an asking
+    // handler is asked first and then heard, a setting handler heard first.
     if ((flags & AskAndGet) != 0) {
-        if (connect) {
-            QObject::connect(infosHandler, &InfosHandler::newInfos, &self, get);
+        if (setting) {
+            if (connect) {
+                QObject::connect(infosHandler, &InfosHandler::newInfos, &self, get);
+                QObject::connect(&self, ask, infosHandler, &InfosHandler::UpdateInfos);
+            } else {
+                QObject::disconnect(infosHandler, &InfosHandler::newInfos, &self, get);
+                QObject::disconnect(&self, ask, infosHandler, &InfosHandler::UpdateInfos);
+            }
+        } else if (connect) {
             QObject::connect(&self, ask, infosHandler, &InfosHandler::UpdateInfos);
+            QObject::connect(infosHandler, &InfosHandler::newInfos, &self, get);
         } else {
             QObject::disconnect(&self, ask, infosHandler, &InfosHandler::UpdateInfos);
             QObject::disconnect(infosHandler, &InfosHandler::newInfos, &self, get);

@@ -1,6 +1,6 @@
-// The application object of the binding's tests: a QApplication on the
-// offscreen platform, for the widgets and for the request threads' queued
-// answers.
+// The application object of the binding's and the settings blocks' tests: a
+// QApplication on the offscreen platform, for the widgets and for the
+// request threads' queued answers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
