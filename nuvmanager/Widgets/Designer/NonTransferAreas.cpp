@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -27,7 +29,9 @@ int field(const QString& text)
 
 NonTransferAreas::NonTransferAreas() : NonTransferAreas(QSize(2032, 1296)) {}
 
-NonTransferAreas::NonTransferAreas(QSize cardDots) : _cardSize(cardDots), _areas(new QList<NonTransferArea_s>) {}
+NonTransferAreas::NonTransferAreas(QSize cardDots) : _cardSize(cardDots), _areas(new QList<NonTransferArea_s>)
+{
+}
 
 NonTransferAreas::~NonTransferAreas()
 {
@@ -48,7 +52,17 @@ QImage NonTransferAreas::asImage() const
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     image.fill(0);
     for (const NonTransferArea_s& area : *_areas) {
-        const QRect rect = QRect(QPoint(area.x1, area.y1), QPoint(area.x2 - 1, area.y2 - 1)) & image.rect();
+        // The commands' numbers may lie anywhere in 32 bits: the edges are
+        // kept on the card before the exclusive ones are taken back a dot.
+        auto onCard = [](std::int32_t v, int extent) { return int(std::clamp<std::int64_t>(v, 0, extent)); };
+        const int x1 = onCard(area.x1, image.width());
+        const int y1 = onCard(area.y1, image.height());
+        const int x2 = onCard(area.x2, image.width());
+        const int y2 = onCard(area.y2, image.height());
+        if (x2 <= x1 || y2 <= y1) {
+            continue;
+        }
+        const QRect rect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
                 image.setPixel(x, y, 1);
@@ -91,8 +105,9 @@ QHash<int, NonTransferAreas*> NonTransferAreas::getAreasHashOfText(const QByteAr
         if (line.startsWith("Pwres")) {
             const QStringList fields = line.split(';', Qt::KeepEmptyParts);
             if (fields.size() != 4) {
-                logError("[NonTransferAreas::getAreasHash] Error parsing resolution, imcomplete command found :'" +
-                         line.toStdString() + "'!");
+                logError(
+                    "[NonTransferAreas::getAreasHash] Error parsing resolution, imcomplete command found :'" +
+                    line.toStdString() + "'!");
             } else {
                 const int vertical = field(fields[1]);
                 if (vertical == 300) {
@@ -100,8 +115,8 @@ QHash<int, NonTransferAreas*> NonTransferAreas::getAreasHashOfText(const QByteAr
                 } else if (vertical == 600) {
                     height = 1296;
                 } else {
-                    logError("[NonTransferAreas::getAreasHash] Unknown resolution '" + std::to_string(vertical) +
-                             "'!");
+                    logError("[NonTransferAreas::getAreasHash] Unknown resolution '" +
+                             std::to_string(vertical) + "'!");
                 }
                 const int horizontal = field(fields[2]);
                 if (horizontal == 300) {
@@ -111,8 +126,8 @@ QHash<int, NonTransferAreas*> NonTransferAreas::getAreasHashOfText(const QByteAr
                 } else if (horizontal == 600) {
                     width = 2032;
                 } else {
-                    logError("[NonTransferAreas::getAreasHash] Unknown resolution '" + std::to_string(horizontal) +
-                             "'!");
+                    logError("[NonTransferAreas::getAreasHash] Unknown resolution '" +
+                             std::to_string(horizontal) + "'!");
                 }
             }
         }
@@ -122,9 +137,10 @@ QHash<int, NonTransferAreas*> NonTransferAreas::getAreasHashOfText(const QByteAr
             }
             const QStringList fields = line.split(';', Qt::KeepEmptyParts);
             if (fields.size() != 5) {
-                logError("[NonTransferAreas::getAreasHash] Error parsing non transfer areas, imcomplete command "
-                         "found :'" +
-                         line.toStdString() + "'!");
+                logError(
+                    "[NonTransferAreas::getAreasHash] Error parsing non transfer areas, imcomplete command "
+                    "found :'" +
+                    line.toStdString() + "'!");
             } else {
                 current->addArea({field(fields[1]), field(fields[2]), field(fields[3]), field(fields[4])});
             }

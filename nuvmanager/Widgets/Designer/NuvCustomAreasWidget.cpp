@@ -14,10 +14,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QJsonDocument>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTransform>
@@ -477,7 +477,8 @@ void NuvCustomAreasWidget::updateData()
     const QString list = getAreasList(false);
     const QString landscape = _purpose == SparedAreas ? getAreasList(true) : QString("");
     if (_textEnabled) {
-        emit submitTextList(QString::fromUtf8(QJsonDocument(getTextListJson()).toJson(QJsonDocument::Compact)));
+        emit submitTextList(
+            QString::fromUtf8(QJsonDocument(getTextListJson()).toJson(QJsonDocument::Compact)));
     }
     emit submitAreasList(list, landscape, _portrait());
     emit submitBitmapName("IFRwCustomBitmap");
@@ -547,29 +548,52 @@ void NuvCustomAreasWidget::setBackground()
     picture.fill(_purpose == UvAreas && !_textEnabled ? _fillColour : QColor(Qt::white));
     _painter.fillRect(QRect(0, 0, w, h), Qt::white);
     if (!_templatePath.isEmpty() && QFileInfo::exists(_templatePath)) {
-        QImage templ = loadPicture(_templatePath);
+        const QImage templ = _faded(_templatePath, 0.5, true);
         if (!templ.isNull()) {
-            const bool landscape = templ.width() > templ.height();
-            if (landscape && _portrait()) {
-                templ = templ.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
-            } else if (!landscape && !_portrait()) {
-                templ = templ.transformed(QTransform().rotate(-90), Qt::SmoothTransformation);
-            }
-            templ = templ.scaled(_cardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            picture = setImageOpacity(templ, 0.5);
+            picture = templ;
         }
     }
     _painter.setPen(QPen(_outlineColour, 1.25, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     _painter.setBrush(QBrush(picture));
     _painter.drawRoundedRect(QRect(0, 0, w, h), 20, 20, Qt::AbsoluteSize);
     if (!_backgroundIconPath.isEmpty()) {
-        QImage icon = loadPicture(_backgroundIconPath);
-        if (!icon.isNull()) {
-            icon = icon.scaled(_cardSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            const QImage faded = setImageOpacity(icon, 0.75);
+        const QImage faded = _faded(_backgroundIconPath, 0.75, false);
+        if (!faded.isNull()) {
             _painter.drawImage(QPoint((w - faded.width()) / 2, (h - faded.height()) / 2), faded);
         }
     }
+}
+
+QImage NuvCustomAreasWidget::_faded(const QString& path, double opacity, bool templ)
+{
+    // Drawn at every pass while a button is held: the prepared picture is
+    // kept for its file, card size and orientation.
+    const QString key =
+        QString("%1|%2x%3|%4").arg(path).arg(_cardSize.width()).arg(_cardSize.height()).arg(templ);
+    const auto kept = _pictures.constFind(key);
+    if (kept != _pictures.constEnd()) {
+        return kept.value();
+    }
+    QImage picture = loadPicture(path);
+    if (!picture.isNull() && templ) {
+        const bool landscape = picture.width() > picture.height();
+        if (landscape && _portrait()) {
+            picture = picture.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
+        } else if (!landscape && !_portrait()) {
+            picture = picture.transformed(QTransform().rotate(-90), Qt::SmoothTransformation);
+        }
+        picture = picture.scaled(_cardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else if (!picture.isNull()) {
+        picture = picture.scaled(_cardSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (!picture.isNull()) {
+        picture = setImageOpacity(picture, opacity);
+    }
+    if (_pictures.size() > 8) {
+        _pictures.clear();
+    }
+    _pictures.insert(key, picture);
+    return picture;
 }
 
 void NuvCustomAreasWidget::displayGrid()
@@ -616,7 +640,8 @@ void NuvCustomAreasWidget::drawAreas()
                 QImage scaled = icon.scaled(boxW, boxH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 const QImage faded = setImageOpacity(scaled, 0.75);
                 _painter.drawImage(
-                    QPoint(r.left() + (boxW - faded.width()) / 2, r.top() + (boxH - faded.height()) / 2), faded);
+                    QPoint(r.left() + (boxW - faded.width()) / 2, r.top() + (boxH - faded.height()) / 2),
+                    faded);
             }
         }
     }
@@ -641,7 +666,8 @@ void NuvCustomAreasWidget::addGrips()
 
 bool NuvCustomAreasWidget::isOnRectLeftBorder(const QPoint& point, const QRect& rect)
 {
-    return rect.contains(point) && corners(rect.left(), rect.top(), rect.left() + 4, rect.bottom()).contains(point);
+    return rect.contains(point) &&
+           corners(rect.left(), rect.top(), rect.left() + 4, rect.bottom()).contains(point);
 }
 
 bool NuvCustomAreasWidget::isOnRectRightBorder(const QPoint& point, const QRect& rect)
@@ -652,7 +678,8 @@ bool NuvCustomAreasWidget::isOnRectRightBorder(const QPoint& point, const QRect&
 
 bool NuvCustomAreasWidget::isOnRectTopBorder(const QPoint& point, const QRect& rect)
 {
-    return rect.contains(point) && corners(rect.left(), rect.top(), rect.right(), rect.top() + 4).contains(point);
+    return rect.contains(point) &&
+           corners(rect.left(), rect.top(), rect.right(), rect.top() + 4).contains(point);
 }
 
 bool NuvCustomAreasWidget::isOnRectBottomBorder(const QPoint& point, const QRect& rect)
@@ -727,8 +754,9 @@ void NuvCustomAreasWidget::mouseMoveEvent(QMouseEvent* event)
     getCardCoord(event, point);
     if (_drawing) {
         if (_creationPending) {
-            _areas.append(CustomArea{corners(_pressPoint.x(), _pressPoint.y(), _pressPoint.x(), _pressPoint.y()),
-                                     QString(), QFont()});
+            _areas.append(
+                CustomArea{corners(_pressPoint.x(), _pressPoint.y(), _pressPoint.x(), _pressPoint.y()),
+                           QString(), QFont()});
             setClearButtonAvailability();
             _selected.append(true);
             _selectedIndex = int(_areas.size() - 1);
@@ -788,7 +816,7 @@ void NuvCustomAreasWidget::mouseReleaseEvent(QMouseEvent* event)
     }
     if (!_areas.isEmpty()) {
         QRect& r = _areas[_selectedIndex >= 0 && _selectedIndex < _areas.size() ? _selectedIndex
-                                                                                 : int(_areas.size() - 1)]
+                                                                                : int(_areas.size() - 1)]
                        .rect;
         int x1 = r.left();
         int x2 = r.right();
@@ -886,7 +914,8 @@ void NuvCustomAreasWidget::createNewArea()
     const double right = _portrait() ? dw - q + q * 0.5 : q + q * 0.5;
     auto toWidgetX = [&](double v) { return convertPixelToWidgetCoordWidth(readDots(v + offset, dw)); };
     auto toWidgetY = [&](double v) { return convertPixelToWidgetCoordHeight(readDots(v + offset, dh)); };
-    const QRect rect = corners(toWidgetX(left), toWidgetY(r - r * 0.5), toWidgetX(right), toWidgetY(r + r * 0.5));
+    const QRect rect =
+        corners(toWidgetX(left), toWidgetY(r - r * 0.5), toWidgetX(right), toWidgetY(r + r * 0.5));
     _textStart = rect.topLeft();
     if (_textEnabled) {
         openTextDialog();
@@ -945,8 +974,9 @@ void NuvCustomAreasWidget::loadBitmap(bool /*checked*/)
     if (_templatePath.isEmpty()) {
         const QString title = tr("Select card background");
         const QString filter = tr("Images (*.bmp *.png *.jpg *.jpeg)");
-        const QString chosen = fileChooser() ? fileChooser()(this, title, QDir::homePath(), filter)
-                                             : QFileDialog::getOpenFileName(this, title, QDir::homePath(), filter);
+        const QString chosen = fileChooser()
+                                   ? fileChooser()(this, title, QDir::homePath(), filter)
+                                   : QFileDialog::getOpenFileName(this, title, QDir::homePath(), filter);
         if (!chosen.isEmpty()) {
             _templatePath = chosen;
         }

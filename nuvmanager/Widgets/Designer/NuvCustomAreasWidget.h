@@ -1,7 +1,7 @@
 #pragma once
 
-#include <nuvara/settings/SettingEnums.h>
 #include "CustomTextOptions.h"
+#include <nuvara/settings/SettingEnums.h>
 
 #include <nuvcommon/NuvQWidget.h>
 #include <nuvcommon/WindowedDialog.h>
@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QList>
@@ -67,7 +68,8 @@ public:
     using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     static void setFileChooser(FileChooser chooser);
 
-    NuvCustomAreasWidget(AreasPurpose purpose, const QSize& size, bool textEnabled, QWidget* parent = nullptr);
+    NuvCustomAreasWidget(AreasPurpose purpose, const QSize& size, bool textEnabled,
+                         QWidget* parent = nullptr);
     ~NuvCustomAreasWidget() override;
 
     void setupWidget() override;
@@ -180,6 +182,9 @@ private:
     // The paint handler: rebuilds the canvas when the repaint flag is set.
     void _paintCard();
     void _repaint();
+    // The template (turned and stretched to the card) or the background icon
+    // (fitted into it), faded.
+    QImage _faded(const QString& path, double opacity, bool templ);
     // The font's pixel size in printer dots (and back) along the card's x.
     double _pixelSizeToDots(double pixels) const;
 
@@ -221,6 +226,7 @@ private:
 
     QImage _canvas;
     QPainter _painter;
+    QHash<QString, QImage> _pictures;
 
     bool _textEnabled;
     bool _alreadyTurned = false;

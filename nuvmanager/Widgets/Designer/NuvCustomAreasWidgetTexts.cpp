@@ -92,10 +92,10 @@ void NuvCustomAreasWidget::drawTexts(QPainter& painter)
             continue;
         }
         const QRect& r = area.rect;
-        const QRect dots(
-            QPoint(convertWidgetToPixelCoordWidth(r.left(), false), convertWidgetToPixelCoordHeight(r.top(), false)),
-            QPoint(convertWidgetToPixelCoordWidth(r.right(), false),
-                   convertWidgetToPixelCoordHeight(r.bottom(), false)));
+        const QRect dots(QPoint(convertWidgetToPixelCoordWidth(r.left(), false),
+                                convertWidgetToPixelCoordHeight(r.top(), false)),
+                         QPoint(convertWidgetToPixelCoordWidth(r.right(), false),
+                                convertWidgetToPixelCoordHeight(r.bottom(), false)));
         QFont font = area.font;
         font.setPixelSize(std::max(1, static_cast<int>(_pixelSizeToDots(area.font.pixelSize()))));
         painter.setFont(font);
@@ -134,8 +134,8 @@ void NuvCustomAreasWidget::saveText(QString txt, QFont font)
 {
     closeAndDeleteTextDialog();
     const QRect box = QFontMetrics(font).boundingRect(txt);
-    _areas.append(CustomArea{QRect(_textStart, QSize(std::max(1, box.width()), std::max(1, box.height()))), txt,
-                             font});
+    _areas.append(
+        CustomArea{QRect(_textStart, QSize(std::max(1, box.width()), std::max(1, box.height()))), txt, font});
     _selected.append(false);
     setClearButtonAvailability();
     updateData();

@@ -12,10 +12,11 @@ NuvTextEdit::NuvTextEdit(const QString& placeholder, QWidget* parent) : NuvQWidg
 {
     setupWidget();
     setConnections();
-    _editor->setPlaceholderText(placeholder.isEmpty() ? QStringLiteral("(upperLeftX,upperLeftY):(lowerRightX,"
-                                                                       "lowerRightY)\n(200,100):(500,250)\n(1,1):("
-                                                                       "1015,647)")
-                                                      : placeholder);
+    _editor->setPlaceholderText(placeholder.isEmpty()
+                                    ? QStringLiteral("(upperLeftX,upperLeftY):(lowerRightX,"
+                                                     "lowerRightY)\n(200,100):(500,250)\n(1,1):("
+                                                     "1015,647)")
+                                    : placeholder);
     setAreas("12x34x56x78:9x8x7x6");
 }
 
@@ -89,6 +90,8 @@ NuvQProgressBar::NuvQProgressBar(QWidget* parent) : QProgressBar(parent) {}
 void NuvQProgressBar::setProgress(int value)
 {
     setValue(value);
-    setObjectName(value < 5 ? "remainingCapacityLow" : value < 25 ? "remainingCapacityMedium" : "remainingCapacityHigh");
+    setObjectName(value < 5    ? "remainingCapacityLow"
+                  : value < 25 ? "remainingCapacityMedium"
+                               : "remainingCapacityHigh");
     style()->polish(this);
 }

@@ -107,7 +107,8 @@ void UVImagePipe::processImage()
         picture = picture.mirrored(true, true);
     }
     if (_type == UvEffect && _maskMode != 0 && !picture.isNull()) {
-        QImage mask = _maskMode == 4 ? _customMask : QImage(QString(":/images/overlay/%1").arg(maskName(_maskMode)));
+        QImage mask =
+            _maskMode == 4 ? _customMask : QImage(QString(":/images/overlay/%1").arg(maskName(_maskMode)));
         if (!mask.isNull()) {
             mask.invertPixels();
             // The mask's grey level becomes the alpha: black transparent,

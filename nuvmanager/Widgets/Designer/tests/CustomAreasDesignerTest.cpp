@@ -15,7 +15,8 @@ using Purpose = NuvCustomAreasWidget::AreasPurpose;
 std::uint32_t le32(const QByteArray& bytes, int at)
 {
     return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
 }
 
 TEST_F(DesignerTest, TwoAddedAreasGiveTheirValueAndNoAreaGivesASpace)

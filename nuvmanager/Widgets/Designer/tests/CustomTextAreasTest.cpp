@@ -63,8 +63,8 @@ TEST_F(DesignerTest, TheTextListIsCompactWithItsKeysInOrder)
     const QString json = texts.last().first().toString();
     EXPECT_FALSE(json.contains('\n'));
     EXPECT_FALSE(json.contains("\": ")) << json.toStdString();
-    const char* keys[] = {"\"font-family\"", "\"font-pixel-size\"", "\"height\"", "\"text\"",
-                          "\"width\"",       "\"x\"",               "\"y\""};
+    const char* keys[] = {
+        "\"font-family\"", "\"font-pixel-size\"", "\"height\"", "\"text\"", "\"width\"", "\"x\"", "\"y\""};
     qsizetype last = -1;
     for (const char* key : keys) {
         const qsizetype at = json.indexOf(key);

@@ -1,8 +1,8 @@
 // The no-transfer areas read back from a decoded print file's commands, and
 // the designer's value through the real print-data processor and decoder.
 
-#include "DesignerFixture.h"
 #include "NonTransferAreas.h"
+#include "DesignerFixture.h"
 
 #include <nuvprn/PrnDecoding.h>
 #include <nuvprn/bundle/BufferBundleEncoder.h>
@@ -42,7 +42,7 @@ protected:
 TEST_F(NonTransferAreasTest, FacesAndTheirAreas)
 {
     const Faces faces(NonTransferAreas::getAreasHashOfText("Winh;1;1;2;2\nSr\nWinh;0;0;10;10\nWinh;5;6;7;8\n"
-                                                          "Sv\nPwres;600;1200;1005\nWinh;9;9;20;20\n"));
+                                                           "Sv\nPwres;600;1200;1005\nWinh;9;9;20;20\n"));
     ASSERT_EQ(faces.table.size(), 3);
     EXPECT_EQ(faces.table[-1]->areas().size(), 1) << "areas before any face";
     ASSERT_EQ(faces.table[0]->areas().size(), 2);
@@ -79,7 +79,8 @@ TEST_F(NonTransferAreasTest, BadCommandsAreLoggedAndSkipped)
     EXPECT_TRUE(log.logged("E [NonTransferAreas::getAreasHash] Unknown resolution '0'!"));
 
     log.clear();
-    EXPECT_TRUE(NonTransferAreas::getAreasHash(QString::fromStdString(root.base() + "/missing.txt")).isEmpty());
+    EXPECT_TRUE(
+        NonTransferAreas::getAreasHash(QString::fromStdString(root.base() + "/missing.txt")).isEmpty());
     EXPECT_EQ(log.lines(),
               std::vector<std::string>{"E [NonTransferAreas::getAreasHash] Unable to open commands files !"});
 
@@ -159,13 +160,15 @@ TEST_F(NonTransferAreasTest, TheDesignersAreaComesBackFromTheDecodedPrintFile)
     const QString value = designer->getAreasList(false);
     ASSERT_EQ(value, "128x80x381x243");
 
-    const std::string file = printFile({{"GRibbonType", "RC_YMCKI"}, {"IFNoTransferAreas", value.toStdString()}});
+    const std::string file =
+        printFile({{"GRibbonType", "RC_YMCKI"}, {"IFNoTransferAreas", value.toStdString()}});
     ASSERT_FALSE(file.empty());
     const std::string prn = root.base() + "/card.prn";
     const std::string out = root.base() + "/decoded";
     nuvtest::writeFile(prn, file);
     std::filesystem::create_directories(out);
-    nuvprn::processor::raw::decoder::RawDecoder decoder(nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY);
+    nuvprn::processor::raw::decoder::RawDecoder decoder(
+        nuvprn::processor::raw::PrinterFamily::STANDARD_FAMILY);
     ASSERT_EQ(PrnDecoding::decode(&decoder, prn.c_str(), out.c_str()), 0);
     const std::string commands = decoder.toPath(prn.c_str(), out.c_str()) + "_commands.txt";
 

@@ -1,7 +1,7 @@
 // The UV image pipeline: its header, its inversion and turn, and the masks.
 
-#include "DesignerFixture.h"
 #include "UVImagePipe.h"
+#include "DesignerFixture.h"
 
 #include <QSignalSpy>
 
@@ -14,7 +14,8 @@ using UVImagePipeTest = DesignerTest;
 std::uint32_t le32(const QByteArray& bytes, int at)
 {
     return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
 }
 
 QImage white(int w = 400, int h = 300)

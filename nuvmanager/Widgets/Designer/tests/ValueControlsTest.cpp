@@ -54,7 +54,8 @@ TEST_F(ValueControlsTest, ButtonRowsNameTheirButtonsByPosition)
     row.setButtonVisible(7, false);
     EXPECT_EQ(clicks.count(), 1);
 
-    auto* allowed = NuvMultiButtonWidget::createFromAllowedValues({3, 1, 7}, {{1, "One"}, {3, "Three"}}, &page);
+    auto* allowed =
+        NuvMultiButtonWidget::createFromAllowedValues({3, 1, 7}, {{1, "One"}, {3, "Three"}}, &page);
     ASSERT_EQ(allowed->buttons().size(), 2);
     EXPECT_EQ(allowed->buttonGroup()->id(allowed->buttons()[0]), 3);
     EXPECT_EQ(allowed->buttonGroup()->id(allowed->buttons()[1]), 1);
@@ -96,8 +97,8 @@ TEST_F(ValueControlsTest, AClickOnTheTrackJumpsThere)
     QCoreApplication::sendEvent(slider, &press);
     EXPECT_EQ(slider->value(), 50);
 
-    QWheelEvent wheel(QPointF(50, 10), QPointF(50, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 10), QPointF(50, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(slider, &wheel);
     EXPECT_EQ(slider->value(), 50) << "the wheel changes nothing";
 }
