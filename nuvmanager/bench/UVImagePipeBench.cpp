@@ -23,8 +23,9 @@ QImage photo()
         for (int x = 0; x < image.width(); ++x) {
             grain = grain * 1103515245u + 12345u;
             const int noise = int(grain >> 28) - 8;
-            row[x] = qRgb(std::clamp(x * 255 / 2000 + noise, 0, 255), std::clamp(y * 255 / 1300 + noise, 0, 255),
-                          std::clamp(((x + y) / 13) % 256 + noise, 0, 255));
+            row[x] =
+                qRgb(std::clamp(x * 255 / 2000 + noise, 0, 255), std::clamp(y * 255 / 1300 + noise, 0, 255),
+                     std::clamp(((x + y) / 13) % 256 + noise, 0, 255));
         }
     }
     return image;
@@ -45,7 +46,8 @@ void BM_UvProcessPhoto(benchmark::State& state)
     }
     pipe.setImageData(photo());
     qsizetype bytes = 0;
-    QObject::connect(&pipe, &UVImagePipe::byteArrayOutput, [&bytes](QByteArray& data) { bytes = data.size(); });
+    QObject::connect(&pipe, &UVImagePipe::byteArrayOutput,
+                     [&bytes](QByteArray& data) { bytes = data.size(); });
     for (auto _ : state) {
         pipe.processImage();
         benchmark::DoNotOptimize(bytes);

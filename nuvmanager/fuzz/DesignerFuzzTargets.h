@@ -60,8 +60,9 @@ inline void check(bool rule)
 
 inline std::unique_ptr<NuvCustomAreasWidget> designerFor(std::uint8_t choice, bool text)
 {
-    auto designer = std::make_unique<NuvCustomAreasWidget>(
-        text ? NuvCustomAreasWidget::UvAreas : NuvCustomAreasWidget::SparedAreas, QSize(381, 243), text, nullptr);
+    auto designer = std::make_unique<NuvCustomAreasWidget>(text ? NuvCustomAreasWidget::UvAreas
+                                                                : NuvCustomAreasWidget::SparedAreas,
+                                                           QSize(381, 243), text, nullptr);
     if ((choice & 8) != 0) {
         designer->rotateDesigner();
     }
@@ -122,8 +123,9 @@ inline void textEditBothWays(const std::uint8_t* data, std::size_t size)
 
     edit.setAreas(input);
     const QString shown = edit.getText();
-    check(shown.isEmpty() ||
-          shown.count('\n') <= input.count(':') + input.count('\n') + input.count('\r') + input.count(QChar(0x2029)) + input.count(QChar(0x2028)));
+    check(shown.isEmpty() || shown.count('\n') <= input.count(':') + input.count('\n') + input.count('\r') +
+                                                      input.count(QChar(0x2029)) +
+                                                      input.count(QChar(0x2028)));
 
     edit.setText(input);
     edit.getAreas();
