@@ -165,8 +165,8 @@ TEST_F(DesignerScreenshotTest, TheUvOutputs)
         auto* title = new QLabel(caption);
         title->setObjectName("caption");
         auto* picture = new QLabel;
-        picture->setPixmap(QPixmap::fromImage(onWhite.scaled(320, 204, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation)));
+        picture->setPixmap(
+            QPixmap::fromImage(onWhite.scaled(320, 204, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         box->addWidget(title);
         box->addWidget(picture);
         grid->addLayout(box, cell / 3, cell % 3);
@@ -176,9 +176,9 @@ TEST_F(DesignerScreenshotTest, TheUvOutputs)
     printing.setUvType(UVImagePipe::UvPrinting);
     printing.setImageData(source);
     show("UV printing, grey", printing);
-    for (const auto& [algorithm, caption] : {std::pair{1, "UV effect, monochrome and white"},
-                                             std::pair{2, "UV effect, greyscale"},
-                                             std::pair{4, "UV effect, clustered dithering"}}) {
+    for (const auto& [algorithm, caption] :
+         {std::pair{1, "UV effect, monochrome and white"}, std::pair{2, "UV effect, greyscale"},
+          std::pair{4, "UV effect, clustered dithering"}}) {
         UVImagePipe effect;
         effect.setUvType(UVImagePipe::UvEffect);
         effect.setApplyAlgo(algorithm);

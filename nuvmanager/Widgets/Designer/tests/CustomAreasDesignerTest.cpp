@@ -2,9 +2,13 @@
 // adding, drawing, resizing and turning areas.
 
 #include "DesignerFixture.h"
+#include "NuvTranslatedControls.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <nuvtest/TestRoot.h>
 
 #include <cstdint>
 
@@ -206,6 +210,60 @@ TEST_F(DesignerTest, ResolutionsAndCardFormats)
     EXPECT_EQ(longCard.getCardFormat(), (std::pair<double, double>{120, 50}));
     designer->rotateDesigner();
     EXPECT_EQ(designer->getCardFormat(), (std::pair<double, double>{54.9, 86.0}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesignerTest, HoverCursorsAndTheUpperAreaOnAPress)
+{
+    auto designer = make(NuvCustomAreasWidget::RewriteAreas);
+    // Widget pixels (10,10)-(50,50) and (30,30)-(90,90) once read.
+    designer->setAreas("27x27x133x133:80x80x240x240");
+    ASSERT_EQ(designer->areas()[0].rect, QRect(QPoint(10, 10), QPoint(50, 50)));
+    ASSERT_EQ(designer->areas()[1].rect, QRect(QPoint(30, 30), QPoint(90, 90)));
+    const std::pair<QPoint, Qt::CursorShape> cases[] = {
+        {{12, 12}, Qt::SizeFDiagCursor}, {{48, 48}, Qt::SizeFDiagCursor}, {{48, 12}, Qt::SizeBDiagCursor},
+        {{12, 30}, Qt::SizeHorCursor},   {{30, 12}, Qt::SizeVerCursor},   {{25, 25}, Qt::SizeAllCursor},
+        {{200, 200}, Qt::ArrowCursor},   {{40, 48}, Qt::SizeVerCursor},
+    };
+    for (const auto& [point, shape] : cases) {
+        EXPECT_EQ(designer->getMouseCursor(point), shape) << point.x() << "," << point.y();
+    }
+    // (40,48) is on the first area's bottom edge, inside the second one: a
+    // press takes the upper area and moves it.
+    drag(*designer, {40, 48}, {50, 58});
+    EXPECT_EQ(designer->areas()[0].rect, QRect(QPoint(10, 10), QPoint(50, 50)));
+    EXPECT_EQ(designer->areas()[1].rect, QRect(QPoint(40, 40), QPoint(100, 100)));
+}
+
+TEST_F(DesignerTest, TheTemplateIsChosenThroughTheFileSeam)
+{
+    const nuvtest::TestRoot root("nuvmanager-designer-template");
+    const QString picture = QString::fromStdString(root.base() + "/template.png");
+    QImage(100, 60, QImage::Format_RGB32).save(picture);
+    QString folder;
+    int asked = 0;
+    NuvCustomAreasWidget::setFileChooser(
+        [&](QWidget*, const QString&, const QString& start, const QString& filter) {
+            ++asked;
+            folder = start;
+            EXPECT_EQ(filter, "Images (*.bmp *.png *.jpg *.jpeg)");
+            return asked == 1 ? QString() : picture;
+        });
+    auto designer = make(NuvCustomAreasWidget::RewriteAreas);
+    designer->templateButton()->click();
+    EXPECT_STREQ(designer->templateLabel()->tuple()->key(), "QVL2_Manager_CustomAreasWidget_ShowTemplateBtn")
+        << "a cancelled dialog changes nothing";
+    designer->templateButton()->click();
+    EXPECT_EQ(folder, QDir::homePath());
+    EXPECT_STREQ(designer->templateLabel()->tuple()->key(),
+                 "QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn");
+    designer->templateButton()->click();
+    EXPECT_EQ(asked, 2) << "a shown template is removed without asking";
+    EXPECT_STREQ(designer->templateLabel()->tuple()->key(), "QVL2_Manager_CustomAreasWidget_ShowTemplateBtn");
+    NuvCustomAreasWidget::setFileChooser(nullptr);
 }
 
 } // namespace
