@@ -74,8 +74,19 @@ void NuvSliderWidget::setupQWidget()
 void NuvSliderWidget::setupWidget()
 {
     setupQWidget();
+    _layOut();
+}
+
+void NuvSliderWidget::_layOut()
+{
     QHBoxLayout* main = addMainHLayout();
+    if (_lowLabel != nullptr) {
+        main->addWidget(_lowLabel);
+    }
     main->addWidget(_slider);
+    if (_highLabel != nullptr) {
+        main->addWidget(_highLabel);
+    }
     main->addSpacing(10);
     main->addWidget(_spinBox);
 }
@@ -106,12 +117,7 @@ void NuvSliderWidget::internalSetupWidget(SliderType type)
     if (!high.isNull()) {
         _highLabel->setPixmap(high.scaled(highSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
-    QHBoxLayout* main = addMainHLayout();
-    main->addWidget(_lowLabel);
-    main->addWidget(_slider);
-    main->addWidget(_highLabel);
-    main->addSpacing(10);
-    main->addWidget(_spinBox);
+    _layOut();
 }
 
 void NuvSliderWidget::internalSetupWidget(const QString& lowText, const QString& highText)
@@ -119,12 +125,7 @@ void NuvSliderWidget::internalSetupWidget(const QString& lowText, const QString&
     setupQWidget();
     _lowLabel = new QLabel(lowText, this);
     _highLabel = new QLabel(highText, this);
-    QHBoxLayout* main = addMainHLayout();
-    main->addWidget(_lowLabel);
-    main->addWidget(_slider);
-    main->addWidget(_highLabel);
-    main->addSpacing(10);
-    main->addWidget(_spinBox);
+    _layOut();
 }
 
 void NuvSliderWidget::setConnections()

@@ -76,6 +76,9 @@ private:
     void internalSetupWidget(SliderType type);
     void internalSetupWidget(const QString& lowText, const QString& highText);
     void setConnections();
+    // The main row: the end labels that exist around the slider, then the
+    // spin box.
+    void _layOut();
     void _restartCountdown();
 
     std::optional<QString> _lowText;

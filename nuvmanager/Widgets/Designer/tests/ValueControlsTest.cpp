@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -85,6 +86,32 @@ TEST_F(ValueControlsTest, TheSliderReportsOnceAfterTheOperatorPauses)
     ASSERT_TRUE(values.wait(5000));
     EXPECT_EQ(values.count(), 1);
     EXPECT_EQ(slider.getValue(), 33);
+}
+
+TEST_F(ValueControlsTest, EndPicturesAndEndTexts)
+{
+    struct Case
+    {
+        NuvSliderWidget::SliderType type;
+        QSize low;
+        QSize high;
+    };
+    const Case cases[] = {{NuvSliderWidget::Speed, {20, 20}, {24, 24}},
+                          {NuvSliderWidget::Offset, {16, 16}, {24, 24}},
+                          {NuvSliderWidget::Length, {20, 20}, {32, 32}}};
+    for (const Case& c : cases) {
+        NuvSliderWidget slider(c.type, 0, 10, 5, nullptr);
+        EXPECT_EQ(slider.lowLabel()->pixmap().size(), c.low) << int(c.type);
+        EXPECT_EQ(slider.highLabel()->pixmap().size(), c.high) << int(c.type);
+    }
+    catalogue.add("NuvSliderWidget", "Slow", "Lent");
+    installCatalogue();
+    NuvSliderWidget texts("Slow", "Fast", 0, 10, 5, nullptr);
+    EXPECT_EQ(texts.lowLabel()->text(), "Lent");
+    EXPECT_EQ(texts.highLabel()->text(), "Fast") << "a text without translation shows itself";
+    texts.setEnabled(false);
+    EXPECT_FALSE(texts.lowLabel()->isEnabled());
+    EXPECT_FALSE(texts.spinBox()->isEnabled());
 }
 
 TEST_F(ValueControlsTest, AClickOnTheTrackJumpsThere)
