@@ -57,6 +57,8 @@ public:
     QSpinBox* spinBox() const { return _spinBox; }
     QLabel* lowLabel() const { return _lowLabel; }
     QLabel* highLabel() const { return _highLabel; }
+    // The countdown's Qt timer, -1 when none runs.
+    int pendingTimer() const { return _pendingTimer; }
 
 signals:
     void valueChanged(int v);

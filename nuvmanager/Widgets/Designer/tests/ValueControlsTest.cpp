@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 namespace {
 
@@ -67,25 +68,37 @@ TEST_F(ValueControlsTest, TheSliderReportsOnceAfterTheOperatorPauses)
     NuvSliderWidget slider(0, 100, 50, nullptr);
     EXPECT_EQ(slider.getValue(), 50);
     QSignalSpy values(&slider, &NuvSliderWidget::valueChanged);
-    slider.setValue(7);
-    ASSERT_EQ(values.count(), 1);
-    EXPECT_EQ(values.last().first().toInt(), 7);
 
+    // The countdown ends through its own timer event, delivered here
+    // instead of waiting for the second to pass.
+    auto countdownEnds = [&slider] {
+        const int timer = slider.pendingTimer();
+        if (timer == -1) {
+            return false;
+        }
+        QTimerEvent event(timer);
+        QCoreApplication::sendEvent(&slider, &event);
+        return slider.pendingTimer() == -1;
+    };
     values.clear();
     for (int v = 10; v <= 20; v += 2) {
         slider.slider()->setValue(v);
     }
     EXPECT_EQ(slider.spinBox()->value(), 20);
-    EXPECT_EQ(values.count(), 0);
-    ASSERT_TRUE(values.wait(5000));
+    EXPECT_EQ(values.count(), 0) << "nothing while the operator drags";
+    ASSERT_TRUE(countdownEnds());
     EXPECT_EQ(values.count(), 1);
     EXPECT_EQ(values.last().first().toInt(), 20);
+    EXPECT_FALSE(countdownEnds()) << "one report for the whole drag";
 
     values.clear();
     slider.spinBox()->setValue(33);
-    ASSERT_TRUE(values.wait(5000));
-    EXPECT_EQ(values.count(), 1);
     EXPECT_EQ(slider.getValue(), 33);
+    slider.setValue(7);
+    ASSERT_EQ(values.count(), 1) << "setValue reports at once";
+    ASSERT_TRUE(countdownEnds()) << "and leaves the operator's countdown running";
+    EXPECT_EQ(values.count(), 2);
+    EXPECT_EQ(values.last().first().toInt(), 7);
 }
 
 TEST_F(ValueControlsTest, EndPicturesAndEndTexts)
