@@ -22,6 +22,7 @@ void addText(NuvCustomAreasWidget& designer, const QString& text, int pixels)
     CustomTextOptions* options = designer.textDialogContent();
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(options->okButton()->isEnabled());
+    options->fontChooser()->setCurrentFont(QFont("DejaVu Sans"));
     options->textInput()->setText(text);
     emit options->textInput()->textEdited(text);
     EXPECT_TRUE(options->okButton()->isEnabled());
@@ -92,6 +93,34 @@ TEST_F(DesignerTest, ReadingTextsKeepsSizesOnTheCardAndStopsAtNonObjects)
     designer->setTexts("not json");
     designer->setTexts(R"({"text":"object, not array"})");
     EXPECT_EQ(designer->areas().size(), 2);
+}
+
+// The black dots of a mask.
+qsizetype inked(const QImage& mask)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            count += qGray(mask.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(DesignerTest, TextsReachTheMaskInTextModeAtTheirSizeInDots)
+{
+    auto designer = make(NuvCustomAreasWidget::UvAreas, true);
+    addText(*designer, "Hi", 20);
+    designer->setResolution(nuvara::Resolution::DPI300);
+    const qsizetype at300 = inked(designer->getBitmap());
+    EXPECT_GT(at300, 0);
+    designer->setResolution(nuvara::Resolution::DPI600);
+    const qsizetype at600 = inked(designer->getBitmap());
+    // Twice the pixel size: about four times the ink.
+    EXPECT_GT(at600, 3 * at300);
+    EXPECT_LT(at600, 5 * at300);
+    designer->setTextEnabled(false);
+    EXPECT_EQ(inked(designer->getBitmap()), 0);
 }
 
 TEST_F(DesignerTest, WithTextOffNoTextListIsSent)
