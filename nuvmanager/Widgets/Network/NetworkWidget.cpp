@@ -45,8 +45,8 @@ void NetworkWidget::setDeviceManager(DevicesManager* deviceManager, bool openMan
     _wizard->reinitWizard();
     _wizard->setOpenQormOnExit(openManagerOnExit);
     if (_deviceManager != nullptr) {
-        connect(_deviceManager, &DevicesManager::supervisionUpdated, _titleWidget, &TitleBarShell::updatePreferences,
-                Qt::UniqueConnection);
+        connect(_deviceManager, &DevicesManager::supervisionUpdated, _titleWidget,
+                &TitleBarShell::updatePreferences, Qt::UniqueConnection);
     }
 }
 
