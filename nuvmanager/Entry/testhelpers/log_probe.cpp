@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     ManagerEntry::_configureLogs(argc > 1 && std::strcmp(argv[1], "network") == 0);
     nuvcore::LogMessage(ManagerEntry::kLogger, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__).log()
         << "probe line";
-    nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log() << "library line";
+    nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log()
+        << "library line";
     return 0;
 }

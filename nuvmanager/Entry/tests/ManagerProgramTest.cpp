@@ -248,7 +248,8 @@ TEST_F(ManagerProgram, CommandLineToKeys)
         {{"-l", ""}, {}},
         {{"-t"}, {{"Tutorial/startTuto", "true"}}},
         {{"-c"}, {{"ColorPresets/StartTutoCmdLine", "true"}}},
-        {{"-stc"}, {{"ShowWindow", "true"}, {"Tutorial/startTuto", "true"}, {"ColorPresets/StartTutoCmdLine", "true"}}},
+        {{"-stc"},
+         {{"ShowWindow", "true"}, {"Tutorial/startTuto", "true"}, {"ColorPresets/StartTutoCmdLine", "true"}}},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -324,8 +325,9 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
     ASSERT_TRUE(waitForLine(network, logFile("nuvmanager_netwiz.log"), "Before exec"))
         << network->readAllStandardError().toStdString();
     const std::vector<std::string> networkLines = managerLines(logFile("nuvmanager_netwiz.log"));
-    EXPECT_EQ(std::vector<std::string>(networkLines.end() - 3, networkLines.end()),
-              std::vector<std::string>({"After new DevicesManager", "After new NetworkWidget", "Before exec"}));
+    EXPECT_EQ(
+        std::vector<std::string>(networkLines.end() - 3, networkLines.end()),
+        std::vector<std::string>({"After new DevicesManager", "After new NetworkWidget", "Before exec"}));
     const Outcome secondNetwork = run({"-n"});
     EXPECT_EQ(secondNetwork.exitCode, 0) << secondNetwork.err;
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -393,7 +395,8 @@ TEST_F(ManagerProgram, LogFileFollowsTheSwitch)
     };
     for (const Case& c : cases) {
         fs::remove_all(root_.base() + "/données-日本");
-        writeSettings(std::string("[General]\nlogEnabled=") + (c.enabled ? "true" : "false") + "\nlogLevel=7\n");
+        writeSettings(std::string("[General]\nlogEnabled=") + (c.enabled ? "true" : "false") +
+                      "\nlogLevel=7\n");
         QProcess probe;
         probe.setProcessEnvironment(env_);
         probe.start(NUVMANAGER_LOG_PROBE, c.network ? QStringList{"network"} : QStringList{});
@@ -406,7 +409,8 @@ TEST_F(ManagerProgram, LogFileFollowsTheSwitch)
         }
         const std::string path = folder + "/" + c.file;
         ASSERT_TRUE(fs::exists(path)) << path;
-        EXPECT_EQ(managerLines(path), std::vector<std::string>({"Starting nuvmanager software.", "probe line"}));
+        EXPECT_EQ(managerLines(path),
+                  std::vector<std::string>({"Starting nuvmanager software.", "probe line"}));
         EXPECT_NE(nuvtest::readFile(path).find(">LibNuvara> library line"), std::string::npos);
     }
 }
