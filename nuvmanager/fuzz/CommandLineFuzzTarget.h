@@ -37,7 +37,8 @@ inline void commandLine(const uint8_t* data, size_t size)
         }
         arguments << QString::fromUtf8(argument);
     }
-    const QString path = QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    const QString path =
+        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
     QFile::remove(path);
 
     QCommandLineParser parser;
@@ -55,8 +56,9 @@ inline void commandLine(const uint8_t* data, size_t size)
     const bool language = parser.isSet("l");
     const bool wizard = parser.isSet("w");
     QSettings file(path, QSettings::IniFormat);
-    const QSet<QString> allowed{"ShowWindow",         "ShowPrinter", "UpdateFirmware", "Tutorial/startTuto",
-                                "ColorPresets/StartTutoCmdLine", "Language"};
+    const QSet<QString> allowed{
+        "ShowWindow", "ShowPrinter", "UpdateFirmware", "Tutorial/startTuto", "ColorPresets/StartTutoCmdLine",
+        "Language"};
     for (const QString& key : file.allKeys()) {
         require(allowed.contains(key));
     }

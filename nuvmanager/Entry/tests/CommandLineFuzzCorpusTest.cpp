@@ -12,6 +12,7 @@ TEST(ManagerEntryFuzzCorpus, CommandLines)
 {
     nuvtest::TestRoot root;
     std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
-    EXPECT_GE(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_command_line", &nuvmanagerfuzz::commandLine),
-              13U);
+    EXPECT_GE(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_command_line", &nuvmanagerfuzz::commandLine),
+        13U);
 }

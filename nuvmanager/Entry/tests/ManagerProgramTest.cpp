@@ -78,6 +78,13 @@ protected:
             process->kill();
             process->waitForFinished(30000);
         }
+        // A killed manager leaves its guard's segment behind, which only a
+        // guard made while the key file is there frees; the file goes with
+        // the test's folder, and a later file on the same inode would meet
+        // the segment.
+        for (const char* key : {ManagerEntry::kMainGuardKey, ManagerEntry::kNetworkGuardKey}) {
+            RunGuard freesLeftOver(key);
+        }
         if (hadTmp_) {
             qputenv("TMPDIR", previousTmp_);
         } else {
