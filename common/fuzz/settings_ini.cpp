@@ -1,24 +1,10 @@
 // libFuzzer harness: see nuvcommonfuzz::settingsIni in SettingsIniFuzzTarget.h.
+#include "FuzzRoot.h"
 #include "SettingsIniFuzzTarget.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // A private root for the preferences file, for the whole run.
-    static std::string root = [] {
-        std::string pattern = "/tmp/nuvfuzz-settings-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return pattern;
-    }();
-    setenv("NUVARA_ROOT", root.c_str(), 1);
-    std::filesystem::create_directories(root + "/opt/nuvara/etc");
+    nuvfuzz::usePrivateRoot("nuvfuzz-settings");
     return 0;
 }
 
