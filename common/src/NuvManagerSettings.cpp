@@ -1,8 +1,12 @@
 #include <nuvcommon/NuvManagerSettings.h>
 
 #include <nuvcommon/PathManager.h>
+#include <nuvcommon/ProgramLogger.h>
+#include <nuvcore/Log.h>
 
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -32,10 +36,18 @@ const KeyRow* rowOf(int key)
         {7, "CommandTimeout", Settings::TopLevelGroup, Settings::IntType, QVariant(60)},
         {8, "logEnabled", Settings::TopLevelGroup, Settings::BoolType, QVariant(false)},
         {9, "logLevel", Settings::TopLevelGroup, Settings::IntType, QVariant(7)},
+        {10, "ShowWindow", Settings::TopLevelGroup, Settings::BoolType, QVariant(false)},
+        {11, "ShowPrinter", Settings::TopLevelGroup, Settings::StringType, kNoText},
+        {12, "UpdateFirmware", Settings::TopLevelGroup, Settings::StringType, kNoText},
+        {13, "startTuto", Settings::TutorialGroup, Settings::BoolType, QVariant(false)},
         {14, "ShowPopUp", Settings::TutorialGroup, Settings::BoolType, QVariant(false)},
         {15, "ClosePopUp", Settings::TutorialGroup, Settings::BoolType, QVariant(false)},
         {16, "SelectedDevice", Settings::TutorialGroup, Settings::StringType, kNoText},
+        {17, "CardType1", Settings::LaminationSettingsGroup, Settings::StringType, kNoText},
+        {18, "CardType2", Settings::LaminationSettingsGroup, Settings::StringType, kNoText},
         {19, "Custom", Settings::LaminationCustomCardsGroup, Settings::StringType, kNoText},
+        {20, "CheckForUpdates", Settings::AutoUpdateGroup, Settings::IntType, QVariant(0)},
+        {21, "ScannedImagesRepository", Settings::ScannerOptionsGroup, Settings::StringType, kNoText},
         {22, "DuplexModeD2T2", 0, Settings::IntType, QVariant(0)},
         {23, "DuplexModeRW", 0, Settings::IntType, QVariant(0)},
         {24, "Varnish_FApplicationId", 0, Settings::IntType, QVariant(1)},
@@ -115,15 +127,41 @@ QString settingsPath()
     return QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
 }
 
-// The file for one call; a writing call syncs before it closes.
+const char* statusText(QSettings::Status status)
+{
+    return status == QSettings::AccessError ? "access error" : "format error";
+}
+
+// The file for one call. A writing call syncs before it closes and logs a
+// write that did not reach the file; a syncing call (the presence tests, the
+// forced sync) only takes in what other programs wrote.
 class SettingsFile
 {
 public:
-    explicit SettingsFile(bool writes) : _settings(settingsPath(), QSettings::IniFormat), _writes(writes) {}
+    enum Mode
+    {
+        Read,
+        Sync,
+        Write,
+    };
+
+    explicit SettingsFile(Mode mode, QString change = QString())
+        : _settings(settingsPath(), QSettings::IniFormat), _mode(mode), _change(std::move(change))
+    {
+    }
     ~SettingsFile()
     {
-        if (_writes) {
-            _settings.sync();
+        if (_mode == Read) {
+            return;
+        }
+        _settings.sync();
+        if (_mode == Write && _settings.status() != QSettings::NoError) {
+            nuvcore::LogMessage(ProgramLogger::name().c_str(), Poco::Message::PRIO_WARNING, __FILE__,
+                                __LINE__)
+                    .log()
+                << "Preferences file " << _settings.fileName().toStdString() << " could not be written ("
+                << statusText(_settings.status()) << "): the change of " << _change.toStdString()
+                << " is lost";
         }
     }
     SettingsFile(const SettingsFile&) = delete;
@@ -133,13 +171,19 @@ public:
 
 private:
     QSettings _settings;
-    bool _writes;
+    Mode _mode;
+    QString _change;
 };
 
 // "<group>/<key>", or the key alone at the top level.
 QString pathIn(const QString& group, const QString& key)
 {
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
+}
+
+bool usable(const QString& group, const QString& key)
+{
+    return Settings::isUsableGroupName(group) && Settings::isUsableName(key);
 }
 
 // Qt's INI reader gives a list for an unquoted value that holds commas.
@@ -153,20 +197,64 @@ QString textOf(const QVariant& value)
 
 QVariant readIn(const QString& group, const QString& key, const QVariant& defaultValue)
 {
-    SettingsFile file(false);
+    if (!usable(group, key)) {
+        return defaultValue;
+    }
+    SettingsFile file(SettingsFile::Read);
     return file->value(pathIn(group, key), defaultValue);
 }
 
 void writeIn(const QString& group, const QString& key, const QVariant& value)
 {
-    SettingsFile file(true);
-    file->setValue(pathIn(group, key), value);
+    if (!usable(group, key)) {
+        return;
+    }
+    const QString path = pathIn(group, key);
+    SettingsFile file(SettingsFile::Write, path);
+    file->setValue(path, value);
 }
 
 void removeIn(const QString& group, const QString& key)
 {
-    SettingsFile file(true);
-    file->remove(pathIn(group, key));
+    if (!usable(group, key)) {
+        return;
+    }
+    const QString path = pathIn(group, key);
+    SettingsFile file(SettingsFile::Write, path);
+    file->remove(path);
+}
+
+bool existsIn(const QString& group, const QString& key)
+{
+    if (!usable(group, key)) {
+        return false;
+    }
+    SettingsFile file(SettingsFile::Sync);
+    if (group.isEmpty()) {
+        return file->childKeys().contains(key);
+    }
+    if (!file->childGroups().contains(group)) {
+        return false;
+    }
+    file->beginGroup(group);
+    const bool found = file->childKeys().contains(key);
+    file->endGroup();
+    return found;
+}
+
+QStringList childKeysOf(const QString& group)
+{
+    if (group.isEmpty() || !Settings::isUsableName(group)) {
+        return {};
+    }
+    SettingsFile file(SettingsFile::Read);
+    if (!file->childGroups().contains(group)) {
+        return {};
+    }
+    file->beginGroup(group);
+    const QStringList keys = file->childKeys();
+    file->endGroup();
+    return keys;
 }
 
 } // namespace
@@ -175,6 +263,13 @@ bool NuvManagerSettings::isUsableName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
+
+bool NuvManagerSettings::isUsableGroupName(const QString& group)
+{
+    return group.isEmpty() || isUsableName(group);
+}
+
+// Table lookups.
 
 QString NuvManagerSettings::getName(SettingsKey key)
 {
@@ -198,6 +293,16 @@ int NuvManagerSettings::getType(SettingsKey key)
     return row != nullptr ? row->type : BoolType;
 }
 
+int NuvManagerSettings::getType(FixedGroupSettingsKey key)
+{
+    return getType(SettingsKey(int(key)));
+}
+
+int NuvManagerSettings::getType(PrinterSettingsKey key)
+{
+    return getType(SettingsKey(int(key)));
+}
+
 QVariant NuvManagerSettings::getDefault(SettingsKey key)
 {
     const KeyRow* row = rowOf(key);
@@ -209,10 +314,20 @@ QVariant NuvManagerSettings::getDefault(FixedGroupSettingsKey key)
     return getDefault(SettingsKey(int(key)));
 }
 
-QString NuvManagerSettings::getGroupName(FixedGroupSettingsKey key)
+QVariant NuvManagerSettings::getDefault(PrinterSettingsKey key)
+{
+    return getDefault(SettingsKey(int(key)));
+}
+
+NuvManagerSettings::SettingsGroup NuvManagerSettings::getGroup(FixedGroupSettingsKey key)
 {
     const KeyRow* row = rowOf(key);
-    return row != nullptr ? groupNameOf(row->group) : QString();
+    return SettingsGroup(row != nullptr ? row->group : 0);
+}
+
+QString NuvManagerSettings::getGroupName(FixedGroupSettingsKey key)
+{
+    return groupNameOf(getGroup(key));
 }
 
 QString NuvManagerSettings::getGroupName(SettingsGroup group)
@@ -220,15 +335,136 @@ QString NuvManagerSettings::getGroupName(SettingsGroup group)
     return groupNameOf(group);
 }
 
-QString NuvManagerSettings::_path(FixedGroupSettingsKey key)
-{
-    return pathIn(getGroupName(key), getName(key));
-}
-
 void NuvManagerSettings::forceSync()
 {
-    SettingsFile file(true);
+    SettingsFile file(SettingsFile::Sync);
 }
+
+// Free-named keys at the top level.
+
+void NuvManagerSettings::setIntValue(const QString& key, int value)
+{
+    writeIn(QString(), key, value);
+}
+
+void NuvManagerSettings::setBoolValue(const QString& key, bool value)
+{
+    writeIn(QString(), key, value);
+}
+
+void NuvManagerSettings::setStringValue(const QString& key, const QString& value)
+{
+    writeIn(QString(), key, value);
+}
+
+int NuvManagerSettings::getIntValue(const QString& key, int defaultValue)
+{
+    return readIn(QString(), key, defaultValue).toInt();
+}
+
+bool NuvManagerSettings::getBoolValue(const QString& key, bool defaultValue)
+{
+    return readIn(QString(), key, defaultValue).toBool();
+}
+
+QString NuvManagerSettings::getStringValue(const QString& key, const QString& defaultValue)
+{
+    return readIn(QString(), key, defaultValue).toString();
+}
+
+bool NuvManagerSettings::exists(const QString& key)
+{
+    return existsIn(QString(), key);
+}
+
+void NuvManagerSettings::remove(const QString& name)
+{
+    // Qt's removal takes the key and, when it is also a group's name, the
+    // group with everything in it (a printer's whole group).
+    removeIn(QString(), name);
+}
+
+// Free-named keys in a named group.
+
+void NuvManagerSettings::setIntValueByGroup(const QString& group, const QString& key, int value)
+{
+    writeIn(group, key, value);
+}
+
+void NuvManagerSettings::setBoolValueByGroup(const QString& group, const QString& key, bool value)
+{
+    writeIn(group, key, value);
+}
+
+void NuvManagerSettings::setStringValueByGroup(const QString& group, const QString& key, const QString& value)
+{
+    writeIn(group, key, value);
+}
+
+int NuvManagerSettings::getIntValueByGroup(const QString& group, const QString& key, int defaultValue)
+{
+    return readIn(group, key, defaultValue).toInt();
+}
+
+bool NuvManagerSettings::getBoolValueByGroup(const QString& group, const QString& key, bool defaultValue)
+{
+    return readIn(group, key, defaultValue).toBool();
+}
+
+QString NuvManagerSettings::getStringValueByGroup(const QString& group, const QString& key,
+                                                  const QString& defaultValue)
+{
+    return textOf(readIn(group, key, defaultValue));
+}
+
+void NuvManagerSettings::removeByGroup(const QString& group, const QString& key)
+{
+    removeIn(group, key);
+}
+
+bool NuvManagerSettings::existsByGroup(const QString& group, const QString& key)
+{
+    return existsIn(group, key);
+}
+
+QStringList NuvManagerSettings::getChildKeysByGroup(const QString& group)
+{
+    return childKeysOf(group);
+}
+
+void NuvManagerSettings::setIntValue(const QString& group, const QString& key, int value)
+{
+    setIntValueByGroup(group, key, value);
+}
+
+void NuvManagerSettings::setBoolValue(const QString& group, const QString& key, bool value)
+{
+    setBoolValueByGroup(group, key, value);
+}
+
+void NuvManagerSettings::setStringValue(const QString& group, const QString& key, const QString& value)
+{
+    setStringValueByGroup(group, key, value);
+}
+
+int NuvManagerSettings::getIntValue(const QString& group, const QString& key, int defaultValue)
+{
+    return getIntValueByGroup(group, key, defaultValue);
+}
+
+bool NuvManagerSettings::getBoolValue(const QString& group, const QString& key, bool defaultValue)
+{
+    return getBoolValueByGroup(group, key, defaultValue);
+}
+
+QString NuvManagerSettings::getStringValue(const QString& group, const QString& key,
+                                           const QString& defaultValue)
+{
+    return getStringValueByGroup(group, key, defaultValue);
+}
+
+// Fixed-group keys: the group operation in the key's group, the top-level
+// one for the keys of the top level.
 
 QString NuvManagerSettings::getStringValue(FixedGroupSettingsKey key)
 {
@@ -238,21 +474,24 @@ QString NuvManagerSettings::getStringValue(FixedGroupSettingsKey key)
 QString NuvManagerSettings::getStringValue(FixedGroupSettingsKey key, const QString& defaultValue)
 {
     const QString group = getGroupName(key);
-    const QVariant value = readIn(group, getName(key), defaultValue);
     // Only a value inside a group has its list items joined.
-    return group.isEmpty() ? value.toString() : textOf(value);
+    return group.isEmpty() ? getStringValue(getName(key), defaultValue)
+                           : getStringValueByGroup(group, getName(key), defaultValue);
 }
 
 bool NuvManagerSettings::getBoolValue(FixedGroupSettingsKey key)
 {
-    SettingsFile file(false);
-    return file->value(_path(key), getDefault(key)).toBool();
+    return readIn(getGroupName(key), getName(key), getDefault(key)).toBool();
 }
 
 int NuvManagerSettings::getIntValue(FixedGroupSettingsKey key)
 {
-    SettingsFile file(false);
-    return file->value(_path(key), getDefault(key)).toInt();
+    return getIntValue(key, getDefault(key).toInt());
+}
+
+int NuvManagerSettings::getIntValue(FixedGroupSettingsKey key, int defaultValue)
+{
+    return readIn(getGroupName(key), getName(key), defaultValue).toInt();
 }
 
 void NuvManagerSettings::setStringValue(FixedGroupSettingsKey key, const QString& value)
@@ -270,31 +509,48 @@ void NuvManagerSettings::setIntValue(FixedGroupSettingsKey key, int value)
     writeIn(getGroupName(key), getName(key), value);
 }
 
+void NuvManagerSettings::remove(FixedGroupSettingsKey key)
+{
+    removeIn(getGroupName(key), getName(key));
+}
+
+bool NuvManagerSettings::exists(FixedGroupSettingsKey key)
+{
+    return existsIn(getGroupName(key), getName(key));
+}
+
+void NuvManagerSettings::incrementCounter(FixedGroupSettingsKey key)
+{
+    setIntValue(key, getIntValue(key) + 1);
+}
+
+// Per-printer keys.
+
 QString NuvManagerSettings::getStringValue(const QString& printer, PrinterSettingsKey key)
 {
-    const QVariant defaultValue = getDefault(SettingsKey(int(key)));
-    if (!isUsableName(printer)) {
-        return defaultValue.toString();
-    }
-    return textOf(readIn(printer, getName(key), defaultValue));
+    return getStringValue(printer, key, getDefault(key).toString());
+}
+
+QString NuvManagerSettings::getStringValue(const QString& printer, PrinterSettingsKey key,
+                                           const QString& defaultValue)
+{
+    return isUsableName(printer) ? getStringValueByGroup(printer, getName(key), defaultValue) : defaultValue;
 }
 
 bool NuvManagerSettings::getBoolValue(const QString& printer, PrinterSettingsKey key)
 {
-    const QVariant defaultValue = getDefault(SettingsKey(int(key)));
-    if (!isUsableName(printer)) {
-        return defaultValue.toBool();
-    }
-    return readIn(printer, getName(key), defaultValue).toBool();
+    const bool defaultValue = getDefault(key).toBool();
+    return isUsableName(printer) ? getBoolValueByGroup(printer, getName(key), defaultValue) : defaultValue;
 }
 
 int NuvManagerSettings::getIntValue(const QString& printer, PrinterSettingsKey key)
 {
-    const QVariant defaultValue = getDefault(SettingsKey(int(key)));
-    if (!isUsableName(printer)) {
-        return defaultValue.toInt();
-    }
-    return readIn(printer, getName(key), defaultValue).toInt();
+    return getIntValue(printer, key, getDefault(key).toInt());
+}
+
+int NuvManagerSettings::getIntValue(const QString& printer, PrinterSettingsKey key, int defaultValue)
+{
+    return isUsableName(printer) ? getIntValueByGroup(printer, getName(key), defaultValue) : defaultValue;
 }
 
 void NuvManagerSettings::setStringValue(const QString& printer, PrinterSettingsKey key, const QString& value)
@@ -320,27 +576,22 @@ void NuvManagerSettings::setIntValue(const QString& printer, PrinterSettingsKey 
 
 void NuvManagerSettings::remove(const QString& printer, PrinterSettingsKey key)
 {
-    const QString name = getName(key);
-    if (isUsableName(printer) && !name.isEmpty()) {
-        removeIn(printer, name);
+    if (isUsableName(printer)) {
+        removeIn(printer, getName(key));
     }
 }
 
-void NuvManagerSettings::remove(const QString& name)
+bool NuvManagerSettings::exists(const QString& printer, PrinterSettingsKey key)
 {
-    // An empty name would empty the whole file.
-    if (isUsableName(name)) {
-        removeIn(QString(), name);
-    }
+    return isUsableName(printer) && existsIn(printer, getName(key));
 }
+
+// Free-named values in the fixed groups.
 
 QString NuvManagerSettings::getCustomStringValueByGroup(SettingsGroup group, const QString& key,
                                                         const QString& defaultValue)
 {
-    if (!isUsableName(key)) {
-        return defaultValue;
-    }
-    return textOf(readIn(groupNameOf(group), key, defaultValue));
+    return isUsableName(key) ? getStringValueByGroup(groupNameOf(group), key, defaultValue) : defaultValue;
 }
 
 bool NuvManagerSettings::setCustomStringValueByGroup(SettingsGroup group, const QString& key,
@@ -355,20 +606,10 @@ bool NuvManagerSettings::setCustomStringValueByGroup(SettingsGroup group, const 
 
 void NuvManagerSettings::removeCustomByGroup(SettingsGroup group, const QString& key)
 {
-    if (isUsableName(key)) {
-        removeIn(groupNameOf(group), key);
-    }
+    removeIn(groupNameOf(group), key);
 }
 
 QStringList NuvManagerSettings::getChildKeysByGroup(SettingsGroup group)
 {
-    const QString name = groupNameOf(group);
-    SettingsFile file(false);
-    if (name.isEmpty() || !file->childGroups().contains(name)) {
-        return {};
-    }
-    file->beginGroup(name);
-    const QStringList keys = file->childKeys();
-    file->endGroup();
-    return keys;
+    return childKeysOf(groupNameOf(group));
 }

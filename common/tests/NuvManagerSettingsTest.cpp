@@ -1,6 +1,8 @@
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
+#include <nuvcommon/ProgramLogger.h>
 
+#include <nuvtest/LogCapture.h>
 #include <nuvtest/PreferencesFile.h>
 #include <nuvtest/TestRoot.h>
 
@@ -9,6 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Key = NuvManagerSettings::FixedGroupSettingsKey;
 
@@ -21,23 +27,32 @@ TEST(NuvManagerSettings, KeyTableRowByRow)
         const char* group;
         int type;
         QVariant defaultValue;
+        int groupNumber;
     };
     const QVariant text{QString()};
     // Type codes: 0 bool, 1 int, 2 string.
     const Row rows[] = {
-        {1, "Language", "", 2, QVariant(QString("en"))},
-        {2, "DebugModeActivated", "", 0, QVariant(false)},
-        {3, "LogFilePath", "", 2, text},
-        {4, "DisplayAdvancedMode", "", 0, QVariant(false)},
-        {5, "DisplaySupportTools", "", 0, QVariant(false)},
-        {6, "EnableNotification", "", 0, QVariant(true)},
-        {7, "CommandTimeout", "", 1, QVariant(60)},
-        {8, "logEnabled", "", 0, QVariant(false)},
-        {9, "logLevel", "", 1, QVariant(7)},
-        {14, "ShowPopUp", "Tutorial", 0, QVariant(false)},
-        {15, "ClosePopUp", "Tutorial", 0, QVariant(false)},
-        {16, "SelectedDevice", "Tutorial", 2, text},
-        {19, "Custom", "LaminationCustomCards", 2, text},
+        {1, "Language", "", 2, QVariant(QString("en")), 1},
+        {2, "DebugModeActivated", "", 0, QVariant(false), 1},
+        {3, "LogFilePath", "", 2, text, 1},
+        {4, "DisplayAdvancedMode", "", 0, QVariant(false), 1},
+        {5, "DisplaySupportTools", "", 0, QVariant(false), 1},
+        {6, "EnableNotification", "", 0, QVariant(true), 1},
+        {7, "CommandTimeout", "", 1, QVariant(60), 1},
+        {8, "logEnabled", "", 0, QVariant(false), 1},
+        {9, "logLevel", "", 1, QVariant(7), 1},
+        {10, "ShowWindow", "", 0, QVariant(false), 1},
+        {11, "ShowPrinter", "", 2, text, 1},
+        {12, "UpdateFirmware", "", 2, text, 1},
+        {13, "startTuto", "Tutorial", 0, QVariant(false), 7},
+        {14, "ShowPopUp", "Tutorial", 0, QVariant(false), 7},
+        {15, "ClosePopUp", "Tutorial", 0, QVariant(false), 7},
+        {16, "SelectedDevice", "Tutorial", 2, text, 7},
+        {17, "CardType1", "LaminationSettings", 2, text, 2},
+        {18, "CardType2", "LaminationSettings", 2, text, 2},
+        {19, "Custom", "LaminationCustomCards", 2, text, 3},
+        {20, "CheckForUpdates", "AutoUpdate", 1, QVariant(0), 4},
+        {21, "ScannedImagesRepository", "ScannerOptions", 2, text, 5},
     };
     for (const Row& row : rows) {
         const Key key = Key(row.number);
@@ -46,7 +61,11 @@ TEST(NuvManagerSettings, KeyTableRowByRow)
         EXPECT_EQ(NuvManagerSettings::getDefault(key), row.defaultValue) << row.number;
         EXPECT_EQ(NuvManagerSettings::getType(NuvManagerSettings::SettingsKey(row.number)), row.type)
             << row.number;
+        EXPECT_EQ(NuvManagerSettings::getType(key), row.type) << row.number;
+        EXPECT_EQ(NuvManagerSettings::getGroup(key), row.groupNumber) << row.number;
     }
+    EXPECT_EQ(NuvManagerSettings::getGroup(Key(22)), 0);
+    EXPECT_EQ(NuvManagerSettings::getGroupName(Key(22)), QString());
 }
 
 TEST(NuvManagerSettings, PrinterKeyTableRowByRow)
@@ -112,9 +131,12 @@ TEST(NuvManagerSettings, PrinterKeyTableRowByRow)
             << row.number;
         EXPECT_EQ(NuvManagerSettings::getType(key), row.type) << row.number;
         EXPECT_EQ(NuvManagerSettings::getDefault(key), row.defaultValue) << row.number;
+        const auto printerKey = NuvManagerSettings::PrinterSettingsKey(row.number);
+        EXPECT_EQ(NuvManagerSettings::getType(printerKey), row.type) << row.number;
+        EXPECT_EQ(NuvManagerSettings::getDefault(printerKey), row.defaultValue) << row.number;
     }
     // Numbers without a row.
-    for (const int number : {0, 10, 21, 66}) {
+    for (const int number : {-1, 0, 66}) {
         const auto key = NuvManagerSettings::SettingsKey(number);
         EXPECT_EQ(NuvManagerSettings::getName(key), QString()) << number;
         EXPECT_FALSE(NuvManagerSettings::getDefault(key).isValid()) << number;
@@ -316,4 +338,192 @@ TEST_F(NuvManagerSettingsFile, RefusedNamesChangeNothing)
         EXPECT_EQ(S::getIntValue(name, S::Color_FColorPreset), 0) << name;
         EXPECT_EQ(S::getIntValue(name, S::Varnish_FApplicationId), 1) << name;
     }
+}
+
+TEST_F(NuvManagerSettingsFile, RequestKeysInTheirSections)
+{
+    // Never written: the table default, or the default given.
+    EXPECT_EQ(S::getStringValue(S::Language), QString("en"));
+    EXPECT_EQ(S::getStringValue(S::Language, "none"), QString("none"));
+    EXPECT_TRUE(S::getBoolValue(S::EnableNotification));
+    EXPECT_EQ(S::getIntValue(S::CommandTimeout), 60);
+    EXPECT_EQ(S::getIntValue(S::CommandTimeout, 5), 5);
+    EXPECT_EQ(S::getIntValue(S::LogLevel), 7);
+    EXPECT_FALSE(S::getBoolValue(S::ShowWindow));
+    EXPECT_EQ(S::getStringValue(S::ShowPrinter), QString());
+
+    S::setBoolValue(S::StartTuto, true);
+    S::setBoolValue(S::ShowWindow, true);
+    S::setStringValue(S::ShowPrinter, "Printer A");
+    S::setStringValue(S::UpdateFirmware, "Printer A;printerFirmware");
+    S::setStringValue(S::LaminationCardType2, "PVC");
+    S::setStringValue(S::ScannedImagesRepository, "/home/op/scans");
+    S::setIntValue(S::CheckForUpdates, 1);
+    const std::string written = text();
+    EXPECT_NE(written.find("[General]\nShowPrinter=Printer A\nShowWindow=true\n"
+                           "UpdateFirmware=\"Printer A;printerFirmware\"\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("[Tutorial]\nstartTuto=true\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("[LaminationSettings]\nCardType2=PVC\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("[ScannerOptions]\nScannedImagesRepository=/home/op/scans\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("[AutoUpdate]\nCheckForUpdates=1\n"), std::string::npos) << written;
+    EXPECT_EQ(S::getStringValue(S::UpdateFirmware), QString("Printer A;printerFirmware"));
+
+    // The main window's poll: read, then remove.
+    EXPECT_TRUE(S::exists(S::ShowWindow));
+    EXPECT_TRUE(S::exists(S::StartTuto));
+    S::remove(S::ShowWindow);
+    S::remove(S::StartTuto);
+    EXPECT_FALSE(S::exists(S::ShowWindow));
+    EXPECT_FALSE(S::exists(S::StartTuto));
+    EXPECT_EQ(text().find("ShowWindow"), std::string::npos) << text();
+    EXPECT_EQ(text().find("startTuto"), std::string::npos) << text();
+    EXPECT_TRUE(S::exists(S::ShowPrinter));
+}
+
+TEST_F(NuvManagerSettingsFile, PresenceOfKeysAndPaths)
+{
+    S::setIntValue(S::CheckForUpdates, 1);
+    S::setIntValue("Printer A", S::DuplexModeD2T2, 1);
+    S::setBoolValue("TopKey", true);
+    // A path is never a top-level key; a group is not a key.
+    EXPECT_FALSE(S::exists("AutoUpdate/CheckForUpdates"));
+    EXPECT_TRUE(S::exists(S::CheckForUpdates));
+    EXPECT_TRUE(S::existsByGroup("AutoUpdate", "CheckForUpdates"));
+    EXPECT_FALSE(S::exists("Printer A"));
+    EXPECT_FALSE(S::exists("AutoUpdate"));
+    EXPECT_TRUE(S::exists("TopKey"));
+    EXPECT_TRUE(S::existsByGroup("", "TopKey"));
+    EXPECT_FALSE(S::exists("topkey"));
+    EXPECT_TRUE(S::exists("Printer A", S::DuplexModeD2T2));
+    EXPECT_FALSE(S::exists("Printer A", S::DuplexModeRW));
+    EXPECT_FALSE(S::exists("Printer B", S::DuplexModeD2T2));
+    EXPECT_FALSE(S::existsByGroup("NoGroup", "CheckForUpdates"));
+
+    // The printer's name at the top level drops its whole group.
+    S::setStringValue("Printer A", S::RW_FCustomAreas, "1x1x2x2");
+    S::remove("Printer A");
+    EXPECT_FALSE(S::exists("Printer A", S::DuplexModeD2T2));
+    EXPECT_EQ(text().find("DuplexModeD2T2"), std::string::npos) << text();
+    EXPECT_TRUE(S::exists("TopKey"));
+}
+
+TEST_F(NuvManagerSettingsFile, FreeNamedKeysAtTheTopAndInGroups)
+{
+    S::setIntValue("Counter", 4);
+    S::setStringValue("Name", "x=y");
+    S::setBoolValueByGroup("ColorPresets", "StartTutoCmdLine", true);
+    S::setIntValue("CheckUpdate", "timeForNextCheck", 120);
+    S::setStringValue("PrnViewer", "LastUsedFolder", "/home/op");
+    EXPECT_EQ(S::getIntValue("Counter", 0), 4);
+    EXPECT_EQ(S::getStringValue("Name", ""), QString("x=y"));
+    EXPECT_TRUE(S::getBoolValueByGroup("ColorPresets", "StartTutoCmdLine", false));
+    EXPECT_TRUE(S::getBoolValue("ColorPresets", "StartTutoCmdLine", false));
+    EXPECT_EQ(S::getIntValueByGroup("CheckUpdate", "timeForNextCheck", 0), 120);
+    EXPECT_EQ(S::getStringValueByGroup("PrnViewer", "LastUsedFolder", ""), QString("/home/op"));
+    EXPECT_EQ(S::getStringValue("PrnViewer", "Missing", "dflt"), QString("dflt"));
+    EXPECT_EQ(S::getIntValue("Missing", -3), -3);
+    EXPECT_NE(text().find("[ColorPresets]\nStartTutoCmdLine=true\n"), std::string::npos) << text();
+    EXPECT_EQ(S::getChildKeysByGroup("CheckUpdate"), QStringList({"timeForNextCheck"}));
+    EXPECT_EQ(S::getChildKeysByGroup("checkupdate"), QStringList());
+
+    S::removeByGroup("ColorPresets", "StartTutoCmdLine");
+    EXPECT_FALSE(S::existsByGroup("ColorPresets", "StartTutoCmdLine"));
+
+    // Written by hand without quotes: a list to Qt. In a group its items are
+    // joined again; at the top level a list of several items is no text.
+    write("[General]\nOne=solo\nMany=1,2,3\n[Lists]\nNumbers=1, 2, 3\nSub/Deep=9\n");
+    EXPECT_EQ(S::getStringValueByGroup("Lists", "Numbers", ""), QString("1,2,3"));
+    EXPECT_EQ(S::getStringValue("One", "dflt"), QString("solo"));
+    EXPECT_EQ(S::getStringValue("Many", "dflt"), QString());
+    EXPECT_EQ(S::getChildKeysByGroup("Lists"), QStringList({"Numbers"}));
+
+    // Refused names reach nothing in the file.
+    const std::string before = text();
+    for (const char* name : {"", "a/b", "a\\b"}) {
+        S::setIntValue(name, 1);
+        S::setIntValueByGroup("Lists", name, 1);
+        S::setIntValueByGroup(name[0] != '\0' ? name : "x/y", "k", 1);
+        S::removeByGroup("Lists", name);
+        S::remove(name);
+        EXPECT_FALSE(S::exists(name)) << name;
+        EXPECT_EQ(S::getIntValueByGroup("Lists", name, 7), 7) << name;
+    }
+    EXPECT_EQ(text(), before);
+}
+
+TEST_F(NuvManagerSettingsFile, IncrementCounterFromTheDefault)
+{
+    S::incrementCounter(S::CommandTimeout);
+    EXPECT_EQ(S::getIntValue(S::CommandTimeout), 61);
+    S::incrementCounter(S::CommandTimeout);
+    EXPECT_EQ(S::getIntValue(S::CommandTimeout), 62);
+    S::incrementCounter(S::CheckForUpdates);
+    EXPECT_EQ(S::getIntValue(S::CheckForUpdates), 1);
+    EXPECT_NE(text().find("[AutoUpdate]\nCheckForUpdates=1\n"), std::string::npos) << text();
+}
+
+// Two programs that write different keys at the same moment both keep
+// theirs: each child process writes its own keys many times over.
+TEST_F(NuvManagerSettingsFile, TwoProcessesKeepBothKeys)
+{
+    write("[General]\nLanguage=de\n");
+    std::vector<pid_t> children;
+    for (const char* key : {"FromFirst", "FromSecond"}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 1; i <= 40; ++i) {
+                S::setIntValueByGroup("Race", key, i);
+            }
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    S::forceSync();
+    EXPECT_EQ(S::getIntValueByGroup("Race", "FromFirst", 0), 40) << text();
+    EXPECT_EQ(S::getIntValueByGroup("Race", "FromSecond", 0), 40) << text();
+    EXPECT_EQ(S::getStringValue(S::Language), QString("de"));
+}
+
+// A write that cannot reach the file (its folder cannot be made) is lost,
+// reported to nobody but logged as a warning; reads give the defaults.
+TEST(NuvManagerSettings, FailedWriteIsLogged)
+{
+    nuvtest::TestRoot root;
+    // A plain file where the preferences' folder should be.
+    std::filesystem::create_directories(root.real("/opt/nuvara"));
+    std::ofstream(root.real("/opt/nuvara/etc")) << "";
+    nuvtest::TempDir logs("nuvsetlog");
+    const std::string previous = ProgramLogger::name();
+    ProgramLogger::setName("NuvManager");
+    {
+        nuvtest::LogCapture capture(logs.path() + "/log", Poco::Message::PRIO_TRACE, "%s %q %t",
+                                    Poco::Message::PRIO_TRACE);
+        NuvManagerSettings::setIntValue(NuvManagerSettings::CommandTimeout, 30);
+        NuvManagerSettings::setBoolValueByGroup("ColorPresets", "StartTutoCmdLine", true);
+        EXPECT_EQ(NuvManagerSettings::getIntValue(NuvManagerSettings::CommandTimeout), 60);
+        const std::string path = PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING);
+        EXPECT_EQ(
+            capture.lines(),
+            std::vector<std::string>(
+                {"NuvManager W Preferences file " + path +
+                     " could not be written (access error): the change of CommandTimeout is lost",
+                 "NuvManager W Preferences file " + path +
+                     " could not be written (access error): the change of ColorPresets/StartTutoCmdLine "
+                     "is lost"}));
+        // Reading and syncing log nothing.
+        capture.clear();
+        NuvManagerSettings::forceSync();
+        EXPECT_FALSE(NuvManagerSettings::exists(NuvManagerSettings::CommandTimeout));
+        EXPECT_TRUE(capture.lines().empty()) << capture.text();
+    }
+    ProgramLogger::setName(previous);
 }

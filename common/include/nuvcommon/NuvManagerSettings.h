@@ -9,12 +9,15 @@
 // default, per-printer keys in a group named after the printer, and
 // free-named values in the fixed groups. Each operation opens the file for
 // that call only and every write reaches the file before the call returns;
-// no failure is reported (a write that cannot be made is lost, a file that
-// cannot be read gives the defaults). Any thread.
+// no failure is reported to the caller (a write that cannot be made is lost
+// and logged as a warning, a file that cannot be read gives the defaults).
+// Any thread.
 //
-// Printer names and free key names are refused when they are empty or hold
-// "/" or "\" (they would address a sub-group or the whole file): a refused
-// write or removal changes nothing, a refused read gives the default.
+// Printer names, group names and free key names are refused when they hold
+// "/" or "\" (they would address a sub-group), key and printer names also
+// when empty (they would address the whole file or its top level); an empty
+// group name is the top level. A refused write or removal changes nothing, a
+// refused read gives the default and a refused presence test false.
 class NuvManagerSettings
 {
 public:
@@ -37,10 +40,18 @@ public:
         CommandTimeout = 7,
         LogEnabled = 8,
         LogLevel = 9,
+        ShowWindow = 10,
+        ShowPrinter = 11,
+        UpdateFirmware = 12,
+        StartTuto = 13,
         TutorialShowPopUp = 14,
         TutorialClosePopUp = 15,
         TutorialSelectedDevice = 16,
+        LaminationCardType1 = 17,
+        LaminationCardType2 = 18,
         LaminationCustom = 19,
+        CheckForUpdates = 20,
+        ScannedImagesRepository = 21,
     };
 
     enum PrinterSettingsKey : int
@@ -113,25 +124,70 @@ public:
     // Syncs the file, so that the next reads see what other programs wrote.
     static void forceSync();
 
+    // Free-named keys at the top level of the file.
+    static void setIntValue(const QString& key, int value);
+    static void setBoolValue(const QString& key, bool value);
+    static void setStringValue(const QString& key, const QString& value);
+    static int getIntValue(const QString& key, int defaultValue);
+    static bool getBoolValue(const QString& key, bool defaultValue);
+    // The value as Qt converts it to text: a list of two items or more (an
+    // unquoted value with commas) gives the empty text.
+    static QString getStringValue(const QString& key, const QString& defaultValue);
+    // Whether the top level holds a key of exactly that name (child groups
+    // and "group/key" paths never count).
+    static bool exists(const QString& key);
+
+    // Free-named keys in a named group (empty: the top level).
+    static void setIntValueByGroup(const QString& group, const QString& key, int value);
+    static void setBoolValueByGroup(const QString& group, const QString& key, bool value);
+    static void setStringValueByGroup(const QString& group, const QString& key, const QString& value);
+    static int getIntValueByGroup(const QString& group, const QString& key, int defaultValue);
+    static bool getBoolValueByGroup(const QString& group, const QString& key, bool defaultValue);
+    // A value the file holds as a list reads as its items joined with ",".
+    static QString getStringValueByGroup(const QString& group, const QString& key,
+                                         const QString& defaultValue);
+    static void removeByGroup(const QString& group, const QString& key);
+    static bool existsByGroup(const QString& group, const QString& key);
+    // The keys directly in the top-level group of exactly that name, as Qt
+    // lists them (sorted); empty when the file has no such group.
+    static QStringList getChildKeysByGroup(const QString& group);
+    // The same operations under their shorter names.
+    static void setIntValue(const QString& group, const QString& key, int value);
+    static void setBoolValue(const QString& group, const QString& key, bool value);
+    static void setStringValue(const QString& group, const QString& key, const QString& value);
+    static int getIntValue(const QString& group, const QString& key, int defaultValue);
+    static bool getBoolValue(const QString& group, const QString& key, bool defaultValue);
+    static QString getStringValue(const QString& group, const QString& key, const QString& defaultValue);
+
     // Fixed-group keys: the value of the key in its group, or the table
     // default (or the given one) when the file lacks it.
     static QString getStringValue(FixedGroupSettingsKey key);
     static QString getStringValue(FixedGroupSettingsKey key, const QString& defaultValue);
     static bool getBoolValue(FixedGroupSettingsKey key);
     static int getIntValue(FixedGroupSettingsKey key);
+    static int getIntValue(FixedGroupSettingsKey key, int defaultValue);
     static void setStringValue(FixedGroupSettingsKey key, const QString& value);
     static void setBoolValue(FixedGroupSettingsKey key, bool value);
     static void setIntValue(FixedGroupSettingsKey key, int value);
+    static void remove(FixedGroupSettingsKey key);
+    static bool exists(FixedGroupSettingsKey key);
+    // Reads the int value (the table default when absent) and writes it back
+    // plus 1, in two openings of the file: not atomic between programs.
+    static void incrementCounter(FixedGroupSettingsKey key);
 
     // Per-printer keys, in the group named exactly as the printer.
     static QString getStringValue(const QString& printer, PrinterSettingsKey key);
+    static QString getStringValue(const QString& printer, PrinterSettingsKey key,
+                                  const QString& defaultValue);
     static bool getBoolValue(const QString& printer, PrinterSettingsKey key);
     static int getIntValue(const QString& printer, PrinterSettingsKey key);
+    static int getIntValue(const QString& printer, PrinterSettingsKey key, int defaultValue);
     static void setStringValue(const QString& printer, PrinterSettingsKey key, const QString& value);
     static void setBoolValue(const QString& printer, PrinterSettingsKey key, bool value);
     static void setIntValue(const QString& printer, PrinterSettingsKey key, int value);
     // Removes the key from the printer's group: the next read gives the default.
     static void remove(const QString& printer, PrinterSettingsKey key);
+    static bool exists(const QString& printer, PrinterSettingsKey key);
 
     // Removes the top-level key or group of that name with everything beneath it.
     static void remove(const QString& name);
@@ -153,15 +209,17 @@ public:
     static QString getName(FixedGroupSettingsKey key);
     static QString getName(PrinterSettingsKey key);
     static int getType(SettingsKey key);
+    static int getType(FixedGroupSettingsKey key);
+    static int getType(PrinterSettingsKey key);
     static QVariant getDefault(SettingsKey key);
     static QVariant getDefault(FixedGroupSettingsKey key);
+    static QVariant getDefault(PrinterSettingsKey key);
+    static SettingsGroup getGroup(FixedGroupSettingsKey key);
     static QString getGroupName(FixedGroupSettingsKey key);
     static QString getGroupName(SettingsGroup group);
 
     // Whether a printer or free key name may be used (see above).
     static bool isUsableName(const QString& name);
-
-private:
-    // "<group>/<name>", or the name alone at the top level.
-    static QString _path(FixedGroupSettingsKey key);
+    // Whether a group name may be used: the empty top level or a usable name.
+    static bool isUsableGroupName(const QString& group);
 };

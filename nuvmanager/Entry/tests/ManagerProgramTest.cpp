@@ -1,0 +1,423 @@
+// The program nuvmanager as child processes in a private root: its own
+// temporary folder (so its single-instance guards meet only the test's),
+// its own data folder for the log files, offscreen. It runs in the suite's
+// group, as the suite's users do, unless a test says otherwise.
+
+#include "ManagerEntry.h"
+
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/RunGuard.h>
+
+#include <nuvtest/Files.h>
+#include <nuvtest/TestRoot.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Keys = std::map<std::string, std::string>;
+
+struct Outcome
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class ManagerProgram : public ::testing::Test
+{
+protected:
+    ManagerProgram()
+    {
+        app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        fs::create_directories(root_.real("/opt/nuvara/etc"));
+        fs::create_directories(root_.real("/opt/nuvara/bin"));
+        for (const char* folder : {"/tmp", "/data", "/home"}) {
+            fs::create_directories(root_.base() + folder);
+        }
+        // The test's own guards are in the same temporary folder.
+        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
+        previousTmp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(root_.base() + "/tmp"));
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("NUVARA_ROOT", QString::fromStdString(root_.root()));
+        env_.insert("TMPDIR", QString::fromStdString(root_.base() + "/tmp"));
+        env_.insert("XDG_DATA_HOME", QString::fromStdString(root_.base() + "/data"));
+        env_.insert("XDG_RUNTIME_DIR", QString::fromStdString(root_.base() + "/tmp"));
+        env_.insert("HOME", QString::fromStdString(root_.base() + "/home"));
+        env_.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* name : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
+            env_.remove(name);
+        }
+        if (const group* suite = getgrnam(ManagerEntry::kSuiteGroup)) {
+            suiteGid_ = suite->gr_gid;
+            hasSuiteGroup_ = true;
+        }
+    }
+    ~ManagerProgram() override
+    {
+        for (auto& process : running_) {
+            process->kill();
+            process->waitForFinished(30000);
+        }
+        // A killed manager leaves its guard's segment behind, which only a
+        // guard made while the key file is there frees; the file goes with
+        // the test's folder, and a later file on the same inode would meet
+        // the segment.
+        for (const char* key : {ManagerEntry::kMainGuardKey, ManagerEntry::kNetworkGuardKey}) {
+            RunGuard freesLeftOver(key);
+        }
+        if (hadTmp_) {
+            qputenv("TMPDIR", previousTmp_);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+    }
+
+    void SetUp() override
+    {
+        if (!ManagerEntry::isInGroup(ManagerEntry::kSuiteGroup) && !(hasSuiteGroup_ && geteuid() == 0)) {
+            GTEST_SKIP() << "the program can be started in " << ManagerEntry::kSuiteGroup
+                         << " only by root or one of its members";
+        }
+    }
+
+    std::string settingsPath() const { return root_.real("/opt/nuvara/etc/settings.ini"); }
+    std::string dataFolder() const { return root_.base() + "/data"; }
+
+    void writeSettings(const std::string& text) { nuvtest::writeFile(settingsPath(), text); }
+    std::string settingsText() const
+    {
+        return fs::exists(settingsPath()) ? nuvtest::readFile(settingsPath()) : std::string();
+    }
+
+    // Every key of the preferences file ("group/key") with its text.
+    Keys keys() const
+    {
+        QSettings file(QString::fromStdString(settingsPath()), QSettings::IniFormat);
+        Keys all;
+        for (const QString& key : file.allKeys()) {
+            const QVariant value = file.value(key);
+            all[key.toStdString()] = value.metaType().id() == QMetaType::QStringList
+                                         ? value.toStringList().join(',').toStdString()
+                                         : value.toString().toStdString();
+        }
+        return all;
+    }
+
+    QProcess* start(const std::vector<std::string>& args, bool inSuiteGroup = true)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env_);
+        process->setProgram(NUVMANAGER_PROGRAM);
+        QStringList arguments;
+        for (const std::string& arg : args) {
+            arguments << QString::fromStdString(arg);
+        }
+        process->setArguments(arguments);
+        if (inSuiteGroup && hasSuiteGroup_ && geteuid() == 0) {
+            const gid_t gid = suiteGid_;
+            process->setChildProcessModifier([gid] {
+                if (setgroups(1, &gid) != 0) {
+                    _exit(125);
+                }
+            });
+        }
+        process->start();
+        process->waitForStarted(30000);
+        running_.push_back(std::move(process));
+        return running_.back().get();
+    }
+
+    Outcome run(const std::vector<std::string>& args, bool inSuiteGroup = true)
+    {
+        QProcess* process = start(args, inSuiteGroup);
+        Outcome result;
+        if (process->waitForFinished(90000) && process->exitStatus() == QProcess::NormalExit) {
+            result.exitCode = process->exitCode();
+        }
+        result.out = process->readAllStandardOutput().toStdString();
+        result.err = process->readAllStandardError().toStdString();
+        return result;
+    }
+
+    // The text after "NuvManager> " of each line of the manager's logger.
+    static std::vector<std::string> managerLines(const std::string& path)
+    {
+        std::vector<std::string> lines;
+        if (!fs::exists(path)) {
+            return lines;
+        }
+        const std::string text = nuvtest::readFile(path);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            const std::string line = text.substr(start, end - start);
+            const std::size_t mark = line.find(">NuvManager> ");
+            if (mark != std::string::npos) {
+                lines.push_back(line.substr(mark + 13));
+            }
+            start = end + 1;
+        }
+        return lines;
+    }
+
+    // Waits (bounded) until the log file holds the line; false if the
+    // program ended first or never wrote it.
+    bool waitForLine(QProcess* process, const std::string& path, const std::string& line)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            for (const std::string& written : managerLines(path)) {
+                if (written == line) {
+                    return true;
+                }
+            }
+            if (process->state() == QProcess::NotRunning) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    std::string logFile(const char* name) const { return dataFolder() + "/Nuvara Velora Suite 2/" + name; }
+
+    void installPermissionsProgram(const std::string& body)
+    {
+        const std::string path = root_.real("/opt/nuvara/bin/permissions_check");
+        nuvtest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+        chmod(path.c_str(), 0755);
+    }
+
+    nuvtest::TestRoot root_;
+    QProcessEnvironment env_;
+    gid_t suiteGid_ = 0;
+    bool hasSuiteGroup_ = false;
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "nuvmanager_entry_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+    std::vector<std::unique_ptr<QProcess>> running_;
+    bool hadTmp_ = false;
+    QByteArray previousTmp_;
+};
+
+} // namespace
+
+// While a manager runs (here the test holds its guard), each start writes
+// its requests and ends with 0. -p, -l and -w each take the next positional
+// argument; a request whose value is missing or empty is not written.
+TEST_F(ManagerProgram, CommandLineToKeys)
+{
+    RunGuard running(ManagerEntry::kMainGuardKey);
+    ASSERT_TRUE(running.tryToRun());
+    struct Case
+    {
+        std::vector<std::string> args;
+        Keys written;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"-s"}, {{"ShowWindow", "true"}}},
+        {{"-s", "-p", "Printer A"}, {{"ShowWindow", "true"}, {"ShowPrinter", "Printer A"}}},
+        {{"-p", "Printer A"}, {}},
+        {{"-p", "Printer A", "-w", "printerFirmware"}, {{"UpdateFirmware", "Printer A;printerFirmware"}}},
+        {{"-w", "lcdFirmware", "-p", "P"}, {{"UpdateFirmware", "lcdFirmware;P"}}},
+        {{"-p", "-w", "Printer A"}, {}},
+        {{"-l", "fr"}, {{"Language", "fr"}}},
+        {{"-s", "-p", "P", "-l", "fr"}, {{"ShowWindow", "true"}, {"ShowPrinter", "P"}, {"Language", "fr"}}},
+        {{"-s", "-p", "P", "-l"}, {{"ShowWindow", "true"}, {"ShowPrinter", "P"}}},
+        {{"-s", "-l", "de"}, {{"ShowWindow", "true"}, {"Language", "de"}}},
+        {{"-s", "-p", ""}, {{"ShowWindow", "true"}}},
+        {{"-l", ""}, {}},
+        {{"-t"}, {{"Tutorial/startTuto", "true"}}},
+        {{"-c"}, {{"ColorPresets/StartTutoCmdLine", "true"}}},
+        {{"-stc"},
+         {{"ShowWindow", "true"}, {"Tutorial/startTuto", "true"}, {"ColorPresets/StartTutoCmdLine", "true"}}},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args) {
+            line += " '" + arg + "'";
+        }
+        fs::remove(settingsPath());
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.exitCode, 0) << line << "\n" << result.err;
+        EXPECT_EQ(result.out, "Starting Nuvmanager... \n") << line;
+        EXPECT_EQ(keys(), c.written) << line;
+    }
+}
+
+// A command-line error ends the process with 1 before anything is written.
+TEST_F(ManagerProgram, UnknownOptionExitsOneFileUntouched)
+{
+    const std::string kept = "[General]\nLanguage=de\n";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-s", "-x", "P"}, {"-s", "-p", "P", "--help"}, {"-h"}, {"-l", "fr", "-v"}}) {
+        writeSettings(kept);
+        const Outcome result = run(args);
+        EXPECT_EQ(result.exitCode, 1) << args.back();
+        EXPECT_NE(result.err.find("Unknown option"), std::string::npos) << result.err;
+        EXPECT_EQ(settingsText(), kept) << args.back();
+    }
+}
+
+// The first manager logs its start-up; a second start with -s -p ends with
+// 0 and leaves its requests for the first; the network-installation mode
+// has a guard of its own.
+TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
+{
+    writeSettings("[General]\nlogEnabled=true\nlogLevel=7\n");
+    QProcess* first = start({});
+    const std::string log = logFile("nuvmanager.log");
+    ASSERT_TRUE(waitForLine(first, log, "Before qApp exec")) << first->readAllStandardError().toStdString();
+    const std::string bin = root_.real("/opt/nuvara/bin");
+    const std::string userFolder = dataFolder() + "/Nuvara Velora Suite 2";
+    const std::vector<std::string> expected{
+        "Starting nuvmanager software.",
+        "Logs configured.",
+        "Path debug : NUVMANAGER_BIN = " + bin + "/nuvmanager",
+        "Path debug : NUVMANAGER_LOG = " + userFolder + "/nuvmanager.log",
+        "Path debug : NUVMANAGER_SETTING = " + settingsPath(),
+        "Path debug : NUVNOTIFIER_LOG = " + userFolder + "/nuvnotify.log",
+        "Path debug : NUVSERVICE_LOG = " + root_.real("/opt/nuvara/var/log/nuvservice.log"),
+        "Path debug : NUVSERVICE_PROPERTIES = " + root_.real("/opt/nuvara/etc/nuvservice.properties"),
+        "Path debug : NETWIZ_LOG = " + userFolder + "/nuvmanager_netwiz.log",
+        "Path debug : UNIX_INSTALLATION_TYPE_FILE = " + root_.real("/opt/nuvara/etc/super.info"),
+        "Path debug : MAC_PACKAGE_FILE = " + bin + "/nuvmanager",
+        "Scanner NOT configured.",
+        "After new DevicesManager creation",
+        "After new MainWidget creation",
+        "Before TUTO creation",
+        "Before qApp exec",
+    };
+    const std::vector<std::string> lines = managerLines(log);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())),
+              expected);
+
+    const Outcome second = run({"-s", "-p", "Printer B"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(keys(), Keys({{"logEnabled", "true"},
+                            {"logLevel", "7"},
+                            {"ShowWindow", "true"},
+                            {"ShowPrinter", "Printer B"}}));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // -n beside the normal manager opens the network-only window.
+    QProcess* network = start({"-n", "-o"});
+    ASSERT_TRUE(waitForLine(network, logFile("nuvmanager_netwiz.log"), "Before exec"))
+        << network->readAllStandardError().toStdString();
+    const std::vector<std::string> networkLines = managerLines(logFile("nuvmanager_netwiz.log"));
+    EXPECT_EQ(
+        std::vector<std::string>(networkLines.end() - 3, networkLines.end()),
+        std::vector<std::string>({"After new DevicesManager", "After new NetworkWidget", "Before exec"}));
+    const Outcome secondNetwork = run({"-n"});
+    EXPECT_EQ(secondNetwork.exitCode, 0) << secondNetwork.err;
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(network->state(), QProcess::Running);
+}
+
+// Outside the suite's group the permissions program runs, without
+// arguments, and the process ends with its exit code (1 when there is none
+// or it dies); nothing of the command line is written.
+TEST_F(ManagerProgram, PermissionsProgramOutsideTheGroup)
+{
+    if (ManagerEntry::isInGroup(ManagerEntry::kSuiteGroup)) {
+        GTEST_SKIP() << "this user belongs to " << ManagerEntry::kSuiteGroup;
+    }
+    const std::string marker = root_.base() + "/permissions-ran";
+    struct Case
+    {
+        const char* exit; // nullptr: no program installed
+        int exitCode;
+    };
+    const Case cases[] = {{"exit 3", 3}, {"exit 0", 0}, {nullptr, 1}, {"kill -9 $$", 1}};
+    for (const Case& c : cases) {
+        fs::remove(root_.real("/opt/nuvara/bin/permissions_check"));
+        fs::remove(marker);
+        if (c.exit != nullptr) {
+            installPermissionsProgram("echo \"$#\" > '" + marker + "'\n" + c.exit);
+        }
+        writeSettings("");
+        const Outcome result = run({"-s", "-p", "P"}, false);
+        EXPECT_EQ(result.exitCode, c.exitCode) << (c.exit ? c.exit : "none");
+        EXPECT_EQ(result.out, "") << (c.exit ? c.exit : "none");
+        EXPECT_EQ(settingsText(), "") << (c.exit ? c.exit : "none");
+        if (c.exit != nullptr) {
+            EXPECT_EQ(nuvtest::readFile(marker), "0\n");
+        }
+    }
+
+    // In the group the program is not asked.
+    installPermissionsProgram("echo ran > '" + marker + "'\nexit 3");
+    fs::remove(marker);
+    RunGuard running(ManagerEntry::kMainGuardKey);
+    ASSERT_TRUE(running.tryToRun());
+    EXPECT_EQ(run({"-s"}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(marker));
+    EXPECT_EQ(keys(), Keys({{"ShowWindow", "true"}}));
+}
+
+// The log switch and file of either mode, with a data folder whose name is
+// not Latin-1: the path reaches the logger as UTF-8.
+TEST_F(ManagerProgram, LogFileFollowsTheSwitch)
+{
+    env_.insert("XDG_DATA_HOME", QString::fromUtf8((root_.base() + "/données-日本").c_str()));
+    const std::string folder = root_.base() + "/données-日本/Nuvara Velora Suite 2";
+    struct Case
+    {
+        bool enabled;
+        bool network;
+        const char* file;
+    };
+    const Case cases[] = {
+        {false, false, "nuvmanager.log"},
+        {false, true, "nuvmanager_netwiz.log"},
+        {true, false, "nuvmanager.log"},
+        {true, true, "nuvmanager_netwiz.log"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root_.base() + "/données-日本");
+        writeSettings(std::string("[General]\nlogEnabled=") + (c.enabled ? "true" : "false") +
+                      "\nlogLevel=7\n");
+        QProcess probe;
+        probe.setProcessEnvironment(env_);
+        probe.start(NUVMANAGER_LOG_PROBE, c.network ? QStringList{"network"} : QStringList{});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(probe.exitCode(), 0);
+        if (!c.enabled) {
+            EXPECT_FALSE(fs::exists(root_.base() + "/données-日本")) << c.file;
+            EXPECT_EQ(probe.readAllStandardOutput().toStdString(), "") << c.file;
+            continue;
+        }
+        const std::string path = folder + "/" + c.file;
+        ASSERT_TRUE(fs::exists(path)) << path;
+        EXPECT_EQ(managerLines(path),
+                  std::vector<std::string>({"Starting nuvmanager software.", "probe line"}));
+        EXPECT_NE(nuvtest::readFile(path).find(">LibNuvara> library line"), std::string::npos);
+    }
+}

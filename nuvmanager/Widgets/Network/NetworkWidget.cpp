@@ -1,0 +1,56 @@
+#include "NetworkWidget.h"
+
+#include "NetworkWizard.h"
+#include "TitleBarShell.h"
+
+#include "DevicesManager.h"
+#include "GlobalTranslator.h"
+#include "ManagerTimer.h"
+
+#include <QBoxLayout>
+
+NetworkWidget::NetworkWidget(QWidget* parent, Qt::WindowFlags flags) : NuvQWidget(parent, flags)
+{
+    setupWidget();
+    setMinimumSize(_minimumSize);
+    setWindowState(Qt::WindowNoState);
+}
+
+void NetworkWidget::setupWidget()
+{
+    setObjectName("NetworkWidget");
+    addMainVLayout();
+    _titleWidget = new TitleBarShell(this);
+    mainLayout()->addWidget(_titleWidget);
+
+    // Repeats: started again at each tick.
+    _refreshTimer = new ManagerTimer(this);
+    _refreshTimer->setInterval(std::chrono::milliseconds(kRefreshIntervalMs));
+    connect(_refreshTimer, &ManagerTimer::timeout, this, [this] {
+        _refreshTimer->start();
+        refreshSettings();
+    });
+    _refreshTimer->start();
+}
+
+void NetworkWidget::setDeviceManager(DevicesManager* deviceManager, bool openManagerOnExit)
+{
+    if (deviceManager != nullptr) {
+        _deviceManager = deviceManager;
+    }
+    if (_wizard == nullptr) {
+        _wizard = new NetworkWizard(nullptr, _deviceManager, this);
+        mainLayout()->addWidget(_wizard, 1);
+    }
+    _wizard->reinitWizard();
+    _wizard->setOpenQormOnExit(openManagerOnExit);
+    if (_deviceManager != nullptr) {
+        connect(_deviceManager, &DevicesManager::supervisionUpdated, _titleWidget,
+                &TitleBarShell::updatePreferences, Qt::UniqueConnection);
+    }
+}
+
+void NetworkWidget::refreshSettings()
+{
+    GlobalTranslator::changeLanguage(GlobalTranslator::getCurrentLanguage(), false);
+}
