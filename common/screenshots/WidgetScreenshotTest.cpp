@@ -11,6 +11,7 @@
 #include <nuvcommon/NuvRadialProgress.h>
 #include <nuvcommon/WindowedDialog.h>
 
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
@@ -166,18 +167,10 @@ TEST_F(WidgetScreenshotTest, EachPlacement)
     }
 }
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvcommon-shots");
-    // The program's fonts, from the build's resource file where the program
-    // looks for it.
-    nuvtest::screen::provideFonts(root, NUVCOMMON_RESOURCE_FILE_FOLDER, NUVCOMMON_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvcommon-shots",
+                                                  .resourceFolder = NUVCOMMON_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVCOMMON_FONT_RESOURCE_FILE});
 }

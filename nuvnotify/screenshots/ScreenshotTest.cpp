@@ -21,6 +21,7 @@
 #include <nuvcommon/PrinterUpdateInfos.h>
 #include <nuvcommon/WindowedDialog.h>
 
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
@@ -251,20 +252,11 @@ TEST_F(ScreenshotTest, TheFourUpdateDialogs)
     QCoreApplication::removeTranslator(&english);
 }
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    // The notifier's folders (preferences, update folder) in a private root.
-    const nuvtest::TestRoot root("nuvnotify-shots");
-    std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
-    // The program's fonts, from the build's resource file where the program
-    // looks for it.
-    nuvtest::screen::provideFonts(root, NUVNOTIFY_RESOURCE_FILE_FOLDER, NUVNOTIFY_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvnotify-shots",
+                                                  .resourceFolder = NUVNOTIFY_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVNOTIFY_FONT_RESOURCE_FILE,
+                                                  .folders = {"/opt/nuvara/etc"}});
 }

@@ -11,6 +11,7 @@
 #include <nuvcommon/UpdateTypes.h>
 #include <nuvcommon/WindowedDialog.h>
 
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
@@ -83,25 +84,19 @@ TEST_F(ScreenshotTest, TheUpdatersContents)
     QCoreApplication::removeTranslator(&english);
 }
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvupdate-shots");
-    std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
-    // The program's fonts, from the build's resource file where the program
-    // looks for it.
-    nuvtest::screen::provideFonts(root, NUVUPDATE_RESOURCE_FILE_FOLDER, NUVUPDATE_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {
-        FontManager::setupApplicationFonts("Nuvupdate");
-        QFile style(":/styles/popUpStyle.qss");
-        if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
-        }
-    });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvupdate-shots",
+                                                  .resourceFolder = NUVUPDATE_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVUPDATE_FONT_RESOURCE_FILE,
+                                                  .logger = "Nuvupdate",
+                                                  .folders = {"/opt/nuvara/etc"},
+                                                  .setUp = [] {
+                                                      QFile style(":/styles/popUpStyle.qss");
+                                                      if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                                                          qApp->setStyleSheet(
+                                                              QString::fromLatin1(style.readAll()));
+                                                      }
+                                                  }});
 }

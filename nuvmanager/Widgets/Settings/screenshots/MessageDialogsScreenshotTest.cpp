@@ -14,6 +14,7 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/PreferencesFile.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
@@ -122,20 +123,12 @@ TEST_F(MessageDialogsScreenshotTest, TheThreeMessageTypes)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvmanager-message-shots");
-    // The program's fonts, from the build's resource file where the program
-    // looks for it.
-    nuvtest::screen::provideFonts(root, NUVMANAGER_RESOURCE_FILE_FOLDER, NUVMANAGER_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-message-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE});
 }
 
 #include "MessageDialogsScreenshotTest.moc"

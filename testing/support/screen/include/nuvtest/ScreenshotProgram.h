@@ -1,0 +1,59 @@
+#pragma once
+
+// The main() of a desktop program's screenshot test program: a private root
+// with the program's fonts where the program looks for them (the build's
+// resource file), then every test on a real X server (Xvfb), the application
+// set up first as the program sets itself up. Included by the program's one
+// main source file only: it also gives the program the shared leak
+// suppressions of the X and font libraries.
+
+#include <nuvtest/Screenshots.h>
+#include <nuvtest/TestRoot.h>
+
+#include <nuvcommon/FontManager.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return nuvtest::screen::kLeakSuppressions;
+}
+
+namespace nuvtest::screen {
+
+struct ScreenshotProgram
+{
+    const char* rootName;
+    // The folder and the name of the program's font resource file.
+    const char* resourceFolder;
+    const char* fontResourceFile;
+    // The logger the font set-up reports to.
+    const char* logger = "NuvNotify";
+    // Folders of the root the program needs (its preferences' folder, ...).
+    std::vector<const char*> folders = {};
+    // Run once the application exists, after the fonts.
+    std::function<void()> setUp = {};
+};
+
+inline int runScreenshotProgram(int argc, char** argv, const ScreenshotProgram& program)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const TestRoot root(program.rootName);
+    for (const char* folder : program.folders) {
+        std::filesystem::create_directories(root.real(folder));
+    }
+    provideFonts(root, program.resourceFolder, program.fontResourceFile);
+    return runAllOnXvfb(argc, argv, [&program] {
+        FontManager::setupApplicationFonts(program.logger);
+        if (program.setUp) {
+            program.setUp();
+        }
+    });
+}
+
+} // namespace nuvtest::screen
