@@ -2,10 +2,10 @@
 // parameter files are written and read by the device library on the
 // printer's queue (its PPD and its configuration folder in the private
 // NUVARA_ROOT), the synchronisation runs against the emulated printer.
+#include "ParamsWidget.h"
 #include "CapturedLog.h"
 #include "FramesFixture.h"
 #include "NuvTranslatedControls.h"
-#include "ParamsWidget.h"
 #include "WarnDialogWidget.h"
 
 #include "InfosHandler.h"
@@ -78,7 +78,8 @@ protected:
             const char* values[8] = {};
             const char* current = nullptr;
             if (NuvSettings_GetValueType(settings, key) != NUVSETTINGS_TYPE_LIST ||
-                !NuvSettings_IsWritable(settings, key) || NuvSettings_GetValueRange(settings, key, values, 8) < 1 ||
+                !NuvSettings_IsWritable(settings, key) ||
+                NuvSettings_GetValueRange(settings, key, values, 8) < 1 ||
                 !NuvSettings_GetValue(settings, key, &current)) {
                 continue;
             }
@@ -99,7 +100,8 @@ protected:
         nuvsettings_ctx* settings = NuvSettings_Create(queue, nullptr);
         const char* value = nullptr;
         std::string read;
-        if (settings != nullptr && NuvSettings_Pull(settings) && NuvSettings_GetValue(settings, key, &value)) {
+        if (settings != nullptr && NuvSettings_Pull(settings) &&
+            NuvSettings_GetValue(settings, key, &value)) {
             read = value;
         }
         NuvSettings_Delete(settings);
@@ -121,9 +123,9 @@ TEST_F(ParamsDialog, TheAdvancedModeShowsTheFileActionsAndTheStatusEnablesTheSyn
         deliver(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
         EXPECT_TRUE(params->refreshButton()->isVisible());
         EXPECT_TRUE(params->restoreButton()->isVisible());
-        for (const QWidget* w : {params->separator(), static_cast<QWidget*>(params->importButton()),
-                                 static_cast<QWidget*>(params->exportButton()),
-                                 static_cast<QWidget*>(params->syncButton())}) {
+        for (const QWidget* w :
+             {params->separator(), static_cast<QWidget*>(params->importButton()),
+              static_cast<QWidget*>(params->exportButton()), static_cast<QWidget*>(params->syncButton())}) {
             EXPECT_EQ(w->isVisible(), advanced) << w->objectName().toStdString();
         }
     }
@@ -258,7 +260,8 @@ TEST_F(ParamsDialog, OfFortyExtraOptionsTheFirstThirtyTwoAreTaken)
     for (int i = 0; i < 40; ++i) {
         char name[8];
         std::snprintf(name, sizeof name, "opt%02d", i);
-        xml += std::string("<setting name=\"") + name + "\" value=\"" + std::to_string(i) + "\" is_option=\"true\"/>";
+        xml += std::string("<setting name=\"") + name + "\" value=\"" + std::to_string(i) +
+               "\" is_option=\"true\"/>";
     }
     xml += "</settings>";
     const std::string path = files_ / "forty.dat";
