@@ -4,6 +4,7 @@
 #include "DeviceHandler.h"
 #include "InfosHandler.h"
 #include "ManagerLog.h"
+#include "ManagerTimer.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "ParameterFile.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QThreadPool>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kProgressTimeoutMs = 30000;
+constexpr std::chrono::milliseconds kProgressTimeout{30000};
 constexpr const char* kKeySpeedMode = "SpeedMode";
 constexpr const char* kKeyCardOutputSide = "CardOutputSide";
 constexpr const char* kKeyFrontImage = "Varnish_FImagePath";
@@ -157,9 +157,9 @@ ParamsWidget::ParamsWidget(DeviceHandler& handler, QWidget* parent)
 
     _pool = new QThreadPool(this);
     _pool->setMaxThreadCount(1);
-    _restoreTimer = new QTimer(this);
-    _restoreTimer->setSingleShot(true);
-    connect(_restoreTimer, &QTimer::timeout, this, &ParamsWidget::onRestoreTimeout);
+    _restoreTimer = new ManagerTimer(this);
+    _restoreTimer->setInterval(kProgressTimeout);
+    connect(_restoreTimer, &ManagerTimer::timeout, this, &ParamsWidget::onRestoreTimeout);
     connect(&_importWatcher, &QFutureWatcher<ImportResult>::finished, this, &ParamsWidget::importDone);
 }
 
@@ -228,6 +228,11 @@ void ParamsWidget::setupWidget()
     _syncWidget = new WarnDialogWidget(WarnDialogWidget::SyncParams);
     _syncWidget->setObjectName(QStringLiteral("syncParamsWidget"));
     _syncDialog = makeConfirmation(_syncWidget, "syncParamsDialog");
+}
+
+bool ParamsWidget::isRestoreTimerActive() const
+{
+    return _restoreTimer->isActive();
 }
 
 WindowedDialog* ParamsWidget::confirmationDialog(int type) const
@@ -350,13 +355,13 @@ void ParamsWidget::refreshAllSettings()
 {
     createAndDisplayProgress(this);
     _handler->refreshAllSettings();
-    _restoreTimer->start(kProgressTimeoutMs);
+    _restoreTimer->start();
 }
 
 void ParamsWidget::restoreSettingsToDefault()
 {
     createAndDisplayProgress(_restoreWidget);
-    _restoreTimer->start(kProgressTimeoutMs);
+    _restoreTimer->start();
     for (int pass = 0; pass < 2; ++pass) {
         _handler->resetToDefaultRealSettings();
         _handler->resetToDefaultUISettings();

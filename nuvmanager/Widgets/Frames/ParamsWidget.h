@@ -11,7 +11,7 @@ class NuvProgressWidget;
 class NuvQLabel;
 class NuvQPushButton;
 class QThreadPool;
-class QTimer;
+class ManagerTimer;
 class WarnDialogWidget;
 class WindowedDialog;
 
@@ -42,6 +42,7 @@ public:
     WindowedDialog* confirmationDialog(int type) const;
     WarnDialogWidget* confirmationWidget(int type) const;
     bool isImportRunning() const { return _importWatcher.isRunning(); }
+    bool isRestoreTimerActive() const;
 
     NuvQPushButton* refreshButton() const { return _refreshButton; }
     NuvQPushButton* restoreButton() const { return _restoreButton; }
@@ -113,7 +114,8 @@ private:
     WindowedDialog* _failureDialog = nullptr;
     NuvQLabel* _failureText = nullptr;
 
-    QTimer* _restoreTimer = nullptr;
+    // On the manager's clock, like every interval of the manager.
+    ManagerTimer* _restoreTimer = nullptr;
     QThreadPool* _pool = nullptr;
     QFutureWatcher<ImportResult> _importWatcher;
     QMap<QString, QString> _extraOptions;

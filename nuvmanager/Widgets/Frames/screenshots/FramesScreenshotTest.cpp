@@ -10,8 +10,8 @@
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "HelpCentralWidget.h"
-#include "NuvHelpWidgets.h"
 #include "HomePageCentralWidget.h"
+#include "NuvHelpWidgets.h"
 #include "NuvTranslatedControls.h"
 #include "ParamsWidget.h"
 #include "SettingsCentralWidget.h"
@@ -32,7 +32,8 @@ using nuvtest::screen::unavailable;
 
 // Stands in for the manager's style sheet: its palette on white pages.
 constexpr const char* kStyleSheet =
-    "#MainWidget, #CentralWidget, #SettingsCentralWidget, #paramsDialog { background: white; color: #7691A6; }"
+    "#MainWidget, #CentralWidget, #SettingsCentralWidget, #paramsDialog { background: white; color: #7691A6; "
+    "}"
     "#printerName { color: #005592; font-weight: bold; font-size: 18px; }"
     "#welcomeText { color: #005592; font-weight: bold; font-size: 20px; }"
     "#welcomeSubText { color: #7691A6; font-size: 14px; }"
@@ -41,7 +42,8 @@ constexpr const char* kStyleSheet =
     "WarnDialogWidget, #progressDialog { background: white; border-radius: 16px; }"
     "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
     "#textDialogLabel { color: #7691A6; }"
-    "QPushButton[highlight=\"true\"] { background: #005592; color: white; padding: 6px 16px; border-radius: 4px; }"
+    "QPushButton[highlight=\"true\"] { background: #005592; color: white; padding: 6px 16px; border-radius: "
+    "4px; }"
     "QPushButton[highlight=\"false\"] { color: #005592; padding: 6px 16px; }"
     "QPushButton[advSettingsBt=\"true\"] { color: #005592; text-align: left; padding: 8px; border: none; }"
     "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; }";
@@ -108,7 +110,9 @@ protected:
             emit source->newInfos(infos);
         }
     }
-    static void advancedWithEncoder(DeviceHandler& handler)
+    // The advanced mode through its preference's handler; an encoder fitted,
+    // handed to the frame alone.
+    static void advancedWithEncoder(DeviceHandler& handler, SettingsCentralWidget& frame)
     {
         DisplayAdvancedModeSettingInfos mode;
         mode._value = true;
@@ -116,7 +120,8 @@ protected:
         deliver(handler, GenericInfos::IT_DisplayAdvancedModeSettingInfos, mode);
         DeviceInfos device;
         device._hasMagEnc = true;
-        deliver(handler, GenericInfos::IT_DeviceInfos, device);
+        QMetaObject::invokeMethod(&frame, "GetDeviceInfos", Qt::DirectConnection,
+                                  Q_ARG(const GenericInfos&, device));
     }
 };
 
@@ -140,7 +145,7 @@ TEST_F(FramesScreenshotTest, TheSettingsTreeOfEachFamily)
     for (const auto& c : cases) {
         DeviceHandler& handler = handlerOf(c.printer);
         SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
-        advancedWithEncoder(handler);
+        advancedWithEncoder(handler, frame);
         show(frame);
         keep(c.name, frame);
     }
@@ -152,7 +157,7 @@ TEST_F(FramesScreenshotTest, TheSettingsManagementDialogs)
     auto* owned = new SettingsCentralWidget(handler, QStringLiteral("Corvel 2"));
     const std::unique_ptr<QWidget> window = mainWindowWith(owned);
     SettingsCentralWidget& frame = *owned;
-    advancedWithEncoder(handler);
+    advancedWithEncoder(handler, frame);
     ASSERT_TRUE(publishStatus(handler));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 20000));
     frame.paramsButton()->click();
@@ -196,7 +201,8 @@ TEST_F(FramesScreenshotTest, ThePrintingDialogOfAnActivePage)
     const std::unique_ptr<QWidget> window = mainWindowWith(owned);
     CentralWidget& central = *owned;
     central.addNewDeviceWidget(QStringLiteral("D2T2"), new HomePageCentralWidget(&handler, "D2T2"),
-                               new SettingsCentralWidget(handler, "Corvel 2"), new ToolsCentralWidget(handler, "D2T2"),
+                               new SettingsCentralWidget(handler, "Corvel 2"),
+                               new ToolsCentralWidget(handler, "D2T2"),
                                new HelpCentralWidget(handler, "D2T2"));
     central.activatePage(QStringLiteral("D2T2"), CentralWidget::Settings);
     ASSERT_EQ(control(framestest::kDirect, "raise INF_PRINTING_RUNNING"), "ok");

@@ -16,8 +16,9 @@ TEST(FramesFuzzCorpus, SettingsFileVersions)
 
 TEST(FramesFuzzCorpus, NameSplitting)
 {
-    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_name_split", &nuvmanagerfuzz::nameSplitting),
-              0u);
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_name_split", &nuvmanagerfuzz::nameSplitting),
+        0u);
 }
 
 } // namespace

@@ -15,7 +15,9 @@
 #include <nuvtest/TestRoot.h>
 
 #include <QFile>
+
 #include <QSignalSpy>
+#include <filesystem>
 
 namespace {
 
@@ -44,6 +46,16 @@ protected:
         infos._value = value;
         infos._valueKnown = true;
         deliver(handler, G::IT_SpeedModeSettingInfos, infos);
+    }
+
+    // A status of the major state handed to the widget alone (the handler
+    // keeps the statuses it publishes).
+    static void statusToWidget(ParamsWidget& params, int major)
+    {
+        StatusInfos status;
+        status._majorState = major;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&params, "GetStatusInfos", Qt::DirectConnection,
+                                              Q_ARG(const GenericInfos&, status)));
     }
 
     // Confirms the import in its dialog with the file chosen, and waits for
@@ -131,9 +143,7 @@ TEST_F(ParamsDialog, TheAdvancedModeShowsTheFileActionsAndTheStatusEnablesTheSyn
     }
     ASSERT_TRUE(publishStatus(handler));
     EXPECT_TRUE(params->syncButton()->isEnabled());
-    StatusInfos off;
-    off._majorState = 0;
-    deliver(handler, G::IT_StatusInfos, off);
+    statusToWidget(*params, 0);
     EXPECT_FALSE(params->syncButton()->isEnabled());
 }
 
@@ -174,6 +184,29 @@ TEST_F(ParamsDialog, AnExportCarriesTheExtraOptionsReceived)
         ASSERT_NE(params->failureDialog(), nullptr);
         EXPECT_EQ(params->failureText()->text(),
                   "Some settings could not be read: the file holds their default values.");
+    }
+
+    // A varnish image whose path is longer than a record holds is left out
+    // of the file, with a log line.
+    {
+        DeviceHandler& handler = handlerOf(framestest::kDirect);
+        const auto params = paramsOf(handler);
+        const std::string folder =
+            files_ / (std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(60, 'f'));
+        std::filesystem::create_directories(folder);
+        const std::string image = folder + "/front.bmp";
+        nuvtest::writeFile(image, "BM");
+        ASSERT_GT(image.size(), 255u);
+        Varnish_FImagePathSettingInfos path;
+        path._value = QString::fromStdString(image);
+        deliver(handler, G::IT_Varnish_FImagePathSettingInfos, path);
+        ASSERT_EQ(params->extraOptions().value("Varnish_FImagePath").toStdString(), image);
+        devicetest::CapturedLog log;
+        const QString base = QString::fromStdString(files_ / "long");
+        exportTo(*params, base);
+        const std::string xml = nuvtest::readFile((base + ".dat").toStdString());
+        EXPECT_EQ(xml.find("Varnish_FImagePath"), std::string::npos);
+        EXPECT_EQ(log.linesWith("extra option Varnish_FImagePath left out"), 1u) << log.text();
     }
 
     // Only a lower-case ".dat" counts as the extension; a cancelled dialog
@@ -328,6 +361,58 @@ TEST_F(ParamsDialog, ASilentPrinterFailsTheSynchronisation)
     (void)control(framestest::kDirect, "fault clear");
     EXPECT_EQ(log.linesWith("Settings synchronization with printer FAILED!"), 1u) << log.text();
     EXPECT_EQ(params->progressDialog(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParamsDialog, RefreshAndRestoreCloseTheirProgressAtTheWakeUpOrAfterThirtySeconds)
+{
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    const auto params = paramsOf(handler);
+    ASSERT_TRUE(publishStatus(handler));
+    QSignalSpy refreshAll(&handler, &DeviceHandler::onRefreshAllSettings);
+    QSignalSpy resetReal(&handler, &DeviceHandler::onResetToDefaultRealSettings);
+    QSignalSpy resetUi(&handler, &DeviceHandler::onResetToDefaultUISettings);
+    QSignalSpy refreshQ(&handler, &DeviceHandler::onRefreshQSettings);
+    QSignalSpy resetFake(&handler, &DeviceHandler::onResetToDefaultFakeSettings);
+    QSignalSpy wakeUps(&handler, &DeviceHandler::onPrinterWakeUp);
+
+    // Twice in a row: one progress dialog, closed by the time-out (the
+    // device threads' own pauses move the test clock too, so only the
+    // outcome is looked at).
+    params->refreshButton()->click();
+    WindowedDialog* progress = params->progressDialog();
+    ASSERT_NE(progress, nullptr);
+    params->refreshButton()->click();
+    EXPECT_EQ(params->progressDialog(), progress);
+    EXPECT_EQ(refreshAll.count(), 2);
+    EXPECT_TRUE(params->isRestoreTimerActive());
+    clock_.advance(std::chrono::seconds(30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return params->progressDialog() == nullptr; }, kHangGuardMs));
+    EXPECT_EQ(wakeUps.count(), 0);
+
+    // Restore, confirmed: two passes, the derived settings too while the
+    // printer is on; the wake-up closes the progress at once.
+    params->restoreButton()->click();
+    ASSERT_TRUE(params->confirmationDialog(WarnDialogWidget::RestoreDefault)->isVisible());
+    params->confirmationWidget(WarnDialogWidget::RestoreDefault)->confirmButton()->click();
+    EXPECT_FALSE(params->confirmationDialog(WarnDialogWidget::RestoreDefault)->isVisible());
+    ASSERT_NE(params->progressDialog(), nullptr);
+    EXPECT_EQ(resetReal.count(), 2);
+    EXPECT_EQ(resetUi.count(), 2);
+    EXPECT_EQ(refreshQ.count(), 2);
+    EXPECT_EQ(resetFake.count(), 1);
+    emit handler.onPrinterWakeUp();
+    EXPECT_EQ(params->progressDialog(), nullptr);
+
+    // Printer off: the derived settings are left out.
+    statusToWidget(*params, 0);
+    params->restoreButton()->click();
+    params->confirmationWidget(WarnDialogWidget::RestoreDefault)->confirmButton()->click();
+    EXPECT_EQ(resetReal.count(), 4);
+    EXPECT_EQ(resetFake.count(), 1);
 }
 
 } // namespace

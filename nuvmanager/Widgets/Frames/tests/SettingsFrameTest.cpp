@@ -46,25 +46,28 @@ protected:
         return top.join(",");
     }
 
-    static void deliver(DeviceHandler& handler, G::InfosType type, const GenericInfos& infos)
+    // Printer data handed to the frame's get slot alone (the handler keeps
+    // what its handlers publish).
+    static void deliver(SettingsCentralWidget& frame, const char* slot, const GenericInfos& infos)
     {
-        emit handler.getInfosHandlerContainer()[type]->newInfos(infos);
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(&frame, slot, Qt::DirectConnection, Q_ARG(const GenericInfos&, infos)));
     }
 
-    static void deliverDeviceInfos(DeviceHandler& handler, bool magnetic, bool laminator)
+    static void deliverDeviceInfos(SettingsCentralWidget& frame, bool magnetic, bool laminator)
     {
         DeviceInfos infos;
         infos._hasMagEnc = magnetic;
         infos._hasLaminator = laminator;
-        deliver(handler, G::IT_DeviceInfos, infos);
+        deliver(frame, "GetDeviceInfos", infos);
     }
 
-    static void deliverAdvancedMode(DeviceHandler& handler, bool advanced)
+    static void deliverAdvancedMode(SettingsCentralWidget& frame, bool advanced)
     {
         DisplayAdvancedModeSettingInfos infos;
         infos._value = advanced;
         infos._valueKnown = true;
-        deliver(handler, G::IT_DisplayAdvancedModeSettingInfos, infos);
+        deliver(frame, "GetDisplayAdvancedMode", infos);
     }
 };
 
@@ -120,12 +123,12 @@ TEST_F(SettingsFrame, EncodingShowsOnlyWithTheEncoderInTheAdvancedMode)
     } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "magnetic " << c.magnetic << ", advanced " << c.advanced);
-        deliverAdvancedMode(handler, c.advanced);
-        deliverDeviceInfos(handler, c.magnetic, false);
+        deliverAdvancedMode(*frame, c.advanced);
+        deliverDeviceInfos(*frame, c.magnetic, false);
         EXPECT_EQ(!encoding->isHidden(), c.shown);
         // The same rule when the mode comes after the printer information.
-        deliverAdvancedMode(handler, !c.advanced);
-        deliverAdvancedMode(handler, c.advanced);
+        deliverAdvancedMode(*frame, !c.advanced);
+        deliverAdvancedMode(*frame, c.advanced);
         EXPECT_EQ(!encoding->isHidden(), c.shown);
     }
     // The encoding page keeps its own item hidden until the printer reports
@@ -149,7 +152,7 @@ TEST_F(SettingsFrame, TheDisplayNameIsSplitIntoLinesOfFiftyAndTheLaminatorNamed)
         DeviceOfflineInfos record;
         record._name = QStringLiteral("D2T2");
         record._displayName = QString(QLatin1Char('n')).repeated(c.characters);
-        deliver(handler, G::IT_DeviceOfflineInfos, record);
+        deliver(*frame, "GetDeviceOfflineInfos", record);
         std::vector<qsizetype> lines;
         for (const QString& line : frame->nameLabel()->text().split('\n')) {
             lines.push_back(line.size());
@@ -161,10 +164,10 @@ TEST_F(SettingsFrame, TheDisplayNameIsSplitIntoLinesOfFiftyAndTheLaminatorNamed)
     EXPECT_EQ(frame->nameLabel()->textFormat(), Qt::PlainText);
     DeviceOfflineInfos record;
     record._displayName = QStringLiteral("<b>Desk</b>");
-    deliver(handler, G::IT_DeviceOfflineInfos, record);
-    deliverDeviceInfos(handler, false, true);
+    deliver(*frame, "GetDeviceOfflineInfos", record);
+    deliverDeviceInfos(*frame, false, true);
     EXPECT_EQ(frame->nameLabel()->text(), QStringLiteral("<b>Desk</b> + Lamination module"));
-    deliver(handler, G::IT_DeviceOfflineInfos, record);
+    deliver(*frame, "GetDeviceOfflineInfos", record);
     EXPECT_EQ(frame->nameLabel()->text(), QStringLiteral("<b>Desk</b>"));
     frame->translateUi();
     EXPECT_EQ(frame->nameLabel()->text(), QStringLiteral("<b>Desk</b> + Lamination module"));
