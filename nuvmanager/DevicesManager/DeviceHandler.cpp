@@ -66,6 +66,11 @@ DeviceHandler::~DeviceHandler()
     _ribbonHandler = nullptr;
     delete _supervisionManager;
     _supervisionManager = nullptr;
+    // The answers delivered below may queue new requests (a setting's
+    // handler re-asks what a Set changed): none reaches a deleted thread.
+    _infosThread = nullptr;
+    _settingsThread = nullptr;
+    _statusThread = nullptr;
     for (NuvThread* thread : _threadList) {
         thread->prepareStop();
         thread->quit();
@@ -77,9 +82,6 @@ DeviceHandler::~DeviceHandler()
     // thread's queue: delivered now, while their handlers exist, so that
     // each request is released rather than lost with its receiver.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    _infosThread = nullptr;
-    _settingsThread = nullptr;
-    _statusThread = nullptr;
     delete _comStrategy;
     _comStrategy = nullptr;
 }
@@ -179,6 +181,9 @@ void DeviceHandler::addRequestToThread(NuvRequest* request)
     }
     if (thread != nullptr) {
         thread->addInfosRequest(request);
+    } else {
+        // The handler is being deleted: nothing runs the request any more.
+        delete request;
     }
 }
 
@@ -218,6 +223,11 @@ void DeviceHandler::updatePrinterIsSupervised(bool supervised)
 
 void DeviceHandler::GetStatusInfos(const GenericInfos& infos)
 {
+    // A status answered while the handler is being deleted raises no event:
+    // its threads are gone, and so are the requests the events would start.
+    if (_deleting) {
+        return;
+    }
     const auto& status = static_cast<const StatusInfos&>(infos);
     detectFlipChanged(status);
     detectLaminatorChanged(status);
