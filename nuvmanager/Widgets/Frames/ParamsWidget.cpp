@@ -131,28 +131,24 @@ ParamsWidget::ParamsWidget(DeviceHandler& handler, QWidget* parent)
     connect(_refreshButton, &QPushButton::clicked, this, &ParamsWidget::refreshAllSettings);
     connect(_exportButton, &QPushButton::clicked, this, &ParamsWidget::saveParameters);
 
-    connect(_restoreButton, &QPushButton::clicked, this, [this] {
-        emit closeOptionsMenu();
-        _restoreDialog->display();
-    });
-    connect(_restoreWidget, &WarnDialogWidget::cancel, _restoreDialog, &QDialog::close);
+    // Each confirmed action: its button closes the options menu and opens
+    // the confirmation, whose cancel closes it again.
+    const auto confirmed = [this](QPushButton* button, WindowedDialog* dialog, WarnDialogWidget* widget) {
+        if (button != nullptr) {
+            connect(button, &QPushButton::clicked, this, [this, dialog] {
+                emit closeOptionsMenu();
+                dialog->display();
+            });
+        }
+        connect(widget, &WarnDialogWidget::cancel, dialog, &QDialog::close);
+    };
+    confirmed(_restoreButton, _restoreDialog, _restoreWidget);
     connect(_restoreWidget, &WarnDialogWidget::restoreDefault, this, &ParamsWidget::restoreSettingsToDefault);
-
-    connect(_importButton, &QPushButton::clicked, this, [this] {
-        emit closeOptionsMenu();
-        _loadDialog->display();
-    });
-    connect(_loadWidget, &WarnDialogWidget::cancel, _loadDialog, &QDialog::close);
+    confirmed(_importButton, _loadDialog, _loadWidget);
     connect(_loadWidget, &WarnDialogWidget::loadParams, this, &ParamsWidget::checkVersionLoadParams);
-
-    connect(_checkVersionWidget, &WarnDialogWidget::cancel, _checkVersionDialog, &QDialog::close);
+    confirmed(nullptr, _checkVersionDialog, _checkVersionWidget);
     connect(_checkVersionWidget, &WarnDialogWidget::loadParams, this, &ParamsWidget::loadParameters);
-
-    connect(_syncButton, &QPushButton::clicked, this, [this] {
-        emit closeOptionsMenu();
-        _syncDialog->display();
-    });
-    connect(_syncWidget, &WarnDialogWidget::cancel, _syncDialog, &QDialog::close);
+    confirmed(_syncButton, _syncDialog, _syncWidget);
     connect(_syncWidget, &WarnDialogWidget::syncParams, this, &ParamsWidget::syncWithPrinter);
 
     _pool = new QThreadPool(this);
