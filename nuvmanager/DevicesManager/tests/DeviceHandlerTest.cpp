@@ -582,4 +582,24 @@ TEST_F(DeviceHandlerPrinterTest, DeletedWithARequestInFlight)
     EXPECT_EQ(log.linesWith("Delete DeviceThread : P"), 3u);
 }
 
+// The first status, answered while the handler goes, would wake the printer
+// up: it raises no event, and no request reaches a thread already deleted
+// (a crash, under the sanitizers a use of the deleted thread).
+TEST_F(DeviceHandlerPrinterTest, AWakeUpDeliveredWhileDeletedQueuesNothing)
+{
+    CapturedLog log;
+    int wakeUps = 0;
+    {
+        std::unique_ptr<DeviceHandler> handler = makeHandler();
+        QObject::connect(handler.get(), &DeviceHandler::onPrinterWakeUp, [&] { ++wakeUps; });
+        printer().faultNext(nuvemu::Fault::delay(std::chrono::milliseconds(300)));
+        handler->getInfosHandlerContainer().getInfosHandler(G::IT_StatusInfos)->UpdateInfos();
+        ASSERT_TRUE(printer().waitForExchanges(1, std::chrono::milliseconds(kHangGuardMs)));
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(wakeUps, 0) << log.text();
+    EXPECT_EQ(log.linesWith("Delete DeviceThread : P"), 3u);
+}
+
 } // namespace
