@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <condition_variable>
 #include <mutex>
 
 using G = GenericInfos;
@@ -61,7 +62,7 @@ DeviceHandler::~DeviceHandler()
     // The answers delivered below may publish a status: no print queue
     // query is started for it any more.
     _deleting = true;
-    stopPrintQueueQuery();
+    stopPrintQueueQuery(true);
     // It holds the container's handlers: gone before them.
     delete _ribbonHandler;
     _ribbonHandler = nullptr;
@@ -301,6 +302,9 @@ struct DeviceHandler::PrintQueueQuery
 {
     std::mutex mutex;
     DeviceHandler* handler = nullptr;
+    // Set by the worker once it is done with the query (lpstat ended).
+    bool ended = false;
+    std::condition_variable endedChanged;
 };
 
 void DeviceHandler::detectPrinting(const StatusInfos& status)
@@ -319,6 +323,8 @@ void DeviceHandler::detectPrinting(const StatusInfos& status)
     printQueuePool().start([query, printerName = _printerName] {
         const bool jobs = Utils::hasPrintingInProgress(printerName);
         std::lock_guard<std::mutex> lock(query->mutex);
+        query->ended = true;
+        query->endedChanged.notify_all();
         if (query->handler == nullptr) {
             return;
         }
@@ -363,13 +369,19 @@ void DeviceHandler::printQueueAnswered(bool jobs)
     _printing = jobs;
 }
 
-void DeviceHandler::stopPrintQueueQuery()
+void DeviceHandler::stopPrintQueueQuery(bool waitForItsEnd)
 {
     _printQueryGuard.stop();
     if (_printQuery) {
-        // Its worker ends on its own; its answer is no longer posted.
-        std::lock_guard<std::mutex> lock(_printQuery->mutex);
+        // Its answer is no longer posted. A deleted handler also waits for
+        // lpstat's end (bounded by its own time-out), so that no query runs
+        // on when the program ends.
+        std::unique_lock<std::mutex> lock(_printQuery->mutex);
         _printQuery->handler = nullptr;
+        if (waitForItsEnd) {
+            const std::shared_ptr<PrintQueueQuery> query = _printQuery;
+            query->endedChanged.wait(lock, [&query] { return query->ended; });
+        }
     }
     _printQuery.reset();
 }

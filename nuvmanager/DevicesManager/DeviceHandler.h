@@ -258,7 +258,7 @@ private:
     // The print queue's answer to lpstat: judges the printing edge against
     // the last status published.
     void printQueueAnswered(bool jobs);
-    void stopPrintQueueQuery();
+    void stopPrintQueueQuery(bool waitForItsEnd = false);
     static QThreadPool& printQueuePool();
 
     DeviceSupervisionManager* _supervisionManager = nullptr;
