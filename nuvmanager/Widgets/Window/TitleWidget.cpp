@@ -167,6 +167,14 @@ void UserPreferencesWidget::_openHelp()
     openOnlineHelp(current);
 }
 
+UserPreferencesWidget::~UserPreferencesWidget()
+{
+    // A notification row taken out of the layout belongs to no one else.
+    if (mainLayout() != nullptr && mainLayout()->indexOf(_notifRow) < 0) {
+        delete _notifRow;
+    }
+}
+
 void UserPreferencesWidget::updateDisplay(bool show)
 {
     auto* main = static_cast<QVBoxLayout*>(mainLayout());
