@@ -16,20 +16,22 @@ AddCustomPresetModal::AddCustomPresetModal(WindowedDialog* container, QWidget* p
 
 void AddCustomPresetModal::setupWidget()
 {
-    addTitleRow(":/icons/blueInfo.png", "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title");
+    addTitleRow(":/icons/blueInfo.png",
+                "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title");
 
     auto* form = new QGridLayout();
     form->setVerticalSpacing(5);
     form->setColumnStretch(1, 1);
     form->addWidget(
-        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName", "ColorPresets"),
+        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName",
+                      "ColorPresets"),
         0, 0);
     _nameEntry = new QLineEdit(this);
     _nameEntry->setMaxLength(kMaxNameLength);
     _nameEntry->setObjectName(QStringLiteral("stretchableLineEdit"));
     form->addWidget(_nameEntry, 0, 1);
-    _errorLabel =
-        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName", "ColorPresets");
+    _errorLabel = new NuvQLabel(
+        this, "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName", "ColorPresets");
     _errorLabel->setObjectName(QStringLiteral("formError"));
     _errorLabel->hide();
     form->addWidget(_errorLabel, 1, 1);
@@ -39,7 +41,8 @@ void AddCustomPresetModal::setupWidget()
     // markup shows as typed.
     _noteLabel = new NuvQLabel(
         this, QList<TranslationTuple*>{
-                  new TranslationTuple("QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1", true),
+                  new TranslationTuple(
+                      "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1", true),
                   new StringTranslationTuple(&_noteName)});
     _noteLabel->setTextFormat(Qt::RichText);
     _noteLabel->setWordWrap(true);

@@ -17,7 +17,8 @@ class AddCustomPresetModal : public EmptyModalWithBtns
     Q_OBJECT
 
 public:
-    AddCustomPresetModal(WindowedDialog* container, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    AddCustomPresetModal(WindowedDialog* container, QWidget* parent,
+                         Qt::WindowFlags flags = Qt::WindowFlags());
 
     void setupWidget() override;
 

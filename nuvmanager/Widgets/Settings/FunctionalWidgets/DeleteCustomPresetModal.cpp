@@ -5,7 +5,8 @@
 
 #include <QBoxLayout>
 
-DeleteCustomPresetModal::DeleteCustomPresetModal(WindowedDialog* container, QWidget* parent, Qt::WindowFlags flags)
+DeleteCustomPresetModal::DeleteCustomPresetModal(WindowedDialog* container, QWidget* parent,
+                                                 Qt::WindowFlags flags)
     : EmptyModalWithBtns(true, container, parent, flags)
 {
     DeleteCustomPresetModal::setupWidget();
@@ -13,11 +14,13 @@ DeleteCustomPresetModal::DeleteCustomPresetModal(WindowedDialog* container, QWid
 
 void DeleteCustomPresetModal::setupWidget()
 {
-    addTitleRow(":/icons/redError.png", "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title");
+    addTitleRow(":/icons/redError.png",
+                "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title");
     auto* row = new QHBoxLayout();
     _textLabel = new NuvQLabel(
         this, QList<TranslationTuple*>{
-                  new TranslationTuple("QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1", true),
+                  new TranslationTuple(
+                      "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1", true),
                   new StringTranslationTuple(&_currentPresetName)});
     // The name is the operator's: never read as markup.
     _textLabel->setTextFormat(Qt::PlainText);

@@ -13,7 +13,8 @@ class DeleteCustomPresetModal : public EmptyModalWithBtns
     Q_OBJECT
 
 public:
-    DeleteCustomPresetModal(WindowedDialog* container, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    DeleteCustomPresetModal(WindowedDialog* container, QWidget* parent,
+                            Qt::WindowFlags flags = Qt::WindowFlags());
 
     void setupWidget() override;
 

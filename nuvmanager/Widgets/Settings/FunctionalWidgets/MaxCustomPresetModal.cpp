@@ -17,8 +17,8 @@ void MaxCustomPresetModal::setupWidget()
                 "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title");
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
-    auto* message =
-        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg", "ColorPresets");
+    auto* message = new NuvQLabel(
+        this, "QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg", "ColorPresets");
     message->setWordWrap(true);
     row->addWidget(message);
     _contentLayout->addLayout(row);

@@ -9,7 +9,8 @@ class MaxCustomPresetModal : public EmptyModalWithBtns
     Q_OBJECT
 
 public:
-    MaxCustomPresetModal(WindowedDialog* container, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    MaxCustomPresetModal(WindowedDialog* container, QWidget* parent,
+                         Qt::WindowFlags flags = Qt::WindowFlags());
 
     void setupWidget() override;
 

@@ -60,8 +60,8 @@ TEST_F(PresetDialogsTest, TheAddDialogRefusesANameInUseWhateverItsCase)
         bool refused;
         bool saveEnabled;
     } cases[] = {
-        {"standard", true, false},       {"standard ", false, true},  {"STANDARD", true, false},
-        {"intense Colors", true, false}, {" Mine", false, true},      {"Standard colors", false, true},
+        {"standard", true, false},       {"standard ", false, true}, {"STANDARD", true, false},
+        {"intense Colors", true, false}, {" Mine", false, true},     {"Standard colors", false, true},
         {"<b>x</b>", false, true},
     };
     for (const auto& c : cases) {
@@ -97,7 +97,8 @@ TEST_F(PresetDialogsTest, ReturnAndEnterSaveOnlyWhileSaveIsEnabled)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         AddCustomPresetModal dialog(&container, nullptr);
         QStringList saved;
-        QObject::connect(&dialog, &AddCustomPresetModal::saveCustomPreset, [&](QString& name) { saved << name; });
+        QObject::connect(&dialog, &AddCustomPresetModal::saveCustomPreset,
+                         [&](QString& name) { saved << name; });
         dialog.setPresets({QStringLiteral("Standard")});
         dialog.displayPopup();
         type(dialog, QStringLiteral("standard"));
@@ -147,7 +148,8 @@ TEST_F(PresetDialogsTest, TheNoteNamesTheShownConfigurationQuotedAndInItalics)
 
     // A custom name with markup shows as typed.
     dialog.setCurrentPresetName(QStringLiteral("<b>Mine</b>"));
-    EXPECT_TRUE(dialog.noteLabel()->text().contains(QStringLiteral("<i>&quot;&lt;b&gt;Mine&lt;/b&gt;&quot;</i>")))
+    EXPECT_TRUE(
+        dialog.noteLabel()->text().contains(QStringLiteral("<i>&quot;&lt;b&gt;Mine&lt;/b&gt;&quot;</i>")))
         << dialog.noteLabel()->text().toStdString();
 }
 
@@ -184,7 +186,8 @@ TEST_F(PresetDialogsTest, TheMaximumDialogOnlyCloses)
     EXPECT_TRUE(dialog.actionButton()->isHidden());
     EXPECT_TRUE(dialog.cancelButton()->isVisible());
     EXPECT_NE(dialog.findChild<QLabel*>(QStringLiteral("titleDialogLabel")), nullptr);
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("titleDialogLabel"))->text(), "Maximum number reached!");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("titleDialogLabel"))->text(),
+              "Maximum number reached!");
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_TRUE(container.isHidden());
     dialog.displayPopup();
