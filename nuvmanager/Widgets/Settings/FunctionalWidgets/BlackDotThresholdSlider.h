@@ -12,8 +12,8 @@ class BlackDotThresholdSlider : public NuvSliderWidget
 public:
     BlackDotThresholdSlider(int minimum = 1, int maximum = 20, int value = 10, QWidget* parent = nullptr);
     BlackDotThresholdSlider(SliderType type, int minimum, int maximum, int value, QWidget* parent = nullptr);
-    BlackDotThresholdSlider(const QString& lowText, const QString& highText, int minimum, int maximum, int value,
-                            QWidget* parent = nullptr);
+    BlackDotThresholdSlider(const QString& lowText, const QString& highText, int minimum, int maximum,
+                            int value, QWidget* parent = nullptr);
 
 private:
     void _nameSlider();

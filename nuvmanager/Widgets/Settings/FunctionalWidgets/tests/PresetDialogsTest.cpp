@@ -8,10 +8,7 @@
 #include "GlobalTranslator.h"
 #include "NuvTranslatedControls.h"
 
-#include <nuvcommon/PathManager.h>
 #include <nuvcommon/WindowedDialog.h>
-
-#include <nuvtest/PreferencesFile.h>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +30,6 @@ protected:
         QTest::keyClicks(dialog.nameEntry(), text);
     }
 
-    nuvtest::PreferencesFile preferences{
-        [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
     WindowedDialog container{nullptr, false, false, false, false};
 };
 
