@@ -4,8 +4,8 @@
 
 namespace colorpresets {
 
-const char* const kPanelKeys[6] = {"yellowBrightness",  "yellowContrast", "magentaBrightness",
-                                   "magentaContrast",   "cyanBrightness", "cyanContrast"};
+const char* const kPanelKeys[6] = {"yellowBrightness", "yellowContrast", "magentaBrightness",
+                                   "magentaContrast",  "cyanBrightness", "cyanContrast"};
 
 namespace {
 

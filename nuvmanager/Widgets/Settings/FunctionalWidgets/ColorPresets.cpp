@@ -44,8 +44,8 @@ constexpr std::chrono::milliseconds kRefreshPeriod{1000};
 // An ICC profile names its file signature "acsp" at this offset.
 constexpr int kIccSignatureOffset = 36;
 
-const char* const kDesigns[] = {"standard.png",    "intense_colors.png",     "color_harmony.png",
-                                "solid_colors.png", "grey_shades.png",        "id_pictures_nuvara.png",
+const char* const kDesigns[] = {"standard.png",         "intense_colors.png", "color_harmony.png",
+                                "solid_colors.png",     "grey_shades.png",    "id_pictures_nuvara.png",
                                 "id_pictures_adobe.png"};
 
 // Where a built-in configuration's apply stopped: the failed call and its
@@ -153,7 +153,8 @@ void ColorPresets::setupWidget()
     controls->setContentsMargins(0, 0, 0, 0);
     _presetCombo = new NuvQComboBox(_builtIns, this);
     _addButton = new NuvIconButton(this, NuvSvgImage(QStringLiteral(":/icons/add_area.svg"), QSize(24, 24)));
-    _deleteButton = new NuvIconButton(this, NuvSvgImage(QStringLiteral(":/icons/trash_icon.svg"), QSize(24, 24)));
+    _deleteButton =
+        new NuvIconButton(this, NuvSvgImage(QStringLiteral(":/icons/trash_icon.svg"), QSize(24, 24)));
     _addButton->setFixedSize(38, 38);
     _deleteButton->setFixedSize(38, 38);
     _deleteButton->hide();
@@ -195,10 +196,11 @@ QList<std::pair<TranslationTuple::TupleType, QString>> ColorPresets::_helpParts(
 {
     const QString language =
         languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
-    return {{TranslationTuple::PlainText, NuvaraHTMLGenerator::getAStylizedBalise()},
-            {TranslationTuple::PlainText, QLatin1String(kHelpBaseUrl) + QStringLiteral("NUV-110-") + language},
-            {TranslationTuple::TranslatedKey,
-             QStringLiteral("QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help")}};
+    return {
+        {TranslationTuple::PlainText, NuvaraHTMLGenerator::getAStylizedBalise()},
+        {TranslationTuple::PlainText, QLatin1String(kHelpBaseUrl) + QStringLiteral("NUV-110-") + language},
+        {TranslationTuple::TranslatedKey,
+         QStringLiteral("QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help")}};
 }
 
 void ColorPresets::translateUi()
@@ -252,12 +254,13 @@ void ColorPresets::setNuvPreset(int id)
         const ApplyOutcome outcome = watcher->result();
         watcher->deleteLater();
         if (outcome.failed != nullptr) {
-            managerLog(Poco::Message::PRIO_ERROR, QStringLiteral("Printer [ %1 ] - colour configuration %2 not applied: "
-                                                                 "%3 returned %4")
-                                                      .arg(printer)
-                                                      .arg(id)
-                                                      .arg(QLatin1String(outcome.failed))
-                                                      .arg(outcome.rc));
+            managerLog(Poco::Message::PRIO_ERROR,
+                       QStringLiteral("Printer [ %1 ] - colour configuration %2 not applied: "
+                                      "%3 returned %4")
+                           .arg(printer)
+                           .arg(id)
+                           .arg(QLatin1String(outcome.failed))
+                           .arg(outcome.rc));
             return;
         }
         _sendPresetId(id);
@@ -561,24 +564,25 @@ void ColorPresets::connectToVerso(bool toDisconnect)
 }
 
 const QMap<G::InfosType, int> ColorPresetsFront::_requestedSettings = {
-    {G::IT_Color_FColorPresetSettingInfos, 7}, {G::IT_IFHeatLevelSettingInfos, 7},
-    {G::IT_IFImageDensitySettingInfos, 7},     {G::IT_FColorBrightnessSettingInfos, 6},
-    {G::IT_FColorContrastSettingInfos, 6},     {G::IT_IFIqlaSettingInfos, 6},
-    {G::IT_IFSendIQLASettingInfos, 6},         {G::IT_IFColorProfileModeSettingInfos, 7},
+    {G::IT_Color_FColorPresetSettingInfos, 7},   {G::IT_IFHeatLevelSettingInfos, 7},
+    {G::IT_IFImageDensitySettingInfos, 7},       {G::IT_FColorBrightnessSettingInfos, 6},
+    {G::IT_FColorContrastSettingInfos, 6},       {G::IT_IFIqlaSettingInfos, 6},
+    {G::IT_IFSendIQLASettingInfos, 6},           {G::IT_IFColorProfileModeSettingInfos, 7},
     {G::IT_IFColorProfileCustomSettingInfos, 2}, {G::IT_IFColorProfileContentSettingInfos, 2},
-    {G::IT_IFColorProfileSettingInfos, 7},     {G::IT_UIFColorProfileNameSettingInfos, 7},
+    {G::IT_IFColorProfileSettingInfos, 7},       {G::IT_UIFColorProfileNameSettingInfos, 7},
 };
 
 const QMap<G::InfosType, int> ColorPresetsBack::_requestedSettings = {
-    {G::IT_Color_BColorPresetSettingInfos, 7}, {G::IT_IBHeatLevelSettingInfos, 7},
-    {G::IT_IBImageDensitySettingInfos, 7},     {G::IT_BColorBrightnessSettingInfos, 6},
-    {G::IT_BColorContrastSettingInfos, 6},     {G::IT_IBIqlaSettingInfos, 6},
-    {G::IT_IBSendIQLASettingInfos, 6},         {G::IT_IBColorProfileModeSettingInfos, 7},
+    {G::IT_Color_BColorPresetSettingInfos, 7},   {G::IT_IBHeatLevelSettingInfos, 7},
+    {G::IT_IBImageDensitySettingInfos, 7},       {G::IT_BColorBrightnessSettingInfos, 6},
+    {G::IT_BColorContrastSettingInfos, 6},       {G::IT_IBIqlaSettingInfos, 6},
+    {G::IT_IBSendIQLASettingInfos, 6},           {G::IT_IBColorProfileModeSettingInfos, 7},
     {G::IT_IBColorProfileCustomSettingInfos, 2}, {G::IT_IBColorProfileContentSettingInfos, 2},
-    {G::IT_IBColorProfileSettingInfos, 7},     {G::IT_UIBColorProfileNameSettingInfos, 7},
+    {G::IT_IBColorProfileSettingInfos, 7},       {G::IT_UIBColorProfileNameSettingInfos, 7},
 };
 
-ColorPresetsFront::ColorPresetsFront(DeviceHandler& handler, QWidget* parent) : ColorPresets(handler, 0, parent)
+ColorPresetsFront::ColorPresetsFront(DeviceHandler& handler, QWidget* parent)
+    : ColorPresets(handler, 0, parent)
 {
     setConnections(_requestedSettings);
 }

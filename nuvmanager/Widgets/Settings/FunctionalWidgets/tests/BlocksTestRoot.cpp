@@ -22,7 +22,8 @@ public:
     {
         root_ = std::make_unique<nuvtest::TestRoot>("nuvsettingsblocks");
         std::filesystem::create_directories(
-            std::filesystem::path(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)).parent_path());
+            std::filesystem::path(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING))
+                .parent_path());
         Utils::appSettings()->sync();
     }
     void TearDown() override { root_.reset(); }

@@ -3,9 +3,9 @@
 // custom presets saved, chosen and deleted in the preferences file, the
 // reconciliation with what other programs write there, and the colour
 // profile file a custom preset names.
+#include "ColorPresets.h"
 #include "AddCustomPresetModal.h"
 #include "ColorPresetRecords.h"
-#include "ColorPresets.h"
 #include "DeleteCustomPresetModal.h"
 #include "MaxCustomPresetModal.h"
 
@@ -72,8 +72,9 @@ TEST(ColorPresetRecordsTest, AGroupIsTheModelsOnlyWhenItIsThePrefixAndDigits)
     EXPECT_EQ(autoSavedGroup(QStringLiteral("R"), 0), "AutoSavedPreset_R_Front");
     EXPECT_EQ(autoSavedGroup(QStringLiteral("R"), 1), "AutoSavedPreset_R_Back");
     EXPECT_EQ(autoSavedGroup(QStringLiteral("R"), 2), "AutoSavedPreset_R_Front");
-    EXPECT_EQ(autoSavedGroups(QStringLiteral("R"), 2),
-              (QStringList{QStringLiteral("AutoSavedPreset_R_Front"), QStringLiteral("AutoSavedPreset_R_Back")}));
+    EXPECT_EQ(
+        autoSavedGroups(QStringLiteral("R"), 2),
+        (QStringList{QStringLiteral("AutoSavedPreset_R_Front"), QStringLiteral("AutoSavedPreset_R_Back")}));
 }
 
 class ColorPresetsTest : public blockstest::EmulatedRetransferPrinter
@@ -201,24 +202,30 @@ TEST_F(ColorPresetsTest, SavingWritesTheRecordAndTheOwnerAppliesItOnce)
     block.setColorPreset(8);
     const QString density = settings.value(group(8) + "/imageDensity").toString();
     const QString heat = settings.value(group(8) + "/heatLevel").toString();
-    EXPECT_EQ(sent.take(), (QStringList{"SetIFSendIQLA(1)", "SetFColorBrightness(12)", "SetFColorContrast(9)",
-                                        "SetIFColorProfileMode(0)", "SetIFColorProfile(1)",
-                                        "SetIFHeatLevel(\"" + heat + "\")",
-                                        "SetIFImageDensity(\"" + density + "\")", "SetColor_FColorPreset(8)"}));
+    EXPECT_EQ(
+        sent.take(),
+        (QStringList{"SetIFSendIQLA(1)", "SetFColorBrightness(12)", "SetFColorContrast(9)",
+                     "SetIFColorProfileMode(0)", "SetIFColorProfile(1)", "SetIFHeatLevel(\"" + heat + "\")",
+                     "SetIFImageDensity(\"" + density + "\")", "SetColor_FColorPreset(8)"}));
 }
 
 TEST_F(ColorPresetsTest, APerPanelRecordAndTheBackSide)
 {
-    writeRecord(group(9), {{"name", "Panels"}, {"colorBrightness", "-1"}, {"colorContrast", "-1"},
-                           {"yellowBrightness", "12"}, {"yellowContrast", "9"}, {"profile", "2"},
-                           {"heatLevel", "5"}, {"imageDensity", "7"}});
+    writeRecord(group(9), {{"name", "Panels"},
+                           {"colorBrightness", "-1"},
+                           {"colorContrast", "-1"},
+                           {"yellowBrightness", "12"},
+                           {"yellowContrast", "9"},
+                           {"profile", "2"},
+                           {"heatLevel", "5"},
+                           {"imageDensity", "7"}});
     ColorPresetsBack block(*handler, nullptr);
     sent.watch(block);
     EXPECT_EQ(comboIds(block).last(), 9);
     block.setCustomPreset(9);
-    EXPECT_EQ(sent.take(), (QStringList{"SetIBSendIQLA(0)", "SetIBIqla(\"12;9;10;10;10;10\")",
-                                        "SetIBColorProfileMode(1)", "SetIBColorProfile(0)",
-                                        "SetIBHeatLevel(\"5\")", "SetIBImageDensity(\"7\")"}));
+    EXPECT_EQ(sent.take(),
+              (QStringList{"SetIBSendIQLA(0)", "SetIBIqla(\"12;9;10;10;10;10\")", "SetIBColorProfileMode(1)",
+                           "SetIBColorProfile(0)", "SetIBHeatLevel(\"5\")", "SetIBImageDensity(\"7\")"}));
 }
 
 TEST_F(ColorPresetsTest, TheProfileFileOfACustomPreset)
@@ -252,8 +259,11 @@ TEST_F(ColorPresetsTest, TheProfileFileOfACustomPreset)
         QString path;
         QStringList first;
     } cases[] = {
-        {"custom profile", "3", icc,
-         {"SetUIFColorProfileName(\"" + icc + "\")", "SetIFColorProfileContent(\"" + QString::fromLatin1(header) + "\")",
+        {"custom profile",
+         "3",
+         icc,
+         {"SetUIFColorProfileName(\"" + icc + "\")",
+          "SetIFColorProfileContent(\"" + QString::fromLatin1(header) + "\")",
           "SetIFColorProfileCustom(\"custom_frontColorProfile\")", "SetIFSendIQLA(1)"}},
         {"not an ICC profile", "3", text, {"SetIFSendIQLA(1)"}},
         {"too large", "3", big, {"SetIFSendIQLA(1)"}},

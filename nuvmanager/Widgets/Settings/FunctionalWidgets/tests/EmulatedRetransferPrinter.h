@@ -35,8 +35,8 @@ class SentSettings
 public:
     void watch(ConnectedQWidget& block)
     {
-        for (auto it = ConnectedQWidget::_setSettingFunc.cbegin(); it != ConnectedQWidget::_setSettingFunc.cend();
-             ++it) {
+        for (auto it = ConnectedQWidget::_setSettingFunc.cbegin();
+             it != ConnectedQWidget::_setSettingFunc.cend(); ++it) {
             QString name = GenericInfos::_infosTypeToString.value(it.key());
             name.chop(QStringLiteral("SettingInfos").size());
             QObject::connect(&block, it.value(), &block, [this, name](const NuvVariant& value) {
@@ -67,7 +67,8 @@ protected:
             s.typeId = 45;
         });
         nuvtest::SuiteCupsd::start(nullptr, [](nuvtest::PrivateCupsd& cupsd) {
-            cupsd.addQueueFromPpd("R", emu_->uri(), std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
+            cupsd.addQueueFromPpd("R", emu_->uri(),
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
                                   "Nuvara Brisca CUPS v1.0");
         });
     }
@@ -86,7 +87,8 @@ protected:
         record._modelName = QStringLiteral("Nuvara Brisca");
         record._model = NUVARA_MODEL_BRISCA;
         record._uri = QString::fromStdString(emu_->uri());
-        handler.reset(DeviceHandlerFactory::newDeviceHandler(record, false, shared, DeviceComStrategy::NuvManager));
+        handler.reset(
+            DeviceHandlerFactory::newDeviceHandler(record, false, shared, DeviceComStrategy::NuvManager));
         handler->init(record, shared, DeviceComStrategy::NuvManager);
     }
     void TearDown() override
