@@ -66,15 +66,21 @@ QMap<G::InfosType, int> merged(const QMap<G::InfosType, int>& a, const QMap<G::I
 } // namespace
 
 const QMap<G::InfosType, int> ColorAdjustment::_frontRequestedSettings = {
-    {G::IT_FColorBrightnessSettingInfos, 7}, {G::IT_FColorContrastSettingInfos, 7},
-    {G::IT_Color_FColorPresetSettingInfos, 5}, {G::IT_IFIqlaSettingInfos, 7},
-    {G::IT_IFSendIQLASettingInfos, 7},       {G::IT_IBSendIQLASettingInfos, 6},
+    {G::IT_FColorBrightnessSettingInfos, 7},
+    {G::IT_FColorContrastSettingInfos, 7},
+    {G::IT_Color_FColorPresetSettingInfos, 5},
+    {G::IT_IFIqlaSettingInfos, 7},
+    {G::IT_IFSendIQLASettingInfos, 7},
+    {G::IT_IBSendIQLASettingInfos, 6},
     {G::IT_IBIqlaSettingInfos, 6},
 };
 const QMap<G::InfosType, int> ColorAdjustment::_backRequestedSettings = {
-    {G::IT_BColorBrightnessSettingInfos, 7}, {G::IT_BColorContrastSettingInfos, 7},
-    {G::IT_Color_BColorPresetSettingInfos, 5}, {G::IT_IBIqlaSettingInfos, 7},
-    {G::IT_IBSendIQLASettingInfos, 7},       {G::IT_IFSendIQLASettingInfos, 6},
+    {G::IT_BColorBrightnessSettingInfos, 7},
+    {G::IT_BColorContrastSettingInfos, 7},
+    {G::IT_Color_BColorPresetSettingInfos, 5},
+    {G::IT_IBIqlaSettingInfos, 7},
+    {G::IT_IBSendIQLASettingInfos, 7},
+    {G::IT_IFSendIQLASettingInfos, 6},
     {G::IT_IFIqlaSettingInfos, 6},
 };
 const QMap<G::InfosType, int> ColorAdjustment::_requestedSettings = {
@@ -128,8 +134,10 @@ void ColorAdjustment::setupWidget()
     const char* const colours[3] = {"yellow", "magenta", "cyan"};
     for (int c = 0; c < 3; ++c) {
         const QString colour = QString::fromLatin1(colours[c]);
-        _panels[2 * c] = slider(NuvSliderWidget::Brightness, panelMinimum, colour + QStringLiteral("BrightnessSlider"));
-        _panels[2 * c + 1] = slider(NuvSliderWidget::Contrast, panelMinimum, colour + QStringLiteral("ContrastSlider"));
+        _panels[2 * c] =
+            slider(NuvSliderWidget::Brightness, panelMinimum, colour + QStringLiteral("BrightnessSlider"));
+        _panels[2 * c + 1] =
+            slider(NuvSliderWidget::Contrast, panelMinimum, colour + QStringLiteral("ContrastSlider"));
     }
     if (_handler.isSettingSupported(G::IT_IGSendIQLASettingInfos)) {
         _perPanel = new NuvQCheckBox(this, "Adjusting the settings per panel");
@@ -320,11 +328,13 @@ void ColorAdjustment::setSettings4CustomPreset(int preset)
     const QString group = customGroup(_handler.getModelName(), preset);
     const bool perPanel = _perPanel != nullptr && _perPanel->isChecked();
     for (int i = 0; i < 6; ++i) {
-        NuvManagerSettings::setIntValue(group, QLatin1String(kPanelKeys[i]), perPanel ? _panels[i]->getValue() : -1);
+        NuvManagerSettings::setIntValue(group, QLatin1String(kPanelKeys[i]),
+                                        perPanel ? _panels[i]->getValue() : -1);
     }
     NuvManagerSettings::setIntValue(group, QStringLiteral("colorBrightness"),
                                     perPanel ? -1 : _globalBrightness->getValue());
-    NuvManagerSettings::setIntValue(group, QStringLiteral("colorContrast"), perPanel ? -1 : _globalContrast->getValue());
+    NuvManagerSettings::setIntValue(group, QStringLiteral("colorContrast"),
+                                    perPanel ? -1 : _globalContrast->getValue());
 }
 
 bool ColorAdjustment::_firstAnswer(G::InfosType type)
@@ -337,15 +347,16 @@ bool ColorAdjustment::_firstAnswer(G::InfosType type)
     return true;
 }
 
-void ColorAdjustment::setSliderValue(G::InfosType type, NuvSliderWidget* slider, const IntSettingInfos& answer)
+void ColorAdjustment::setSliderValue(G::InfosType type, NuvSliderWidget* slider,
+                                     const IntSettingInfos& answer)
 {
     const QSignalBlocker quiet(slider);
     if (!_firstAnswer(type)) {
         slider->setValue(answer._value);
         return;
     }
-    const bool backWhileLinked =
-        _side == 2 && (type == G::IT_BColorBrightnessSettingInfos || type == G::IT_BColorContrastSettingInfos);
+    const bool backWhileLinked = _side == 2 && (type == G::IT_BColorBrightnessSettingInfos ||
+                                                type == G::IT_BColorContrastSettingInfos);
     if (!backWhileLinked) {
         slider->setValues(answer._minValue, answer._maxValue, answer._defaultValue);
     }
@@ -359,7 +370,8 @@ void ColorAdjustment::setSliderValueIqla(NuvSliderWidget* slider, int value)
 
 void ColorAdjustment::GetFColorBrightness(const GenericInfos& infos)
 {
-    setSliderValue(G::IT_FColorBrightnessSettingInfos, _globalBrightness, static_cast<const IntSettingInfos&>(infos));
+    setSliderValue(G::IT_FColorBrightnessSettingInfos, _globalBrightness,
+                   static_cast<const IntSettingInfos&>(infos));
 }
 
 void ColorAdjustment::GetBColorBrightness(const GenericInfos& infos)
@@ -372,13 +384,15 @@ void ColorAdjustment::GetBColorBrightness(const GenericInfos& infos)
 
 void ColorAdjustment::GetFColorContrast(const GenericInfos& infos)
 {
-    setSliderValue(G::IT_FColorContrastSettingInfos, _globalContrast, static_cast<const IntSettingInfos&>(infos));
+    setSliderValue(G::IT_FColorContrastSettingInfos, _globalContrast,
+                   static_cast<const IntSettingInfos&>(infos));
 }
 
 void ColorAdjustment::GetBColorContrast(const GenericInfos& infos)
 {
     if (_side != 0) {
-        setSliderValue(G::IT_BColorContrastSettingInfos, _globalContrast, static_cast<const IntSettingInfos&>(infos));
+        setSliderValue(G::IT_BColorContrastSettingInfos, _globalContrast,
+                       static_cast<const IntSettingInfos&>(infos));
     }
 }
 

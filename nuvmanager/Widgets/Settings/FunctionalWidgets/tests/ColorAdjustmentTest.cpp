@@ -111,10 +111,11 @@ TEST_F(ColorAdjustmentTest, PanelSlidersSendTheIqlaOfTheSideOrOfBoth)
 
     block.connectToVerso(false);
     EXPECT_EQ(block.side(), 2);
-    EXPECT_EQ(sent.take(), (QStringList{"SetBColorBrightness(10)", "SetBColorContrast(10)", "SetIBSendIQLA(1)",
-                                        "SetIBIqla(\"10;7;10;10;10;10\")"}));
+    EXPECT_EQ(sent.take(), (QStringList{"SetBColorBrightness(10)", "SetBColorContrast(10)",
+                                        "SetIBSendIQLA(1)", "SetIBIqla(\"10;7;10;10;10;10\")"}));
     block.panelSlider(4)->setValue(12);
-    EXPECT_EQ(sent.take(), (QStringList{"SetIFIqla(\"10;7;10;10;12;10\")", "SetIBIqla(\"10;7;10;10;12;10\")"}));
+    EXPECT_EQ(sent.take(),
+              (QStringList{"SetIFIqla(\"10;7;10;10;12;10\")", "SetIBIqla(\"10;7;10;10;12;10\")"}));
     block.globalContrast()->setValue(6);
     EXPECT_EQ(sent.take(), (QStringList{"SetFColorContrast(6)", "SetBColorContrast(6)"}));
 
@@ -156,8 +157,9 @@ TEST_F(ColorAdjustmentTest, ThePrintersIqlaAnswers)
     answer(block, &ColorAdjustment::GetIFIqla, empty);
     EXPECT_TRUE(sent.take().isEmpty());
     const std::pair<void (ColorAdjustment::*)(const GenericInfos&), int> globals[] = {
-        {&ColorAdjustment::GetIGIQLABY, 11}, {&ColorAdjustment::GetIGIQLACY, 10}, {&ColorAdjustment::GetIGIQLABM, 9},
-        {&ColorAdjustment::GetIGIQLACM, 10}, {&ColorAdjustment::GetIGIQLABC, 10}, {&ColorAdjustment::GetIGIQLACC, 10}};
+        {&ColorAdjustment::GetIGIQLABY, 11}, {&ColorAdjustment::GetIGIQLACY, 10},
+        {&ColorAdjustment::GetIGIQLABM, 9},  {&ColorAdjustment::GetIGIQLACM, 10},
+        {&ColorAdjustment::GetIGIQLABC, 10}, {&ColorAdjustment::GetIGIQLACC, 10}};
     for (const auto& [slot, value] : globals) {
         IGIQLABYSettingInfos infos;
         infos._value = value;
