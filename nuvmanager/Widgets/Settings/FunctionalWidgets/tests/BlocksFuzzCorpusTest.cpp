@@ -13,7 +13,8 @@ TEST(BlocksFuzzCorpus, EverySeedKeepsTheRules)
         {"colour_iqla", &nuvmanagerfuzz::colourIqla},
         {"colour_preset_records", &nuvmanagerfuzz::colourPresetRecords}};
     for (const auto& [name, target] : harnesses) {
-        EXPECT_GT(nuvtest::replayCorpus(std::string(NUVMANAGER_BLOCKS_CORPUS_DIR "/") + name, target), 0u) << name;
+        EXPECT_GT(nuvtest::replayCorpus(std::string(NUVMANAGER_BLOCKS_CORPUS_DIR "/") + name, target), 0u)
+            << name;
     }
 }
 
