@@ -74,7 +74,8 @@ protected:
         record._name = QStringLiteral("R");
         record._modelName = QStringLiteral("Nuvara Brisca");
         record._model = NUVARA_MODEL_BRISCA;
-        handler.reset(DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
+        handler.reset(
+            DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
     }
     void TearDown() override { qApp->setStyleSheet(QString()); }
 

@@ -3,9 +3,10 @@
 // A real retransfer (Brisca) device handler on the emulated printer behind
 // the queue "R" of a private cupsd, whose settings the device library keeps
 // in the root of the test program; one emulator and cupsd per test suite, a
-// new handler for each test. The block's set signals are recorded as
+// new handler for each test, with the model's ribbon table. The block's set signals are recorded as
 // "SetX(value)" texts, in the order it sent them.
 #include "ConnectedQWidget.h"
+#include "DeviceConfig.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "NuvVariant.h"
@@ -61,6 +62,10 @@ class EmulatedRetransferPrinter : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // The ribbon table, as the manager loads it at start-up.
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
+        }
         emu_.emplace();
         emu_->printer().update([](nuvemu::PrinterState& s) {
             s.typeName = "Brisca";
