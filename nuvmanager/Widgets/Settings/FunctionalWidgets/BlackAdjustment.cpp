@@ -31,7 +31,8 @@ constexpr int kTextInBlack = 2;
 constexpr int kResin = 0;
 constexpr int kBlackComposite = 1;
 
-const char* const kKAreaKey = "QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn";
+const char* const kKAreaKey =
+    "QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn";
 const char* const kKAreaTip =
     "QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip";
 const char* const kYmcAreaKey =
@@ -89,11 +90,14 @@ BlackAdjustment::BlackAdjustment(DeviceHandler& handler, int side, QWidget* pare
     if (_ribbonHandler != nullptr) {
         connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this, &BlackAdjustment::ribbonConfigChanged);
     }
-    connect(_choice, &NuvMultiButtonWidget::buttonClicked, this, &BlackAdjustment::onChangeIRegionPrintingMode);
+    connect(_choice, &NuvMultiButtonWidget::buttonClicked, this,
+            &BlackAdjustment::onChangeIRegionPrintingMode);
     connect(_areas, &NuvCustomAreasWidget::submitAreasList, this,
             [this](const QString& areas) { onChangeAreaList(areas); });
-    connect(_areas, &NuvCustomAreasWidget::submitCardOrientation, this, &BlackAdjustment::onChangeCardOrientation);
-    connect(_threshold, &BlackDotThresholdWidget::thresholdChanged, this, &BlackAdjustment::onChangeThreshold);
+    connect(_areas, &NuvCustomAreasWidget::submitCardOrientation, this,
+            &BlackAdjustment::onChangeCardOrientation);
+    connect(_threshold, &BlackDotThresholdWidget::thresholdChanged, this,
+            &BlackAdjustment::onChangeThreshold);
     ribbonConfigChanged();
 }
 
@@ -132,9 +136,11 @@ void BlackAdjustment::setupWidget()
     areasBox->addWidget(_areas);
     areasBox->addStretch();
 
-    _thresholdLabel = new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl", "");
-    _thresholdHelp = new NuvHelpWidget({"QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip"},
-                                       this, nullptr, 480);
+    _thresholdLabel = new NuvQLabel(
+        this, "QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl", "");
+    _thresholdHelp = new NuvHelpWidget(
+        {"QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip"}, this, nullptr,
+        480);
     auto* thresholdBox = new QHBoxLayout();
     thresholdBox->addWidget(_thresholdLabel, 0, Qt::AlignBottom);
     thresholdBox->addSpacing(8);

@@ -5,16 +5,24 @@
 // it: they show their construction state. Without Xvfb the tests are
 // skipped, except in CI, where they fail.
 #include "AddCustomPresetModal.h"
+#include "BlackAdjustment.h"
 #include "BlackDotThresholdWidget.h"
 #include "ColorAdjustment.h"
 #include "ColorPresets.h"
 #include "DeleteCustomPresetModal.h"
+#include "DeviceConfig.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "GlobalTranslator.h"
 #include "MaxCustomPresetModal.h"
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
+#include "RibbonConfig.h"
+#include "RibbonHandler.h"
+#include "RibbonReal.h"
+#include "SettingInfos.h"
+
+#include <InfosClasses.h>
 
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/PathManager.h>
@@ -69,7 +77,6 @@ protected:
         }
         qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
-        DeviceOfflineInfos record;
         record._deviceID = QStringLiteral("R");
         record._name = QStringLiteral("R");
         record._modelName = QStringLiteral("Nuvara Brisca");
@@ -105,6 +112,7 @@ protected:
 
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
+    DeviceOfflineInfos record;
     QMap<GenericInfos::InfosType, InfosHandler*> none;
     std::unique_ptr<DeviceHandler> handler;
     std::vector<std::unique_ptr<QWidget>> pages;
@@ -142,6 +150,64 @@ TEST_F(ColourBlocksScreenshotTest, TheColourAdjustmentInBothModes)
     QMetaObject::invokeMethod(panels, "togglePanelsSeparatedAdjustment", Q_ARG(bool, true));
     panels->panelSlider(1)->setValue(7);
     keepOnPage("colour-adjustment-per-panel", panels);
+}
+
+TEST_F(ColourBlocksScreenshotTest, TheBlackAdjustmentWithAreas)
+{
+    // A colour and K ribbon on the front, and the printer's answers: text in
+    // black with real black outside one custom area.
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    // Inited for its ribbon state; no printer answers behind it.
+    record._uri = QStringLiteral("socket://127.0.0.1:1");
+    handler.reset(DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
+    handler->init(record, none, DeviceComStrategy::NuvManager);
+    ASSERT_NE(handler->getRibbonHandler(), nullptr);
+    RibbonHandler& ribbons = *handler->getRibbonHandler();
+    ribbons.setAutoRibbon(false);
+    for (int i = 0; i < 3; ++i) {
+        DuplexSettingInfos duplex;
+        duplex._valueKnown = true;
+        duplex._defaultKnown = true;
+        duplex._enumValue = 1;
+        ribbons.GetDuplex(duplex);
+    }
+    const auto colourAndK = [](const RibbonConfig* c) {
+        return c != nullptr && c->getRibbonType() != -1 && c->isRectoColor() && c->isRectoK();
+    };
+    for (RibbonReal* ribbon : ribbons.getModelRibbons()) {
+        for (RibbonConfig* config : ribbon->_configs) {
+            if (!colourAndK(ribbons.getCurrentRibbonConfig()) && colourAndK(config)) {
+                ribbons.setRibbonType(config->getRibbonType());
+                ribbons.setCurrentDuplexID(config->_configType);
+            }
+        }
+    }
+    auto* block = new BlackAdjustmentFront(*handler, nullptr);
+    block->uiAdvancedDisplay(true);
+    ASSERT_FALSE(block->isHidden());
+    auto known = [](GenericSettingInfos& infos) -> GenericSettingInfos& {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        return infos;
+    };
+    ResolutionSettingInfos resolution;
+    resolution._enumValue = 1;
+    block->GetResolution(known(resolution));
+    FBlackManagementSettingInfos management;
+    management._enumValue = 2;
+    block->GetFBlackManagement(known(management));
+    IFRegionPrintingModeSettingInfos mode;
+    mode._enumValue = 1;
+    block->GetIFRegionPrintingMode(known(mode));
+    IFTextRegionSettingInfos region;
+    region._value = QStringLiteral("60x40x500x300");
+    block->GetIFTextRegion(known(region));
+    IFBlackLevelValueSettingInfos level;
+    level._value = 249;
+    block->GetIFBlackLevelValue(known(level));
+    keepOnPage("black-adjustment", block);
 }
 
 TEST_F(ColourBlocksScreenshotTest, TheBlackDotThreshold)

@@ -73,41 +73,45 @@ class BlackAdjustmentTest : public blockstest::EmulatedRetransferPrinter
 protected:
     // The answers a refresh needs: black management, region printing mode,
     // text region and resolution.
-    static void answerAll(BlackAdjustment& block, int management, int regionMode, const QString& region, bool front)
+    static void answerAll(BlackAdjustment& block, int management, int regionMode, const QString& region,
+                          bool front)
     {
         ResolutionSettingInfos resolution;
-    known(resolution);
+        known(resolution);
         resolution._enumValue = 1;
         block.GetResolution(resolution);
         if (front) {
             FBlackManagementSettingInfos m;
-    known(m);
+            known(m);
             m._enumValue = management;
             block.GetFBlackManagement(m);
             IFRegionPrintingModeSettingInfos r;
-    known(r);
+            known(r);
             r._enumValue = regionMode;
             block.GetIFRegionPrintingMode(r);
             IFTextRegionSettingInfos t;
-    known(t);
+            known(t);
             t._value = region;
             block.GetIFTextRegion(t);
         } else {
             BBlackManagementSettingInfos m;
-    known(m);
+            known(m);
             m._enumValue = management;
             block.GetBBlackManagement(m);
             IBRegionPrintingModeSettingInfos r;
-    known(r);
+            known(r);
             r._enumValue = regionMode;
             block.GetIBRegionPrintingMode(r);
             IBTextRegionSettingInfos t;
-    known(t);
+            known(t);
             t._value = region;
             block.GetIBTextRegion(t);
         }
     }
-    static int checkedChoice(BlackAdjustment& block) { return block.blackElementsChoice()->buttonGroup()->checkedId(); }
+    static int checkedChoice(BlackAdjustment& block)
+    {
+        return block.blackElementsChoice()->buttonGroup()->checkedId();
+    }
     static void choose(BlackAdjustment& block, int id)
     {
         block.blackElementsChoice()->buttonGroup()->button(id)->click();
