@@ -31,7 +31,8 @@ void BM_ColorPresetsTickWith100Groups(benchmark::State& state)
     // A private root for the preferences file, before its first use.
     static QTemporaryDir root;
     qputenv("NUVARA_ROOT", root.path().toUtf8());
-    const QString file = QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    const QString file =
+        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (Utils::appSettings()->fileName() != file) {
         state.SkipWithError("the preferences file was opened elsewhere first");
@@ -51,14 +52,16 @@ void BM_ColorPresetsTickWith100Groups(benchmark::State& state)
     // models.
     QSettings& settings = *Utils::appSettings();
     for (int id = colorpresets::kFirstCustomId; id <= colorpresets::kLastCustomId; ++id) {
-        settings.setValue(colorpresets::customGroup(record._modelName, id) + "/name", QStringLiteral("Mine %1").arg(id));
+        settings.setValue(colorpresets::customGroup(record._modelName, id) + "/name",
+                          QStringLiteral("Mine %1").arg(id));
     }
     for (int p = 0; p < 5; ++p) {
         settings.setValue(colorpresets::autoSavedGroup(QStringLiteral("P%1").arg(p), 0) + "/name",
                           QStringLiteral("Auto saved configuration #%1").arg(p));
     }
     for (int i = 0; i < 85; ++i) {
-        settings.setValue(colorpresets::customGroup(QStringLiteral("Model %1").arg(i % 17), 8 + i % 10) + "/name",
+        settings.setValue(colorpresets::customGroup(QStringLiteral("Model %1").arg(i % 17), 8 + i % 10) +
+                              "/name",
                           QStringLiteral("Theirs %1").arg(i));
     }
     settings.sync();
