@@ -65,6 +65,14 @@
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Afficher la grille</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Créer une zone personnalisée (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Créer une zone personnalisée (YMC)</translation>
+    </message>
 </context>
 <context>
     <name>UserPreferencesWidget</name>

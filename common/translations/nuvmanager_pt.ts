@@ -213,6 +213,14 @@ Do you wish to continue with the import?</translation>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Show the grid</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Create custom area (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Create custom area (YMC)</translation>
+    </message>
 </context>
 <context>
     <name>UserPreferencesWidget</name>
