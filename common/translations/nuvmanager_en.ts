@@ -103,4 +103,84 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
+        <translation>Refresh settings (F5)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
+        <translation>Import settings</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
+        <translation>Export settings</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
+        <translation>Synchronize settings to the printer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>No transfer areas</source>
+        <translation>No-transfer areas</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>Retransfer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
+        <translation>Settings management</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
+        <translation>Print a graphical test card</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
+        <translation>This action will reset the default values of the %1 settings (printer driver settings, user preferences). Do you want to continue?
+
+Note that if your printer is offline, settings will be partially restored!</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
+        <translation>Difference between software versions</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
+        <translation>The file to be imported was generated with a different software version and may therefore modify or alter your current configuration.
+Do you wish to continue with the import?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
+        <translation>Import settings?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
+        <translation>This action will import the content of the selected file to update the printer driver settings. Would you like to continue?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
+        <translation>Synchronize settings to the printer ?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
+        <translation>This will synchronize the current driver settings to the printer. Would you like to continue?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
+        <translation>Synchronize</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "AbstractCentralWidget.h"
+
+// The help page of one printer, in its minimal form until its own page is
+// built: an empty page that answers the printing dialog query.
+class HelpCentralWidget : public AbstractCentralWidget
+{
+    Q_OBJECT
+
+public:
+    HelpCentralWidget(DeviceHandler& handler, const QString& displayName, QWidget* parent = nullptr,
+                      Qt::WindowFlags flags = Qt::WindowFlags());
+
+    bool canDisplayPrintingDialog() override { return true; }
+    const QString& displayName() const { return _displayName; }
+
+private:
+    QString _displayName;
+};

@@ -1,0 +1,228 @@
+// The manager's frames on a real X server (Xvfb at 1440x900, the Qt xcb
+// platform), built on the emulated printers' real device handlers: the
+// welcome page, the settings frame of each printer family (advanced mode,
+// encoder fitted), the settings-management dialog, its four confirmations,
+// its progress and failure dialogs, and the printing-in-progress dialog of
+// an active page, grabbed into PNG files of the artefact folder
+// (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
+// tests are skipped, except in CI, where they fail.
+#include "CentralWidget.h"
+#include "FramesFixture.h"
+#include "GlobalTranslator.h"
+#include "HelpCentralWidget.h"
+#include "HomePageCentralWidget.h"
+#include "NuvHelpWidgets.h"
+#include "NuvTranslatedControls.h"
+#include "ParamsWidget.h"
+#include "SettingsCentralWidget.h"
+#include "ToolsCentralWidget.h"
+#include "WarnDialogWidget.h"
+
+#include <nuvcommon/FontManager.h>
+#include <nuvcommon/NuvProgressWidget.h>
+
+#include <nuvtest/Screenshots.h>
+#include <nuvtest/Skip.h>
+
+#include <QVBoxLayout>
+
+namespace {
+
+using nuvtest::screen::unavailable;
+
+// Stands in for the manager's style sheet: its palette on white pages.
+constexpr const char* kStyleSheet =
+    "#MainWidget, #CentralWidget, #SettingsCentralWidget, #paramsDialog { background: white; color: #7691A6; "
+    "}"
+    "#printerName { color: #005592; font-weight: bold; font-size: 18px; }"
+    "#welcomeText { color: #005592; font-weight: bold; font-size: 20px; }"
+    "#welcomeSubText { color: #7691A6; font-size: 14px; }"
+    "#SettingsTableOfContent { color: #005592; font-size: 14px; }"
+    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
+    "WarnDialogWidget, #progressDialog { background: white; border-radius: 16px; }"
+    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
+    "#textDialogLabel { color: #7691A6; }"
+    "QPushButton[highlight=\"true\"] { background: #005592; color: white; padding: 6px 16px; border-radius: "
+    "4px; }"
+    "QPushButton[highlight=\"false\"] { color: #005592; padding: 6px 16px; }"
+    "QPushButton[advSettingsBt=\"true\"] { color: #005592; text-align: left; padding: 8px; border: none; }"
+    "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; }";
+
+class FramesScreenshotTest : public framestest::FramesTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FramesTest::SetUpTestSuite();
+        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
+            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                          NUVMANAGER_FONT_RESOURCE_FILE);
+            FontManager::setupApplicationFonts();
+        }
+    }
+
+    void SetUp() override
+    {
+        if (!unavailable().empty()) {
+            if (nuvtest::runningInCi())
+                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+            GTEST_SKIP() << unavailable();
+        }
+        FramesTest::SetUp();
+        qApp->setStyleSheet(kStyleSheet);
+        GlobalTranslator::changeLanguage(LangEnglish, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        FramesTest::TearDown();
+    }
+
+    static void keep(const QString& name, QWidget& window)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
+        QTest::qWait(100);
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), name, window);
+    }
+
+    static void show(QWidget& window)
+    {
+        window.setGeometry(100, 60, 1100, 640);
+        window.show();
+    }
+
+    // A main window stand-in holding `page`, on which the dialogs centre.
+    static std::unique_ptr<QWidget> mainWindowWith(QWidget* page)
+    {
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("MainWidget"));
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        show(*window);
+        return window;
+    }
+
+    static void deliver(DeviceHandler& handler, GenericInfos::InfosType type, const GenericInfos& infos)
+    {
+        if (InfosHandler* source = handler.getInfosHandlerContainer()[type]) {
+            emit source->newInfos(infos);
+        }
+    }
+    // The advanced mode through its preference's handler; an encoder fitted,
+    // handed to the frame alone.
+    static void advancedWithEncoder(DeviceHandler& handler, SettingsCentralWidget& frame)
+    {
+        DisplayAdvancedModeSettingInfos mode;
+        mode._value = true;
+        mode._valueKnown = true;
+        deliver(handler, GenericInfos::IT_DisplayAdvancedModeSettingInfos, mode);
+        DeviceInfos device;
+        device._hasMagEnc = true;
+        QMetaObject::invokeMethod(&frame, "GetDeviceInfos", Qt::DirectConnection,
+                                  Q_ARG(const GenericInfos&, device));
+    }
+};
+
+TEST_F(FramesScreenshotTest, TheWelcomePage)
+{
+    CentralWidget central;
+    central.showItemsUI(true);
+    show(central);
+    keep("frames-welcome", central);
+}
+
+TEST_F(FramesScreenshotTest, TheSettingsTreeOfEachFamily)
+{
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+    } cases[] = {{framestest::kDirect, "frames-settings-direct-to-card"},
+                 {framestest::kRetransfer, "frames-settings-retransfer"},
+                 {framestest::kBadge, "frames-settings-badge"}};
+    for (const auto& c : cases) {
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        advancedWithEncoder(handler, frame);
+        show(frame);
+        keep(c.name, frame);
+    }
+}
+
+TEST_F(FramesScreenshotTest, TheSettingsManagementDialogs)
+{
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    auto* owned = new SettingsCentralWidget(handler, QStringLiteral("Corvel 2"));
+    const std::unique_ptr<QWidget> window = mainWindowWith(owned);
+    SettingsCentralWidget& frame = *owned;
+    advancedWithEncoder(handler, frame);
+    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 20000));
+    frame.paramsButton()->click();
+    keep("frames-settings-management", *frame.optionsDialog());
+    frame.optionsDialog()->close();
+
+    ParamsWidget& params = *frame.paramsWidget();
+    const struct
+    {
+        int type;
+        const char* name;
+    } confirmations[] = {{WarnDialogWidget::RestoreDefault, "frames-confirm-restore"},
+                         {WarnDialogWidget::LoadParams, "frames-confirm-import"},
+                         {WarnDialogWidget::CheckVersion, "frames-confirm-version"},
+                         {WarnDialogWidget::SyncParams, "frames-confirm-sync"}};
+    for (const auto& c : confirmations) {
+        params.confirmationDialog(c.type)->display();
+        keep(c.name, *params.confirmationDialog(c.type));
+        params.confirmationDialog(c.type)->close();
+    }
+
+    // The refresh's progress dialog, until the printer's wake-up or the
+    // time-out closes it.
+    params.refreshButton()->click();
+    ASSERT_NE(params.progressDialog(), nullptr);
+    keep("frames-progress", *params.progressDialog());
+    QMetaObject::invokeMethod(&params, "closeAndDeleteProgressDialog");
+
+    // An export into a folder that does not exist.
+    answerFileDialog(QStringLiteral("/nonexistent-folder/settings"));
+    params.exportButton()->click();
+    ASSERT_NE(params.failureDialog(), nullptr);
+    keep("frames-export-failed", *params.failureDialog());
+    params.failureDialog()->close();
+}
+
+TEST_F(FramesScreenshotTest, ThePrintingDialogOfAnActivePage)
+{
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    auto* owned = new CentralWidget;
+    const std::unique_ptr<QWidget> window = mainWindowWith(owned);
+    CentralWidget& central = *owned;
+    central.addNewDeviceWidget(QStringLiteral("D2T2"), new HomePageCentralWidget(&handler, "D2T2"),
+                               new SettingsCentralWidget(handler, "Corvel 2"),
+                               new ToolsCentralWidget(handler, "D2T2"),
+                               new HelpCentralWidget(handler, "D2T2"));
+    central.activatePage(QStringLiteral("D2T2"), CentralWidget::Settings);
+    ASSERT_EQ(control(framestest::kDirect, "raise INF_PRINTING_RUNNING"), "ok");
+    ASSERT_TRUE(publishStatus(handler));
+    auto* page = central.findDeviceRef(QStringLiteral("D2T2"))->settings;
+    ASSERT_NE(page->printingDialog(), nullptr);
+    keep("frames-printing-in-progress", *page->printingDialog());
+    (void)control(framestest::kDirect, "clear INF_PRINTING_RUNNING");
+}
+
+} // namespace
+
+// The shared screenshot programs' leak suppressions.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return nuvtest::screen::kLeakSuppressions;
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {});
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+// Three emulated printers behind queues of a private cupsd, in its private
+// NUVARA_ROOT: a direct-to-card Corvel 2 with Ethernet ("D2T2"), a
+// retransfer Brisca ("RT") and a badge printer, a Holma ("Badge"). Each
+// test builds the printers' real device handlers (their request threads
+// open the queues) and the frames on them, offscreen.
+#include "DeviceHandler.h"
+#include "DeviceHandlerFactory.h"
+#include "InfosHandler.h"
+#include "InfosHandlerConfig.h"
+#include "QSettingInfosHandler.h"
+
+#include <nuvcommon/WindowedDialog.h>
+#include <nuvemu/ControlChannel.h>
+#include <nuvemu/Emulator.h>
+#include <nuvemu/PrinterProfile.h>
+#include <nuvtest/Files.h>
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/SuiteCupsd.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace framestest {
+
+// A guard against a hang, never a measure.
+constexpr int kHangGuardMs = 60000;
+
+struct PrinterOf
+{
+    const char* queue;
+    nuvara_model_e model;
+    const char* modelName;
+};
+
+inline constexpr PrinterOf kDirect{"D2T2", NUVARA_MODEL_CORVEL_2, "Corvel 2"};
+inline constexpr PrinterOf kRetransfer{"RT", NUVARA_MODEL_BRISCA, "Brisca"};
+inline constexpr PrinterOf kBadge{"Badge", static_cast<nuvara_model_e>(26), "Holma"};
+
+// The queues carry the PPD of the settings tests, which has every option
+// the driver-side stores read.
+// The default emulated printer answering as another model.
+inline nuvemu::PrinterProfile profileOf(const char* typeName, int typeId)
+{
+    std::string text = nuvtest::readFile(nuvemu::PrinterProfile::pathOf("default"));
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        if (at != std::string::npos) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    replace("type_name = Corvel 2", std::string("type_name = ") + typeName);
+    replace("type_id = 35", "type_id = " + std::to_string(typeId));
+    return nuvemu::PrinterProfile::parse(text);
+}
+
+class FramesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        direct_.emplace();
+        retransfer_.emplace(profileOf("Brisca", NUVARA_MODEL_BRISCA));
+        badge_.emplace(profileOf("Holma", 26));
+        nuvtest::SuiteCupsd::start("nuvmanagerframes", [](nuvtest::PrivateCupsd& cupsd) {
+            const std::string ppds(NUVTEST_CUPS_PPD_DIR);
+            cupsd.addQueueFromPpd(kDirect.queue, direct_->uri(), ppds + "/nuvara-settings.ppd",
+                                  "Nuvara Corvel 2 CUPS v1.2.3");
+            cupsd.addQueueFromPpd(kRetransfer.queue, retransfer_->uri(), ppds + "/nuvara-settings.ppd",
+                                  "Nuvara Brisca CUPS v1.0");
+            cupsd.addQueueFromPpd(kBadge.queue, badge_->uri(), ppds + "/nuvara-settings.ppd",
+                                  "Nuvara Holma CUPS v1.0");
+        });
+    }
+    static void TearDownTestSuite()
+    {
+        nuvtest::SuiteCupsd::stop();
+        direct_.reset();
+        retransfer_.reset();
+        badge_.reset();
+    }
+    void SetUp() override
+    {
+        NUVTEST_REQUIRE_SUITE_CUPSD();
+        for (nuvemu::Emulator* emu : {&*direct_, &*retransfer_, &*badge_}) {
+            emu->printer().clearRecord();
+            emu->printer().clearFaults();
+        }
+    }
+    void TearDown() override
+    {
+        handlers_.clear();
+        qDeleteAll(shared_);
+        shared_.clear();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static nuvemu::Emulator& emulatorOf(const PrinterOf& printer)
+    {
+        if (std::strcmp(printer.queue, kRetransfer.queue) == 0) {
+            return *retransfer_;
+        }
+        return std::strcmp(printer.queue, kBadge.queue) == 0 ? *badge_ : *direct_;
+    }
+
+    // The printer's real handler, kept until the end of the test (after the
+    // widgets built on it, which the test deletes first).
+    DeviceHandler& handlerOf(const PrinterOf& printer)
+    {
+        if (shared_.isEmpty()) {
+            // The manager-wide preferences, as the device manager makes them.
+            for (const GenericInfos::InfosType type : InfosHandlerConfig::getInfosTypeWithFilter(
+                     InfosHandlerConfig::FLAG_QSETTING | InfosHandlerConfig::FLAG_GLOBAL, 0)) {
+                shared_.insert(type, new QSettingInfosHandler(InfosHandlerConfig::getConfig(type).settingsKey,
+                                                              nullptr, type, -1));
+            }
+        }
+        auto record = std::make_unique<DeviceOfflineInfos>();
+        record->_deviceID = QString::fromLatin1(printer.queue);
+        record->_name = QString::fromLatin1(printer.queue);
+        record->_displayName = QString::fromLatin1(printer.modelName);
+        record->_modelName = QStringLiteral("Nuvara ") + QString::fromLatin1(printer.modelName);
+        record->_model = printer.model;
+        record->_uri = QString::fromStdString(emulatorOf(printer).uri());
+        std::unique_ptr<DeviceHandler> handler(
+            DeviceHandlerFactory::newDeviceHandler(*record, false, shared_, DeviceComStrategy::NuvManager));
+        handler->init(*record, shared_, DeviceComStrategy::NuvManager);
+        handlers_.push_back(std::move(handler));
+        return *handlers_.back();
+    }
+
+    // Asks the printer's status and waits until the handler published it
+    // (isPrinterReady comes last).
+    static bool publishStatus(DeviceHandler& handler)
+    {
+        int publications = 0;
+        QObject context;
+        QObject::connect(&handler, &DeviceHandler::isPrinterReady, &context, [&] { ++publications; });
+        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+        return QTest::qWaitFor([&] { return publications > 0; }, kHangGuardMs);
+    }
+
+    static std::string control(const PrinterOf& printer, const std::string& line)
+    {
+        return nuvemu::ControlChannel::execute(emulatorOf(printer).printer(), line);
+    }
+
+    // Answers the next file dialog with `path` (cancels it when empty), as
+    // the operator would.
+    static void answerFileDialog(const QString& path)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        timer->start();
+    }
+
+    // The shown dialogs that hold a widget of the type, among `owner`'s
+    // descendants.
+    template <typename Content>
+    static int shownDialogsWith(const QObject& owner)
+    {
+        int shown = 0;
+        for (const WindowedDialog* dialog : owner.findChildren<WindowedDialog*>()) {
+            if (dialog->isVisible() && !dialog->findChildren<Content*>().isEmpty()) {
+                ++shown;
+            }
+        }
+        return shown;
+    }
+
+    nuvtest::ManualClock clock_; // nothing is re-asked unless a test asks
+
+    static inline std::optional<nuvemu::Emulator> direct_;
+    static inline std::optional<nuvemu::Emulator> retransfer_;
+    static inline std::optional<nuvemu::Emulator> badge_;
+
+private:
+    QMap<GenericInfos::InfosType, InfosHandler*> shared_;
+    std::vector<std::unique_ptr<DeviceHandler>> handlers_;
+};
+
+} // namespace framestest
