@@ -29,19 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 using S = NuvManagerSettings;
 
-// The manager with its discovery driven by the test (the service detector
-// stopped at once, as in the device manager's own tests).
-class TestManager : public DevicesManager
-{
-public:
-    TestManager() : DevicesManager(DeviceComStrategy::NuvManager)
-    {
-        serviceDetectorThread()->stopDetection();
-        serviceDetectorThread()->wait();
-        QCoreApplication::processEvents();
-    }
-    void search() { devicesListThread()->search(); }
-};
+using windowtest::TestManager;
 
 class TitleBarTest : public windowtest::PrinterSuite
 {

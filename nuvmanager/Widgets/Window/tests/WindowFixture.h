@@ -5,8 +5,11 @@
 // suite's test clock, so nothing is asked again unless a test asks).
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
+#include "DevicesListThread.h"
+#include "DevicesManager.h"
 #include "InfosClasses.h"
 #include "InfosHandler.h"
+#include "ServiceDetectorThread.h"
 
 #include <nuvcommon/PathManager.h>
 #include <nuvemu/ControlChannel.h>
@@ -43,6 +46,21 @@ inline std::unique_ptr<DeviceOfflineInfos> recordOf(const QString& name, nuvara_
     record->_uri = QString::fromStdString(uri);
     return record;
 }
+
+// The manager with its discovery driven by the test: the service detector
+// is stopped at once (its pauses would move the test clock), searches run
+// when the test says.
+class TestManager : public DevicesManager
+{
+public:
+    TestManager() : DevicesManager(DeviceComStrategy::NuvManager)
+    {
+        serviceDetectorThread()->stopDetection();
+        serviceDetectorThread()->wait();
+        QCoreApplication::processEvents();
+    }
+    void search() { devicesListThread()->search(); }
+};
 
 class PrinterSuite : public ::testing::Test
 {
