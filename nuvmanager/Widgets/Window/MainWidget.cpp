@@ -359,6 +359,8 @@ void MainWidget::refreshSettings()
         restoreWindow();
         if (_deviceManager != nullptr && _deviceManager->findDeviceHandler(printer) != nullptr) {
             showPrinter(printer);
+            managerLog(Poco::Message::PRIO_INFORMATION,
+                       "[" + printer + "] shown at the request of the preferences file");
             S::remove(S::ShowPrinter);
             S::remove(S::ShowWindow);
         }

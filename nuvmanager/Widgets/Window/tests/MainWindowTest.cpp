@@ -359,7 +359,8 @@ TEST_F(MainWindowTest, RefreshKeyShowsOneProgressDialog)
     QTest::qWait(100);
     EXPECT_EQ(window_->progressDialog(), dialog) << "30 s after the last press only";
     clock_.advance(10s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->progressDialog() == nullptr; }, windowtest::kHangGuardMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window_->progressDialog() == nullptr; }, windowtest::kHangGuardMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window_->findChildren<NuvProgressWidget*>().isEmpty());
 }
@@ -374,8 +375,8 @@ TEST_F(MainWindowTest, HelpKeyOpensTheOnlineHelp)
     ASSERT_TRUE(discover(1));
     S::setStringValue(S::Language, "fr");
     QTest::keyClick(window_.get(), Qt::Key_F1);
-    EXPECT_EQ(browser.opened,
-              (QList<QUrl>{QUrl("http://help.nuvara.com/NUV-940-ENG"), QUrl("http://help.nuvara.com/CRV2-940-FRE")}));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl("http://help.nuvara.com/NUV-940-ENG"),
+                                           QUrl("http://help.nuvara.com/CRV2-940-FRE")}));
     S::setStringValue(S::Language, "en");
 }
 
