@@ -48,7 +48,8 @@ protected:
         cupsd_.emplace();
         cupsd_->start();
         const std::string ppd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd";
-        cupsd_->addQueueFromPpd("Desk", emulators_[0]->uri(), ppd, "Nuvara Corvel 2 CUPS v1.2.3", "Front desk");
+        cupsd_->addQueueFromPpd("Desk", emulators_[0]->uri(), ppd, "Nuvara Corvel 2 CUPS v1.2.3",
+                                "Front desk");
         cupsd_->addQueueFromPpd("Badges", emulators_[1]->uri(), ppd, "Nuvara Talmo 2 Classic CUPS v2.0",
                                 "Badge office");
         // The programs meet this scheduler, as this process does.
@@ -114,8 +115,8 @@ TEST_F(ManagerEndToEnd, SecondStartShowsItsPrinterInTheRunningWindow)
     QProcess* first = start({});
     const std::string log = logFile("nuvmanager.log");
     for (const char* printer : {"Desk", "Badges"}) {
-        ASSERT_TRUE(waitForLine(first, log,
-                                std::string("[") + printer + "] new device detected in MainView -- End UI creation"))
+        ASSERT_TRUE(waitForLine(
+            first, log, std::string("[") + printer + "] new device detected in MainView -- End UI creation"))
             << printer << "\n"
             << nuvtest::readFile(log);
     }
