@@ -17,6 +17,7 @@
 
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/NuvProgressWidget.h>
+#include <nuvcommon/Utils.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,25 +36,13 @@
 
 namespace {
 
+using windowtest::Browser;
+
 using namespace std::chrono_literals;
 using S = NuvManagerSettings;
 using windowtest::TestManager;
 
 const std::string kCorvelPpd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd";
-
-// Records the addresses the desktop would open.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler("http", this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class MainWindowTest : public windowtest::PrinterSuite
 {
@@ -308,6 +298,60 @@ TEST_F(MainWindowTest, UpdateFirmwareOpensTheWizardOfThatPrinterOnly)
     EXPECT_EQ(window_->wizardManager()->activations().last(),
               qMakePair(QString("Z"), int(WizardManager::LcdResources)));
     EXPECT_FALSE(S::exists(S::UpdateFirmware));
+}
+
+// The colour presets' migration bookkeeping ends once both faces of every
+// Brisca-family printer were checked; other printers do not count.
+TEST_F(MainWindowTest, ColourPresetsBookkeepingEndsWhenEveryFaceWasChecked)
+{
+    addQueue("A");
+    addQueue("R", "Nuvara Brisca CUPS v1.0");
+    ASSERT_TRUE(discover(2));
+    ASSERT_EQ(manager_->findDeviceHandler("R")->getHardwareFamily(), 3);
+    ASSERT_NE(manager_->findDeviceHandler("A")->getHardwareFamily(), 3);
+    // The program-wide settings object keeps the file of the root it was
+    // first made in (maybe an earlier test's of this process, gone since);
+    // each text gets a later time, so that the object reads it again.
+    const std::string file = Utils::appSettings()->fileName().toStdString();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    auto stamp = std::filesystem::file_time_type::clock::now();
+    const auto write = [&](const std::string& text) {
+        nuvtest::writeFile(file, text);
+        stamp += std::chrono::seconds(1);
+        std::filesystem::last_write_time(file, stamp);
+    };
+    const struct
+    {
+        const char* update; // nullptr: absent
+        int faces;          // -1: absent
+        bool removed;
+    } cases[] = {
+        {"true", -1, false}, {"true", 1, false},  {"true", 3, false},
+        {"false", 2, false}, {nullptr, 2, false}, {"true", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.update ? c.update : "absent") + " " + std::to_string(c.faces));
+        std::string text = "[ColorPresets]\nNbMigrationConfig=4\n";
+        if (c.update != nullptr) {
+            text += std::string("UpdateColorPresets=") + c.update + "\n";
+        }
+        if (c.faces >= 0) {
+            text += "FacesChecked=" + std::to_string(c.faces) + "\n";
+        }
+        write(text);
+        window_->refreshSettingsNewFeatures();
+        const std::string after = nuvtest::readFile(file);
+        EXPECT_EQ(after.find("NbMigrationConfig") == std::string::npos, c.removed) << after;
+        EXPECT_EQ(after.find("FacesChecked") == std::string::npos, c.removed || c.faces < 0) << after;
+    }
+
+    // The same every five seconds of the manager's clock.
+    write("[ColorPresets]\nUpdateColorPresets=true\nFacesChecked=2\nNbMigrationConfig=4\n");
+    clock_.advance(std::chrono::milliseconds(MainWidget::kNewFeaturesIntervalMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return nuvtest::readFile(file).find("ColorPresets") == std::string::npos; },
+                        windowtest::kHangGuardMs))
+        << nuvtest::readFile(file);
 }
 
 // With the tools page shown, a printer without one shows its help page and

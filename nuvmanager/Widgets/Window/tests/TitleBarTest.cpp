@@ -26,6 +26,8 @@
 
 namespace {
 
+using windowtest::Browser;
+
 using namespace std::chrono_literals;
 using S = NuvManagerSettings;
 
@@ -36,20 +38,6 @@ class TitleBarTest : public windowtest::PrinterSuite
 protected:
     static void SetUpTestSuite() { startPrinters("nuvmanagerwindowtitle", {"T"}); }
     static void TearDownTestSuite() { stopPrinters(); }
-};
-
-// Records the addresses the desktop would open.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler("http", this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 TEST_F(TitleBarTest, TheNotificationRowGoesAndComesBackInItsPlace)

@@ -18,8 +18,11 @@
 #include <nuvtest/PreferencesFile.h>
 #include <nuvtest/SuiteCupsd.h>
 
+#include <QDesktopServices>
+#include <QList>
 #include <QMap>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,20 @@
 namespace windowtest {
 
 inline constexpr int kHangGuardMs = 60000;
+
+// Records the addresses the desktop would open.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser() { QDesktopServices::setUrlHandler("http", this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 // A discovery record of a printer on `uri`.
 inline std::unique_ptr<DeviceOfflineInfos> recordOf(const QString& name, nuvara_model_e model,
