@@ -21,7 +21,6 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -425,5 +424,3 @@ TEST_F(MainWindowTest, HelpKeyOpensTheOnlineHelp)
 }
 
 } // namespace
-
-#include "MainWindowTest.moc"

@@ -16,7 +16,6 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
@@ -159,5 +158,3 @@ TEST_F(TitleBarTest, TheHelpButtonOpensTheOnlineHelpAndThePopUpStays)
 }
 
 } // namespace
-
-#include "TitleBarTest.moc"
