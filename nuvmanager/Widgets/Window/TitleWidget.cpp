@@ -167,6 +167,14 @@ void UserPreferencesWidget::_openHelp()
     openOnlineHelp(current);
 }
 
+UserPreferencesWidget::~UserPreferencesWidget()
+{
+    // Taken out of the main layout, the row has no parent left to delete it.
+    if (_notifRow != nullptr && _notifRow->parent() == nullptr) {
+        delete _notifRow;
+    }
+}
+
 void UserPreferencesWidget::updateDisplay(bool show)
 {
     auto* main = static_cast<QVBoxLayout*>(mainLayout());

@@ -61,6 +61,9 @@ TEST_F(TitleBarTest, TheNotificationRowGoesAndComesBackInItsPlace)
     title.updatePreferences(true);
     EXPECT_EQ(main->count(), main->indexOf(preferences->notificationRow()) + 1 + 4)
         << "put back once: the tutorial and help rows with their spacings follow";
+    // The title bar goes with the row out of the layout (nothing is left
+    // behind: the leak checker's builds see it).
+    title.updatePreferences(false);
 }
 
 TEST_F(TitleBarTest, TheTutorialButtonFollowsThePrintersReadiness)
