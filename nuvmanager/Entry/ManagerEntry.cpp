@@ -1,6 +1,6 @@
 #include "ManagerEntry.h"
 
-#include "MainWidgetShell.h"
+#include "MainWidget.h"
 #include "NetworkWidget.h"
 
 #include "DeviceConfig.h"

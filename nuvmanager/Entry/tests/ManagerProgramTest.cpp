@@ -1,231 +1,20 @@
-// The program nuvmanager as child processes in a private root: its own
-// temporary folder (so its single-instance guards meet only the test's),
-// its own data folder for the log files, offscreen. It runs in the suite's
-// group, as the suite's users do, unless a test says otherwise.
+// The program nuvmanager as child processes: its command line, its exit
+// codes, its start-up log and its second instances.
 
-#include "ManagerEntry.h"
+#include "ManagerProgram.h"
 
-#include <nuvcommon/PathManager.h>
 #include <nuvcommon/RunGuard.h>
-
-#include <nuvtest/Files.h>
-#include <nuvtest/TestRoot.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <grp.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace fs = std::filesystem;
-
-namespace {
-
-using Keys = std::map<std::string, std::string>;
-
-struct Outcome
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class ManagerProgram : public ::testing::Test
-{
-protected:
-    ManagerProgram()
-    {
-        app_ = std::make_unique<QCoreApplication>(argc_, argv_);
-        fs::create_directories(root_.real("/opt/nuvara/etc"));
-        fs::create_directories(root_.real("/opt/nuvara/bin"));
-        for (const char* folder : {"/tmp", "/data", "/home"}) {
-            fs::create_directories(root_.base() + folder);
-        }
-        // The test's own guards are in the same temporary folder.
-        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
-        previousTmp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QByteArray::fromStdString(root_.base() + "/tmp"));
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("NUVARA_ROOT", QString::fromStdString(root_.root()));
-        env_.insert("TMPDIR", QString::fromStdString(root_.base() + "/tmp"));
-        env_.insert("XDG_DATA_HOME", QString::fromStdString(root_.base() + "/data"));
-        env_.insert("XDG_RUNTIME_DIR", QString::fromStdString(root_.base() + "/tmp"));
-        env_.insert("HOME", QString::fromStdString(root_.base() + "/home"));
-        env_.insert("QT_QPA_PLATFORM", "offscreen");
-        for (const char* name : {"NUVARA_LOG_FILE", "NUVARA_LOG_LEVEL", "NUVARA_LOG_PATTERN"}) {
-            env_.remove(name);
-        }
-        if (const group* suite = getgrnam(ManagerEntry::kSuiteGroup)) {
-            suiteGid_ = suite->gr_gid;
-            hasSuiteGroup_ = true;
-        }
-    }
-    ~ManagerProgram() override
-    {
-        for (auto& process : running_) {
-            process->kill();
-            process->waitForFinished(30000);
-        }
-        // A killed manager leaves its guard's segment behind, which only a
-        // guard made while the key file is there frees; the file goes with
-        // the test's folder, and a later file on the same inode would meet
-        // the segment.
-        for (const char* key : {ManagerEntry::kMainGuardKey, ManagerEntry::kNetworkGuardKey}) {
-            RunGuard freesLeftOver(key);
-        }
-        if (hadTmp_) {
-            qputenv("TMPDIR", previousTmp_);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    }
-
-    void SetUp() override
-    {
-        if (!ManagerEntry::isInGroup(ManagerEntry::kSuiteGroup) && !(hasSuiteGroup_ && geteuid() == 0)) {
-            GTEST_SKIP() << "the program can be started in " << ManagerEntry::kSuiteGroup
-                         << " only by root or one of its members";
-        }
-    }
-
-    std::string settingsPath() const { return root_.real("/opt/nuvara/etc/settings.ini"); }
-    std::string dataFolder() const { return root_.base() + "/data"; }
-
-    void writeSettings(const std::string& text) { nuvtest::writeFile(settingsPath(), text); }
-    std::string settingsText() const
-    {
-        return fs::exists(settingsPath()) ? nuvtest::readFile(settingsPath()) : std::string();
-    }
-
-    // Every key of the preferences file ("group/key") with its text.
-    Keys keys() const
-    {
-        QSettings file(QString::fromStdString(settingsPath()), QSettings::IniFormat);
-        Keys all;
-        for (const QString& key : file.allKeys()) {
-            const QVariant value = file.value(key);
-            all[key.toStdString()] = value.metaType().id() == QMetaType::QStringList
-                                         ? value.toStringList().join(',').toStdString()
-                                         : value.toString().toStdString();
-        }
-        return all;
-    }
-
-    QProcess* start(const std::vector<std::string>& args, bool inSuiteGroup = true)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(env_);
-        process->setProgram(NUVMANAGER_PROGRAM);
-        QStringList arguments;
-        for (const std::string& arg : args) {
-            arguments << QString::fromStdString(arg);
-        }
-        process->setArguments(arguments);
-        if (inSuiteGroup && hasSuiteGroup_ && geteuid() == 0) {
-            const gid_t gid = suiteGid_;
-            process->setChildProcessModifier([gid] {
-                if (setgroups(1, &gid) != 0) {
-                    _exit(125);
-                }
-            });
-        }
-        process->start();
-        process->waitForStarted(30000);
-        running_.push_back(std::move(process));
-        return running_.back().get();
-    }
-
-    Outcome run(const std::vector<std::string>& args, bool inSuiteGroup = true)
-    {
-        QProcess* process = start(args, inSuiteGroup);
-        Outcome result;
-        if (process->waitForFinished(90000) && process->exitStatus() == QProcess::NormalExit) {
-            result.exitCode = process->exitCode();
-        }
-        result.out = process->readAllStandardOutput().toStdString();
-        result.err = process->readAllStandardError().toStdString();
-        return result;
-    }
-
-    // The text after "NuvManager> " of each line of the manager's logger.
-    static std::vector<std::string> managerLines(const std::string& path)
-    {
-        std::vector<std::string> lines;
-        if (!fs::exists(path)) {
-            return lines;
-        }
-        const std::string text = nuvtest::readFile(path);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) {
-                end = text.size();
-            }
-            const std::string line = text.substr(start, end - start);
-            const std::size_t mark = line.find(">NuvManager> ");
-            if (mark != std::string::npos) {
-                lines.push_back(line.substr(mark + 13));
-            }
-            start = end + 1;
-        }
-        return lines;
-    }
-
-    // Waits (bounded) until the log file holds the line; false if the
-    // program ended first or never wrote it.
-    bool waitForLine(QProcess* process, const std::string& path, const std::string& line)
-    {
-        for (int i = 0; i < 3000; ++i) {
-            for (const std::string& written : managerLines(path)) {
-                if (written == line) {
-                    return true;
-                }
-            }
-            if (process->state() == QProcess::NotRunning) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    std::string logFile(const char* name) const { return dataFolder() + "/Nuvara Velora Suite 2/" + name; }
-
-    void installPermissionsProgram(const std::string& body)
-    {
-        const std::string path = root_.real("/opt/nuvara/bin/permissions_check");
-        nuvtest::writeFile(path, "#!/bin/sh\n" + body + "\n");
-        chmod(path.c_str(), 0755);
-    }
-
-    nuvtest::TestRoot root_;
-    QProcessEnvironment env_;
-    gid_t suiteGid_ = 0;
-    bool hasSuiteGroup_ = false;
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "nuvmanager_entry_tests";
-    static inline char* argv_[] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-    std::vector<std::unique_ptr<QProcess>> running_;
-    bool hadTmp_ = false;
-    QByteArray previousTmp_;
-};
-
-} // namespace
+using managertest::Keys;
+using managertest::ManagerProgram;
+using managertest::Outcome;
 
 // While a manager runs (here the test holds its guard), each start writes
 // its requests and ends with 0. -p, -l and -w each take the next positional
@@ -293,7 +82,7 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
     writeSettings("[General]\nlogEnabled=true\nlogLevel=7\n");
     QProcess* first = start({});
     const std::string log = logFile("nuvmanager.log");
-    ASSERT_TRUE(waitForLine(first, log, "Before qApp exec")) << first->readAllStandardError().toStdString();
+    ASSERT_TRUE(waitForLine(first, log, "Before qApp exec")) << standardError(first);
     const std::string bin = root_.real("/opt/nuvara/bin");
     const std::string userFolder = dataFolder() + "/Nuvara Velora Suite 2";
     const std::vector<std::string> expected{
@@ -330,7 +119,7 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
     // -n beside the normal manager opens the network-only window.
     QProcess* network = start({"-n", "-o"});
     ASSERT_TRUE(waitForLine(network, logFile("nuvmanager_netwiz.log"), "Before exec"))
-        << network->readAllStandardError().toStdString();
+        << standardError(network);
     const std::vector<std::string> networkLines = managerLines(logFile("nuvmanager_netwiz.log"));
     EXPECT_EQ(
         std::vector<std::string>(networkLines.end() - 3, networkLines.end()),

@@ -1,7 +1,7 @@
 #include "NetworkWidget.h"
 
 #include "NetworkWizard.h"
-#include "TitleBarShell.h"
+#include "TitleWidget.h"
 
 #include "DevicesManager.h"
 #include "GlobalTranslator.h"
@@ -20,7 +20,7 @@ void NetworkWidget::setupWidget()
 {
     setObjectName("NetworkWidget");
     addMainVLayout();
-    _titleWidget = new TitleBarShell(this);
+    _titleWidget = new TitleWidget(this);
     mainLayout()->addWidget(_titleWidget);
 
     // Repeats: started again at each tick.
@@ -46,7 +46,7 @@ void NetworkWidget::setDeviceManager(DevicesManager* deviceManager, bool openMan
     _wizard->setOpenQormOnExit(openManagerOnExit);
     if (_deviceManager != nullptr) {
         connect(_deviceManager, &DevicesManager::supervisionUpdated, _titleWidget,
-                &TitleBarShell::updatePreferences, Qt::UniqueConnection);
+                &TitleWidget::updatePreferences, Qt::UniqueConnection);
     }
 }
 

@@ -8,7 +8,7 @@
 class DevicesManager;
 class ManagerTimer;
 class NetworkWizard;
-class TitleBarShell;
+class TitleWidget;
 
 // The manager's window in the network-installation mode: the title bar and
 // the network installation wizard, nothing else. It applies a language
@@ -27,7 +27,7 @@ public:
     // wizard, without a printer, below the title bar.
     void setDeviceManager(DevicesManager* deviceManager, bool openManagerOnExit);
 
-    TitleBarShell* titleBar() const { return _titleWidget; }
+    TitleWidget* titleBar() const { return _titleWidget; }
     NetworkWizard* wizard() const { return _wizard; }
     DevicesManager* deviceManager() const { return _deviceManager; }
 
@@ -38,7 +38,7 @@ protected:
     void setupWidget() override;
 
 private:
-    TitleBarShell* _titleWidget = nullptr;
+    TitleWidget* _titleWidget = nullptr;
     NetworkWizard* _wizard = nullptr;
     DevicesManager* _deviceManager = nullptr;
     ManagerTimer* _refreshTimer = nullptr;

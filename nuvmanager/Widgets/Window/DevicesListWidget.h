@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CentralWidget.h" // NuvQLabelImage, the picture label of the whole window
 #include "ConnectedQWidget.h"
 
 #include <nuvcommon/NuvQWidget.h>
@@ -14,15 +15,6 @@ class DeviceOfflineInfos;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-
-// A label that shows a picture; its class name serves the style sheet.
-class NuvQLabelImage : public QLabel
-{
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-};
 
 // A label whose text is never translated (a printer's name); it shows
 // plain text.

@@ -169,8 +169,8 @@ void UserPreferencesWidget::_openHelp()
 
 UserPreferencesWidget::~UserPreferencesWidget()
 {
-    // A notification row taken out of the layout belongs to no one else.
-    if (mainLayout() != nullptr && mainLayout()->indexOf(_notifRow) < 0) {
+    // Taken out of the main layout, the row has no parent left to delete it.
+    if (_notifRow != nullptr && _notifRow->parent() == nullptr) {
         delete _notifRow;
     }
 }

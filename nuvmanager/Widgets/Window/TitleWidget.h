@@ -31,6 +31,7 @@ class UserPreferencesWidget : public NuvQWidget
 
 public:
     explicit UserPreferencesWidget(QWidget* parent = nullptr);
+    // Deletes the notification row when it is out of the layout.
     ~UserPreferencesWidget() override;
 
     // Follows the main window's language signal and its device manager's

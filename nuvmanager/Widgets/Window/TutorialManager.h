@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class DevicesManager;
 class QWidget;
 
 // The minimal form of the tutorial overlay until its own page is built: the
@@ -17,9 +18,19 @@ public:
 
     void registerInteractiveWidget(int /*id*/, int /*mask*/, QWidget* /*widget*/, QWidget* /*parent*/) {}
     void startTutorial(int /*type*/) {}
+    void setDm(DevicesManager* /*deviceManager*/) {}
+    void createOverlayMask(int /*mask*/, QWidget* /*over*/, bool /*withMessage*/, int /*messageType*/) {}
+    void closeTutorial() {}
+    void switchMode() {}
+    void removeInteractiveWidgets() {}
+    QString tutorialDevice() const { return {}; }
 
 signals:
     void addInteractiveWidgets(QString deviceName);
+    void goToHomePage();
+    void goToSettingsPage();
+    void goToHelpPage();
+    void tutoDevice(QString deviceName);
 
 private:
     TutorialManager() = default;

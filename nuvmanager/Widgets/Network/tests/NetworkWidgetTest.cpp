@@ -3,7 +3,7 @@
 
 #include "NetworkWidget.h"
 #include "NetworkWizard.h"
-#include "TitleBarShell.h"
+#include "TitleWidget.h"
 
 #include "DevicesManager.h"
 #include "GlobalTranslator.h"
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -114,10 +115,12 @@ TEST_F(NetworkWidgetTest, ServiceStateReachesTheTitleBar)
     window.setDeviceManager(manager_, false);
     int updates = 0;
     QObject::connect(manager_, &DevicesManager::supervisionUpdated, [&updates] { ++updates; });
-    emit manager_->supervisionUpdated(true);
-    EXPECT_TRUE(window.titleBar()->serviceRunning());
+    // The preferences' notification row shows while the service runs.
+    QWidget* notification = window.titleBar()->preferences()->notificationSwitch();
     emit manager_->supervisionUpdated(false);
-    EXPECT_FALSE(window.titleBar()->serviceRunning());
+    EXPECT_TRUE(notification->isHidden());
+    emit manager_->supervisionUpdated(true);
+    EXPECT_FALSE(notification->isHidden());
     EXPECT_EQ(updates, 2);
 }
 

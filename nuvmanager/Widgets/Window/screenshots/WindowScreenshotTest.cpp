@@ -1,14 +1,15 @@
-// The window's bars on a real X server: Xvfb at 1440x900, the Qt xcb
+// The window and its bars on a real X server: Xvfb at 1440x900, the Qt xcb
 // platform, the program's fonts. The device list with three tiles of
 // emulated printers (one selected, one hovered, a long name in two lines),
-// the title bar with the navigation bar, and the user preferences pop-up
-// open under its button are grabbed into PNG files of the artefact folder
+// the main window with two printers found by the real device manager, and
+// the user preferences pop-up open under its button are grabbed into PNG
+// files of the artefact folder
 // (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
 // tests are skipped, except in CI, where they fail.
 #include "DevicesListWidget.h"
 #include "GlobalTranslator.h"
 #include "MainWidget.h"
-#include "NavPanWidget.h"
+#include "ManagerEntry.h"
 #include "TitleWidget.h"
 #include "WindowFixture.h"
 
@@ -23,7 +24,6 @@
 #include <QFontInfo>
 #include <QHoverEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -134,32 +134,70 @@ TEST_F(WindowScreenshotTest, TilesOfThreePrinters)
     keep("window-tiles", window);
 }
 
-TEST_F(WindowScreenshotTest, TitleBarNavigationBarAndPreferences)
+// The whole window with the program's own style sheet, on the printers the
+// real device manager finds behind the private cupsd: two tiles, the first
+// printer's home page, the navigation bar; then the user preferences pop-up
+// under its button, with and without the printer service.
+TEST_F(WindowScreenshotTest, MainWindowWithTwoPrintersAndPreferences)
 {
-    MainWidget window;
-    window.setGeometry(100, 40, 1080, 300);
-    QVBoxLayout* column = window.addMainVLayout();
-    column->addSpacing(12);
-    auto* title = new TitleWidget(&window);
-    column->addWidget(title);
-    column->addStretch(1);
-    auto* bar = new NavPanWidget(&window);
-    column->addWidget(bar);
-    bar->showHideNavPanWidget(true);
-    bar->buttonClicked(0);
-    title->setMainWidget(&window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
-    keep("window-title-and-navigation", window);
+    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
+    nuvtest::PrivateCupsd& cupsd = nuvtest::SuiteCupsd::cupsd();
+    const std::string ppd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd";
+    for (const char* queue : {"A", "B", "C"}) {
+        cupsd.removeQueue(queue);
+    }
+    cupsd.addQueueFromPpd("Desk", uri(), ppd, "Nuvara Corvel 2 CUPS v1.2.3", "Front desk");
+    cupsd.addQueueFromPpd("Badges", uri(), ppd, "Nuvara Talmo 2 Classic CUPS v2.0", "Badge office printer");
 
-    title->displayPreferences();
-    WindowedDialog* popup = title->preferencesDialog();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, 20000));
-    keep("window-preferences", *popup);
-    title->updatePreferences(false);
-    popup->adjustSize();
-    keep("window-preferences-without-service", *popup);
-    title->close();
+    auto* manager = new windowtest::TestManager;
+    {
+        MainWidget window;
+        window.setDeviceManager(manager);
+        window.setGeometry(60, 40, 1080, 756);
+        window.show();
+        manager->search();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                clock_.advance(std::chrono::milliseconds(250));
+                return window.devicesList()->getDeviceCount() == 2;
+            },
+            windowtest::kHangGuardMs));
+        // The tiles' pictures follow the printers' first status (the
+        // requests' pauses run on the test clock).
+        for (DeviceHandler* handler : manager->allDeviceHandler()) {
+            int published = 0;
+            const QMetaObject::Connection counting =
+                QObject::connect(handler, &DeviceHandler::isPrinterReady, [&published] { ++published; });
+            handler->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    clock_.advance(std::chrono::milliseconds(250));
+                    return published > 0;
+                },
+                windowtest::kHangGuardMs));
+            QObject::disconnect(counting);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        EXPECT_EQ(window.currentDeviceID(), QString("Badges")) << "the first in the order of discovery";
+        keep("window-main-two-printers", window);
+
+        TitleWidget* title = window.titleBar();
+        title->displayPreferences();
+        WindowedDialog* popup = title->preferencesDialog();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, 20000));
+        keep("window-preferences", *popup);
+        title->updatePreferences(false);
+        popup->adjustSize();
+        // The window under the pop-up's old area is drawn again before the grab.
+        window.repaint();
+        QCoreApplication::processEvents();
+        keep("window-preferences-without-service", *popup);
+        title->close();
+    }
+    manager->shutdownManager();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cupsd.removeQueue("Desk");
+    cupsd.removeQueue("Badges");
 }
 
 } // namespace

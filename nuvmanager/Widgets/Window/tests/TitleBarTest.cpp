@@ -16,7 +16,6 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
@@ -26,42 +25,18 @@
 
 namespace {
 
+using windowtest::Browser;
+
 using namespace std::chrono_literals;
 using S = NuvManagerSettings;
 
-// The manager with its discovery driven by the test (the service detector
-// stopped at once, as in the device manager's own tests).
-class TestManager : public DevicesManager
-{
-public:
-    TestManager() : DevicesManager(DeviceComStrategy::NuvManager)
-    {
-        serviceDetectorThread()->stopDetection();
-        serviceDetectorThread()->wait();
-        QCoreApplication::processEvents();
-    }
-    void search() { devicesListThread()->search(); }
-};
+using windowtest::TestManager;
 
 class TitleBarTest : public windowtest::PrinterSuite
 {
 protected:
     static void SetUpTestSuite() { startPrinters("nuvmanagerwindowtitle", {"T"}); }
     static void TearDownTestSuite() { stopPrinters(); }
-};
-
-// Records the addresses the desktop would open.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler("http", this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 TEST_F(TitleBarTest, TheNotificationRowGoesAndComesBackInItsPlace)
@@ -86,6 +61,9 @@ TEST_F(TitleBarTest, TheNotificationRowGoesAndComesBackInItsPlace)
     title.updatePreferences(true);
     EXPECT_EQ(main->count(), main->indexOf(preferences->notificationRow()) + 1 + 4)
         << "put back once: the tutorial and help rows with their spacings follow";
+    // The title bar goes with the row out of the layout (nothing is left
+    // behind: the leak checker's builds see it).
+    title.updatePreferences(false);
 }
 
 TEST_F(TitleBarTest, TheTutorialButtonFollowsThePrintersReadiness)
@@ -183,5 +161,3 @@ TEST_F(TitleBarTest, TheHelpButtonOpensTheOnlineHelpAndThePopUpStays)
 }
 
 } // namespace
-
-#include "TitleBarTest.moc"

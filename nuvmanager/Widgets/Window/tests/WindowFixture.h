@@ -5,8 +5,11 @@
 // suite's test clock, so nothing is asked again unless a test asks).
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
+#include "DevicesListThread.h"
+#include "DevicesManager.h"
 #include "InfosClasses.h"
 #include "InfosHandler.h"
+#include "ServiceDetectorThread.h"
 
 #include <nuvcommon/PathManager.h>
 #include <nuvemu/ControlChannel.h>
@@ -15,8 +18,11 @@
 #include <nuvtest/PreferencesFile.h>
 #include <nuvtest/SuiteCupsd.h>
 
+#include <QDesktopServices>
+#include <QList>
 #include <QMap>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +34,20 @@
 namespace windowtest {
 
 inline constexpr int kHangGuardMs = 60000;
+
+// Records the addresses the desktop would open.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser() { QDesktopServices::setUrlHandler("http", this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 // A discovery record of a printer on `uri`.
 inline std::unique_ptr<DeviceOfflineInfos> recordOf(const QString& name, nuvara_model_e model,
@@ -43,6 +63,21 @@ inline std::unique_ptr<DeviceOfflineInfos> recordOf(const QString& name, nuvara_
     record->_uri = QString::fromStdString(uri);
     return record;
 }
+
+// The manager with its discovery driven by the test: the service detector
+// is stopped at once (its pauses would move the test clock), searches run
+// when the test says.
+class TestManager : public DevicesManager
+{
+public:
+    TestManager() : DevicesManager(DeviceComStrategy::NuvManager)
+    {
+        serviceDetectorThread()->stopDetection();
+        serviceDetectorThread()->wait();
+        QCoreApplication::processEvents();
+    }
+    void search() { devicesListThread()->search(); }
+};
 
 class PrinterSuite : public ::testing::Test
 {

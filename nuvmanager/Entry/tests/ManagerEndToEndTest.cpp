@@ -1,0 +1,146 @@
+// The built nuvmanager in a private root beside the real service program,
+// with a private cupsd holding a queue for each of two emulated printers:
+// the window builds both printers' pages, a second start hands its request
+// to it through the preferences file, a printer whose queue goes is deleted
+// once the window is done with it, and the network-installation mode opens
+// its own window beside it.
+
+#include "ManagerProgram.h"
+
+#include <nuvemu/Emulator.h>
+#include <nuvtest/Files.h>
+#include <nuvtest/PrivateCupsd.h>
+#include <nuvtest/Skip.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using managertest::Keys;
+using managertest::Outcome;
+
+class ManagerEndToEnd : public managertest::ManagerProgram
+{
+protected:
+    void SetUp() override
+    {
+        managertest::ManagerProgram::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        const std::string unavailable = nuvtest::PrivateCupsd::unavailableReason();
+        if (!unavailable.empty()) {
+            NUVTEST_SKIP_UNLESS_CI(unavailable);
+        }
+        for (auto& emulator : emulators_) {
+            emulator.emplace();
+        }
+        cupsd_.emplace();
+        cupsd_->start();
+        const std::string ppd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd";
+        cupsd_->addQueueFromPpd("Desk", emulators_[0]->uri(), ppd, "Nuvara Corvel 2 CUPS v1.2.3",
+                                "Front desk");
+        cupsd_->addQueueFromPpd("Badges", emulators_[1]->uri(), ppd, "Nuvara Talmo 2 Classic CUPS v2.0",
+                                "Badge office");
+        // The programs meet this scheduler, as this process does.
+        for (const char* name : {"CUPS_SERVER", "CUPS_SERVERROOT"}) {
+            if (const char* value = std::getenv(name)) {
+                env_.insert(name, value);
+            }
+        }
+    }
+    void TearDown() override
+    {
+        if (service_ != nullptr) {
+            service_->terminate();
+            service_->waitForFinished(30000);
+        }
+    }
+
+    // The service program with its installed properties, logging, in the
+    // same root; true once its request socket is there.
+    bool startService()
+    {
+        fs::create_directories(root_.real("/opt/nuvara/var/log"));
+        nuvtest::writeFile(root_.real("/opt/nuvara/etc/nuvservice.properties"),
+                           nuvtest::readFile(NUVSERVICE_PROPERTIES_FILE) +
+                               "TRMXService.log = true\nTRMXService.loglevel = 8\n");
+        service_ = start({}, true, NUVSERVICE_PROGRAM);
+        const std::string socket = root_.real("/var/run/Trmx2Server00.sock");
+        for (int i = 0; i < 3000 && !fs::exists(socket); ++i) {
+            if (service_->state() == QProcess::NotRunning) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return fs::exists(socket);
+    }
+
+    // Waits (bounded) until the preferences file has none of `names`.
+    bool waitUntilGone(std::initializer_list<const char*> names)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            const Keys now = keys();
+            bool any = false;
+            for (const char* name : names) {
+                any = any || now.count(name) > 0;
+            }
+            if (!any) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    std::array<std::optional<nuvemu::Emulator>, 2> emulators_;
+    std::optional<nuvtest::PrivateCupsd> cupsd_;
+    QProcess* service_ = nullptr;
+};
+
+TEST_F(ManagerEndToEnd, SecondStartShowsItsPrinterInTheRunningWindow)
+{
+    ASSERT_TRUE(startService()) << nuvtest::readFile(root_.real("/opt/nuvara/var/log/nuvservice.log"));
+    writeSettings("[General]\nlogEnabled=true\nlogLevel=7\n");
+    QProcess* first = start({});
+    const std::string log = logFile("nuvmanager.log");
+    for (const char* printer : {"Desk", "Badges"}) {
+        ASSERT_TRUE(waitForLine(
+            first, log, std::string("[") + printer + "] new device detected in MainView -- End UI creation"))
+            << printer << "\n"
+            << nuvtest::readFile(log);
+    }
+
+    const Outcome second = run({"-s", "-p", "Badges"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_TRUE(waitForLine(first, log, "[Badges] shown at the request of the preferences file"));
+    EXPECT_TRUE(waitUntilGone({"ShowPrinter", "ShowWindow"})) << settingsText();
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(service_->state(), QProcess::Running);
+
+    // A queue that goes: once the window has removed its pages, the manager
+    // deletes the printer's handler.
+    cupsd_->removeQueue("Desk");
+    EXPECT_TRUE(waitForLine(first, log, "[Desk] >> Remove new device >> "));
+    EXPECT_TRUE(waitForLine(first, log, "Delete DeviceHandler : Desk"));
+
+    // The network-installation mode beside the normal manager.
+    QProcess* network = start({"-n"});
+    ASSERT_TRUE(waitForLine(network, logFile("nuvmanager_netwiz.log"), "After new NetworkWidget"))
+        << standardError(network);
+    EXPECT_TRUE(waitForLine(network, logFile("nuvmanager_netwiz.log"), "Before exec"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(network->state(), QProcess::Running);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStackedWidget>
+#include <QString>
+
+class DeviceHandler;
+
+// The minimal form of the wizard area until the wizards are built: one
+// empty page per printer and wizard type, created on first use for the
+// current printer. Main thread.
+class WizardManager : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    enum WizardType
+    {
+        PrinterFirmware = 1,
+        LcdFirmware = 7,
+        LaminatorFirmware = 8,
+        LcdResources = 9,
+    };
+
+    explicit WizardManager(QWidget* parent = nullptr);
+
+    // The first printer registered becomes current.
+    void addNewDeviceWidget(DeviceHandler& handler);
+    // Deletes the printer's wizards; the current printer is left as it is.
+    void removeOldDeviceWidget(const QString& deviceID);
+    // An unknown printer changes nothing.
+    void changeCurrentDevice(const QString& deviceID);
+    // Shows the current printer's wizard of that type; nothing without a
+    // current printer.
+    void activateWizard(WizardType type);
+
+    const QString& currentDevice() const { return _current; }
+    bool hasDevice(const QString& deviceID) const { return _handlers.contains(deviceID); }
+    // The printer and type of each wizard shown, in order.
+    const QList<QPair<QString, int>>& activations() const { return _activations; }
+
+signals:
+    void showWizard(bool shown);
+
+private:
+    QMap<QString, DeviceHandler*> _handlers;
+    QMap<QPair<QString, int>, QWidget*> _wizards;
+    QList<QPair<QString, int>> _activations;
+    QString _current;
+};
