@@ -210,19 +210,32 @@ void PrinterDetailsWidget::GetDeviceOfflineInfos(const GenericInfos& infos)
     _interfaceLine->refreshText();
 }
 
+// While the status says the printer is off, the identity and counters that
+// still come (a failed read, the device library's stored answers) are kept
+// but not shown; the lines come back with the printer.
 void PrinterDetailsWidget::GetDeviceInfos(const GenericInfos& infos)
 {
+    if (!infos.isValidData()) {
+        return;
+    }
     const auto& identity = static_cast<const DeviceInfos&>(infos);
     _serialNumber = identity._serialNumber;
     _firmwareVersion = identity._firmwareVersion;
-    _serialLine->refreshText();
-    _firmwareLine->refreshText();
+    if (!_printerOff) {
+        _serialLine->refreshText();
+        _firmwareLine->refreshText();
+    }
 }
 
 void PrinterDetailsWidget::GetCleanInfos(const GenericInfos& infos)
 {
+    if (!infos.isValidData()) {
+        return;
+    }
     _totalCards = static_cast<const CleanInfos&>(infos)._totalCardCount;
-    _totalLine->refreshText();
+    if (!_printerOff) {
+        _totalLine->refreshText();
+    }
 }
 
 void PrinterDetailsWidget::GetStatusInfos(const GenericInfos& infos)
@@ -242,7 +255,13 @@ void PrinterDetailsWidget::GetStatusInfos(const GenericInfos& infos)
         _showLine(_serialLine, kSerialKey, QString());
         _showLine(_firmwareLine, kFirmwareKey, QString());
         _showLine(_totalLine, kTotalKey, QString());
+    } else if (_printerOff) {
+        // Unchanged identity and counters are not delivered again.
+        for (NuvQLabel* line : {_serialLine, _firmwareLine, _totalLine}) {
+            line->refreshText();
+        }
     }
+    _printerOff = !on;
     for (int id = 0; id < PrinterOption::Count; ++id) {
         setOptionVisible(static_cast<PrinterOption::OptionID>(id), on);
     }

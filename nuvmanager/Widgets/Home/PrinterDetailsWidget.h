@@ -95,5 +95,7 @@ private:
     int _totalCards = -1;
     std::array<bool, PrinterOption::Count> _enabled{};
     bool _optionsKnown = false;
+    // The last status said the printer is off.
+    bool _printerOff = false;
     DeviceHandler& _handler;
 };

@@ -161,14 +161,41 @@ TEST_F(PrinterDetailsTest, ASwitchedOffPrinterBlanksItsLinesAndHidesItsOptions)
     EXPECT_FALSE(block.optionsBlock()->isHidden());
 
     printer().setPowered(false);
-    readStatus(block, handler);
+    emit block.AskStatusInfos();
+    ASSERT_TRUE(waitFor([&] { return block.optionsBlock()->isHidden(); }));
     EXPECT_EQ(block.serialLine()->text(), "Serial number: ");
     EXPECT_EQ(block.firmwareLine()->text(), "Firmware version: ");
     EXPECT_EQ(block.totalLine()->text(), "Total cards printed: ");
     EXPECT_EQ(block.interfaceLine()->text().toStdString(), "Interface: Ethernet") << "kept";
     EXPECT_TRUE(block.optionsBlock()->isHidden());
     EXPECT_TRUE(shownRows(block).empty());
+    // Identity and counters read while it is off (failed, or the device
+    // library's stored answers) bring nothing back.
+    int answers = 0;
+    for (const GenericInfos::InfosType type : {GenericInfos::IT_DeviceInfos, GenericInfos::IT_CleanInfos}) {
+        InfosHandler* cache = handler.getInfosHandlerContainer()[type];
+        QObject::connect(cache, &InfosHandler::failToGetInfos, &block, [&answers] { ++answers; });
+        QObject::connect(cache, &InfosHandler::newInfos, &block, [&answers] { ++answers; });
+    }
+    emit block.AskDeviceInfos();
+    emit block.AskCleanInfos();
+    ASSERT_TRUE(waitFor([&] { return answers >= 2; }));
+    EXPECT_EQ(block.serialLine()->text(), "Serial number: ");
+    EXPECT_EQ(block.totalLine()->text(), "Total cards printed: ");
 
+    // Back on: the status alone shows the kept values again, as unchanged
+    // identity and counters are not delivered again.
+    printer().setPowered(true);
+    emit block.AskStatusInfos();
+    ASSERT_TRUE(waitFor([&] { return !block.optionsBlock()->isHidden(); }));
+    EXPECT_EQ(block.serialLine()->text(), "Serial number: K2A00123");
+    EXPECT_EQ(block.firmwareLine()->text(), "Firmware version: 5.1.14");
+    EXPECT_EQ(block.totalLine()->text(), "Total cards printed: 123456");
+
+    printer().setPowered(false);
+    emit block.AskStatusInfos();
+    ASSERT_TRUE(waitFor([&] { return block.optionsBlock()->isHidden(); }));
+    ASSERT_EQ(block.serialLine()->text(), "Serial number: ");
     // A retranslation shows the kept values again.
     QEvent change(QEvent::LanguageChange);
     for (NuvQLabel* line : {block.serialLine(), block.totalLine()}) {
