@@ -11,6 +11,8 @@
 
 #include <nuvcommon/PathManager.h>
 
+#include <nuvemu/StatusFlags.h>
+
 #include <nuvtest/Files.h>
 #include <nuvtest/PreferencesFile.h>
 
@@ -35,17 +37,18 @@ protected:
     static void readStatus(PrinterDetailsWidget& block, DeviceHandler& handler,
                            nuvemu::Printer& on = printer())
     {
-        static bool raised = true;
-        raised = !raised;
-        if (on.poweredOn()) {
-            raised ? on.raiseFlag("INF_SYNCH_CARDELO") : on.clearFlag("INF_SYNCH_CARDELO");
-        }
         int answers = 0;
         InfosHandler* cache = handler.getInfosHandlerContainer()[GenericInfos::IT_StatusInfos];
         const QMetaObject::Connection published =
             QObject::connect(cache, &InfosHandler::newInfos, [&answers] { ++answers; });
         const QMetaObject::Connection failed =
             QObject::connect(cache, &InfosHandler::failToGetInfos, [&answers] { ++answers; });
+        // Counted from before the turn: the handler's own status poll may be
+        // the one that publishes it.
+        if (on.poweredOn()) {
+            const nuvemu::StatusFlag flag = *nuvemu::StatusFlags::find("INF_SYNCH_CARDELO");
+            on.update([&flag](nuvemu::PrinterState& s) { flag.set(s.status, !flag.isOn(s.status)); });
+        }
         emit block.AskStatusInfos();
         EXPECT_TRUE(waitFor([&] { return answers > 0; }));
         QObject::disconnect(published);
