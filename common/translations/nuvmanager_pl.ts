@@ -325,4 +325,30 @@ Do you wish to continue with the import?</translation>
         <translation>Show the grid</translation>
     </message>
 </context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>Software version:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>Minimal installation</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>Standard installation</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
+        <translation>Enable cleaning warning every</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
+        <translation>cards</translation>
+    </message>
+</context>
 </TS>
