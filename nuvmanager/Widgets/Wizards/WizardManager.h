@@ -19,9 +19,12 @@ public:
     enum WizardType
     {
         PrinterFirmware = 1,
+        AdvancedCleaning = 2,
+        RegularCleaning = 4,
         LcdFirmware = 7,
         LaminatorFirmware = 8,
         LcdResources = 9,
+        LaminationModuleCleaning = 10,
     };
 
     explicit WizardManager(QWidget* parent = nullptr);
@@ -40,6 +43,13 @@ public:
     bool hasDevice(const QString& deviceID) const { return _handlers.contains(deviceID); }
     // The printer and type of each wizard shown, in order.
     const QList<QPair<QString, int>>& activations() const { return _activations; }
+
+    // What the blocks that start a wizard of the current printer call: the
+    // request is logged and kept, in order, until the wizards are built.
+    static void staticActivateWizard(WizardType type);
+    // The types asked for since the start or the last clearRequests().
+    static const QList<int>& requests();
+    static void clearRequests();
 
 signals:
     void showWizard(bool shown);

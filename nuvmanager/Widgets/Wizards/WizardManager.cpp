@@ -1,6 +1,17 @@
 #include "WizardManager.h"
 
 #include "DeviceHandler.h"
+#include "ManagerLog.h"
+
+namespace {
+
+QList<int>& asked()
+{
+    static QList<int> types;
+    return types;
+}
+
+} // namespace
 
 WizardManager::WizardManager(QWidget* parent) : QStackedWidget(parent)
 {
@@ -55,4 +66,21 @@ void WizardManager::activateWizard(WizardType type)
     setCurrentWidget(wizard);
     _activations.append(key);
     emit showWizard(true);
+}
+
+void WizardManager::staticActivateWizard(WizardType type)
+{
+    managerLog(Poco::Message::PRIO_INFORMATION,
+               QStringLiteral("WizardManager::activateWizard wizardType=%1").arg(static_cast<int>(type)));
+    asked().append(static_cast<int>(type));
+}
+
+const QList<int>& WizardManager::requests()
+{
+    return asked();
+}
+
+void WizardManager::clearRequests()
+{
+    asked().clear();
 }
