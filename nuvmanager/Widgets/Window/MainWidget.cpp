@@ -164,6 +164,8 @@ void MainWidget::setDeviceManager(DevicesManager* deviceManager)
                 Qt::UniqueConnection);
         connect(_deviceManager, &DevicesManager::supervisionUpdated, _titleWidget,
                 &TitleWidget::updatePreferences, Qt::UniqueConnection);
+        connect(_deviceManager, &DevicesManager::noDeviceAtStartUp, _centralWidget,
+                &CentralWidget::showItemsUI, Qt::UniqueConnection);
         connect(this, &MainWidget::deviceUiDeleted, _deviceManager, &DevicesManager::uiDeviceDelete,
                 Qt::UniqueConnection);
     }

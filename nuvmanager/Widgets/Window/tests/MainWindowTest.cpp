@@ -21,6 +21,7 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -166,6 +167,20 @@ TEST_F(MainWindowTest, TwoPrintersTwoTilesTheFirstCurrentOnItsHomePage)
     EXPECT_EQ(window_->currentDeviceID(), QString("B"));
     EXPECT_EQ(shownPage(), pagesOf("B")->settings);
     EXPECT_FALSE(window_->devicesList()->items().at(0)->isSelected());
+}
+
+// The first search's answer reaches the welcome page: its "add a printer"
+// items show only when no printer was found.
+TEST_F(MainWindowTest, TheWelcomeItemsFollowTheFirstSearch)
+{
+    const QList<QLabel*> items = window_->centralPages()->welcomePage()->findChildren<QLabel*>();
+    ASSERT_FALSE(items.isEmpty());
+    for (const bool empty : {false, true, false}) {
+        emit manager_->noDeviceAtStartUp(empty);
+        for (const QLabel* item : items) {
+            EXPECT_EQ(item->isHidden(), !empty) << empty;
+        }
+    }
 }
 
 // The current printer's queue goes: its tile, pages and wizards go, the
