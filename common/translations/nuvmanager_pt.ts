@@ -221,4 +221,19 @@ Do you wish to continue with the import?</translation>
         <translation>Start the tutorial</translation>
     </message>
 </context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
+        <translation>Errors</translation>
+    </message>
+</context>
 </TS>

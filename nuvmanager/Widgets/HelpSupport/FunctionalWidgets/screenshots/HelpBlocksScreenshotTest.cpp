@@ -1,0 +1,123 @@
+// The help pages' blocks on a real X server (Xvfb at 1440x900, the Qt xcb
+// platform), built on the emulated printers' real device handlers, grabbed
+// into PNG files of the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a
+// person to look at. Without Xvfb the tests are skipped, except in CI, where
+// they fail.
+#include "FramesFixture.h"
+#include "GlobalTranslator.h"
+#include "StatusWidget.h"
+
+#include <nuvcommon/FontManager.h>
+
+#include <nuvtest/Screenshots.h>
+#include <nuvtest/Skip.h>
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using framestest::kDirect;
+using nuvtest::screen::unavailable;
+
+// Stands in for the manager's style sheet: the status view's colours.
+constexpr const char* kStyleSheet =
+    "#helpPage { background: white; color: #7691A6; }"
+    "#statusColumnLabel { color: #005592; font-size: 14px; font-weight: 700; }"
+    "QListWidget::item { height: 32px; color: #7691A6; }"
+    "QListWidget::item:selected { color: #005592; background: #E5EEF4; }"
+    "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 16px; }"
+    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }";
+
+class HelpBlocksScreenshotTest : public framestest::FramesTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FramesTest::SetUpTestSuite();
+        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
+            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                          NUVMANAGER_FONT_RESOURCE_FILE);
+            FontManager::setupApplicationFonts();
+        }
+    }
+    void SetUp() override
+    {
+        if (!unavailable().empty()) {
+            if (nuvtest::runningInCi())
+                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+            GTEST_SKIP() << unavailable();
+        }
+        FramesTest::SetUp();
+        qApp->setStyleSheet(kStyleSheet);
+        GlobalTranslator::changeLanguage(LangEnglish, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        FramesTest::TearDown();
+    }
+
+    // A white page holding the block, shown at the help page's place.
+    static std::unique_ptr<QWidget> pageWith(QWidget* block, QSize size)
+    {
+        auto page = std::make_unique<QWidget>();
+        page->setObjectName(QStringLiteral("helpPage"));
+        page->setAttribute(Qt::WA_StyledBackground);
+        auto* layout = new QVBoxLayout(page.get());
+        layout->setContentsMargins(24, 16, 24, 16);
+        layout->addWidget(block);
+        layout->addStretch();
+        page->setGeometry(100, 60, size.width(), size.height());
+        page->show();
+        return page;
+    }
+    static void keep(const QString& name, QWidget& window)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
+        QTest::qWait(100);
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), name, window);
+    }
+};
+
+TEST_F(HelpBlocksScreenshotTest, TheStatusViewWithFlagsOn)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* view = new StatusWidget(handler, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(view, QSize(1200, 560));
+    emulatorOf(kDirect).printer().openCover();
+    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QListWidget* list : view->findChildren<QListWidget*>()) {
+                if (!list->selectedItems().isEmpty()) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        framestest::kHangGuardMs));
+    // The warnings column scrolled to the open cover.
+    for (QListWidget* list : view->findChildren<QListWidget*>()) {
+        for (QListWidgetItem* item : list->selectedItems()) {
+            list->scrollToItem(item);
+        }
+    }
+    keep("help-status-view", *page);
+    emulatorOf(kDirect).printer().closeCover();
+}
+
+} // namespace
+
+// The shared screenshot programs' leak suppressions.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return nuvtest::screen::kLeakSuppressions;
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {});
+}
