@@ -236,4 +236,22 @@ Do you wish to continue with the import?</translation>
         <translation>Errors</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Retransfer film</translation>
+    </message>
+    <message>
+        <source>Clear not detected</source>
+        <translation>Retransfer film not detected</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Retransfer film</translation>
+    </message>
+</context>
 </TS>

@@ -353,8 +353,9 @@ QLayout* StatusWidget::newColumn(const char* name, const QString& prefix, const 
             text = QStringLiteral("%1 (%2)").arg(text, word);
         }
         auto* item = new QListWidgetItem(text);
-        item->setToolTip(QStringLiteral("%1 %2\n%3")
-                             .arg(word, QString::fromLatin1(entry.mask), QString::fromUtf8(entry.description)));
+        item->setToolTip(
+            QStringLiteral("%1 %2\n%3")
+                .arg(word, QString::fromLatin1(entry.mask), QString::fromUtf8(entry.description)));
         item->setData(Qt::UserRole, QVariant::fromValue<uint>(entry.flag));
         list->addItem(item);
     }

@@ -5,7 +5,14 @@
 // they fail.
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "LaminatinonProductInfo.h"
+#include "NuvaraContactWidget.h"
+#include "ProductInfo.h"
 #include "StatusWidget.h"
+
+#include "DeviceConfig.h"
+#include "InfosClasses.h"
+#include "NuvTranslatedControls.h"
 
 #include <nuvcommon/FontManager.h>
 
@@ -17,7 +24,9 @@
 
 namespace {
 
+using framestest::kBadge;
 using framestest::kDirect;
+using framestest::kRetransfer;
 using nuvtest::screen::unavailable;
 
 // Stands in for the manager's style sheet: the status view's colours.
@@ -35,6 +44,7 @@ protected:
     static void SetUpTestSuite()
     {
         FramesTest::SetUpTestSuite();
+        DeviceConfig::initRibbonConfig();
         if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
             nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
                                           NUVMANAGER_FONT_RESOURCE_FILE);
@@ -106,6 +116,79 @@ TEST_F(HelpBlocksScreenshotTest, TheStatusViewWithFlagsOn)
     }
     keep("help-status-view", *page);
     emulatorOf(kDirect).printer().closeCover();
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheProductTabs)
+{
+    auto ribbon = std::make_unique<RibbonInfos>();
+    ribbon->_type = 0;
+    ribbon->_progress = 80;
+    ribbon->_remaining = 200;
+    ribbon->_capacity = 250;
+    ribbon->_productCode = QStringLiteral("R5F008");
+    ribbon->_batchNumber = 4321;
+    ribbon->_serialNumber = QStringLiteral("RB12345");
+    ribbon->_description = QStringLiteral("YMCKO colour ribbon");
+    ribbon->_zone = QStringLiteral("EU");
+    auto film = std::make_unique<FilmInfos>();
+    film->_type = 2000;
+    film->_progress = 20;
+    film->_remaining = 800;
+    film->_capacity = 1000;
+    film->_productCode = QStringLiteral("CLR001");
+    film->_description = QStringLiteral("Retransfer film");
+    auto lamination = std::make_unique<LaminationInfos>();
+    lamination->_laminatorCount = 1;
+    lamination->_lam1FilmRef = QStringLiteral("LAM-PATCH-1");
+    lamination->_lam1FilmLabel = QStringLiteral("Holographic patch");
+    lamination->_lam1FilmQty = 500;
+    lamination->_lam1FilmProgress = 64;
+    lamination->_lam1T1 = 1250;
+    lamination->_lam1T2 = 1000;
+    lamination->_lam1Rtr = 6000;
+
+    const struct
+    {
+        const char* name;
+        framestest::PrinterOf printer;
+        int kind;
+        bool detected;
+    } cases[] = {
+        {"help-product-ribbon", kDirect, 0, true},
+        {"help-product-ribbon-badge-none", kBadge, 0, false},
+        {"help-product-film", kRetransfer, 1, true},
+        {"help-product-film-none", kRetransfer, 1, false},
+        {"help-product-lamination", kDirect, 2, true},
+        {"help-product-lamination-inch", kDirect, 3, true},
+        {"help-contact", kDirect, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = handlerOf(c.printer);
+        QWidget* block = nullptr;
+        if (c.kind == 0) {
+            auto* tab = new RibbonProductInfo(handler, nullptr);
+            ribbon->_type = c.detected ? 0 : -1;
+            tab->GetRibbonInfos(*ribbon);
+            block = tab;
+        } else if (c.kind == 1) {
+            auto* tab = new RetransferFilmProductInfo(handler, nullptr);
+            film->_type = c.detected ? 2000 : -1;
+            tab->GetFilmInfos(*film);
+            block = tab;
+        } else if (c.kind == 4) {
+            block = new NuvaraContactWidget(handler, nullptr);
+        } else {
+            auto* tab = new LaminatinonProductInfo(handler, 1, nullptr);
+            tab->GetLaminationInfos(*lamination);
+            if (c.kind == 3) {
+                tab->unitsBox()->setID(10, false);
+            }
+            block = tab;
+        }
+        const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 480));
+        keep(c.name, *page);
+    }
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TEST(StatusFlagTableTest, EveryEntryIsTheLibrarysFlagOfItsWordAndMask)
         ASSERT_NE(word, nullptr);
         *word = mask;
         for (int j = 0; j < 256; ++j) {
-            EXPECT_EQ(nuvara_status_is_on(&status, static_cast<nuvara_flag_e>(j)) != 0, j == k) << "flag " << j;
+            EXPECT_EQ(nuvara_status_is_on(&status, static_cast<nuvara_flag_e>(j)) != 0, j == k)
+                << "flag " << j;
         }
     }
     EXPECT_EQ(pairs.size(), 256) << "each (word, mask) once";
@@ -77,7 +78,8 @@ TEST(StatusFlagTableTest, NamesCategoriesAndTheEntriesThatMatter)
         EXPECT_GT(std::strlen(entry.description), 0u) << entry.name;
     }
     EXPECT_EQ(names.size(), 256) << "unique names";
-    EXPECT_EQ(counts, (std::map<std::string, int>{{"CFG", 52}, {"INF", 99}, {"WAR", 30}, {"ERR", 30}, {"RSV", 45}}));
+    EXPECT_EQ(counts,
+              (std::map<std::string, int>{{"CFG", 52}, {"INF", 99}, {"WAR", 30}, {"ERR", 30}, {"RSV", 45}}));
 
     const struct
     {
@@ -90,7 +92,8 @@ TEST(StatusFlagTableTest, NamesCategoriesAndTheEntriesThatMatter)
         {4, "NUVARA_CFG_EXTENSION_1", "CFG", "0x08000000", "Extension 1 is used"},
         {32, "NUVARA_CFG_EXTENSION_2", "EX1", "0x80000000", "Extension 2 is used"},
         {51, "NUVARA_CFG_EXTENSION_5", "EX4", "0x80000000", "Extension 5 is used"},
-        {84, "NUVARA_INF_RIBBON_COMPATIBLE", "WAR", "0x00000200", "A compatible ribbon is installed in the printer"},
+        {84, "NUVARA_INF_RIBBON_COMPATIBLE", "WAR", "0x00000200",
+         "A compatible ribbon is installed in the printer"},
         {150, "NUVARA_INF_INDENTING_LOW", "EX4", "0x20000000", nullptr},
         {163, "NUVARA_WAR_COVER_OPEN", "WAR", "0x00020000", "Printer cover is opened"},
         {180, "NUVARA_WAR_INDENTING_NO_RIBBON", "EX4", "0x10000000", nullptr},
