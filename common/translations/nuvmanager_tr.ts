@@ -254,4 +254,19 @@ Do you wish to continue with the import?</translation>
         <translation>Retransfer film</translation>
     </message>
 </context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
+        <translation>Printer options</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
+        <translation>Start calibration wizard</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
+        <translation>Start installation / calibration wizard</translation>
+    </message>
+</context>
 </TS>

@@ -43,11 +43,12 @@ void LaminatinonProductInfo::setupWidget()
     mainLayout()->addLayout(row);
 
     // The degree sign is U+00B0.
-    _units = new NuvQComboBox(QList<std::pair<int, const char*>>{{unitsId(Celsius, MillimetresPerSecond), "°C, mm/s"},
-                                                                 {unitsId(Fahrenheit, InchesPerSecond), "°F, inch/s"},
-                                                                 {unitsId(Celsius, InchesPerSecond), "°C, inch/s"},
-                                                                 {unitsId(Fahrenheit, MillimetresPerSecond), "°F, mm/s"}},
-                              this);
+    _units = new NuvQComboBox(
+        QList<std::pair<int, const char*>>{{unitsId(Celsius, MillimetresPerSecond), "°C, mm/s"},
+                                           {unitsId(Fahrenheit, InchesPerSecond), "°F, inch/s"},
+                                           {unitsId(Celsius, InchesPerSecond), "°C, inch/s"},
+                                           {unitsId(Fahrenheit, MillimetresPerSecond), "°F, mm/s"}},
+        this);
     _units->setObjectTranslator(this);
     _units->setID(kStartUnits, true);
     _filmCode = new QLabel(this);
@@ -82,8 +83,9 @@ void LaminatinonProductInfo::setupWidget()
     row->addSpacing(5);
     auto* pictureColumn = new QVBoxLayout;
     _picture = new QLabel(this);
-    _picture->setPixmap(QPixmap(QStringLiteral(":/images/printers/LAM_filmlam.png"))
-                            .scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _picture->setPixmap(
+        QPixmap(QStringLiteral(":/images/printers/LAM_filmlam.png"))
+            .scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pictureColumn->addWidget(_picture);
     pictureColumn->addStretch();
     row->addLayout(pictureColumn);
@@ -135,7 +137,8 @@ void LaminatinonProductInfo::convertValues(int du)
     const float temperature = (du & Fahrenheit) != 0 ? convertTemp(Fahrenheit, _temperature) : _temperature;
     _temperatureText->setText(QString::number(temperature, 'f', 0));
     const bool inches = (du & InchesPerSecond) != 0;
-    for (const auto& [speed, label] : {std::pair{_frontSpeed, _frontSpeedText}, {_backSpeed, _backSpeedText}}) {
+    for (const auto& [speed, label] :
+         {std::pair{_frontSpeed, _frontSpeedText}, {_backSpeed, _backSpeedText}}) {
         label->setText(inches ? QString::number(convertSpeed(InchesPerSecond, speed), 'f', 3)
                               : QString::number(speed, 'f', 1));
     }

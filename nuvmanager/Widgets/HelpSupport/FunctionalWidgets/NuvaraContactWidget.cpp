@@ -22,12 +22,13 @@ const char* const kTitle = BrandIdentity::kName;
 NuvQLabel* linkLabel(QWidget* parent, const char* linkId, const char* text)
 {
     using T = TranslationTuple;
-    auto* label = new NuvQLabel(parent,
-                                {{T::PlainText, NuvaraHTMLGenerator::getHTMLABalise(QString::fromLatin1(linkId))},
-                                 {T::PlainText, QString::fromLatin1(kBrandCode)},
-                                 {T::LanguageCode, QString()},
-                                 {T::PlainText, QString::fromLatin1(text)}},
-                                "");
+    auto* label =
+        new NuvQLabel(parent,
+                      {{T::PlainText, NuvaraHTMLGenerator::getHTMLABalise(QString::fromLatin1(linkId))},
+                       {T::PlainText, QString::fromLatin1(kBrandCode)},
+                       {T::LanguageCode, QString()},
+                       {T::PlainText, QString::fromLatin1(text)}},
+                      "");
     label->setTextFormat(Qt::RichText);
     label->setOpenExternalLinks(true);
     return label;

@@ -1,9 +1,9 @@
 #include "ProductInfo.h"
 
+#include "DeviceConfig.h"
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
 #include "NuvTranslatedControls.h"
-#include "DeviceConfig.h"
 #include "RibbonReal.h"
 #include "TranslationTuple.h"
 
@@ -53,8 +53,8 @@ ProductInfo::ProductInfo(DeviceHandler& handler, QWidget* parent, const char* ti
     _designation = valueLabel(this, "designationText");
     _capacity = valueLabel(this, "ribbonCapacityText");
     _remaining = new NuvQLabel(this, QList<TranslationTuple*>{new TranslationTuple("%1% (%2 prints)", true),
-                                                             new IntTranslationTuple(&_percent),
-                                                             new IntTranslationTuple(&_prints)});
+                                                              new IntTranslationTuple(&_percent),
+                                                              new IntTranslationTuple(&_prints)});
     _remaining->setObjectName(QStringLiteral("remainingCapacityText"));
     _zone = valueLabel(this, "ribbonZoneText");
     _lotNumber = valueLabel(this, "lotNumberText");
@@ -151,11 +151,13 @@ void RibbonProductInfo::setupWidget()
 QString RibbonProductInfo::ribbonImagePath(int type, bool retransfer)
 {
     static const QMap<int, const char*> names = {
-        {0, "YMCKO"},          {1, "KO"},          {3, "halfYMCKO"},    {4, "YMCKOK"},     {5, "thirdYMCKO"},
-        {9, "thirdYMCKOK"},    {10, "halfYMCKOKO"}, {12, "SOKO"},        {13, "YMCKOO"},    {16, "SO"},
-        {91, "holo"},          {101, "blue"},      {102, "green"},      {103, "red"},      {105, "white"},
-        {106, "metalGold"},    {107, "metalSilver"}, {108, "scratchOff"}, {112, "blackFlex"}, {114, "signature"},
-        {115, "blackPrime"},   {116, "blackRMS"},  {1000, "YMCK"},      {1001, "YMCKK"},   {1100, "black"},
+        {0, "YMCKO"},         {1, "KO"},           {3, "halfYMCKO"},    {4, "YMCKOK"},
+        {5, "thirdYMCKO"},    {9, "thirdYMCKOK"},  {10, "halfYMCKOKO"}, {12, "SOKO"},
+        {13, "YMCKOO"},       {16, "SO"},          {91, "holo"},        {101, "blue"},
+        {102, "green"},       {103, "red"},        {105, "white"},      {106, "metalGold"},
+        {107, "metalSilver"}, {108, "scratchOff"}, {112, "blackFlex"},  {114, "signature"},
+        {115, "blackPrime"},  {116, "blackRMS"},   {1000, "YMCK"},      {1001, "YMCKK"},
+        {1100, "black"},
     };
     const char* name = names.value(type, retransfer ? "YMCK" : "black");
     return QStringLiteral(":/images/ribbons/%1.png").arg(QString::fromLatin1(name));
@@ -179,8 +181,8 @@ void RibbonProductInfo::GetRibbonInfos(const GenericInfos& gi)
         return;
     }
     _mono = ribbon.isMono();
-    showValues(ribbon.getRemainingPercent(), ribbon._remaining, ribbon._capacity, ribbon._productCode, ribbon._batchNumber,
-               ribbon._serialNumber, ribbon._description, ribbon._zone);
+    showValues(ribbon.getRemainingPercent(), ribbon._remaining, ribbon._capacity, ribbon._productCode,
+               ribbon._batchNumber, ribbon._serialNumber, ribbon._description, ribbon._zone);
     _type->setText(_marketingNames.value(ribbon._type));
     setRibbonTypeImage(static_cast<nuvara::Ribbon::Type>(ribbon._type));
 }
@@ -215,6 +217,6 @@ void RetransferFilmProductInfo::GetFilmInfos(const GenericInfos& gi)
         clearValues();
         return;
     }
-    showValues(film.getRemainingPercent(), film._remaining, film._capacity, film._productCode, film._batchNumber,
-               film._serialNumber, film._description, film._zone);
+    showValues(film.getRemainingPercent(), film._remaining, film._capacity, film._productCode,
+               film._batchNumber, film._serialNumber, film._description, film._zone);
 }

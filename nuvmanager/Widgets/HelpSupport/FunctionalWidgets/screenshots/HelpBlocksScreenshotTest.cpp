@@ -7,6 +7,7 @@
 #include "GlobalTranslator.h"
 #include "LaminatinonProductInfo.h"
 #include "NuvaraContactWidget.h"
+#include "PrinterProductInfoWidget.h"
 #include "ProductInfo.h"
 #include "StatusWidget.h"
 
@@ -189,6 +190,21 @@ TEST_F(HelpBlocksScreenshotTest, TheProductTabs)
         const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 480));
         keep(c.name, *page);
     }
+}
+
+TEST_F(HelpBlocksScreenshotTest, ThePrinterTabWithItsOptions)
+{
+    ASSERT_EQ(control(kDirect, "raise CFG_LCD"), "ok");
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* block = new PrinterProductInfoWidget(handler, nullptr);
+    DeviceOfflineInfos offline;
+    offline._displayName = QStringLiteral("Front desk");
+    offline._modelName = QStringLiteral("Corvel 2");
+    block->GetDeviceOfflineInfos(offline);
+    ASSERT_TRUE(publishStatus(handler));
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 560));
+    keep("help-product-printer", *page);
+    (void)control(kDirect, "clear CFG_LCD");
 }
 
 } // namespace

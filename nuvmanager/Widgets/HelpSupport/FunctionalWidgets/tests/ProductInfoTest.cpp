@@ -2,9 +2,9 @@
 // on the emulated printers' real device handlers behind a private cupsd
 // (widgets offscreen): rows per printer kind, the values of a record and of
 // the emulator's answers, and the "not detected" rows.
+#include "ProductInfo.h"
 #include "LaminatinonProductInfo.h"
 #include "NuvaraContactWidget.h"
-#include "ProductInfo.h"
 
 #include "DeviceConfig.h"
 #include "FramesFixture.h"
@@ -95,8 +95,10 @@ TEST_F(ProductInfoTest, TheRibbonPictureOfEachType)
         const char* retransfer;
         const char* direct;
     } cases[] = {
-        {0, "YMCKO", "YMCKO"},   {1, "KO", "KO"},           {91, "holo", "holo"},     {100, "YMCK", "black"},
-        {116, "blackRMS", "blackRMS"}, {1000, "YMCK", "YMCK"}, {1100, "black", "black"}, {7, "YMCK", "black"},
+        {0, "YMCKO", "YMCKO"},         {1, "KO", "KO"},
+        {91, "holo", "holo"},          {100, "YMCK", "black"},
+        {116, "blackRMS", "blackRMS"}, {1000, "YMCK", "YMCK"},
+        {1100, "black", "black"},      {7, "YMCK", "black"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RibbonProductInfo::ribbonImagePath(c.type, true),
@@ -117,8 +119,8 @@ TEST_F(ProductInfoTest, TheRibbonPictureOfEachType)
 
 TEST_F(ProductInfoTest, TheRibbonRowsOfABadgePrinterHaveNoZone)
 {
-    const QStringList common = {"Ribbon code", "Ribbon code", "Designation", "Category", "Type",
-                                "Ribbon capacity", "Remaining capacity"};
+    const QStringList common = {"Ribbon code", "Ribbon code",     "Designation",       "Category",
+                                "Type",        "Ribbon capacity", "Remaining capacity"};
     RibbonProductInfo direct(handlerOf(kDirect), nullptr);
     EXPECT_EQ(rowTexts(direct), common + QStringList({"Ribbon zone", "Lot number", "Serial number (S/N)"}));
     RibbonProductInfo badge(handlerOf(kBadge), nullptr);
@@ -142,10 +144,10 @@ TEST_F(ProductInfoTest, ARibbonThenNoRibbon)
     EXPECT_FALSE(code->isHidden());
     EXPECT_TRUE(valueAt(block, 1)->isHidden());
     const std::pair<const char*, const char*> shown[] = {
-        {"ribbonCodeText", "R5F008"},     {"designationText", "YMCKO ribbon"},
-        {"ribbonCapacityText", "250"},    {"remainingCapacityText", "80% (200 prints)"},
-        {"ribbonZoneText", "EUR"},        {"lotNumberText", "4321"},
-        {"serialNumberText", "S123"},     {"ribbonCategoryText", "Color ribbon"},
+        {"ribbonCodeText", "R5F008"},  {"designationText", "YMCKO ribbon"},
+        {"ribbonCapacityText", "250"}, {"remainingCapacityText", "80% (200 prints)"},
+        {"ribbonZoneText", "EUR"},     {"lotNumberText", "4321"},
+        {"serialNumberText", "S123"},  {"ribbonCategoryText", "Color ribbon"},
     };
     for (const auto& [name, text] : shown) {
         EXPECT_EQ(textOf(block, name), text) << name;
@@ -161,8 +163,9 @@ TEST_F(ProductInfoTest, ARibbonThenNoRibbon)
     EXPECT_TRUE(code->isHidden());
     EXPECT_FALSE(valueAt(block, 1)->isHidden());
     EXPECT_EQ(valueAt(block, 1)->text(), "Ribbon not detected");
-    for (const char* name : {"designationText", "ribbonCapacityText", "remainingCapacityText", "ribbonZoneText",
-                             "lotNumberText", "serialNumberText", "ribbonCategoryText", "ribbonTypeText"}) {
+    for (const char* name :
+         {"designationText", "ribbonCapacityText", "remainingCapacityText", "ribbonZoneText", "lotNumberText",
+          "serialNumberText", "ribbonCategoryText", "ribbonTypeText"}) {
         EXPECT_EQ(textOf(block, name), "") << name;
     }
     EXPECT_TRUE(block.ribbonImage().isEmpty());
@@ -171,9 +174,9 @@ TEST_F(ProductInfoTest, ARibbonThenNoRibbon)
 TEST_F(ProductInfoTest, TheFilmTabShowsTheClearFilmOrNotDetected)
 {
     RetransferFilmProductInfo block(handlerOf(kRetransfer), nullptr);
-    EXPECT_EQ(rowTexts(block), (QStringList{"Film code", "Film code", "Designation", "Category", "Film capacity",
-                                            "Remaining capacity", "Film zone", "Lot number",
-                                            "Serial number (S/N)"}));
+    EXPECT_EQ(rowTexts(block),
+              (QStringList{"Film code", "Film code", "Designation", "Category", "Film capacity",
+                           "Remaining capacity", "Film zone", "Lot number", "Serial number (S/N)"}));
     EXPECT_EQ(block.titleSection()->titleLabel()->text(), "Film information");
     FilmInfos film;
     film._type = 2000;
@@ -237,7 +240,8 @@ TEST_F(ProductInfoTest, TheEmulatorsRibbonAndFilmReachTheTabs)
             QLabel* code = block->findChild<QLabel*>("ribbonCodeText");
             QLabel* notDetected = valueAt(*block, 1);
             handler.getInfosHandlerContainer().getInfosHandler(c.type)->UpdateInfos();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return code->isHidden() != notDetected->isHidden(); }, kHangGuardMs));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return code->isHidden() != notDetected->isHidden(); }, kHangGuardMs));
             EXPECT_EQ(code->isHidden(), !detected);
             if (detected) {
                 EXPECT_EQ(textOf(*block, "remainingCapacityText"), c.remaining);
@@ -272,9 +276,9 @@ protected:
 
 TEST_F(LaminationInfoTest, TheModulesAnswersInEachUnit)
 {
-    for (const char* line : {"module fit 1", "module fit 2", "reply Clam;1;Rtr;T 6000", "reply Clam;1;Rs;T1 1250",
-                             "reply Clam;1;Rs;T2 1000", "reply Clam;2;Rtr;T 7000", "reply Clam;2;Rs;T1 2540",
-                             "reply Clam;2;Rs;T2 500"}) {
+    for (const char* line : {"module fit 1", "module fit 2", "reply Clam;1;Rtr;T 6000",
+                             "reply Clam;1;Rs;T1 1250", "reply Clam;1;Rs;T2 1000", "reply Clam;2;Rtr;T 7000",
+                             "reply Clam;2;Rs;T1 2540", "reply Clam;2;Rs;T2 500"}) {
         ASSERT_EQ(control(kDirect, line), "ok") << line;
     }
     DeviceHandler& handler = handlerOf(kDirect);
@@ -307,10 +311,13 @@ TEST_F(LaminationInfoTest, ConversionsAndUnitsBeforeAnyDelivery)
 {
     EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertTemp(LaminatinonProductInfo::Fahrenheit, 60), 140);
     EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertTemp(LaminatinonProductInfo::Celsius, 212), 100);
-    EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertTemp(static_cast<LaminatinonProductInfo::TempUnits>(1), 60), 0);
+    EXPECT_FLOAT_EQ(
+        LaminatinonProductInfo::convertTemp(static_cast<LaminatinonProductInfo::TempUnits>(1), 60), 0);
     EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertSpeed(LaminatinonProductInfo::InchesPerSecond, 25.4f), 1);
-    EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertSpeed(LaminatinonProductInfo::MillimetresPerSecond, 1), 25.4f);
-    EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertSpeed(static_cast<LaminatinonProductInfo::SpeedUnits>(4), 1), 0);
+    EXPECT_FLOAT_EQ(LaminatinonProductInfo::convertSpeed(LaminatinonProductInfo::MillimetresPerSecond, 1),
+                    25.4f);
+    EXPECT_FLOAT_EQ(
+        LaminatinonProductInfo::convertSpeed(static_cast<LaminatinonProductInfo::SpeedUnits>(4), 1), 0);
 
     LaminatinonProductInfo block(handlerOf(kDirect), 1, nullptr);
     EXPECT_EQ(values(block), QStringList(7, QString())) << "empty until the first delivery";
