@@ -91,8 +91,8 @@ void PrinterProductInfoWidget::setupWidget()
         {_handler.isFlipAvailable(), &_flipIcon, nullptr, "Dual side activation module (flip)", "flipIcon",
          nullptr},
         {_handler.isLcdAvailable(), &_lcdIcon, &_lcdButton, "LCD", "lcdIcon", "lcdStartWizard"},
-        {_handler.isMagAvailable(), &_magIcon, &_magButton, "Magnetic encoding station", "magEncodingStationIcon",
-         "magStartWizard"},
+        {_handler.isMagAvailable(), &_magIcon, &_magButton, "Magnetic encoding station",
+         "magEncodingStationIcon", "magStartWizard"},
         {_handler.isContactAvailable(), &_contactIcon, nullptr, "Contact encoding station",
          "contactEncodingStationIcon", nullptr},
         {_handler.isContactlessAvailable(), &_contactlessIcon, nullptr, "Contactless encoding station",
@@ -149,11 +149,13 @@ void PrinterProductInfoWidget::translateUi()
         _titleSection->translateUi();
     }
     if (_lcdButton != nullptr) {
-        _lcdButton->setTradID("QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn", true);
+        _lcdButton->setTradID("QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn",
+                              true);
         _lcdButton->setNuvResize(true);
     }
     if (_magButton != nullptr) {
-        _magButton->setTradID("QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn", true);
+        _magButton->setTradID("QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn",
+                              true);
         _magButton->setNuvResize(true);
     }
 }
@@ -161,7 +163,8 @@ void PrinterProductInfoWidget::translateUi()
 void PrinterProductInfoWidget::setConnetions()
 {
     if (_lcdButton != nullptr) {
-        connect(_lcdButton, &QPushButton::clicked, this, &PrinterProductInfoWidget::launchLcdCalibrationWizard);
+        connect(_lcdButton, &QPushButton::clicked, this,
+                &PrinterProductInfoWidget::launchLcdCalibrationWizard);
     }
     if (_magButton != nullptr) {
         connect(_magButton, &QPushButton::clicked, this, &PrinterProductInfoWidget::launchMagInstallWizard);
@@ -205,9 +208,14 @@ void PrinterProductInfoWidget::GetStatusInfos(const GenericInfos& gi)
     const QPixmap check = QPixmap::fromImage(checkImage());
     const QPixmap cross = QPixmap::fromImage(crossImage());
     const std::pair<QLabel*, bool> rows[] = {
-        {_flipIcon, _hasFlip},       {_lcdIcon, _hasLcd},   {_magIcon, _hasMag},
-        {_contactIcon, _hasSmart},   {_contactlessIcon, _hasContactless},
-        {_wifiIcon, _hasWifi},       {_lockIcon, _hasLock}, {_lisquelIcon, _hasLisquel},
+        {_flipIcon, _hasFlip},
+        {_lcdIcon, _hasLcd},
+        {_magIcon, _hasMag},
+        {_contactIcon, _hasSmart},
+        {_contactlessIcon, _hasContactless},
+        {_wifiIcon, _hasWifi},
+        {_lockIcon, _hasLock},
+        {_lisquelIcon, _hasLisquel},
         {_scannerIcon, _hasScanner},
     };
     for (const auto& [icon, fitted] : rows) {

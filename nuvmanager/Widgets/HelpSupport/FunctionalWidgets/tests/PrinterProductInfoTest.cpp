@@ -51,7 +51,8 @@ protected:
         record._modelName = QStringLiteral("Nuvara Corvel 2");
         record._model = kDirect.model;
         record._uri = QString::fromStdString(emulatorOf(kDirect).uri());
-        noOption_ = std::make_unique<NoOptionHandler>(record, false, noOptionShared_, DeviceComStrategy::NuvManager);
+        noOption_ =
+            std::make_unique<NoOptionHandler>(record, false, noOptionShared_, DeviceComStrategy::NuvManager);
         noOption_->init(record, noOptionShared_, DeviceComStrategy::NuvManager);
         return *noOption_;
     }
@@ -78,29 +79,36 @@ protected:
         auto* label = block.findChild<QLabel*>(QString::fromLatin1(icon));
         EXPECT_NE(label, nullptr) << icon;
         const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
-        return label != nullptr && argb(label->pixmap().toImage()) == argb(PrinterProductInfoWidget::checkImage());
+        return label != nullptr &&
+               argb(label->pixmap().toImage()) == argb(PrinterProductInfoWidget::checkImage());
     }
 };
 
 TEST_F(PrinterProductInfoTest, TheRowsFollowTheModelsCapabilities)
 {
-    const char* icons[] = {"flipIcon",  "lcdIcon",  "magEncodingStationIcon", "contactEncodingStationIcon",
-                           "contactLessEncodingStationIcon", "wifiIcon", "mechanicalElectroLockIcon",
-                           "lisquelIcon", "scannerIcon"};
+    const char* icons[] = {"flipIcon",
+                           "lcdIcon",
+                           "magEncodingStationIcon",
+                           "contactEncodingStationIcon",
+                           "contactLessEncodingStationIcon",
+                           "wifiIcon",
+                           "mechanicalElectroLockIcon",
+                           "lisquelIcon",
+                           "scannerIcon"};
     EXPECT_NE(PrinterProductInfoWidget::checkImage(), PrinterProductInfoWidget::crossImage());
     bool someoneWithout = false;
     for (int printer = 0; printer < 3; ++printer) {
         SCOPED_TRACE(printer);
-        DeviceHandler& handler = printer == 2 ? noOptionHandler() : handlerOf(printer == 0 ? kDirect : kRetransfer);
+        DeviceHandler& handler =
+            printer == 2 ? noOptionHandler() : handlerOf(printer == 0 ? kDirect : kRetransfer);
         PrinterProductInfoWidget block(handler, nullptr);
         EXPECT_EQ(block.findChild<QLabel*>("printerNameLabel"), nullptr) << "nothing before the first status";
         ASSERT_TRUE(publishStatus(handler));
         ASSERT_NE(block.findChild<QLabel*>("printerNameLabel"), nullptr);
-        const bool capabilities[] = {handler.isFlipAvailable(),    handler.isLcdAvailable(),
-                                     handler.isMagAvailable(),     handler.isContactAvailable(),
-                                     handler.isContactlessAvailable(), handler.isWifiAvailable(),
-                                     handler.isLockAvailable(),    handler.isLisquelAvailable(),
-                                     handler.isScannerAvailable()};
+        const bool capabilities[] = {
+            handler.isFlipAvailable(),    handler.isLcdAvailable(),         handler.isMagAvailable(),
+            handler.isContactAvailable(), handler.isContactlessAvailable(), handler.isWifiAvailable(),
+            handler.isLockAvailable(),    handler.isLisquelAvailable(),     handler.isScannerAvailable()};
         bool any = false;
         for (int i = 0; i < 9; ++i) {
             EXPECT_EQ(block.findChild<QLabel*>(icons[i]) != nullptr, capabilities[i]) << icons[i];
@@ -201,7 +209,7 @@ TEST_F(PrinterProductInfoTest, IdentityBeforeTheFirstStatusIsShownWhenBuilt)
 
     ASSERT_TRUE(publishStatus(handler));
     const std::pair<const char*, const char*> shown[] = {
-        {"printerNameLabel", "Front desk"},  // an empty display name keeps the discovery record's
+        {"printerNameLabel", "Front desk"}, // an empty display name keeps the discovery record's
         {"printerModelLabel", "Corvel 2"},
         {"printerZoneLabel", "EU"},
         {"printerSerialNumberLabel", "C2-000123"},
