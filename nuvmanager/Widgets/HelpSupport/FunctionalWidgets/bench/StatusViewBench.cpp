@@ -4,24 +4,21 @@
 // printer is asked); offscreen.
 #include "StatusWidget.h"
 
+#include "DesignerApplication.h"
 #include "DeviceHandlerCorvel2.h"
 #include "InfosClasses.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListWidget>
 
 namespace {
 
 void BM_StatusSnapshot211(benchmark::State& state)
 {
-    if (QCoreApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "nuvmanager_help_blocks_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+    if (!nuvmanagerbench::makeApplication()) {
+        state.SkipWithError("no QApplication");
+        return;
     }
     DeviceOfflineInfos record;
     record._deviceID = QStringLiteral("B");
