@@ -351,4 +351,52 @@ Do you wish to continue with the import?</translation>
         <translation>cards</translation>
     </message>
 </context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
+        <translation>Errors</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Retransfer film</translation>
+    </message>
+    <message>
+        <source>Clear not detected</source>
+        <translation>Retransfer film not detected</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Retransfer film</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
+        <translation>Printer options</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
+        <translation>Start calibration wizard</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
+        <translation>Start installation / calibration wizard</translation>
+    </message>
+</context>
 </TS>
