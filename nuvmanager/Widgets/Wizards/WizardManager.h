@@ -20,7 +20,9 @@ public:
     {
         PrinterFirmware = 1,
         AdvancedCleaning = 2,
+        MagneticEncoderInstallation = 3,
         RegularCleaning = 4,
+        LcdCalibration = 5,
         LcdFirmware = 7,
         LaminatorFirmware = 8,
         LcdResources = 9,

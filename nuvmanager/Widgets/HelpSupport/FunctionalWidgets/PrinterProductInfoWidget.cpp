@@ -1,5 +1,7 @@
 #include "PrinterProductInfoWidget.h"
 
+#include "WizardManager.h"
+
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
 #include "NuvHelpWidgets.h"
@@ -16,8 +18,6 @@ namespace {
 
 constexpr int kPictureSize = 128;
 constexpr int kIconSize = 24;
-constexpr int kLcdCalibrationWizard = 5;
-constexpr int kMagInstallWizard = 3;
 
 QPixmap printerPicture(const QString& path)
 {
@@ -173,12 +173,12 @@ void PrinterProductInfoWidget::setConnetions()
 
 void PrinterProductInfoWidget::launchLcdCalibrationWizard()
 {
-    emit wizardRequested(kLcdCalibrationWizard);
+    WizardManager::staticActivateWizard(WizardManager::LcdCalibration);
 }
 
 void PrinterProductInfoWidget::launchMagInstallWizard()
 {
-    emit wizardRequested(kMagInstallWizard);
+    WizardManager::staticActivateWizard(WizardManager::MagneticEncoderInstallation);
 }
 
 void PrinterProductInfoWidget::GetStatusInfos(const GenericInfos& gi)

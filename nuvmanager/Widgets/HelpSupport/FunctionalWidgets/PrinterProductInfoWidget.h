@@ -37,8 +37,6 @@ public:
 signals:
     // Declared for the page to forward; never emitted here.
     void goToInstallableOptions();
-    // A wizard button was pressed: the wizard type to open.
-    void wizardRequested(int type);
 
 public slots:
     void launchLcdCalibrationWizard();

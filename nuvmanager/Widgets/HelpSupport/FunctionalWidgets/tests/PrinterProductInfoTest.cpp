@@ -4,6 +4,7 @@
 // the emulator's control channel), the wizard buttons, the picture, and the
 // identity records that come before the first status.
 #include "PrinterProductInfoWidget.h"
+#include "WizardManager.h"
 
 #include "DeviceHandlerCorvel2.h"
 #include "FramesFixture.h"
@@ -153,12 +154,10 @@ TEST_F(PrinterProductInfoTest, TheLcdAndMagneticRowsAndTheirWizards)
         EXPECT_FALSE(mag->isHidden()) << "the magnetic button stays";
         EXPECT_EQ(lcd->text(), "Start calibration wizard");
         EXPECT_EQ(mag->text(), "Start installation / calibration wizard");
-        QSignalSpy wizards(&block, &PrinterProductInfoWidget::wizardRequested);
+        WizardManager::clearRequests();
         lcd->click();
         mag->click();
-        ASSERT_EQ(wizards.size(), 2);
-        EXPECT_EQ(wizards[0][0].toInt(), 5);
-        EXPECT_EQ(wizards[1][0].toInt(), 3);
+        EXPECT_EQ(WizardManager::requests(), (QList<int>{5, 3}));
     }
 }
 
