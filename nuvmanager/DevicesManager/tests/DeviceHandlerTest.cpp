@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -552,6 +553,80 @@ TEST_F(DeviceHandlerPrinterTest, ASetThroughTheSettingsHandlerIsReadBackByAFresh
     const std::vector<std::string> commands = printer().commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "Pl;a;=;5"), commands.end());
     delete sync;
+}
+
+// A ribbon chosen by hand, without overlay, written through its handler: the
+// settings rules change the duplex type, the duplex preset and the front
+// overlay (the back overlay is already without), and the three are asked
+// again, each reaching its listeners after the ribbon's own publication.
+TEST_F(DeviceHandlerPrinterTest, ASetWhoseRulesChangeThreeKeysAsksThemAgainAfterItsOwnPublication)
+{
+    std::unique_ptr<DeviceHandler> handler = makeHandler();
+    // The starting point, written straight to the settings thread: the
+    // ribbon chosen by hand (not followed from the printer's), a colour
+    // ribbon with overlay, the front overlay on and the back one off.
+    const struct
+    {
+        G::InfosType type;
+        const char* value;
+    } start[] = {{G::IT_UIRibbonModeSettingInfos, "0"},
+                 {G::IT_GRibbonTypeSettingInfos, "RC_YMCKO"},
+                 {G::IT_FOverlayManagementSettingInfos, "FULLVARNISH"},
+                 {G::IT_BOverlayManagementSettingInfos, "NOVARNISH"}};
+    for (const auto& step : start) {
+        NuvRequest* request = NuvRequest::createNuvRequest(step.type, NuvRequest::Set);
+        NuvVariant value;
+        value.fromString(QString::fromLatin1(step.value));
+        static_cast<SettingRequest*>(request)->setValue(value);
+        QObject receiver;
+        int answers = 0;
+        bool done = false;
+        QObject::connect(request, &NuvRequest::requestDone, &receiver, [&] { ++answers, done = true; });
+        QObject::connect(request, &NuvRequest::requestFail, &receiver, [&] { ++answers; });
+        handler->addRequestToThread(request);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
+        ASSERT_TRUE(done) << step.value;
+        delete request;
+    }
+
+    const InfosHandlerContainer& container = handler->getInfosHandlerContainer();
+    std::vector<G::InfosType> published;
+    QString frontOverlay;
+    int failures = 0;
+    QObject receiver;
+    const G::InfosType watched[] = {G::IT_GRibbonTypeSettingInfos, G::IT_GDuplexTypeSettingInfos,
+                                    G::IT_IGDuplexPresetSettingInfos, G::IT_FOverlayManagementSettingInfos,
+                                    G::IT_BOverlayManagementSettingInfos};
+    for (const G::InfosType type : watched) {
+        InfosHandler* setting = container.getInfosHandler(type);
+        ASSERT_NE(setting, nullptr) << type;
+        QObject::connect(setting, &InfosHandler::newInfos, &receiver, [&, type](const GenericInfos& infos) {
+            published.push_back(type);
+            if (type == G::IT_FOverlayManagementSettingInfos) {
+                frontOverlay = static_cast<const EnumSettingInfos&>(infos).getStringEnumValue();
+            }
+        });
+        QObject::connect(setting, &InfosHandler::failToGetInfos, &receiver, [&] { ++failures; });
+    }
+    CapturedLog log;
+    NuvVariant ribbon;
+    ribbon.fromString(QStringLiteral("RM_KBLACK"));
+    container.getInfosHandler(G::IT_GRibbonTypeSettingInfos)->changeInfos(ribbon);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return published.size() >= 4 || failures > 0; }, kHangGuardMs))
+        << log.text();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures, 0) << log.text();
+    ASSERT_EQ(published.size(), 4u) << log.text();
+    EXPECT_EQ(published.front(), G::IT_GRibbonTypeSettingInfos);
+    EXPECT_EQ(std::set<G::InfosType>(published.begin() + 1, published.end()),
+              (std::set<G::InfosType>{G::IT_GDuplexTypeSettingInfos, G::IT_IGDuplexPresetSettingInfos,
+                                      G::IT_FOverlayManagementSettingInfos}));
+    EXPECT_EQ(frontOverlay, QStringLiteral("NOVARNISH"));
+    // Each is asked once; the unchanged back overlay is not asked.
+    for (const char* label : {"GET_GDuplexType_", "GET_IGDuplexPreset_", "GET_FOverlayManagement_"}) {
+        EXPECT_EQ(log.linesWith(label), 1u) << label << "\n" << log.text();
+    }
+    EXPECT_EQ(log.linesWith("GET_BOverlayManagement_"), 0u) << log.text();
 }
 
 TEST_F(DeviceHandlerPrinterTest, RequestsRunOnTheThreadTheirIdChooses)
