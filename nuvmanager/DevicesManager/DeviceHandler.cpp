@@ -98,21 +98,9 @@ void DeviceHandler::init(const DeviceOfflineInfos& infos,
     _comStrategy = DeviceComStrategy::create(strategy, this);
     initSupportedRibbon();
     _ribbonHandler = new RibbonHandler(*this, *this);
+    // It binds itself to the printer-is-managed setting, the discovery
+    // record and the status.
     _supervisionManager = new DeviceSupervisionManager(*this);
-    if (InfosHandler* managed = _container.getInfosHandler(G::IT_PrinterIsManagedSettingInfos)) {
-        connect(managed, &InfosHandler::newInfos, _supervisionManager,
-                &DeviceSupervisionManager::GetPrinterIsManaged);
-        connect(_supervisionManager, &DeviceSupervisionManager::AskPrinterIsManaged, managed,
-                &InfosHandler::UpdateInfos);
-    }
-    if (InfosHandler* status = _container.getInfosHandler(G::IT_StatusInfos)) {
-        connect(status, &InfosHandler::newInfos, _supervisionManager,
-                &DeviceSupervisionManager::GetStatusInfos);
-    }
-    if (InfosHandler* offline = _container.getInfosHandler(G::IT_DeviceOfflineInfos)) {
-        connect(offline, &InfosHandler::newInfos, _supervisionManager,
-                &DeviceSupervisionManager::GetDeviceOfflineInfos);
-    }
 }
 
 void DeviceHandler::createInfosHandler(const DeviceOfflineInfos& infos,

@@ -40,10 +40,7 @@ class StatusThread;
 // and prepareDevice() by the device manager; firstInfosInitialized once the
 // offline infos are valid; deleted by the device manager, which stops and
 // joins the threads before anything that receives their results goes.
-class DeviceHandler : public QObject,
-                      public DeviceComStrategyHost,
-                      public SupervisionHandler,
-                      public DeviceTests
+class DeviceHandler : public QObject, public DeviceComStrategyHost, public DeviceTests
 {
     Q_OBJECT
 
@@ -75,7 +72,7 @@ public:
     // The service runs (passed on to the threads); the service supervises
     // the printer (the settings-change check runs only then).
     void updateServiceRunning(bool running);
-    void updatePrinterIsSupervised(bool supervised) override;
+    virtual void updatePrinterIsSupervised(bool supervised);
 
     bool isReady() const { return _ready; }
     bool hasLaminator() const { return _laminator; }
