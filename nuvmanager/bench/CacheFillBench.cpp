@@ -4,7 +4,11 @@
 // an emulated printer behind the queue "P" of a private cupsd, directly and
 // through the real service. "valid" counts the caches that became valid,
 // "failed" those whose request failed (settings the queue's configuration
-// lacks).
+// lacks, which fail at once). Nearly all of a fill is one wait: the emulated
+// printer has no Wi-Fi network name, its empty reply to "Rwifi;WSI0" is no
+// reply for the device library, and the read fails after its 30000 ms
+// time-out, holding up the infos thread's requests behind it; the rest of
+// the fill takes under a second.
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "InfosHandler.h"
