@@ -157,14 +157,17 @@ void DeviceHandler::checkInitInfos(const GenericInfos& infos)
 
 void DeviceHandler::addRequestToThread(NuvRequest* request)
 {
-    const int id = request->getRequestId();
     DeviceThread* thread = nullptr;
-    if ((id >= 67 && id <= 510) || id == 655 || id == 656) {
+    switch (requestThreadOf(request->getRequestId())) {
+    case RequestThread::Settings:
         thread = _settingsThread;
-    } else if (id == 6) {
+        break;
+    case RequestThread::Status:
         thread = _statusThread;
-    } else {
+        break;
+    case RequestThread::Infos:
         thread = _infosThread;
+        break;
     }
     if (thread == nullptr) {
         // The handler is being deleted (its threads are gone): the request
