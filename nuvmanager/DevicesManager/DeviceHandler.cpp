@@ -24,10 +24,6 @@ using G = GenericInfos;
 
 namespace {
 
-constexpr int kMajorOff = 0;
-constexpr int kMajorReady = 1;
-constexpr int kMinorPrinterReady = 6;
-
 void info(const QString& line)
 {
     managerLog(Poco::Message::PRIO_INFORMATION, line);
@@ -99,21 +95,9 @@ void DeviceHandler::init(const DeviceOfflineInfos& infos,
     _comStrategy = DeviceComStrategy::create(strategy, this);
     initSupportedRibbon();
     _ribbonHandler = new RibbonHandler(*this, *this);
+    // It binds itself to the printer-is-managed setting, the discovery
+    // record and the status.
     _supervisionManager = new DeviceSupervisionManager(*this);
-    if (InfosHandler* managed = _container.getInfosHandler(G::IT_PrinterIsManagedSettingInfos)) {
-        connect(managed, &InfosHandler::newInfos, _supervisionManager,
-                &DeviceSupervisionManager::GetPrinterIsManaged);
-        connect(_supervisionManager, &DeviceSupervisionManager::AskPrinterIsManaged, managed,
-                &InfosHandler::UpdateInfos);
-    }
-    if (InfosHandler* status = _container.getInfosHandler(G::IT_StatusInfos)) {
-        connect(status, &InfosHandler::newInfos, _supervisionManager,
-                &DeviceSupervisionManager::GetStatusInfos);
-    }
-    if (InfosHandler* offline = _container.getInfosHandler(G::IT_DeviceOfflineInfos)) {
-        connect(offline, &InfosHandler::newInfos, _supervisionManager,
-                &DeviceSupervisionManager::GetDeviceOfflineInfos);
-    }
 }
 
 void DeviceHandler::createInfosHandler(const DeviceOfflineInfos& infos,
@@ -170,14 +154,17 @@ void DeviceHandler::checkInitInfos(const GenericInfos& infos)
 
 void DeviceHandler::addRequestToThread(NuvRequest* request)
 {
-    const int id = request->getRequestId();
     DeviceThread* thread = nullptr;
-    if ((id >= 67 && id <= 510) || id == 655 || id == 656) {
+    switch (requestThreadOf(request->getRequestId())) {
+    case RequestThread::Settings:
         thread = _settingsThread;
-    } else if (id == 6) {
+        break;
+    case RequestThread::Status:
         thread = _statusThread;
-    } else {
+        break;
+    case RequestThread::Infos:
         thread = _infosThread;
+        break;
     }
     if (thread == nullptr) {
         // The handler is being deleted (its threads are gone): the request
@@ -240,7 +227,7 @@ void DeviceHandler::GetStatusInfos(const GenericInfos& infos)
     detectRibbonChanged(status);
     detectFilmChanged(status);
     detectRibbonChangedAckSent(status);
-    emit isPrinterReady(_deviceName, status._minorState == kMinorPrinterReady);
+    emit isPrinterReady(_deviceName, status._minorState == StatusEdgeDetector::kMinorPrinterReady);
 }
 
 void DeviceHandler::checkOnWakeUp(const StatusInfos& status)
@@ -252,35 +239,33 @@ void DeviceHandler::checkOnWakeUp(const StatusInfos& status)
 
 void DeviceHandler::detectFlipChanged(const StatusInfos& status)
 {
-    const bool flip = status.hasFlip();
-    if (flip == _flip) {
+    const std::optional<StatusEdgeDetector::Event> edge = _edges.flipChanged(status);
+    if (!edge) {
         return;
     }
-    _flip = flip;
+    const bool flip = edge->value;
     info("[" + _deviceName + "] -- Flip module " + (flip ? "detected" : "removed"));
     emit onFlipChanged(flip);
 }
 
 void DeviceHandler::detectLaminatorChanged(const StatusInfos& status)
 {
-    const bool laminator = status.hasLam();
-    if (laminator == _laminator) {
+    const std::optional<StatusEdgeDetector::Event> edge = _edges.laminatorChanged(status);
+    if (!edge) {
         return;
     }
-    _laminator = laminator;
+    const bool laminator = edge->value;
     info("[" + _deviceName + (laminator ? "] -- Laminator detected !!" : "] -- Laminator disapear."));
     emit onLamDetected(laminator);
 }
 
 void DeviceHandler::detectWakeUp(const StatusInfos& status)
 {
-    const bool off = status._majorState == kMajorOff;
-    _ready = status._majorState == kMajorReady && status._minorState == kMinorPrinterReady;
-    if (off == _offline) {
+    const std::optional<StatusEdgeDetector::Event> edge = _edges.wakeUpOrShutdown(status);
+    if (!edge) {
         return;
     }
-    _offline = off;
-    if (!off) {
+    if (edge->edge == StatusEdgeDetector::WakeUp) {
         info("[" + _deviceName + "] -- Set Online mode : 1");
         if (_infosThread != nullptr) {
             _infosThread->setOfflineBehavior(false);
@@ -312,7 +297,7 @@ void DeviceHandler::detectPrinting(const StatusInfos& status)
     // The print queue is asked without blocking the main thread: one lpstat
     // in flight, run on a worker, its answer judged against the status
     // published last.
-    _lastStatusShowsPrinting = status.isPrintingRunning() || status.hasCardInPrint();
+    _lastStatusShowsPrinting = StatusEdgeDetector::showsPrinting(status);
     if (_printQuery || _deleting) {
         return;
     }
@@ -357,16 +342,15 @@ QThreadPool& DeviceHandler::printQueuePool()
 
 void DeviceHandler::printQueueAnswered(bool jobs)
 {
-    if (!jobs && _printing) {
-        if (_lastStatusShowsPrinting) {
-            return;
-        }
-        _printing = false;
-        emit onPrinterPrintFinished();
-    } else if (jobs && !_printing) {
-        emit onPrinterPrintStarted();
+    const std::optional<StatusEdgeDetector::Event> edge = _edges.onPrintJobs(jobs, _lastStatusShowsPrinting);
+    if (!edge) {
+        return;
     }
-    _printing = jobs;
+    if (edge->edge == StatusEdgeDetector::PrintStarted) {
+        emit onPrinterPrintStarted();
+    } else {
+        emit onPrinterPrintFinished();
+    }
 }
 
 void DeviceHandler::stopPrintQueueQuery(bool waitForItsEnd)
@@ -388,60 +372,42 @@ void DeviceHandler::stopPrintQueueQuery(bool waitForItsEnd)
 
 void DeviceHandler::detectLamFinished(const StatusInfos& status)
 {
-    if (status.lamHasLaminationRunning()) {
-        _laminationRunning = true;
-    } else if (_laminationRunning) {
-        _laminationRunning = false;
+    if (_edges.lamPrintFinished(status)) {
         emit onLamPrintFinished();
     }
 }
 
 void DeviceHandler::detectCoverClosed(const StatusInfos& status)
 {
-    if (status.isCoverOpen()) {
-        _coverOpen = true;
-    } else if (_coverOpen) {
-        _coverOpen = false;
+    if (_edges.coverClosed(status)) {
         emit onPrinterCoverClose();
     }
 }
 
 void DeviceHandler::detectLamCoverClosed(const StatusInfos& status)
 {
-    if (status.lamHasCoverOpen() || status.lamHasCoverOpenError()) {
-        _lamCoverOpen = true;
-    } else if (_lamCoverOpen) {
-        _lamCoverOpen = false;
+    if (_edges.lamCoverClosed(status)) {
         emit onLamCoverClose();
     }
 }
 
 void DeviceHandler::detectRibbonChanged(const StatusInfos& status)
 {
-    const bool present = !status.hasNoRibbon();
-    if (present != _ribbonPresent) {
-        _ribbonPresent = present;
-        emit onRibbonChanged(present);
+    if (const std::optional<StatusEdgeDetector::Event> edge = _edges.ribbonChanged(status)) {
+        emit onRibbonChanged(edge->value);
     }
 }
 
 void DeviceHandler::detectFilmChanged(const StatusInfos& status)
 {
-    const bool present = !status.hasNoFilm();
-    if (present != _filmPresent) {
-        _filmPresent = present;
-        emit onFilmChanged(present);
+    if (const std::optional<StatusEdgeDetector::Event> edge = _edges.filmChanged(status)) {
+        emit onFilmChanged(edge->value);
     }
 }
 
 void DeviceHandler::detectRibbonChangedAckSent(const StatusInfos& status)
 {
-    const bool clear = !status.hasRibbonChanged();
-    if (clear == _ribbonChangedClear) {
-        return;
-    }
-    _ribbonChangedClear = clear;
-    if (clear) {
+    if (_edges.ribbonChangedAckSent(status)) {
         emit onRibbonChangedAckSent();
     }
 }

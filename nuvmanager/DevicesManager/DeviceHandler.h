@@ -9,6 +9,7 @@
 #include "InfosClasses.h"
 #include "InfosHandlerContainer.h"
 #include "ManagerTimer.h"
+#include "StatusEdgeDetector.h"
 
 #include <QHash>
 #include <QList>
@@ -40,10 +41,7 @@ class StatusThread;
 // and prepareDevice() by the device manager; firstInfosInitialized once the
 // offline infos are valid; deleted by the device manager, which stops and
 // joins the threads before anything that receives their results goes.
-class DeviceHandler : public QObject,
-                      public DeviceComStrategyHost,
-                      public SupervisionHandler,
-                      public DeviceTests
+class DeviceHandler : public QObject, public DeviceComStrategyHost, public DeviceTests
 {
     Q_OBJECT
 
@@ -75,10 +73,10 @@ public:
     // The service runs (passed on to the threads); the service supervises
     // the printer (the settings-change check runs only then).
     void updateServiceRunning(bool running);
-    void updatePrinterIsSupervised(bool supervised) override;
+    virtual void updatePrinterIsSupervised(bool supervised);
 
-    bool isReady() const { return _ready; }
-    bool hasLaminator() const { return _laminator; }
+    bool isReady() const { return _edges.isReady(); }
+    bool hasLaminator() const { return _edges.hasLaminator(); }
     bool isServiceRunning() const { return _serviceRunning; }
     // The card input tray the parallel lamination mode requires.
     int getInputForParallelMode() const { return 1; }
@@ -210,7 +208,7 @@ signals:
 public slots:
     void checkInitInfos(const GenericInfos& infos);
     void GetStatusInfos(const GenericInfos& infos);
-    bool GetPrintDetected() const { return _printing; }
+    bool GetPrintDetected() const { return _edges.isPrinting(); }
     void refreshRealSettings() { emit onRefreshRealSettings(); }
     void refreshLaminationSettings() { emit onRefreshLaminationSettings(); }
     void refreshAllSettings() { emit onRefreshAllSettings(); }
@@ -275,17 +273,8 @@ private:
     DeviceConfig::ModelRibbons _supportedRibbons;
     bool _serviceRunning = false;
 
-    bool _offline = true;
-    bool _ready = false;
-    bool _laminator = false;
-    bool _flip = false;
-    bool _printing = false;
-    bool _laminationRunning = false;
-    bool _lamCoverOpen = false;
-    bool _coverOpen = false;
-    bool _ribbonPresent = false;
-    bool _filmPresent = false;
-    bool _ribbonChangedClear = false;
+    // The state of the edge detectors.
+    StatusEdgeDetector _edges;
 
     // Made in init of the kind given; deleted after the threads have stopped.
     DeviceComStrategy* _comStrategy = nullptr;

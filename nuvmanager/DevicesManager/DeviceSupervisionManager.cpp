@@ -1,5 +1,6 @@
 #include "DeviceSupervisionManager.h"
 
+#include "DeviceHandler.h"
 #include "InfosClasses.h"
 
 namespace {
@@ -8,16 +9,22 @@ constexpr int kNotSupervised = 5;
 
 } // namespace
 
-SupervisionHandler::~SupervisionHandler() = default;
+DeviceSupervisionManager::DeviceSupervisionManager(DeviceHandler& handler)
+    : ConnectedQObject(handler), _handler(&handler)
+{
+    connectSetting(handler, GenericInfos::IT_PrinterIsManagedSettingInfos, false);
+    connectSetting(handler, GenericInfos::IT_DeviceOfflineInfos, false);
+    connectSetting(handler, GenericInfos::IT_StatusInfos, false);
+}
 
-DeviceSupervisionManager::DeviceSupervisionManager(SupervisionHandler& handler) : _handler(handler) {}
 DeviceSupervisionManager::~DeviceSupervisionManager() = default;
 
 void DeviceSupervisionManager::GetPrinterIsManaged(const GenericInfos& infos)
 {
     const auto& setting = static_cast<const BoolSettingInfos&>(infos);
-    if (!_managedDelivered) {
-        _managedDelivered = true;
+    bool& delivered = _initializedSettings[GenericInfos::IT_PrinterIsManagedSettingInfos];
+    if (!delivered) {
+        delivered = true;
         _managed = setting._defaultValue;
         return;
     }
@@ -28,7 +35,7 @@ void DeviceSupervisionManager::GetPrinterIsManaged(const GenericInfos& infos)
     }
     _decisionMade = true;
     _supervised = candidate;
-    _handler.updatePrinterIsSupervised(_supervised);
+    _handler->updatePrinterIsSupervised(_supervised);
 }
 
 void DeviceSupervisionManager::GetStatusInfos(const GenericInfos& infos)
@@ -45,7 +52,7 @@ void DeviceSupervisionManager::GetStatusInfos(const GenericInfos& infos)
     }
     _supervised = candidate;
     if (_decisionMade) {
-        _handler.updatePrinterIsSupervised(_supervised);
+        _handler->updatePrinterIsSupervised(_supervised);
     }
 }
 
@@ -59,6 +66,6 @@ void DeviceSupervisionManager::GetDeviceOfflineInfos(const GenericInfos& infos)
 void DeviceSupervisionManager::updateSupervision()
 {
     if (_decisionMade) {
-        _handler.updatePrinterIsSupervised(_supervised);
+        _handler->updatePrinterIsSupervised(_supervised);
     }
 }

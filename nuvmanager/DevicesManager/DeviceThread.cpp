@@ -274,3 +274,11 @@ void DeviceThread::processRequest(NuvRequest* request)
                                "printer is offline."));
     }
 }
+
+RequestThread requestThreadOf(int requestId)
+{
+    if ((requestId >= 67 && requestId <= 510) || requestId == 655 || requestId == 656) {
+        return RequestThread::Settings;
+    }
+    return requestId == 6 ? RequestThread::Status : RequestThread::Infos;
+}

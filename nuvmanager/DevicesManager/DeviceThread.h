@@ -82,3 +82,14 @@ class SettingsThread : public DeviceThread
 public:
     SettingsThread(const DeviceOfflineInfos& infos, bool serviceRunning);
 };
+
+// Which of a printer's three threads runs a request, by its id: the settings
+// requests (67 to 510, 655 and 656) the settings thread, the status request
+// (6) the status thread, every other the infos thread.
+enum class RequestThread
+{
+    Status,
+    Infos,
+    Settings,
+};
+RequestThread requestThreadOf(int requestId);

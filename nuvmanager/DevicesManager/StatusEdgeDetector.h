@@ -50,13 +50,29 @@ public:
 
     // The events of one status publication, in the order flip, laminator,
     // wake-up or shutdown, lamination finished, cover closed, laminator cover
-    // closed, ribbon, film, ribbon change acknowledged.
+    // closed, ribbon, film, ribbon change acknowledged: each detector below
+    // in turn.
     QList<Event> onStatus(const StatusInfos& status);
+    std::optional<Event> flipChanged(const StatusInfos& status);
+    std::optional<Event> laminatorChanged(const StatusInfos& status);
+    // Also updates isReady().
+    std::optional<Event> wakeUpOrShutdown(const StatusInfos& status);
+    std::optional<Event> lamPrintFinished(const StatusInfos& status);
+    std::optional<Event> coverClosed(const StatusInfos& status);
+    std::optional<Event> lamCoverClosed(const StatusInfos& status);
+    std::optional<Event> ribbonChanged(const StatusInfos& status);
+    std::optional<Event> filmChanged(const StatusInfos& status);
+    std::optional<Event> ribbonChangedAckSent(const StatusInfos& status);
+
     // The print queue's answer (a job of the printer in progress or not),
     // against the latest status: started when jobs appear; finished when
     // they are gone and the status no longer shows a card being printed
     // (else the next answer decides).
     std::optional<Event> onPrintJobs(bool jobs, const StatusInfos& status);
+    // The same with what the latest status showed (showsPrinting).
+    std::optional<Event> onPrintJobs(bool jobs, bool statusShowsPrinting);
+    // A card is being printed, transferred or the printer is busy.
+    static bool showsPrinting(const StatusInfos& status);
 
     bool isOffline() const { return _offline; }
     // Major state READY and minor state PRINTER_READY at the last status.

@@ -4,12 +4,16 @@
 // an emulated printer behind the queue "P" of a private cupsd, directly and
 // through the real service. "valid" counts the caches that became valid,
 // "failed" those whose request failed (settings the queue's configuration
-// lacks).
+// lacks, which fail at once). Nearly all of a fill is one wait: the emulated
+// printer has no Wi-Fi network name, its empty reply to "Rwifi;WSI0" is no
+// reply for the device library, and the read fails after its 30000 ms
+// time-out, holding up the infos thread's requests behind it; the rest of
+// the fill takes under a second.
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "InfosHandler.h"
 
-#include "ManagedPrinterService.h"
+#include "BenchService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +22,6 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -27,34 +30,11 @@ using nuvtest::ManagedPrinterService;
 
 constexpr int kHangGuardMs = 120000;
 
-ManagedPrinterService* runningService(std::string* failure)
-{
-    static std::optional<ManagedPrinterService> running;
-    static std::string why;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        static int argc = 1;
-        static char name[] = "nuvmanager_bench";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            new QCoreApplication(argc, argv);
-        }
-        why = ManagedPrinterService::unavailableReason();
-        if (why.empty()) {
-            running.emplace("", "", NUVSERVICE_PROGRAM);
-            why = running->startSupervised();
-        }
-    }
-    *failure = why;
-    return why.empty() ? &*running : nullptr;
-}
-
 void BM_Corvel2UntilAllCachesAnswered(benchmark::State& state)
 {
     const bool throughService = state.range(0) != 0;
     std::string failure;
-    if (runningService(&failure) == nullptr) {
+    if (managerbench::service(&failure) == nullptr) {
         state.SkipWithError(failure.c_str());
         return;
     }

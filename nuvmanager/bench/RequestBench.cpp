@@ -8,7 +8,7 @@
 #include "InfosRequest.h"
 #include "RequestClasses.h"
 
-#include "ManagedPrinterService.h"
+#include "BenchService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,6 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,33 +26,6 @@ using nuvtest::ManagedPrinterService;
 
 // A guard against a hang, never a measure.
 constexpr int kHangGuardMs = 60000;
-
-// The service and its printer, started once for every benchmark.
-ManagedPrinterService* service(std::string* failure)
-{
-    static std::optional<ManagedPrinterService> running;
-    static std::string why;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        static int argc = 1;
-        static char name[] = "nuvmanager_bench";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            new QCoreApplication(argc, argv);
-        }
-        why = ManagedPrinterService::unavailableReason();
-        if (why.empty()) {
-            running.emplace("", "", NUVSERVICE_PROGRAM);
-            why = running->start();
-        }
-        if (why.empty()) {
-            why = running->supervise();
-        }
-    }
-    *failure = why;
-    return why.empty() ? &*running : nullptr;
-}
 
 template <typename Thread>
 std::unique_ptr<Thread> makeThread(bool throughService)
@@ -91,7 +63,7 @@ bool runAll(DeviceThread& thread, const std::vector<NuvRequest*>& requests)
 void BM_SettingsPage(benchmark::State& state)
 {
     std::string failure;
-    if (service(&failure) == nullptr) {
+    if (managerbench::service(&failure) == nullptr) {
         state.SkipWithError(failure.c_str());
         return;
     }
@@ -119,7 +91,7 @@ BENCHMARK(BM_SettingsPage)->ArgName("service")->Arg(0)->Arg(1)->Unit(benchmark::
 void BM_ReservedInfosRequest(benchmark::State& state)
 {
     std::string failure;
-    if (service(&failure) == nullptr) {
+    if (managerbench::service(&failure) == nullptr) {
         state.SkipWithError(failure.c_str());
         return;
     }

@@ -36,9 +36,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -406,7 +408,10 @@ protected:
     {
         emu_.emplace();
         nuvtest::SuiteCupsd::start("nuvmanagerhandler", [](nuvtest::PrivateCupsd& cupsd) {
-            cupsd.addQueueFromPpd("P", emu_->uri(), std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
+            // The PPD with every option the CUPS setting store keeps, so
+            // that the queue holds the driver settings the handler writes.
+            cupsd.addQueueFromPpd("P", emu_->uri(),
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
                                   "Nuvara Corvel 2 CUPS v1.2.3");
         });
     }
@@ -486,44 +491,142 @@ TEST_F(DeviceHandlerPrinterTest, FirstStatusOnWakesUpOnceThenCoverAndRibbonEdges
     EXPECT_EQ(wakeUps, 1) << "one wake-up for the whole run";
 }
 
-// The emulated Corvel 2's queue has no front colour brightness in its
-// configuration (its Set fails), so an integer setting it stores stands in.
-// Runs before the routing test: after that test's infos requests (device,
-// cleaning, ribbon infos, retransfer profiles) a Set with rules on this
-// queue fails.
+// A Set through the setting's handler, then a Get of its own: the front
+// colour brightness lives in the printer's queue (a driver setting), the
+// text-rectangle check in the settings library's own file. Runs before the
+// routing test: after that test's infos requests (device, cleaning, ribbon
+// infos, retransfer profiles) a Set with rules on this queue fails.
 TEST_F(DeviceHandlerPrinterTest, ASetThroughTheSettingsHandlerIsReadBackByAFreshGet)
 {
-    constexpr G::InfosType kSetting = G::IT_IGTextRectErrSettingInfos;
+    const struct
+    {
+        G::InfosType setting;
+        int value;
+    } cases[] = {{G::IT_FColorBrightnessSettingInfos, 5}, {G::IT_IGTextRectErrSettingInfos, 5}};
     std::unique_ptr<DeviceHandler> handler = makeHandler();
-    InfosHandler* setting = handler->getInfosHandlerContainer().getInfosHandler(kSetting);
-    ASSERT_NE(setting, nullptr);
-    CapturedLog log;
-    std::vector<int> published;
-    int failures = 0;
-    QObject::connect(setting, &InfosHandler::failToGetInfos, [&] { ++failures; });
-    QObject::connect(setting, &InfosHandler::newInfos, [&](const GenericInfos& infos) {
-        published.push_back(static_cast<const IntSettingInfos&>(infos)._value);
-    });
-    setting->changeInfos(NuvVariant(5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty() || failures > 0; }, kHangGuardMs))
-        << log.text();
-    EXPECT_EQ(failures, 0) << log.text();
-    EXPECT_EQ(published, std::vector<int>{5});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        InfosHandler* setting = handler->getInfosHandlerContainer().getInfosHandler(c.setting);
+        ASSERT_NE(setting, nullptr);
+        CapturedLog log;
+        std::vector<int> published;
+        int failures = 0;
+        QObject receiver;
+        QObject::connect(setting, &InfosHandler::failToGetInfos, &receiver, [&] { ++failures; });
+        QObject::connect(setting, &InfosHandler::newInfos, &receiver, [&](const GenericInfos& infos) {
+            published.push_back(static_cast<const IntSettingInfos&>(infos)._value);
+        });
+        setting->changeInfos(NuvVariant(c.value));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty() || failures > 0; }, kHangGuardMs))
+            << log.text();
+        EXPECT_EQ(failures, 0) << log.text();
+        EXPECT_EQ(published, std::vector<int>{c.value});
 
-    // A Get of its own, on the thread the handler routes it to.
-    NuvRequest* get = NuvRequest::createNuvRequest(kSetting, NuvRequest::Get);
-    QObject context;
+        // A Get of its own, on the thread the handler routes it to.
+        NuvRequest* get = NuvRequest::createNuvRequest(c.setting, NuvRequest::Get);
+        int answers = 0;
+        bool done = false;
+        QObject::connect(get, &NuvRequest::requestDone, &receiver, [&] { ++answers, done = true; });
+        QObject::connect(get, &NuvRequest::requestFail, &receiver, [&] { ++answers; });
+        handler->addRequestToThread(get);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
+        EXPECT_TRUE(done);
+        const auto* read = static_cast<IntRequestSettingInfos*>(get->getInfos());
+        EXPECT_TRUE(read->_valueKnown);
+        EXPECT_EQ(read->_value, c.value);
+        delete get;
+    }
+
+    // The driver settings are handed to the printer by a synchronisation:
+    // the emulated printer then holds the brightness written.
+    printer().clearRecord();
+    NuvRequest* sync = NuvRequest::_allConstructor.value(66)();
+    QObject receiver;
     int answers = 0;
     bool done = false;
-    QObject::connect(get, &NuvRequest::requestDone, &context, [&] { ++answers, done = true; });
-    QObject::connect(get, &NuvRequest::requestFail, &context, [&] { ++answers; });
-    handler->addRequestToThread(get);
+    QObject::connect(sync, &NuvRequest::requestDone, &receiver, [&] { ++answers, done = true; });
+    QObject::connect(sync, &NuvRequest::requestFail, &receiver, [&] { ++answers; });
+    handler->addRequestToThread(sync);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
     EXPECT_TRUE(done);
-    const auto* read = static_cast<IntRequestSettingInfos*>(get->getInfos());
-    EXPECT_TRUE(read->_valueKnown);
-    EXPECT_EQ(read->_value, 5);
-    delete get;
+    EXPECT_EQ(printer().state().settings.colorBrightness, "5");
+    const std::vector<std::string> commands = printer().commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "Pl;a;=;5"), commands.end());
+    delete sync;
+}
+
+// A ribbon chosen by hand, without overlay, written through its handler: the
+// settings rules change the duplex type, the duplex preset and the front
+// overlay (the back overlay is already without), and the three are asked
+// again, each reaching its listeners after the ribbon's own publication.
+TEST_F(DeviceHandlerPrinterTest, ASetWhoseRulesChangeThreeKeysAsksThemAgainAfterItsOwnPublication)
+{
+    std::unique_ptr<DeviceHandler> handler = makeHandler();
+    // The starting point, written straight to the settings thread: the
+    // ribbon chosen by hand (not followed from the printer's), a colour
+    // ribbon with overlay, the front overlay on and the back one off.
+    const struct
+    {
+        G::InfosType type;
+        const char* value;
+    } start[] = {{G::IT_UIRibbonModeSettingInfos, "0"},
+                 {G::IT_GRibbonTypeSettingInfos, "RC_YMCKO"},
+                 {G::IT_FOverlayManagementSettingInfos, "FULLVARNISH"},
+                 {G::IT_BOverlayManagementSettingInfos, "NOVARNISH"}};
+    for (const auto& step : start) {
+        NuvRequest* request = NuvRequest::createNuvRequest(step.type, NuvRequest::Set);
+        NuvVariant value;
+        value.fromString(QString::fromLatin1(step.value));
+        static_cast<SettingRequest*>(request)->setValue(value);
+        QObject receiver;
+        int answers = 0;
+        bool done = false;
+        QObject::connect(request, &NuvRequest::requestDone, &receiver, [&] { ++answers, done = true; });
+        QObject::connect(request, &NuvRequest::requestFail, &receiver, [&] { ++answers; });
+        handler->addRequestToThread(request);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
+        ASSERT_TRUE(done) << step.value;
+        delete request;
+    }
+
+    const InfosHandlerContainer& container = handler->getInfosHandlerContainer();
+    std::vector<G::InfosType> published;
+    QString frontOverlay;
+    int failures = 0;
+    QObject receiver;
+    const G::InfosType watched[] = {G::IT_GRibbonTypeSettingInfos, G::IT_GDuplexTypeSettingInfos,
+                                    G::IT_IGDuplexPresetSettingInfos, G::IT_FOverlayManagementSettingInfos,
+                                    G::IT_BOverlayManagementSettingInfos};
+    for (const G::InfosType type : watched) {
+        InfosHandler* setting = container.getInfosHandler(type);
+        ASSERT_NE(setting, nullptr) << type;
+        QObject::connect(setting, &InfosHandler::newInfos, &receiver, [&, type](const GenericInfos& infos) {
+            published.push_back(type);
+            if (type == G::IT_FOverlayManagementSettingInfos) {
+                frontOverlay = static_cast<const EnumSettingInfos&>(infos).getStringEnumValue();
+            }
+        });
+        QObject::connect(setting, &InfosHandler::failToGetInfos, &receiver, [&] { ++failures; });
+    }
+    CapturedLog log;
+    NuvVariant ribbon;
+    ribbon.fromString(QStringLiteral("RM_KBLACK"));
+    container.getInfosHandler(G::IT_GRibbonTypeSettingInfos)->changeInfos(ribbon);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return published.size() >= 4 || failures > 0; }, kHangGuardMs))
+        << log.text();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures, 0) << log.text();
+    ASSERT_EQ(published.size(), 4u) << log.text();
+    EXPECT_EQ(published.front(), G::IT_GRibbonTypeSettingInfos);
+    EXPECT_EQ(std::set<G::InfosType>(published.begin() + 1, published.end()),
+              (std::set<G::InfosType>{G::IT_GDuplexTypeSettingInfos, G::IT_IGDuplexPresetSettingInfos,
+                                      G::IT_FOverlayManagementSettingInfos}));
+    EXPECT_EQ(frontOverlay, QStringLiteral("NOVARNISH"));
+    // Each is asked once; the unchanged back overlay is not asked.
+    for (const char* label : {"GET_GDuplexType_", "GET_IGDuplexPreset_", "GET_FOverlayManagement_"}) {
+        EXPECT_EQ(log.linesWith(label), 1u) << label << "\n" << log.text();
+    }
+    EXPECT_EQ(log.linesWith("GET_BOverlayManagement_"), 0u) << log.text();
 }
 
 TEST_F(DeviceHandlerPrinterTest, RequestsRunOnTheThreadTheirIdChooses)

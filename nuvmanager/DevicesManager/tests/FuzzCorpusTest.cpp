@@ -74,6 +74,13 @@ TEST(ManagerFuzzCorpus, DiscoverySequences)
               0u);
 }
 
+TEST(ManagerFuzzCorpus, DiscoverySequencesThroughTheManager)
+{
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_devices_discovery",
+                                    &nuvmanagerfuzz::managerDiscoverySequences),
+              0u);
+}
+
 TEST(ManagerFuzzCorpus, StatusEdges)
 {
     EXPECT_GT(

@@ -20,12 +20,7 @@
 
 namespace devicetest {
 
-enum class Thread
-{
-    Status,
-    Infos,
-    Settings,
-};
+using Thread = RequestThread;
 
 struct Routed
 {
@@ -61,9 +56,7 @@ public:
     void addRequestToThread(NuvRequest* request) override
     {
         const int id = request->getRequestId();
-        const Thread thread = (id >= 67 && id <= 510) || id == 655 || id == 656 ? Thread::Settings
-                              : id == 6                                         ? Thread::Status
-                                                                                : Thread::Infos;
+        const Thread thread = requestThreadOf(id);
         routed.push_back({thread, id});
         ++_pending;
         // Released by its handler after the answer, or by the queue at once

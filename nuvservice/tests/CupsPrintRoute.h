@@ -1,0 +1,101 @@
+#pragma once
+
+// The CUPS road of a card to the fixture's service: the queue P of a
+// ManagedPrinterService gets our raster filter and the nuvsrv back end in
+// front of the emulated printer, and `lp` sends it our card. The programs
+// are those of the including target (NUVSERVICE_RASTERIZER, NUVSERVICE_BACKEND
+// and NUVSERVICE_CARD_PDF). Shared by the service's and the manager's
+// end-to-end tests.
+
+#include "ManagedPrinterService.h"
+
+#include <nuvtest/ChildProcess.h>
+#include <nuvtest/Files.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace nuvtest {
+
+class CupsPrintRoute
+{
+public:
+    // The real service program, its telemetry off, its resource socket under
+    // the name our PPD's sockets lead to.
+    static constexpr const char* kProperties =
+        "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n";
+
+    // Prepares the printer and starts the supervising service, then puts
+    // the filter and the back end on its queue. Empty on success, else what
+    // went wrong.
+    static std::string start(ManagedPrinterService& service)
+    {
+        service.writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
+        // The emulator does not model the raw-data synchronisation flag that
+        // the job's checkpoints wait for, nor the extended resolution.
+        for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"}) {
+            if (!service.printer().raiseFlag(flag))
+                return std::string("the emulator refused the flag ") + flag;
+        }
+        std::string failure = service.startSupervised();
+        if (!failure.empty())
+            return failure;
+
+        const TestRoot& root = service.service().root();
+        // Our PPD names the service "Trmx2Server" "00": its sockets under
+        // those names lead to the fixture's service.
+        const std::string run = root.real("/var/run/");
+        std::filesystem::create_symlink(run + ManagedPrinterService::kPipe + std::string(".sock"),
+                                        run + "Trmx2Server00.sock");
+        std::filesystem::create_symlink(run + "NuvCmdServerResources00.sock",
+                                        run + "Trmx2ServerResources00.sock");
+        // CUPS runs filters and back ends as lp: the way to the sockets must let it through.
+        for (const std::string& folder : {root.base(), root.root(), root.real("/var"), run})
+            ::chmod(folder.c_str(), 0711);
+
+        PrivateCupsd& cupsd = service.cupsd();
+        cupsd.installFilter("nuvrasterizer", wrapper(service, "nuvrasterizer.sh", NUVSERVICE_RASTERIZER));
+        cupsd.installBackend("nuvsrv", wrapper(service, "nuvsrv.sh", NUVSERVICE_BACKEND));
+        const ProgramResult changed =
+            runProgram("/usr/sbin/lpadmin",
+                       {"-p", ManagedPrinterService::kPrinter, "-v", "nuvsrv:/" + service.emulator().uri()});
+        return changed.exitCode == 0 ? std::string() : "lpadmin failed: " + changed.err;
+    }
+
+    // Sends our card with lp and the given options; the CUPS job id, -1 when
+    // lp gave none (`error` then says why).
+    static int lp(const std::vector<std::string>& options, std::string* error = nullptr)
+    {
+        std::vector<std::string> args = {"-d", ManagedPrinterService::kPrinter};
+        for (const std::string& option : options) {
+            args.push_back("-o");
+            args.push_back(option);
+        }
+        args.push_back(NUVSERVICE_CARD_PDF);
+        const ProgramResult sent = runProgram("/usr/bin/lp", args);
+        if (sent.exitCode != 0 && error != nullptr)
+            *error = "lp ended with " + std::to_string(sent.exitCode) + ": " + sent.err;
+        std::smatch match;
+        static const std::regex id(R"(request id is \S+-(\d+))");
+        return std::regex_search(sent.out, match, id) ? std::stoi(match[1]) : -1;
+    }
+
+private:
+    // A script that runs `program` inside the service's root (CUPS gives its
+    // helpers a clean environment).
+    static std::string wrapper(ManagedPrinterService& service, const std::string& name,
+                               const std::string& program)
+    {
+        const std::string path = service.cupsd().folder() + "/" + name;
+        writeFile(path, "#!/bin/sh\n[ $# -eq 0 ] && exec " + program + "\nNUVARA_ROOT=" +
+                            service.service().root().root() + " exec " + program + " \"$@\"\n");
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+};
+
+} // namespace nuvtest
