@@ -1,23 +1,34 @@
 // The built nuvmanager in a private root beside the real service program,
 // with a private cupsd holding a queue for each of two emulated printers:
 // the window builds both printers' pages, a second start hands its request
-// to it through the preferences file, a printer whose queue goes is deleted
-// once the window is done with it, and the network-installation mode opens
-// its own window beside it.
+// to it through the preferences file (as the notifier's tray entry does), a
+// printer whose queue goes is deleted once the window is done with it, and
+// the network-installation mode opens its own window beside it.
 
 #include "ManagerProgram.h"
 
+#include "PrinterInfo.h"
+#include "SystemTrayIconManager.h"
+
+#include <nuvcommon/PathManager.h>
+#include <nuvcommon/ProgramLauncher.h>
+
 #include <nuvemu/Emulator.h>
+#include <nuvtest/FakeAdminRunner.h>
 #include <nuvtest/Files.h>
 #include <nuvtest/PrivateCupsd.h>
 #include <nuvtest/Skip.h>
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,6 +39,26 @@ namespace {
 namespace fs = std::filesystem;
 using managertest::Keys;
 using managertest::Outcome;
+
+// The notifier's program starts handed to the test's runner: what the tray
+// asks to start runs as the built manager in this test's root.
+class ForwardingLauncher : public ProgramLauncher
+{
+public:
+    explicit ForwardingLauncher(std::function<int(const QStringList&)> run) : run_(std::move(run)) {}
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        programs.append(program);
+        exitCodes.push_back(run_(arguments));
+        return true;
+    }
+
+    QStringList programs;
+    std::vector<int> exitCodes;
+
+private:
+    std::function<int(const QStringList&)> run_;
+};
 
 class ManagerEndToEnd : public managertest::ManagerProgram
 {
@@ -127,6 +158,33 @@ TEST_F(ManagerEndToEnd, SecondStartShowsItsPrinterInTheRunningWindow)
     EXPECT_TRUE(waitUntilGone({"ShowPrinter", "ShowWindow"})) << settingsText();
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_EQ(service_->state(), QProcess::Running);
+
+    // The notifier's tray entry of a printer does the same.
+    ForwardingLauncher launcher([this](const QStringList& arguments) {
+        std::vector<std::string> args;
+        for (const QString& argument : arguments) {
+            args.push_back(argument.toStdString());
+        }
+        return run(args).exitCode;
+    });
+    nuvtest::FakeAdminRunner admin;
+    SystemTrayIconManager tray(nullptr, &launcher, &admin);
+    tray.init();
+    tray.updatePrintersInfo({{"Desk", PrinterInfoPtr::create("Desk", "Front desk", "Nuvara Corvel 2", "READY",
+                                                             "PRINTER_READY", "NONE", QList<QString>{})}});
+    QAction* entry = nullptr;
+    for (QAction* action : tray.menu()->actions()) {
+        if (action->text().startsWith("Front desk")) {
+            entry = action;
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(launcher.exitCodes, std::vector<int>{0});
+    EXPECT_EQ(launcher.programs, QStringList{QString::fromStdString(
+                                     PathManager::getPathOfEntity(PathManager::MAC_PACKAGE_FILE))});
+    EXPECT_TRUE(waitForLine(first, log, "[Desk] shown at the request of the preferences file"));
+    EXPECT_TRUE(waitUntilGone({"ShowPrinter", "ShowWindow"})) << settingsText();
 
     // A queue that goes: once the window has removed its pages, the manager
     // deletes the printer's handler.

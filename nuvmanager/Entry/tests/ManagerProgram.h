@@ -13,6 +13,7 @@
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSettings>
@@ -49,7 +50,11 @@ class ManagerProgram : public ::testing::Test
 protected:
     ManagerProgram()
     {
-        app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        // Offscreen widgets of the test itself (the notifier's tray menu).
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app_ = std::make_unique<QApplication>(argc_, argv_);
         fs::create_directories(root_.real("/opt/nuvara/etc"));
         fs::create_directories(root_.real("/opt/nuvara/bin"));
         for (const char* folder : {"/tmp", "/data", "/home"}) {
@@ -242,7 +247,7 @@ private:
         return {};
     }
 
-    std::unique_ptr<QCoreApplication> app_;
+    std::unique_ptr<QApplication> app_;
     std::vector<std::unique_ptr<QProcess>> running_;
     bool hadTmp_ = false;
     QByteArray previousTmp_;
