@@ -273,11 +273,11 @@ void DevicesListWidget::setupWidget()
     _scrollArea->setWidget(content);
 
     main->addSpacing(5);
-    main->addWidget(_upButton);
+    main->addWidget(_upButton, 0, Qt::AlignHCenter);
     main->addSpacing(5);
     main->addWidget(_scrollArea);
     main->addSpacing(5);
-    main->addWidget(_downButton);
+    main->addWidget(_downButton, 0, Qt::AlignHCenter);
     main->addSpacing(11);
     connect(_upButton, &QPushButton::clicked, this, &DevicesListWidget::scrollUp);
     connect(_downButton, &QPushButton::clicked, this, &DevicesListWidget::scrollDown);
