@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -33,9 +36,16 @@ private:
 
 const nuvtest::TestRoot& testRoot()
 {
-    // Made before any preferences object: every one of them lies in it.
+    // Made before any preferences object: every one of them lies in it. It
+    // outlives every static object (the preferences may still be written as
+    // they go); its folder is removed at exit.
     static nuvtest::TestRoot* root = [] {
         auto* made = new nuvtest::TestRoot("nuvupdate");
+        static const std::string folder = made->base();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
         std::filesystem::create_directories(made->real("/opt/nuvara/etc"));
         std::filesystem::create_directories(made->real("/opt/nuvara/var/log"));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(made->base() + "/xdg"));
