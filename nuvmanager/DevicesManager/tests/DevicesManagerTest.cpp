@@ -25,6 +25,8 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,6 +54,7 @@ public:
         QCoreApplication::processEvents(); // its first report
     }
     void search() { devicesListThread()->search(); }
+    DevicesListThread* listThread() const { return devicesListThread(); }
 };
 
 class DevicesManagerTest : public ::testing::Test
@@ -101,23 +104,38 @@ protected:
 
     // Moves the test clock in 50 ms steps until `count` handlers exist (at
     // most `limit`), giving the message timer the real time to look at the
-    // clock; the clock's time at each creation, from `start`.
-    static std::vector<long long> timesOfCreation(DevicesManager& manager, nuvtest::ManualClock& clock,
+    // clock; the clock's time, from `start`, at which the discovery thread
+    // sent each new printer's message. That time is taken as the message
+    // goes, not when the test sees the handler: the handlers' own threads
+    // move the same clock as they pause, so a handler seen late would shrink
+    // the gap to the next one.
+    static std::vector<long long> timesOfCreation(TestManager& manager, nuvtest::ManualClock& clock,
                                                   int count, std::chrono::milliseconds limit = 10000ms)
     {
-        std::vector<long long> times;
         const auto start = clock.time();
-        int known = manager.devicesHandlerSize();
+        // Shared with the connection: a message sent as it is removed still
+        // finds its record.
+        struct Sent
+        {
+            std::mutex lock;
+            std::vector<long long> times;
+        };
+        const auto sent = std::make_shared<Sent>();
+        const QMetaObject::Connection connection = QObject::connect(
+            manager.listThread(), &DevicesListThread::newDeviceDetected, manager.listThread(),
+            [sent, &clock, start](DeviceOfflineInfos*) {
+                const std::lock_guard<std::mutex> locked(sent->lock);
+                sent->times.push_back(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(clock.time() - start).count());
+            },
+            Qt::DirectConnection);
         while (manager.devicesHandlerSize() < count && clock.time() - start < limit) {
             clock.advance(50ms);
             QTest::qWait(40);
-            if (manager.devicesHandlerSize() > known) {
-                known = manager.devicesHandlerSize();
-                times.push_back(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(clock.time() - start).count());
-            }
         }
-        return times;
+        QObject::disconnect(connection);
+        const std::lock_guard<std::mutex> locked(sent->lock);
+        return sent->times;
     }
 
     // Fires message timer shots (moving the test clock) until none is left.
