@@ -5,6 +5,7 @@
 
 #include <nuvtest/Poll.h>
 #include <nuvtest/TestRoot.h>
+#include <nuvtest/ThreadSanitizer.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@ std::string textOf(const std::string& path)
 
 TEST(UpdaterProgram, StartsLogsAndShowsTheMissingPackage)
 {
+    if (nuvtest::kThreadSanitized) {
+        GTEST_SKIP() << "the program runs on Qt's own threads, which ThreadSanitizer does not see through in "
+                        "a Qt built without it";
+    }
     nuvtest::TestRoot root("nuvupdate-program");
     std::filesystem::create_directories(root.real("/opt/nuvara/etc"));
     std::ofstream(root.real("/opt/nuvara/etc/settings.ini")) << "[General]\nlogEnabled=true\n";

@@ -56,3 +56,13 @@ int runUpdater(const QStringList& arguments, const UpdaterPlatform& platform)
     QCoreApplication::removeTranslator(&english);
     return code;
 }
+
+int updaterMain(int argc, char** argv, const UpdaterPlatform& platform)
+{
+    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromUtf8(argv[i]));
+    }
+    return runUpdater(arguments, platform);
+}

@@ -13,3 +13,7 @@ void init_log();
 // command line without the program: the suite version, the package path,
 // then the update results. The event loop's exit code.
 int runUpdater(const QStringList& arguments, const UpdaterPlatform& platform);
+
+// The program's entry on `platform`: the application over argc and argv,
+// the command line read as UTF-8, then runUpdater. The event loop's exit code.
+int updaterMain(int argc, char** argv, const UpdaterPlatform& platform);
