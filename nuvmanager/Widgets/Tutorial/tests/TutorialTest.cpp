@@ -414,9 +414,10 @@ TEST_F(TutorialTest, ATourWithNextDrivesThePagesAndCountsItsSteps)
     EXPECT_EQ(tutorial()->interactiveWidget(W::SettingsNavButton), nullptr) << "the targets go with the tour";
 }
 
-// Escape asks to leave: the exit confirmation with OK and Cancel only, the
-// mask highlighting the preferences button alone; Cancel goes on with the
-// step after the one shown, OK ends the tour.
+// Escape, in the window or in the step's dialog, asks to leave: the exit
+// confirmation with OK and Cancel only, the mask highlighting the
+// preferences button alone; Cancel goes on with the step after the one
+// shown, OK ends the tour.
 TEST_F(TutorialTest, EscapeAsksToLeaveCancelGoesOnOkEnds)
 {
     openWindow();
@@ -431,7 +432,9 @@ TEST_F(TutorialTest, EscapeAsksToLeaveCancelGoesOnOkEnds)
     ASSERT_NE(warning, nullptr);
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "Cancel" : "OK");
-        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QWidget* focus = cancel ? static_cast<QWidget*>(window_.get()) : tutorial()->messageDialog();
+        ASSERT_TRUE(shown(focus));
+        QTest::keyClick(focus, Qt::Key_Escape);
         EXPECT_TRUE(shown(tutorial()->warnDialog()));
         EXPECT_FALSE(shown(tutorial()->messageDialog()));
         EXPECT_EQ(warning->titleLabel()->text(), QString("Are you leaving us already?"));
@@ -693,6 +696,13 @@ TEST_F(TutorialTest, AStartWaitsForTheInterfaceAndAReadyPrinter)
     EXPECT_TRUE(tutorial()->enabled());
     EXPECT_EQ(stepNumber(), 1);
     EXPECT_FALSE(S::exists(S::StartTuto));
+
+    // A start during a tour begins it again.
+    tutorial()->messageWidget()->nextButton()->click();
+    tutorial()->messageWidget()->nextButton()->click();
+    ASSERT_EQ(stepNumber(), 3);
+    tutorial()->startTutorial();
+    EXPECT_EQ(stepNumber(), 1);
 }
 
 // With "ColorPresets/HasToLaunchTuto" the "Colors" item of a presets
