@@ -399,4 +399,131 @@ Do you wish to continue with the import?</translation>
         <translation>Start installation / calibration wizard</translation>
     </message>
 </context>
+<context>
+    <name>TutorialMessageWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
+        <translation>Discover the main features of the %1 driver to configure your %2 card printer and print preferences according to your needs.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
+        <translation>Check the status of your %1 card printer at any time</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
+        <translation>Visualize the remaining capacity of your ribbons to guarantee uninterrupted print service</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
+        <translation>Get additional information on cleaning cycles with this shortcut, such as step-by-step wizards to assist you during the cleaning process</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
+        <translation>Find all the key information and installed options for your %1 card printer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
+        <translation>Discover the settings menu</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
+        <translation>Find all the settings to configure your card printer and print preferences to suit your needs.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
+        <translation>For instance, benefit from the color profile for a print rendering as close as possible to your design</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
+        <translation>For instance, benefit from the colors configurations for a print rendering as close as possible to your design</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
+        <translation>Need help?
+Have a look at the Assistance and Maintenance menu!</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
+        <translation>Here you will find dedicated content, videos and maintenance wizards to help you use your %1 card printer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
+        <translation>Finally, stay informed with notifications (updates, alerts during printing, etc.) that help you get the most optimal use of your card %1 card printer.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
+        <translation>We hope you found it useful.
+
+You can find this tutorial at any time in the User Preferences section of %1.
+
+For quick access to %2, click on the icon in the systray bar to open the driver interface and find all the features.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
+        <translation>New color configurations are now available to offer color rendering that are as close as possible to your expectations and meet your various printing needs.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
+        <translation>It is also possible to create custom configurations to meet more specific color rendering requirements and depending on the elements to be printed on the card.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
+        <translation>You can consult the help section for any questions about the purpose and possibilities of color configurations via this link.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
+        <translation>Welcome on board!</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_EndModalTitle</source>
+        <translation>Thank you for following this tutorial!</translation>
+    </message>
+    <message>
+        <source>GEN_Start</source>
+        <translation>Get started</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>Complete</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialWarnMessageWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_ExitTitle</source>
+        <translation>Are you leaving us already?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
+        <translation>Don't worry, you can find this tutorial at any time in the User Preferences section of %1.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
+        <translation>Check your card printer's status !</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
+        <translation>To continue the tutorial, please check that your %1 card printer is online, that the ribbon is installed and that the cards are inserted in the feeder.</translation>
+    </message>
+    <message>
+        <source>GEN_Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>GEN_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>GEN_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>Continue</translation>
+    </message>
+</context>
 </TS>

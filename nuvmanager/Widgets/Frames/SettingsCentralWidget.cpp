@@ -9,8 +9,10 @@
 #include "SettingInfos.h"
 #include "SettingPages.h"
 #include "TextSplit.h"
+#include "TutorialManager.h"
 
 #include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/Utils.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QBoxLayout>
@@ -18,6 +20,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -84,7 +87,7 @@ NuvSvgImage& cardIcon()
 
 SettingsCentralWidget::SettingsCentralWidget(DeviceHandler& handler, const QString& displayName,
                                              QWidget* parent, Qt::WindowFlags flags)
-    : AbstractCentralWidget(handler, parent), _displayName(displayName)
+    : AbstractCentralWidget(handler, parent), _handler(handler), _displayName(displayName)
 {
     if (flags != Qt::WindowFlags()) {
         setWindowFlags(windowFlags() | flags);
@@ -252,6 +255,16 @@ void SettingsCentralWidget::addPage(GenericSettingPage::PageID id)
     _itemPages.insert(item, page);
     _stack->addWidget(page);
     page->setTocItem(item);
+    if (id == P::GraphicalOptionsPageID && colourTourPending()) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+}
+
+bool SettingsCentralWidget::colourTourPending() const
+{
+    QSettings* settings = Utils::appSettings();
+    settings->sync();
+    return settings->value("ColorPresets/HasToLaunchTuto", false).toBool() && _handler.hasColorPresets();
 }
 
 QTreeWidgetItem* SettingsCentralWidget::item(int id) const
@@ -276,6 +289,22 @@ void SettingsCentralWidget::setInternalConnections()
     connect(_advancedSwitch, &QCheckBox::toggled, this,
             [this](bool on) { emit SetDisplayAdvancedMode(NuvVariant(on)); });
     connect(_testCard, &GraphicalCardWidget::closeGraphicalCardDialog, _testCardDialog, &QDialog::close);
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        connect(tutorial, &TutorialManager::goToColorsPage, this, &SettingsCentralWidget::goToColorsPage);
+        connect(tutorial, &TutorialManager::addInteractiveWidgets, this,
+                &SettingsCentralWidget::addInteractiveWidget);
+    }
+}
+
+void SettingsCentralWidget::addInteractiveWidget(QString deviceName)
+{
+    if (deviceName != _handler.getDeviceName()) {
+        return;
+    }
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        tutorial->registerInteractiveWidget(OverlayMaskID::MainWindow, InteractiveWidget::SettingsTree, _tree,
+                                            this);
+    }
 }
 
 void SettingsCentralWidget::connectToHandler(DeviceHandler& handler)
@@ -320,6 +349,14 @@ void SettingsCentralWidget::displaySettingsPage(QTreeWidgetItem* item, int /*col
     activate(_itemPages.value(item));
     if (item == _items.value(P::GraphicalOptionsPageID)) {
         static_cast<GraphicalOptionsPage*>(_itemPages.value(item))->toggleDDMColors();
+        TutorialManager* tutorial = TutorialManager::get();
+        if (tutorial != nullptr && colourTourPending()) {
+            item->setFlags(item->flags() | Qt::ItemIsEnabled);
+            _tree->setCurrentItem(item);
+            disconnect(tutorial, &TutorialManager::goToColorsPage, this,
+                       &SettingsCentralWidget::goToColorsPage);
+            tutorial->startTutorial(TutorialManager::ColorsConfiguration);
+        }
     }
 }
 

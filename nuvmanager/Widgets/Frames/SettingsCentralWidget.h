@@ -69,12 +69,19 @@ protected slots:
     void closeOptionsMenu();
     void openGraphicalTestCardDialog();
     void goToColorsPage();
+    // Registers the page tree as a tour target when the tour names this
+    // frame's printer.
+    void addInteractiveWidget(QString deviceName);
 
 private:
     void activate(QWidget* page);
     void updateEncodingItem();
     void showName();
+    // "ColorPresets/HasToLaunchTuto" is set and the printer has colour
+    // presets: the colour tour waits for the "Colors" item.
+    bool colourTourPending() const;
 
+    DeviceHandler& _handler;
     QString _displayName;
     QLabel* _nameLabel = nullptr;
     NuvQLabel* _advancedTitle = nullptr;

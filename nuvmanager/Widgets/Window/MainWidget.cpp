@@ -178,8 +178,8 @@ void MainWidget::instanciateTutorial()
     if (tutorial == nullptr) {
         return;
     }
-    tutorial->createOverlayMask(1, this, true, 0);
-    tutorial->createOverlayMask(1, this, true, 1);
+    tutorial->createOverlayMask(OverlayMaskID::MainWindow, this, true, MessageType::StepMessage);
+    tutorial->createOverlayMask(OverlayMaskID::MainWindow, this, true, MessageType::ExitConfirmation);
     connect(tutorial, &TutorialManager::goToHomePage, this, [this] { _navPan->buttonClicked(0); });
     connect(tutorial, &TutorialManager::goToSettingsPage, this, [this] { _navPan->buttonClicked(1); });
     connect(tutorial, &TutorialManager::goToHelpPage, this, [this] { _navPan->buttonClicked(3); });
@@ -373,7 +373,7 @@ void MainWidget::refreshSettings()
     }
     if (S::getBoolValue(S::StartTuto)) {
         if (TutorialManager* tutorial = TutorialManager::get()) {
-            tutorial->startTutorial(0);
+            tutorial->startTutorial(TutorialManager::Onboarding);
             S::remove(S::StartTuto);
         }
     }
@@ -413,7 +413,7 @@ void MainWidget::refreshSettingsNewFeatures()
     }
     if (settings->value("ColorPresets/StartTutoCmdLine", false).toBool()) {
         if (TutorialManager* tutorial = TutorialManager::get()) {
-            tutorial->startTutorial(1);
+            tutorial->startTutorial(TutorialManager::ColorsConfiguration);
         }
     }
 }

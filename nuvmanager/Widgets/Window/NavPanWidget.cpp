@@ -162,8 +162,10 @@ void NavPanWidget::lockNav(bool locked)
 void NavPanWidget::addInteractiveWidget(QString /*deviceName*/)
 {
     if (TutorialManager* tutorial = TutorialManager::get()) {
-        tutorial->registerInteractiveWidget(1, 1, _settingsButton, this);
-        tutorial->registerInteractiveWidget(15, 1, _helpButton, this);
+        tutorial->registerInteractiveWidget(OverlayMaskID::MainWindow, InteractiveWidget::SettingsNavButton,
+                                            _settingsButton, this);
+        tutorial->registerInteractiveWidget(OverlayMaskID::MainWindow, InteractiveWidget::HelpNavButton,
+                                            _helpButton, this);
     }
 }
 

@@ -154,7 +154,7 @@ void UserPreferencesWidget::_startTuto()
 {
     if (TutorialManager* tutorial = TutorialManager::get()) {
         emit closeUserPreferences();
-        tutorial->startTutorial(0);
+        tutorial->startTutorial(TutorialManager::Onboarding);
     }
 }
 
@@ -246,8 +246,10 @@ TitleWidget::TitleWidget(QWidget* parent, Qt::WindowFlags flags) : NuvQWidget(pa
     translateUi();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     if (TutorialManager* tutorial = TutorialManager::get()) {
-        connect(tutorial, &TutorialManager::addInteractiveWidgets, this,
-                [this, tutorial] { tutorial->registerInteractiveWidget(17, 1, _button, this); });
+        connect(tutorial, &TutorialManager::addInteractiveWidgets, this, [this, tutorial] {
+            tutorial->registerInteractiveWidget(OverlayMaskID::MainWindow,
+                                                InteractiveWidget::PreferencesButton, _button, this);
+        });
     }
 }
 
