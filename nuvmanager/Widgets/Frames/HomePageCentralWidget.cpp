@@ -103,7 +103,6 @@ HomePageCentralWidget::HomePageCentralWidget(DeviceHandler* handler, const QStri
     if (_cleanButton != nullptr) {
         connect(_cleanButton, &QPushButton::clicked, this, &HomePageCentralWidget::showCleaningWindow);
     }
-    translateUi();
 }
 
 HomePageCentralWidget::~HomePageCentralWidget()
@@ -260,7 +259,8 @@ QWidget* HomePageCentralWidget::createLowBar()
         _cleaningIcon->setPixmap(scaled(":/icons/blueInfo.png", kStateIconSize));
         _cleaningIcon->setObjectName(QStringLiteral("cleaningInfoIcon"));
         _cleaningCaption = plainLabel(_cleaningArea, "minorStateText");
-        _cleaningCaption->setText(tr("Next cleaning in"));
+        // A printer without advanced cleaning counts all its cards.
+        _cleaningCaption->setText(advanced ? tr("Next cleaning in") : tr("Total cards printed:"));
         _cardCount = plainLabel(_cleaningArea, advanced ? "cleaningInfoText" : "remainingCapacityHigh");
         _cardCount->setText((advanced ? tr("%1 cards") : QStringLiteral("%1")).arg(QString()));
         _cleanButton = new QPushButton(_cleaningArea);
