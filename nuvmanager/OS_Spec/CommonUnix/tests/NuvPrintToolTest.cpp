@@ -116,7 +116,7 @@ TEST_F(PrintCardOnCups, JobCarriesTheCopiesAndOptions)
         nuvtest::LogCapture capture(logs_.path() + "/log");
         const std::size_t before = jobsOf("Q").size();
 
-        NuvPrintTool::printCard("Q", c.cardName, c.copies, c.image, nuvara::PaperSize::CR80);
+        EXPECT_TRUE(NuvPrintTool::printCard("Q", c.cardName, c.copies, c.image, nuvara::PaperSize::CR80));
 
         const std::vector<Job> jobs = jobsOf("Q");
         ASSERT_EQ(jobs.size(), before + 1);
@@ -185,7 +185,7 @@ TEST_F(PrintCardOnCups, FailuresAreWarnings)
         timeOut_ = c.timeOut;
         nuvtest::LogCapture capture(logs_.path() + "/log");
 
-        NuvPrintTool::printCard(c.queue, c.cardName, 1, nullptr, nuvara::PaperSize::CR80);
+        EXPECT_FALSE(NuvPrintTool::printCard(c.queue, c.cardName, 1, nullptr, nuvara::PaperSize::CR80));
 
         EXPECT_TRUE(capture.loggedContaining(c.warning)) << capture.text();
         EXPECT_EQ(started_, c.started);
