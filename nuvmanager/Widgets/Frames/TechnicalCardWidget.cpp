@@ -105,6 +105,8 @@ void TechnicalCardWidget::_printCard()
         auto* command = new SendCmdPrintTechnicalTestcard;
         connect(command, &SendCmdPrintTechnicalTestcard::commandResultDone, this,
                 [this](SendCmdPrintTechnicalTestcard* done) { _printTestResult(done); });
+        // Released with its answer even when the dialog is gone by then.
+        connect(command, &SendCmdPrintTechnicalTestcard::commandResultDone, command, &QObject::deleteLater);
         emit printTechicalTestCard(command);
     }
     emit closeTechnicalCardDialog();

@@ -248,6 +248,33 @@ TEST_F(HomePage, TheRibbonTextsStandUnderTheGaugeOnARetransferPrinterAndBesideIt
     }
 }
 
+TEST_F(HomePage, AFittedLaminatorShowsItsFilmAndJoinsTheName)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    HomePageCentralWidget page(&handler, "Corvel 2");
+    EXPECT_TRUE(page.laminationFilm(1)->isHidden());
+    EXPECT_TRUE(page.laminationFilm(2)->isHidden());
+    const struct
+    {
+        bool first;
+        bool second;
+        const char* name;
+    } cases[] = {
+        {true, false, "Corvel 2 + Lamination module"},
+        {true, true, "Corvel 2 + Lamination module"},
+        {false, false, "Corvel 2"},
+    };
+    for (const auto& c : cases) {
+        DeviceInfos device;
+        device._hasLaminator = c.first;
+        device._hasLaminator2 = c.second;
+        page.GetDeviceInfos(device);
+        EXPECT_EQ(!page.laminationFilm(1)->isHidden(), c.first);
+        EXPECT_EQ(!page.laminationFilm(2)->isHidden(), c.second);
+        EXPECT_EQ(page.nameLabel()->text(), c.name);
+    }
+}
+
 TEST_F(HomePage, TheButtonsOpenTheInformationDialogOnTheirTab)
 {
     DeviceHandler& handler = handlerOf(kDirect);
