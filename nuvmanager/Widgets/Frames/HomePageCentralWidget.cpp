@@ -110,6 +110,11 @@ HomePageCentralWidget::~HomePageCentralWidget()
     if (_dialog != nullptr) {
         _dialog->forceClose();
     }
+    // Out of the ribbon row (the texts under the gauge) the description
+    // column belongs to no layout.
+    if (_descriptionColumn != nullptr && _descriptionColumn->parent() == nullptr) {
+        delete _descriptionColumn;
+    }
 }
 
 void HomePageCentralWidget::setupWidget(DeviceHandler& handler)
