@@ -526,4 +526,124 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Continue</translation>
     </message>
 </context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamination module</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>Rewrite configuration enabled</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Next cleaning in</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Total cards printed:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cards</translation>
+    </message>
+</context>
+<context>
+    <name>GenericToolPane</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Rewritable card erase</source>
+        <translation>Rewritable card erase</translation>
+    </message>
+    <message>
+        <source>Erase rewritable cards.</source>
+        <translation>Erase rewritable cards.</translation>
+    </message>
+    <message>
+        <source>Laminate only</source>
+        <translation>Laminate only</translation>
+    </message>
+    <message>
+        <source>Laminate cards without printing them.</source>
+        <translation>Laminate cards without printing them.</translation>
+    </message>
+    <message>
+        <source>Scan only</source>
+        <translation>Scan only</translation>
+    </message>
+    <message>
+        <source>Scan cards without printing them.</source>
+        <translation>Scan cards without printing them.</translation>
+    </message>
+    <message>
+        <source>Holographic printing</source>
+        <translation>Holographic printing</translation>
+    </message>
+    <message>
+        <source>Print the holographic patterns of a holographic ribbon.</source>
+        <translation>Print the holographic patterns of a holographic ribbon.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalCardWidget</name>
+    <message>
+        <source>Choice of template to print</source>
+        <translation>Choice of template to print</translation>
+    </message>
+    <message>
+        <source>Please select a card template to print:</source>
+        <translation>Please select a card template to print:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>The test card was not printed</translation>
+    </message>
+    <message>
+        <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
+        <translation>The printer's queue did not take the test card. Check that the printer is connected, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>TechnicalCardWidget</name>
+    <message>
+        <source>Technical test card printing</source>
+        <translation>Technical test card printing</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
+        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>The test card was not printed</translation>
+    </message>
+    <message>
+        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
+        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+    </message>
+</context>
 </TS>

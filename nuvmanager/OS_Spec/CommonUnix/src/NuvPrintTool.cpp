@@ -14,7 +14,7 @@ bool dialogEnabled = true;
 
 } // namespace
 
-void NuvPrintTool::printCard(const QString& printerName, QString cardName, int copies, QImage* image,
+bool NuvPrintTool::printCard(const QString& printerName, QString cardName, int copies, QImage* image,
                              nuvara::PaperSize /*paperSize*/)
 {
     // A folder of this call's own (mode 0700, a name nobody can guess), so
@@ -25,7 +25,7 @@ void NuvPrintTool::printCard(const QString& printerName, QString cardName, int c
         NUVMANAGER_LOG(Poco::Message::PRIO_WARNING)
             << "Cannot print the test card on `" << printerName.toStdString()
             << "`: no temporary folder: " << folder.errorString().toStdString();
-        return;
+        return false;
     }
     const QString path = folder.filePath("carte_test_graphique.png");
     const QImage picture = image != nullptr ? *image : QImage(":/images/card/" + cardName + ".bmp");
@@ -34,7 +34,7 @@ void NuvPrintTool::printCard(const QString& printerName, QString cardName, int c
             << "Cannot print the test card on `" << printerName.toStdString() << "`: the picture "
             << (image != nullptr ? std::string("given") : "of card `" + cardName.toStdString() + "`")
             << " cannot be saved as " << path.toStdString();
-        return;
+        return false;
     }
     const QStringList arguments = {
         "-d", printerName,       "-o", "fit-to-page",           "-o", "orientation-requested=3",
@@ -45,11 +45,15 @@ void NuvPrintTool::printCard(const QString& printerName, QString cardName, int c
         NUVMANAGER_LOG(Poco::Message::PRIO_WARNING)
             << "Cannot print the test card on `" << printerName.toStdString()
             << "`: lp did not start or did not end within " << ChildProgram::kWaitMs << " ms";
-    } else if (result.exitCode != 0) {
+        return false;
+    }
+    if (result.exitCode != 0) {
         NUVMANAGER_LOG(Poco::Message::PRIO_WARNING)
             << "Cannot print the test card on `" << printerName.toStdString()
             << "`: lp ended with exit status " << result.exitCode;
+        return false;
     }
+    return true;
 }
 
 bool NuvPrintTool::hasPrintingDialog()

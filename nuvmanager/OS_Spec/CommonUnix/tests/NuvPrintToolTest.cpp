@@ -3,6 +3,7 @@
 #include <nuvmanager/NuvPrintTool.h>
 
 #include <nuvemu/Emulator.h>
+#include <nuvtest/QueueJobs.h>
 
 #include <cups/cups.h>
 
@@ -14,55 +15,8 @@
 
 namespace {
 
-// What the scheduler holds of one job.
-struct Job
-{
-    int copies = -1;
-    std::optional<bool> fitToPage;
-    int orientation = -1;
-    std::string sides;
-    std::set<std::string> attributes;
-};
-
-std::vector<Job> jobsOf(const std::string& queue)
-{
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
-    const std::string uri = "ipp://localhost/printers/" + queue;
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    std::vector<Job> jobs;
-    // Each job is a group of its own; a nameless separator ends a group.
-    bool groupStarts = true;
-    for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
-        if (ippGetName(a) == nullptr) {
-            groupStarts = true;
-            continue;
-        }
-        if (ippGetGroupTag(a) != IPP_TAG_JOB) {
-            continue;
-        }
-        if (groupStarts) {
-            jobs.emplace_back();
-            groupStarts = false;
-        }
-        const std::string name = ippGetName(a);
-        Job& job = jobs.back();
-        job.attributes.insert(name);
-        if (name == "copies") {
-            job.copies = ippGetInteger(a, 0);
-        } else if (name == "fit-to-page") {
-            job.fitToPage = ippGetBoolean(a, 0) != 0;
-        } else if (name == "orientation-requested") {
-            job.orientation = ippGetInteger(a, 0);
-        } else if (name == "sides") {
-            job.sides = ippGetString(a, 0, nullptr);
-        }
-    }
-    ippDelete(response);
-    return jobs;
-}
+using Job = nuvtest::QueueJob;
+using nuvtest::jobsOf;
 
 // Test cards on a paused queue of our Corvel 2 PPD printing to an emulated
 // printer: the jobs stay in the scheduler as lp handed them over. The
@@ -116,7 +70,7 @@ TEST_F(PrintCardOnCups, JobCarriesTheCopiesAndOptions)
         nuvtest::LogCapture capture(logs_.path() + "/log");
         const std::size_t before = jobsOf("Q").size();
 
-        NuvPrintTool::printCard("Q", c.cardName, c.copies, c.image, nuvara::PaperSize::CR80);
+        EXPECT_TRUE(NuvPrintTool::printCard("Q", c.cardName, c.copies, c.image, nuvara::PaperSize::CR80));
 
         const std::vector<Job> jobs = jobsOf("Q");
         ASSERT_EQ(jobs.size(), before + 1);
@@ -185,7 +139,7 @@ TEST_F(PrintCardOnCups, FailuresAreWarnings)
         timeOut_ = c.timeOut;
         nuvtest::LogCapture capture(logs_.path() + "/log");
 
-        NuvPrintTool::printCard(c.queue, c.cardName, 1, nullptr, nuvara::PaperSize::CR80);
+        EXPECT_FALSE(NuvPrintTool::printCard(c.queue, c.cardName, 1, nullptr, nuvara::PaperSize::CR80));
 
         EXPECT_TRUE(capture.loggedContaining(c.warning)) << capture.text();
         EXPECT_EQ(started_, c.started);

@@ -2,19 +2,25 @@
 // platform), built on the emulated printers' real device handlers: the
 // welcome page, the settings frame of each printer family (advanced mode,
 // encoder fitted), the settings-management dialog, its four confirmations,
-// its progress and failure dialogs, and the printing-in-progress dialog of
-// an active page, grabbed into PNG files of the artefact folder
+// its progress and failure dialogs, the printing-in-progress dialog of an
+// active page, the home page of each printer and state with both tabs of its
+// information dialog, the tools page and the test-card dialogs, grabbed into PNG files of the artefact folder
 // (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
 // tests are skipped, except in CI, where they fail.
 #include "CentralWidget.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "GraphicalCardWidget.h"
 #include "HelpCentralWidget.h"
 #include "HomePageCentralWidget.h"
+#include "MoreInfosWidget.h"
 #include "NuvHelpWidgets.h"
+#include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
 #include "ParamsWidget.h"
 #include "SettingsCentralWidget.h"
+#include "TechnicalCardWidget.h"
+#include "ToolPanes.h"
 #include "ToolsCentralWidget.h"
 #include "WarnDialogWidget.h"
 
@@ -46,7 +52,19 @@ constexpr const char* kStyleSheet =
     "4px; }"
     "QPushButton[highlight=\"false\"] { color: #005592; padding: 6px 16px; }"
     "QPushButton[advSettingsBt=\"true\"] { color: #005592; text-align: left; padding: 8px; border: none; }"
-    "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; }";
+    "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; }"
+    "#HomePageCentralWidget, #ToolsCentralWidget, #graphicalCardDialog, #technicalCardDialog, "
+    "#printerDetailsDialog { background: white; color: #7691A6; }"
+    "#printerFrameContainer, #ribbonFrameContainer, #lowBarFrameContainer, #toolPane { background: #F2F6F9; "
+    "border-radius: 12px; }"
+    "#printerNameHome, #GraphicalCardTitle, #toolPaneTitle { color: #005592; font-weight: bold; font-size: "
+    "16px; }"
+    "#minorStateTextGreen { color: #2E9E4F; font-weight: bold; } #minorStateTextOrange { color: #E08A00; "
+    "font-weight: bold; }"
+    "#minorStateTextRed { color: #D0312D; font-weight: bold; } #minorStateText { color: #7691A6; }"
+    "#printerInfoButton, #cleanButton { min-width: 28px; min-height: 28px; border-radius: 14px; background: "
+    "#005592; }"
+    "#GraphicalCardText { color: #7691A6; font-weight: 600; }";
 
 class FramesScreenshotTest : public framestest::FramesTest
 {
@@ -211,6 +229,86 @@ TEST_F(FramesScreenshotTest, ThePrintingDialogOfAnActivePage)
     ASSERT_NE(page->printingDialog(), nullptr);
     keep("frames-printing-in-progress", *page->printingDialog());
     (void)control(framestest::kDirect, "clear INF_PRINTING_RUNNING");
+}
+
+TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
+{
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* flag;
+        const char* name;
+    } cases[] = {
+        {framestest::kDirect, nullptr, "home-direct-ready"},
+        {framestest::kDirect, "WAR_NO_RIBBON", "home-direct-warning"},
+        {framestest::kRetransfer, nullptr, "home-retransfer-ready"},
+        {framestest::kDirect, "off", "home-direct-offline"},
+    };
+    for (const auto& c : cases) {
+        DeviceHandler& handler = handlerOf(c.printer);
+        auto* page = new HomePageCentralWidget(&handler, c.printer.modelName);
+        const std::unique_ptr<QWidget> window = mainWindowWith(page);
+        nuvemu::Printer& printer = emulatorOf(c.printer).printer();
+        if (c.flag != nullptr && std::string(c.flag) == "off") {
+            printer.setPowered(false);
+        } else if (c.flag != nullptr) {
+            ASSERT_TRUE(printer.raiseFlag(c.flag));
+        }
+        emit page->AskDeviceOfflineInfos();
+        emit page->AskDeviceInfos();
+        emit page->AskCleanInfos();
+        emit page->AskRibbonInfos();
+        ASSERT_TRUE(publishStatus(handler) || c.flag != nullptr) << c.name;
+        (void)QTest::qWaitFor(
+            [&] { return page->isOffline() == (c.flag != nullptr && std::string(c.flag) == "off"); },
+            framestest::kHangGuardMs);
+        QTest::qWait(300);
+        keep(c.name, *window);
+        if (c.flag == nullptr && c.printer.queue == framestest::kDirect.queue) {
+            page->infoButton()->click();
+            keep("home-information-details", *page->infoDialog());
+            page->infoDialog()->close();
+            page->cleanButton()->click();
+            keep("home-information-cleaning", *page->infoDialog());
+            page->infoDialog()->close();
+        }
+        printer.setPowered(true);
+        if (c.flag != nullptr && std::string(c.flag) != "off") {
+            printer.clearFlag(c.flag);
+        }
+    }
+}
+
+TEST_F(FramesScreenshotTest, TheToolsPageAndTheTestCardDialogs)
+{
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    auto* tools = new ToolsCentralWidget(handler, "Corvel 2");
+    const std::unique_ptr<QWidget> window = mainWindowWith(tools);
+    LaminationInfos lamination;
+    lamination._laminatorCount = 1;
+    tools->GetLaminationInfos(lamination);
+    DeviceInfos device;
+    device._hasScanner = true;
+    tools->GetDeviceInfos(device);
+    keep("tools-page", *window);
+
+    WindowedDialog graphicalDialog(window.get(), false, false, false, false);
+    auto* graphical = new GraphicalCardWidget(handler);
+    GraphicalTestCardSettingInfos choice;
+    choice._value = 1;
+    graphical->GetGraphicalTestCard(choice);
+    graphicalDialog.addWidget(graphical);
+    graphicalDialog.resize(895, 360);
+    graphicalDialog.display();
+    keep("test-card-graphical", graphicalDialog);
+    graphicalDialog.close();
+
+    WindowedDialog technicalDialog(window.get(), false, false, false, false);
+    technicalDialog.addWidget(new TechnicalCardWidget(handler));
+    technicalDialog.resize(540, 216);
+    technicalDialog.display();
+    keep("test-card-technical", technicalDialog);
+    technicalDialog.close();
 }
 
 } // namespace

@@ -16,9 +16,10 @@ public:
     // ":/images/card/<cardName>.bmp". The picture goes to lp as a PNG file of
     // its own in a private temporary folder, which is removed before the call
     // returns. Blocks until lp ends, at most 30000 ms (a longer lp is killed).
-    // No result: a picture that cannot be saved (a name without a resource),
-    // an lp that fails or does not end in time are logged as warnings.
-    static void printCard(const QString& printerName, QString cardName, int copies, QImage* image,
+    // True when lp took the job; a picture that cannot be saved (a name
+    // without a resource), an lp that fails or does not end in time are
+    // logged as warnings and answer false. Any thread.
+    static bool printCard(const QString& printerName, QString cardName, int copies, QImage* image,
                           nuvara::PaperSize paperSize);
 
     // Whether the pages may show their shared printing dialog; true at start.
