@@ -399,4 +399,19 @@ Do you wish to continue with the import?</translation>
         <translation>Start installation / calibration wizard</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>Minimal installation</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>Standard installation</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
+        <translation>License details</translation>
+    </message>
+</context>
 </TS>
