@@ -1,5 +1,6 @@
 #include "PrinterSupervision.h"
 
+#include "BlockingTasks.h"
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
 #include "ManagerLog.h"
@@ -120,7 +121,7 @@ void PrinterSupervision::startStopService()
     // the process-wide client only, never the block.
     _command = new QFutureWatcher<bool>(this);
     connect(_command, &QFutureWatcher<bool>::finished, this, &PrinterSupervision::commandFinished);
-    _command->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [] {
+    _command->setFuture(QtConcurrent::run(&blockingTaskPool(), [] {
         const nuvara::NuvService* service = nuvara::NuvService::getSharedInstance();
         return service->isRunning() ? service->stop() : service->start();
     }));

@@ -13,7 +13,7 @@ class QPushButton;
 // (advanced mode only): starts and stops the background service and marks
 // the printer managed by it or not, and shows both states. The service's
 // state comes from the handler (its service watcher); the start or stop
-// command runs on the process-wide thread pool and its outcome is applied
+// command runs on the blocking-task pool and its outcome is applied
 // on the GUI thread. GUI thread.
 class PrinterSupervision : public FunctionalWidget
 {

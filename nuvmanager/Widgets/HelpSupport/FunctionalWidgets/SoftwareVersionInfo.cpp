@@ -2,6 +2,7 @@
 
 #include "WizardManager.h"
 
+#include "BlockingTasks.h"
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
 #include "ManagerClock.h"
@@ -383,7 +384,7 @@ void SoftwareVersionInfo::checkForUpdates(bool)
     _cancelCheck = std::make_shared<std::atomic<bool>>(false);
     _check = new QFutureWatcher<CheckOutcome>(this);
     connect(_check, &QFutureWatcher<CheckOutcome>::finished, this, &SoftwareVersionInfo::finishCheck);
-    _check->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [cancel = _cancelCheck] {
+    _check->setFuture(QtConcurrent::run(&blockingTaskPool(), [cancel = _cancelCheck] {
         CheckOutcome outcome;
         outcome.reads = waitForValueReset(*cancel);
         if (!cancel->load()) {

@@ -22,7 +22,7 @@ class WindowedDialog;
 // through the shared preferences), the computer and its system, and the
 // libraries the suite uses with their versions as linked and their licence
 // files. GUI thread; the wait of an update check and the service's liveness
-// request run on the process-wide thread pool and touch nothing of the
+// request run on the blocking-task pool and touch nothing of the
 // block, so destroying the block during a check is safe.
 class SoftwareVersionInfo : public FunctionalWidget
 {

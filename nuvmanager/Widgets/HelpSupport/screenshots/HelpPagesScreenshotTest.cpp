@@ -5,6 +5,7 @@
 // off, the product tabs, the status view with flags on, a running update
 // check and the supervision states. Without Xvfb the tests are skipped,
 // except in CI, where they fail.
+#include "BlockingTasks.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "HelpPageTree.h"
@@ -84,7 +85,7 @@ protected:
             (void)control(kDirect, line);
         }
         emulatorOf(kDirect).printer().closeCover();
-        QThreadPool::globalInstance()->waitForDone();
+        blockingTaskPool().waitForDone();
         qApp->setStyleSheet(QString());
         FramesTest::TearDown();
     }
@@ -199,7 +200,7 @@ TEST_F(HelpPagesScreenshotTest, ARunningUpdateCheck)
     keep("help-page-software-versions-checking", *tree);
     // Destroying the page ends the wait.
     tree.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    blockingTaskPool().waitForDone();
 }
 
 TEST_F(HelpPagesScreenshotTest, TheSupervisionStates)

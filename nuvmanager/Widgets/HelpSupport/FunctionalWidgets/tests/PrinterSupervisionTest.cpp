@@ -4,6 +4,7 @@
 // the real service program stopped and started through the service launcher
 // of this system, with the manager's service watcher reporting it.
 #include "PrinterSupervision.h"
+#include "BlockingTasks.h"
 
 #include "DiscoveryReceiver.h"
 #include "FramesFixture.h"
@@ -57,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        QThreadPool::globalInstance()->waitForDone();
+        blockingTaskPool().waitForDone();
         FramesTest::TearDown();
     }
 

@@ -4,6 +4,7 @@
 // following the service, and the update check handed to the notifier's real
 // update checker through the preferences file, on the test clock.
 #include "SoftwareVersionInfo.h"
+#include "BlockingTasks.h"
 #include "WizardManager.h"
 
 #include "ConcreteEventDispatcher.h"
@@ -48,7 +49,7 @@ protected:
     void TearDown() override
     {
         // No check may outlive the test clock.
-        QThreadPool::globalInstance()->waitForDone();
+        blockingTaskPool().waitForDone();
         for (const char* line : {"clear CFG_LCD", "reply reset", "module remove 2", "module remove 1"}) {
             (void)control(kDirect, line);
         }
@@ -308,7 +309,7 @@ TEST_F(SoftwareVersionInfoTest, ABlockDestroyedDuringTheCheckEndsTheWait)
     ASSERT_TRUE(block->checkRunning());
     block.reset();
     // The task ends after its current pause, and touches nothing of the block.
-    QThreadPool::globalInstance()->waitForDone();
+    blockingTaskPool().waitForDone();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(NuvManagerSettings::getIntValue(NuvManagerSettings::CheckForUpdates, 0), 1)
