@@ -10,6 +10,7 @@
 #include "GlobalTranslator.h"
 #include "HelpPageTree.h"
 #include "HelpPages.h"
+#include "HelpTestSupport.h"
 #include "NuvQTabWidget.h"
 #include "PrinterSupervision.h"
 #include "SettingInfos.h"
@@ -71,9 +72,7 @@ protected:
         qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        const std::string type = PathManager::getPathOfEntity(PathManager::UNIX_INSTALLATION_TYPE_FILE);
-        std::filesystem::create_directories(std::filesystem::path(type).parent_path());
-        nuvtest::writeFile(type, "true\n");
+        helptest::setStandardInstallation(true);
         // A full printer: LCD, magnetic encoder and a laminator.
         for (const char* line : {"raise CFG_LCD", "raise CFG_MAGNETIC", "module fit 1"}) {
             ASSERT_EQ(control(kDirect, line), "ok") << line;
@@ -184,12 +183,7 @@ TEST_F(HelpPagesScreenshotTest, TheStatusViewWithFlagsOn)
 TEST_F(HelpPagesScreenshotTest, ARunningUpdateCheck)
 {
     // Real pauses: the check waits while the picture is taken.
-    struct RealTime
-    {
-        RealTime() : previous(nuvcore::Clock::install(nullptr)) {}
-        ~RealTime() { nuvcore::Clock::install(previous); }
-        nuvcore::Clock* previous;
-    } realTime;
+    helptest::RealTime realTime;
     DeviceHandler& handler = handlerOf(kDirect);
     handler.updateServiceRunning(true);
     std::unique_ptr<HelpPageTree> tree = shownTree(handler);

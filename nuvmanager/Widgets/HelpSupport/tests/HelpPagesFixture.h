@@ -10,6 +10,7 @@
 #include "FramesFixture.h"
 #include "FunctionalWidget.h"
 #include "GlobalTranslator.h"
+#include "HelpTestSupport.h"
 #include "NuvTranslatedControls.h"
 
 #include <nuvcommon/PathManager.h>
@@ -87,17 +88,6 @@ protected:
     {
         chosen_.reset();
         FramesTest::TearDown();
-    }
-
-    static void setStandardInstallation(bool standard)
-    {
-        const std::string path = PathManager::getPathOfEntity(PathManager::UNIX_INSTALLATION_TYPE_FILE);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        if (standard) {
-            nuvtest::writeFile(path, "true\n");
-        } else {
-            std::filesystem::remove(path);
-        }
     }
 
     ChosenHandler& chosenHandler()

@@ -22,6 +22,7 @@ using helptest::ChosenHandler;
 using helptest::HelpPagesTest;
 using helptest::kDirect;
 using helptest::kRetransfer;
+using helptest::setStandardInstallation;
 
 // Records the addresses the desktop would open.
 class Browser : public QObject

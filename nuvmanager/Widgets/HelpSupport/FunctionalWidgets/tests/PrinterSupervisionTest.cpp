@@ -9,6 +9,7 @@
 #include "DiscoveryReceiver.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "HelpTestSupport.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "ServiceDetectorThread.h"
@@ -169,12 +170,7 @@ private:
 TEST_F(PrinterSupervisionTest, TheRealServiceIsStoppedAndStarted)
 {
     // Real pauses for the watcher's polls.
-    struct RealTime
-    {
-        RealTime() : previous(nuvcore::Clock::install(nullptr)) {}
-        ~RealTime() { nuvcore::Clock::install(previous); }
-        nuvcore::Clock* previous;
-    } realTime;
+    helptest::RealTime realTime;
     nuvara::NuvService* service = nuvara::NuvService::getSharedInstance();
     const nuvtest::TestRoot& root = nuvtest::SuiteCupsd::root();
     std::filesystem::create_directories(root.real("/opt/nuvara/var/log"));

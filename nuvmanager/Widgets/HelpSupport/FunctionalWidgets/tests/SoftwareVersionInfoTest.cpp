@@ -10,6 +10,7 @@
 #include "ConcreteEventDispatcher.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "HelpTestSupport.h"
 #include "NuvTranslatedControls.h"
 #include "SystemUpToDateDialogWidget.h"
 #include "UpdateChecker.h"
@@ -30,6 +31,9 @@
 #include <memory>
 
 namespace {
+
+using helptest::RealTime;
+using helptest::setStandardInstallation;
 
 using framestest::kDirect;
 using framestest::kHangGuardMs;
@@ -57,30 +61,10 @@ protected:
         FramesTest::TearDown();
     }
 
-    static void setStandardInstallation(bool standard)
-    {
-        const std::string path = PathManager::getPathOfEntity(PathManager::UNIX_INSTALLATION_TYPE_FILE);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        if (standard) {
-            nuvtest::writeFile(path, "true\n");
-        } else {
-            std::filesystem::remove(path);
-        }
-    }
-
     static void publish(DeviceHandler& handler, GenericInfos::InfosType type)
     {
         handler.getInfosHandlerContainer().getInfosHandler(type)->UpdateInfos();
     }
-
-    // The test clock runs each pause at once; where the notifier must see
-    // the request within the wait, the pauses are real ones.
-    struct RealTime
-    {
-        RealTime() : previous(nuvcore::Clock::install(nullptr)) {}
-        ~RealTime() { nuvcore::Clock::install(previous); }
-        nuvcore::Clock* previous;
-    };
 
     template <typename T = QWidget>
     static T* child(const QWidget& block, const char* name)
