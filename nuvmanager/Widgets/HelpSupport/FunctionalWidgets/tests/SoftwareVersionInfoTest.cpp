@@ -140,6 +140,10 @@ TEST_F(SoftwareVersionInfoTest, TheComponentsAsLinkedWithTheirLicenceFiles)
             link->text().contains("file:///" + QString::fromStdString(PathManager::getPathOfEntity(entity))))
             << link->text().toStdString();
         EXPECT_TRUE(link->openExternalLinks());
+        // The package holds a notice of that name.
+        const std::string notice =
+            std::string(NUVMANAGER_LICENCE_NOTICES_DIR) + "/" + PathManager::getFileOfEntity(entity);
+        EXPECT_FALSE(nuvtest::readFile(notice).empty()) << notice;
     }
 }
 
