@@ -43,6 +43,11 @@ HelpLinkPane::HelpLinkPane(QWidget* parent, int index, const QPixmap& picture) :
     setCursor(Qt::PointingHandCursor);
 }
 
+bool HelpLinkPane::hasPicture() const
+{
+    return !_picture->pixmap().isNull();
+}
+
 void HelpLinkPane::setText(const QString& text)
 {
     _text->setText(_index != -1 && !text.isEmpty() ? QStringLiteral("%1 . %2").arg(_index).arg(text) : text);

@@ -22,6 +22,7 @@ public:
     void setHelpCode(const QString& code) { _code = code; }
     const QString& helpCode() const { return _code; }
     int index() const { return _index; }
+    bool hasPicture() const;
     // The text after the index ("1 . <text>").
     void setText(const QString& text);
     QString text() const;

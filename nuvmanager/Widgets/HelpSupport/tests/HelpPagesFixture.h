@@ -90,13 +90,13 @@ protected:
         FramesTest::TearDown();
     }
 
-    ChosenHandler& chosenHandler()
+    ChosenHandler& chosenHandler(nuvara_model_e model = kDirect.model)
     {
         DeviceOfflineInfos record;
         record._deviceID = QString::fromLatin1(kDirect.queue);
         record._name = record._deviceID;
         record._modelName = QStringLiteral("Nuvara Corvel 2");
-        record._model = kDirect.model;
+        record._model = model;
         record._uri = QString::fromStdString(emulatorOf(kDirect).uri());
         chosen_ =
             std::make_unique<ChosenHandler>(record, false, chosenShared_, DeviceComStrategy::NuvManager);

@@ -12,6 +12,7 @@
 #include <nuvcommon/NuvaraHTMLGenerator.h>
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
@@ -93,6 +94,27 @@ TEST_F(HelpPagesTest, TheVideoPanesAreNumberedWithoutGap)
     }
 }
 
+TEST_F(HelpPagesTest, ThePanesPictures)
+{
+    // The Jarvo Access model (23) has pictures of its own for two panes.
+    for (const int model : {int(kDirect.model), 23}) {
+        SCOPED_TRACE(model);
+        DeviceHandler& handler = chosenHandler(static_cast<nuvara_model_e>(model));
+        DocumentationVideosPage page(handler, nullptr);
+        for (const HelpLinksBlock* block : {static_cast<HelpLinksBlock*>(page.documentation()),
+                                            static_cast<HelpLinksBlock*>(page.videos())}) {
+            for (const HelpLinkPane* pane : block->panes()) {
+                EXPECT_TRUE(pane->hasPicture()) << pane->objectName().toStdString();
+            }
+        }
+    }
+    for (const char* variant : {":/images/Picto-QuickStart-S01.png", ":/images/Picto-Installation-S01.png"}) {
+        EXPECT_NE(QImage(QString::fromLatin1(variant)),
+                  QImage(QString::fromLatin1(variant).remove(QStringLiteral("-S01"))))
+            << variant;
+    }
+}
+
 TEST_F(HelpPagesTest, APaneOpensItsHelpLink)
 {
     Browser browser;
@@ -166,7 +188,12 @@ TEST_F(HelpPagesTest, TheProductTabsPerPrinter)
         EXPECT_EQ(tabs->tabText(PrinterProductInfoPage::RibbonTab), "Ribbon");
     }
 
-    // Selecting a tab swaps the icons.
+    // Selecting a tab swaps the icons, plain and highlighted pictures that differ.
+    for (int tab = 0; tab < PrinterProductInfoPage::TabCount; ++tab) {
+        const QImage plain(PrinterProductInfoPage::iconPath(tab, false));
+        EXPECT_FALSE(plain.isNull()) << tab;
+        EXPECT_NE(plain, QImage(PrinterProductInfoPage::iconPath(tab, true))) << tab;
+    }
     PrinterProductInfoPage page(handlerOf(kRetransfer), nullptr);
     using P = PrinterProductInfoPage;
     EXPECT_EQ(page.shownIcons()[P::PrinterTab], P::iconPath(P::PrinterTab, true));
