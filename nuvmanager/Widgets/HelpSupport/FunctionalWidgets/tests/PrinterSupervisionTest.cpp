@@ -13,6 +13,7 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "ServiceDetectorThread.h"
+#include "SettingInfos.h"
 
 #include <nuvara/com/NuvService.h>
 #include <nuvara/com/platform/ServiceLauncher.h>
@@ -144,9 +145,18 @@ TEST_F(PrinterSupervisionTest, TheButtonSendsWhatItReads)
     QList<bool> sent;
     QObject::connect(&block, &PrinterSupervision::SetPrinterIsManaged,
                      [&](const NuvVariant& value) { sent << value.toBool(); });
+    // What the printer's setting takes through the handler.
+    QList<bool> stored;
+    QObject::connect(
+        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_PrinterIsManagedSettingInfos),
+        &InfosHandler::newInfos,
+        [&](const GenericInfos& infos) { stored << static_cast<const BoolSettingInfos&>(infos)._value; });
     for (const bool managed : {false, true}) {
         deliver(block, managed, 1, 0);
+        stored.clear();
         block.supervisionButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !stored.isEmpty(); }, kHangGuardMs)) << managed;
+        EXPECT_EQ(stored.last(), !managed) << "the handler took the change";
     }
     // "Start supervision", then "Stop supervision".
     EXPECT_EQ(sent, (QList<bool>{true, false}));
