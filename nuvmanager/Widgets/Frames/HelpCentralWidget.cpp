@@ -1,6 +1,9 @@
 #include "HelpCentralWidget.h"
 
 #include "DeviceHandler.h"
+#include "HelpPageTree.h"
+
+#include <QBoxLayout>
 
 HelpCentralWidget::HelpCentralWidget(DeviceHandler& handler, const QString& displayName, QWidget* parent,
                                      Qt::WindowFlags flags)
@@ -8,4 +11,6 @@ HelpCentralWidget::HelpCentralWidget(DeviceHandler& handler, const QString& disp
 {
     setWindowFlags(windowFlags() | flags);
     setObjectName(QStringLiteral("HelpCentralWidget"));
+    _tree = new HelpPageTree(handler, displayName, this);
+    addMainVLayout()->addWidget(_tree);
 }

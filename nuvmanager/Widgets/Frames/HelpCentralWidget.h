@@ -2,8 +2,11 @@
 
 #include "AbstractCentralWidget.h"
 
-// The help page of one printer, in its minimal form until its own page is
-// built: an empty page that answers the printing dialog query.
+class HelpPageTree;
+
+// The help page of one printer: its tree of help pages (the printer's name,
+// the support tools switch, the contents and the page shown), under the
+// printing dialog of the central pages while the printer prints.
 class HelpCentralWidget : public AbstractCentralWidget
 {
     Q_OBJECT
@@ -14,7 +17,9 @@ public:
 
     bool canDisplayPrintingDialog() override { return true; }
     const QString& displayName() const { return _displayName; }
+    HelpPageTree* pageTree() const { return _tree; }
 
 private:
     QString _displayName;
+    HelpPageTree* _tree = nullptr;
 };

@@ -42,6 +42,8 @@ public:
                                           const QMap<GenericInfos::InfosType, int>& requested);
 
     TitleSectionWidget* titleSection() const { return _titleSection; }
+    // 0: shown in both modes; 1: in the advanced mode only.
+    int displayLevel() const { return _advancedOnly; }
 
 protected:
     int _advancedOnly = 0;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -182,10 +183,13 @@ TEST_F(PrinterProductInfoTest, ThePictureOfTheFittedOptions)
         DeviceHandler& handler = handlerOf(c.printer);
         PrinterProductInfoWidget block(handler, nullptr);
         DeviceOfflineInfos offline;
-        offline._modelName = QString::fromLatin1(c.printer.modelName);
+        // As the discovery names it.
+        offline._modelName = QStringLiteral("Nuvara ") + QString::fromLatin1(c.printer.modelName);
         block.GetDeviceOfflineInfos(offline);
         ASSERT_TRUE(publishStatus(handler));
         EXPECT_TRUE(block.printerIcon().endsWith(c.suffix)) << block.printerIcon().toStdString();
+        EXPECT_FALSE(QPixmap(block.printerIcon()).isNull())
+            << "in the resources: " << block.printerIcon().toStdString();
         for (const char* flag : c.flags) {
             (void)control(c.printer, std::string("clear ") + flag);
         }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSet>
+#include <QTranslator>
 
 #include <cstring>
 #include <map>
@@ -212,6 +213,43 @@ TEST_F(StatusWidgetTest, FourColumnsOfTheNamedFlagsInTableOrder)
         EXPECT_TRUE(item->toolTip().startsWith(QString::fromLatin1(e.tooltipStart)))
             << e.text << ": " << item->toolTip().toStdString();
     }
+}
+
+// Gives the column titles of the view other texts while installed.
+class ColumnTitlesTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (std::strcmp(context, "StatusWidget") == 0 &&
+            std::strcmp(source, "QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl") == 0) {
+            return QStringLiteral("Fehler");
+        }
+        if (std::strcmp(context, "CommonTranslate") == 0 && std::strcmp(source, "GEN_InformationLbl") == 0) {
+            return QStringLiteral("Informationen");
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(StatusWidgetTest, TheColumnTitlesFollowTheLanguage)
+{
+    StatusWidget view(handlerOf(kDirect), nullptr);
+    const auto titles = [&view] {
+        QStringList texts;
+        for (const QLabel* title : view.findChildren<QLabel*>("statusColumnLabel")) {
+            texts << title->text();
+        }
+        return texts;
+    };
+    ColumnTitlesTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(titles(), (QStringList{"Configuration", "Informationen", "Warnings", "Fehler"}));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(titles(), (QStringList{"Configuration", "Information", "Warnings", "Errors"}));
 }
 
 TEST_F(StatusWidgetTest, ASnapshotMarksExactlyItsFlagsAndTheNextOneClearsThem)
