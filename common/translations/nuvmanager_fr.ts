@@ -112,4 +112,49 @@
         <translation>Afficher la grille</translation>
     </message>
 </context>
+<context>
+    <name>GenericWizardWidget</name>
+    <message>
+        <source>Exit the wizard</source>
+        <translation>Quitter l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+</context>
+<context>
+    <name>ExitWizardDialogWidget</name>
+    <message>
+        <source>Do you really want to leave the wizard?</source>
+        <translation>Voulez-vous vraiment quitter l&apos;assistant ?</translation>
+    </message>
+    <message>
+        <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
+        <translation>Si vous quittez l&apos;assistant, vous devrez peut-être reprendre toutes les étapes depuis le début. Il est recommandé de terminer l&apos;assistant avant de le quitter.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Continue the wizard</source>
+        <translation>Continuer l&apos;assistant</translation>
+    </message>
+</context>
+<context>
+    <name>ImageModal</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
 </TS>

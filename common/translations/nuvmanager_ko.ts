@@ -399,4 +399,49 @@ Do you wish to continue with the import?</translation>
         <translation>Start installation / calibration wizard</translation>
     </message>
 </context>
+<context>
+    <name>GenericWizardWidget</name>
+    <message>
+        <source>Exit the wizard</source>
+        <translation>Exit the wizard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>ExitWizardDialogWidget</name>
+    <message>
+        <source>Do you really want to leave the wizard?</source>
+        <translation>Do you really want to leave the wizard?</translation>
+    </message>
+    <message>
+        <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
+        <translation>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Continue the wizard</source>
+        <translation>Continue the wizard</translation>
+    </message>
+</context>
+<context>
+    <name>ImageModal</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+</context>
 </TS>

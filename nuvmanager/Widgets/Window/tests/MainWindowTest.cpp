@@ -318,7 +318,9 @@ TEST_F(MainWindowTest, UpdateFirmwareOpensTheWizardOfThatPrinterOnly)
         ASSERT_EQ(window_->wizardManager()->activations().size(), before + 1);
         EXPECT_EQ(window_->wizardManager()->activations().last(), qMakePair(QString(c.current), c.wizard));
         EXPECT_FALSE(S::exists(S::UpdateFirmware));
-        EXPECT_EQ(window_->contentStack()->currentIndex(), 1) << "the wizard area";
+        // The wizard area shows once the type has a wizard to build.
+        const bool built = WizardManager::hasWizardFactory(WizardManager::WizardType(c.wizard));
+        EXPECT_EQ(window_->contentStack()->currentIndex(), built ? 1 : 0);
     }
 
     // Waiting for its printer: opens once the printer is there.
