@@ -3,6 +3,7 @@
 // help link, and the page connections that must exist once.
 #include "EmulatedPrinters.h"
 #include "ExitWizardDialogWidget.h"
+#include "GlobalTranslator.h"
 #include "WizardKit.h"
 #include "WizardManager.h"
 
@@ -284,6 +285,21 @@ TEST_F(WizardFrameTest, TitlesAndRowsAreTranslatedTexts)
     EXPECT_EQ(wizard->exitButton()->text(), "Exit the wizard");
     EXPECT_EQ(wizard->backButton()->text(), "Previous");
     EXPECT_EQ(wizard->finishButton()->text(), "Finish");
+}
+
+TEST_F(WizardFrameTest, LanguageChangeRetranslatesTheFrameAndTheExitDialog)
+{
+    auto wizard = shown(2);
+    GlobalTranslator::changeLanguage(LangFrench, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(wizard->exitButton()->text(), QString::fromUtf8("Quitter l'assistant"));
+    EXPECT_EQ(wizard->backButton()->text(), QString::fromUtf8("Précédent"));
+    EXPECT_EQ(wizard->exitDialogWidget()->titleLabel()->text(),
+              QString::fromUtf8("Voulez-vous vraiment quitter l'assistant ?"));
+    EXPECT_EQ(wizard->treeRows().at(1)->text(0), "Page one") << "a title without translation stays";
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(wizard->exitButton()->text(), "Exit the wizard");
 }
 
 } // namespace
