@@ -88,6 +88,12 @@ public slots:
 
 protected:
     void log(const QString& operation, const QString& details = QString()) const;
+    // For a wizard whose texts depend on its kind; before its translateUi.
+    void setTitleKeys(const char* titleKey, const char* subtitleKey)
+    {
+        _titleKey = titleKey;
+        _subtitleKey = subtitleKey;
+    }
 
     DeviceHandler* _handler;
     bool _isStandalone = false;

@@ -1,6 +1,7 @@
 #include "WizardManager.h"
 
 #include "DeviceHandler.h"
+#include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "ManagerLog.h"
 
@@ -20,11 +21,21 @@ QList<int>& asked()
     return types;
 }
 
+WizardManager::Factory firmwareWizard(FirmwareUpdateWizard::FirmwareType kind)
+{
+    return [kind](DeviceHandler& handler) { return new FirmwareUpdateWizard(handler, kind); };
+}
+
 // The wizards that can be built, by type; a type without a row opens no
 // wizard.
 QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
 {
-    static QMap<WizardManager::WizardType, WizardManager::Factory> table;
+    static QMap<WizardManager::WizardType, WizardManager::Factory> table{
+        {WizardManager::PrinterFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::PrinterFirmware)},
+        {WizardManager::LcdFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LcdFirmware)},
+        {WizardManager::LaminatorFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LaminatorFirmware)},
+        {WizardManager::LcdResourcesUpdate, firmwareWizard(FirmwareUpdateWizard::LcdResources)},
+    };
     return table;
 }
 

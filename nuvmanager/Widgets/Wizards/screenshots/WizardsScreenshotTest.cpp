@@ -7,10 +7,12 @@
 // Without Xvfb the tests are skipped, except in CI, where they fail.
 
 #include "EmulatedPrinters.h"
+#include "FirmwareUpdateWizard.h"
 #include "GlobalTranslator.h"
 #include "ImageModal.h"
 #include "ImagePane.h"
 #include "ManagerEntry.h"
+#include "UpdateFirmware.h"
 #include "WizardKit.h"
 
 #include <nuvcommon/WindowedDialog.h>
@@ -109,6 +111,20 @@ TEST_F(WizardsScreenshotTest, EveryPageOfTheFrameAndTheExitDialog)
     ASSERT_TRUE(wizard.exitDialog()->isVisible());
     keep("wizard-exit-dialog", *wizard.exitDialog());
     wizard.exitDialog()->close();
+}
+
+TEST_F(WizardsScreenshotTest, EveryPageOfThePrinterFirmwareWizard)
+{
+    FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
+    wizard.setStyleSheet("FirmwareUpdateWizard { background: white; }");
+    wizard.resize(1100, 640);
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    keep("firmware-wizard-prepare-printer", wizard);
+    wizard.onNextPressed();
+    auto* step = static_cast<UpdateFirmware*>(wizard.currentPage());
+    ASSERT_TRUE(waitFor([&] { return !step->currentVersion().isEmpty(); }));
+    keep("firmware-wizard-update-firmware", wizard);
 }
 
 TEST_F(WizardsScreenshotTest, PicturePanesAndTheZoomDialog)
