@@ -15,12 +15,15 @@
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -92,10 +95,12 @@ protected:
     void holdPauseForRestart(nuvtest::ManualClock& clock, std::chrono::milliseconds restart)
     {
         held_ = false;
-        printer().setObserver([this, &clock, restart](const nuvemu::Exchange& exchange, const nuvemu::PrinterState&) {
+        printer().setObserver([this, &clock, restart](const nuvemu::Exchange& exchange,
+                                                      const nuvemu::PrinterState&) {
             if (nuvemu::FirmwareDownload::isDownload(exchange.received) && !held_.exchange(true)) {
                 const auto back = std::chrono::steady_clock::now() + restart + std::chrono::milliseconds(20);
-                clock.at(clock.time() + std::chrono::milliseconds(1), [back] { std::this_thread::sleep_until(back); });
+                clock.at(clock.time() + std::chrono::milliseconds(1),
+                         [back] { std::this_thread::sleep_until(back); });
             }
         });
     }
@@ -120,6 +125,29 @@ protected:
         EmulatedPrinters::TearDown();
     }
 
+    // Answers the next file dialog with `path` (cancels it when empty), as
+    // the operator would.
+    static void answerFileDialog(const QString& path)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        timer->start();
+    }
+
     QTemporaryDir dir_;
     int files_ = 0;
     std::atomic<bool> held_{false};
@@ -135,8 +163,10 @@ TEST_F(FirmwareWizardTest, PagesAndTextsByKind)
         const char* firstPage;
         const char* extension;
     } cases[] = {
-        {FirmwareUpdateWizard::PrinterFirmware, "Printer firmware update wizard", "Preparing the printer", "(*.firm)"},
-        {FirmwareUpdateWizard::LcdFirmware, "LCD firmware update wizard", "Preparing the printer", "(*.lcdfirm)"},
+        {FirmwareUpdateWizard::PrinterFirmware, "Printer firmware update wizard", "Preparing the printer",
+         "(*.firm)"},
+        {FirmwareUpdateWizard::LcdFirmware, "LCD firmware update wizard", "Preparing the printer",
+         "(*.lcdfirm)"},
         {FirmwareUpdateWizard::LcdResources, "LCD graphical resources update wizard", "Preparing the printer",
          "(*.lcdbmp)"},
         {FirmwareUpdateWizard::LaminatorFirmware, "Lamination module firmware update wizard",
@@ -159,7 +189,8 @@ TEST_F(FirmwareWizardTest, PagesAndTextsByKind)
     }
     const hometest::Model unknown{NUVARA_MODEL_CORVEL_2, "Nuvara Unknown"};
     FirmwareUpdateWizard wizard(handlerOf(unknown), FirmwareUpdateWizard::LcdFirmware);
-    EXPECT_EQ(static_cast<UpdateFirmware*>(wizard.pages().at(1))->downloadLink(), "http://help.nuvara.com/-942-ENG");
+    EXPECT_EQ(static_cast<UpdateFirmware*>(wizard.pages().at(1))->downloadLink(),
+              "http://help.nuvara.com/-942-ENG");
     NuvManagerSettings::remove(NuvManagerSettings::Language);
 }
 
@@ -225,6 +256,46 @@ TEST_F(FirmwareWizardTest, FileChosenBeforeTheVersionIsEnabledByTheAnswer)
     EXPECT_TRUE(step->updateButton()->isEnabled());
 }
 
+// The LCD and laminator files are not checked: a chosen file enables
+// Update; a cancelled dialog keeps the choice.
+TEST_F(FirmwareWizardTest, UncheckedKindsTakeTheChosenFile)
+{
+    FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::LcdFirmware);
+    auto* step = static_cast<UpdateFirmware*>(wizard.pages().at(1));
+    const QString path = fileOf("LCD");
+    answerFileDialog(path);
+    step->browseButton()->click();
+    EXPECT_EQ(step->chosenPath(), path);
+    EXPECT_EQ(step->fileLine()->text(), path);
+    EXPECT_TRUE(step->updateButton()->isEnabled());
+    answerFileDialog(QString());
+    step->browseButton()->click();
+    EXPECT_EQ(step->chosenPath(), path);
+    EXPECT_TRUE(step->updateButton()->isEnabled());
+}
+
+TEST_F(FirmwareWizardTest, LaminatorKindShowsTheModulesVersions)
+{
+    usePrinter("laminator");
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        if (second) {
+            printer().raiseFlag("CFG_LAMINATION_MODULE_2");
+        }
+        FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::LaminatorFirmware);
+        wizard.reinitWizard();
+        ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); })) << "a module is counted";
+        wizard.onNextPressed();
+        auto* step = static_cast<UpdateFirmware*>(wizard.currentPage());
+        const QString expected = second ? "2.1.0, 2.1.0" : "2.1.0";
+        ASSERT_TRUE(waitFor([&] { return step->currentVersion() == expected; }))
+            << step->currentVersion().toStdString();
+        step->browseTextChanged(fileOf("LAM"));
+        EXPECT_TRUE(step->updateButton()->isEnabled());
+        releaseHandlers();
+    }
+}
+
 TEST_F(FirmwareWizardTest, PreparationFollowsThePrinterStatus)
 {
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
@@ -248,8 +319,8 @@ TEST_F(FirmwareWizardTest, UpdateThatThePrinterTakesEndsWithFinish)
     auto owned = std::make_unique<nuvemu::FirmwareDownload>(quick);
     nuvemu::FirmwareDownload& download = *owned;
     printer().addProtocol(std::move(owned));
-    const nuvtest::LogCapture capture(dir_.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE, "%q %t",
-                                      Poco::Message::PRIO_TRACE);
+    const nuvtest::LogCapture capture(dir_.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE,
+                                      "%q %t", Poco::Message::PRIO_TRACE);
     nuvtest::ManualClock clock;
     holdPauseForRestart(clock, std::chrono::milliseconds(0));
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
