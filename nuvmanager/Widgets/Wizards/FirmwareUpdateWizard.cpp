@@ -27,9 +27,10 @@ const char* titleOf(int kind)
 FirmwareUpdateWizard::FirmwareUpdateWizard(DeviceHandler& handler, FirmwareType kind, QWidget* parent)
     : GenericWizardWidget(handler, "", "", parent), _kind(kind)
 {
-    setTitleKeys(titleOf(kind), kind == PrinterFirmware
-                                    ? "This wizard will assist you step by step to update the printer firmware"
-                                    : "");
+    setTitleKeys(titleOf(kind),
+                 kind == PrinterFirmware
+                     ? "This wizard will assist you step by step to update the printer firmware"
+                     : "");
     createPages(handler);
     connectSetting(handler, GenericInfos::IT_StatusInfos, true);
     initFirstPage();

@@ -34,11 +34,14 @@ void PreparePrinter::setInternalConnections(DeviceHandler& handler)
 void PreparePrinter::internalSetupUi(DeviceHandler& handler)
 {
     FlowLayout* flow = newFlow(contentLayout());
-    const QPixmap picture(QStringLiteral(":/images/printers/%1_connect.png").arg(getPrinterModelCode(handler)));
-    _pane = new ImagePane(this, picture, true, "Make sure that the printer is switched on before starting this wizard.",
-                          false, false);
+    const QPixmap picture(
+        QStringLiteral(":/images/printers/%1_connect.png").arg(getPrinterModelCode(handler)));
+    _pane =
+        new ImagePane(this, picture, true,
+                      "Make sure that the printer is switched on before starting this wizard.", false, false);
     flow->addWidget(_pane);
-    setMessage(WarningMessage, "Do not disconnect the USB or power cable from the printer during the operation", true);
+    setMessage(WarningMessage,
+               "Do not disconnect the USB or power cable from the printer during the operation", true);
 }
 
 void PreparePrinter::internalSetAsCurrentPage()
@@ -70,11 +73,13 @@ PrepareLaminator::PrepareLaminator(DeviceHandler& handler, QWidget* parent)
 void PrepareLaminator::internalSetupUi(DeviceHandler& /*handler*/)
 {
     FlowLayout* flow = newFlow(contentLayout());
-    _pane = new ImagePane(this, QPixmap(QStringLiteral(":/images/printers/LAM_printer+Lam_Switched-on.png")), true, " ",
-                          false, false);
+    _pane = new ImagePane(this, QPixmap(QStringLiteral(":/images/printers/LAM_printer+Lam_Switched-on.png")),
+                          true, " ", false, false);
     flow->addWidget(_pane);
-    setMessage(WarningMessage,
-               "Do not disconnect the power cable from the printer and lamination module(s) during the update.", true);
+    setMessage(
+        WarningMessage,
+        "Do not disconnect the power cable from the printer and lamination module(s) during the update.",
+        true);
 }
 
 void PrepareLaminator::translateUi()

@@ -164,7 +164,8 @@ void UpdateFirmware::GetDeviceInfos(const GenericInfos& infos)
 QString UpdateFirmware::baseMessage() const
 {
     return findTrad("Current firmware version:", kContext) + " " + _currentVersion + "\n" +
-           findTrad("The firmware version to be updated must be more recent than the current version", kContext);
+           findTrad("The firmware version to be updated must be more recent than the current version",
+                    kContext);
 }
 
 void UpdateFirmware::updateMessageText()
@@ -226,7 +227,8 @@ void UpdateFirmware::updateFW()
         return;
     }
     auto* command = new SendCmdUpdateFirmware;
-    connect(command, &SendCmdUpdateFirmware::commandResultDone, this, &UpdateFirmware::commandUpdateFirmwareResult);
+    connect(command, &SendCmdUpdateFirmware::commandResultDone, this,
+            &UpdateFirmware::commandUpdateFirmwareResult);
     command->_filePath = _chosenPath;
     createAndDisplayProgress(this, false, 1, 0, 0);
     emit sendCommandUpdateFirmware(command);
@@ -257,11 +259,13 @@ void UpdateFirmware::showOutcome(bool succeeded)
     emit AskDeviceInfos();
 }
 
-PrinterUpdateFirmware::PrinterUpdateFirmware(DeviceHandler& handler, QWidget* parent) : UpdateFirmware(handler, parent)
+PrinterUpdateFirmware::PrinterUpdateFirmware(DeviceHandler& handler, QWidget* parent)
+    : UpdateFirmware(handler, parent)
 {
     _kind = FirmwareUpdateWizard::PrinterFirmware;
     if (InfosHandler* version = commandHandler(handler, GenericInfos::IT_SendCmdGetInternalVersion)) {
-        connect(this, &PrinterUpdateFirmware::sendCommandGetInternalVersion, version, &InfosHandler::sendCommand);
+        connect(this, &PrinterUpdateFirmware::sendCommandGetInternalVersion, version,
+                &InfosHandler::sendCommand);
         _canAskVersion = true;
     }
     translateUi();
@@ -281,18 +285,26 @@ void PrinterUpdateFirmware::askPrinterInternalVersion()
         _queryFailed = true;
         return;
     }
+    if (_versionQueryPending) {
+        // Its answer runs the check.
+        return;
+    }
     auto* command = new SendCmdGetInternalVersion;
     connect(command, &SendCmdGetInternalVersion::commandResultDone, this,
             &PrinterUpdateFirmware::commandGetInternalVersionResult);
+    connect(command, &SendCmdGetInternalVersion::commandResultDone, command, &QObject::deleteLater);
+    _versionQueryPending = true;
     emit sendCommandGetInternalVersion(command);
 }
 
 void PrinterUpdateFirmware::commandGetInternalVersionResult(SendCmdGetInternalVersion* command)
 {
+    _versionQueryPending = false;
     const bool succeeded = command != nullptr && command->_commandSucceeded;
     log("commandGetInternalVersionResult",
-        "commandResult=" + (command == nullptr ? QStringLiteral("NULL")
-                                               : (succeeded ? QStringLiteral("true") : QStringLiteral("false"))));
+        "commandResult=" + (command == nullptr
+                                ? QStringLiteral("NULL")
+                                : (succeeded ? QStringLiteral("true") : QStringLiteral("false"))));
     if (succeeded) {
         _queryFailed = false;
         _internalVersion = command->_reply;
@@ -330,9 +342,10 @@ void PrinterUpdateFirmware::checkFirmwareFileCompatibility()
         _versionCompatible = !type.versionCheckApplies || header.versionIsCompatible(_internalVersion);
         _fileChecked = true;
     }
-    log("checkFirmwareFileCompatibility", QStringLiteral("printerTypeCompatible=%1 printerVersionCompatible=%2")
-                                              .arg(_typeCompatible)
-                                              .arg(_versionCompatible));
+    log("checkFirmwareFileCompatibility",
+        QStringLiteral("printerTypeCompatible=%1 printerVersionCompatible=%2")
+            .arg(_typeCompatible)
+            .arg(_versionCompatible));
     updateMessageText();
     _updateButton->setEnabled(_canUpdate && _fileChecked && _typeCompatible && _versionCompatible);
 }
@@ -348,18 +361,21 @@ void PrinterUpdateFirmware::updateMessageText()
                                 "UpdateFirmware"),
                    false);
     } else {
-        setMessage(ErrorMessage, findTrad("The selected firmware file is incompatible with the printer", "UpdateFirmware"),
+        setMessage(ErrorMessage,
+                   findTrad("The selected firmware file is incompatible with the printer", "UpdateFirmware"),
                    false);
     }
 }
 
-LCDUpdateFirmware::LCDUpdateFirmware(DeviceHandler& handler, QWidget* parent) : UpdateFirmware(handler, parent)
+LCDUpdateFirmware::LCDUpdateFirmware(DeviceHandler& handler, QWidget* parent)
+    : UpdateFirmware(handler, parent)
 {
     _kind = FirmwareUpdateWizard::LcdFirmware;
     translateUi();
 }
 
-LcdGrUpdateFirmware::LcdGrUpdateFirmware(DeviceHandler& handler, QWidget* parent) : UpdateFirmware(handler, parent)
+LcdGrUpdateFirmware::LcdGrUpdateFirmware(DeviceHandler& handler, QWidget* parent)
+    : UpdateFirmware(handler, parent)
 {
     _kind = FirmwareUpdateWizard::LcdResources;
     translateUi();

@@ -114,6 +114,8 @@ public:
 
     const QString& internalVersion() const { return _internalVersion; }
     bool queryFailed() const { return _queryFailed; }
+    // One query at a time: asked again while one runs, its answer serves.
+    bool versionQueryPending() const { return _versionQueryPending; }
 
 signals:
     void sendCommandGetInternalVersion(GenericSendCmdInfos* command);
@@ -130,6 +132,7 @@ private:
     void checkFirmwareFileCompatibility();
 
     bool _canAskVersion = false;
+    bool _versionQueryPending = false;
     bool _queryFailed = false;
     QString _internalVersion;
     bool _fileChecked = false;
@@ -185,7 +188,10 @@ public:
     {
         return "Click on 'Browse' and select the firmware file int the target directory (.lamfirm).";
     }
-    const char* getSuccessTradKey() const override { return "Lamination module(s) firmware succefully updated"; }
+    const char* getSuccessTradKey() const override
+    {
+        return "Lamination module(s) firmware succefully updated";
+    }
 
 protected:
     void internalSetAsCurrentPage() override;

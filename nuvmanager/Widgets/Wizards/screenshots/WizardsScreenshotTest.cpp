@@ -125,6 +125,8 @@ TEST_F(WizardsScreenshotTest, EveryPageOfThePrinterFirmwareWizard)
     auto* step = static_cast<UpdateFirmware*>(wizard.currentPage());
     ASSERT_TRUE(waitFor([&] { return !step->currentVersion().isEmpty(); }));
     keep("firmware-wizard-update-firmware", wizard);
+    auto* printerStep = static_cast<PrinterUpdateFirmware*>(step);
+    EXPECT_TRUE(waitFor([&] { return !printerStep->versionQueryPending(); }));
 }
 
 TEST_F(WizardsScreenshotTest, PicturePanesAndTheZoomDialog)

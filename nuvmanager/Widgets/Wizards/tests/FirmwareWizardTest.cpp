@@ -79,6 +79,14 @@ protected:
         return static_cast<PrinterUpdateFirmware*>(wizard.pages().at(1));
     }
 
+    // Lets the printer kind's version query end before its printer goes.
+    static void settle(FirmwareUpdateWizard& wizard)
+    {
+        if (wizard.kind() == FirmwareUpdateWizard::PrinterFirmware) {
+            EXPECT_TRUE(waitFor([&] { return !printerStep(wizard)->versionQueryPending(); }));
+        }
+    }
+
     static QString messageOf(const GenericWizardStep& step)
     {
         for (QLabel* label : step.messageArea()->findChildren<QLabel*>("wizardMessageLabel")) {
@@ -185,6 +193,7 @@ TEST_F(FirmwareWizardTest, PagesAndTextsByKind)
         EXPECT_EQ(step->firmwareKind(), int(c.kind));
         ASSERT_NE(step->linkLabel(), nullptr);
         EXPECT_TRUE(step->linkLabel()->text().contains("href=\"http://help.nuvara.com/CRV2-942-ENG\""));
+        settle(wizard);
         releaseHandlers();
     }
     const hometest::Model unknown{NUVARA_MODEL_CORVEL_2, "Nuvara Unknown"};
@@ -232,6 +241,7 @@ TEST_F(FirmwareWizardTest, PrinterFileIsCheckedAgainstModelAndVersion)
         EXPECT_TRUE(messageOf(*step).contains(c.message)) << messageOf(*step).toStdString();
         EXPECT_EQ(step->messageType(),
                   c.accepted ? GenericWizardStep::WarningMessage : GenericWizardStep::ErrorMessage);
+        settle(wizard);
         releaseHandlers();
     }
 }
@@ -254,6 +264,7 @@ TEST_F(FirmwareWizardTest, FileChosenBeforeTheVersionIsEnabledByTheAnswer)
     step->browseTextChanged(dir_.filePath("missing.firm"));
     EXPECT_EQ(step->fileLine()->text(), shown);
     EXPECT_TRUE(step->updateButton()->isEnabled());
+    settle(wizard);
 }
 
 // The LCD and laminator files are not checked: a chosen file enables
@@ -308,6 +319,7 @@ TEST_F(FirmwareWizardTest, PreparationFollowsThePrinterStatus)
     EXPECT_EQ(wizard.currentPage(), wizard.pages().at(1));
     wizard.onBackPressed();
     EXPECT_TRUE(wizard.nextButton()->isEnabled()) << "the last answer is kept";
+    settle(wizard);
 }
 
 // The printer takes the file, raises its updating flag, restarts and
@@ -345,6 +357,7 @@ TEST_F(FirmwareWizardTest, UpdateThatThePrinterTakesEndsWithFinish)
     EXPECT_EQ(QByteArray::fromStdString(download.lastFile()), firmware);
     EXPECT_TRUE(QFile::exists(step->chosenPath())) << "the operator's file stays";
     ASSERT_TRUE(waitMoving(clock, [&] { return step->currentVersion() == "6.2.1"; }));
+    settle(wizard);
 }
 
 // An update that fails (the printer went off before the file was sent)
@@ -374,6 +387,7 @@ TEST_F(FirmwareWizardTest, FailedUpdateKeepsTheFileArea)
     step->browseTextChanged(step->chosenPath());
     ASSERT_TRUE(waitMoving(clock, [&] { return step->updateButton()->isEnabled(); }));
     EXPECT_EQ(step->internalVersion(), "5.1.14.2071");
+    settle(wizard);
 }
 
 } // namespace
