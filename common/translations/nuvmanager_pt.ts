@@ -729,4 +729,177 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Adjust print start position values (X/Y) before adjusting number of lines values (NL/NW). A too low / high values can create cut ribbon issues (1 mm = 11,8 point).</translation>
     </message>
 </context>
+<context>
+    <name>GenericWizardWidget</name>
+    <message>
+        <source>Exit the wizard</source>
+        <translation>Exit the wizard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>ExitWizardDialogWidget</name>
+    <message>
+        <source>Do you really want to leave the wizard?</source>
+        <translation>Do you really want to leave the wizard?</translation>
+    </message>
+    <message>
+        <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
+        <translation>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Continue the wizard</source>
+        <translation>Continue the wizard</translation>
+    </message>
+</context>
+<context>
+    <name>ImageModal</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWizard</name>
+    <message>
+        <source>Printer firmware update wizard</source>
+        <translation>Printer firmware update wizard</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to update the printer firmware</source>
+        <translation>This wizard will assist you step by step to update the printer firmware</translation>
+    </message>
+    <message>
+        <source>LCD firmware update wizard</source>
+        <translation>LCD firmware update wizard</translation>
+    </message>
+    <message>
+        <source>LCD graphical resources update wizard</source>
+        <translation>LCD graphical resources update wizard</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update wizard</source>
+        <translation>Lamination module firmware update wizard</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinter</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>Preparing the printer</translation>
+    </message>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Make sure that the printer is switched on before starting this wizard.</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Do not disconnect the USB or power cable from the printer during the operation</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareLaminator</name>
+    <message>
+        <source>Preparing the lamination module</source>
+        <translation>Preparing the lamination module</translation>
+    </message>
+    <message>
+        <source>Make sure that the printer and lamination module(s) are switched on.</source>
+        <translation>Make sure that the printer and lamination module(s) are switched on.</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the power cable from the printer and lamination module(s) during the update.</source>
+        <translation>Do not disconnect the power cable from the printer and lamination module(s) during the update.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmware</name>
+    <message>
+        <source>Update firmware</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </source>
+        <translation>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>here</translation>
+    </message>
+    <message>
+        <source>1.b Once the download is finished, please unzip the file.</source>
+        <translation>1.b Once the download is finished, please unzip the file.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>This operation may take several minutes. Once completed, the printer will automatically restart.</source>
+        <translation>This operation may take several minutes. Once completed, the printer will automatically restart.</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Finish&apos; to close this wizard.</source>
+        <translation>Click on &apos;Finish&apos; to close this wizard.</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>Current firmware version:</translation>
+    </message>
+    <message>
+        <source>The firmware version to be updated must be more recent than the current version</source>
+        <translation>The firmware version to be updated must be more recent than the current version</translation>
+    </message>
+    <message>
+        <source>The selected firmware file has a version older than the current version</source>
+        <translation>The selected firmware file has a version older than the current version</translation>
+    </message>
+    <message>
+        <source>The selected firmware file is incompatible with the printer</source>
+        <translation>The selected firmware file is incompatible with the printer</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
+        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</translation>
+    </message>
+    <message>
+        <source>Printer firmware succefully updated</source>
+        <translation>Printer firmware succefully updated</translation>
+    </message>
+    <message>
+        <source>LCD firmware succefully updated</source>
+        <translation>LCD firmware succefully updated</translation>
+    </message>
+    <message>
+        <source>Lamination module(s) firmware succefully updated</source>
+        <translation>Lamination module(s) firmware succefully updated</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,19 @@
 #include "WizardManager.h"
 
 #include "DeviceHandler.h"
+#include "FirmwareUpdateWizard.h"
+#include "GenericWizardWidget.h"
 #include "ManagerLog.h"
 
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+WizardManager* WizardManager::_wizardManager = nullptr;
+
 namespace {
+
+constexpr int kFirstType = WizardManager::PrinterFirmwareUpdate;
+constexpr int kLastType = WizardManager::HoloPrinting;
 
 QList<int>& asked()
 {
@@ -11,68 +21,150 @@ QList<int>& asked()
     return types;
 }
 
+WizardManager::Factory firmwareWizard(FirmwareUpdateWizard::FirmwareType kind)
+{
+    return [kind](DeviceHandler& handler) { return new FirmwareUpdateWizard(handler, kind); };
+}
+
+// The wizards that can be built, by type; a type without a row opens no
+// wizard.
+QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
+{
+    static QMap<WizardManager::WizardType, WizardManager::Factory> table{
+        {WizardManager::PrinterFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::PrinterFirmware)},
+        {WizardManager::LcdFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LcdFirmware)},
+        {WizardManager::LaminatorFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LaminatorFirmware)},
+        {WizardManager::LcdResourcesUpdate, firmwareWizard(FirmwareUpdateWizard::LcdResources)},
+    };
+    return table;
+}
+
 } // namespace
 
-WizardManager::WizardManager(QWidget* parent) : QStackedWidget(parent)
+WizardManager::WizardManager(QWidget* parent) : QWidget(parent)
 {
     setObjectName("WizardManager");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _wizardManager = this;
+    connect(this, &WizardManager::showWizard, this, [this](bool show) { _onScreen = show; });
+}
+
+WizardManager::~WizardManager()
+{
+    if (_wizardManager == this) {
+        _wizardManager = nullptr;
+    }
 }
 
 void WizardManager::addNewDeviceWidget(DeviceHandler& handler)
 {
     const QString id = handler.getDeviceName();
-    _handlers.insert(id, &handler);
-    if (_current.isEmpty()) {
-        _current = id;
+    if (_deviceHandler.isEmpty() && _deviceIdMapper.isEmpty()) {
+        _currentDeviceID = id;
+    }
+    _deviceHandler.insert(id, &handler);
+    QMap<WizardType, GenericWizardWidget*>& wizards = _deviceIdMapper[id];
+    for (int type = kFirstType; type <= kLastType; ++type) {
+        // An entry for every type; a wizard the printer has already stays.
+        wizards.insert(WizardType(type), wizards.value(WizardType(type), nullptr));
     }
 }
 
-void WizardManager::removeOldDeviceWidget(const QString& deviceID)
+void WizardManager::removeOldDeviceWidget(const QString& deviceId)
 {
-    for (auto it = _wizards.begin(); it != _wizards.end();) {
-        if (it.key().first == deviceID) {
-            removeWidget(it.value());
-            delete it.value();
-            it = _wizards.erase(it);
-        } else {
-            ++it;
+    QMap<WizardType, GenericWizardWidget*> wizards = _deviceIdMapper.value(deviceId);
+    // Deleting the wizard on screen would leave the area empty: the main
+    // pages are shown first.
+    if (_onScreen && wizards.values().contains(_stack->currentWidget())) {
+        emit showWizard(false);
+    }
+    for (auto it = wizards.cbegin(); it != wizards.cend(); ++it) {
+        if (GenericWizardWidget* wizard = it.value()) {
+            _stack->removeWidget(wizard);
+            delete wizard;
         }
     }
-    _handlers.remove(deviceID);
-    if (_current == deviceID) {
-        _current.clear();
-    }
+    _deviceIdMapper.remove(deviceId);
+    _deviceHandler.remove(deviceId);
 }
 
-void WizardManager::changeCurrentDevice(const QString& deviceID)
+void WizardManager::changeCurrentDevice(const QString& deviceId)
 {
-    if (_handlers.contains(deviceID)) {
-        _current = deviceID;
+    _currentDeviceID = deviceId;
+}
+
+GenericWizardWidget* WizardManager::wizardOf(const QString& deviceId, WizardType type) const
+{
+    return _deviceIdMapper.value(deviceId).value(type, nullptr);
+}
+
+GenericWizardWidget* WizardManager::createWizWidget(WizardType type)
+{
+    managerLog(Poco::Message::PRIO_DEBUG, "WizardManager::createWizWidget start");
+    DeviceHandler* handler = _deviceHandler.value(_currentDeviceID, nullptr);
+    const Factory factory = factories().value(type);
+    GenericWizardWidget* wizard = handler != nullptr && factory ? factory(*handler) : nullptr;
+    if (wizard != nullptr && type == MagneticEncoderInstall) {
+        wizard->setObjectName("magneticEncodingModuleWizardPage");
     }
+    managerLog(Poco::Message::PRIO_DEBUG, "WizardManager::createWizWidget end");
+    return wizard;
 }
 
 void WizardManager::activateWizard(WizardType type)
 {
-    if (_current.isEmpty()) {
+    managerLog(Poco::Message::PRIO_DEBUG,
+               QStringLiteral("WizardManager::activateWizard wizardType=%1").arg(int(type)));
+    _activations.append(qMakePair(_currentDeviceID, int(type)));
+    if (!_deviceHandler.contains(_currentDeviceID)) {
+        managerLog(Poco::Message::PRIO_WARNING,
+                   "WizardManager::activateWizard no current printer: no wizard shown");
         return;
     }
-    const QPair<QString, int> key(_current, int(type));
-    QWidget*& wizard = _wizards[key];
+    GenericWizardWidget*& wizard = _deviceIdMapper[_currentDeviceID][type];
     if (wizard == nullptr) {
-        wizard = new QWidget(this);
-        wizard->setObjectName(QStringLiteral("wizard%1").arg(int(type)));
-        addWidget(wizard);
+        wizard = createWizWidget(type);
+        if (wizard == nullptr) {
+            managerLog(Poco::Message::PRIO_WARNING,
+                       QStringLiteral("WizardManager::activateWizard wizardType=%1 has no wizard: none shown")
+                           .arg(int(type)));
+            return;
+        }
+        _stack->addWidget(wizard);
     }
-    setCurrentWidget(wizard);
-    _activations.append(key);
+    _stack->setCurrentWidget(wizard);
+    wizard->reinitWizard();
     emit showWizard(true);
+}
+
+void WizardManager::setWizardFactory(WizardType type, Factory factory)
+{
+    if (factory) {
+        factories().insert(type, std::move(factory));
+    } else {
+        factories().remove(type);
+    }
+}
+
+bool WizardManager::hasWizardFactory(WizardType type)
+{
+    return factories().contains(type);
 }
 
 void WizardManager::staticActivateWizard(WizardType type)
 {
-    managerLog(Poco::Message::PRIO_INFORMATION,
-               QStringLiteral("WizardManager::activateWizard wizardType=%1").arg(static_cast<int>(type)));
-    asked().append(static_cast<int>(type));
+    asked().append(int(type));
+    if (_wizardManager != nullptr) {
+        _wizardManager->activateWizard(type);
+    } else {
+        managerLog(
+            Poco::Message::PRIO_INFORMATION,
+            QStringLiteral("WizardManager::activateWizard wizardType=%1 without wizard area").arg(int(type)));
+    }
 }
 
 const QList<int>& WizardManager::requests()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the manager's small raster icons (our own pictures) into icons/:
 contextHelp.png (a ring with an "i"), expand_icon.png (a chevron pointing
-right) and expand_more_icon.png (a chevron pointing down), 48 x 48, in the
+right), expand_more_icon.png (a chevron pointing down) and neutral_circle.png
+(a plain ring, the wizard pages' mark of a condition not met yet), 48 x 48, in the
 palette's icon colour #7691A6 on transparency. Python's standard library
 only; run it again after changing a shape and commit the PNG files."""
 
@@ -60,6 +61,10 @@ def info(x, y):
     return 21.8 <= x <= 26.2 and 20 <= y <= 34
 
 
+def ring(x, y):
+    return 16 <= math.hypot(x - 24, y - 24) <= 20
+
+
 def chevron(points):
     def inside(x, y):
         return any(segment_distance(x, y, *points[i], *points[i + 1]) <= 2.5 for i in range(len(points) - 1))
@@ -71,6 +76,7 @@ def main():
     write_png(os.path.join(folder, "contextHelp.png"), render(info))
     write_png(os.path.join(folder, "expand_icon.png"), render(chevron([(19, 13), (30, 24), (19, 35)])))
     write_png(os.path.join(folder, "expand_more_icon.png"), render(chevron([(13, 19), (24, 30), (35, 19)])))
+    write_png(os.path.join(folder, "neutral_circle.png"), render(ring))
 
 
 if __name__ == "__main__":

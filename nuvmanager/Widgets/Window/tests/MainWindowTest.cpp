@@ -6,6 +6,7 @@
 #include "MainWidget.h"
 
 #include "DevicesListWidget.h"
+#include "GenericWizardWidget.h"
 #include "NavPanWidget.h"
 #include "WindowFixture.h"
 #include "WizardManager.h"
@@ -318,7 +319,16 @@ TEST_F(MainWindowTest, UpdateFirmwareOpensTheWizardOfThatPrinterOnly)
         ASSERT_EQ(window_->wizardManager()->activations().size(), before + 1);
         EXPECT_EQ(window_->wizardManager()->activations().last(), qMakePair(QString(c.current), c.wizard));
         EXPECT_FALSE(S::exists(S::UpdateFirmware));
-        EXPECT_EQ(window_->contentStack()->currentIndex(), 1) << "the wizard area";
+        // The wizard area shows once the type has a wizard to build.
+        const bool built = WizardManager::hasWizardFactory(WizardManager::WizardType(c.wizard));
+        EXPECT_EQ(window_->contentStack()->currentIndex(), built ? 1 : 0);
+        if (built) {
+            // The printer's own wizard is the one on screen.
+            GenericWizardWidget* shown =
+                window_->wizardManager()->wizardOf(c.current, WizardManager::WizardType(c.wizard));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(window_->wizardManager()->stack()->currentWidget(), shown);
+        }
     }
 
     // Waiting for its printer: opens once the printer is there.

@@ -1,0 +1,10 @@
+#include "PrinterModelCode.h"
+
+#include "DeviceHandler.h"
+
+#include <nuvcommon/HelpTables.h>
+
+QString getPrinterModelCode(const DeviceHandler& handler)
+{
+    return modelCode(handler.getModelName());
+}

@@ -1,0 +1,169 @@
+// The wizard frame, its exit confirmation and the picture pane's zoom on a
+// real X server: Xvfb at 1440x900, the Qt xcb platform, the program's own
+// style sheet, a real device handler of the emulated printer behind a
+// private cupsd. Each page of a three-page wizard, the exit dialog, a row of
+// picture panes and the zoom dialog are grabbed into PNG files of the
+// artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look at.
+// Without Xvfb the tests are skipped, except in CI, where they fail.
+
+#include "EmulatedPrinters.h"
+#include "FirmwareUpdateWizard.h"
+#include "GlobalTranslator.h"
+#include "ImageModal.h"
+#include "ImagePane.h"
+#include "ManagerEntry.h"
+#include "UpdateFirmware.h"
+#include "WizardKit.h"
+
+#include <nuvcommon/WindowedDialog.h>
+
+#include <nuvtest/ScreenshotProgram.h>
+#include <nuvtest/Screenshots.h>
+#include <nuvtest/Skip.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using nuvtest::screen::unavailable;
+
+namespace {
+
+// A card printer drawn as a rounded block with a card slot (our own
+// picture, made here).
+QPixmap printerPicture(QColor body)
+{
+    QPixmap picture(320, 240);
+    picture.fill(QColor(0xE9, 0xF7, 0xFF));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(body);
+    painter.drawRoundedRect(60, 70, 200, 110, 18, 18);
+    painter.setBrush(QColor(0x00, 0x55, 0x92));
+    painter.drawRect(110, 95, 100, 8);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(125, 40, 70, 50, 6, 6);
+    return picture;
+}
+
+class WizardsScreenshotTest : public hometest::EmulatedPrinters
+{
+protected:
+    void SetUp() override
+    {
+        if (!unavailable().empty()) {
+            if (nuvtest::runningInCi())
+                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+            GTEST_SKIP() << unavailable();
+        }
+        EmulatedPrinters::SetUp();
+        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
+        GlobalTranslator::changeLanguage(LangEnglish, true);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        EmulatedPrinters::TearDown();
+    }
+
+    static void keep(const QString& picture, QWidget& window)
+    {
+        if (auto* dialog = qobject_cast<WindowedDialog*>(&window)) {
+            dialog->hide();
+            dialog->display();
+        } else {
+            window.show();
+        }
+        window.move(200, 80);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, window);
+    }
+};
+
+TEST_F(WizardsScreenshotTest, EveryPageOfTheFrameAndTheExitDialog)
+{
+    wizardtest::TestWizard wizard(handlerOf(hometest::kCorvel2), 3);
+    wizard.setStyleSheet("GenericWizardWidget { background: white; }");
+    wizard.resize(1100, 640);
+    wizard.reinitWizard();
+    wizard.page(0)->setMessage(GenericWizardStep::InfoMessage, "Make sure that the printer is switched on.",
+                               true);
+    wizard.page(0)->setDone(true);
+    wizard.page(1)->setMessage(
+        GenericWizardStep::WarningMessage,
+        "Do not disconnect the USB or power cable from the printer during the operation", true);
+    wizard.page(2)->setMessage(GenericWizardStep::ErrorMessage, "The printer did not answer.", true);
+    keep("wizard-frame-page-0", wizard);
+    wizard.onNextPressed();
+    keep("wizard-frame-page-1", wizard);
+    wizard.onNextPressed();
+    keep("wizard-frame-page-2", wizard);
+    wizard.page(2)->setDone(true);
+    keep("wizard-frame-page-2-done", wizard);
+
+    wizard.exitButton()->click();
+    ASSERT_TRUE(wizard.exitDialog()->isVisible());
+    keep("wizard-exit-dialog", *wizard.exitDialog());
+    wizard.exitDialog()->close();
+}
+
+TEST_F(WizardsScreenshotTest, EveryPageOfThePrinterFirmwareWizard)
+{
+    FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
+    wizard.setStyleSheet("FirmwareUpdateWizard { background: white; }");
+    wizard.resize(1100, 640);
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    keep("firmware-wizard-prepare-printer", wizard);
+    wizard.onNextPressed();
+    auto* step = static_cast<UpdateFirmware*>(wizard.currentPage());
+    ASSERT_TRUE(waitFor([&] { return !step->currentVersion().isEmpty(); }));
+    keep("firmware-wizard-update-firmware", wizard);
+    auto* printerStep = static_cast<PrinterUpdateFirmware*>(step);
+    EXPECT_TRUE(waitFor([&] { return !printerStep->versionQueryPending(); }));
+}
+
+TEST_F(WizardsScreenshotTest, PicturePanesAndTheZoomDialog)
+{
+    QWidget page;
+    page.setStyleSheet("QWidget#panes { background: white; }");
+    page.setObjectName("panes");
+    auto* row = new QHBoxLayout(&page);
+    row->setContentsMargins(20, 20, 20, 20);
+    row->setSpacing(12);
+    auto* first = new ImagePane(&page, 1, printerPicture(QColor(0xA0, 0xB3, 0xC2)), true,
+                                "Make sure that the printer is switched on", true, false);
+    first->setStatus(CheckIcon::Ok);
+    auto* second = new ImagePane(&page, 2, printerPicture(QColor(0x76, 0x91, 0xA6)), true, "Open the cover",
+                                 false, false);
+    auto* inverted = new ImagePane(&page, printerPicture(QColor(0x76, 0x91, 0xA6)), false, " ", false, false,
+                                   ImagePane::FixedHeight);
+    inverted->setPixmap(QPixmap(), true);
+    for (QWidget* pane :
+         {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(inverted)}) {
+        row->addWidget(pane);
+    }
+    keep("image-panes", page);
+
+    first->zoomImage();
+    ASSERT_TRUE(first->zoomDialog()->isVisible());
+    keep("image-zoom-dialog", *first->zoomDialog());
+    first->zoomDialog()->close();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-wizard-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager"});
+}

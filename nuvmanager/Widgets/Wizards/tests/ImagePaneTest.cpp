@@ -1,0 +1,173 @@
+// The picture pane: its text row and number, the zoom on a press, the
+// stored picture shown inverted, the sizes by usage, and the printer model
+// code that names the printers' pictures (on real device handlers of the
+// emulated printer).
+#include "ImagePane.h"
+#include "EmulatedPrinters.h"
+#include "ImageModal.h"
+#include "NuvTranslatedControls.h"
+#include "WizardKit.h"
+
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/WindowedDialog.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 40 x 30 picture, red on the left half and blue on the right.
+QPixmap twoColours()
+{
+    QPixmap picture(40, 30);
+    picture.fill(Qt::blue);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 20, 30, Qt::red);
+    return picture;
+}
+
+QColor centreOf(const QLabel* label)
+{
+    const QImage image = label->pixmap().toImage();
+    return image.pixelColor(image.width() / 4, image.height() / 2);
+}
+
+class ImagePaneTest : public ::testing::Test
+{
+protected:
+    QWidget page_;
+};
+
+TEST_F(ImagePaneTest, TextRowAndNumber)
+{
+    ImagePane blank(&page_, twoColours(), false, " ", false, false);
+    ASSERT_NE(blank.textLabel(), nullptr) << "a blank text has a text row";
+    EXPECT_EQ(blank.numberLabel(), nullptr);
+    blank.setText("Open the cover");
+    EXPECT_EQ(blank.textLabel()->text(), "Open the cover");
+
+    ImagePane none(&page_, twoColours(), true, "", true, true);
+    EXPECT_EQ(none.textLabel(), nullptr);
+    none.setText("ignored");
+    EXPECT_EQ(none.findChildren<NuvQLabel*>("DeviceItemWidgetNameBlueNUV").size(), 0);
+
+    for (int number : {1, 2, 12}) {
+        ImagePane numbered(&page_, number, twoColours(), true, "Insert a card", false, false);
+        ASSERT_NE(numbered.numberLabel(), nullptr);
+        EXPECT_EQ(numbered.numberLabel()->text(), QString("%1 .").arg(number));
+        EXPECT_EQ(numbered.textLabel()->text(), "Insert a card");
+        EXPECT_EQ(numbered.textLabel()->objectName(), "DeviceItemWidgetNameBlueNUV");
+        EXPECT_TRUE(numbered.isHoverable()) << "every new pane is hoverable";
+    }
+}
+
+TEST_F(ImagePaneTest, StatusIconStartsWaitingAndFollowsTheStatus)
+{
+    ImagePane pane(&page_, 1, twoColours(), true, "Close the cover", false, false);
+    ASSERT_NE(pane.statusIcon(), nullptr);
+    const QImage waiting = pane.statusIcon()->iconLabel()->pixmap().toImage();
+    EXPECT_FALSE(waiting.isNull());
+    pane.setStatus(CheckIcon::Ok);
+    EXPECT_NE(pane.statusIcon()->iconLabel()->pixmap().toImage(), waiting);
+
+    ImagePane without(&page_, twoColours(), false, "", false, false);
+    EXPECT_EQ(without.statusIcon(), nullptr);
+    without.setStatus(CheckIcon::Ok);
+}
+
+TEST_F(ImagePaneTest, PressOnAZoomablePictureZooms)
+{
+    ImagePane zoomable(&page_, twoColours(), false, "Picture", true, false);
+    ASSERT_NE(zoomable.zoomButton(), nullptr);
+    QSignalSpy selected(&zoomable, &ImagePane::imagePaneSelected);
+    QTest::mousePress(zoomable.pictureLabel(), Qt::LeftButton);
+    EXPECT_TRUE(zoomable.zoomDialog()->isVisible());
+    EXPECT_EQ(selected.count(), 1);
+    zoomable.zoomContent()->closeButton()->click();
+    EXPECT_FALSE(zoomable.zoomDialog()->isVisible());
+
+    // Neither zoom nor link: only the selection signal.
+    wizardtest::Browser browser;
+    ImagePane plain(&page_, twoColours(), false, "Picture", false, false);
+    QSignalSpy plainSelected(&plain, &ImagePane::imagePaneSelected);
+    QTest::mousePress(&plain, Qt::LeftButton);
+    EXPECT_EQ(plainSelected.count(), 1);
+    EXPECT_FALSE(plain.zoomDialog()->isVisible());
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    // A link pane opens its help page in the user's language.
+    NuvManagerSettings::setStringValue(NuvManagerSettings::Language, "en");
+    plain.linkId = "CRV2-950-";
+    QTest::mousePress(&plain, Qt::LeftButton);
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened.at(0).toString(), "http://help.nuvara.com/CRV2-950-ENG");
+    NuvManagerSettings::remove(NuvManagerSettings::Language);
+
+    // A selected pane neither zooms nor opens, but still reports the press.
+    plain.setIsSelectable(true);
+    plain.setSelected(true);
+    QTest::mousePress(&plain, Qt::LeftButton);
+    EXPECT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(plainSelected.count(), 3);
+}
+
+TEST_F(ImagePaneTest, NullPictureKeepsTheStoredOneShownInverted)
+{
+    ImagePane pane(&page_, twoColours(), false, "", true, false);
+    EXPECT_EQ(centreOf(pane.pictureLabel()), QColor(Qt::red));
+    pane.setPixmap(QPixmap(), true);
+    EXPECT_EQ(centreOf(pane.pictureLabel()), QColor(Qt::cyan)) << "red inverted";
+    const QImage zoomed = pane.zoomContent()->pictureLabel()->pixmap().toImage();
+    EXPECT_EQ(zoomed.pixelColor(5, 15), QColor(Qt::red)) << "the zoom shows it not inverted";
+    EXPECT_EQ(zoomed.size(), QSize(40, 30)) << "at full size";
+}
+
+TEST_F(ImagePaneTest, SizesByUsage)
+{
+    const struct
+    {
+        QPixmap picture;
+        ImagePane::ImagePaneUsage usage;
+        QSize size;
+    } cases[] = {
+        {twoColours(), ImagePane::DefaultSize, QSize(280, 210)},
+        {twoColours(), ImagePane::FixedHeight, QSize(240, 180)},
+        {QPixmap(), ImagePane::FixedHeight, QSize(280, 210)},
+        {QPixmap(), ImagePane::DefaultSize, QSize(280, 210)},
+    };
+    for (const auto& c : cases) {
+        ImagePane pane(&page_, c.picture, false, "", false, false, c.usage);
+        EXPECT_EQ(pane.pictureSize(), c.size);
+    }
+    ImagePane sized(&page_, twoColours(), QSize(128, 96), false, "", false, false);
+    EXPECT_EQ(sized.pictureSize(), QSize(128, 96));
+}
+
+TEST_F(ImagePaneTest, HoverLooksOnlyWhileHoverable)
+{
+    ImagePane pane(&page_, 1, twoColours(), false, "Text", false, false);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&pane, &enter);
+    EXPECT_EQ(pane.objectName(), "DeviceItemWidget");
+    EXPECT_EQ(pane.textLabel()->objectName(), "DeviceItemWidgetNameHover");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&pane, &leave);
+    EXPECT_EQ(pane.objectName(), "");
+    EXPECT_EQ(pane.numberLabel()->objectName(), "wizardStepPaneTextID");
+
+    pane.setIsHoverable(false);
+    EXPECT_EQ(pane.objectName(), "DeviceItemWidget");
+    QApplication::sendEvent(&pane, &enter);
+    EXPECT_EQ(pane.textLabel()->objectName(), "DeviceItemWidgetNameBlueNUV");
+    pane.setIsSelectable(true);
+    pane.setSelected(true);
+    EXPECT_FALSE(pane.isSelected()) << "only a hoverable pane takes the selected look";
+}
+
+} // namespace
