@@ -9,6 +9,7 @@
 #include "NuvTextEdit.h"
 #include "NuvTranslatedControls.h"
 #include "RibbonHandler.h"
+#include "TutorialManager.h"
 
 #include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/Globals.h>
@@ -103,10 +104,24 @@ HomePageCentralWidget::HomePageCentralWidget(DeviceHandler* handler, const QStri
     if (_cleanButton != nullptr) {
         connect(_cleanButton, &QPushButton::clicked, this, &HomePageCentralWidget::showCleaningWindow);
     }
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        connect(tutorial, &TutorialManager::closeDialog, this, &HomePageCentralWidget::closeMoreInfoDialog);
+        connect(tutorial, &TutorialManager::openCleaningInfoDialog, this,
+                &HomePageCentralWidget::showCleaningWindowDH);
+        connect(tutorial, &TutorialManager::openPrinterInfoDialog, this,
+                &HomePageCentralWidget::showMoreInfoWindowDH);
+        connect(tutorial, &TutorialManager::addInteractiveWidgets, this,
+                &HomePageCentralWidget::addInteractiveWidget);
+        connect(tutorial, &TutorialManager::showPopUp, this, &HomePageCentralWidget::showPopUp);
+        connect(tutorial, &TutorialManager::closePopUp, this, &HomePageCentralWidget::closePopUp);
+    }
 }
 
 HomePageCentralWidget::~HomePageCentralWidget()
 {
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        tutorial->clear(this);
+    }
     if (_dialog != nullptr) {
         _dialog->forceClose();
     }
@@ -300,7 +315,21 @@ void HomePageCentralWidget::createMoreInfosDialog(DeviceHandler* handler)
     _dialog->setModal(true);
     _dialog->hide();
     _moreInfos = new MoreInfosWidget(_dialog, *handler, nullptr);
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        tutorial->createOverlayMask(OverlayMaskID::PrinterInformation, _moreInfos, true,
+                                    MessageType::StepMessage);
+    }
     _dialog->addWidget(_moreInfos);
+}
+
+QWidget* HomePageCentralWidget::ribbonFrame() const
+{
+    return _ribbonFrame;
+}
+
+QWidget* HomePageCentralWidget::lowBar() const
+{
+    return _lowBar;
 }
 
 QWidget* HomePageCentralWidget::ribbonDescriptionHolder() const
@@ -311,7 +340,9 @@ QWidget* HomePageCentralWidget::ribbonDescriptionHolder() const
 void HomePageCentralWidget::showDialogOnTab(int index)
 {
     _moreInfos->tabWidget()->setCurrentIndex(index);
-    _dialog->setModal(true);
+    // A running tour must reach its overlay around the dialog.
+    const TutorialManager* tutorial = TutorialManager::get();
+    _dialog->setModal(tutorial == nullptr || !tutorial->enabled());
     _dialog->display();
 }
 
@@ -343,6 +374,36 @@ void HomePageCentralWidget::showCleaningWindowDH(DeviceHandler* handler)
 void HomePageCentralWidget::closeMoreInfoDialog()
 {
     _dialog->close();
+}
+
+void HomePageCentralWidget::addInteractiveWidget(QString deviceName)
+{
+    TutorialManager* tutorial = TutorialManager::get();
+    if (tutorial == nullptr || deviceName != _handler->getDeviceName()) {
+        return;
+    }
+    using W = InteractiveWidget::ID;
+    const struct
+    {
+        OverlayMaskID::ID mask;
+        W id;
+        QWidget* widget;
+        const QWidget* owner;
+    } targets[] = {
+        {OverlayMaskID::MainWindow, W::PrinterInfoButton, _infoButton, this},
+        {OverlayMaskID::MainWindow, W::RibbonBlock, _ribbonFrame, this},
+        {OverlayMaskID::MainWindow, W::StatusBlock, _stateArea, this},
+        {OverlayMaskID::MainWindow, W::CleaningButton, _cleanButton, this},
+        {OverlayMaskID::MainWindow, W::CleaningBlock, _cleaningArea, this},
+        {OverlayMaskID::MainWindow, W::HomeLowBar, _lowBar, this},
+        {OverlayMaskID::PrinterInformation, W::PrinterInfoDialog, _dialog, _dialog},
+    };
+    for (const auto& target : targets) {
+        // A printer without cleaning has no cleaning button or area.
+        if (target.widget != nullptr) {
+            tutorial->registerInteractiveWidget(target.mask, target.id, target.widget, target.owner);
+        }
+    }
 }
 
 void HomePageCentralWidget::showPopUp()
@@ -602,6 +663,12 @@ void HomePageCentralWidget::updateDisplayOfCleanInfo()
                             static_cast<QWidget*>(_cardCount), static_cast<QWidget*>(_cleanButton)}) {
         if (widget != nullptr) {
             widget->setVisible(visible);
+        }
+    }
+    // Once the page shows its data, a tour waiting for the interface may start.
+    if (visible && BrandIdentity::kHasTuto) {
+        if (TutorialManager* tutorial = TutorialManager::get()) {
+            tutorial->setIsUiReady(true);
         }
     }
 }

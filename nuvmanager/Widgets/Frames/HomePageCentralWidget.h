@@ -66,6 +66,11 @@ public:
     {
         return module == 1 ? _lamination1 : _lamination2;
     }
+    // The areas the tour highlights.
+    QWidget* ribbonFrame() const;
+    QWidget* stateArea() const { return _stateArea; }
+    QWidget* cleaningArea() const { return _cleaningArea; }
+    QWidget* lowBar() const;
     WindowedDialog* infoDialog() const { return _dialog; }
     MoreInfosWidget* moreInfos() const { return _moreInfos; }
     bool isOffline() const { return _offline; }
@@ -88,6 +93,7 @@ protected slots:
     void closePopUp();
     void refreshRibbon();
     void closeMoreInfoDialog();
+    void addInteractiveWidget(QString deviceName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -10,6 +10,7 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "SettingInfos.h"
+#include "TutorialManager.h"
 
 #include <nuvcommon/NuvManagerSettings.h>
 
@@ -77,7 +78,7 @@ const QMap<GenericInfos::InfosType, int> HelpPageTree::_requestedSettings = {
 };
 
 HelpPageTree::HelpPageTree(DeviceHandler& handler, const QString& name, QWidget* parent)
-    : ConnectedQWidget(handler, parent), _name(name)
+    : ConnectedQWidget(handler, parent), _name(name), _deviceName(handler.getDeviceName())
 {
     HelpPageTree::setupWidget(handler);
     setInternalConnections();
@@ -230,7 +231,18 @@ void HelpPageTree::setInternalConnections()
     }
     connect(_switch, &QCheckBox::toggled, this,
             [this](bool on) { emit SetDisplaySupportTools(NuvVariant(on)); });
-    // Tutorial targets come with the tutorials.
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        connect(tutorial, &TutorialManager::addInteractiveWidgets, this, &HelpPageTree::addInteractiveWidget);
+    }
+}
+
+void HelpPageTree::addInteractiveWidget(QString deviceName)
+{
+    TutorialManager* tutorial = TutorialManager::get();
+    if (tutorial != nullptr && deviceName == _deviceName) {
+        tutorial->registerInteractiveWidget(OverlayMaskID::MainWindow, InteractiveWidget::HelpTree, _tree,
+                                            this);
+    }
 }
 
 void HelpPageTree::translateUi()

@@ -76,6 +76,7 @@ protected slots:
     void displayHelpPage(QTreeWidgetItem* item, int column);
     void expandItem(const QModelIndex& index);
     void updateVisibilities();
+    void addInteractiveWidget(QString deviceName);
 
 private:
     void setupEntries(DeviceHandler& handler);
@@ -83,6 +84,8 @@ private:
     void showName();
 
     QString _name;
+    // The printer's queue name, which the tour names its printer by.
+    QString _deviceName;
     QLabel* _nameLabel = nullptr;
     NuvQLabel* _switchLabel = nullptr;
     QCheckBox* _switch = nullptr;

@@ -4,6 +4,7 @@
 #include "DeviceHandler.h"
 #include "NuvQTabWidget.h"
 #include "PrinterDetailsWidget.h"
+#include "TutorialManager.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
@@ -35,6 +36,13 @@ MoreInfosWidget::MoreInfosWidget(WindowedDialog* dialog, DeviceHandler& handler,
         connect(_cleaning, &CleaningWidget::aButtonWizardClicked, _dialog, &QWidget::hide);
     }
     connect(_closeButton, &QPushButton::clicked, this, &MoreInfosWidget::closeDialog);
+}
+
+MoreInfosWidget::~MoreInfosWidget()
+{
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        tutorial->clear(this);
+    }
 }
 
 void MoreInfosWidget::setupWidget()
@@ -92,9 +100,12 @@ void MoreInfosWidget::translateUi()
 
 void MoreInfosWidget::closeDialog()
 {
-    // The tutorial overlay is not built yet (the brand's manager has none to
-    // advance); closing is all there is to do.
     if (_dialog != nullptr) {
         _dialog->close();
+    }
+    // Closing the dialog during a tour ends the tour's step over it.
+    TutorialManager* tutorial = TutorialManager::get();
+    if (tutorial != nullptr && tutorial->enabled()) {
+        tutorial->nextStep();
     }
 }

@@ -20,6 +20,7 @@ class MoreInfosWidget : public ConnectedQWidget
 
 public:
     MoreInfosWidget(WindowedDialog* dialog, DeviceHandler& handler, QWidget* parent);
+    ~MoreInfosWidget() override;
 
     void setupWidget() override;
     void translateUi() override;

@@ -5,6 +5,8 @@
 #include "HelpPagesFixture.h"
 #include "SaveMailTo.h"
 #include "SettingInfos.h"
+#include "TutoInteractiveWidget.h"
+#include "TutorialManager.h"
 
 #include <QCheckBox>
 #include <QTreeWidget>
@@ -123,6 +125,28 @@ TEST_F(HelpPageTreeTest, TheNameLabel)
     EXPECT_EQ(tree.nameLabel()->text(), "Desk + Lamination module");
     tree.GetDeviceOfflineInfos(record);
     EXPECT_EQ(tree.nameLabel()->text(), "Desk");
+}
+
+// The tour's request for the tree's own printer registers the tree of
+// contents on the main window's mask; another printer's name registers
+// nothing.
+TEST_F(HelpPageTreeTest, TheTourRegistersTheTreeOfItsPrinterOnly)
+{
+    TutorialManager* tutorial = TutorialManager::get();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->removeInteractiveWidgets();
+    DeviceHandler& handler = handlerOf(kDirect);
+    HelpPageTree tree(handler, "Desk", nullptr);
+
+    emit tutorial->addInteractiveWidgets(handler.getDeviceName() + QStringLiteral("-other"));
+    EXPECT_EQ(tutorial->interactiveWidget(InteractiveWidget::HelpTree), nullptr);
+
+    emit tutorial->addInteractiveWidgets(handler.getDeviceName());
+    TutoInteractiveWidget* target = tutorial->interactiveWidget(InteractiveWidget::HelpTree);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getActiveWidget(), tree.tree());
+    EXPECT_EQ(target->maskId(), OverlayMaskID::MainWindow);
+    tutorial->removeInteractiveWidgets();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "SettingInfos.h"
+#include "TutorialManager.h"
 
 #include <nuvara/c/nuvara_settings.h>
 #include <nuvara/settings/ColorConfig.h>
@@ -109,6 +110,9 @@ ColorPresets::ColorPresets(DeviceHandler& handler, int side, QWidget* parent)
     connect(_addDialog, &AddCustomPresetModal::saveCustomPreset, this,
             [this](QString& name) { saveCustomPreset(name); });
     connect(_deleteDialog, &DeleteCustomPresetModal::confirmDeletion, this, &ColorPresets::deletePreset);
+    if (TutorialManager* tutorial = TutorialManager::get()) {
+        connect(tutorial, &TutorialManager::addInteractiveWidgets, this, &ColorPresets::addInteractiveWidget);
+    }
 
     getCustomInitPreset();
 
@@ -122,6 +126,27 @@ ColorPresets::ColorPresets(DeviceHandler& handler, int side, QWidget* parent)
 }
 
 ColorPresets::~ColorPresets() = default;
+
+void ColorPresets::addInteractiveWidget(QString deviceName)
+{
+    TutorialManager* tutorial = TutorialManager::get();
+    if (tutorial == nullptr || deviceName != _handler.getDeviceName()) {
+        return;
+    }
+    using W = InteractiveWidget::ID;
+    const std::pair<W, QWidget*> targets[] = {
+        {W::ColorPresetsBlock, _row},
+        {W::ColorPresetsCombo, _presetCombo},
+        {W::AddPresetButton, _addButton},
+        {W::ColorPresetsHelpLink, _helpLabel},
+    };
+    for (const auto& [id, widget] : targets) {
+        // Without help links the block has no link label.
+        if (widget != nullptr) {
+            tutorial->registerInteractiveWidget(OverlayMaskID::MainWindow, id, widget, this);
+        }
+    }
+}
 
 int ColorPresets::_shownId() const
 {

@@ -63,6 +63,7 @@ public:
     static constexpr qint64 kMaxProfileBytes = 4 * 1024 * 1024;
 
     int sideMode() const { return _side; }
+    QWidget* rowContainer() const { return _row; }
     NuvQComboBox* presetCombo() const { return _presetCombo; }
     NuvIconButton* addButton() const { return _addButton; }
     NuvIconButton* deleteButton() const { return _deleteButton; }
@@ -87,6 +88,9 @@ public slots:
     void openAddPresetDialog();
     void openDeletePresetDialog();
     void onColorPresetChange(int index);
+    // Registers the row, the combo, the add button and the help link as
+    // targets of the tour running on this block's printer.
+    void addInteractiveWidget(QString deviceName);
     void refreshSettings();
 
     void GetColor_FColorPreset(const GenericInfos& infos) override;

@@ -1,7 +1,8 @@
 // The tours on a real X server: Xvfb at 1440x900, the Qt xcb platform, the
 // program's fonts and style sheet. The main window on an emulated printer
 // found by the real device manager, with the onboarding tour's welcome step,
-// a step whose hole shows the Settings button, the last step with the round
+// the step over the home page's information dialog, a step whose hole shows
+// the Settings button, the last step with the round
 // hole of the preferences button, the exit confirmation and, with the
 // emulator's cover open, the printer-not-operating warning; the whole
 // screen is grabbed into PNG files of the artefact folder
@@ -130,6 +131,10 @@ TEST_F(TutorialScreenshotTest, TourStepsAndWarnings)
                 tutorial->messageWidget()->nextButton()->click();
             }
         };
+        // The home page's information dialog, opened on its cleaning tab by
+        // the step before, under its own mask.
+        nextUntil(InteractiveWidget::PrinterInfoDialog);
+        keep("tutorial-step-cleaning-dialog", window, tutorial->messageDialog());
         nextUntil(InteractiveWidget::SettingsNavButton);
         keep("tutorial-step-settings", window, tutorial->messageDialog());
 

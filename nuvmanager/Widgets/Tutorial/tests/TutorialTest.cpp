@@ -7,9 +7,15 @@
 // settings frame. The manager's clock is the test's.
 #include "MainWidget.h"
 
+#include "CentralWidget.h"
 #include "DevicesListWidget.h"
 #include "GlobalTranslator.h"
+#include "HelpCentralWidget.h"
+#include "HelpPageTree.h"
+#include "HomePageCentralWidget.h"
+#include "MoreInfosWidget.h"
 #include "NavPanWidget.h"
+#include "NuvQTabWidget.h"
 #include "RibbonHandler.h"
 #include "SettingsCentralWidget.h"
 #include "TitleWidget.h"
@@ -26,9 +32,11 @@
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/Utils.h>
+#include <nuvcommon/WindowedDialog.h>
 #include <nuvtest/Files.h>
 
 #include <QDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -624,14 +632,20 @@ TEST_F(TutorialTest, PressAndReleaseOnTheSettingsHoleClickTheButtonAndAdvance)
 }
 
 // The information dialog's message dialog and panel go with that dialog:
-// the manager then shows its steps in the main window's dialog again.
+// the manager then shows its steps in the one made before it again, and once
+// the printer's home page (with its own information dialog) is gone, in the
+// main window's.
 TEST_F(TutorialTest, TheMainWindowsDialogsServeOnceTheInformationDialogIsGone)
 {
     openWindow();
     onePrinter();
-    TutoDialog* windowDialog = tutorial()->messageDialog();
-    ASSERT_NE(windowDialog, nullptr);
-    EXPECT_EQ(windowDialog->parentWidget(), window_.get());
+    HomePageCentralWidget* home = window_->centralPages()->findDeviceRef("A")->home;
+    ASSERT_NE(home, nullptr);
+    TutoDialog* homeDialog = tutorial()->messageDialog();
+    ASSERT_NE(homeDialog, nullptr);
+    EXPECT_EQ(homeDialog->parentWidget(), home->moreInfos()) << "the home page's information dialog";
+    const qsizetype masks = tutorial()->masks().size();
+    EXPECT_EQ(masks, 3) << "the window's two and the information dialog's";
 
     auto* information = new QDialog(window_.get());
     information->setModal(true);
@@ -639,27 +653,141 @@ TEST_F(TutorialTest, TheMainWindowsDialogsServeOnceTheInformationDialogIsGone)
                                   MessageType::StepMessage);
     EXPECT_FALSE(information->isModal()) << "the tour reaches the widgets around it";
     TutoDialog* informationDialog = tutorial()->messageDialog();
-    EXPECT_NE(informationDialog, windowDialog);
-    EXPECT_EQ(tutorial()->masks().size(), 3);
+    EXPECT_NE(informationDialog, homeDialog);
+    EXPECT_EQ(tutorial()->masks().size(), masks + 1);
 
     tutorial()->startTutorial();
     ASSERT_TRUE(tutorial()->enabled());
     EXPECT_TRUE(shown(informationDialog));
     delete information;
-    EXPECT_EQ(tutorial()->masks().size(), 2) << "its mask went with it";
-    EXPECT_EQ(tutorial()->messageDialog(), windowDialog);
+    EXPECT_EQ(tutorial()->masks().size(), masks) << "its mask went with it";
+    EXPECT_EQ(tutorial()->messageDialog(), homeDialog);
     tutorial()->messageWidget()->nextButton()->click();
     EXPECT_EQ(stepNumber(), 2);
-    EXPECT_TRUE(shown(windowDialog));
+    EXPECT_TRUE(shown(homeDialog));
     tutorial()->changeContrast(10);
 
     // clear() removes the mask over a widget, once.
     QWidget over(window_.get());
     tutorial()->createOverlayMask(OverlayMaskID::PrinterInformation, &over, false, MessageType::StepMessage);
-    EXPECT_EQ(tutorial()->masks().size(), 3);
+    EXPECT_EQ(tutorial()->masks().size(), masks + 1);
     tutorial()->clear(&over);
     tutorial()->clear(&over);
-    EXPECT_EQ(tutorial()->masks().size(), 2);
+    EXPECT_EQ(tutorial()->masks().size(), masks);
+
+    // The printer goes with its pages: its information dialog's mask too.
+    window_->oldDeviceDesapeared("A");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tutorial()->masks().size(), masks - 1);
+    ASSERT_NE(tutorial()->messageDialog(), nullptr);
+    EXPECT_EQ(tutorial()->messageDialog()->parentWidget(), window_.get());
+}
+
+// A tour on the real home page of a printer with cleaning: a start waits
+// until the page shows its cleaning data, the page registers its targets for its own printer, leaving the
+// cleaning step opens its information dialog on the cleaning tab (non-modal, the tour goes on around it), the
+// next step closes it; the printer-information step opens the details tab and the dialog's own close button
+// moves the tour on. Leaving the help tree's step asks the notifier for its pop-up through the preferences,
+// the next step asks to close it.
+TEST_F(TutorialTest, TheHomePageTakesPartInTheTour)
+{
+    S::remove(S::TutorialShowPopUp);
+    S::remove(S::TutorialClosePopUp);
+    openWindow(true);
+    DeviceHandler& handler = onePrinter(kBrisca, "R");
+    DeviceRef* pages = window_->centralPages()->findDeviceRef("R");
+    ASSERT_NE(pages, nullptr);
+    HomePageCentralWidget* home = pages->home;
+    ASSERT_NE(home->cleanButton(), nullptr);
+    WindowedDialog* dialog = home->infoDialog();
+    const int cleaningTab = 0;
+    const int detailsTab = home->moreInfos()->tabWidget()->count() - 1;
+    ASSERT_NE(cleaningTab, detailsTab);
+
+    // A start waits until the page shows the printer's cleaning data.
+    tutorial()->setIsUiReady(false);
+    tutorial()->startTutorial();
+    EXPECT_FALSE(tutorial()->enabled());
+    ASSERT_TRUE(askUntil(handler, GenericInfos::IT_CleanInfos, [&] { return tutorial()->enabled(); }));
+    EXPECT_TRUE(shown(home->cleanButton()));
+    const struct
+    {
+        W id;
+        QWidget* widget;
+        OverlayMaskID::ID mask;
+    } targets[] = {
+        {W::PrinterInfoButton, home->infoButton(), OverlayMaskID::MainWindow},
+        {W::RibbonBlock, home->ribbonFrame(), OverlayMaskID::MainWindow},
+        {W::StatusBlock, home->stateArea(), OverlayMaskID::MainWindow},
+        {W::CleaningButton, home->cleanButton(), OverlayMaskID::MainWindow},
+        {W::CleaningBlock, home->cleaningArea(), OverlayMaskID::MainWindow},
+        {W::HomeLowBar, home->lowBar(), OverlayMaskID::MainWindow},
+        {W::PrinterInfoDialog, dialog, OverlayMaskID::PrinterInformation},
+    };
+    for (const auto& t : targets) {
+        TutoInteractiveWidget* target = tutorial()->interactiveWidget(t.id);
+        ASSERT_NE(target, nullptr) << t.id;
+        ASSERT_NE(t.widget, nullptr) << t.id;
+        EXPECT_EQ(target->getActiveWidget(), t.widget) << t.id;
+        EXPECT_EQ(target->maskId(), t.mask) << t.id;
+    }
+    TutoInteractiveWidget* helpTree = tutorial()->interactiveWidget(W::HelpTree);
+    ASSERT_NE(helpTree, nullptr);
+    EXPECT_EQ(helpTree->getActiveWidget(), pages->help->findChild<HelpPageTree*>()->tree());
+
+    nextUntil(W::CleaningButton);
+    EXPECT_EQ(stepNumber(), 4);
+    EXPECT_FALSE(shown(dialog));
+    tutorial()->messageWidget()->nextButton()->click();
+    EXPECT_EQ(stepNumber(), 5);
+    EXPECT_TRUE(shown(dialog));
+    EXPECT_FALSE(dialog->isModal()) << "a running tour keeps its overlay usable";
+    EXPECT_EQ(home->moreInfos()->tabWidget()->currentIndex(), cleaningTab);
+    tutorial()->messageWidget()->nextButton()->click();
+    EXPECT_EQ(stepNumber(), 6);
+    EXPECT_FALSE(shown(dialog)) << "closed on leaving the step";
+
+    tutorial()->messageWidget()->nextButton()->click();
+    EXPECT_EQ(stepNumber(), 7);
+    EXPECT_TRUE(shown(dialog));
+    EXPECT_EQ(home->moreInfos()->tabWidget()->currentIndex(), detailsTab);
+    home->moreInfos()->closeButton()->click();
+    EXPECT_FALSE(shown(dialog));
+    EXPECT_EQ(stepNumber(), 8) << "closing the dialog ends its step";
+
+    nextUntil(W::HelpTree);
+    EXPECT_FALSE(S::getBoolValue(S::TutorialShowPopUp));
+    tutorial()->messageWidget()->nextButton()->click();
+    EXPECT_TRUE(S::getBoolValue(S::TutorialShowPopUp));
+    EXPECT_FALSE(S::getBoolValue(S::TutorialClosePopUp));
+    tutorial()->messageWidget()->nextButton()->click();
+    EXPECT_TRUE(S::getBoolValue(S::TutorialClosePopUp));
+    S::remove(S::TutorialShowPopUp);
+    S::remove(S::TutorialClosePopUp);
+
+    // Without a tour the dialog is modal again; requests for another
+    // printer open nothing.
+    tutorial()->switchMode();
+    home->cleanButton()->click();
+    EXPECT_TRUE(dialog->isModal());
+    dialog->close();
+    emit tutorial()->openCleaningInfoDialog(nullptr);
+    emit tutorial()->openPrinterInfoDialog(nullptr);
+    EXPECT_FALSE(shown(dialog));
+}
+
+// The tour's request for another printer registers none of the home page's
+// targets.
+TEST_F(TutorialTest, ARequestForAnotherPrinterRegistersNothingOfTheHomePage)
+{
+    openWindow();
+    onePrinter();
+    tutorial()->removeInteractiveWidgets();
+    emit tutorial()->addInteractiveWidgets(QStringLiteral("B"));
+    for (const W id : {W::PrinterInfoButton, W::RibbonBlock, W::StatusBlock, W::CleaningButton,
+                       W::CleaningBlock, W::HomeLowBar, W::PrinterInfoDialog, W::HelpTree}) {
+        EXPECT_EQ(tutorial()->interactiveWidget(id), nullptr) << id;
+    }
 }
 
 // A start before the home page has shown its data waits and retries each

@@ -17,6 +17,8 @@
 #include "NuvHelpWidgets.h"
 #include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
+#include "TutoInteractiveWidget.h"
+#include "TutorialManager.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
@@ -407,6 +409,39 @@ TEST_F(ColorPresetsTest, AFailedApplySendsNoId)
         << log.text();
     QTest::qWait(50);
     EXPECT_TRUE(sent.sent.isEmpty());
+}
+
+// The tour's request for the block's own printer registers the row, the
+// combo, the add button and the help link on the main window's mask; a
+// request for another printer registers nothing.
+TEST_F(ColorPresetsTest, TheTourRegistersTheBlocksTargetsForItsPrinterOnly)
+{
+    TutorialManager* tutorial = TutorialManager::get();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->removeInteractiveWidgets();
+    ColorPresetsFront block(*handler, nullptr);
+    using W = InteractiveWidget::ID;
+    const std::pair<W, QWidget*> targets[] = {
+        {W::ColorPresetsBlock, block.rowContainer()},
+        {W::ColorPresetsCombo, block.presetCombo()},
+        {W::AddPresetButton, block.addButton()},
+        {W::ColorPresetsHelpLink, block.helpLabel()},
+    };
+
+    emit tutorial->addInteractiveWidgets(handler->getDeviceName() + QStringLiteral("-other"));
+    for (const auto& [id, widget] : targets) {
+        EXPECT_EQ(tutorial->interactiveWidget(id), nullptr) << id;
+    }
+
+    emit tutorial->addInteractiveWidgets(handler->getDeviceName());
+    for (const auto& [id, widget] : targets) {
+        ASSERT_NE(widget, nullptr) << id;
+        TutoInteractiveWidget* target = tutorial->interactiveWidget(id);
+        ASSERT_NE(target, nullptr) << id;
+        EXPECT_EQ(target->getActiveWidget(), widget) << id;
+        EXPECT_EQ(target->maskId(), OverlayMaskID::MainWindow) << id;
+    }
+    tutorial->removeInteractiveWidgets();
 }
 
 } // namespace
