@@ -4,6 +4,7 @@
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "ManagerLog.h"
+#include "ScanFwUpdateWizard.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LcdFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LcdFirmware)},
         {WizardManager::LaminatorFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LaminatorFirmware)},
         {WizardManager::LcdResourcesUpdate, firmwareWizard(FirmwareUpdateWizard::LcdResources)},
+        {WizardManager::ScannerFirmwareUpdate,
+         [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
     };
     return table;
 }
@@ -153,6 +156,11 @@ void WizardManager::setWizardFactory(WizardType type, Factory factory)
 bool WizardManager::hasWizardFactory(WizardType type)
 {
     return factories().contains(type);
+}
+
+WizardManager::Factory WizardManager::wizardFactory(WizardType type)
+{
+    return factories().value(type);
 }
 
 void WizardManager::staticActivateWizard(WizardType type)

@@ -12,11 +12,14 @@
 #include "ImageModal.h"
 #include "ImagePane.h"
 #include "ManagerEntry.h"
+#include "ScanFwUpdateWizard.h"
 #include "UpdateFirmware.h"
 #include "WizardKit.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/ScannerDouble.h>
 #include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
@@ -127,6 +130,24 @@ TEST_F(WizardsScreenshotTest, EveryPageOfThePrinterFirmwareWizard)
     keep("firmware-wizard-update-firmware", wizard);
     auto* printerStep = static_cast<PrinterUpdateFirmware*>(step);
     EXPECT_TRUE(waitFor([&] { return !printerStep->versionQueryPending(); }));
+}
+
+TEST_F(WizardsScreenshotTest, EveryPageOfTheScannerFirmwareWizard)
+{
+    nuvtest::ManualClock clock;
+    nuvtest::ScannerDouble scanner;
+    scanner.script().setFirmwareVersion("NUV SCN 1.2");
+    ASSERT_TRUE(printer().raiseFlag("CFG_SCANNER"));
+    ScanFwUpdateWizard wizard(handlerOf(hometest::kCorvel2));
+    wizard.setStyleSheet("ScanFwUpdateWizard { background: white; }");
+    wizard.resize(1100, 640);
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    keep("scanner-firmware-wizard-prepare-printer", wizard);
+    wizard.onNextPressed();
+    auto* step = static_cast<ScanFwUpdateStep*>(wizard.currentPage());
+    ASSERT_TRUE(waitFor([&] { return step->currentVersion() == "1.2"; }));
+    keep("scanner-firmware-wizard-update-firmware", wizard);
 }
 
 TEST_F(WizardsScreenshotTest, PicturePanesAndTheZoomDialog)
