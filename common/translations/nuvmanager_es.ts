@@ -948,4 +948,22 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Firmware files (*.%1)</translation>
     </message>
 </context>
+<context>
+    <name>LCDCalibrationWizard</name>
+    <message>
+        <source>Welcome to the LCD calibration wizard</source>
+        <translation>Welcome to the LCD calibration wizard</translation>
+    </message>
+</context>
+<context>
+    <name>LCDCalibFinishStep</name>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Please proceed with calibration on the LCD screen</source>
+        <translation>Please proceed with calibration on the LCD screen</translation>
+    </message>
+</context>
 </TS>

@@ -661,4 +661,22 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Fichiers de firmware (*.%1)</translation>
     </message>
 </context>
+<context>
+    <name>LCDCalibrationWizard</name>
+    <message>
+        <source>Welcome to the LCD calibration wizard</source>
+        <translation>Bienvenue dans l&apos;assistant de calibrage de l&apos;écran LCD</translation>
+    </message>
+</context>
+<context>
+    <name>LCDCalibFinishStep</name>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Please proceed with calibration on the LCD screen</source>
+        <translation>Veuillez effectuer le calibrage sur l&apos;écran LCD</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "DeviceHandler.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
+#include "LCDCalibrationWizard.h"
 #include "ManagerLog.h"
 #include "ScanFwUpdateWizard.h"
 
@@ -36,6 +37,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LcdFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LcdFirmware)},
         {WizardManager::LaminatorFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LaminatorFirmware)},
         {WizardManager::LcdResourcesUpdate, firmwareWizard(FirmwareUpdateWizard::LcdResources)},
+        {WizardManager::LcdCalibration,
+         [](DeviceHandler& handler) { return new LCDCalibrationWizard(handler); }},
         {WizardManager::ScannerFirmwareUpdate,
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
     };
