@@ -137,8 +137,8 @@ void ScanFwUpdateStep::GetDeviceInfos(const GenericInfos& infos)
 void ScanFwUpdateStep::GetStatusInfos(const GenericInfos& infos)
 {
     const auto* status = dynamic_cast<const StatusInfos*>(&infos);
-    _printerOn = status != nullptr && !status->isPrinterOFF();
-    _updateButton->setEnabled(_canUpdate && _printerOn && !_fileLine->text().isEmpty());
+    const bool on = status != nullptr && !status->isPrinterOFF();
+    _updateButton->setEnabled(_canUpdate && on && !_fileLine->text().isEmpty());
 }
 
 void ScanFwUpdateStep::internalSetAsCurrentPage()

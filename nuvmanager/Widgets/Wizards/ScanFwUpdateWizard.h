@@ -85,5 +85,4 @@ private:
     QString _chosenPath;
     // The update command reaches the printer (a not-cached handler exists).
     bool _canUpdate = false;
-    bool _printerOn = true;
 };
