@@ -1,11 +1,11 @@
 #include "ScanFwUpdateWizard.h"
 
 #include "DeviceHandler.h"
+#include "FirmwareFilePanel.h"
 #include "InfosHandler.h"
 #include "NuvTranslatedControls.h"
 #include "PreparePrinter.h"
 
-#include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,40 +60,16 @@ QPushButton* ScanFwUpdateStep::browseButton() const
 
 void ScanFwUpdateStep::internalSetupUi(DeviceHandler& /*handler*/)
 {
-    auto* column = new QVBoxLayout;
-    _fileArea = new QWidget(this);
-    auto* file = new QVBoxLayout(_fileArea);
-    file->addStretch(10);
-    _instructionLabel = new QLabel(_fileArea);
-    _instructionLabel->setWordWrap(true);
-    file->addWidget(_instructionLabel);
-    auto* row = new QHBoxLayout;
-    _fileLine = new QLineEdit(_fileArea);
-    _fileLine->setReadOnly(true);
-    row->addWidget(_fileLine, 1);
-    _browseButton = new NuvQPushButton(_fileArea, "CommonTranslate", "GEN_Browse");
-    _browseButton->setObjectName("settingButton");
-    row->addWidget(_browseButton);
-    _updateButton = new QPushButton(_fileArea);
-    _updateButton->setObjectName("settingButton");
-    _updateButton->setEnabled(false);
-    row->addWidget(_updateButton);
-    row->addStretch(1);
-    file->addLayout(row);
-    _durationLabel = new QLabel(_fileArea);
-    _durationLabel->setWordWrap(true);
-    file->addWidget(_durationLabel);
-    column->addWidget(_fileArea);
-
-    _completionArea = new QWidget(this);
-    auto* completion = new QVBoxLayout(_completionArea);
-    _completionLabel = new QLabel(_completionArea);
-    completion->addWidget(_completionLabel);
-    _finishLabel = new QLabel(_completionArea);
-    completion->addWidget(_finishLabel);
-    _completionArea->hide();
-    column->addWidget(_completionArea);
-    contentLayout()->addLayout(column);
+    const FirmwareFilePanel panel = FirmwareFilePanel::build(this, contentLayout());
+    _fileArea = panel.fileArea;
+    _instructionLabel = panel.instruction;
+    _fileLine = panel.fileLine;
+    _browseButton = panel.browse;
+    _updateButton = panel.update;
+    _durationLabel = panel.duration;
+    _completionArea = panel.completionArea;
+    _completionLabel = panel.completion;
+    _finishLabel = panel.finish;
 }
 
 void ScanFwUpdateStep::translateUi()
