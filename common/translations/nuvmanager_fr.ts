@@ -615,4 +615,68 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Firmware du ou des modules de lamination mis à jour</translation>
     </message>
 </context>
+<context>
+    <name>ScanFwUpdateWizard</name>
+    <message>
+        <source>Scanner firmware update wizard</source>
+        <translation>Assistant de mise à jour du firmware du scanner</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to update the scanner firmware</source>
+        <translation>Cet assistant vous guide pas à pas dans la mise à jour du firmware du scanner</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFwUpdateStep</name>
+    <message>
+        <source>Update firmware</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
+        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (*.%1).</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>This operation may take several minutes.</source>
+        <translation>Cette opération peut prendre plusieurs minutes.</translation>
+    </message>
+    <message>
+        <source>Scanner firmware successfully updated</source>
+        <translation>Firmware du scanner mis à jour</translation>
+    </message>
+    <message>
+        <source>Click &apos;Finish&apos; to close this wizard</source>
+        <translation>Cliquez sur « Terminer » pour fermer cet assistant</translation>
+    </message>
+    <message>
+        <source>Your current version: </source>
+        <translation>Votre version actuelle : </translation>
+    </message>
+    <message>
+        <source>Firmware files (*.%1)</source>
+        <translation>Fichiers de firmware (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LCDCalibrationWizard</name>
+    <message>
+        <source>Welcome to the LCD calibration wizard</source>
+        <translation>Bienvenue dans l&apos;assistant de calibrage de l&apos;écran LCD</translation>
+    </message>
+</context>
+<context>
+    <name>LCDCalibFinishStep</name>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Please proceed with calibration on the LCD screen</source>
+        <translation>Veuillez effectuer le calibrage sur l&apos;écran LCD</translation>
+    </message>
+</context>
 </TS>

@@ -902,4 +902,68 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Lamination module(s) firmware succefully updated</translation>
     </message>
 </context>
+<context>
+    <name>ScanFwUpdateWizard</name>
+    <message>
+        <source>Scanner firmware update wizard</source>
+        <translation>Scanner firmware update wizard</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to update the scanner firmware</source>
+        <translation>This wizard will assist you step by step to update the scanner firmware</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFwUpdateStep</name>
+    <message>
+        <source>Update firmware</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
+        <translation>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>This operation may take several minutes.</source>
+        <translation>This operation may take several minutes.</translation>
+    </message>
+    <message>
+        <source>Scanner firmware successfully updated</source>
+        <translation>Scanner firmware successfully updated</translation>
+    </message>
+    <message>
+        <source>Click &apos;Finish&apos; to close this wizard</source>
+        <translation>Click &apos;Finish&apos; to close this wizard</translation>
+    </message>
+    <message>
+        <source>Your current version: </source>
+        <translation>Your current version: </translation>
+    </message>
+    <message>
+        <source>Firmware files (*.%1)</source>
+        <translation>Firmware files (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LCDCalibrationWizard</name>
+    <message>
+        <source>Welcome to the LCD calibration wizard</source>
+        <translation>Welcome to the LCD calibration wizard</translation>
+    </message>
+</context>
+<context>
+    <name>LCDCalibFinishStep</name>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Please proceed with calibration on the LCD screen</source>
+        <translation>Please proceed with calibration on the LCD screen</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "UpdateFirmware.h"
 
 #include "DeviceHandler.h"
+#include "FirmwareFilePanel.h"
 #include "FirmwareUpdateWizard.h"
 #include "InfosHandler.h"
 #include "ManagerTimer.h"
@@ -63,47 +64,27 @@ QPushButton* UpdateFirmware::browseButton() const
 
 void UpdateFirmware::internalSetupUi(DeviceHandler& handler)
 {
-    auto* column = new QVBoxLayout;
-    _fileArea = new QWidget(this);
-    auto* file = new QVBoxLayout(_fileArea);
-    if (handler.hasHelpLinks()) {
-        _linkLabel = newWrappedLabel(_fileArea);
-        _linkLabel->setTextFormat(Qt::RichText);
-        _linkLabel->setOpenExternalLinks(true);
-        file->addWidget(_linkLabel);
-        _unzipLabel = newWrappedLabel(_fileArea);
-        file->addWidget(_unzipLabel);
-    }
-    file->addStretch(10);
-    _instructionLabel = newWrappedLabel(_fileArea);
-    file->addWidget(_instructionLabel);
-    auto* row = new QHBoxLayout;
-    _fileLine = new QLineEdit(_fileArea);
-    _fileLine->setReadOnly(true);
-    row->addWidget(_fileLine, 1);
-    _browseButton = new NuvQPushButton(_fileArea, "CommonTranslate", "GEN_Browse");
-    _browseButton->setObjectName("settingButton");
-    row->addWidget(_browseButton);
-    _updateButton = new QPushButton(_fileArea);
-    _updateButton->setObjectName("settingButton");
-    _updateButton->setEnabled(false);
-    row->addWidget(_updateButton);
-    row->addStretch(1);
-    file->addLayout(row);
-    _durationLabel = newWrappedLabel(_fileArea);
-    file->addWidget(_durationLabel);
-    file->addLayout(new QHBoxLayout);
-    column->addWidget(_fileArea);
-
-    _completionArea = new QWidget(this);
-    auto* completion = new QVBoxLayout(_completionArea);
-    _completionLabel = newWrappedLabel(_completionArea);
-    completion->addWidget(_completionLabel);
-    _finishLabel = newWrappedLabel(_completionArea);
-    completion->addWidget(_finishLabel);
-    _completionArea->hide();
-    column->addWidget(_completionArea);
-    contentLayout()->addLayout(column);
+    const FirmwareFilePanel panel =
+        FirmwareFilePanel::build(this, contentLayout(), [this, &handler](QWidget* area, QVBoxLayout* rows) {
+            if (!handler.hasHelpLinks()) {
+                return;
+            }
+            _linkLabel = newWrappedLabel(area);
+            _linkLabel->setTextFormat(Qt::RichText);
+            _linkLabel->setOpenExternalLinks(true);
+            rows->addWidget(_linkLabel);
+            _unzipLabel = newWrappedLabel(area);
+            rows->addWidget(_unzipLabel);
+        });
+    _fileArea = panel.fileArea;
+    _instructionLabel = panel.instruction;
+    _fileLine = panel.fileLine;
+    _browseButton = panel.browse;
+    _updateButton = panel.update;
+    _durationLabel = panel.duration;
+    _completionArea = panel.completionArea;
+    _completionLabel = panel.completion;
+    _finishLabel = panel.finish;
 }
 
 QString UpdateFirmware::downloadLink() const

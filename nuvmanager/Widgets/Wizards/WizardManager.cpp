@@ -3,7 +3,9 @@
 #include "DeviceHandler.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
+#include "LCDCalibrationWizard.h"
 #include "ManagerLog.h"
+#include "ScanFwUpdateWizard.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -35,6 +37,10 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LcdFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LcdFirmware)},
         {WizardManager::LaminatorFirmwareUpdate, firmwareWizard(FirmwareUpdateWizard::LaminatorFirmware)},
         {WizardManager::LcdResourcesUpdate, firmwareWizard(FirmwareUpdateWizard::LcdResources)},
+        {WizardManager::LcdCalibration,
+         [](DeviceHandler& handler) { return new LCDCalibrationWizard(handler); }},
+        {WizardManager::ScannerFirmwareUpdate,
+         [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
     };
     return table;
 }
@@ -153,6 +159,11 @@ void WizardManager::setWizardFactory(WizardType type, Factory factory)
 bool WizardManager::hasWizardFactory(WizardType type)
 {
     return factories().contains(type);
+}
+
+WizardManager::Factory WizardManager::wizardFactory(WizardType type)
+{
+    return factories().value(type);
 }
 
 void WizardManager::staticActivateWizard(WizardType type)

@@ -81,6 +81,8 @@ public:
     // without a factory open no wizard.
     static void setWizardFactory(WizardType type, Factory factory);
     static bool hasWizardFactory(WizardType type);
+    // The type's factory, empty when it has none.
+    static Factory wizardFactory(WizardType type);
 
     // Activates the wizard on the single instance (nothing without one);
     // every request is also kept, in order, until clearRequests().

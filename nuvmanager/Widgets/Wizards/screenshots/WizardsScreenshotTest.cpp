@@ -1,9 +1,11 @@
 // The wizard frame, its exit confirmation and the picture pane's zoom on a
 // real X server: Xvfb at 1440x900, the Qt xcb platform, the program's own
 // style sheet, a real device handler of the emulated printer behind a
-// private cupsd. Each page of a three-page wizard, the exit dialog, a row of
-// picture panes and the zoom dialog are grabbed into PNG files of the
-// artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look at.
+// private cupsd. Each page of a three-page wizard and of the firmware,
+// scanner firmware and LCD calibration wizards (with the calibration's
+// progress), the exit dialog, a row of picture panes and the zoom dialog are
+// grabbed into PNG files of the artefact folder (NUVMANAGER_SCREENSHOT_DIR)
+// for a person to look at.
 // Without Xvfb the tests are skipped, except in CI, where they fail.
 
 #include "EmulatedPrinters.h"
@@ -11,12 +13,16 @@
 #include "GlobalTranslator.h"
 #include "ImageModal.h"
 #include "ImagePane.h"
+#include "LCDCalibrationWizard.h"
 #include "ManagerEntry.h"
+#include "ScanFwUpdateWizard.h"
 #include "UpdateFirmware.h"
 #include "WizardKit.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/ScannerDouble.h>
 #include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
@@ -28,6 +34,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
 
 using nuvtest::screen::unavailable;
 
@@ -127,6 +136,51 @@ TEST_F(WizardsScreenshotTest, EveryPageOfThePrinterFirmwareWizard)
     keep("firmware-wizard-update-firmware", wizard);
     auto* printerStep = static_cast<PrinterUpdateFirmware*>(step);
     EXPECT_TRUE(waitFor([&] { return !printerStep->versionQueryPending(); }));
+}
+
+TEST_F(WizardsScreenshotTest, EveryPageOfTheScannerFirmwareWizard)
+{
+    nuvtest::ManualClock clock;
+    nuvtest::ScannerDouble scanner;
+    scanner.script().setFirmwareVersion("NUV SCN 1.2");
+    ASSERT_TRUE(printer().raiseFlag("CFG_SCANNER"));
+    ScanFwUpdateWizard wizard(handlerOf(hometest::kCorvel2));
+    wizard.setStyleSheet("ScanFwUpdateWizard { background: white; }");
+    wizard.resize(1100, 640);
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    keep("scanner-firmware-wizard-prepare-printer", wizard);
+    wizard.onNextPressed();
+    auto* step = static_cast<ScanFwUpdateStep*>(wizard.currentPage());
+    ASSERT_TRUE(waitFor([&] { return step->currentVersion() == "1.2"; }));
+    keep("scanner-firmware-wizard-update-firmware", wizard);
+}
+
+TEST_F(WizardsScreenshotTest, EveryPageOfTheLcdCalibrationWizard)
+{
+    nuvtest::ManualClock clock;
+    LCDCalibrationWizard wizard(handlerOf(hometest::kCorvel2));
+    wizard.setStyleSheet("LCDCalibrationWizard { background: white; }");
+    wizard.resize(1100, 640);
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    keep("lcd-calibration-wizard-prepare-printer", wizard);
+    wizard.onNextPressed();
+    auto* step = static_cast<LCDCalibFinishStep*>(wizard.currentPage());
+    ASSERT_TRUE(waitFor([&] { return step->progressDialog() != nullptr; }));
+    // Half-way through the run, then its end.
+    const auto tickUntil = [&](const std::function<bool()>& done) {
+        return waitFor([&] {
+            if (!done()) {
+                clock.advance(std::chrono::milliseconds(LCDCalibFinishStep::kTickMs));
+            }
+            return done();
+        });
+    };
+    ASSERT_TRUE(tickUntil([&] { return step->tickCounter() >= 11; }));
+    keep("lcd-calibration-wizard-progress", *step->progressDialog());
+    ASSERT_TRUE(tickUntil([&] { return step->progressDialog() == nullptr; }));
+    keep("lcd-calibration-wizard-finish", wizard);
 }
 
 TEST_F(WizardsScreenshotTest, PicturePanesAndTheZoomDialog)

@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         EmulatedPrinters::SetUp();
+        real_ = WizardManager::wizardFactory(kType);
         WizardManager::setWizardFactory(kType, [this](DeviceHandler& handler) {
             ++built_;
             return new TestWizard(handler, 3);
@@ -32,7 +33,8 @@ protected:
     void TearDown() override
     {
         area_.reset();
-        WizardManager::setWizardFactory(kType, {});
+        // The type's own wizard serves the tests that follow.
+        WizardManager::setWizardFactory(kType, real_);
         EmulatedPrinters::TearDown();
     }
 
@@ -42,6 +44,7 @@ protected:
     }
 
     std::unique_ptr<WizardManager> area_;
+    WizardManager::Factory real_;
     int built_ = 0;
 };
 
