@@ -22,7 +22,28 @@ using framestest::kDirect;
 class TestCards : public FramesTest
 {
 protected:
+    // The card copies' folders go into a temporary folder of this test's
+    // own: other test programs print cards into the system's one at the
+    // same time.
+    void SetUp() override
+    {
+        FramesTest::SetUp();
+        previousTemp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(temp_.path()));
+    }
+    void TearDown() override
+    {
+        if (previousTemp_.isEmpty()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", previousTemp_);
+        }
+        FramesTest::TearDown();
+    }
+
     nuvtest::TempDir logs_{"nuvcardlog"};
+    nuvtest::TempDir temp_{"nuvcardtmp"};
+    QByteArray previousTemp_;
     static bool waitFor(const std::function<bool()>& done)
     {
         return QTest::qWaitFor(done, framestest::kHangGuardMs);
