@@ -92,6 +92,7 @@ void AdjustingMagEncoder::internalSetupUi(DeviceHandler& handler)
     ribbonRow->addWidget(_removeRibbonPane, 0, Qt::AlignTop);
     ribbonRow->addStretch(1);
     resultColumn->addLayout(ribbonRow);
+    resultColumn->addStretch(1);
     contentLayout()->addWidget(_result);
     _result->hide();
 }

@@ -129,6 +129,10 @@ void MagEncoderInstalation::internalSetupUi(DeviceHandler& handler)
     for (ImagePane* pane : _panes) {
         flow->addWidget(pane);
     }
+    if (!handler.hasMagStationGears()) {
+        // Ribbon printing, the default mode, until the printer tells.
+        _panes.at(1)->hide();
+    }
 }
 
 void MagEncoderInstalation::internalSetAsCurrentPage()
@@ -147,7 +151,12 @@ void MagEncoderInstalation::GetGPrintingMode(const GenericInfos& infos)
     if (mode == nullptr) {
         return;
     }
-    const int value = mode->_valueKnown ? mode->_enumValue : mode->_enumDefaultValue;
+    int value = mode->_valueKnown ? mode->_enumValue : mode->_enumDefaultValue;
+    if (value < 0) {
+        // A queue without printing mode (-1: neither value nor default):
+        // ribbon printing, or the page would not say to open the cover.
+        value = 0;
+    }
     _panes.at(0)->setVisible(value == 0);
     _panes.at(1)->setVisible(value == 1);
 }

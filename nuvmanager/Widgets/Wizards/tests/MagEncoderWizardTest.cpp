@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,10 @@ TEST_F(MagEncoderWizardTest, PagesOfEachFamilyAndTheirEnglishTexts)
         EXPECT_EQ(instructions.at(1)->text().contains("manual feeder"), brisca);
         EXPECT_EQ(adjustment(wizard)->removeRibbonPane()->textLabel()->text(),
                   "Remove the ribbon from the printer and close the cover");
+        // Every picture of the family is among the resources.
+        for (const ImagePane* pane : wizard.findChildren<ImagePane*>()) {
+            EXPECT_FALSE(pane->pictureLabel()->pixmap().isNull()) << pane->textLabel()->text().toStdString();
+        }
         releaseHandlers();
     }
 }
@@ -257,6 +262,46 @@ TEST_F(MagEncoderWizardTest, PrinterOffThenOnAgain)
     ASSERT_TRUE(waitMoving([&] { return !wizard.nextButton()->isEnabled(); }));
     ASSERT_TRUE(printer().raiseFlag("WAR_REMOVE_RIBBON"));
     ASSERT_TRUE(waitMoving([&] { return wizard.nextButton()->isEnabled(); }));
+}
+
+// The cover mechanics show the ribbon's removal for ribbon printing (mode
+// 0, also while the queue has no printing mode, as the Corvel 2's has not)
+// and the cover alone for rewritable printing (mode 1); another value hides
+// both. The page enables Next at once.
+TEST_F(MagEncoderWizardTest, ThePrintingModeChoosesTheCoverPicture)
+{
+    MagneticEncodInstall wizard(handlerOf(hometest::kCorvel2));
+    auto* step = static_cast<MagEncoderInstalation*>(wizard.pages().at(2));
+    const QList<ImagePane*>& panes = step->panes();
+    wizard.reinitWizard();
+    operation(wizard)->installationButton()->setChecked(true);
+    wizard.onNextPressed();
+    const long answers = logged("] GetGPrintingMode");
+    wizard.onNextPressed();
+    ASSERT_EQ(wizard.currentPage(), step);
+    EXPECT_TRUE(wizard.nextButton()->isEnabled()) << "at once";
+    ASSERT_TRUE(waitMoving([&] { return logged("] GetGPrintingMode") > answers; }));
+    EXPECT_FALSE(panes.at(0)->isHidden());
+    EXPECT_TRUE(panes.at(1)->isHidden());
+
+    const struct
+    {
+        int mode;
+        bool ribbonShown;
+        bool coverShown;
+    } cases[] = {{1, false, true}, {0, true, false}, {5, false, false}};
+    std::unique_ptr<GenericInfos> infos(
+        GenericInfos::createGenericInfos(GenericInfos::IT_GPrintingModeSettingInfos));
+    auto* mode = static_cast<EnumSettingInfos*>(infos.get());
+    mode->_valueKnown = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        mode->_enumValue = c.mode;
+        step->GetGPrintingMode(*mode);
+        EXPECT_EQ(!panes.at(0)->isHidden(), c.ribbonShown);
+        EXPECT_EQ(!panes.at(1)->isHidden(), c.coverShown);
+        EXPECT_FALSE(panes.at(2)->isHidden());
+    }
 }
 
 // Tray MANUAL: one feeder command, the tray read again, Next once it reads
