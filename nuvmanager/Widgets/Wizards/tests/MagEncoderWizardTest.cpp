@@ -6,6 +6,7 @@
 // the adjustment with the tray put back. Status re-reads come from the
 // manager's clock, moved by the test.
 #include "AdjustingMagEncoder.h"
+#include "CheckIcon.h"
 #include "EmulatedPrinters.h"
 #include "GlobalTranslator.h"
 #include "ImagePane.h"
@@ -19,6 +20,7 @@
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -107,6 +109,14 @@ protected:
         wizard.reinitWizard();
         operation(wizard)->calibrationButton()->setChecked(true);
         wizard.onNextPressed();
+    }
+
+    // The pane shows the green tick.
+    static bool ticked(const ImagePane* pane)
+    {
+        CheckIcon tick;
+        tick.setStatus(CheckIcon::Ok);
+        return pane->statusIcon()->iconLabel()->pixmap().toImage() == tick.iconLabel()->pixmap().toImage();
     }
 
     long logged(const std::string& part) const
@@ -329,6 +339,7 @@ TEST_F(MagEncoderWizardTest, RemoveCardsTakesTheFeeder)
         EXPECT_FALSE(wizard.nextButton()->isEnabled()) << "cards in the feeder";
         ASSERT_TRUE(printer().raiseFlag("WAR_FEEDER_EMPTY"));
         ASSERT_TRUE(waitMoving([&] { return wizard.nextButton()->isEnabled(); }));
+        EXPECT_TRUE(ticked(step->pane()));
         EXPECT_EQ(count("Pcim;F"), c.feederCommands);
         wizard.onNextPressed();
         ASSERT_EQ(wizard.currentPage(), adjustment(wizard));
@@ -460,6 +471,28 @@ TEST_F(MagEncoderWizardTest, BriscaTakesTheManualFeederAndWaitsForTheNextCard)
         EXPECT_TRUE(wizard.finishButton()->isEnabled());
         releaseHandlers();
     }
+}
+
+// In rewrite mode the result asks for the ribbon to be taken out, and the
+// pane turns green once the printer no longer asks; Finish stays enabled.
+TEST_F(MagEncoderWizardTest, RewriteModeAsksForTheRibbonAfterTheAdjustment)
+{
+    usePrinter("brisca-encoder");
+    ASSERT_TRUE(printer().raiseFlag("CFG_REWRITE"));
+    ASSERT_TRUE(printer().raiseFlag("WAR_REMOVE_RIBBON"));
+    printer().clearRecord();
+    MagneticEncodInstall wizard(handlerOf(kBrisca));
+    calibrate(wizard);
+    AdjustingMagEncoder* step = adjustment(wizard);
+    ASSERT_EQ(wizard.currentPage(), step);
+    ASSERT_TRUE(printer().raiseFlag("INF_CARD_FLIP"));
+    ASSERT_TRUE(waitMoving([&] { return step->adjustmentFinished(); }));
+    EXPECT_FALSE(step->removeRibbonPane()->isHidden());
+    EXPECT_FALSE(ticked(step->removeRibbonPane()));
+    ASSERT_TRUE(printer().clearFlag("WAR_REMOVE_RIBBON"));
+    ASSERT_TRUE(waitMoving([&] { return ticked(step->removeRibbonPane()); }));
+    EXPECT_TRUE(wizard.finishButton()->isEnabled());
+    EXPECT_EQ(count("Samss;P;h"), 1);
 }
 
 TEST_F(MagEncoderWizardTest, TheWizardAreaBuildsItForItsType)
