@@ -348,6 +348,21 @@ TEST_F(MagEncoderWizardTest, RemoveCardsTakesTheFeeder)
     }
 }
 
+// A model without feeder never enables Next on the remove-cards page, empty
+// as its feeder reads.
+TEST_F(MagEncoderWizardTest, AModelWithoutFeederStaysOnRemoveCards)
+{
+    ASSERT_TRUE(printer().raiseFlag("WAR_FEEDER_EMPTY"));
+    MagneticEncodInstall wizard(handlerOf({static_cast<nuvara_model_e>(31), "Nuvara Tavik Essential"}));
+    calibrate(wizard);
+    auto* step = static_cast<RemoveCards*>(wizard.currentPage());
+    ASSERT_EQ(step->titleLabel()->text(), "Removing the cards");
+    ASSERT_TRUE(waitMoving(
+        [&] { return step->lastTray() == 1 && logged("[Removing the cards] GetStatusInfos") > 0; }));
+    EXPECT_FALSE(wizard.nextButton()->isEnabled());
+    EXPECT_FALSE(ticked(step->pane()));
+}
+
 // A printer that keeps its tray at MANUAL answers every read with it: the
 // feeder command goes once a visit, not after every answer.
 TEST_F(MagEncoderWizardTest, APrinterKeepingItsTrayGetsTheFeederCommandOnceAVisit)
