@@ -679,4 +679,168 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Veuillez effectuer le calibrage sur l&apos;écran LCD</translation>
     </message>
 </context>
+<context>
+    <name>MagneticEncodInstall</name>
+    <message>
+        <source>Magnetic encoding module installation wizard</source>
+        <translation>Assistant du module d&apos;encodage magnétique</translation>
+    </message>
+</context>
+<context>
+    <name>OperationTypeSelection</name>
+    <message>
+        <source>Operation type</source>
+        <translation>Type d&apos;opération</translation>
+    </message>
+    <message>
+        <source>Please select the type of operation to be performed</source>
+        <translation>Veuillez choisir le type d&apos;action à effectuer</translation>
+    </message>
+    <message>
+        <source>Installation of a magnetic encoding module</source>
+        <translation>Installation du module d&apos;encodage magnétique</translation>
+    </message>
+    <message>
+        <source>Calibration of a magnetic encoding module</source>
+        <translation>Calibrage du module d&apos;encodage magnétique</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterOff</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>Préparation de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Make sure the printer is switched off then unplug the power cable</source>
+        <translation>Assurez-vous que l&apos;imprimante est éteinte puis débranchez le câble d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
+        <translation>Avant de suivre cet assistant, assurez-vous d&apos;avoir le kit d&apos;installation de la station magnétique (avec le module d&apos;encodage magnétique, le volant et la carte de réglage du module magnétique) ainsi qu&apos;un tournevis pour visser le module d&apos;encodage magnétique.</translation>
+    </message>
+</context>
+<context>
+    <name>MagEncoderInstalation</name>
+    <message>
+        <source>Installation of the encoder</source>
+        <translation>Installation de l&apos;encodeur</translation>
+    </message>
+    <message>
+        <source>Open the feeder, then press the slot to open the printer side panel.</source>
+        <translation>Ouvrez le chargeur, puis appuyez sur l&apos;encoche pour ouvrir le panneau latéral de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Remove the 2 gears in front of the magnetic station.</source>
+        <translation>Retirez les 2 engrenages devant la station magnétique.</translation>
+    </message>
+    <message>
+        <source>Insert the encoder and screw it to the frame.</source>
+        <translation>Insérez l&apos;encodeur et vissez-le au châssis.</translation>
+    </message>
+    <message>
+        <source>Open the printer cover and remove the ribbon.</source>
+        <translation>Ouvrez le capot de l&apos;imprimante et retirez le ruban.</translation>
+    </message>
+    <message>
+        <source>Open the printer cover.</source>
+        <translation>Ouvrez le capot de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Open the side panel of the printer.
+Insert the encoder and screw it to the frame.
+Replace the side panel.</source>
+        <translation>Ouvrez le panneau latéral de l&apos;imprimante.
+Insérez l&apos;encodeur et vissez-le au châssis.
+Remettez le panneau latéral.</translation>
+    </message>
+</context>
+<context>
+    <name>FlywheelInstalation</name>
+    <message>
+        <source>Installation of the flywheel</source>
+        <translation>Installation du volant</translation>
+    </message>
+    <message>
+        <source>Insert the 2 gears in front of the magnetic station.</source>
+        <translation>Insérez les 2 engrenages devant la station magnétique.</translation>
+    </message>
+    <message>
+        <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
+        <translation>Retirez la protection en papier du volant et installez-le sur le plus petit des 2 engrenages, puis fermez le panneau latéral de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>1. Open the left side panel of the printer.</source>
+        <translation>1. Ouvrez le panneau latéral gauche de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>2. Remove the paper protector from the wheel.</source>
+        <translation>2. Retirez la protection en papier du volant.</translation>
+    </message>
+    <message>
+        <source>3. Put it in place ensuring good adhesion to the gear train.</source>
+        <translation>3. Mettez-le en place en veillant à une bonne adhérence au train d&apos;engrenages.</translation>
+    </message>
+    <message>
+        <source>4. Close the side panel of the printer.</source>
+        <translation>4. Fermez le panneau latéral de l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPrinter</name>
+    <message>
+        <source>Connecting the printer</source>
+        <translation>Connexion de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Plug in the main cables. The printer restarts.</source>
+        <translation>Branchez les câbles principaux. L&apos;imprimante redémarre.</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon.</source>
+        <translation>Remettez le ruban.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCards</name>
+    <message>
+        <source>Removing the cards</source>
+        <translation>Retrait des cartes</translation>
+    </message>
+    <message>
+        <source>1. Check that yout printer is ready.</source>
+        <translation>1. Vérifiez que votre imprimante est prête.</translation>
+    </message>
+    <message>
+        <source>2. Remove all cards from the feeder.</source>
+        <translation>2. Retirez toutes les cartes du chargeur.</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustingMagEncoder</name>
+    <message>
+        <source>Adjusting magnetic encoder</source>
+        <translation>Réglage de l&apos;encodeur magnétique</translation>
+    </message>
+    <message>
+        <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
+        <translation>1. Prenez la carte de réglage magnétique fournie avec l&apos;encodeur.</translation>
+    </message>
+    <message>
+        <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
+        <translation>2. Placez-la dans le chargeur manuel en respectant le sens d&apos;insertion de la carte.</translation>
+    </message>
+    <message>
+        <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
+        <translation>2. Placez-la dans le chargeur en respectant le sens d&apos;insertion de la carte.</translation>
+    </message>
+    <message>
+        <source>The encoder is correctly installed.</source>
+        <translation>L&apos;encodeur est correctement installé.</translation>
+    </message>
+    <message>
+        <source>Remove the ribbon from the printer and close the cover</source>
+        <translation>Retirez le ruban de l&apos;imprimante et fermez le capot</translation>
+    </message>
+</context>
 </TS>

@@ -966,4 +966,168 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Please proceed with calibration on the LCD screen</translation>
     </message>
 </context>
+<context>
+    <name>MagneticEncodInstall</name>
+    <message>
+        <source>Magnetic encoding module installation wizard</source>
+        <translation>Magnetic encoding module wizard</translation>
+    </message>
+</context>
+<context>
+    <name>OperationTypeSelection</name>
+    <message>
+        <source>Operation type</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Please select the type of operation to be performed</source>
+        <translation>Please select the type of action to be performed</translation>
+    </message>
+    <message>
+        <source>Installation of a magnetic encoding module</source>
+        <translation>Installation of the magnetic encoding module</translation>
+    </message>
+    <message>
+        <source>Calibration of a magnetic encoding module</source>
+        <translation>Calibration of the magnetic encoding module</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterOff</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>Preparing the printer</translation>
+    </message>
+    <message>
+        <source>Make sure the printer is switched off then unplug the power cable</source>
+        <translation>Make sure the printer is switched off then unplug the power cable</translation>
+    </message>
+    <message>
+        <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
+        <translation>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</translation>
+    </message>
+</context>
+<context>
+    <name>MagEncoderInstalation</name>
+    <message>
+        <source>Installation of the encoder</source>
+        <translation>Installation of the encoder</translation>
+    </message>
+    <message>
+        <source>Open the feeder, then press the slot to open the printer side panel.</source>
+        <translation>Open the feeder, then press the slot to open the printer side panel.</translation>
+    </message>
+    <message>
+        <source>Remove the 2 gears in front of the magnetic station.</source>
+        <translation>Remove the 2 gears in front of the magnetic station.</translation>
+    </message>
+    <message>
+        <source>Insert the encoder and screw it to the frame.</source>
+        <translation>Insert the encoder and screw it to the frame.</translation>
+    </message>
+    <message>
+        <source>Open the printer cover and remove the ribbon.</source>
+        <translation>Open the printer cover and remove the ribbon.</translation>
+    </message>
+    <message>
+        <source>Open the printer cover.</source>
+        <translation>Open the printer cover.</translation>
+    </message>
+    <message>
+        <source>Open the side panel of the printer.
+Insert the encoder and screw it to the frame.
+Replace the side panel.</source>
+        <translation>Open the side panel of the printer.
+Insert the encoder and screw it to the frame.
+Replace the side panel.</translation>
+    </message>
+</context>
+<context>
+    <name>FlywheelInstalation</name>
+    <message>
+        <source>Installation of the flywheel</source>
+        <translation>Installation of the flywheel</translation>
+    </message>
+    <message>
+        <source>Insert the 2 gears in front of the magnetic station.</source>
+        <translation>Insert the 2 gears in front of the magnetic station.</translation>
+    </message>
+    <message>
+        <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
+        <translation>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</translation>
+    </message>
+    <message>
+        <source>1. Open the left side panel of the printer.</source>
+        <translation>1. Open the left side panel of the printer.</translation>
+    </message>
+    <message>
+        <source>2. Remove the paper protector from the wheel.</source>
+        <translation>2. Remove the paper protector from the wheel.</translation>
+    </message>
+    <message>
+        <source>3. Put it in place ensuring good adhesion to the gear train.</source>
+        <translation>3. Put it in place ensuring good adhesion to the gear train.</translation>
+    </message>
+    <message>
+        <source>4. Close the side panel of the printer.</source>
+        <translation>4. Close the side panel of the printer.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPrinter</name>
+    <message>
+        <source>Connecting the printer</source>
+        <translation>Connecting the printer</translation>
+    </message>
+    <message>
+        <source>Plug in the main cables. The printer restarts.</source>
+        <translation>Plug in the main cables. The printer restarts.</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon.</source>
+        <translation>Replace the ribbon.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCards</name>
+    <message>
+        <source>Removing the cards</source>
+        <translation>Removing the cards</translation>
+    </message>
+    <message>
+        <source>1. Check that yout printer is ready.</source>
+        <translation>1. Check that yout printer is ready.</translation>
+    </message>
+    <message>
+        <source>2. Remove all cards from the feeder.</source>
+        <translation>2. Remove all cards from the feeder.</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustingMagEncoder</name>
+    <message>
+        <source>Adjusting magnetic encoder</source>
+        <translation>Adjusting magnetic encoder</translation>
+    </message>
+    <message>
+        <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
+        <translation>1. Retrieve the magnetic adjustment card supplied with the encoder.</translation>
+    </message>
+    <message>
+        <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
+        <translation>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</translation>
+    </message>
+    <message>
+        <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
+        <translation>2. Place it in the feeder, paying attention to the direction of insertion of the card.</translation>
+    </message>
+    <message>
+        <source>The encoder is correctly installed.</source>
+        <translation>The encoder is correctly installed.</translation>
+    </message>
+    <message>
+        <source>Remove the ribbon from the printer and close the cover</source>
+        <translation>Remove the ribbon from the printer and close the cover</translation>
+    </message>
+</context>
 </TS>

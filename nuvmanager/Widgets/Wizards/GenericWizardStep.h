@@ -81,6 +81,9 @@ public:
         _hasPreviousIndex = true;
         _previousIndex = index;
     }
+    // The jumps end; the index stays, unused, until the next jump is set.
+    void clearNextIndexJump() { _hasNextIndex = false; }
+    void clearPreviousIndexJump() { _hasPreviousIndex = false; }
     void setTreeRowOffset(std::uint8_t offset) { _treeRowOffset = offset; }
 
     QLabel* titleLabel() const { return _titleLabel; }

@@ -4,6 +4,7 @@
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
+#include "MagneticEncodInstall.h"
 #include "ManagerLog.h"
 #include "ScanFwUpdateWizard.h"
 
@@ -41,6 +42,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new LCDCalibrationWizard(handler); }},
         {WizardManager::ScannerFirmwareUpdate,
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
+        {WizardManager::MagneticEncoderInstall,
+         [](DeviceHandler& handler) { return new MagneticEncodInstall(handler); }},
     };
     return table;
 }
