@@ -199,7 +199,8 @@ TEST_F(HelpBlocksScreenshotTest, ThePrinterTabWithItsOptions)
     auto* block = new PrinterProductInfoWidget(handler, nullptr);
     DeviceOfflineInfos offline;
     offline._displayName = QStringLiteral("Front desk");
-    offline._modelName = QStringLiteral("Corvel 2");
+    // The model name as the printer reports it, which names its picture.
+    offline._modelName = QStringLiteral("Nuvara Corvel 2");
     block->GetDeviceOfflineInfos(offline);
     ASSERT_TRUE(publishStatus(handler));
     const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 560));
