@@ -28,14 +28,11 @@
 #include <nuvcommon/NuvProgressWidget.h>
 
 #include <nuvtest/Screenshots.h>
-#include <nuvtest/Skip.h>
 
 #include <QCursor>
 #include <QVBoxLayout>
 
 namespace {
-
-using nuvtest::screen::unavailable;
 
 // Stands in for the manager's style sheet: its palette on white pages.
 constexpr const char* kStyleSheet =
@@ -84,21 +81,13 @@ protected:
 
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
+        NUVTEST_SCREEN_NEEDS_XVFB();
         FramesTest::SetUp();
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        FramesTest::TearDown();
-    }
+    // On the application from the fixture's start to its end.
+    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
 
     static void keep(const QString& name, QWidget& window)
     {
