@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -104,19 +106,27 @@ void WindowedDialog::displayWidgetAbove(QWidget* anchor)
 void WindowedDialog::display()
 {
     adjustSize();
-    QPoint origin(0, 0);
-    QSize size(-1, -1);
+    const QWidget* reference = nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+    for (auto it = windows.crbegin(); it != windows.crend() && reference == nullptr; ++it) {
         const QString name = (*it)->objectName();
         if (name == QLatin1String("MainWidget") || name == QLatin1String("NetworkWidget")) {
-            origin = (*it)->window()->pos();
-            size = (*it)->window()->size();
-            break;
+            reference = (*it)->window();
         }
     }
-    // Integer halves: the missing window's size of -1 halves to 0.
-    move(origin.x() + size.width() / 2 - width() / 2, origin.y() + size.height() / 2 - height() / 2);
+    // Without a main window (a wizard or a block shown on its own) the
+    // dialog's own window is the one the user looks at; without either,
+    // the screen.
+    if (reference == nullptr && parentWidget() != nullptr) {
+        reference = parentWidget()->window();
+    }
+    QRect area;
+    if (reference != nullptr) {
+        area = QRect(reference->pos(), reference->size());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
     displayDialog();
 }
 

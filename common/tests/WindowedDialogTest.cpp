@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -245,9 +247,14 @@ TEST_F(WindowedDialogTest, PlacementsByTheNamedWidgets)
         QPoint withWidgets;
         QPoint without;
     };
+    // Without a main window or a parent: on the screen's free area.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     const Case cases[] = {
-        // Centred on the main window; without one on (0, 0).
-        {"display", [](WindowedDialog& d) { d.display(); }, {445, 315}, {-55, -35}},
+        // Centred on the main window; without one on the screen.
+        {"display",
+         [](WindowedDialog& d) { d.display(); },
+         {445, 315},
+         {free.x() + free.width() / 2 - 55, free.y() + free.height() / 2 - 35}},
         // Button at (800, 60) global, 40 x 30: right edge 6 past its right edge, 4 under it.
         {"under the preferences button",
          [](WindowedDialog& d) { d.displayUnderUserPreferenceBtn(); },
@@ -291,6 +298,49 @@ TEST_F(WindowedDialogTest, PlacementsByTheNamedWidgets)
         const QPoint decoration = c.name == std::string("display") ? main.pos() - QPoint(100, 50) : QPoint();
         EXPECT_EQ(frame->pos(), c.withWidgets + decoration) << c.name;
         EXPECT_TRUE(frame->isVisible()) << c.name;
+    }
+}
+
+// Without a main window a frame centres on its parent's window (a wizard or
+// a block shown on its own), wherever the parent sits in it; a main window,
+// once open, wins.
+TEST_F(WindowedDialogTest, DisplayWithoutMainWindowCentresOnTheParentsWindow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* mainName;
+        QPoint centre;
+    };
+    const Case cases[] = {
+        // Window at (200, 100), 600 x 400: centre (500, 300).
+        {"no main window", "OtherWidget", {500, 300}},
+        // Main window at (40, 30), 300 x 200: centre (190, 130).
+        {"a main window too", "MainWidget", {190, 130}},
+    };
+    for (const Case& c : cases) {
+        QWidget other;
+        other.setObjectName(c.mainName);
+        other.setGeometry(40, 30, 300, 200);
+        other.show();
+        QWidget window;
+        window.setGeometry(200, 100, 600, 400);
+        auto* inner = new QWidget(&window);
+        inner->setGeometry(350, 250, 100, 50);
+        window.show();
+        // The window's frame position, which a platform may put off its
+        // geometry by its decoration.
+        const QPoint decoration = std::string(c.mainName) == "MainWidget" ? other.pos() - QPoint(40, 30)
+                                                                          : window.pos() - QPoint(200, 100);
+
+        WindowedDialog dialog(inner, false, false, false, false);
+        auto* content = new QLabel;
+        content->setFixedSize(100, 60);
+        dialog.addWidget(content);
+        dialog.display();
+        EXPECT_EQ(dialog.size(), QSize(110, 70)) << c.name;
+        EXPECT_EQ(dialog.pos(), c.centre - QPoint(55, 35) + decoration) << c.name;
+        EXPECT_TRUE(dialog.isVisible()) << c.name;
     }
 }
 

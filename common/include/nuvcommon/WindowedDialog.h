@@ -32,7 +32,8 @@ public:
     // Shows the frame centred above `anchor`, its bottom on the anchor's.
     void displayWidgetAbove(QWidget* anchor);
     // Shows the frame centred on the window of the last top-level widget
-    // named "MainWidget" or "NetworkWidget"; without one, centred on (0, 0).
+    // named "MainWidget" or "NetworkWidget"; without one, on its parent's
+    // window, and without a parent on the primary screen's free area.
     void display();
     // Shows the frame under the last widget named "preferencesButton", its
     // right edge 6 pixels past the button's; at (0, 0) without one.

@@ -3,6 +3,7 @@
 #include "DeviceHandler.h"
 #include "ErrorMessageWidget.h"
 #include "FlowLayout.h"
+#include "ImagePane.h"
 #include "ManagerLog.h"
 #include "NuvTranslatedControls.h"
 
@@ -10,14 +11,12 @@
 #include <nuvmanager/NuvPrintTool.h>
 
 #include <QBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 constexpr const char* kContext = "GraphicalCardWidget";
-constexpr QSize kPaneSize(160, 102);
 
 } // namespace
 
@@ -39,28 +38,6 @@ void showError(QWidget* owner, WindowedDialog*& dialog, const char* title, const
 
 } // namespace testcards
 
-CardTemplatePane::CardTemplatePane(const QPixmap& picture, QWidget* parent) : QLabel(parent)
-{
-    setObjectName(QStringLiteral("cardTemplatePane"));
-    setFixedSize(kPaneSize + QSize(8, 8));
-    setAlignment(Qt::AlignCenter);
-    setPixmap(picture.scaled(kPaneSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    setSelected(false);
-}
-
-void CardTemplatePane::setSelected(bool selected)
-{
-    _selected = selected;
-    setStyleSheet(selected ? QStringLiteral("border: 3px solid #005592; border-radius: 6px;")
-                           : QStringLiteral("border: 3px solid transparent; border-radius: 6px;"));
-}
-
-void CardTemplatePane::mousePressEvent(QMouseEvent* event)
-{
-    QLabel::mousePressEvent(event);
-    emit selected(this);
-}
-
 const QMap<GenericInfos::InfosType, int> GraphicalCardWidget::_requestedSettings = {
     {GenericInfos::IT_DeviceOfflineInfos, 5},
     {GenericInfos::IT_GraphicalTestCardSettingInfos, 7},
@@ -75,8 +52,8 @@ GraphicalCardWidget::GraphicalCardWidget(DeviceHandler& handler, QWidget* parent
     setConnections(_requestedSettings);
     connect(_cancel, &QPushButton::clicked, this, &GraphicalCardWidget::_closeDialog);
     connect(_print, &QPushButton::clicked, this, &GraphicalCardWidget::_printCard);
-    for (CardTemplatePane* pane : std::as_const(_panes)) {
-        connect(pane, &CardTemplatePane::selected, this, &GraphicalCardWidget::_onSelectedCard);
+    for (ImagePane* pane : std::as_const(_panes)) {
+        connect(pane, &ImagePane::imagePaneSelected, this, &GraphicalCardWidget::_onSelectedCard);
     }
     connect(&_printing, &QFutureWatcher<bool>::finished, this, &GraphicalCardWidget::_printDone);
 }
@@ -114,8 +91,11 @@ void GraphicalCardWidget::setupWidget()
 
     for (int i = 0; i < _handler.getGraphicalCards().size(); ++i) {
         const QString name = _handler.getGraphicalCards().at(i);
-        auto* pane = new CardTemplatePane(
-            QPixmap(QStringLiteral(":/images/card/") + name + QStringLiteral(".png")), this);
+        // A blank text: the pane keeps a text row under the picture.
+        auto* pane =
+            new ImagePane(this, QPixmap(QStringLiteral(":/images/card/") + name + QStringLiteral(".png")),
+                          false, " ", false, true, ImagePane::FixedHeight);
+        pane->setIsSelectable(true);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
@@ -179,9 +159,9 @@ void GraphicalCardWidget::GetPaperSize(const GenericInfos& infos)
     }
 }
 
-void GraphicalCardWidget::_onSelectedCard(CardTemplatePane* pane)
+void GraphicalCardWidget::_onSelectedCard(ImagePane* ip)
 {
-    _selected = _panes.key(pane, 0);
+    _selected = _panes.key(ip, 0);
     _changeSelectedCard();
 }
 

@@ -3,12 +3,11 @@
 #include "ConnectedQWidget.h"
 
 #include <QFutureWatcher>
-#include <QLabel>
 #include <QMap>
-#include <QPixmap>
 #include <QString>
 
 class DeviceHandler;
+class ImagePane;
 class NuvQLabel;
 class NuvQPushButton;
 class QPushButton;
@@ -22,28 +21,6 @@ void showError(QWidget* owner, WindowedDialog*& dialog, const char* title, const
                const char* context);
 
 } // namespace testcards
-
-// One template of the graphical test-card chooser: its picture, clickable,
-// framed while selected. Main thread.
-class CardTemplatePane : public QLabel
-{
-    Q_OBJECT
-
-public:
-    CardTemplatePane(const QPixmap& picture, QWidget* parent);
-
-    void setSelected(bool selected);
-    bool isSelected() const { return _selected; }
-
-signals:
-    void selected(CardTemplatePane* pane);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    bool _selected = false;
-};
 
 // The graphical test-card dialog's content: the printer model's templates
 // as pictures, the chosen one kept in the preferences, and "Print", which
@@ -64,7 +41,7 @@ public:
     int copies = 1;
 
     int selectedIndex() const { return _selected; }
-    const QMap<int, CardTemplatePane*>& templatePanes() const { return _panes; }
+    const QMap<int, ImagePane*>& templatePanes() const { return _panes; }
     QPushButton* printButton() const;
     QPushButton* cancelButton() const;
     // The error dialog of the last failed print, null before one.
@@ -84,7 +61,7 @@ signals:
     void printFinished(bool printed);
 
 protected slots:
-    void _onSelectedCard(CardTemplatePane* pane);
+    void _onSelectedCard(ImagePane* ip);
     void _closeDialog();
 
 private:
@@ -100,7 +77,7 @@ private:
     NuvQLabel* _text = nullptr;
     int _ribbonType = -1;
     bool _mono = false;
-    QMap<int, CardTemplatePane*> _panes;
+    QMap<int, ImagePane*> _panes;
     int _selected = -1;
     QString _printerName;
     int _paperSize = 0;

@@ -49,10 +49,9 @@ QPixmap scaled(const char* path, int size, Qt::AspectRatioMode mode = Qt::Ignore
         QImage(QString::fromLatin1(path)).scaled(size, size, mode, Qt::SmoothTransformation));
 }
 
-QLabel* plainLabel(QWidget* parent, const char* name)
+NuvQLabelNoTr* plainLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new NuvQLabelNoTr(parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }

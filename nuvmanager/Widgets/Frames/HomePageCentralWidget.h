@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractCentralWidget.h"
+#include "NuvQLabelNoTr.h"
 
 #include <nuvara/c/nuvara.h>
 
@@ -129,7 +130,7 @@ private:
     LaminationFilmWidget* _lamination1 = nullptr;
     LaminationFilmWidget* _lamination2 = nullptr;
     QPushButton* _infoButton = nullptr;
-    QLabel* _nameLabel = nullptr;
+    NuvQLabelNoTr* _nameLabel = nullptr;
     NuvQLabelImage* _printerIcon = nullptr;
     NuvQLabelImage* _majorIcon = nullptr;
     QLabel* _minorLabel = nullptr;
@@ -137,11 +138,11 @@ private:
     QLabel* _cleaningCaption = nullptr;
     QLabel* _cardCount = nullptr;
     QPushButton* _cleanButton = nullptr;
-    QLabel* _ribbonCapacity = nullptr;
+    NuvQLabelNoTr* _ribbonCapacity = nullptr;
     NuvQLabel* _ribbonTitle = nullptr;
     NuvQProgressBar* _ribbonGauge = nullptr;
-    QLabel* _ribbonDescription = nullptr;
-    QLabel* _ribbonProductCode = nullptr;
+    NuvQLabelNoTr* _ribbonDescription = nullptr;
+    NuvQLabelNoTr* _ribbonProductCode = nullptr;
     bool _offline = true;
     bool _hasLcd = false;
     bool _hasLaminator = false;

@@ -2,19 +2,13 @@
 
 #include "DeviceHandler.h"
 #include "FlowLayout.h"
-#include "TranslationTuple.h"
+#include "ImagePane.h"
 
 #include <nuvcommon/HelpTables.h>
-#include <nuvcommon/NuvaraHTMLGenerator.h>
 
 #include <QBoxLayout>
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QImage>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QUrl>
 
 namespace {
 
@@ -24,53 +18,6 @@ constexpr int kPaneHeight = 120;
 constexpr int kJarvoAccessModel = 23;
 
 } // namespace
-
-HelpLinkPane::HelpLinkPane(QWidget* parent, int index, const QPixmap& picture) : QFrame(parent), _index(index)
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    _picture = new QLabel(this);
-    _picture->setFixedSize(kPaneWidth, kPaneHeight);
-    if (!picture.isNull()) {
-        _picture->setPixmap(
-            picture.scaled(kPaneWidth, kPaneHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    _text = new QLabel(this);
-    _text->setWordWrap(true);
-    _text->setFixedWidth(kPaneWidth);
-    layout->addWidget(_picture);
-    layout->addWidget(_text);
-    setCursor(Qt::PointingHandCursor);
-}
-
-bool HelpLinkPane::hasPicture() const
-{
-    return !_picture->pixmap().isNull();
-}
-
-void HelpLinkPane::setText(const QString& text)
-{
-    _text->setText(_index != -1 && !text.isEmpty() ? QStringLiteral("%1 . %2").arg(_index).arg(text) : text);
-}
-
-QString HelpLinkPane::text() const
-{
-    return _text->text();
-}
-
-QUrl HelpLinkPane::helpUrl() const
-{
-    LangTrTuple language;
-    return QUrl(nuvaraURL + _code + language.translate(nullptr));
-}
-
-void HelpLinkPane::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && !_code.isEmpty()) {
-        QDesktopServices::openUrl(helpUrl());
-    }
-    QFrame::mousePressEvent(event);
-}
 
 HelpLinksBlock::HelpLinksBlock(DeviceHandler& handler, const char* title, QWidget* parent)
     : FunctionalWidget(handler, title, parent), _handler(handler)
@@ -89,7 +36,7 @@ void HelpLinksBlock::addPanes(const QList<Link>& links)
     mainLayout()->addStretch(1);
     int index = 1;
     for (const Link& link : links) {
-        HelpLinkPane* pane = createImagePane(index++, link.linkNumber, link.picture);
+        ImagePane* pane = createImagePane(index++, link.linkNumber, link.picture);
         pane->setObjectName(QString::fromLatin1(link.objectName));
         flow->addWidget(pane);
         _panes << pane;
@@ -97,18 +44,20 @@ void HelpLinksBlock::addPanes(const QList<Link>& links)
     }
 }
 
-HelpLinkPane* HelpLinksBlock::createImagePane(int index, int linkNumber, const QString& picture)
+ImagePane* HelpLinksBlock::createImagePane(int index, int linkNumber, const QString& picture)
 {
-    auto* pane = new HelpLinkPane(this, index, QPixmap::fromImage(QImage(picture)));
-    pane->setHelpCode(
-        QStringLiteral("%1-%2-").arg(modelCode(_handler.getModelName()).toUpper()).arg(linkNumber));
+    // A blank text: the pane keeps its numbered text row, filled by
+    // translateUi in the block's own context.
+    auto* pane = new ImagePane(this, index, QPixmap::fromImage(QImage(picture)),
+                               QSize(kPaneWidth, kPaneHeight), false, " ", false, true);
+    pane->linkId = QStringLiteral("%1-%2-").arg(modelCode(_handler.getModelName()).toUpper()).arg(linkNumber);
     return pane;
 }
 
 void HelpLinksBlock::translateUi()
 {
     for (int i = 0; i < _panes.size(); ++i) {
-        _panes[i]->setText(QCoreApplication::translate(metaObject()->className(), _texts[i]));
+        _panes[i]->setText(_texts[i]);
     }
 }
 

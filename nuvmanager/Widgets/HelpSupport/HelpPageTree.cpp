@@ -91,8 +91,7 @@ void HelpPageTree::setupWidget(DeviceHandler& handler)
 {
     setObjectName(QStringLiteral("helpPageTree"));
     addMainVLayout();
-    _nameLabel = new QLabel(this);
-    _nameLabel->setTextFormat(Qt::PlainText);
+    _nameLabel = new NuvQLabelNoTr(this);
     _nameLabel->setObjectName(QStringLiteral("printerName"));
     _nameLabel->setText(_name);
 

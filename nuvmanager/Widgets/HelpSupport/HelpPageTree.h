@@ -2,6 +2,7 @@
 
 #include "ConnectedQWidget.h"
 #include "GenericHelpPage.h"
+#include "NuvQLabelNoTr.h"
 
 #include <QMap>
 #include <QModelIndex>
@@ -86,7 +87,7 @@ private:
     QString _name;
     // The printer's queue name, which the tour names its printer by.
     QString _deviceName;
-    QLabel* _nameLabel = nullptr;
+    NuvQLabelNoTr* _nameLabel = nullptr;
     NuvQLabel* _switchLabel = nullptr;
     QCheckBox* _switch = nullptr;
     QTreeWidget* _tree = nullptr;

@@ -40,8 +40,10 @@ void FilmWidget::setupWidget(DeviceHandler& /*handler*/)
     _gauge->setValue(0);
     _gauge->setTextVisible(false);
     _capacity = plainLabel(this, "remainingCapacityLblOff");
-    _description = plainLabel(this, "ribbonDescription");
-    _productCode = plainLabel(this, "ribbonReference");
+    _description = new NuvQLabelNoTr(this);
+    _description->setObjectName(QStringLiteral("ribbonDescription"));
+    _productCode = new NuvQLabelNoTr(this);
+    _productCode->setObjectName(QStringLiteral("ribbonReference"));
 
     auto* first = new QVBoxLayout;
     first->addWidget(_title, 0, Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConnectedQWidget.h"
+#include "NuvQLabelNoTr.h"
 
 class DeviceHandler;
 class NuvQProgressBar;
@@ -42,8 +43,8 @@ protected:
     QLabel* _title = nullptr;
     NuvQProgressBar* _gauge = nullptr;
     QLabel* _capacity = nullptr;
-    QLabel* _description = nullptr;
-    QLabel* _productCode = nullptr;
+    NuvQLabelNoTr* _description = nullptr;
+    NuvQLabelNoTr* _productCode = nullptr;
     RibbonHandler* _ribbonHandler;
 };
 

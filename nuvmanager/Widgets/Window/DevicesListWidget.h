@@ -2,6 +2,7 @@
 
 #include "CentralWidget.h" // NuvQLabelImage, the picture label of the whole window
 #include "ConnectedQWidget.h"
+#include "NuvQLabelNoTr.h"
 
 #include <nuvcommon/NuvQWidget.h>
 
@@ -15,16 +16,6 @@ class DeviceOfflineInfos;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-
-// A label whose text is never translated (a printer's name); it shows
-// plain text.
-class NuvQLabelNoTr : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit NuvQLabelNoTr(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
-};
 
 // One tile of the device list: the printer's picture with its state icon
 // and its display name fitted into two lines, kept up to date from the

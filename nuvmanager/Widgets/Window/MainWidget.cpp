@@ -2,6 +2,7 @@
 
 #include "DevicesListWidget.h"
 #include "NavPanWidget.h"
+#include "NuvQLabelNoTr.h"
 #include "OnlineHelp.h"
 #include "TitleWidget.h"
 #include "TutorialManager.h"

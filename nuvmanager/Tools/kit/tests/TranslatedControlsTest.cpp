@@ -1,5 +1,6 @@
 #include "KitFixture.h"
 #include "NuvComboBox.h"
+#include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 
 #include <QAbstractItemView>
@@ -97,12 +98,17 @@ TEST_F(TranslatedControlsTest, PrinterTextsShowAsPlainText)
     NuvQLabel composed(
         &page, {{TranslationTuple::TranslatedKey, "Cards: %1"}, {TranslationTuple::PlainText, "<i>"}}, "");
     EXPECT_EQ(composed.textFormat(), Qt::PlainText);
+    // A value label keeps the value as set, through a language change too.
+    NuvQLabelNoTr value(&page);
+    value.setText(printerName);
+    EXPECT_EQ(value.textFormat(), Qt::PlainText);
 
     // A link label is made rich by its caller and stays so.
     NuvQLabel link(&page, "<a href=\"https://help\">Help</a>", "");
     link.setTextFormat(Qt::RichText);
     installCatalogue();
     EXPECT_EQ(link.textFormat(), Qt::RichText);
+    EXPECT_EQ(value.text(), printerName);
 
     TitleSectionWidget title("Clean", &page);
     title.setText("<b>Office</b>");

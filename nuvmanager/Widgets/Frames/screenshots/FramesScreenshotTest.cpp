@@ -28,13 +28,11 @@
 #include <nuvcommon/NuvProgressWidget.h>
 
 #include <nuvtest/Screenshots.h>
-#include <nuvtest/Skip.h>
 
+#include <QCursor>
 #include <QVBoxLayout>
 
 namespace {
-
-using nuvtest::screen::unavailable;
 
 // Stands in for the manager's style sheet: its palette on white pages.
 constexpr const char* kStyleSheet =
@@ -64,7 +62,9 @@ constexpr const char* kStyleSheet =
     "#minorStateTextRed { color: #D0312D; font-weight: bold; } #minorStateText { color: #7691A6; }"
     "#printerInfoButton, #cleanButton { min-width: 28px; min-height: 28px; border-radius: 14px; background: "
     "#005592; }"
-    "#GraphicalCardText { color: #7691A6; font-weight: 600; }";
+    "#GraphicalCardText { color: #7691A6; font-weight: 600; }"
+    "#DeviceItemWidgetTr { border: 1px solid rgba(0, 85, 146, 0.15); border-radius: 12px; }"
+    "ImagePane#DeviceItemWidget { background-color: #005592; border-radius: 14px; }";
 
 class FramesScreenshotTest : public framestest::FramesTest
 {
@@ -81,21 +81,13 @@ protected:
 
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
+        NUVTEST_SCREEN_NEEDS_XVFB();
         FramesTest::SetUp();
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        FramesTest::TearDown();
-    }
+    // On the application from the fixture's start to its end.
+    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
 
     static void keep(const QString& name, QWidget& window)
     {
@@ -292,6 +284,11 @@ TEST_F(FramesScreenshotTest, TheToolsPageAndTheTestCardDialogs)
     tools->GetDeviceInfos(device);
     keep("tools-page", *window);
 
+    // The templates' panes are 180 high: a window tall enough to centre
+    // the dialog on, and the pointer off the panes, so that only the chosen
+    // template shows selected.
+    window->setGeometry(100, 30, 1100, 840);
+    QCursor::setPos(0, 0);
     WindowedDialog graphicalDialog(window.get(), false, false, false, false);
     auto* graphical = new GraphicalCardWidget(handler);
     GraphicalTestCardSettingInfos choice;

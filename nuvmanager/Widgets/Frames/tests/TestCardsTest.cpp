@@ -4,6 +4,7 @@
 // the technical card's printer command with its outcome (widgets offscreen).
 #include "FramesFixture.h"
 #include "GraphicalCardWidget.h"
+#include "ImagePane.h"
 #include "TechnicalCardWidget.h"
 
 #include <nuvtest/LogCapture.h>
@@ -11,6 +12,7 @@
 #include <nuvtest/TestRoot.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -72,8 +74,8 @@ TEST_F(TestCards, AClickOrTheStoredChoiceSelectsOneTemplate)
     GraphicalCardWidget widget(handler);
     ASSERT_EQ(widget.templatePanes().size(), handler.getGraphicalCards().size());
     ASSERT_GE(widget.templatePanes().size(), 3);
-    for (const CardTemplatePane* pane : widget.templatePanes()) {
-        EXPECT_FALSE(pane->pixmap().isNull()) << "every template has its preview";
+    for (const ImagePane* pane : widget.templatePanes()) {
+        EXPECT_FALSE(pane->pictureLabel()->pixmap().isNull()) << "every template has its preview";
     }
     QList<int> sent;
     QObject::connect(&widget, &ConnectedQWidget::SetGraphicalTestCard,

@@ -2,6 +2,7 @@
 
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
+#include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 
 #include <QBoxLayout>
@@ -51,13 +52,13 @@ void LaminatinonProductInfo::setupWidget()
         this);
     _units->setObjectTranslator(this);
     _units->setID(kStartUnits, true);
-    _filmCode = new QLabel(this);
-    _description = new QLabel(this);
-    _capacity = new QLabel(this);
-    _remaining = new QLabel(this);
-    _frontSpeedText = new QLabel(this);
-    _backSpeedText = new QLabel(this);
-    _temperatureText = new QLabel(this);
+    _filmCode = new NuvQLabelNoTr(this);
+    _description = new NuvQLabelNoTr(this);
+    _capacity = new NuvQLabelNoTr(this);
+    _remaining = new NuvQLabelNoTr(this);
+    _frontSpeedText = new NuvQLabelNoTr(this);
+    _backSpeedText = new NuvQLabelNoTr(this);
+    _temperatureText = new NuvQLabelNoTr(this);
     const std::pair<const char*, QWidget*> rows[] = {
         {"Units", _units},
         {"Film code", _filmCode},

@@ -5,6 +5,7 @@
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
 #include "NuvHelpWidgets.h"
+#include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 
 #include <nuvcommon/HelpTables.h>
@@ -68,7 +69,7 @@ void PrinterProductInfoWidget::setupWidget()
                            "printerSerialNumberLabel"};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(new NuvQLabel(this, identity[row].first, ""), row, 0, Qt::AlignLeft);
-        *identity[row].second = new QLabel(this);
+        *identity[row].second = new NuvQLabelNoTr(this);
         (*identity[row].second)->setObjectName(QString::fromLatin1(names[row]));
         grid->addWidget(*identity[row].second, row, 1, Qt::AlignLeft);
     }

@@ -3,6 +3,7 @@
 #include "DeviceConfig.h"
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
+#include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 #include "RibbonReal.h"
 #include "TranslationTuple.h"
@@ -19,7 +20,7 @@ constexpr int kNotDetected = -1;
 
 QLabel* valueLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new NuvQLabelNoTr(parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }

@@ -6,6 +6,7 @@
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
 #include "ManagerClock.h"
+#include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 #include "TranslationTuple.h"
 
@@ -113,7 +114,7 @@ void SoftwareVersionInfo::addVersionRow(const char* title, QLabel** titleLabel, 
 {
     const int row = nextRow();
     *titleLabel = new NuvQLabel(this, title, "");
-    *value = new QLabel(this);
+    *value = new NuvQLabelNoTr(this);
     _grid->addWidget(*titleLabel, row, 0, Qt::AlignLeft);
     _grid->addWidget(*value, row, 1, Qt::AlignLeft);
     if (buttonName != nullptr) {
@@ -185,7 +186,7 @@ void SoftwareVersionInfo::setupWidget()
     for (const auto& [title, value] : system) {
         row = nextRow();
         _grid->addWidget(new NuvQLabel(this, title, ""), row, 0, Qt::AlignLeft);
-        auto* label = new QLabel(this);
+        auto* label = new NuvQLabelNoTr(this);
         label->setObjectName(QString::fromLatin1(value.first));
         label->setText(value.second);
         _grid->addWidget(label, row, 1, Qt::AlignLeft);

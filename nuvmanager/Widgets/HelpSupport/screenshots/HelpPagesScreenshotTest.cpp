@@ -24,7 +24,6 @@
 
 #include <nuvtest/Files.h>
 #include <nuvtest/Screenshots.h>
-#include <nuvtest/Skip.h>
 
 #include <QPushButton>
 #include <QThreadPool>
@@ -35,7 +34,6 @@
 namespace {
 
 using framestest::kDirect;
-using nuvtest::screen::unavailable;
 
 // Stands in for the manager's style sheet.
 constexpr const char* kStyleSheet =
@@ -63,13 +61,8 @@ protected:
     }
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
+        NUVTEST_SCREEN_NEEDS_XVFB();
         FramesTest::SetUp();
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         helptest::setStandardInstallation(true);
@@ -78,6 +71,8 @@ protected:
             ASSERT_EQ(control(kDirect, line), "ok") << line;
         }
     }
+    // On the application from the fixture's start to its end.
+    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
     void TearDown() override
     {
         for (const char* line : {"clear CFG_LCD", "clear CFG_MAGNETIC", "module remove 1"}) {
@@ -85,7 +80,6 @@ protected:
         }
         emulatorOf(kDirect).printer().closeCover();
         blockingTaskPool().waitForDone();
-        qApp->setStyleSheet(QString());
         FramesTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 // test chooses, and a page of counting blocks.
 #include "GenericHelpPage.h"
 #include "HelpLinkBlocks.h"
+#include "ImagePane.h"
 
 #include "DeviceHandlerCorvel2.h"
 #include "FramesFixture.h"
@@ -107,8 +108,11 @@ protected:
     static QStringList paneNames(const HelpLinksBlock& block)
     {
         QStringList names;
-        for (const HelpLinkPane* pane : block.panes()) {
-            names << QStringLiteral("%1 %2").arg(pane->index()).arg(pane->objectName());
+        for (const ImagePane* pane : block.panes()) {
+            // The number as the pane shows it, "1 .".
+            names << QStringLiteral("%1 %2")
+                         .arg(pane->numberLabel()->text().section(QLatin1Char(' '), 0, 0))
+                         .arg(pane->objectName());
         }
         return names;
     }

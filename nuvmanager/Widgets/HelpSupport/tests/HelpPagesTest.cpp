@@ -13,6 +13,7 @@
 
 #include <QDesktopServices>
 #include <QImage>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
@@ -90,7 +91,8 @@ TEST_F(HelpPagesTest, TheVideoPanesAreNumberedWithoutGap)
         handler.advancedCleaning = c.advancedCleaning;
         VideosWidget videos(handler, nullptr);
         EXPECT_EQ(paneNames(videos), c.panes);
-        EXPECT_EQ(videos.panes().first()->text(), "1 . Ribbons / Cards installation");
+        EXPECT_EQ(videos.panes().first()->numberLabel()->text(), "1 .");
+        EXPECT_EQ(videos.panes().first()->textLabel()->text(), "Ribbons / Cards installation");
     }
 }
 
@@ -103,8 +105,8 @@ TEST_F(HelpPagesTest, ThePanesPictures)
         DocumentationVideosPage page(handler, nullptr);
         for (const HelpLinksBlock* block : {static_cast<HelpLinksBlock*>(page.documentation()),
                                             static_cast<HelpLinksBlock*>(page.videos())}) {
-            for (const HelpLinkPane* pane : block->panes()) {
-                EXPECT_TRUE(pane->hasPicture()) << pane->objectName().toStdString();
+            for (const ImagePane* pane : block->panes()) {
+                EXPECT_FALSE(pane->pictureLabel()->pixmap().isNull()) << pane->objectName().toStdString();
             }
         }
     }
@@ -122,7 +124,7 @@ TEST_F(HelpPagesTest, APaneOpensItsHelpLink)
     DocumentationVideosPage page(handler, nullptr);
     EXPECT_EQ(paneNames(*page.documentation()),
               (QStringList{"1 quickStartGuide", "2 fAQ", "3 consumables", "4 documentsAndManuals"}));
-    HelpLinkPane* regular = page.videos()->findChild<HelpLinkPane*>("regularCleaning");
+    ImagePane* regular = page.videos()->findChild<ImagePane*>("regularCleaning");
     ASSERT_NE(regular, nullptr);
     QTest::mouseClick(regular, Qt::LeftButton);
     LangTrTuple language;

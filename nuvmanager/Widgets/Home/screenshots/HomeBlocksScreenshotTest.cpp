@@ -22,7 +22,6 @@
 
 #include <nuvtest/PreferencesFile.h>
 #include <nuvtest/Screenshots.h>
-#include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -33,8 +32,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-using nuvtest::screen::unavailable;
 
 namespace {
 
@@ -64,20 +61,12 @@ class HomeBlocksScreenshotTest : public hometest::EmulatedPrinters
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
+        NUVTEST_SCREEN_NEEDS_XVFB();
         EmulatedPrinters::SetUp();
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
     }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
-    }
+    // On the application from the fixture's start to its end.
+    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
 
     // Shows the window at the size its content asks now and keeps its
     // picture.

@@ -17,7 +17,6 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Screenshots.h>
-#include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -79,16 +78,12 @@ protected:
     }
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
+        NUVTEST_SCREEN_NEEDS_XVFB();
         windowtest::PrinterSuite::SetUp();
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
     }
-    void TearDown() override { qApp->setStyleSheet(QString()); }
+    // On the application from the fixture's start to its end.
+    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
 
     static void keep(const QString& name, QWidget& window, const QWidget* text = nullptr)
     {

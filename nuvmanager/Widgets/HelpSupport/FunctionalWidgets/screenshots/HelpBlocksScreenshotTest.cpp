@@ -18,7 +18,6 @@
 #include <nuvcommon/FontManager.h>
 
 #include <nuvtest/Screenshots.h>
-#include <nuvtest/Skip.h>
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -28,7 +27,6 @@ namespace {
 using framestest::kBadge;
 using framestest::kDirect;
 using framestest::kRetransfer;
-using nuvtest::screen::unavailable;
 
 // Stands in for the manager's style sheet: the status view's colours.
 constexpr const char* kStyleSheet =
@@ -54,21 +52,13 @@ protected:
     }
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
+        NUVTEST_SCREEN_NEEDS_XVFB();
         FramesTest::SetUp();
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        FramesTest::TearDown();
-    }
+    // On the application from the fixture's start to its end.
+    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
 
     // A white page holding the block, shown at the help page's place.
     static std::unique_ptr<QWidget> pageWith(QWidget* block, QSize size)
@@ -199,7 +189,8 @@ TEST_F(HelpBlocksScreenshotTest, ThePrinterTabWithItsOptions)
     auto* block = new PrinterProductInfoWidget(handler, nullptr);
     DeviceOfflineInfos offline;
     offline._displayName = QStringLiteral("Front desk");
-    offline._modelName = QStringLiteral("Corvel 2");
+    // The model name as the printer reports it, which names its picture.
+    offline._modelName = QStringLiteral("Nuvara Corvel 2");
     block->GetDeviceOfflineInfos(offline);
     ASSERT_TRUE(publishStatus(handler));
     const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 560));

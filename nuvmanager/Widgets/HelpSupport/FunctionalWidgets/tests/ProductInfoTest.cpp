@@ -9,6 +9,7 @@
 #include "DeviceConfig.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 
 #include <nuvcommon/HelpTables.h>
@@ -151,6 +152,13 @@ TEST_F(ProductInfoTest, ARibbonThenNoRibbon)
     };
     for (const auto& [name, text] : shown) {
         EXPECT_EQ(textOf(block, name), text) << name;
+    }
+    // The printer's own values show as they come, never as markup.
+    for (const char* name : {"ribbonCodeText", "designationText", "ribbonCapacityText", "ribbonZoneText",
+                             "lotNumberText", "serialNumberText", "ribbonTypeText"}) {
+        const auto* value = block.findChild<NuvQLabelNoTr*>(name);
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(value->textFormat(), Qt::PlainText) << name;
     }
     EXPECT_EQ(block.ribbonImage(), ":/images/ribbons/YMCKO.png");
 

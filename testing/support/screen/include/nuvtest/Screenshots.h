@@ -4,6 +4,7 @@
 // display number it picks itself, and whole-screen grabs kept as PNG files
 // in an artefact folder, each checked to show its window drawn.
 
+#include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -53,6 +54,18 @@ inline std::string& unavailable()
     static std::string reason;
     return reason;
 }
+
+// A program's stand-in for its application style sheet, on the application
+// while the object lives and no longer after it (a screenshot fixture's
+// member, so that no test's look outlives it).
+class StandInStyleSheet
+{
+public:
+    explicit StandInStyleSheet(const char* sheet) { qApp->setStyleSheet(QString::fromUtf8(sheet)); }
+    ~StandInStyleSheet() { qApp->setStyleSheet(QString()); }
+    StandInStyleSheet(const StandInStyleSheet&) = delete;
+    StandInStyleSheet& operator=(const StandInStyleSheet&) = delete;
+};
 
 // Xvfb on the first free display (-displayfd writes its number to the pipe),
 // with a black root window; stopped with the object.
@@ -249,3 +262,15 @@ inline void provideFonts(const nuvtest::TestRoot& root, const std::string& folde
 }
 
 } // namespace nuvtest::screen
+
+// The first step of a screenshot test's SetUp: without the X server the
+// test is skipped, and fails on the CI machine, where the screenshots are
+// made. Returns from the enclosing function when the test cannot run.
+#define NUVTEST_SCREEN_NEEDS_XVFB()                                                                          \
+    do {                                                                                                     \
+        if (!::nuvtest::screen::unavailable().empty()) {                                                     \
+            if (::nuvtest::runningInCi())                                                                    \
+                GTEST_FAIL() << "Xvfb is needed on the CI machine: " << ::nuvtest::screen::unavailable();    \
+            GTEST_SKIP() << ::nuvtest::screen::unavailable();                                                \
+        }                                                                                                    \
+    } while (false)
