@@ -151,11 +151,13 @@ TEST_F(DriverManager, RasterRowsBecomeBottomUpBgr)
     EXPECT_EQ(info.biWidth, 2u);
     EXPECT_EQ(info.biHeight, 2u);
     EXPECT_EQ(info.biBitCount, 24);
-    EXPECT_EQ(info.biSizeImage, 14u);
-    // Row 1 of the raster first, each group of three reversed; byte 6 (source 8) stays 0.
-    const std::vector<unsigned char> expected = {0x12, 0x11, 0x10, 0x15, 0x14, 0x13, 0x00,
-                                                 0x02, 0x01, 0x00, 0x05, 0x04, 0x03, 0x00};
-    EXPECT_EQ(std::vector<unsigned char>(data, data + 14), expected);
+    EXPECT_EQ(info.biSizeImage, 16u);
+    // Row 1 of the raster first, each group of three reversed; the bitmap's
+    // rows are padded to eight bytes with zeros (the raster line's seventh
+    // byte is not a pixel's).
+    const std::vector<unsigned char> expected = {0x12, 0x11, 0x10, 0x15, 0x14, 0x13, 0x00, 0x00,
+                                                 0x02, 0x01, 0x00, 0x05, 0x04, 0x03, 0x00, 0x00};
+    EXPECT_EQ(std::vector<unsigned char>(data, data + 16), expected);
     driver::alloc::Allocator::dealloc(data);
     EXPECT_FALSE(m->getRasterData(nullptr, &seven, &info, &data));
     EXPECT_FALSE(m->getRasterData(r, nullptr, &info, &data));
@@ -165,7 +167,8 @@ TEST_F(DriverManager, RasterRowsBecomeBottomUpBgr)
 // partial group, three rows each (a store past a row would reach the next
 // one), from plain and compressed rasters: newFace's bitmap and
 // getRasterData give the rows bottom-up, each group of three bytes
-// reversed, as the loop below does.
+// reversed, in bitmap rows of a multiple of four bytes, as the loop below
+// does (1015 is the width CUPS gives a picture fitted to the card).
 TEST_F(DriverManager, FaceBytesForEveryLineLength)
 {
     struct Case
@@ -173,26 +176,25 @@ TEST_F(DriverManager, FaceBytesForEveryLineLength)
         unsigned width;
         unsigned pitch;
     };
-    const std::vector<Case> cases = {{1, 3},  {1, 4},  {1, 5},       {5, 15},      {5, 16},
-                                     {5, 17}, {6, 18}, {6, 19},      {6, 20},      {9, 27},
-                                     {9, 28}, {9, 29}, {1016, 3048}, {1016, 3049}, {1016, 3050}};
+    const std::vector<Case> cases = {{1, 3},       {1, 4},       {1, 5},       {5, 15},     {5, 16}, {5, 17},
+                                     {6, 18},      {6, 19},      {6, 20},      {9, 27},     {9, 28}, {9, 29},
+                                     {1016, 3048}, {1016, 3049}, {1016, 3050}, {1015, 3045}};
     const unsigned rows = 3;
     auto pixel = [](unsigned row, unsigned column) {
         return static_cast<unsigned char>(row * 31 + column * 7 + 1);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.width) + " line " + std::to_string(c.pitch));
-        std::vector<unsigned char> expected(rows * c.pitch);
-        const unsigned whole = c.pitch - c.pitch % 3;
+        // The bitmap's rows: the pixels' bytes padded with zeros to a
+        // multiple of four, whatever the raster's line length.
+        const unsigned stride = (3 * c.width + 3) & ~3U;
+        std::vector<unsigned char> expected(rows * stride);
         for (unsigned row = 0; row < rows; ++row) {
-            unsigned char* out = expected.data() + (rows - 1 - row) * c.pitch;
-            for (unsigned j = 0; j < whole; j += 3) {
+            unsigned char* out = expected.data() + (rows - 1 - row) * stride;
+            for (unsigned j = 0; j < 3 * c.width; j += 3) {
                 out[j] = pixel(row, j + 2);
                 out[j + 1] = pixel(row, j + 1);
                 out[j + 2] = pixel(row, j);
-            }
-            if (c.pitch % 3 == 2) {
-                out[whole + 1] = pixel(row, whole + 1);
             }
         }
         for (const int run : {0, 1, 2, 3}) {

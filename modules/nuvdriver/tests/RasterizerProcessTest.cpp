@@ -120,22 +120,24 @@ std::string bgrAt(const BundleView& bitmap, unsigned x, unsigned y)
                        bitmap.payload.begin() + static_cast<long>(at) + 3);
 }
 
-// The bitmap holds the raster's page: raster row y is bitmap row height-1-y, RGB turned to BGR.
+// The bitmap holds the raster's page: raster row y is bitmap row height-1-y, RGB turned to BGR,
+// in rows padded to a multiple of four bytes.
 bool sameImage(const BundleView& bitmap, const std::string& raster)
 {
     const auto* header = reinterpret_cast<const cups_page_header2_t*>(raster.data() + 4);
     const size_t pitch = header->cupsBytesPerLine;
     const size_t height = header->cupsHeight;
-    if (bitmap.payload.size() != 12 + pitch * height ||
+    const size_t stride = (3 * size_t{header->cupsWidth} + 3) & ~size_t{3};
+    if (bitmap.payload.size() != 12 + stride * height ||
         driver::util::getLe32(bitmap.payload.data()) != header->cupsWidth ||
         driver::util::getLe32(bitmap.payload.data() + 4) != height) {
         return false;
     }
     const std::string pixels = raster.substr(4 + kHeader);
     for (size_t y = 0; y < height; ++y) {
-        for (size_t x = 0; x + 2 < pitch; x += 3) {
+        for (size_t x = 0; x < 3 * size_t{header->cupsWidth}; x += 3) {
             const size_t src = y * pitch + x;
-            const size_t dst = 12 + (height - 1 - y) * pitch + x;
+            const size_t dst = 12 + (height - 1 - y) * stride + x;
             if (bitmap.payload[dst] != static_cast<unsigned char>(pixels[src + 2]) ||
                 bitmap.payload[dst + 1] != static_cast<unsigned char>(pixels[src + 1]) ||
                 bitmap.payload[dst + 2] != static_cast<unsigned char>(pixels[src])) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::uint64_t kMaxAdvanceMs = 365ull * 24 * 3600 * 1000;
 constexpr std::uint64_t kMaxCards = 1000000;
+constexpr std::uint64_t kMaxRibbonType = 9999;
 
 std::string counters(const PrinterState& s)
 {
@@ -152,6 +153,16 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
             return "error cards needs two counts";
         }
         printer.loadCards(static_cast<int>(*feeder), static_cast<int>(*hopper));
+        return "ok";
+    }
+    if (verb == "ribbon" && args.size() == 2 && args[0] == "type") {
+        // The ribbon's type code as the ribbon summary reports it ("type: <n>").
+        const auto type = number(1, kMaxRibbonType);
+        if (!type) {
+            return "error ribbon type needs a type code";
+        }
+        printer.update(
+            [&](PrinterState& s) { text::setCounter(s.ribbonInfo, "type", static_cast<long long>(*type)); });
         return "ok";
     }
     if (verb == "ribbon" && args.size() == 1) {

@@ -7,6 +7,11 @@
 // file NUVTEST_USER_RECORD as a line "<program> <pid> <button text>", so the
 // test knows what was clicked, by whom and in which order. Programs the
 // program starts inherit the environment, and with it the same user.
+// With NUVTEST_USER_WINDOWS naming a file, it also notes there what the user
+// sees of the program's windows, a line "<program> <pid> <class> shown" once
+// a window lies wholly on its screen and "<program> <pid> <class> gone" once
+// a window seen so is hidden or lies wholly beyond the screen's edges (a
+// window that slides out stays shown, off the screen).
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +19,7 @@
 #include <QGenericPlugin>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +37,7 @@ public:
 private:
     void look()
     {
+        noteWindows();
         clicked_.removeAll(nullptr);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible()) {
@@ -50,9 +57,35 @@ private:
         }
     }
 
-    static void note(const QString& text)
+    // The windows' changes between seen and not seen. Between the two (a
+    // window sliding in or out) nothing is noted.
+    void noteWindows()
     {
-        QFile record(qEnvironmentVariable("NUVTEST_USER_RECORD"));
+        if (windowRecord_.isEmpty()) {
+            return;
+        }
+        seen_.removeAll(nullptr);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const QScreen* screen = window->screen();
+            const QRect area = screen != nullptr ? screen->geometry() : QRect();
+            const QRect frame = window->frameGeometry();
+            const bool wasSeen = seen_.contains(window);
+            if (!wasSeen && window->isVisible() && area.contains(frame)) {
+                seen_.append(window);
+                append(windowRecord_, QString("%1 shown").arg(window->metaObject()->className()));
+            } else if (wasSeen && (!window->isVisible() || !area.intersects(frame))) {
+                seen_.removeAll(window);
+                append(windowRecord_, QString("%1 gone").arg(window->metaObject()->className()));
+            }
+        }
+    }
+
+    static void note(const QString& text) { append(qEnvironmentVariable("NUVTEST_USER_RECORD"), text); }
+
+    // Appends "<program> <pid> <text>" to the file.
+    static void append(const QString& path, const QString& text)
+    {
+        QFile record(path);
         if (record.fileName().isEmpty() || !record.open(QIODevice::Append | QIODevice::Text)) {
             return;
         }
@@ -63,6 +96,9 @@ private:
 
     QStringList clicks_;
     QList<QPointer<QPushButton>> clicked_;
+    QString windowRecord_ = qEnvironmentVariable("NUVTEST_USER_WINDOWS");
+    // The windows seen now.
+    QList<QPointer<QWidget>> seen_;
     QTimer look_;
 };
 

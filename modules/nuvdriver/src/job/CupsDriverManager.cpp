@@ -305,9 +305,16 @@ void CupsDriverManager::loadProfile(OptionsParser::ProfileScope scope)
                   ptr(this));
 }
 
+uint64_t CupsDriverManager::bitmapStride(const cups_page_header2_t* header)
+{
+    // A bitmap row holds the pixels' three bytes each, padded to a multiple
+    // of four bytes: the layout the service reads the face with.
+    return (3ULL * header->cupsWidth + 3) & ~3ULL;
+}
+
 bool CupsDriverManager::faceFits(const cups_page_header2_t* header, uint64_t* size)
 {
-    *size = static_cast<uint64_t>(header->cupsHeight) * header->cupsBytesPerLine;
+    *size = static_cast<uint64_t>(header->cupsHeight) * bitmapStride(header);
     if (header->cupsBitsPerPixel != 24 || header->cupsBytesPerLine < 3ULL * header->cupsWidth) {
         NuvLog::print(LOG_ERROR_T,
                       "[CupsDriverManager::getRasterData] Unsupported page (bits:%u line:%u width:%u)",
@@ -335,17 +342,21 @@ bool CupsDriverManager::readRows(cups_raster_t* raster, const cups_page_header2_
 {
     const unsigned int pitch = header->cupsBytesPerLine;
     const unsigned int rows = header->cupsHeight;
+    const auto stride = static_cast<unsigned int>(bitmapStride(header));
     unsigned char* line = alloc::Allocator::alloc(pitch);
     if (line == nullptr) {
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Fail");
         return false;
     }
-    // The whole page in one read (libcups takes whole lines, and reads an
-    // uncompressed page without a system call per line), then turned
-    // bottom-up in place, two rows at a time through `line`.
-    const bool complete = cupsRasterReadPixels(raster, face, rows * pitch) != 0;
-    if (complete) {
-        for (unsigned int top = 0, bottom = rows - 1; top <= bottom && bottom < rows; ++top, --bottom) {
+    // The padding of every row is zero.
+    bool complete = true;
+    if (pitch == stride) {
+        // The whole page in one read (libcups takes whole lines, and reads an
+        // uncompressed page without a system call per line), then turned
+        // bottom-up in place, two rows at a time through `line`.
+        complete = cupsRasterReadPixels(raster, face, rows * pitch) != 0;
+        for (unsigned int top = 0, bottom = rows - 1; complete && top <= bottom && bottom < rows;
+             ++top, --bottom) {
             unsigned char* high = face + static_cast<size_t>(top) * pitch;
             unsigned char* low = face + static_cast<size_t>(bottom) * pitch;
             util::rgbRowToBgr(high, line, pitch);
@@ -354,7 +365,22 @@ bool CupsDriverManager::readRows(cups_raster_t* raster, const cups_page_header2_
             }
             std::memcpy(low, line, pitch);
         }
-    } else if (!signals::isPrintJobCanceled()) {
+        const unsigned int pixels = 3 * header->cupsWidth;
+        for (unsigned int row = 0; complete && pixels < stride && row < rows; ++row) {
+            std::memset(face + static_cast<size_t>(row) * stride + pixels, 0, stride - pixels);
+        }
+    } else {
+        // Raster lines of another length than the bitmap's rows: one line at
+        // a time into its bitmap row, its pixels only.
+        const unsigned int pixels = 3 * header->cupsWidth;
+        for (unsigned int row = 0; complete && row < rows; ++row) {
+            complete = cupsRasterReadPixels(raster, line, pitch) != 0;
+            unsigned char* out = face + static_cast<size_t>(rows - 1 - row) * stride;
+            util::rgbRowToBgr(line, out, pixels);
+            std::memset(out + pixels, 0, stride - pixels);
+        }
+    }
+    if (!complete && !signals::isPrintJobCanceled()) {
         // The raster ended inside the page: no card may go out with half a picture.
         NuvLog::print(LOG_ERROR_T, "[CupsDriverManager::getRasterData] Raster ended inside the page");
     }

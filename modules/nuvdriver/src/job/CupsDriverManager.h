@@ -70,9 +70,11 @@ private:
     };
     void addCustomResources(char* printer, const ResourceKey* keys, int count, Declare as);
     bool sendFace();
-    // The page's rows into `face` (rows x pitch bytes), bottom-up and BGR;
-    // false when the raster ends first.
+    // The page's rows into `face` (rows x bitmapStride bytes), bottom-up and
+    // BGR; false when the raster ends first.
     bool readRows(cups_raster_t* raster, const cups_page_header2_t* header, unsigned char* face);
+    // The bytes of one bitmap row: three a pixel, padded to a multiple of four.
+    static uint64_t bitmapStride(const cups_page_header2_t* header);
     // The face's pixel bytes fit a bitmap bundle in the output buffer.
     bool faceFits(const cups_page_header2_t* header, uint64_t* size);
     void declared(bool accepted) { faceFailed_ = faceFailed_ || !accepted; }

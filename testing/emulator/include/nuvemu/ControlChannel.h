@@ -19,6 +19,7 @@ class Printer;
 //   advance <ms>                       the printer's clock
 //   schedule <condition>               (Condition::parse forms)
 //   cards <feeder> <hopper> | ribbon <prints left>
+//   ribbon type <code>                 the ribbon's type code in its summary (91 holographic)
 //   power off | power on               the printer switched off (answers nothing) or on again
 //   module fit <n> | module remove <n> lamination module 1 or 2 fitted (CFG flag) or taken out
 //   module card <n> | module jam <n>   a card into the fitted module (jam: one that will not come out)

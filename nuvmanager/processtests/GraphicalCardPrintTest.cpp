@@ -1,0 +1,178 @@
+// The graphical test card printed the whole way: the dialog's "Print" runs
+// `lp` on the printer's queue of a private cupsd with our filter and back
+// end, the real service prints the cards on the emulated printer it
+// supervises. The dialog finds the queue through the printer's own handler.
+// CUPS makes the template fitted to the card a page of 1015 pixels, a width
+// whose bitmap rows the filter pads.
+#include "DeviceHandler.h"
+#include "DeviceHandlerFactory.h"
+#include "GraphicalCardWidget.h"
+
+#include "CupsPrintRoute.h"
+#include "ManagedPrinterService.h"
+
+#include <nuvara/com/NuvService.h>
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/ManualClock.h>
+#include <nuvtest/QueueJobs.h>
+#include <nuvtest/TestRoot.h>
+
+#include <QMap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cups/cups.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvtest::CupsPrintRoute;
+using nuvtest::ManagedPrinterService;
+
+// A guard against a hang, never a measure: the service and CUPS run in real time.
+constexpr int kHangGuardMs = 120000;
+
+// The ids of the queue's jobs, completed ones included.
+std::vector<int> jobIdsOf(const char* queue)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        ids.push_back(jobs[i].id);
+    }
+    cupsFreeJobs(count, jobs);
+    return ids;
+}
+
+// The files under `folder`, as paths relative to it.
+std::vector<std::string> filesUnder(const std::string& folder)
+{
+    std::vector<std::string> files;
+    std::error_code ignored;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+        if (!it->is_directory(ignored)) {
+            files.push_back(std::filesystem::relative(it->path(), folder, ignored).string());
+        }
+    }
+    return files;
+}
+
+// TMPDIR pointed at a folder of the test's own (mode 0700) while it lives:
+// the dialog puts its copy of the card there.
+class PrivateTemp
+{
+public:
+    PrivateTemp()
+    {
+        if (const char* previous = std::getenv("TMPDIR")) {
+            previous_ = previous;
+        }
+        ::setenv("TMPDIR", dir_.path().c_str(), 1);
+    }
+    ~PrivateTemp()
+    {
+        if (previous_) {
+            ::setenv("TMPDIR", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+    PrivateTemp(const PrivateTemp&) = delete;
+    PrivateTemp& operator=(const PrivateTemp&) = delete;
+
+    const std::string& path() const { return dir_.path(); }
+
+private:
+    nuvtest::TempDir dir_{"nuvcardprint"};
+    std::optional<std::string> previous_;
+};
+
+TEST(GraphicalCardPrint, ThreeCopiesOfTheChosenTemplateBecomeThreeCardsOnThePrinter)
+{
+    const std::string unavailable = ManagedPrinterService::unavailableReason();
+    if (!unavailable.empty()) {
+        NUVTEST_SKIP_UNLESS_CI(unavailable);
+    }
+    QTemporaryDir logs;
+    nuvtest::LogCapture log{(logs.path() + QStringLiteral("/log.txt")).toStdString(),
+                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    ManagedPrinterService service("", CupsPrintRoute::kProperties, NUVSERVICE_PROGRAM);
+    const std::string failure = CupsPrintRoute::start(service);
+    ASSERT_TRUE(failure.empty()) << failure;
+    nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe +
+                                                    ".sock");
+    // Made once cupsd runs: its helpers, as lp, could not reach a folder in there.
+    PrivateTemp temp;
+    const std::string serviceTemp = service.service().root().real("/tmp");
+    const std::vector<std::string> serviceFilesBefore = filesUnder(serviceTemp);
+
+    nuvtest::ManualClock clock; // nothing is asked unless the test asks
+    DeviceOfflineInfos record;
+    record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
+    record._name = record._deviceID;
+    record._modelName = QStringLiteral("Nuvara Corvel 2");
+    record._model = NUVARA_MODEL_CORVEL_2;
+    record._isSupervised = true;
+    QMap<GenericInfos::InfosType, InfosHandler*> shared;
+    std::unique_ptr<DeviceHandler> handler(
+        DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
+    handler->init(record, shared, DeviceComStrategy::NuvManager);
+    ASSERT_GE(handler->getGraphicalCards().size(), 2);
+
+    {
+        GraphicalCardWidget dialog(*handler);
+        // The printer's record, with its queue's name, as the handler
+        // answers the dialog's binding.
+        emit dialog.AskDeviceOfflineInfos();
+        QTest::mouseClick(dialog.templatePanes().value(1), Qt::LeftButton);
+        ASSERT_EQ(dialog.selectedIndex(), 1);
+        dialog.copies = 3;
+        QSignalSpy closed(&dialog, &GraphicalCardWidget::closeGraphicalCardDialog);
+        QSignalSpy finished(&dialog, &GraphicalCardWidget::printFinished);
+
+        dialog.printButton()->click();
+        EXPECT_EQ(closed.count(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kHangGuardMs)) << log.text();
+        ASSERT_TRUE(finished.at(0).at(0).toBool()) << log.text();
+        EXPECT_EQ(dialog.errorDialog(), nullptr);
+    }
+
+    // One job of three copies of that picture, fitted to the card.
+    const std::vector<int> jobs = jobIdsOf(ManagedPrinterService::kPrinter);
+    ASSERT_EQ(jobs.size(), 1U);
+    const std::vector<nuvtest::QueueJob> queued = nuvtest::jobsOf(ManagedPrinterService::kPrinter);
+    ASSERT_EQ(queued.size(), 1U);
+    EXPECT_EQ(queued.front().copies, 3);
+    EXPECT_EQ(queued.front().fitToPage, std::optional<bool>(true));
+    EXPECT_EQ(queued.front().orientation, 3);
+    EXPECT_EQ(queued.front().sides, "one-sided");
+
+    service.cupsd().waitForJobCompleted(jobs.front(), std::chrono::milliseconds(kHangGuardMs));
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return service.printer().state().job.cardsDelivered >= 3;
+    })) << service.sliceLog();
+    EXPECT_EQ(service.printer().state().job.cardsDelivered, 3) << service.sliceLog();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::errorCode(service.ask("PrintSlice.GetJobId", R"({"content":"P"})")) !=
+               0;
+    })) << "the service still holds the job";
+
+    // Nothing of the card is left behind: neither the dialog's copy nor
+    // the service's.
+    EXPECT_EQ(filesUnder(temp.path()), std::vector<std::string>{});
+    EXPECT_EQ(filesUnder(serviceTemp), serviceFilesBefore);
+}
+
+} // namespace
