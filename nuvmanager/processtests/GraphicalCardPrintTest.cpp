@@ -7,6 +7,7 @@
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "GraphicalCardWidget.h"
+#include "ImagePane.h"
 
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"
