@@ -1,10 +1,13 @@
 #include "WizardManager.h"
 
+#include "AdvancedCleaningWizard.h"
 #include "DeviceHandler.h"
+#include "DeviceHandlerD2T2.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
 #include "ManagerLog.h"
+#include "RegularCleaningWizard.h"
 #include "ScanFwUpdateWizard.h"
 
 #include <QStackedWidget>
@@ -28,6 +31,16 @@ WizardManager::Factory firmwareWizard(FirmwareUpdateWizard::FirmwareType kind)
     return [kind](DeviceHandler& handler) { return new FirmwareUpdateWizard(handler, kind); };
 }
 
+// The cleaning wizards of the direct-to-card printers; other printers have
+// none of these.
+template <typename Wizard>
+WizardManager::Factory directToCardWizard()
+{
+    return [](DeviceHandler& handler) -> GenericWizardWidget* {
+        return dynamic_cast<DeviceHandlerD2T2*>(&handler) != nullptr ? new Wizard(handler) : nullptr;
+    };
+}
+
 // The wizards that can be built, by type; a type without a row opens no
 // wizard.
 QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
@@ -41,6 +54,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new LCDCalibrationWizard(handler); }},
         {WizardManager::ScannerFirmwareUpdate,
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
+        {WizardManager::AdvancedCleaning, directToCardWizard<AdvancedCleaningWizard>()},
+        {WizardManager::RegularCleaning, directToCardWizard<RegularCleaningWizard>()},
     };
     return table;
 }
