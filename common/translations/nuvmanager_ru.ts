@@ -1138,4 +1138,76 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Insert cards in the feeder.</translation>
     </message>
 </context>
+<context>
+    <name>LaminationCleaningWizard</name>
+    <message>
+        <source>Lamination module(s) cleanign wizard</source>
+        <translation>Lamination module(s) cleanign wizard</translation>
+    </message>
+</context>
+<context>
+    <name>PreRequestesLamCleaning</name>
+    <message>
+        <source>Prerequisites</source>
+        <translation>Prerequisites</translation>
+    </message>
+    <message>
+        <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
+        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+    </message>
+    <message>
+        <source>Cleaning laminations modules ensures lamination quality.</source>
+        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareLamForCleaning</name>
+    <message>
+        <source>Preparing the lamination module</source>
+        <translation>Preparing the lamination module</translation>
+    </message>
+    <message>
+        <source>Make sure that both the printer and lamination module(s) are switched on</source>
+        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+    </message>
+    <message>
+        <source>Remove the film from the lamination module(s)</source>
+        <translation>Remove the film from the lamination module(s)</translation>
+    </message>
+    <message>
+        <source>Make sure there are no cards left in the lamination module(s)</source>
+        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+    </message>
+    <message>
+        <source>Close the lamination module(s) door</source>
+        <translation>Close the lamination module(s) door</translation>
+    </message>
+    <message>
+        <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
+        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationCleaning</name>
+    <message>
+        <source>Cleaning phase</source>
+        <translation>Cleaning phase</translation>
+    </message>
+    <message>
+        <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
+        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+    </message>
+    <message>
+        <source>Insert the adhesive card in the output slots of the lamination module</source>
+        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+    </message>
+    <message>
+        <source>Cleaning of the lamination module(s) has been successfully completed</source>
+        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+    </message>
+    <message>
+        <source>Do not use a pre-impregnated card.</source>
+        <translation>Do not use a pre-impregnated card.</translation>
+    </message>
+</context>
 </TS>

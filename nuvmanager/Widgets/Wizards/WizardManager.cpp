@@ -6,6 +6,7 @@
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
+#include "LaminationCleaningWizard.h"
 #include "ManagerLog.h"
 #include "RegularCleaningWizard.h"
 #include "ScanFwUpdateWizard.h"
@@ -56,6 +57,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
         {WizardManager::AdvancedCleaning, directToCardWizard<AdvancedCleaningWizard>()},
         {WizardManager::RegularCleaning, directToCardWizard<RegularCleaningWizard>()},
+        {WizardManager::LaminationCleaning,
+         [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
     };
     return table;
 }

@@ -2,7 +2,8 @@
 // are taken (Xvfb, the program's style sheet, a real device handler of the
 // emulated printer): every page of the advanced cleaning wizard with the card
 // pages before and after their cleaning and the busy dialog, and the card
-// page of the regular wizard where Next starts the cleaning. The PNG files go
+// page of the regular wizard where Next starts the cleaning, and the pages of
+// the lamination module cleaning wizard. The PNG files go
 // to the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look at.
 // Without Xvfb the tests are skipped, except in CI, where they fail.
 
@@ -10,6 +11,7 @@
 #include "AdvancedCleaningWizard.h"
 #include "EmulatedPrinters.h"
 #include "GlobalTranslator.h"
+#include "LaminationCleaningWizard.h"
 #include "ManagerEntry.h"
 #include "RegularCleaningWizard.h"
 #include "TShapedCardCleaning.h"
@@ -151,6 +153,34 @@ TEST_F(CleaningWizardsScreenshotTest, TheAdhesivePageWhereNextStartsTheCleaning)
     wizard.activatePage(wizard.pages().at(3));
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
     keep("regular-cleaning-adhesive-card-next-starts", wizard);
+}
+
+TEST_F(CleaningWizardsScreenshotTest, EveryPageOfTheLaminationCleaningWizard)
+{
+    usePrinter("laminator");
+    printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
+    LaminationCleaningWizard wizard(handlerOf(hometest::kCorvel2));
+    wizard.setStyleSheet("LaminationCleaningWizard { background: white; }");
+    wizard.resize(1100, 680);
+    wizard.reinitWizard();
+    keep("lamination-cleaning-prerequisites", wizard);
+    next(wizard);
+    ASSERT_TRUE(printer().raiseFlag("INF_LAMI_READY_FOR_CLEANING"));
+    ASSERT_TRUE(waitFor([&] {
+        emit wizard.currentPage()->AskStatusInfos();
+        return wizard.nextButton()->isEnabled();
+    }));
+    keep("lamination-cleaning-prepare", wizard);
+    next(wizard);
+    auto* page = static_cast<LaminationCleaning*>(wizard.currentPage());
+    ASSERT_TRUE(waitFor([&] { return page->inBeforeState(); }));
+    keep("lamination-cleaning-before", wizard);
+    ASSERT_TRUE(printer().raiseFlag("INF_LAMI_CARD"));
+    ASSERT_TRUE(waitFor([&] {
+        emit page->AskStatusInfos();
+        return page->afterView()->isVisibleTo(page);
+    }));
+    keep("lamination-cleaning-done", wizard);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "DeviceHandlerCorvel2.h"
 #include "EmulatedPrinters.h"
 #include "ImagePane.h"
+#include "LaminationCleaningWizard.h"
 #include "PrintHeadCleaning.h"
 #include "RegularCleaningWizard.h"
 #include "TShapedCardCleaning.h"
@@ -553,19 +554,100 @@ TEST_F(CleaningWizardTest, NoCleaningCommandNoBusyDialog)
     EXPECT_EQ(sent("Scp;Adhesive card"), 0);
 }
 
-TEST_F(CleaningWizardTest, TheWizardAreaBuildsThemForDirectToCardPrinters)
+// The lamination module cleaning: Next on the preparation follows the
+// laminator's ready flag; a card in the laminator sends "Scp;L"; "OK" shows
+// the completion text with Finish and without Back. Finish alone has the
+// lamination data read again.
+TEST_F(CleaningWizardTest, LaminationCleaningFollowsTheLaminatorsFlags)
 {
-    DeviceHandler& handler = handlerOf(hometest::kCorvel2);
-    WizardManager area;
-    area.addNewDeviceWidget(handler);
-    area.activateWizard(WizardManager::AdvancedCleaning);
-    area.activateWizard(WizardManager::RegularCleaning);
-    EXPECT_NE(qobject_cast<AdvancedCleaningWizard*>(
-                  area.wizardOf(handler.getDeviceName(), WizardManager::AdvancedCleaning)),
-              nullptr);
-    EXPECT_NE(qobject_cast<RegularCleaningWizard*>(
-                  area.wizardOf(handler.getDeviceName(), WizardManager::RegularCleaning)),
-              nullptr);
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finish" : "exit");
+        usePrinter("laminator");
+        printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
+        printer().clearRecord();
+        DeviceHandler& handler = handlerOf(hometest::kCorvel2);
+        LaminationCleaningWizard wizard(handler);
+        EXPECT_EQ(stepTitles(wizard),
+                  (QStringList{"Prerequisites", "Preparing the lamination module", "Cleaning phase"}));
+        QSignalSpy finished(&wizard, &LaminationCleaningWizard::cleaningFinished);
+        QSignalSpy reread(&handler, &DeviceHandler::onWizardLamiCleanFinished);
+        ASSERT_TRUE(walkTo(wizard, 1));
+        EXPECT_FALSE(wizard.nextButton()->isEnabled());
+        for (const bool ready : {true, false, true}) {
+            ASSERT_TRUE(ready ? printer().raiseFlag("INF_LAMI_READY_FOR_CLEANING")
+                              : printer().clearFlag("INF_LAMI_READY_FOR_CLEANING"));
+            ASSERT_TRUE(waitFor([&] {
+                emit wizard.currentPage()->AskStatusInfos();
+                return wizard.nextButton()->isEnabled() == ready;
+            })) << ready;
+        }
+        wizard.onNextPressed();
+        auto* page = static_cast<LaminationCleaning*>(wizard.pages().at(2));
+        ASSERT_EQ(wizard.currentPage(), page);
+        ASSERT_TRUE(waitFor([&] { return page->inBeforeState(); }));
+        EXPECT_FALSE(wizard.finishButton()->isEnabled());
+        EXPECT_EQ(sent("Scp;L"), 0);
+
+        ASSERT_TRUE(printer().raiseFlag("INF_LAMI_CARD"));
+        ASSERT_TRUE(waitFor([&] {
+            emit page->AskStatusInfos();
+            return page->afterView()->isVisibleTo(page);
+        }));
+        EXPECT_EQ(sent("Scp;L"), 1);
+        EXPECT_EQ(page->progressDialog(), nullptr);
+        EXPECT_EQ(page->doneLabel()->text(),
+                  "Cleaning of the lamination module(s) has been successfully completed");
+        EXPECT_TRUE(page->beforeView()->isHidden());
+        EXPECT_TRUE(wizard.backButton()->isHidden());
+        EXPECT_TRUE(wizard.finishButton()->isEnabled());
+        EXPECT_TRUE(wizard.exitButton()->isHidden());
+
+        QTemporaryDir logs;
+        const nuvtest::LogCapture capture(logs.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE,
+                                          "%t", Poco::Message::PRIO_TRACE);
+        if (finish) {
+            wizard.onFinished();
+        } else {
+            wizard.onAbort();
+        }
+        EXPECT_EQ(finished.size(), finish ? 1 : 0);
+        EXPECT_EQ(reread.size(), finish ? 1 : 0);
+        EXPECT_EQ(capture.text().find("InvalidData :LaminationInfos") != std::string::npos, finish);
+        EXPECT_EQ(sent("Scp;L"), 1);
+        releaseHandlers();
+    }
+}
+
+// Types 2 and 4 are the direct-to-card printers' wizards: a retransfer
+// printer gets none of them (its own cleaning wizards are others).
+TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
+{
+    const struct
+    {
+        Model model;
+        bool directToCard;
+    } cases[] = {{hometest::kCorvel2, true}, {{static_cast<nuvara_model_e>(45), "Nuvara Brisca"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model.name);
+        DeviceHandler& handler = handlerOf(c.model);
+        WizardManager area;
+        area.addNewDeviceWidget(handler);
+        for (const auto type : {WizardManager::AdvancedCleaning, WizardManager::RegularCleaning,
+                                WizardManager::LaminationCleaning}) {
+            area.activateWizard(type);
+        }
+        const QString id = handler.getDeviceName();
+        EXPECT_EQ(qobject_cast<AdvancedCleaningWizard*>(area.wizardOf(id, WizardManager::AdvancedCleaning)) !=
+                      nullptr,
+                  c.directToCard);
+        EXPECT_EQ(qobject_cast<RegularCleaningWizard*>(area.wizardOf(id, WizardManager::RegularCleaning)) !=
+                      nullptr,
+                  c.directToCard);
+        EXPECT_NE(
+            qobject_cast<LaminationCleaningWizard*>(area.wizardOf(id, WizardManager::LaminationCleaning)),
+            nullptr);
+        releaseHandlers();
+    }
 }
 
 } // namespace
