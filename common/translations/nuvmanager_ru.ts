@@ -1130,4 +1130,248 @@ Replace the side panel.</translation>
         <translation>Remove the ribbon from the printer and close the cover</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedCleaningWizard</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Advanced cleaning</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
+        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+    </message>
+</context>
+<context>
+    <name>RegularCleaningWizard</name>
+    <message>
+        <source>Regular Cleaning</source>
+        <translation>Regular Cleaning</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
+        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+    </message>
+</context>
+<context>
+    <name>PreRequestes</name>
+    <message>
+        <source>Prerequisites</source>
+        <translation>Prerequisites</translation>
+    </message>
+    <message>
+        <source>Please prepare either a pen provided by Nuvara</source>
+        <translation>Please prepare either a pen provided by Nuvara</translation>
+    </message>
+    <message>
+        <source>Or a swab provided by Nuvara</source>
+        <translation>Or a swab provided by Nuvara</translation>
+    </message>
+    <message>
+        <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
+Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is required to fully clean all transport rollers.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>Advanced cleaning is required to fully clean all transport rollers.
+Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForCleaning</name>
+    <message>
+        <source>Preparing printer for cleaning</source>
+        <translation>Preparing printer for cleaning</translation>
+    </message>
+    <message>
+        <source>Remove all cards from the feeder</source>
+        <translation>Remove all cards from the feeder</translation>
+    </message>
+    <message>
+        <source>Remove the ribbon from the printer and close the cover</source>
+        <translation>Remove the ribbon from the printer and close the cover</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the maximum position</source>
+        <translation>Adjust the card thickness gauge to the maximum position</translation>
+    </message>
+</context>
+<context>
+    <name>TShapedCardCleaning</name>
+    <message>
+        <source>&apos;T&apos;-shaped cleaning card</source>
+        <translation>&apos;T&apos;-shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
+        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Insert the card as indicated and the cleaning will start automatically</source>
+        <translation>Insert the card as indicated and the cleaning will start automatically</translation>
+    </message>
+    <message>
+        <source>The first stage of the advanced cleaning process has been successfully completed.</source>
+        <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
+    </message>
+    <message>
+        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
+        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>AdhesiveCardCleaning</name>
+    <message>
+        <source>Adhesive cleaning card</source>
+        <translation>Adhesive cleaning card</translation>
+    </message>
+    <message>
+        <source>Do nut use a pre-impregnated card.</source>
+        <translation>Do nut use a pre-impregnated card.</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+    </message>
+    <message>
+        <source>Remove the protective film from the adhesive surface of the card.</source>
+        <translation>Remove the protective film from the adhesive surface of the card.</translation>
+    </message>
+    <message>
+        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
+        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+    </message>
+    <message>
+        <source>Insert the card and the cleaning will start automatically.</source>
+        <translation>Insert the card and the cleaning will start automatically.</translation>
+    </message>
+    <message>
+        <source>Remove the adhesive card from the printer.</source>
+        <translation>Remove the adhesive card from the printer.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadCleaning</name>
+    <message>
+        <source>Print head cleaning</source>
+        <translation>Print head cleaning</translation>
+    </message>
+    <message>
+        <source>1. Open the printer cover.</source>
+        <translation>1. Open the printer cover.</translation>
+    </message>
+    <message>
+        <source>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</source>
+        <translation>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</translation>
+    </message>
+    <message>
+        <source>3. Lift the printhead cover.</source>
+        <translation>3. Lift the printhead cover.</translation>
+    </message>
+    <message>
+        <source>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</source>
+        <translation>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</translation>
+    </message>
+    <message>
+        <source>5. Replace the cap on the pen or store the swab.</source>
+        <translation>5. Replace the cap on the pen or store the swab.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvanceCleaningFinish</name>
+    <message>
+        <source>Cleaning process end</source>
+        <translation>Cleaning process end</translation>
+    </message>
+    <message>
+        <source>Insert the ribbon.</source>
+        <translation>Insert the ribbon.</translation>
+    </message>
+    <message>
+        <source>Close the printer cover.</source>
+        <translation>Close the printer cover.</translation>
+    </message>
+    <message>
+        <source>Adjust the gauge according the thickness of your cards.</source>
+        <translation>Adjust the gauge according the thickness of your cards.</translation>
+    </message>
+    <message>
+        <source>Insert cards in the feeder.</source>
+        <translation>Insert cards in the feeder.</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationCleaningWizard</name>
+    <message>
+        <source>Lamination module(s) cleanign wizard</source>
+        <translation>Lamination module(s) cleanign wizard</translation>
+    </message>
+</context>
+<context>
+    <name>PreRequestesLamCleaning</name>
+    <message>
+        <source>Prerequisites</source>
+        <translation>Prerequisites</translation>
+    </message>
+    <message>
+        <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
+        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+    </message>
+    <message>
+        <source>Cleaning laminations modules ensures lamination quality.</source>
+        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareLamForCleaning</name>
+    <message>
+        <source>Preparing the lamination module</source>
+        <translation>Preparing the lamination module</translation>
+    </message>
+    <message>
+        <source>Make sure that both the printer and lamination module(s) are switched on</source>
+        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+    </message>
+    <message>
+        <source>Remove the film from the lamination module(s)</source>
+        <translation>Remove the film from the lamination module(s)</translation>
+    </message>
+    <message>
+        <source>Make sure there are no cards left in the lamination module(s)</source>
+        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+    </message>
+    <message>
+        <source>Close the lamination module(s) door</source>
+        <translation>Close the lamination module(s) door</translation>
+    </message>
+    <message>
+        <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
+        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationCleaning</name>
+    <message>
+        <source>Cleaning phase</source>
+        <translation>Cleaning phase</translation>
+    </message>
+    <message>
+        <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
+        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+    </message>
+    <message>
+        <source>Insert the adhesive card in the output slots of the lamination module</source>
+        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+    </message>
+    <message>
+        <source>Cleaning of the lamination module(s) has been successfully completed</source>
+        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+    </message>
+    <message>
+        <source>Do not use a pre-impregnated card.</source>
+        <translation>Do not use a pre-impregnated card.</translation>
+    </message>
+</context>
 </TS>

@@ -11,11 +11,6 @@ SupportToolBlock::SupportToolBlock(DeviceHandler& handler, const char* title, in
     translateUi();
 }
 
-PrinterCleaning::PrinterCleaning(DeviceHandler& handler, QWidget* parent)
-    : SupportToolBlock(handler, "Cleaning", 0, parent)
-{
-}
-
 PrintHeadReplacement::PrintHeadReplacement(DeviceHandler& handler, QWidget* parent)
     : SupportToolBlock(handler, "Print head replacement", 0, parent)
 {

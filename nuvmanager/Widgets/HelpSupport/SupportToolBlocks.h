@@ -16,13 +16,8 @@ public:
     SupportToolBlock(DeviceHandler& handler, const char* title, int displayLevel, QWidget* parent);
 };
 
-class PrinterCleaning : public SupportToolBlock
-{
-    Q_OBJECT
-
-public:
-    PrinterCleaning(DeviceHandler& handler, QWidget* parent);
-};
+// The cleaning block is a full block of its own.
+#include "PrinterCleaning.h"
 
 class PrintHeadReplacement : public SupportToolBlock
 {

@@ -8,3 +8,8 @@ QString getPrinterModelCode(const DeviceHandler& handler)
 {
     return modelCode(handler.getModelName());
 }
+
+QString getPrinterTechnologyCode(const DeviceHandler& handler)
+{
+    return modelPrinterType(handler.getModelName());
+}

@@ -10,3 +10,7 @@ class DeviceHandler;
 // exactly and case-sensitively, in the shared model table; "" for a model
 // that is not in it. No side effects; GUI thread.
 QString getPrinterModelCode(const DeviceHandler& handler);
+
+// The print technology of the printer's model from the same table: "D2T2"
+// (direct to card) or "RT" (retransfer); "" for a model that is not in it.
+QString getPrinterTechnologyCode(const DeviceHandler& handler);

@@ -1,11 +1,15 @@
 #include "WizardManager.h"
 
+#include "AdvancedCleaningWizard.h"
 #include "DeviceHandler.h"
+#include "DeviceHandlerD2T2.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
+#include "LaminationCleaningWizard.h"
 #include "MagneticEncodInstall.h"
 #include "ManagerLog.h"
+#include "RegularCleaningWizard.h"
 #include "ScanFwUpdateWizard.h"
 
 #include <QStackedWidget>
@@ -29,6 +33,16 @@ WizardManager::Factory firmwareWizard(FirmwareUpdateWizard::FirmwareType kind)
     return [kind](DeviceHandler& handler) { return new FirmwareUpdateWizard(handler, kind); };
 }
 
+// The cleaning wizards of the direct-to-card printers; other printers have
+// none of these.
+template <typename Wizard>
+WizardManager::Factory directToCardWizard()
+{
+    return [](DeviceHandler& handler) -> GenericWizardWidget* {
+        return dynamic_cast<DeviceHandlerD2T2*>(&handler) != nullptr ? new Wizard(handler) : nullptr;
+    };
+}
+
 // The wizards that can be built, by type; a type without a row opens no
 // wizard.
 QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
@@ -44,6 +58,10 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
         {WizardManager::MagneticEncoderInstall,
          [](DeviceHandler& handler) { return new MagneticEncodInstall(handler); }},
+        {WizardManager::AdvancedCleaning, directToCardWizard<AdvancedCleaningWizard>()},
+        {WizardManager::RegularCleaning, directToCardWizard<RegularCleaningWizard>()},
+        {WizardManager::LaminationCleaning,
+         [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
     };
     return table;
 }
