@@ -360,10 +360,18 @@ TEST_F(FirmwareWizardTest, UpdateThatThePrinterTakesEndsWithFinish)
     settle(wizard);
 }
 
-// An update that fails (the printer went off before the file was sent)
-// leaves the file area for another try.
+// A printer that refuses the file: the update fails, the step stays on its
+// file area with the file still chosen for another try, and the manager's
+// log says the update failed.
 TEST_F(FirmwareWizardTest, FailedUpdateKeepsTheFileArea)
 {
+    auto owned = std::make_unique<nuvemu::FirmwareDownload>();
+    nuvemu::FirmwareDownload& download = *owned;
+    download.refuseFiles(true);
+    printer().addProtocol(std::move(owned));
+    const std::string before = printer().state().firmwareVersion;
+    const nuvtest::LogCapture capture(dir_.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE,
+                                      "%q %t", Poco::Message::PRIO_TRACE);
     nuvtest::ManualClock clock;
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
     wizard.reinitWizard();
@@ -372,20 +380,21 @@ TEST_F(FirmwareWizardTest, FailedUpdateKeepsTheFileArea)
     PrinterUpdateFirmware* step = printerStep(wizard);
     step->browseTextChanged(fileOf(newHeaderFile(1, 6, 2)));
     ASSERT_TRUE(waitFor([&] { return step->updateButton()->isEnabled(); }));
-    printer().setPowered(false);
     step->updateButton()->click();
-    ASSERT_TRUE(waitMoving(clock, [&] { return step->progressDialog() == nullptr; }));
+    EXPECT_NE(step->progressDialog(), nullptr);
+    ASSERT_TRUE(waitMoving(clock, [&] { return step->progressDialog() == nullptr; })) << capture.text();
+    EXPECT_TRUE(capture.logged("D [H&S - FW Update WZD] Printer FW update process: FAILURE"))
+        << capture.text();
+    EXPECT_FALSE(capture.loggedContaining("SUCCESSFULLY completed"));
+    EXPECT_EQ(download.refused(), 1);
+    EXPECT_EQ(download.downloads(), 0);
+    EXPECT_EQ(printer().state().firmwareVersion, before);
     EXPECT_FALSE(step->fileArea()->isHidden());
     EXPECT_TRUE(step->completionArea()->isHidden());
     EXPECT_FALSE(wizard.finishButton()->isEnabled());
     EXPECT_FALSE(wizard.exitButton()->isHidden());
-    // Back on, the file chosen again is checked against the printer's
-    // version. (Whether the version was asked, and failed, while the printer
-    // was off depends on which of the library's reads saw it off first.)
-    printer().setPowered(true);
-    step->browseTextChanged(step->chosenPath());
-    ASSERT_TRUE(waitMoving(clock, [&] { return step->updateButton()->isEnabled(); }));
-    EXPECT_EQ(step->internalVersion(), "5.1.14.2071");
+    EXPECT_FALSE(step->fileLine()->text().isEmpty());
+    EXPECT_TRUE(step->updateButton()->isEnabled()) << "the same file may be sent again";
     settle(wizard);
 }
 
