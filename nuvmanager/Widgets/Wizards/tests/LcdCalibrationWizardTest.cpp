@@ -5,6 +5,7 @@
 #include "LCDCalibrationWizard.h"
 #include "EmulatedPrinters.h"
 #include "ImagePane.h"
+#include "PreparePrinter.h"
 #include "WizardKit.h"
 #include "WizardManager.h"
 
@@ -137,6 +138,33 @@ TEST_F(LcdCalibrationWizardTest, CommandThenTwentyTwoTicks)
             ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
         }
         EXPECT_EQ(calibrations(), 2);
+        releaseHandlers();
+    }
+}
+
+// The pictures of the two pages: the printer's connection and its LCD
+// panel, for the models that have them; an empty pane for the others.
+TEST_F(LcdCalibrationWizardTest, PicturesByModel)
+{
+    const struct
+    {
+        hometest::Model model;
+        bool connect;
+        bool lcd;
+    } cases[] = {
+        {hometest::kCorvel2, true, true},
+        {{NUVARA_MODEL_BRISCA, "Nuvara Brisca"}, true, true},
+        {{NUVARA_MODEL_QTX300, "Nuvara QTX300"}, true, true},
+        {{NUVARA_MODEL_TALMO_2_CLASSIC, "Nuvara Talmo 2 Classic"}, true, false},
+        {{NUVARA_MODEL_QTX200, "Nuvara QTX200"}, true, false},
+        {{NUVARA_MODEL_CORVEL_2, "Nuvara Unknown"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model.name);
+        LCDCalibrationWizard wizard(handlerOf(c.model));
+        auto* prepare = static_cast<PreparePrinter*>(wizard.pages().at(0));
+        EXPECT_EQ(!prepare->pane()->pictureLabel()->pixmap().isNull(), c.connect);
+        EXPECT_EQ(!finishStep(wizard)->pane()->pictureLabel()->pixmap().isNull(), c.lcd);
         releaseHandlers();
     }
 }
