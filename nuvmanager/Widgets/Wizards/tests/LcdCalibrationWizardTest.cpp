@@ -13,15 +13,18 @@
 
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvcommon/NuvRadialProgress.h>
+#include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,40 @@ TEST_F(LcdCalibrationWizardTest, CommandThenTwentyTwoTicks)
         EXPECT_EQ(calibrations(), 2);
         releaseHandlers();
     }
+}
+
+// After "OK" Finish is enabled while the ring runs, under the modal
+// progress: a press on it ends nothing until the ring has closed.
+TEST_F(LcdCalibrationWizardTest, FinishCanBePressedOnceTheRingClosed)
+{
+    LCDCalibrationWizard wizard(handlerOf(hometest::kCorvel2));
+    wizard.resize(1100, 640);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    wizard.onNextPressed();
+    LCDCalibFinishStep* step = finishStep(wizard);
+    ASSERT_TRUE(waitFor([&] { return step->progressDialog() != nullptr; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), static_cast<QWidget*>(step->progressDialog()));
+    ASSERT_TRUE(wizard.finishButton()->isEnabled());
+    // As the operator's pointer comes: through the window system, where a
+    // modal window blocks the others.
+    const auto pressFinish = [&] {
+        QPushButton* finish = wizard.finishButton();
+        QTest::mouseClick(wizard.windowHandle(), Qt::LeftButton, {},
+                          finish->mapTo(&wizard, finish->rect().center()));
+        QCoreApplication::processEvents();
+    };
+    pressFinish();
+    EXPECT_EQ(wizard.currentPage(), step) << "the press went to the modal progress";
+    QList<int> values;
+    QList<int> ticks;
+    ASSERT_TRUE(runTicks(*step, values, ticks));
+    EXPECT_TRUE(wizard.finishButton()->isEnabled());
+    pressFinish();
+    EXPECT_EQ(wizard.currentPage(), wizard.pages().at(0)) << "finished: the wizard is back at its start";
+    wizard.hide();
 }
 
 // The pictures of the two pages: the printer's connection and its LCD
