@@ -12,18 +12,16 @@
 #include <nuvcommon/PathManager.h>
 
 #include <nuvemu/FirmwareDownload.h>
+#include <nuvtest/FileDialogAnswer.h>
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,29 +129,6 @@ protected:
     {
         printer().setObserver({});
         EmulatedPrinters::TearDown();
-    }
-
-    // Answers the next file dialog with `path` (cancels it when empty), as
-    // the operator would.
-    static void answerFileDialog(const QString& path)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        timer->start();
     }
 
     QTemporaryDir dir_;
@@ -274,12 +249,12 @@ TEST_F(FirmwareWizardTest, UncheckedKindsTakeTheChosenFile)
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::LcdFirmware);
     auto* step = static_cast<UpdateFirmware*>(wizard.pages().at(1));
     const QString path = fileOf("LCD");
-    answerFileDialog(path);
+    nuvtest::answerFileDialog(path);
     step->browseButton()->click();
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_EQ(step->fileLine()->text(), path);
     EXPECT_TRUE(step->updateButton()->isEnabled());
-    answerFileDialog(QString());
+    nuvtest::answerFileDialog(QString());
     step->browseButton()->click();
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_TRUE(step->updateButton()->isEnabled());
