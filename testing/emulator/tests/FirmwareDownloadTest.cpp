@@ -143,3 +143,20 @@ TEST_F(FirmwareDownloadTest, RefusedDownloadsAndASecondUpdate)
     }
     EXPECT_EQ(firmware.downloads(), 2);
 }
+
+// A removed download protocol takes no more files: the printer answers as
+// one without it.
+TEST_F(FirmwareDownloadTest, RemovedItTakesNoMoreFiles)
+{
+    FirmwareDownload& firmware = add(1h, 1h);
+    printer.removeProtocols("other");
+    ASSERT_EQ(rawclient::split(printer.exchange(download("FILE")).bytes).text, "OK");
+    printer.advanceClock(3h);
+    ASSERT_EQ(textOf(printer, "Rfv"), "0513") << "the update is over";
+    ASSERT_EQ(firmware.downloads(), 1);
+    printer.update([](nuvemu::PrinterState& s) { s.firmwareVersion = "5.1.14"; });
+    printer.removeProtocols(firmware.name());
+    printer.exchange(download("FILE"));
+    EXPECT_EQ(informationWord(printer) & FirmwareDownload::kInfUpdatingFirmware, 0u);
+    EXPECT_EQ(textOf(printer, "Rfv"), "5.1.14");
+}

@@ -129,6 +129,9 @@ protected:
     {
         printer().setObserver({});
         EmulatedPrinters::TearDown();
+        // The test's firmware download goes with it (its handlers are gone):
+        // the printer serves the next test of this process.
+        printer().removeProtocols("firmware");
     }
 
     QTemporaryDir dir_;
