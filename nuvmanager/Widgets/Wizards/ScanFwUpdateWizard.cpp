@@ -7,8 +7,6 @@
 #include "PreparePrinter.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +29,7 @@ void ScanFwUpdateWizard::createPages(DeviceHandler& handler)
 }
 
 ScanFwUpdateStep::ScanFwUpdateStep(DeviceHandler& handler, QWidget* parent)
-    : GenericWizardStep(handler, "Update firmware", parent)
+    : FirmwareFileStep(handler, "Update firmware", "filename", parent)
 {
     setupWidget(handler);
     translateUi();
@@ -53,23 +51,9 @@ void ScanFwUpdateStep::setInternalConnections(DeviceHandler& handler)
             [this](const QString& text) { _updateButton->setEnabled(_canUpdate && !text.isEmpty()); });
 }
 
-QPushButton* ScanFwUpdateStep::browseButton() const
-{
-    return _browseButton;
-}
-
 void ScanFwUpdateStep::internalSetupUi(DeviceHandler& /*handler*/)
 {
-    const FirmwareFilePanel panel = FirmwareFilePanel::build(this, contentLayout());
-    _fileArea = panel.fileArea;
-    _instructionLabel = panel.instruction;
-    _fileLine = panel.fileLine;
-    _browseButton = panel.browse;
-    _updateButton = panel.update;
-    _durationLabel = panel.duration;
-    _completionArea = panel.completionArea;
-    _completionLabel = panel.completion;
-    _finishLabel = panel.finish;
+    adoptPanel(FirmwareFilePanel::build(this, contentLayout()));
 }
 
 void ScanFwUpdateStep::translateUi()
@@ -119,36 +103,8 @@ void ScanFwUpdateStep::GetStatusInfos(const GenericInfos& infos)
 
 void ScanFwUpdateStep::internalSetAsCurrentPage()
 {
-    _fileArea->show();
-    _completionArea->hide();
+    showFileArea();
     emit AskDeviceInfos();
-}
-
-void ScanFwUpdateStep::browseClicked()
-{
-    log("browseClicked");
-    const QString path = QFileDialog::getOpenFileName(this, findTrad("GEN_OpenFile", "CommonTranslate"),
-                                                      QString(), fileFilter());
-    if (path.isEmpty()) {
-        return;
-    }
-    _chosenPath = path;
-    chooseFirmwareFile();
-}
-
-void ScanFwUpdateStep::browseTextChanged(const QString& text)
-{
-    _chosenPath = text;
-    chooseFirmwareFile();
-}
-
-void ScanFwUpdateStep::chooseFirmwareFile()
-{
-    log("chooseFirmwareFile", "filename=" + _chosenPath);
-    if (_chosenPath.isEmpty() || !QFileInfo(_chosenPath).isFile()) {
-        return;
-    }
-    _fileLine->setText(_chosenPath);
 }
 
 void ScanFwUpdateStep::updateFW()
@@ -172,13 +128,8 @@ void ScanFwUpdateStep::commandResult(SendCmdUpdateScannerFW* command)
                                                : (command->_commandSucceeded ? QStringLiteral("true")
                                                                              : QStringLiteral("false"))));
     const bool succeeded = command != nullptr && command->_commandSent && command->_commandSucceeded;
-    closeAndDeleteProgressDialog();
-    _fileArea->setVisible(!succeeded);
-    _completionArea->setVisible(succeeded);
-    _actionsDone = succeeded;
-    emit allActionsDone(succeeded);
-    emit AskStatusInfos();
-    emit AskDeviceInfos();
+    // No pause: the scanner's update has ended when the answer comes.
+    showOutcome(succeeded);
     if (command != nullptr) {
         command->deleteLater();
     }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "GenericWizardStep.h"
+#include "FirmwareFileStep.h"
 #include "GenericWizardWidget.h"
 
 #include <QString>
 
 class GenericSendCmdInfos;
-class NuvQPushButton;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class SendCmdUpdateScannerFW;
 
 // The firmware update wizard of the card scanner fitted to the printer: the
@@ -30,7 +26,7 @@ public:
 // checked), Update and its outcome. Update stays disabled on a printer that
 // cannot take the scanner update command, so no progress waits for an
 // answer that cannot come. GUI thread.
-class ScanFwUpdateStep : public GenericWizardStep
+class ScanFwUpdateStep : public FirmwareFileStep
 {
     Q_OBJECT
 
@@ -44,22 +40,12 @@ public:
     void GetStatusInfos(const GenericInfos& infos) override;
 
     // The file dialog's filter: "Firmware files (*.bin)", translated.
-    QString fileFilter() const;
-    const QString& chosenPath() const { return _chosenPath; }
-    const QString& currentVersion() const { return _currentVersion; }
-    QWidget* fileArea() const { return _fileArea; }
-    QWidget* completionArea() const { return _completionArea; }
-    QLineEdit* fileLine() const { return _fileLine; }
-    QPushButton* browseButton() const;
-    QPushButton* updateButton() const { return _updateButton; }
-    QLabel* completionLabel() const { return _completionLabel; }
+    QString fileFilter() const override;
 
 signals:
     void sendCommand(GenericSendCmdInfos* command);
 
 public slots:
-    void browseClicked();
-    void browseTextChanged(const QString& text);
     void updateFW();
     void commandResult(SendCmdUpdateScannerFW* command);
 
@@ -69,20 +55,5 @@ protected:
 
 private:
     void setInternalConnections(DeviceHandler& handler);
-    void chooseFirmwareFile();
     void updateMessageText();
-
-    QWidget* _fileArea = nullptr;
-    QLabel* _instructionLabel = nullptr;
-    QLineEdit* _fileLine = nullptr;
-    NuvQPushButton* _browseButton = nullptr;
-    QPushButton* _updateButton = nullptr;
-    QLabel* _durationLabel = nullptr;
-    QWidget* _completionArea = nullptr;
-    QLabel* _completionLabel = nullptr;
-    QLabel* _finishLabel = nullptr;
-    QString _currentVersion;
-    QString _chosenPath;
-    // The update command reaches the printer (a not-cached handler exists).
-    bool _canUpdate = false;
 };

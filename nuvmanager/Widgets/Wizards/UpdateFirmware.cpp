@@ -13,10 +13,7 @@
 #include <nuvcommon/NuvManagerSettings.h>
 
 #include <QBoxLayout>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -41,7 +38,7 @@ InfosHandler* commandHandler(DeviceHandler& handler, GenericInfos::InfosType typ
 } // namespace
 
 UpdateFirmware::UpdateFirmware(DeviceHandler& handler, QWidget* parent)
-    : GenericWizardStep(handler, "Update firmware", parent), _handler(&handler)
+    : FirmwareFileStep(handler, "Update firmware", "fileName", parent), _handler(&handler)
 {
     setTradFixedContext(kContext);
     setupWidget(handler);
@@ -57,9 +54,9 @@ UpdateFirmware::UpdateFirmware(DeviceHandler& handler, QWidget* parent)
     connect(_outcomePause, &ManagerTimer::timeout, this, [this] { showOutcome(_lastSucceeded); });
 }
 
-QPushButton* UpdateFirmware::browseButton() const
+QString UpdateFirmware::fileFilter() const
 {
-    return _browseButton;
+    return QStringLiteral("Firmware Files ") + getExtension();
 }
 
 void UpdateFirmware::internalSetupUi(DeviceHandler& handler)
@@ -76,15 +73,7 @@ void UpdateFirmware::internalSetupUi(DeviceHandler& handler)
             _unzipLabel = newWrappedLabel(area);
             rows->addWidget(_unzipLabel);
         });
-    _fileArea = panel.fileArea;
-    _instructionLabel = panel.instruction;
-    _fileLine = panel.fileLine;
-    _browseButton = panel.browse;
-    _updateButton = panel.update;
-    _durationLabel = panel.duration;
-    _completionArea = panel.completionArea;
-    _completionLabel = panel.completion;
-    _finishLabel = panel.finish;
+    adoptPanel(panel);
 }
 
 QString UpdateFirmware::downloadLink() const
@@ -154,45 +143,10 @@ void UpdateFirmware::updateMessageText()
     setMessage(WarningMessage, baseMessage(), false);
 }
 
-void UpdateFirmware::showFileArea()
-{
-    _fileArea->show();
-    _completionArea->hide();
-}
-
 void UpdateFirmware::internalSetAsCurrentPage()
 {
     showFileArea();
     emit AskDeviceInfos();
-}
-
-void UpdateFirmware::browseClicked()
-{
-    log("browseClicked");
-    const QString path =
-        QFileDialog::getOpenFileName(this, findTrad("GEN_OpenFile", "CommonTranslate"), QString(),
-                                     QStringLiteral("Firmware Files ") + getExtension());
-    if (path.isEmpty()) {
-        return;
-    }
-    _chosenPath = path;
-    chooseFirmwareFile();
-}
-
-void UpdateFirmware::browseTextChanged(const QString& text)
-{
-    _chosenPath = text;
-    chooseFirmwareFile();
-}
-
-void UpdateFirmware::chooseFirmwareFile()
-{
-    log("chooseFirmwareFile", "fileName=" + _chosenPath);
-    if (_chosenPath.isEmpty() || !QFileInfo(_chosenPath).isFile()) {
-        return;
-    }
-    _fileLine->setText(_chosenPath);
-    onFileChange();
 }
 
 void UpdateFirmware::onFileChange()
@@ -227,17 +181,6 @@ void UpdateFirmware::commandUpdateFirmwareResult(SendCmdUpdateFirmware* command)
     }
     // The pause runs on the manager's clock, without blocking the window.
     _outcomePause->start();
-}
-
-void UpdateFirmware::showOutcome(bool succeeded)
-{
-    closeAndDeleteProgressDialog();
-    _fileArea->setVisible(!succeeded);
-    _completionArea->setVisible(succeeded);
-    _actionsDone = succeeded;
-    emit allActionsDone(succeeded);
-    emit AskStatusInfos();
-    emit AskDeviceInfos();
 }
 
 PrinterUpdateFirmware::PrinterUpdateFirmware(DeviceHandler& handler, QWidget* parent)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "GenericWizardStep.h"
+#include "FirmwareFileStep.h"
 
 #include <QString>
 
 class GenericSendCmdInfos;
 class ManagerTimer;
-class NuvQPushButton;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class SendCmdGetInternalVersion;
 class SendCmdUpdateFirmware;
 
@@ -18,7 +15,7 @@ class SendCmdUpdateFirmware;
 // filter, the texts and the source of the current version. Update stays
 // disabled on a printer that cannot take the update command. Texts are
 // translated in the context "UpdateFirmware". GUI thread.
-class UpdateFirmware : public GenericWizardStep
+class UpdateFirmware : public FirmwareFileStep
 {
     Q_OBJECT
 
@@ -36,16 +33,10 @@ public:
     virtual const char* getBrowseTradKey() const { return ""; }
     virtual const char* getSuccessTradKey() const { return ""; }
 
+    // "Firmware Files " and the kind's extension.
+    QString fileFilter() const override;
     int firmwareKind() const { return _kind; }
-    const QString& chosenPath() const { return _chosenPath; }
-    const QString& currentVersion() const { return _currentVersion; }
     QLabel* linkLabel() const { return _linkLabel; }
-    QWidget* fileArea() const { return _fileArea; }
-    QWidget* completionArea() const { return _completionArea; }
-    QLineEdit* fileLine() const { return _fileLine; }
-    QPushButton* browseButton() const;
-    QPushButton* updateButton() const { return _updateButton; }
-    QLabel* completionLabel() const { return _completionLabel; }
     // The download link of the model's firmware.
     QString downloadLink() const;
 
@@ -53,42 +44,23 @@ signals:
     void sendCommandUpdateFirmware(GenericSendCmdInfos* command);
 
 public slots:
-    void browseClicked();
     void updateFW();
     void commandUpdateFirmwareResult(SendCmdUpdateFirmware* command);
-    void browseTextChanged(const QString& text);
 
 protected:
     void internalSetupUi(DeviceHandler& handler) override;
     void internalSetAsCurrentPage() override;
-    virtual void onFileChange();
+    void onFileChange() override;
     virtual void updateMessageText();
-    void chooseFirmwareFile();
     // The base message: the current version and the rule of newer files.
     QString baseMessage() const;
-    void showFileArea();
 
     int _kind = 0;
-    QString _currentVersion;
-    QString _chosenPath;
     DeviceHandler* _handler;
-    // The update command reaches the printer (a not-cached handler exists).
-    bool _canUpdate = false;
-    QPushButton* _updateButton = nullptr;
 
 private:
-    void showOutcome(bool succeeded);
-
     QLabel* _linkLabel = nullptr;
     QLabel* _unzipLabel = nullptr;
-    QWidget* _fileArea = nullptr;
-    QLabel* _instructionLabel = nullptr;
-    QLineEdit* _fileLine = nullptr;
-    NuvQPushButton* _browseButton = nullptr;
-    QLabel* _durationLabel = nullptr;
-    QWidget* _completionArea = nullptr;
-    QLabel* _completionLabel = nullptr;
-    QLabel* _finishLabel = nullptr;
     ManagerTimer* _outcomePause = nullptr;
     bool _lastSucceeded = false;
 };

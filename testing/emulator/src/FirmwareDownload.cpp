@@ -107,7 +107,7 @@ std::string FirmwareDownload::respond(Exchange& exchange, ExchangeContext& conte
     }
 
     std::string file;
-    if (!parse(exchange.received, &file)) {
+    if (refusing_ || !parse(exchange.received, &file)) {
         ++refused_;
         lock.unlock();
         return answerDownload(exchange, context, CommandTable::kBadParameter);
@@ -154,6 +154,12 @@ std::string FirmwareDownload::answerDownload(Exchange& exchange, ExchangeContext
     exchange.statusWords = answered.statusWords;
     exchange.statusSession = answered.statusSession;
     return answer;
+}
+
+void FirmwareDownload::refuseFiles(bool refuse)
+{
+    std::lock_guard lock(mutex_);
+    refusing_ = refuse;
 }
 
 int FirmwareDownload::downloads() const

@@ -400,6 +400,12 @@ void Printer::addProtocol(std::unique_ptr<Protocol> protocol)
     protocols_.push_back(std::move(protocol));
 }
 
+void Printer::removeProtocols(const std::string& name)
+{
+    std::lock_guard lock(mutex_);
+    std::erase_if(protocols_, [&](const auto& protocol) { return protocol->name() == name; });
+}
+
 std::string Printer::family() const
 {
     std::lock_guard lock(mutex_);

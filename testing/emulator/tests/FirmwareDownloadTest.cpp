@@ -118,15 +118,22 @@ TEST_F(FirmwareDownloadTest, RestartCountsFromTheDownload)
     EXPECT_EQ(firmware.droppedWhileRestarting(), 1);
 }
 
-// A refused download starts nothing; a second sound one starts the sequence
-// again.
+// A refused download starts nothing, whether the file came damaged or the
+// printer refuses files; a second sound one starts the sequence again.
 TEST_F(FirmwareDownloadTest, RefusedDownloadsAndASecondUpdate)
 {
     FirmwareDownload& firmware = add(1h, 1h);
+    const std::string before = printer.state().firmwareVersion;
     EXPECT_EQ(rawclient::split(printer.exchange(download("FILE", false)).bytes).text, "ERR BAD PARAMETER");
-    EXPECT_EQ(firmware.refused(), 1);
+    firmware.refuseFiles(true);
+    EXPECT_EQ(rawclient::split(printer.exchange(download("FILE")).bytes).text, "ERR BAD PARAMETER");
+    EXPECT_EQ(firmware.refused(), 2);
+    EXPECT_EQ(firmware.downloads(), 0);
     EXPECT_EQ(firmware.phase(), Phase::Idle);
     EXPECT_EQ(informationWord(printer) & FirmwareDownload::kInfUpdatingFirmware, 0u);
+    printer.advanceClock(3h);
+    EXPECT_EQ(textOf(printer, "Rfv"), before);
+    firmware.refuseFiles(false);
 
     for (int update = 0; update < 2; ++update) {
         ASSERT_EQ(rawclient::split(printer.exchange(download("FILE")).bytes).text, "OK") << update;
@@ -135,4 +142,21 @@ TEST_F(FirmwareDownloadTest, RefusedDownloadsAndASecondUpdate)
         EXPECT_EQ(textOf(printer, "Rfv"), "0513") << update;
     }
     EXPECT_EQ(firmware.downloads(), 2);
+}
+
+// A removed download protocol takes no more files: the printer answers as
+// one without it.
+TEST_F(FirmwareDownloadTest, RemovedItTakesNoMoreFiles)
+{
+    FirmwareDownload& firmware = add(1h, 1h);
+    printer.removeProtocols("other");
+    ASSERT_EQ(rawclient::split(printer.exchange(download("FILE")).bytes).text, "OK");
+    printer.advanceClock(3h);
+    ASSERT_EQ(textOf(printer, "Rfv"), "0513") << "the update is over";
+    ASSERT_EQ(firmware.downloads(), 1);
+    printer.update([](nuvemu::PrinterState& s) { s.firmwareVersion = "5.1.14"; });
+    printer.removeProtocols(firmware.name());
+    printer.exchange(download("FILE"));
+    EXPECT_EQ(informationWord(printer) & FirmwareDownload::kInfUpdatingFirmware, 0u);
+    EXPECT_EQ(textOf(printer, "Rfv"), "5.1.14");
 }

@@ -15,6 +15,7 @@
 #include <nuvemu/ControlChannel.h>
 #include <nuvemu/Emulator.h>
 #include <nuvemu/PrinterProfile.h>
+#include <nuvtest/FileDialogAnswer.h>
 #include <nuvtest/Files.h>
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/SuiteCupsd.h>
@@ -158,26 +159,7 @@ protected:
 
     // Answers the next file dialog with `path` (cancels it when empty), as
     // the operator would.
-    static void answerFileDialog(const QString& path)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        timer->start();
-    }
+    static void answerFileDialog(const QString& path) { nuvtest::answerFileDialog(path); }
 
     // The shown dialogs that hold a widget of the type, among `owner`'s
     // descendants.

@@ -2,6 +2,7 @@
 """Draws the magnetic encoder wizard's pictures (our own) into
 encoder/images/printers/: <code>_<name>.png, 280 x 210, a card printer
 tinted by its model code with what the page asks the operator to do.
+The printers' <code>_connect.png are the other wizards' (make_pictures.py).
 Python's standard library only; run it again after changing a shape and
 commit the PNG files."""
 
@@ -16,7 +17,6 @@ BACK = (0xE9, 0xF7, 0xFF)
 BLUE = (0x00, 0x55, 0x92)
 DARK = (0x2B, 0x33, 0x3B)
 WHITE = (0xFF, 0xFF, 0xFF)
-GREEN = (0x2E, 0xB8, 0x72)
 RED = (0xD6, 0x3B, 0x3B)
 AMBER = (0xF2, 0xA9, 0x00)
 TINTS = {
@@ -136,7 +136,6 @@ def cable(canvas, plugged):
 DRAWINGS = {
     "disconnect": lambda c, t: (printer(c, t), cable(c, False), c.line(10, 150, 40, 180, 6, RED),
                                 c.line(40, 150, 10, 180, 6, RED)),
-    "connect": lambda c, t: (printer(c, t), cable(c, True), c.disc(240, 40, 14, GREEN)),
     "installencodermag1": lambda c, t: (printer(c, t), c.round_rect(30, 90, 50, 176, 4, WHITE),
                                         encoder(c, 8, 110), c.arrow(12, 60, 40, 100, BLUE)),
     "installencodermag2": lambda c, t: (printer(c, t), gear(c, 34, 130, 22, DARK), c.disc(34, 130, 8, AMBER)),
@@ -157,7 +156,7 @@ DRAWINGS = {
     "removeribbon": lambda c, t: (printer(c, t, True), ribbon(c, 105, 80), c.arrow(140, 76, 140, 20, BLUE)),
 }
 PICTURES = [(code, name) for code in ALL_CODES
-            for name in ("disconnect", "installencodermag1", "connect", "loader2", "carteencodermag",
+            for name in ("disconnect", "installencodermag1", "loader2", "carteencodermag",
                          "removeribbon")]
 PICTURES += [("BRSC", name) for name in ("openDoorMag", "remove_gears", "insert_gears1", "insert_gears2")]
 PICTURES += [(code, name) for code in COVER_CODES

@@ -12,18 +12,16 @@
 #include <nuvcommon/PathManager.h>
 
 #include <nuvemu/FirmwareDownload.h>
+#include <nuvtest/FileDialogAnswer.h>
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,29 +129,9 @@ protected:
     {
         printer().setObserver({});
         EmulatedPrinters::TearDown();
-    }
-
-    // Answers the next file dialog with `path` (cancels it when empty), as
-    // the operator would.
-    static void answerFileDialog(const QString& path)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        timer->start();
+        // The test's firmware download goes with it (its handlers are gone):
+        // the printer serves the next test of this process.
+        printer().removeProtocols("firmware");
     }
 
     QTemporaryDir dir_;
@@ -274,12 +252,12 @@ TEST_F(FirmwareWizardTest, UncheckedKindsTakeTheChosenFile)
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::LcdFirmware);
     auto* step = static_cast<UpdateFirmware*>(wizard.pages().at(1));
     const QString path = fileOf("LCD");
-    answerFileDialog(path);
+    nuvtest::answerFileDialog(path);
     step->browseButton()->click();
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_EQ(step->fileLine()->text(), path);
     EXPECT_TRUE(step->updateButton()->isEnabled());
-    answerFileDialog(QString());
+    nuvtest::answerFileDialog(QString());
     step->browseButton()->click();
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_TRUE(step->updateButton()->isEnabled());
@@ -360,10 +338,18 @@ TEST_F(FirmwareWizardTest, UpdateThatThePrinterTakesEndsWithFinish)
     settle(wizard);
 }
 
-// An update that fails (the printer went off before the file was sent)
-// leaves the file area for another try.
+// A printer that refuses the file: the update fails, the step stays on its
+// file area with the file still chosen for another try, and the manager's
+// log says the update failed.
 TEST_F(FirmwareWizardTest, FailedUpdateKeepsTheFileArea)
 {
+    auto owned = std::make_unique<nuvemu::FirmwareDownload>();
+    nuvemu::FirmwareDownload& download = *owned;
+    download.refuseFiles(true);
+    printer().addProtocol(std::move(owned));
+    const std::string before = printer().state().firmwareVersion;
+    const nuvtest::LogCapture capture(dir_.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE,
+                                      "%q %t", Poco::Message::PRIO_TRACE);
     nuvtest::ManualClock clock;
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
     wizard.reinitWizard();
@@ -372,20 +358,21 @@ TEST_F(FirmwareWizardTest, FailedUpdateKeepsTheFileArea)
     PrinterUpdateFirmware* step = printerStep(wizard);
     step->browseTextChanged(fileOf(newHeaderFile(1, 6, 2)));
     ASSERT_TRUE(waitFor([&] { return step->updateButton()->isEnabled(); }));
-    printer().setPowered(false);
     step->updateButton()->click();
-    ASSERT_TRUE(waitMoving(clock, [&] { return step->progressDialog() == nullptr; }));
+    EXPECT_NE(step->progressDialog(), nullptr);
+    ASSERT_TRUE(waitMoving(clock, [&] { return step->progressDialog() == nullptr; })) << capture.text();
+    EXPECT_TRUE(capture.logged("D [H&S - FW Update WZD] Printer FW update process: FAILURE"))
+        << capture.text();
+    EXPECT_FALSE(capture.loggedContaining("SUCCESSFULLY completed"));
+    EXPECT_EQ(download.refused(), 1);
+    EXPECT_EQ(download.downloads(), 0);
+    EXPECT_EQ(printer().state().firmwareVersion, before);
     EXPECT_FALSE(step->fileArea()->isHidden());
     EXPECT_TRUE(step->completionArea()->isHidden());
     EXPECT_FALSE(wizard.finishButton()->isEnabled());
     EXPECT_FALSE(wizard.exitButton()->isHidden());
-    // Back on, the file chosen again is checked against the printer's
-    // version. (Whether the version was asked, and failed, while the printer
-    // was off depends on which of the library's reads saw it off first.)
-    printer().setPowered(true);
-    step->browseTextChanged(step->chosenPath());
-    ASSERT_TRUE(waitMoving(clock, [&] { return step->updateButton()->isEnabled(); }));
-    EXPECT_EQ(step->internalVersion(), "5.1.14.2071");
+    EXPECT_FALSE(step->fileLine()->text().isEmpty());
+    EXPECT_TRUE(step->updateButton()->isEnabled()) << "the same file may be sent again";
     settle(wizard);
 }
 

@@ -5,6 +5,7 @@
 #include "LCDCalibrationWizard.h"
 #include "EmulatedPrinters.h"
 #include "ImagePane.h"
+#include "PreparePrinter.h"
 #include "WizardKit.h"
 #include "WizardManager.h"
 
@@ -12,15 +13,18 @@
 
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvcommon/NuvRadialProgress.h>
+#include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +141,67 @@ TEST_F(LcdCalibrationWizardTest, CommandThenTwentyTwoTicks)
             ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
         }
         EXPECT_EQ(calibrations(), 2);
+        releaseHandlers();
+    }
+}
+
+// After "OK" Finish is enabled while the ring runs, under the modal
+// progress: a press on it ends nothing until the ring has closed.
+TEST_F(LcdCalibrationWizardTest, FinishCanBePressedOnceTheRingClosed)
+{
+    LCDCalibrationWizard wizard(handlerOf(hometest::kCorvel2));
+    wizard.resize(1100, 640);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    wizard.reinitWizard();
+    ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
+    wizard.onNextPressed();
+    LCDCalibFinishStep* step = finishStep(wizard);
+    ASSERT_TRUE(waitFor([&] { return step->progressDialog() != nullptr; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), static_cast<QWidget*>(step->progressDialog()));
+    ASSERT_TRUE(wizard.finishButton()->isEnabled());
+    // As the operator's pointer comes: through the window system, where a
+    // modal window blocks the others.
+    const auto pressFinish = [&] {
+        QPushButton* finish = wizard.finishButton();
+        QTest::mouseClick(wizard.windowHandle(), Qt::LeftButton, {},
+                          finish->mapTo(&wizard, finish->rect().center()));
+        QCoreApplication::processEvents();
+    };
+    pressFinish();
+    EXPECT_EQ(wizard.currentPage(), step) << "the press went to the modal progress";
+    QList<int> values;
+    QList<int> ticks;
+    ASSERT_TRUE(runTicks(*step, values, ticks));
+    EXPECT_TRUE(wizard.finishButton()->isEnabled());
+    pressFinish();
+    EXPECT_EQ(wizard.currentPage(), wizard.pages().at(0)) << "finished: the wizard is back at its start";
+    wizard.hide();
+}
+
+// The pictures of the two pages: the printer's connection and its LCD
+// panel, for the models that have them; an empty pane for the others.
+TEST_F(LcdCalibrationWizardTest, PicturesByModel)
+{
+    const struct
+    {
+        hometest::Model model;
+        bool connect;
+        bool lcd;
+    } cases[] = {
+        {hometest::kCorvel2, true, true},
+        {{NUVARA_MODEL_BRISCA, "Nuvara Brisca"}, true, true},
+        {{NUVARA_MODEL_QTX300, "Nuvara QTX300"}, true, true},
+        {{NUVARA_MODEL_TALMO_2_CLASSIC, "Nuvara Talmo 2 Classic"}, true, false},
+        {{NUVARA_MODEL_QTX200, "Nuvara QTX200"}, true, false},
+        {{NUVARA_MODEL_CORVEL_2, "Nuvara Unknown"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model.name);
+        LCDCalibrationWizard wizard(handlerOf(c.model));
+        auto* prepare = static_cast<PreparePrinter*>(wizard.pages().at(0));
+        EXPECT_EQ(!prepare->pane()->pictureLabel()->pixmap().isNull(), c.connect);
+        EXPECT_EQ(!finishStep(wizard)->pane()->pictureLabel()->pixmap().isNull(), c.lcd);
         releaseHandlers();
     }
 }

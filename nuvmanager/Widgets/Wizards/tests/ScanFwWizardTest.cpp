@@ -10,18 +10,16 @@
 
 #include <nuvcommon/PathManager.h>
 
+#include <nuvtest/FileDialogAnswer.h>
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/ScannerDouble.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,30 +74,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return fileStep(wizard)->currentVersion() == "1.2"; }));
     }
 
-    // Answers the next file dialog with `path` (cancels it when empty) and
-    // keeps the dialog's filters.
-    void answerFileDialog(const QString& path)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            filters_ = dialog->nameFilters();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        timer->start();
-    }
-
     // The handler's pauses between its first reads pass at once: the update
     // does not wait behind them in real time.
     nuvtest::ManualClock clock_;
@@ -141,14 +115,14 @@ TEST_F(ScanFwWizardTest, TheFileComesFromBrowse)
     openFileStep(wizard);
     ScanFwUpdateStep* step = fileStep(wizard);
     const QString path = fileOf("scanner firmware");
-    answerFileDialog(path);
+    nuvtest::answerFileDialog(path, &filters_);
     step->browseButton()->click();
     EXPECT_EQ(filters_, QStringList{"Firmware files (*.bin)"});
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_EQ(step->fileLine()->text(), path);
     EXPECT_TRUE(step->updateButton()->isEnabled());
 
-    answerFileDialog(QString());
+    nuvtest::answerFileDialog(QString());
     step->browseButton()->click();
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_EQ(step->fileLine()->text(), path);

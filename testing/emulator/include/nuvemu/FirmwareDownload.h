@@ -20,7 +20,9 @@ namespace nuvemu {
 //   back        the flag is off and "Rfv" reports the new version.
 // Both lengths run on the printer's clock (they end when they have passed on
 // it or in real time, whichever comes first: EmulatorClock). A download with
-// a wrong size, separator, checksum or CR is refused with "ERR BAD PARAMETER".
+// a wrong size, separator, checksum or CR is refused with "ERR BAD PARAMETER",
+// and so is every download while the printer refuses files (refuseFiles):
+// a refused download starts nothing.
 //
 // Added in front of the text protocol (Printer::addProtocol); every other
 // exchange goes on to the text protocol.
@@ -58,6 +60,10 @@ public:
     std::vector<Frame> decode(std::string_view request) const override;
     std::string respond(Exchange& exchange, ExchangeContext& context) const override;
 
+    // While `refuse` is set, sound downloads are refused as malformed ones
+    // are, as a printer that will not take a file does. Any thread.
+    void refuseFiles(bool refuse);
+
     // Downloads taken / refused so far.
     int downloads() const;
     int refused() const;
@@ -91,6 +97,7 @@ private:
     mutable std::string newVersion_;
     mutable int downloads_ = 0;
     mutable int refused_ = 0;
+    bool refusing_ = false;
     mutable std::string lastFile_;
 };
 

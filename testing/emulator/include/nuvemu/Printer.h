@@ -126,6 +126,9 @@ public:
     // --- Protocols ----------------------------------------------------------
     // Tried before the text protocol, in the order added.
     void addProtocol(std::unique_ptr<Protocol> protocol);
+    // Removes the protocols added under `name` (Protocol::name()), so that a
+    // test's protocol does not outlive it on a printer the next test uses.
+    void removeProtocols(const std::string& name);
     // PrinterProfile::kMontaroFamily once a Montaro protocol is added (by a
     // Montaro profile or addProtocol), else PrinterProfile::kTextFamily.
     std::string family() const;
