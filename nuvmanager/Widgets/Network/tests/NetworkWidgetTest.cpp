@@ -88,9 +88,11 @@ TEST_F(NetworkWidgetTest, TitleBarThenWizardWithoutPrinter)
     ASSERT_EQ(window.mainLayout()->count(), 2);
     EXPECT_EQ(window.mainLayout()->itemAt(1)->widget(), window.wizard());
     EXPECT_EQ(window.wizard()->parentWidget(), &window);
-    EXPECT_EQ(window.wizard()->deviceHandler(), nullptr);
-    EXPECT_EQ(window.wizard()->deviceManager(), manager_);
-    EXPECT_EQ(window.wizard()->currentStep(), 0);
+    EXPECT_EQ(&window.wizard()->deviceManager(), manager_);
+    ASSERT_NE(window.wizard()->currentPage(), nullptr);
+    EXPECT_EQ(window.wizard()->currentPage()->getId(), 0);
+    // No printer: no help button.
+    EXPECT_EQ(window.wizard()->helpButton(), nullptr);
 
     // A null manager keeps the one before.
     window.setDeviceManager(nullptr, false);
