@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace networktest {
@@ -72,11 +73,29 @@ inline bool messageShows(const GenericWizardStep& step, const QString& title)
     return false;
 }
 
+// The texts of the step's open message dialog, for a failure's report.
+inline std::string messageTexts(const GenericWizardStep& step)
+{
+    std::string texts;
+    if (step.messageWidget() != nullptr) {
+        for (const QLabel* label : step.messageWidget()->findChildren<QLabel*>()) {
+            texts += label->text().toStdString() + " | ";
+        }
+    }
+    return texts;
+}
+
 class NetworkWizardFixture : public ::testing::Test
 {
 protected:
-    NetworkWizardFixture()
+    // The manager's clock under the test's hand, or the real one (for a test
+    // whose printer exchanges must not see the test clock's jumps: the
+    // manager's own threads move it on as they pause).
+    explicit NetworkWizardFixture(bool testClock = true)
     {
+        if (testClock) {
+            clock_.emplace();
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
         manager_ = new DevicesManager(DeviceComStrategy::NuvManager);
@@ -129,7 +148,7 @@ protected:
 
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
-    nuvtest::ManualClock clock;
+    std::optional<nuvtest::ManualClock> clock_;
     RecordingLauncher launcher;
     DevicesManager* manager_ = nullptr;
     std::unique_ptr<NetworkWidget> window_;

@@ -100,7 +100,7 @@ TEST_F(NetworkWizardTest, EthernetSkipsTheWiFiPagesAndBackReturnsToTheStart)
     EXPECT_FALSE(wizard.backButton()->isEnabled());
     EXPECT_FALSE(wizard.exitButton()->isEnabled());
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
-    clock.advance(3000ms);
+    clock_->advance(3000ms);
     ASSERT_TRUE(processUntil([&wizard] { return wizard.backButton()->isEnabled(); }));
     back();
     ASSERT_EQ(current(), NetworkWizard::InstallationTypePage);
@@ -237,7 +237,7 @@ TEST_F(NetworkWizardTest, AnswersOfTheBrandEachGiveARow)
     EXPECT_FALSE(discovery().discovering());
     EXPECT_TRUE(wizard.backButton()->isEnabled());
     EXPECT_TRUE(wizard.nextButton()->isEnabled());
-    clock.advance(3000ms);
+    clock_->advance(3000ms);
     ASSERT_TRUE(processUntil([this] { return discovery().attempt() == 1; }));
     EXPECT_EQ(discovery().messageDialog(), nullptr);
     // A restart empties the table and keeps the choice.
@@ -252,7 +252,7 @@ TEST_F(NetworkWizardTest, ManualOptionDecidesNextWithoutChoice)
     NUVTEST_IN_NET_NAMESPACE(NetNamespace::kLoopbackOnly);
     NetworkWizard& wizard = open();
     next();
-    clock.advance(3000ms);
+    clock_->advance(3000ms);
     ASSERT_TRUE(processUntil([this] { return discovery().manualOption()->isEnabled(); }));
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
     discovery().manualOption()->setChecked(true);
@@ -285,7 +285,7 @@ TEST_F(NetworkWizardTest, EmptyDiscoveriesEndInTheErrorDialog)
     for (int attempt = 0; attempt < NetworkDiscovery::kAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(discovery().discovering());
-        clock.advance(NetworkDiscovery::kPeriods[attempt]);
+        clock_->advance(NetworkDiscovery::kPeriods[attempt]);
         ASSERT_TRUE(processUntil([this] { return !discovery().discovering(); }));
         if (attempt < NetworkDiscovery::kAttempts - 1) {
             EXPECT_TRUE(messageShows(discovery(), "Detection failed"));
