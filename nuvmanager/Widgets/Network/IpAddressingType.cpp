@@ -1,6 +1,7 @@
 #include "IpAddressingType.h"
 
 #include "AddressForm.h"
+#include "AddressingReply.h"
 #include "DeviceHandler.h"
 #include "DevicesManager.h"
 #include "InfosClasses.h"
@@ -156,12 +157,6 @@ void IpAddressingType::translateUi()
     for (QLabel* hint : _hints) {
         hint->setText(findTrad(kAddressHint));
     }
-}
-
-bool IpAddressingType::isManualAddressing(const QString& reply)
-{
-    const QStringList parts = reply.split(' ');
-    return parts.size() >= 2 && parts.at(1) == QStringLiteral("Manual");
 }
 
 void IpAddressingType::setDeviceSelected(nuvara_netdevice_s device)
@@ -402,7 +397,7 @@ void IpAddressingType::getIpAddressingTypeCmdResult(SendCmdGetIpAddressingType* 
     }
     if (command->_commandSucceeded && !command->_reply.isEmpty()) {
         closeAndDeleteProgressDialog();
-        (isManualAddressing(command->_reply) ? _static : _dhcp)->setChecked(true);
+        (addressingreply::isManual(command->_reply) ? _static : _dhcp)->setChecked(true);
     } else {
         showConnectionError();
         emit doActionResult(-1);

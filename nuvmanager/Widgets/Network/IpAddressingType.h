@@ -38,10 +38,6 @@ public:
     const nuvara_netdevice_s& deviceSelected() const { return _device; }
     bool manualConfig() const { return _manual; }
 
-    // Whether a "Rip;mode" reply names the fixed addressing: its second
-    // space-separated word is exactly "Manual" (a reply without one is DHCP).
-    static bool isManualAddressing(const QString& reply);
-
     NuvComboBox* printerList() const { return _printers; }
     QRadioButton* staticOption() const { return _static; }
     QRadioButton* dhcpOption() const { return _dhcp; }
