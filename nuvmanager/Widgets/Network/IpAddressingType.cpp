@@ -513,6 +513,10 @@ void IpAddressingType::internalDoAction()
             "Warning",
             "The DHCP printer port will be converted to fixed IP address.\nDo you want to proceed ?",
             MessageWidget::Warning, this, QString());
+        // Back leaves the page as it was, its buttons usable again.
+        if (messageWidget() != nullptr) {
+            connect(messageWidget(), &MessageWidget::back, this, [this] { emit doActionResult(-1); });
+        }
         return;
     }
     createAndDisplayProgress(this, false, 1, 0, 0);

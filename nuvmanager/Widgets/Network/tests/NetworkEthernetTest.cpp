@@ -100,11 +100,11 @@ protected:
 
     // The printer found on the network with a fixed address, picked, and
     // the addressing page current with `dhcp` chosen.
-    bool reachAddressing(bool dhcp)
+    bool reachAddressing(bool dhcp, bool printerDhcp = false)
     {
-        printer_.update([](nuvemu::PrinterState& state) {
+        printer_.update([printerDhcp](nuvemu::PrinterState& state) {
             state.ipAddress = "127.0.0.1";
-            state.settings.dhcp = false;
+            state.settings.dhcp = printerDhcp;
         });
         open();
         next();
@@ -127,7 +127,8 @@ protected:
         server_.emplace(printer_, 9100);
         next();
         auto& addressing = page<IpAddressingType>(NetworkWizard::IpAddressingTypePage);
-        if (current() != NetworkWizard::IpAddressingTypePage || !addressing.staticOption()->isChecked()) {
+        if (current() != NetworkWizard::IpAddressingTypePage ||
+            !(printerDhcp ? addressing.dhcpOption() : addressing.staticOption())->isChecked()) {
             return false;
         }
         (dhcp ? addressing.dhcpOption() : addressing.staticOption())->click();
@@ -165,11 +166,12 @@ protected:
     }                                                                                                        \
     nuvemu::DiscoveryResponder::Options responderOptions;                                                    \
     responderOptions.hostName = "corvel-lab";                                                                \
-    responderOptions.dhcp = false;                                                                           \
+    responderOptions.dhcp = printerDhcp;                                                                     \
     nuvemu::DiscoveryResponder responder(printer_, responderOptions)
 
 TEST_F(NetworkEthernetTest, DhcpForAFixedAddressPrinter)
 {
+    const bool printerDhcp = false;
     NETWORK_ETHERNET_PRECONDITIONS();
     ASSERT_TRUE(reachAddressing(true));
     next();
@@ -187,6 +189,7 @@ TEST_F(NetworkEthernetTest, DhcpForAFixedAddressPrinter)
 // the queue on that address, named beside the model's queues.
 TEST_F(NetworkEthernetTest, ChangedAddressThenTheQueue)
 {
+    const bool printerDhcp = false;
     NETWORK_ETHERNET_PRECONDITIONS();
     const std::string ppd = ppdFolder + "/nuvara-corvel2.ppd";
     struct Case
@@ -237,6 +240,7 @@ TEST_F(NetworkEthernetTest, ChangedAddressThenTheQueue)
 
 TEST_F(NetworkEthernetTest, RefusedAddressMakesNoQueue)
 {
+    const bool printerDhcp = false;
     NETWORK_ETHERNET_PRECONDITIONS();
     for (const std::string& name : queueNames()) {
         nuvtest::SuiteCupsd::cupsd().removeQueue(name);
@@ -261,6 +265,7 @@ TEST_F(NetworkEthernetTest, RefusedAddressMakesNoQueue)
 // queue all the same.
 TEST_F(NetworkEthernetTest, UnreachablePrinterGetsNoQueueForANewAddress)
 {
+    const bool printerDhcp = false;
     NETWORK_ETHERNET_PRECONDITIONS();
     for (const std::string& name : queueNames()) {
         nuvtest::SuiteCupsd::cupsd().removeQueue(name);
@@ -282,6 +287,34 @@ TEST_F(NetworkEthernetTest, UnreachablePrinterGetsNoQueueForANewAddress)
     next();
     ASSERT_TRUE(processUntil([this] { return current() == NetworkWizard::InstallationCompletePage; }));
     EXPECT_EQ(queueNames(), std::vector<std::string>{"Nuvara_Corvel_2"});
+}
+
+// A printer on DHCP given a fixed address: the conversion warning; its Back
+// sends nothing and leaves Next usable, its Continue has the printer keep the
+// address it has as its fixed one.
+TEST_F(NetworkEthernetTest, FixedAddressForADhcpPrinterAfterTheWarning)
+{
+    const bool printerDhcp = true;
+    NETWORK_ETHERNET_PRECONDITIONS();
+    ASSERT_TRUE(reachAddressing(false, true));
+    auto& addressing = page<IpAddressingType>(NetworkWizard::IpAddressingTypePage);
+    next();
+    ASSERT_TRUE(messageShows(addressing, "Warning"));
+    addressing.messageWidget()->backButton()->click();
+    EXPECT_EQ(addressing.messageDialog(), nullptr);
+    EXPECT_EQ(current(), NetworkWizard::IpAddressingTypePage);
+    EXPECT_TRUE(wizard().nextButton()->isEnabled());
+    EXPECT_EQ(count("Pip;127.0.0.1"), 0);
+
+    next();
+    ASSERT_TRUE(messageShows(addressing, "Warning"));
+    addressing.messageWidget()->continueButton()->click();
+    ASSERT_TRUE(processUntil([this] { return current() == NetworkWizard::InstanceCreationPage; }));
+    EXPECT_EQ(reservedFor("Pip;127.0.0.1"), std::vector<bool>{true});
+    EXPECT_FALSE(printer_.state().settings.dhcp);
+    auto& creation = page<InstanceCreation>(NetworkWizard::InstanceCreationPage);
+    EXPECT_FALSE(creation.deviceSelected().dhcp);
+    EXPECT_EQ(creation.addressField()->text(), "127.0.0.1");
 }
 
 } // namespace

@@ -317,3 +317,60 @@ TEST_F(NetworkWizardTest, EmulatedPrinterIsFound)
 }
 
 } // namespace
+
+namespace {
+
+// The queue page's address rule follows how the printer takes its address;
+// the port and printer names must not be empty.
+TEST_F(NetworkWizardTest, QueueFormRules)
+{
+    NetworkWizard& wizard = open();
+    auto& creation = page<InstanceCreation>(NetworkWizard::InstanceCreationPage);
+    struct Case
+    {
+        bool dhcp;
+        const char* address;
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {true, "corvel-lab", "Front desk", true},
+        {true, "corvel_lab_1234", "Front desk", true},
+        {true, "corvel_lab_12345", "Front desk", false}, // 16 characters
+        {true, "corvel lab", "Front desk", false},
+        {true, "", "Front desk", false},
+        {false, "10.0.0.9", "Front desk", true},
+        {false, "0.0.0.0", "Front desk", true},
+        {false, "255.255.255.255", "Front desk", true},
+        {false, "256.1.1.1", "Front desk", false},
+        {false, "1.2.3", "Front desk", false},
+        {false, "1.2.3.4.5", "Front desk", false},
+        {false, " 10.0.0.9", "Front desk", false},
+        {false, "10.0.0.9 ", "Front desk", false},
+        {false, "10.0.0.9", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " / " + c.name);
+        creation.setManualConfig(false);
+        creation.setDeviceSelected(record("Corvel 2", "corvel-lab", "K2A00123", "192.168.1.50", c.dhcp));
+        wizard.activatePage(&creation);
+        EXPECT_EQ(creation.addressLabel()->text(), c.dhcp ? "Hostname:" : "IP address:");
+        EXPECT_EQ(creation.portField()->text(), c.dhcp ? "corvel-lab" : "IP_192.168.1.50");
+        creation.addressField()->setText(c.address);
+        creation.nameField()->setText(c.name);
+        creation.checkEnableNextPage();
+        EXPECT_EQ(wizard.nextButton()->isEnabled(), c.accepted);
+        const bool addressAccepted = *c.name == '\0' || c.accepted;
+        EXPECT_EQ(creation.addressHint()->isHidden(), addressAccepted);
+        EXPECT_EQ(creation.addressField()->property("isAcceptable").toBool(), addressAccepted);
+        EXPECT_EQ(creation.nameHint()->isHidden(), *c.name != '\0');
+    }
+    // A model without a driver leaves the name empty: Next waits for one.
+    creation.setDeviceSelected(record("Unknown 9", "x", "S", "10.0.0.5", false));
+    wizard.activatePage(&creation);
+    EXPECT_TRUE(creation.nameField()->text().isEmpty());
+    EXPECT_FALSE(wizard.nextButton()->isEnabled());
+    EXPECT_FALSE(creation.nameHint()->isHidden());
+}
+
+} // namespace
