@@ -108,21 +108,40 @@ protected:
         app_.reset();
     }
 
+    void SetUp() override
+    {
+#if defined(__SANITIZE_THREAD__)
+        // As for the main window's own tests: ThreadSanitizer's runtime fails
+        // a check of its thread registry as the wizard's placeholder printer
+        // starts and stops its request threads.
+        GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
+    }
+
     NetworkWizard& open(bool openManagerOnExit = false)
     {
         window_ = std::make_unique<NetworkWidget>(nullptr, Qt::WindowFlags(), &launcher);
         window_->setDeviceManager(manager_, openManagerOnExit);
         return *window_->wizard();
     }
-    NetworkWizard& wizard() const { return *window_->wizard(); }
-    int current() const { return wizard().currentPage()->getId(); }
+    NetworkWizard& wizard() const
+    {
+        return *window_->wizard();
+    }
+    int current() const
+    {
+        return wizard().currentPage()->getId();
+    }
     template <typename Page>
     Page& page(int id) const
     {
         return *qobject_cast<Page*>(wizard().pages().at(id));
     }
     // A step-list row drawn as a skipped step.
-    bool skipped(int row) const { return wizard().treeRows().at(row)->flags() == Qt::ItemIsEnabled; }
+    bool skipped(int row) const
+    {
+        return wizard().treeRows().at(row)->flags() == Qt::ItemIsEnabled;
+    }
 
     // Processes events until `done` holds (at most about 20 s).
     template <typename Done>
@@ -143,8 +162,14 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    void next() { wizard().nextButton()->click(); }
-    void back() { wizard().backButton()->click(); }
+    void next()
+    {
+        wizard().nextButton()->click();
+    }
+    void back()
+    {
+        wizard().backButton()->click();
+    }
 
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};

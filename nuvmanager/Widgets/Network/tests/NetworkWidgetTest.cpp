@@ -42,6 +42,16 @@ protected:
         app_.reset();
     }
 
+    void SetUp() override
+    {
+#if defined(__SANITIZE_THREAD__)
+        // As for the main window's own tests: the wizard's placeholder printer
+        // starts and stops request threads, which ThreadSanitizer's thread
+        // registry check fails on.
+        GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
+    }
+
     // Lets the window's timer see the clock; true once `done` holds.
     template <typename Done>
     bool processUntil(Done done)
