@@ -7,11 +7,11 @@
 #include "MessageWidget.h"
 #include "NetworkWidget.h"
 #include "NetworkWizard.h"
+#include "RecordingLauncher.h"
 
 #include "DevicesManager.h"
 
 #include <nuvcommon/PathManager.h>
-#include <nuvcommon/ProgramLauncher.h>
 
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/PreferencesFile.h>
@@ -32,18 +32,6 @@
 #include <thread>
 
 namespace networktest {
-
-// Records every program start instead of starting anything.
-class RecordingLauncher : public ProgramLauncher
-{
-public:
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
-        starts.append(QStringList{program} + arguments);
-        return true;
-    }
-    QList<QStringList> starts;
-};
 
 inline nuvara_netdevice_s record(const char* model, const char* host, const char* serial, const char* ip,
                                  bool dhcp, unsigned oemCode = 0)

@@ -9,6 +9,7 @@
 #include "InstanceCreation.h"
 #include "IpAddressingType.h"
 #include "NetworkDiscovery.h"
+#include "UsbDisconnection.h"
 
 #include <nuvemu/DiscoveryResponder.h>
 #include <nuvemu/Printer.h>
@@ -371,6 +372,40 @@ TEST_F(NetworkWizardTest, QueueFormRules)
     EXPECT_TRUE(creation.nameField()->text().isEmpty());
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
     EXPECT_FALSE(creation.nameHint()->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// The cable pages look their printer up by name on entry: a printer the
+// device manager no longer knows keeps Next disabled. Page 7 after a pick on
+// the network passes on to the queue page with the record.
+TEST_F(NetworkWizardTest, CablePagesWithoutTheirPrinter)
+{
+    NetworkWizard& wizard = open();
+    for (const int id :
+         {int(NetworkWizard::UsbDisconnectionWifiPage), int(NetworkWizard::UsbDisconnectionNetworkPage)}) {
+        SCOPED_TRACE(id);
+        auto& cable = page<UsbDisconnectionStep>(id);
+        if (auto* network = qobject_cast<UsbDisconnectionNetwork*>(&cable)) {
+            network->setManualConfig(true);
+        }
+        cable.setDeviceId("departed");
+        wizard.activatePage(&cable);
+        settle();
+        EXPECT_EQ(current(), id);
+        EXPECT_FALSE(wizard.nextButton()->isEnabled());
+    }
+
+    auto& cable = page<UsbDisconnectionNetwork>(NetworkWizard::UsbDisconnectionNetworkPage);
+    cable.setManualConfig(false);
+    cable.setDeviceSelected(record("Corvel 2", "corvel-lab", "K2A00123", "10.0.0.5", false));
+    wizard.activatePage(&cable);
+    ASSERT_TRUE(processUntil([this] { return current() == NetworkWizard::InstanceCreationPage; }));
+    auto& creation = page<InstanceCreation>(NetworkWizard::InstanceCreationPage);
+    EXPECT_FALSE(creation.manualConfig());
+    EXPECT_STREQ(creation.deviceSelected().ipAddress, "10.0.0.5");
 }
 
 } // namespace
