@@ -1374,4 +1374,351 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Do not use a pre-impregnated card.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkWizard</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Network installation</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>This wizard will assist you step by step to install your printer on the network</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationType</name>
+    <message>
+        <source>Installation type</source>
+        <translation>Installation type</translation>
+    </message>
+    <message>
+        <source>Select the type of installation you want:</source>
+        <translation>Select the type of installation you want:</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_InstallationType_EthernetLbl</source>
+        <translation>Wired Ethernet network installation</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_InstallationType_WiFiLbl</source>
+        <translation>Wi-Fi network installation</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</translation>
+    </message>
+    <message>
+        <source>Network discovery will start. Make sure the printer is not in sleep mode.</source>
+        <translation>Network discovery will start. Make sure the printer is not in sleep mode.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSelection</name>
+    <message>
+        <source>Printer selection</source>
+        <translation>Printer selection</translation>
+    </message>
+    <message>
+        <source>You have chosen to install your printer in Wi-Fi mode.
+Your printer must be connected via the USB port during configuration.</source>
+        <translation>You have chosen to install your printer in Wi-Fi mode.
+Your printer must be connected via the USB port during configuration.</translation>
+    </message>
+    <message>
+        <source>Please select the printer:</source>
+        <translation>Please select the printer:</translation>
+    </message>
+    <message>
+        <source>No printer selected</source>
+        <translation>No printer selected</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>Preparing the printer</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiConfiguration</name>
+    <message>
+        <source>Wi-Fi configuration selection</source>
+        <translation>Wi-Fi configuration selection</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDisconnectionWifi</name>
+    <message>
+        <source>USB disconnection</source>
+        <translation>USB disconnection</translation>
+    </message>
+    <message>
+        <source>Disconnect the USB cable from your printer.</source>
+        <translation>Disconnect the USB cable from your printer.</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDisconnectionNetwork</name>
+    <message>
+        <source>USB disconnection</source>
+        <translation>USB disconnection</translation>
+    </message>
+    <message>
+        <source>Disconnect the USB cable from your printer.</source>
+        <translation>Disconnect the USB cable from your printer.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDiscovery</name>
+    <message>
+        <source>Network discovery</source>
+        <translation>Network discovery</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Printer model</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Network discovery in progress ...</source>
+        <translation>Network discovery in progress ...</translation>
+    </message>
+    <message>
+        <source>Restart network discovery</source>
+        <translation>Restart network discovery</translation>
+    </message>
+    <message>
+        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
+        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
+    </message>
+    <message>
+        <source>Manually add a printer (USB connection required)</source>
+        <translation>Manually add a printer (USB connection required)</translation>
+    </message>
+    <message>
+        <source>Detection failed</source>
+        <translation>Detection failed</translation>
+    </message>
+    <message>
+        <source>Printer detection time out, no network printer found.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Contact your Network Administrator if the problem still occurs.</source>
+        <translation>Printer detection time out, no network printer found.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Contact your Network Administrator if the problem still occurs.</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>No communication with printer</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</translation>
+    </message>
+</context>
+<context>
+    <name>IpAddressingType</name>
+    <message>
+        <source>IP addressing type</source>
+        <translation>IP addressing type</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
+        <translation>To retrieve and configure the printer on the network, please connect the printer with the USB cable and select it from the list below.</translation>
+    </message>
+    <message>
+        <source>Please select the printer:</source>
+        <translation>Please select the printer:</translation>
+    </message>
+    <message>
+        <source>No printer selected</source>
+        <translation>No printer selected</translation>
+    </message>
+    <message>
+        <source>Select the type of installation you want:</source>
+        <translation>Select the type of installation you want:</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>Static IP</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IPV4 address:</source>
+        <translation>IPV4 address:</translation>
+    </message>
+    <message>
+        <source>Subnet mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Default gateway:</source>
+        <translation>Default gateway:</translation>
+    </message>
+    <message>
+        <source>WINS address:</source>
+        <translation>WINS address:</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
+        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>No communication with printer</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The DHCP printer port will be converted to fixed IP address.
+Do you want to proceed ?</source>
+        <translation>The DHCP printer port will be converted to fixed IP address.
+Do you want to proceed ?</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCreation</name>
+    <message>
+        <source>Printer instance creation</source>
+        <translation>Printer instance creation</translation>
+    </message>
+    <message>
+        <source>Port name:</source>
+        <translation>Port name:</translation>
+    </message>
+    <message>
+        <source>Printer name:</source>
+        <translation>Printer name:</translation>
+    </message>
+    <message>
+        <source>The field cannot be empty</source>
+        <translation>The field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
+        <translation>The field requires between 1 and 15 alphanumeric characters or underscores</translation>
+    </message>
+    <message>
+        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
+        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>The printer setup could not be performed.
+Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your reseller for assistance.</source>
+        <translation>The printer setup could not be performed.
+Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your reseller for assistance.</translation>
+    </message>
+    <message>
+        <source>Port name already in use</source>
+        <translation>Port name already in use</translation>
+    </message>
+    <message>
+        <source>The name is already used by a port.
+To change the name, click on &quot;Back&quot;.
+To update the port, click on &quot;Continue&quot;.</source>
+        <translation>The name is already used by a port.
+To change the name, click on &quot;Back&quot;.
+To update the port, click on &quot;Continue&quot;.</translation>
+    </message>
+    <message>
+        <source>Port creation impossible</source>
+        <translation>Port creation impossible</translation>
+    </message>
+    <message>
+        <source>You are not allowed to create the port.
+Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your Network Administrator.</source>
+        <translation>You are not allowed to create the port.
+Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your Network Administrator.</translation>
+    </message>
+    <message>
+        <source>Driver not found</source>
+        <translation>Driver not found</translation>
+    </message>
+    <message>
+        <source>The printer driver is not installed.
+Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your reseller for assistance.</source>
+        <translation>The printer driver is not installed.
+Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your reseller for assistance.</translation>
+    </message>
+    <message>
+        <source>Printer name already in use</source>
+        <translation>Printer name already in use</translation>
+    </message>
+    <message>
+        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
+        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationComplete</name>
+    <message>
+        <source>Setup complete</source>
+        <translation>Setup complete</translation>
+    </message>
+    <message>
+        <source>Your printer has been successfully installed.</source>
+        <translation>Your printer has been successfully installed.</translation>
+    </message>
+</context>
 </TS>

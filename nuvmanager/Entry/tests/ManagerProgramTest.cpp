@@ -120,7 +120,11 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
     QProcess* network = start({"-n", "-o"});
     ASSERT_TRUE(waitForLine(network, logFile("nuvmanager_netwiz.log"), "Before exec"))
         << standardError(network);
-    const std::vector<std::string> networkLines = managerLines(logFile("nuvmanager_netwiz.log"));
+    // The start-up lines, in order; the wizard's and its pages' own lines
+    // (the pages built, the first one made current) come between them.
+    std::vector<std::string> networkLines = managerLines(logFile("nuvmanager_netwiz.log"));
+    std::erase_if(networkLines, [](const std::string& line) { return line.rfind("[NULL][", 0) == 0; });
+    ASSERT_GE(networkLines.size(), 3u);
     EXPECT_EQ(
         std::vector<std::string>(networkLines.end() - 3, networkLines.end()),
         std::vector<std::string>({"After new DevicesManager", "After new NetworkWidget", "Before exec"}));

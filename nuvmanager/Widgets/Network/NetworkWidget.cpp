@@ -1,6 +1,7 @@
 #include "NetworkWidget.h"
 
 #include "NetworkWizard.h"
+#include "NoPrinterHandler.h"
 #include "TitleWidget.h"
 
 #include "DevicesManager.h"
@@ -9,11 +10,19 @@
 
 #include <QBoxLayout>
 
-NetworkWidget::NetworkWidget(QWidget* parent, Qt::WindowFlags flags) : NuvQWidget(parent, flags)
+NetworkWidget::NetworkWidget(QWidget* parent, Qt::WindowFlags flags, ProgramLauncher* launcher)
+    : NuvQWidget(parent, flags), _launcher(launcher)
 {
     setupWidget();
     setMinimumSize(_minimumSize);
     setWindowState(Qt::WindowNoState);
+}
+
+NetworkWidget::~NetworkWidget()
+{
+    // Before the printer it was built with.
+    delete _wizard;
+    _wizard = nullptr;
 }
 
 void NetworkWidget::setupWidget()
@@ -38,9 +47,17 @@ void NetworkWidget::setDeviceManager(DevicesManager* deviceManager, bool openMan
     if (deviceManager != nullptr) {
         _deviceManager = deviceManager;
     }
-    if (_wizard == nullptr) {
-        _wizard = new NetworkWizard(nullptr, _deviceManager, this);
+    if (_wizard == nullptr && _deviceManager != nullptr) {
+        DeviceHandler* handler = _deviceManager->findDeviceHandler(_deviceId);
+        if (handler == nullptr) {
+            _noPrinter = std::make_unique<NoPrinterHandler>();
+            handler = _noPrinter.get();
+        }
+        _wizard = new NetworkWizard(*handler, *_deviceManager, this, _launcher);
         mainLayout()->addWidget(_wizard, 1);
+    }
+    if (_wizard == nullptr) {
+        return;
     }
     _wizard->reinitWizard();
     _wizard->setOpenQormOnExit(openManagerOnExit);

@@ -5,9 +5,13 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class DevicesManager;
 class ManagerTimer;
 class NetworkWizard;
+class NoPrinterHandler;
+class ProgramLauncher;
 class TitleWidget;
 
 // The manager's window in the network-installation mode: the title bar and
@@ -21,10 +25,13 @@ class NetworkWidget : public NuvQWidget
 public:
     static constexpr int kRefreshIntervalMs = 1000;
 
-    explicit NetworkWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    // `launcher` (null: the system's) starts the manager when the wizard asks.
+    explicit NetworkWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {},
+                           ProgramLauncher* launcher = nullptr);
+    ~NetworkWidget() override;
 
     // Keeps the device manager (null keeps the one before) and puts the
-    // wizard, without a printer, below the title bar.
+    // wizard, without a printer, below the title bar, on its first page.
     void setDeviceManager(DevicesManager* deviceManager, bool openManagerOnExit);
 
     TitleWidget* titleBar() const { return _titleWidget; }
@@ -42,6 +49,9 @@ private:
     NetworkWizard* _wizard = nullptr;
     DevicesManager* _deviceManager = nullptr;
     ManagerTimer* _refreshTimer = nullptr;
+    ProgramLauncher* _launcher = nullptr;
+    // The wizard's printer while none is chosen; outlives the wizard.
+    std::unique_ptr<NoPrinterHandler> _noPrinter;
     // The chosen printer: always none in this mode.
     QString _deviceId;
     const QSize _minimumSize{1080, 720};

@@ -3,11 +3,16 @@
 // of the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look
 // at. Without Xvfb the test is skipped, except in CI, where it fails.
 
+#include "InstanceCreation.h"
+#include "IpAddressingType.h"
 #include "ManagerEntry.h"
+#include "NetworkDiscovery.h"
 #include "NetworkWidget.h"
 #include "NetworkWizard.h"
+#include "UsbDisconnection.h"
 
 #include "DevicesManager.h"
+#include "GlobalTranslator.h"
 
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/PathManager.h>
@@ -18,6 +23,9 @@
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
+#include <QStackedWidget>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +49,92 @@ TEST(NetworkScreenshot, TheNetworkOnlyWindow)
         window.show();
         nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "network-window", window);
         EXPECT_TRUE(window.wizard()->isVisible());
+    }
+    manager->shutdownManager();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+nuvara_netdevice_s record(const char* host, const char* serial, const char* ip, bool dhcp)
+{
+    nuvara_netdevice_s device{};
+    device.infoVersion = 2;
+    std::strncpy(device.model, "Corvel 2", sizeof device.model - 1);
+    std::strncpy(device.hostname, host, sizeof device.hostname - 1);
+    std::strncpy(device.serialNumber, serial, sizeof device.serialNumber - 1);
+    std::strncpy(device.ipAddress, ip, sizeof device.ipAddress - 1);
+    device.dhcp = dhcp;
+    return device;
+}
+
+QByteArray bytesOf(const nuvara_netdevice_s& device)
+{
+    return QByteArray(reinterpret_cast<const char*>(&device), sizeof device);
+}
+
+} // namespace
+
+// Each page of the wizard in the window, as its entry leaves it (the
+// discovery page with two printers found, without a discovery on the
+// machine's network).
+TEST(NetworkScreenshot, EveryWizardPage)
+{
+    if (!unavailable().empty()) {
+        if (nuvtest::runningInCi())
+            FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+        GTEST_SKIP() << unavailable();
+    }
+    nuvtest::PreferencesFile preferences{
+        [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
+    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
+    auto* manager = new DevicesManager(DeviceComStrategy::NuvManager);
+    // The texts from the English catalogue, as the program shows them.
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+    {
+        NetworkWidget window;
+        window.setDeviceManager(manager, false);
+        window.move(40, 40);
+        window.show();
+        NetworkWizard& wizard = *window.wizard();
+        const nuvara_netdevice_s fixed = record("corvel-lab", "K2A00123", "192.168.1.50", false);
+        const auto show = [&](int id, const char* name) {
+            wizard.activatePage(wizard.pages().at(id));
+            nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), name, window);
+        };
+        show(NetworkWizard::InstallationTypePage, "network-0-installation-type");
+        show(NetworkWizard::PrinterSelectionPage, "network-1-printer-selection");
+        show(NetworkWizard::PreparePrinterWiFiPage, "network-2-preparing-the-printer");
+        show(NetworkWizard::WiFiConfigurationPage, "network-3-wifi-configuration");
+        show(NetworkWizard::UsbDisconnectionWifiPage, "network-4-usb-disconnection");
+
+        auto* discovery =
+            qobject_cast<NetworkDiscovery*>(wizard.pages().at(NetworkWizard::NetworkDiscoveryPage));
+        wizard.pageStack()->setCurrentWidget(discovery);
+        discovery->onDeviceFound(bytesOf(fixed));
+        discovery->onDeviceFound(bytesOf(record("corvel-hall", "K2A00456", "192.168.1.51", true)));
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "network-5-network-discovery",
+                              window);
+
+        auto* addressing =
+            qobject_cast<IpAddressingType*>(wizard.pages().at(NetworkWizard::IpAddressingTypePage));
+        addressing->setDeviceSelected(fixed);
+        addressing->setManualConfig(false);
+        show(NetworkWizard::IpAddressingTypePage, "network-6-ip-addressing");
+        addressing->setManualConfig(true);
+        show(NetworkWizard::IpAddressingTypePage, "network-6-ip-addressing-by-usb");
+
+        auto* cable = qobject_cast<UsbDisconnectionNetwork*>(
+            wizard.pages().at(NetworkWizard::UsbDisconnectionNetworkPage));
+        cable->setManualConfig(true);
+        show(NetworkWizard::UsbDisconnectionNetworkPage, "network-7-usb-disconnection");
+
+        auto* creation =
+            qobject_cast<InstanceCreation*>(wizard.pages().at(NetworkWizard::InstanceCreationPage));
+        creation->setManualConfig(false);
+        creation->setDeviceSelected(fixed);
+        show(NetworkWizard::InstanceCreationPage, "network-8-instance-creation");
+        show(NetworkWizard::InstallationCompletePage, "network-9-setup-complete");
     }
     manager->shutdownManager();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

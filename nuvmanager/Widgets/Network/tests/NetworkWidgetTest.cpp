@@ -42,6 +42,16 @@ protected:
         app_.reset();
     }
 
+    void SetUp() override
+    {
+#if defined(__SANITIZE_THREAD__)
+        // As for the main window's own tests: the wizard's placeholder printer
+        // starts and stops request threads, which ThreadSanitizer's thread
+        // registry check fails on.
+        GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
+    }
+
     // Lets the window's timer see the clock; true once `done` holds.
     template <typename Done>
     bool processUntil(Done done)
@@ -88,9 +98,11 @@ TEST_F(NetworkWidgetTest, TitleBarThenWizardWithoutPrinter)
     ASSERT_EQ(window.mainLayout()->count(), 2);
     EXPECT_EQ(window.mainLayout()->itemAt(1)->widget(), window.wizard());
     EXPECT_EQ(window.wizard()->parentWidget(), &window);
-    EXPECT_EQ(window.wizard()->deviceHandler(), nullptr);
-    EXPECT_EQ(window.wizard()->deviceManager(), manager_);
-    EXPECT_EQ(window.wizard()->currentStep(), 0);
+    EXPECT_EQ(&window.wizard()->deviceManager(), manager_);
+    ASSERT_NE(window.wizard()->currentPage(), nullptr);
+    EXPECT_EQ(window.wizard()->currentPage()->getId(), 0);
+    // No printer: no help button.
+    EXPECT_EQ(window.wizard()->helpButton(), nullptr);
 
     // A null manager keeps the one before.
     window.setDeviceManager(nullptr, false);
