@@ -15,6 +15,7 @@
 #include "ManagerEntry.h"
 #include "RegularCleaningWizard.h"
 #include "TShapedCardCleaning.h"
+#include "WizardShots.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
@@ -59,23 +60,7 @@ protected:
         EmulatedPrinters::TearDown();
     }
 
-    static void keep(const QString& picture, QWidget& window)
-    {
-        if (auto* dialog = qobject_cast<WindowedDialog*>(&window)) {
-            dialog->hide();
-            dialog->display();
-        } else {
-            window.show();
-        }
-        window.move(200, 80);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
-        // A page just shown lays its flow of panes out in two passes.
-        for (int pass = 0; pass < 2; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, window);
-    }
+    static void keep(const QString& picture, QWidget& window) { wizardshots::keep(picture, window); }
 
     static void next(GenericWizardWidget& wizard)
     {

@@ -9,6 +9,7 @@
 #include "GlobalTranslator.h"
 #include "MagneticEncodInstall.h"
 #include "ManagerEntry.h"
+#include "WizardShots.h"
 
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/Screenshots.h>
@@ -48,17 +49,7 @@ protected:
         EmulatedPrinters::TearDown();
     }
 
-    static void keep(const QString& picture, QWidget& window)
-    {
-        // The pointer away from the pages: a pane under it shows its hover
-        // look.
-        QCursor::setPos(0, 0);
-        window.show();
-        window.move(200, 80);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, window);
-    }
+    static void keep(const QString& picture, QWidget& window) { wizardshots::keep(picture, window); }
 
     // Status re-reads come from the manager's clock.
     bool waitMoving(const std::function<bool()>& done)

@@ -18,6 +18,7 @@
 #include "ScanFwUpdateWizard.h"
 #include "UpdateFirmware.h"
 #include "WizardKit.h"
+#include "WizardShots.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
@@ -80,19 +81,7 @@ protected:
         EmulatedPrinters::TearDown();
     }
 
-    static void keep(const QString& picture, QWidget& window)
-    {
-        if (auto* dialog = qobject_cast<WindowedDialog*>(&window)) {
-            dialog->hide();
-            dialog->display();
-        } else {
-            window.show();
-        }
-        window.move(200, 80);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, window);
-    }
+    static void keep(const QString& picture, QWidget& window) { wizardshots::keep(picture, window); }
 };
 
 TEST_F(WizardsScreenshotTest, EveryPageOfTheFrameAndTheExitDialog)
