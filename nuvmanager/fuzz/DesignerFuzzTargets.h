@@ -15,7 +15,8 @@
 //   and the value
 //   sent reads back to itself.
 // - areasHash: the input as a commands file; each face has no more areas
-//   than area lines and its picture has its card size.
+//   than area lines (counted as the reader sees them, without CRs) and its
+//   picture has its card size.
 // A widget needs an application: one offscreen application is made when
 // there is none. Fontconfig keeps allocations of its own until the process
 // ends (kFuzzLeakSuppressions).
@@ -146,7 +147,9 @@ inline void areasHash(const std::uint8_t* data, std::size_t size)
     ensureApplication();
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     const QHash<int, NonTransferAreas*> faces = NonTransferAreas::getAreasHashOfText(text);
-    const qsizetype areaLines = text.count("Winh");
+    // The reader drops every CR before it splits the lines, so "Win\r\rh"
+    // is an area line too.
+    const qsizetype areaLines = QByteArray(text).replace('\r', QByteArray()).count("Winh");
     for (NonTransferAreas* face : faces) {
         check(face->areas().size() <= areaLines);
         check(face->asImage().size() == face->cardSize());
