@@ -3,12 +3,14 @@
 #include "AdvancedCleaningWizard.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerD2T2.h"
+#include "DeviceHandlerRT.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
 #include "LaminationCleaningWizard.h"
 #include "MagneticEncodInstall.h"
 #include "ManagerLog.h"
+#include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
 #include "ScanFwUpdateWizard.h"
 
@@ -59,7 +61,13 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::MagneticEncoderInstall,
          [](DeviceHandler& handler) { return new MagneticEncodInstall(handler); }},
         {WizardManager::AdvancedCleaning, directToCardWizard<AdvancedCleaningWizard>()},
-        {WizardManager::RegularCleaning, directToCardWizard<RegularCleaningWizard>()},
+        {WizardManager::RegularCleaning,
+         [](DeviceHandler& handler) -> GenericWizardWidget* {
+             if (dynamic_cast<DeviceHandlerRT*>(&handler) != nullptr) {
+                 return new RegularCleaningBrisca(handler);
+             }
+             return directToCardWizard<RegularCleaningWizard>()(handler);
+         }},
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
     };

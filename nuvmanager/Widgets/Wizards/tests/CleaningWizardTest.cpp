@@ -12,6 +12,7 @@
 #include "ImagePane.h"
 #include "LaminationCleaningWizard.h"
 #include "PrintHeadCleaning.h"
+#include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
 #include "TShapedCardCleaning.h"
 #include "WizardManager.h"
@@ -618,8 +619,8 @@ TEST_F(CleaningWizardTest, LaminationCleaningFollowsTheLaminatorsFlags)
     }
 }
 
-// Types 2 and 4 are the direct-to-card printers' wizards: a retransfer
-// printer gets none of them (its own cleaning wizards are others).
+// Types 2 and 4 are the direct-to-card printers' wizards; a retransfer
+// printer gets its family's regular cleaning wizard under type 4.
 TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
 {
     const struct
@@ -643,6 +644,9 @@ TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
         EXPECT_EQ(qobject_cast<RegularCleaningWizard*>(area.wizardOf(id, WizardManager::RegularCleaning)) !=
                       nullptr,
                   c.directToCard);
+        EXPECT_EQ(qobject_cast<RegularCleaningBrisca*>(area.wizardOf(id, WizardManager::RegularCleaning)) !=
+                      nullptr,
+                  !c.directToCard);
         EXPECT_NE(
             qobject_cast<LaminationCleaningWizard*>(area.wizardOf(id, WizardManager::LaminationCleaning)),
             nullptr);
