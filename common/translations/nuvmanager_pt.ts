@@ -1865,4 +1865,80 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedCleaningBrisca</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Advanced cleaning</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
+        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForCleaningBrisca</name>
+    <message>
+        <source>Preparing printer for cleaning</source>
+        <translation>Preparing printer for cleaning</translation>
+    </message>
+    <message>
+        <source>Remove all cards from the feeder</source>
+        <translation>Remove all cards from the feeder</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the maximum position</source>
+        <translation>Adjust the card thickness gauge to the maximum position</translation>
+    </message>
+    <message>
+        <source>Close the printer feeder</source>
+        <translation>Close the printer feeder</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+    </message>
+</context>
+<context>
+    <name>TShapedCardCleaningBrisca</name>
+    <message>
+        <source>T-shaped cleaning card</source>
+        <translation>T-shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
+        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
+        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+    </message>
+    <message>
+        <source>Remove the «T» shaped card from the printer and click on «Next»</source>
+        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFeederRoller</name>
+    <message>
+        <source>Loader roller cleaning</source>
+        <translation>Loader roller cleaning</translation>
+    </message>
+    <message>
+        <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
+        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
+    </message>
+    <message>
+        <source>Close the door of the printer feeder.</source>
+        <translation>Close the door of the printer feeder.</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "WizardManager.h"
 
+#include "AdvancedCleaningBrisca.h"
 #include "AdvancedCleaningWizard.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerD2T2.h"
@@ -60,7 +61,13 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
         {WizardManager::MagneticEncoderInstall,
          [](DeviceHandler& handler) { return new MagneticEncodInstall(handler); }},
-        {WizardManager::AdvancedCleaning, directToCardWizard<AdvancedCleaningWizard>()},
+        {WizardManager::AdvancedCleaning,
+         [](DeviceHandler& handler) -> GenericWizardWidget* {
+             if (dynamic_cast<DeviceHandlerRT*>(&handler) != nullptr) {
+                 return new AdvancedCleaningBrisca(handler);
+             }
+             return directToCardWizard<AdvancedCleaningWizard>()(handler);
+         }},
         {WizardManager::RegularCleaning,
          [](DeviceHandler& handler) -> GenericWizardWidget* {
              if (dynamic_cast<DeviceHandlerRT*>(&handler) != nullptr) {

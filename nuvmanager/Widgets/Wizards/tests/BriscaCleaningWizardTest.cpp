@@ -4,6 +4,8 @@
 // manager's clock), the adhesive card run by "Scp;a card" with the output
 // tray switched to STANDARD and put back however the page ends, and a
 // printer that cannot take the cleaning command.
+#include "AdvancedCleaningBrisca.h"
+#include "BriscaAdvancedCleaningPages.h"
 #include "BriscaCleaningPages.h"
 #include "DeviceHandlerBrisca.h"
 #include "EmulatedPrinters.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +276,134 @@ TEST_F(BriscaCleaningWizardTest, TheAdhesivePageWithoutItsCommandStartsNothing)
     EXPECT_TRUE(page.inBeforeState());
     EXPECT_FALSE(page.instructionArea()->isHidden());
     EXPECT_EQ(sent("Scp;a card"), 0);
+}
+
+// The feeder roller step is in the advanced wizard only while the printer
+// reports a laminator.
+TEST_F(BriscaCleaningWizardTest, TheAdvancedWizardsFeederRollerStepNeedsALaminator)
+{
+    for (const bool laminator : {false, true}) {
+        SCOPED_TRACE(laminator ? "laminator" : "no laminator");
+        usePrinter("brisca-encoder");
+        printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
+        DeviceHandler& handler = handlerOf(kBrisca);
+        AdvancedCleaningBrisca wizard(handler);
+        EXPECT_EQ(wizard.getWizardName(), "AdvancedCleaningBrisca");
+        QStringList titles;
+        for (const GenericWizardStep* page : wizard.pages()) {
+            titles << page->titleLabel()->text();
+        }
+        EXPECT_EQ(titles,
+                  (QStringList{"Prerequisites", "Preparing the printer", "Preparing printer for cleaning",
+                               "Cassettes axes cleaning", "Print head cleaning", "T-shaped cleaning card",
+                               "Loader roller cleaning", "Adhesive cleaning card", "Cleaning process end"}));
+        if (laminator) {
+            set("CFG_LAMINATOR", true);
+        }
+        QTreeWidgetItem* row = wizard.treeRows().at(6);
+        row->setHidden(laminator); // the status must set it
+        wizard.reinitWizard();
+        ASSERT_TRUE(waitFor([&] {
+            if (row->isHidden() != laminator) {
+                return true;
+            }
+            emit wizard.AskStatusInfos();
+            return false;
+        }));
+        releaseHandlers();
+    }
+}
+
+// With a laminator the open feeder door starts "Scp;feeder" once; Next once
+// the door is closed again.
+TEST_F(BriscaCleaningWizardTest, TheFeederRollerIsCleanedWhileTheDoorIsOpen)
+{
+    set("CFG_LAMINATOR", true);
+    CleaningFeederRoller page(handlerOf(kBrisca));
+    page.setAsCurrentPage(true);
+    set("WAR_FEEDER_OPEN", true);
+    ASSERT_TRUE(untilStatus(page, [&] { return !page.afterView()->isHidden(); }));
+    EXPECT_EQ(sent("Scp;feeder"), 1);
+    EXPECT_EQ(page.progressDialog(), nullptr);
+    EXPECT_FALSE(page.actionsDone()) << "the door is still open";
+    set("WAR_FEEDER_OPEN", false);
+    ASSERT_TRUE(untilStatus(page, [&] { return page.actionsDone(); }));
+    EXPECT_EQ(sent("Scp;feeder"), 1);
+}
+
+// A printer on manual insertion is switched to its feeder once per visit of
+// the preparation page; the T-shaped card's cleaning sets the tray back
+// after "OK", Exit puts it back when no cleaning did, and a new run starts
+// without the tray of the last one. A printer on its feeder gets nothing.
+TEST_F(BriscaCleaningWizardTest, TheSavedInputTrayGoesBackOnce)
+{
+    const struct
+    {
+        const char* name;
+        char tray;
+        bool exitAfterPreparation;
+        bool switchRefused;
+    } cases[] = {
+        {"manual, cleaned", 'M', false, false},
+        {"manual, Exit", 'M', true, false},
+        {"manual, the switch refused, Exit", 'M', true, true},
+        {"feeder", 'F', false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        usePrinter("brisca-encoder");
+        printer().update([&](nuvemu::PrinterState& s) {
+            s.settings.wifiSsid = "nuvara-lab";
+            s.inputTray = c.tray;
+        });
+        DeviceHandler& handler = handlerOf(kBrisca);
+        AdvancedCleaningBrisca wizard(handler);
+        wizard.reinitWizard();
+        auto* prepare = static_cast<PrepareForCleaningBrisca*>(wizard.pages().at(2));
+        auto* tCard = static_cast<TShapedCardCleaningBrisca*>(wizard.pages().at(5));
+        if (c.switchRefused) {
+            printer().setReply("Pcim;F", "ERROR");
+        }
+        printer().clearRecord();
+        QSignalSpy answered(prepare, &PrepareForCleaningBrisca::AskCardInputTray);
+        prepare->setAsCurrentPage(true);
+        const bool manual = c.tray == 'M';
+        if (manual) {
+            // The tray read again after the switch; a tray still on manual
+            // insertion is not switched again in this visit.
+            ASSERT_TRUE(waitFor([&] { return answered.size() >= 2 && sent("Rcim") >= 2; }));
+            EXPECT_EQ(printer().state().inputTray, c.switchRefused ? 'M' : 'F');
+        } else {
+            ASSERT_TRUE(waitFor([&] { return sent("Rcim") >= 1; }));
+        }
+        EXPECT_EQ(sent("Pcim;F"), manual ? 1 : 0);
+        EXPECT_EQ(prepare->trayToRestore(), manual ? 2 : -1);
+        if (c.exitAfterPreparation) {
+            wizard.onAbort();
+            ASSERT_TRUE(waitFor([&] { return sent("Pcim;M") == 1; }));
+            EXPECT_EQ(printer().state().inputTray, 'M');
+            EXPECT_EQ(sent("Pcim;F"), 1) << "one switch per visit";
+            EXPECT_EQ(prepare->trayToRestore(), -1) << "the next run starts without it";
+            releaseHandlers();
+            continue;
+        }
+        prepare->doAction();
+        prepare->setAsCurrentPage(false);
+        EXPECT_EQ(tCard->trayToRestore(), manual ? 2 : -1);
+        tCard->setAsCurrentPage(true);
+        set("INF_CARD_HOPPER", true);
+        ASSERT_TRUE(untilStatus(*tCard, [&] { return !tCard->afterView()->isHidden(); }));
+        EXPECT_EQ(sent("Scp;t card"), 1);
+        EXPECT_EQ(printer().state().inputTray, c.tray);
+        EXPECT_EQ(sent("Pcim;M"), manual ? 1 : 0);
+        set("INF_CARD_HOPPER", false);
+        ASSERT_TRUE(untilStatus(*tCard, [&] { return tCard->actionsDone(); }));
+        wizard.onAbort();
+        EXPECT_EQ(sent("Pcim;M"), manual ? 1 : 0) << "Exit after the cleaning sends nothing more";
+        EXPECT_EQ(prepare->trayToRestore(), -1);
+        EXPECT_EQ(tCard->trayToRestore(), -1);
+        releaseHandlers();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // goes, the print head page that waits for the cover, and a printer that
 // cannot take the cleaning commands.
 #include "AdhesiveCardCleaning.h"
+#include "AdvancedCleaningBrisca.h"
 #include "AdvancedCleaningWizard.h"
 #include "CleaningPreparationPages.h"
 #include "DeviceHandlerCorvel2.h"
@@ -619,8 +620,8 @@ TEST_F(CleaningWizardTest, LaminationCleaningFollowsTheLaminatorsFlags)
     }
 }
 
-// Types 2 and 4 are the direct-to-card printers' wizards; a retransfer
-// printer gets its family's regular cleaning wizard under type 4.
+// Types 2 and 4 build the direct-to-card printers' cleaning wizards, or for a
+// retransfer printer its family's own.
 TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
 {
     const struct
@@ -645,6 +646,9 @@ TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
                       nullptr,
                   c.directToCard);
         EXPECT_EQ(qobject_cast<RegularCleaningBrisca*>(area.wizardOf(id, WizardManager::RegularCleaning)) !=
+                      nullptr,
+                  !c.directToCard);
+        EXPECT_EQ(qobject_cast<AdvancedCleaningBrisca*>(area.wizardOf(id, WizardManager::AdvancedCleaning)) !=
                       nullptr,
                   !c.directToCard);
         EXPECT_NE(
