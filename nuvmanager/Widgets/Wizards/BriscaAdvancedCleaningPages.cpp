@@ -166,9 +166,6 @@ void TShapedCardCleaningBrisca::internalSetupUi(DeviceHandler& /*handler*/)
 
 void TShapedCardCleaningBrisca::internalSetAsCurrentPage()
 {
-    if (!_canClean) {
-        log("internalSetAsCurrentPage", QStringLiteral("noCleaningHandler=true"));
-    }
     _cleaningDone = false;
     startMachine();
     emit AskStatusInfos();
@@ -285,9 +282,6 @@ void CleaningFeederRoller::internalSetupUi(DeviceHandler& handler)
 
 void CleaningFeederRoller::internalSetAsCurrentPage()
 {
-    if (!_canClean) {
-        log("internalSetAsCurrentPage", QStringLiteral("noCleaningHandler=true"));
-    }
     _cleaningDone = false;
     startMachine();
     emit AskStatusInfos();

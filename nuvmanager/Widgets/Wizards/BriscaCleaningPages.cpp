@@ -11,9 +11,6 @@
 #include "SettingInfos.h"
 
 #include <QBoxLayout>
-#include <QFinalState>
-#include <QState>
-#include <QStateMachine>
 
 namespace {
 
@@ -232,45 +229,24 @@ void PrintHeadCleaningBrisca::checkRibbonsStatus()
 // --- Adhesive cleaning card --------------------------------------------------------
 
 AdhesiveCardCleaningBrisca::AdhesiveCardCleaningBrisca(DeviceHandler& handler, QWidget* parent)
-    : GenericWizardStep(handler, "Adhesive cleaning card", parent), _code(getPrinterModelCode(handler))
+    : CardCleaningStep(handler, "Adhesive cleaning card", parent), _code(getPrinterModelCode(handler))
 {
     setupWidget(handler);
     translateUi();
-    connectSetting(handler, GenericInfos::IT_StatusInfos, true);
+    finishConstruction(handler, GenericInfos::IT_SendCmdAdhesiveCardCleaning);
     connectSetting(handler, GenericInfos::IT_CardOutputTraySettingInfos, true);
-    _canClean = connectToCommandHandler(handler, GenericInfos::IT_SendCmdAdhesiveCardCleaning, this,
-                                        &AdhesiveCardCleaningBrisca::sendCommand);
     // The output tray command goes through the same signal: a handler builds
     // the request from the command's own type.
     _canSetStandard =
         _canClean &&
         qobject_cast<NotCachedInfosHandler*>(
             handler.getInfosHandlerContainer()[GenericInfos::IT_SendCmdSetStandardOutput]) != nullptr;
-
-    _machine = new QStateMachine(this);
-    _before = new QState(_machine);
-    _cleaning = new QState(_machine);
-    _after = new QFinalState(_machine);
-    _before->addTransition(this, &AdhesiveCardCleaningBrisca::cardInserted, _cleaning);
-    _cleaning->addTransition(this, &AdhesiveCardCleaningBrisca::cleaningError, _before);
-    _cleaning->addTransition(this, &AdhesiveCardCleaningBrisca::cleaningOk, _after);
-    // The phase is set before the state's own slot runs: a state is marked
-    // active only once its entry has been handled.
-    connect(_before, &QState::entered, this, [this] { _phase = Phase::Before; });
-    connect(_before, &QState::entered, this, &AdhesiveCardCleaningBrisca::switchToBeforeState);
-    connect(_cleaning, &QState::entered, this, [this] { _phase = Phase::Cleaning; });
-    connect(_cleaning, &QState::entered, this, &AdhesiveCardCleaningBrisca::launchCleaning);
-    connect(_cleaning, &QState::exited, this, &GenericWizardStep::closeAndDeleteProgressDialog);
-    connect(_after, &QFinalState::entered, this, [this] { _phase = Phase::After; });
-    connect(_after, &QFinalState::entered, this, &AdhesiveCardCleaningBrisca::switchToAfterState);
-    _machine->setInitialState(_before);
-    _actionsDone = false;
 }
 
 void AdhesiveCardCleaningBrisca::internalSetupUi(DeviceHandler& /*handler*/)
 {
-    _instructionArea = new QWidget(this);
-    auto* flow = new FlowLayout(2, 12, 14, _instructionArea);
+    _beforeView = new QWidget(this);
+    auto* flow = new FlowLayout(2, 12, 14, _beforeView);
     _getCardPane = new ImagePane(this, 1, picture(":/images/printers/carte_nettoyage_1.png"), false,
                                  "Get the Nuvara Kelvaro adhesive cleaning card", true, false);
     _filmPane =
@@ -281,16 +257,16 @@ void AdhesiveCardCleaningBrisca::internalSetupUi(DeviceHandler& /*handler*/)
     for (ImagePane* pane : {_getCardPane, _filmPane, _insertPane}) {
         flow->addWidget(pane);
     }
-    contentLayout()->addWidget(_instructionArea);
+    contentLayout()->addWidget(_beforeView);
 
-    _removalArea = new QWidget(this);
-    auto* row = new QHBoxLayout(_removalArea);
+    _afterView = new QWidget(this);
+    auto* row = new QHBoxLayout(_afterView);
     _removePane = new ImagePane(this, picture(":/images/printers/%1_removecartenettoyage.png", _code), false,
                                 "Remove the adhesive card from the printer", false, false);
     row->addWidget(_removePane);
     row->addStretch(1);
-    contentLayout()->addWidget(_removalArea);
-    _removalArea->hide();
+    contentLayout()->addWidget(_afterView);
+    _afterView->hide();
     setMessage(InfoMessage, kNoImpregnatedText, true);
 }
 
@@ -301,12 +277,7 @@ void AdhesiveCardCleaningBrisca::translateUi()
 
 void AdhesiveCardCleaningBrisca::internalSetAsCurrentPage()
 {
-    if (!_canClean) {
-        log("internalSetAsCurrentPage", QStringLiteral("noCleaningHandler=true"));
-    }
-    if (!_machine->isRunning()) {
-        _machine->start();
-    }
+    startMachine();
     _afterState = false;
     emit AskStatusInfos();
     emit AskCardOutputTray();
@@ -318,8 +289,7 @@ void AdhesiveCardCleaningBrisca::switchToBeforeState()
     log("switchToBeforeState");
     _cardDetected = false;
     _actionsDone = false;
-    _instructionArea->show();
-    _removalArea->hide();
+    showBeforeView(true);
     emit allActionsDone(false);
 }
 
@@ -394,7 +364,7 @@ void AdhesiveCardCleaningBrisca::GetStatusInfos(const GenericInfos& infos)
         emit AskCardOutputTray();
     }
     _insertPane->setStatus(done(_cardDetected));
-    if (_phase == Phase::Before && _cardDetected) {
+    if (inBeforeState() && _cardDetected) {
         if (_canClean) {
             emit cardInserted();
         }
@@ -433,11 +403,10 @@ void AdhesiveCardCleaningBrisca::commandResult(SendCmdAdhesiveCardCleaning* comm
 void AdhesiveCardCleaningBrisca::switchToAfterState()
 {
     log("switchToAfterState");
-    _removalArea->show();
-    _instructionArea->hide();
+    showBeforeView(false);
     _afterState = true;
     // The final state ends the machine's run; the next visit starts it again.
-    _machine->stop();
+    stopMachine();
     setMessage(NoMessage, QString(), true);
     restoreOutputTray();
     emit AskStatusInfos();

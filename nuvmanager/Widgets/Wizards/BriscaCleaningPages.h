@@ -1,15 +1,12 @@
 #pragma once
 
-#include "GenericWizardStep.h"
+#include "CardCleaningStep.h"
 
 #include <chrono>
 
 class GenericSendCmdInfos;
 class ImagePane;
 class ManagerTimer;
-class QFinalState;
-class QState;
-class QStateMachine;
 class SendCmdAdhesiveCardCleaning;
 class SendCmdSetStandardOutput;
 
@@ -107,7 +104,7 @@ private:
 // MANUAL, the tray is set to STANDARD for the cleaning and put back when the
 // page ends, however it ends. A printer without the cleaning command's
 // handler starts nothing. Back is hidden on entry.
-class AdhesiveCardCleaningBrisca : public GenericWizardStep
+class AdhesiveCardCleaningBrisca : public CardCleaningStep
 {
     Q_OBJECT
 
@@ -117,11 +114,9 @@ public:
     AdhesiveCardCleaningBrisca(DeviceHandler& handler, QWidget* parent = nullptr);
 
     void translateUi() override;
-    QWidget* instructionArea() const { return _instructionArea; }
-    QWidget* removalArea() const { return _removalArea; }
+    QWidget* instructionArea() const { return _beforeView; }
+    QWidget* removalArea() const { return _afterView; }
     ImagePane* insertPane() const { return _insertPane; }
-    bool inBeforeState() const { return _phase == Phase::Before; }
-    bool cardDetected() const { return _cardDetected; }
 
     // Puts back an output tray the page switched; nothing when it switched
     // none. The wizard calls it when it is left or finished.
@@ -130,17 +125,10 @@ public:
     void GetStatusInfos(const GenericInfos& infos) override;
     void GetCardOutputTray(const GenericInfos& infos) override;
 
-signals:
-    void sendCommand(GenericSendCmdInfos* command);
-    void cardInserted();
-    void cleaningError();
-    void cleaningOk();
-    void hidePreviousButton();
-
 public slots:
-    void switchToBeforeState();
-    void launchCleaning();
-    void switchToAfterState();
+    void switchToBeforeState() override;
+    void launchCleaning() override;
+    void switchToAfterState() override;
     void commandResult(SendCmdAdhesiveCardCleaning* command);
 
 protected:
@@ -148,29 +136,12 @@ protected:
     void internalSetAsCurrentPage() override;
 
 private:
-    enum class Phase
-    {
-        Stopped,
-        Before,
-        Cleaning,
-        After,
-    };
-
     QString _code;
-    bool _canClean = false;
     bool _canSetStandard = false;
-    bool _cardDetected = false;
     bool _afterState = false;
     bool _laminator = false;
     int _outputTray = -1;
     int _rememberedOutputTray = -1;
-    Phase _phase = Phase::Stopped;
-    QStateMachine* _machine = nullptr;
-    QState* _before = nullptr;
-    QState* _cleaning = nullptr;
-    QFinalState* _after = nullptr;
-    QWidget* _instructionArea = nullptr;
-    QWidget* _removalArea = nullptr;
     ImagePane* _getCardPane = nullptr;
     ImagePane* _filmPane = nullptr;
     ImagePane* _insertPane = nullptr;
