@@ -173,12 +173,7 @@ void TShapedCardCleaningBrisca::internalSetAsCurrentPage()
 
 void TShapedCardCleaningBrisca::switchToBeforeState()
 {
-    log("switchToBeforeState");
-    _cardDetected = false;
-    _actionsDone = false;
-    showBeforeView(true);
-    emit allActionsDone(false);
-    askStatusOnFirstWait();
+    waitForCard();
 }
 
 void TShapedCardCleaningBrisca::GetStatusInfos(const GenericInfos& infos)
@@ -222,18 +217,11 @@ void TShapedCardCleaningBrisca::launchCleaning()
 
 void TShapedCardCleaningBrisca::commandResult(SendCmdTCardCleaning* command)
 {
-    log("commandResult", commandResultText(command));
-    if (command == nullptr) {
-        return;
-    }
-    if (command->_commandSucceeded) {
+    if (command != nullptr && command->_commandSucceeded) {
         _trayToRestore = PrepareForCleaningBrisca::kNoTray;
         emit trayRestored();
-        emit cleaningOk();
-    } else {
-        emit cleaningError();
     }
-    command->deleteLater();
+    endCleaning(command);
 }
 
 void TShapedCardCleaningBrisca::switchToAfterState()
@@ -289,12 +277,7 @@ void CleaningFeederRoller::internalSetAsCurrentPage()
 
 void CleaningFeederRoller::switchToBeforeState()
 {
-    log("switchToBeforeState");
-    _cardDetected = false;
-    _actionsDone = false;
-    showBeforeView(true);
-    emit allActionsDone(false);
-    askStatusOnFirstWait();
+    waitForCard();
 }
 
 void CleaningFeederRoller::GetStatusInfos(const GenericInfos& infos)
@@ -330,16 +313,7 @@ void CleaningFeederRoller::launchCleaning()
 
 void CleaningFeederRoller::commandResult(SendCmdFeederCleaning* command)
 {
-    log("commandResult", commandResultText(command));
-    if (command == nullptr) {
-        return;
-    }
-    if (command->_commandSucceeded) {
-        emit cleaningOk();
-    } else {
-        emit cleaningError();
-    }
-    command->deleteLater();
+    endCleaning(command);
 }
 
 void CleaningFeederRoller::switchToAfterState()

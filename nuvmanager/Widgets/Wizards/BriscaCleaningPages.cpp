@@ -286,11 +286,7 @@ void AdhesiveCardCleaningBrisca::internalSetAsCurrentPage()
 
 void AdhesiveCardCleaningBrisca::switchToBeforeState()
 {
-    log("switchToBeforeState");
-    _cardDetected = false;
-    _actionsDone = false;
-    showBeforeView(true);
-    emit allActionsDone(false);
+    waitForCard();
 }
 
 void AdhesiveCardCleaningBrisca::GetCardOutputTray(const GenericInfos& infos)
@@ -388,16 +384,7 @@ void AdhesiveCardCleaningBrisca::launchCleaning()
 
 void AdhesiveCardCleaningBrisca::commandResult(SendCmdAdhesiveCardCleaning* command)
 {
-    log("commandResult", commandResultText(command));
-    if (command == nullptr) {
-        return;
-    }
-    if (command->_commandSucceeded) {
-        emit cleaningOk();
-    } else {
-        emit cleaningError();
-    }
-    command->deleteLater();
+    endCleaning(command);
 }
 
 void AdhesiveCardCleaningBrisca::switchToAfterState()
