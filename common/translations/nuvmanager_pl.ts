@@ -1721,4 +1721,224 @@ If the problem persists, contact your reseller for assistance.</translation>
         <translation>Your printer has been successfully installed.</translation>
     </message>
 </context>
+<context>
+    <name>RegularCleaningBrisca</name>
+    <message>
+        <source>Regular Cleaning</source>
+        <translation>Regular Cleaning</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
+        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+    </message>
+</context>
+<context>
+    <name>PreRequestesBrisca</name>
+    <message>
+        <source>Prerequisites</source>
+        <translation>Prerequisites</translation>
+    </message>
+    <message>
+        <source>Please prepare a swab provided by Nuvara</source>
+        <translation>Please prepare a swab provided by Nuvara</translation>
+    </message>
+    <message>
+        <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
+Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is required to fully clean all transport rollers.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>Advanced cleaning is required to fully clean all transport rollers.
+Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+    </message>
+</context>
+<context>
+    <name>CassettesAxesCleaningBrisca</name>
+    <message>
+        <source>Cassettes axes cleaning</source>
+        <translation>Cassettes axes cleaning</translation>
+    </message>
+    <message>
+        <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
+        <translation>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</translation>
+    </message>
+    <message>
+        <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
+        <translation>Remove the film and ribbon from the 2 cassettes (blue and orange)</translation>
+    </message>
+    <message>
+        <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
+        <translation>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
+ Keep the swab for the next step (Print head cleaning)</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
+ Keep the swab for the next step (Print head cleaning)</translation>
+    </message>
+    <message>
+        <source>Keep the swab for the next step (Print head cleaning)</source>
+        <translation>Keep the swab for the next step (Print head cleaning)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadCleaningBrisca</name>
+    <message>
+        <source>Print head cleaning</source>
+        <translation>Print head cleaning</translation>
+    </message>
+    <message>
+        <source>Rub the swab along the print head for a few seconds</source>
+        <translation>Rub the swab along the print head for a few seconds</translation>
+    </message>
+    <message>
+        <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
+        <translation>Close the side door of the printer, leaving the cassettes out of the printer</translation>
+    </message>
+    <message>
+        <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
+        <translation>Please keep the cleaning pen for the rest of the cleaning process.</translation>
+    </message>
+</context>
+<context>
+    <name>AdhesiveCardCleaningBrisca</name>
+    <message>
+        <source>Adhesive cleaning card</source>
+        <translation>Adhesive cleaning card</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
+        <translation>Get the Nuvara Kelvaro adhesive cleaning card</translation>
+    </message>
+    <message>
+        <source>Remove the protective film from the adhesive surface of the card</source>
+        <translation>Remove the protective film from the adhesive surface of the card</translation>
+    </message>
+    <message>
+        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
+        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+    </message>
+    <message>
+        <source>Remove the adhesive card from the printer</source>
+        <translation>Remove the adhesive card from the printer</translation>
+    </message>
+    <message>
+        <source>Do not use a pre-impregnated card.</source>
+        <translation>Do not use a pre-impregnated card.</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFinishBrisca</name>
+    <message>
+        <source>Cleaning process end</source>
+        <translation>Cleaning process end</translation>
+    </message>
+    <message>
+        <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
+        <translation>Insert the film and ribbon respectively into the blue and orange cassettes</translation>
+    </message>
+    <message>
+        <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
+        <translation>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the desired position</source>
+        <translation>Adjust the card thickness gauge to the desired position</translation>
+    </message>
+    <message>
+        <source>Insert cards in the printer feeder and close the feeder</source>
+        <translation>Insert cards in the printer feeder and close the feeder</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedCleaningBrisca</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Advanced cleaning</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
+        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForCleaningBrisca</name>
+    <message>
+        <source>Preparing printer for cleaning</source>
+        <translation>Preparing printer for cleaning</translation>
+    </message>
+    <message>
+        <source>Remove all cards from the feeder</source>
+        <translation>Remove all cards from the feeder</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the maximum position</source>
+        <translation>Adjust the card thickness gauge to the maximum position</translation>
+    </message>
+    <message>
+        <source>Close the printer feeder</source>
+        <translation>Close the printer feeder</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+    </message>
+</context>
+<context>
+    <name>TShapedCardCleaningBrisca</name>
+    <message>
+        <source>T-shaped cleaning card</source>
+        <translation>T-shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
+        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
+        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+    </message>
+    <message>
+        <source>Remove the «T» shaped card from the printer and click on «Next»</source>
+        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFeederRoller</name>
+    <message>
+        <source>Loader roller cleaning</source>
+        <translation>Loader roller cleaning</translation>
+    </message>
+    <message>
+        <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
+        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
+    </message>
+    <message>
+        <source>Close the door of the printer feeder.</source>
+        <translation>Close the door of the printer feeder.</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+    </message>
+</context>
 </TS>

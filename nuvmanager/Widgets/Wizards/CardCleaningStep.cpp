@@ -66,3 +66,13 @@ void CardCleaningStep::showBeforeView(bool before)
     _beforeView->setVisible(before);
     _afterView->setVisible(!before);
 }
+
+void CardCleaningStep::waitForCard()
+{
+    log("switchToBeforeState");
+    _cardDetected = false;
+    _actionsDone = false;
+    showBeforeView(true);
+    emit allActionsDone(false);
+    askStatusOnFirstWait();
+}

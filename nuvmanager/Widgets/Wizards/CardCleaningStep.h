@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLink.h"
 #include "GenericWizardStep.h"
 
 class GenericSendCmdInfos;
@@ -53,6 +54,24 @@ protected:
     void askStatusOnFirstWait();
     // The before view shown (the after view hidden), or the reverse.
     void showBeforeView(bool before);
+    // The page waits for the card again: nothing detected, Next disabled.
+    void waitForCard();
+    // The cleaning command's answer: "OK" ends the cleaning, anything else
+    // goes back to waiting; the command is released.
+    template <typename Command>
+    void endCleaning(Command* command)
+    {
+        log("commandResult", commandResultText(command));
+        if (command == nullptr) {
+            return;
+        }
+        if (command->_commandSucceeded) {
+            emit cleaningOk();
+        } else {
+            emit cleaningError();
+        }
+        command->deleteLater();
+    }
 
     enum class Phase
     {

@@ -1,14 +1,17 @@
 #include "WizardManager.h"
 
+#include "AdvancedCleaningBrisca.h"
 #include "AdvancedCleaningWizard.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerD2T2.h"
+#include "DeviceHandlerRT.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
 #include "LaminationCleaningWizard.h"
 #include "MagneticEncodInstall.h"
 #include "ManagerLog.h"
+#include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
 #include "ScanFwUpdateWizard.h"
 
@@ -58,8 +61,20 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new ScanFwUpdateWizard(handler); }},
         {WizardManager::MagneticEncoderInstall,
          [](DeviceHandler& handler) { return new MagneticEncodInstall(handler); }},
-        {WizardManager::AdvancedCleaning, directToCardWizard<AdvancedCleaningWizard>()},
-        {WizardManager::RegularCleaning, directToCardWizard<RegularCleaningWizard>()},
+        {WizardManager::AdvancedCleaning,
+         [](DeviceHandler& handler) -> GenericWizardWidget* {
+             if (dynamic_cast<DeviceHandlerRT*>(&handler) != nullptr) {
+                 return new AdvancedCleaningBrisca(handler);
+             }
+             return directToCardWizard<AdvancedCleaningWizard>()(handler);
+         }},
+        {WizardManager::RegularCleaning,
+         [](DeviceHandler& handler) -> GenericWizardWidget* {
+             if (dynamic_cast<DeviceHandlerRT*>(&handler) != nullptr) {
+                 return new RegularCleaningBrisca(handler);
+             }
+             return directToCardWizard<RegularCleaningWizard>()(handler);
+         }},
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
     };

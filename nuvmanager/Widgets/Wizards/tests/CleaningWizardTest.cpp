@@ -5,6 +5,7 @@
 // goes, the print head page that waits for the cover, and a printer that
 // cannot take the cleaning commands.
 #include "AdhesiveCardCleaning.h"
+#include "AdvancedCleaningBrisca.h"
 #include "AdvancedCleaningWizard.h"
 #include "CleaningPreparationPages.h"
 #include "DeviceHandlerCorvel2.h"
@@ -12,6 +13,7 @@
 #include "ImagePane.h"
 #include "LaminationCleaningWizard.h"
 #include "PrintHeadCleaning.h"
+#include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
 #include "TShapedCardCleaning.h"
 #include "WizardManager.h"
@@ -618,8 +620,8 @@ TEST_F(CleaningWizardTest, LaminationCleaningFollowsTheLaminatorsFlags)
     }
 }
 
-// Types 2 and 4 are the direct-to-card printers' wizards: a retransfer
-// printer gets none of them (its own cleaning wizards are others).
+// Types 2 and 4 build the direct-to-card printers' cleaning wizards, or for a
+// retransfer printer its family's own.
 TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
 {
     const struct
@@ -643,6 +645,12 @@ TEST_F(CleaningWizardTest, TheWizardAreaBuildsTheCleaningWizardsByPrinter)
         EXPECT_EQ(qobject_cast<RegularCleaningWizard*>(area.wizardOf(id, WizardManager::RegularCleaning)) !=
                       nullptr,
                   c.directToCard);
+        EXPECT_EQ(qobject_cast<RegularCleaningBrisca*>(area.wizardOf(id, WizardManager::RegularCleaning)) !=
+                      nullptr,
+                  !c.directToCard);
+        EXPECT_EQ(qobject_cast<AdvancedCleaningBrisca*>(area.wizardOf(id, WizardManager::AdvancedCleaning)) !=
+                      nullptr,
+                  !c.directToCard);
         EXPECT_NE(
             qobject_cast<LaminationCleaningWizard*>(area.wizardOf(id, WizardManager::LaminationCleaning)),
             nullptr);
