@@ -4,11 +4,11 @@
 #include "NetworkTestKit.h"
 
 #include "DeviceHandler.h"
-#include "ServiceDetectorThread.h"
 #include "InfosClasses.h"
 #include "InstallationType.h"
 #include "NuvComboBox.h"
 #include "PrinterSelection.h"
+#include "ServiceDetectorThread.h"
 #include "WiFiSteps.h"
 
 #include <nuvemu/Emulator.h>
