@@ -6,6 +6,7 @@
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
+#include "LaminateOnlyWizard.h"
 #include "LaminationCleaningWizard.h"
 #include "MagneticEncodInstall.h"
 #include "ManagerLog.h"
@@ -62,6 +63,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::RegularCleaning, directToCardWizard<RegularCleaningWizard>()},
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
+        {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
     };
     return table;
 }
