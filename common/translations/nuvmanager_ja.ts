@@ -1941,4 +1941,53 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
     </message>
 </context>
+<context>
+    <name>LaminateOnlyWizard</name>
+    <message>
+        <source>Welcome to the lamination-only wizard</source>
+        <translation>Welcome to the lamination-only wizard</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForLamination</name>
+    <message>
+        <source>Preparing the lamination module</source>
+        <translation>Preparing the lamination module</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
+        <translation>1. Make sure that the printer and lamination module(s) are switched on.</translation>
+    </message>
+    <message>
+        <source>2. Insert cards in the feeder.</source>
+        <translation>2. Insert cards in the feeder.</translation>
+    </message>
+    <message>
+        <source>3. Insert a film in the lamination module.</source>
+        <translation>3. Insert a film in the lamination module.</translation>
+    </message>
+    <message>
+        <source>4. Close the printer cover and lamination module door.</source>
+        <translation>4. Close the printer cover and lamination module door.</translation>
+    </message>
+    <message>
+        <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
+        <translation>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToLaminate</name>
+    <message>
+        <source>Number of cards to laminate</source>
+        <translation>Number of cards to laminate</translation>
+    </message>
+    <message>
+        <source>Please, define the number of cards to laminate (1-%1)</source>
+        <translation>Please, define the number of cards to laminate (1-%1)</translation>
+    </message>
+    <message>
+        <source>Start laminating</source>
+        <translation>Start laminating</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
+#include "LaminateOnlyWizard.h"
 #include "LaminationCleaningWizard.h"
 #include "MagneticEncodInstall.h"
 #include "ManagerLog.h"
@@ -77,6 +78,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          }},
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
+        {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
     };
     return table;
 }
