@@ -184,6 +184,23 @@ TEST_F(NuvConnectionInfo, DisplayVersionsAskedOnlyWithAnLcd)
     EXPECT_EQ(info.lcdGraphVersion, "G7");
 }
 
+TEST_F(NuvConnectionInfo, ARefusedIdentityCommandLeavesItsFieldEmptyAndTheChainGoesOn)
+{
+    printer().update([](nuvemu::PrinterState& s) { s.status.cfg = cfgWith({NUVARA_CFG_LCD}); });
+    printer().setReply("Rkn", "ERR UNKNOWN COM");
+    printer().setReply("Clcd;Rfv", "ERR UNKNOWN COM");
+    printer().setReply("Clcd;Rbmp", "ERR");
+    auto connection = connect();
+    PrinterInfo info;
+    ASSERT_EQ(connection->getInfo(&info, NUVARA_CACHE_WRITE), 0);
+    EXPECT_EQ(sent(), (Strings{"Rtp;d", "Rfv", "Rsn", "Rkn", "Rzp", "Clcd;Rfv", "Clcd;Rbmp"}));
+    EXPECT_EQ(info.printHeadKitNumber, "");
+    EXPECT_EQ(info.lcdFwVersion, "");
+    EXPECT_EQ(info.lcdGraphVersion, "");
+    EXPECT_FALSE(info.firmwareVersion.empty());
+    EXPECT_FALSE(info.serialNumber.empty());
+}
+
 TEST_F(NuvConnectionInfo, FailedCommandEndsTheChainAndIsTheResult)
 {
     printer().update([](nuvemu::PrinterState& s) {

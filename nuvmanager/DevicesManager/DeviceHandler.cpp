@@ -19,6 +19,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 using G = GenericInfos;
 
@@ -298,9 +299,21 @@ void DeviceHandler::detectPrinting(const StatusInfos& status)
     // in flight, run on a worker, its answer judged against the status
     // published last.
     _lastStatusShowsPrinting = StatusEdgeDetector::showsPrinting(status);
-    if (_printQuery || _deleting) {
+    if (_deleting) {
         return;
     }
+    if (_printQuery) {
+        // The running query may have read the queue before this status:
+        // its answer alone could leave this status unjudged until the next
+        // change (a print that ended meanwhile would not be seen to end).
+        _printQueryAgain = true;
+        return;
+    }
+    startPrintQueueQuery();
+}
+
+void DeviceHandler::startPrintQueueQuery()
+{
     auto query = std::make_shared<PrintQueueQuery>();
     query->handler = this;
     _printQuery = query;
@@ -322,6 +335,9 @@ void DeviceHandler::detectPrinting(const StatusInfos& status)
                 }
                 handler->_printQueryGuard.stop();
                 handler->_printQuery.reset();
+                if (std::exchange(handler->_printQueryAgain, false) && !handler->_deleting) {
+                    handler->startPrintQueueQuery();
+                }
                 handler->printQueueAnswered(jobs);
             },
             Qt::QueuedConnection);
@@ -356,6 +372,7 @@ void DeviceHandler::printQueueAnswered(bool jobs)
 void DeviceHandler::stopPrintQueueQuery(bool waitForItsEnd)
 {
     _printQueryGuard.stop();
+    _printQueryAgain = false;
     if (_printQuery) {
         // Its answer is no longer posted. A deleted handler also waits for
         // lpstat's end (bounded by its own time-out), so that no query runs

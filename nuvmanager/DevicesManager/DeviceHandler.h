@@ -243,6 +243,7 @@ protected:
     virtual void detectLaminatorChanged(const StatusInfos& status);
     virtual void detectWakeUp(const StatusInfos& status);
     virtual void detectPrinting(const StatusInfos& status);
+    void startPrintQueueQuery();
     virtual void detectLamFinished(const StatusInfos& status);
     virtual void detectCoverClosed(const StatusInfos& status);
     virtual void detectLamCoverClosed(const StatusInfos& status);
@@ -285,6 +286,9 @@ private:
     std::shared_ptr<PrintQueueQuery> _printQuery;
     ManagerTimer _printQueryGuard;
     bool _lastStatusShowsPrinting = false;
+    // A status was published while a query ran: the queue is asked again
+    // once that query has answered.
+    bool _printQueryAgain = false;
     // Set once the handler is being deleted.
     bool _deleting = false;
 };

@@ -15,6 +15,8 @@
 #include <nuvtest/ManualClock.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,96 +37,205 @@ using nuvtest::ManagedPrinterService;
 // A guard against a hang, never a measure: the service and CUPS run in real time.
 constexpr int kHangGuardMs = 120000;
 
-TEST(DeviceHandlerPrint, ACardPrintedThroughCupsStartsThenFinishesThePrintingOnce)
+// The printer's handler on the supervised, emulated printer, and what it
+// tells: its print events, its status publications and the print queue's
+// answers in the log.
+class DeviceHandlerPrint : public ::testing::Test
 {
-    static int argc = 1;
-    static char name[] = "nuvmanager_process_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        new QCoreApplication(argc, argv);
-    }
-    const std::string unavailable = ManagedPrinterService::unavailableReason();
-    if (!unavailable.empty()) {
-        NUVTEST_SKIP_UNLESS_CI(unavailable);
-    }
-    QTemporaryDir dir;
-    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
-                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
-    ManagedPrinterService service("", CupsPrintRoute::kProperties, NUVSERVICE_PROGRAM);
-    const std::string failure = CupsPrintRoute::start(service);
-    ASSERT_TRUE(failure.empty()) << failure;
-    nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe +
-                                                    ".sock");
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "nuvmanager_process_tests";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr) {
+            new QCoreApplication(argc, argv);
+        }
+        const std::string unavailable = ManagedPrinterService::unavailableReason();
+        if (!unavailable.empty()) {
+            NUVTEST_SKIP_UNLESS_CI(unavailable);
+        }
+        log_ = std::make_unique<nuvtest::LogCapture>((dir_.path() + QStringLiteral("/log.txt")).toStdString(),
+                                                     Poco::Message::PRIO_INFORMATION, "%q %t",
+                                                     Poco::Message::PRIO_TRACE);
+        service_ =
+            std::make_unique<ManagedPrinterService>("", CupsPrintRoute::kProperties, NUVSERVICE_PROGRAM);
+        const std::string failure = CupsPrintRoute::start(*service_);
+        ASSERT_TRUE(failure.empty()) << failure;
+        nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") +
+                                                        ManagedPrinterService::kPipe + ".sock");
 
-    nuvtest::ManualClock clock; // nothing is asked unless the test asks
-    DeviceOfflineInfos record;
-    record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
-    record._name = record._deviceID;
-    record._modelName = QStringLiteral("Nuvara Corvel 2");
-    record._model = NUVARA_MODEL_CORVEL_2;
-    record._isSupervised = true;
-    QMap<GenericInfos::InfosType, InfosHandler*> shared;
-    std::unique_ptr<DeviceHandler> handler(
-        DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
-    handler->init(record, shared, DeviceComStrategy::NuvManager);
-    std::vector<std::string> events;
-    int publications = 0;
-    QObject::connect(handler.get(), &DeviceHandler::onPrinterPrintStarted,
-                     [&] { events.push_back("started"); });
-    QObject::connect(handler.get(), &DeviceHandler::onPrinterPrintFinished,
-                     [&] { events.push_back("finished"); });
-    QObject::connect(handler.get(), &DeviceHandler::isPrinterReady, [&] { ++publications; });
-    InfosHandler* status = handler->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
-    ASSERT_NE(status, nullptr);
+        DeviceOfflineInfos record;
+        record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
+        record._name = record._deviceID;
+        record._modelName = QStringLiteral("Nuvara Corvel 2");
+        record._model = NUVARA_MODEL_CORVEL_2;
+        record._isSupervised = true;
+        QMap<GenericInfos::InfosType, InfosHandler*> shared;
+        handler_.reset(
+            DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
+        handler_->init(record, shared, DeviceComStrategy::NuvManager);
+        QObject::connect(handler_.get(), &DeviceHandler::onPrinterPrintStarted,
+                         [this] { events_.push_back("started"); });
+        QObject::connect(handler_.get(), &DeviceHandler::onPrinterPrintFinished,
+                         [this] { events_.push_back("finished"); });
+        QObject::connect(handler_.get(), &DeviceHandler::isPrinterReady, [this] { ++publications_; });
+        status_ = handler_->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
+        ASSERT_NE(status_, nullptr);
+    }
+
+    void TearDown() override { handler_.reset(); }
+
     // The print queue's answers: one query at a time, so once two more have
     // come, the first of them has been judged.
-    auto lpstatAnswers = [&] {
+    std::size_t lpstatAnswers() const
+    {
         std::size_t count = 0;
-        for (const std::string& line : log.lines()) {
+        for (const std::string& line : log_->lines()) {
             count += line.find("lpstat output:") != std::string::npos ? 1 : 0;
         }
         return count;
-    };
+    }
+
     // Asks the status again and again until `done`; an unchanged status is
     // not published (and asks no print queue), a changed one is.
-    auto watchUntil = [&](auto done) {
+    template <typename Done>
+    bool watchUntil(Done done)
+    {
         return QTest::qWaitFor(
             [&] {
-                status->UpdateInfos();
+                status_->UpdateInfos();
                 return QTest::qWaitFor(done, 200);
             },
             kHangGuardMs);
-    };
+    }
 
-    ASSERT_TRUE(watchUntil([&] { return publications >= 1 && lpstatAnswers() >= 1; })) << log.text();
-    EXPECT_TRUE(events.empty()) << "an idle queue";
+    ManagedPrinterService& service() { return *service_; }
+    std::string logText() const { return log_->text(); }
+
+    QTemporaryDir dir_;
+    nuvtest::ManualClock clock_; // nothing is asked unless the test asks
+    std::unique_ptr<nuvtest::LogCapture> log_;
+    std::unique_ptr<ManagedPrinterService> service_;
+    std::unique_ptr<DeviceHandler> handler_;
+    InfosHandler* status_ = nullptr;
+    std::vector<std::string> events_;
+    int publications_ = 0;
+};
+
+TEST_F(DeviceHandlerPrint, ACardPrintedThroughCupsStartsThenFinishesThePrintingOnce)
+{
+    ASSERT_TRUE(watchUntil([&] { return publications_ >= 1 && lpstatAnswers() >= 1; })) << logText();
+    EXPECT_TRUE(events_.empty()) << "an idle queue";
 
     // The cover open, the job waits at its first card: the queue is busy
     // for as long as the test needs.
-    service.printer().openCover();
+    service().printer().openCover();
     std::string error;
     const int job = CupsPrintRoute::lp({}, &error);
     ASSERT_GT(job, 0) << error;
-    ASSERT_TRUE(watchUntil([&] { return !events.empty(); })) << log.text();
-    EXPECT_EQ(events, std::vector<std::string>{"started"});
+    ASSERT_TRUE(watchUntil([&] { return !events_.empty(); })) << logText();
+    EXPECT_EQ(events_, std::vector<std::string>{"started"});
 
-    service.printer().closeCover();
-    service.cupsd().waitForJobCompleted(job, std::chrono::milliseconds(kHangGuardMs));
-    EXPECT_EQ(service.printer().state().job.cardsDelivered, 1) << service.sliceLog();
-    ASSERT_TRUE(watchUntil([&] { return events.size() >= 2; })) << log.text();
+    service().printer().closeCover();
+    service().cupsd().waitForJobCompleted(job, std::chrono::milliseconds(kHangGuardMs));
+    EXPECT_EQ(service().printer().state().job.cardsDelivered, 1) << service().sliceLog();
+    ASSERT_TRUE(watchUntil([&] { return events_.size() >= 2; })) << logText();
 
     // Two more statuses of the idle printer, each with its print queue
     // query: nothing more.
     for (const bool open : {true, false}) {
-        const int published = publications;
+        const int published = publications_;
         const std::size_t answered = lpstatAnswers();
-        open ? service.printer().openCover() : service.printer().closeCover();
-        ASSERT_TRUE(watchUntil([&] { return publications > published && lpstatAnswers() > answered; }))
-            << log.text();
+        open ? service().printer().openCover() : service().printer().closeCover();
+        ASSERT_TRUE(watchUntil([&] { return publications_ > published && lpstatAnswers() > answered; }))
+            << logText();
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(events, (std::vector<std::string>{"started", "finished"}));
-    EXPECT_FALSE(handler->GetPrintDetected());
+    EXPECT_EQ(events_, (std::vector<std::string>{"started", "finished"}));
+    EXPECT_FALSE(handler_->GetPrintDetected());
+}
+
+// lpstat held at a gate: the handler runs the first lpstat of PATH, a
+// script that notes each of its queries and holds it until the gate is open.
+class DeviceHandlerPrintGated : public DeviceHandlerPrint
+{
+protected:
+    void SetUp() override
+    {
+        const QString bin = dir_.path() + QStringLiteral("/bin");
+        gate_ = dir_.path() + QStringLiteral("/gate");
+        runs_ = dir_.path() + QStringLiteral("/runs");
+        ASSERT_TRUE(QDir().mkpath(bin));
+        QFile script(bin + QStringLiteral("/lpstat"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        // Only the handler's query ("-o -p <queue>") is noted and held.
+        script.write(QStringLiteral("#!/bin/sh\nif [ \"$1\" = -o ]; then\n  echo run >> '%1'\n"
+                                    "  while [ ! -e '%2' ]; do sleep 0.01; done\nfi\n"
+                                    "exec /usr/bin/lpstat \"$@\"\n")
+                         .arg(runs_, gate_)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        ASSERT_TRUE(openGate());
+        savedPath_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        ::setenv("PATH", (bin.toStdString() + ":" + savedPath_).c_str(), 1);
+        DeviceHandlerPrint::SetUp();
+    }
+
+    void TearDown() override
+    {
+        openGate();
+        DeviceHandlerPrint::TearDown();
+        ::setenv("PATH", savedPath_.c_str(), 1);
+    }
+
+    qsizetype queueRuns() const
+    {
+        QFile file(runs_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    }
+    bool openGate() const
+    {
+        QFile file(gate_);
+        return file.open(QIODevice::WriteOnly);
+    }
+    bool closeGate() const { return QFile::remove(gate_); }
+
+    QString gate_;
+    QString runs_;
+    std::string savedPath_;
+};
+
+// A status published while the queue is being asked gets a query of its
+// own once the running one has answered, without any later change of status.
+TEST_F(DeviceHandlerPrintGated, AStatusPublishedWhileTheQueueIsAskedIsAskedAgain)
+{
+    // The first status and its query, answered at once.
+    ASSERT_TRUE(openGate());
+    ASSERT_TRUE(watchUntil([&] { return publications_ >= 1 && lpstatAnswers() >= 1; })) << logText();
+    // Every query that began has answered: none is left to slip past the gate.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::size_t(queueRuns()) == lpstatAnswers(); }, kHangGuardMs));
+    ASSERT_TRUE(closeGate());
+    const qsizetype before = queueRuns();
+    const std::size_t answered = lpstatAnswers();
+
+    // The cover opens: its query waits at the gate. The cover closes while
+    // it waits: that status is published too.
+    service().printer().openCover();
+    ASSERT_TRUE(watchUntil([&] { return queueRuns() > before; })) << logText();
+    const int published = publications_;
+    service().printer().closeCover();
+    ASSERT_TRUE(watchUntil([&] { return publications_ > published; })) << logText();
+    EXPECT_EQ(queueRuns(), before + 1) << "one query at a time";
+
+    // The gate opens: the waiting query answers, then the queue is asked
+    // once more for the status that came meanwhile, with no new status.
+    ASSERT_TRUE(openGate());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lpstatAnswers() >= answered + 2; }, kHangGuardMs)) << logText();
+    EXPECT_EQ(queueRuns(), before + 2);
+    EXPECT_TRUE(events_.empty()) << "an idle queue throughout";
 }
 
 } // namespace

@@ -257,18 +257,19 @@ int NuvConnection::_internalGetInfo(PrinterInfo* info)
             break;
         }
         rc = sendCommand(step.command, reply, sizeof reply, kCommandTimeoutMs);
-        if (rc > 0) {
+        // A refusal ("ERR ...") is no value: the field stays empty.
+        if (rc > 0 && !nuvReplyIsErr(reply)) {
             info->*step.field = reply;
         }
     }
     if (info->hasLcd && rc >= 0) {
         rc = sendCommand("Clcd;Rfv", reply, sizeof reply, kCommandTimeoutMs);
-        if (rc > 0) {
+        if (rc > 0 && !nuvReplyIsErr(reply)) {
             info->lcdFwVersion = reply;
         }
         if (rc >= 0) {
             rc = sendCommand("Clcd;Rbmp", reply, sizeof reply, kCommandTimeoutMs);
-            if (rc > 0) {
+            if (rc > 0 && !nuvReplyIsErr(reply)) {
                 info->lcdGraphVersion = reply;
             }
         }
