@@ -9,6 +9,7 @@
 
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"
+#include "ProcessKit.h"
 
 #include <nuvara/com/NuvService.h>
 #include <nuvtest/LogCapture.h>
@@ -45,16 +46,8 @@ class DeviceHandlerPrint : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "nuvmanager_process_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            new QCoreApplication(argc, argv);
-        }
-        const std::string unavailable = ManagedPrinterService::unavailableReason();
-        if (!unavailable.empty()) {
-            NUVTEST_SKIP_UNLESS_CI(unavailable);
-        }
+        processtest::ensureApplication();
+        PROCESSTEST_REQUIRE_SERVICE();
         log_ = std::make_unique<nuvtest::LogCapture>((dir_.path() + QStringLiteral("/log.txt")).toStdString(),
                                                      Poco::Message::PRIO_INFORMATION, "%q %t",
                                                      Poco::Message::PRIO_TRACE);
@@ -62,19 +55,9 @@ protected:
             std::make_unique<ManagedPrinterService>("", CupsPrintRoute::kProperties, NUVSERVICE_PROGRAM);
         const std::string failure = CupsPrintRoute::start(*service_);
         ASSERT_TRUE(failure.empty()) << failure;
-        nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") +
-                                                        ManagedPrinterService::kPipe + ".sock");
+        processtest::addressFixtureService();
 
-        DeviceOfflineInfos record;
-        record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
-        record._name = record._deviceID;
-        record._modelName = QStringLiteral("Nuvara Corvel 2");
-        record._model = NUVARA_MODEL_CORVEL_2;
-        record._isSupervised = true;
-        QMap<GenericInfos::InfosType, InfosHandler*> shared;
-        handler_.reset(
-            DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
-        handler_->init(record, shared, DeviceComStrategy::NuvManager);
+        handler_ = processtest::fixturePrinterHandler();
         QObject::connect(handler_.get(), &DeviceHandler::onPrinterPrintStarted,
                          [this] { events_.push_back("started"); });
         QObject::connect(handler_.get(), &DeviceHandler::onPrinterPrintFinished,

@@ -7,6 +7,7 @@
 #include "ServiceDetectorThread.h"
 
 #include "ManagedPrinterService.h"
+#include "ProcessKit.h"
 
 #include <nuvara/com/NuvService.h>
 #include <nuvtest/LogCapture.h>
@@ -38,22 +39,13 @@ public:
 
 TEST(DevicesManagerService, StartedServiceIsReportedAndSupervisedPrintersOpenThroughIt)
 {
-    static int argc = 1;
-    static char name[] = "nuvmanager_process_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        new QCoreApplication(argc, argv);
-    }
-    const std::string unavailable = ManagedPrinterService::unavailableReason();
-    if (!unavailable.empty()) {
-        NUVTEST_SKIP_UNLESS_CI(unavailable);
-    }
+    processtest::ensureApplication();
+    PROCESSTEST_REQUIRE_SERVICE();
     QTemporaryDir dir;
     nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
                             Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
     ManagedPrinterService service("", "", NUVSERVICE_PROGRAM);
-    nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe +
-                                                    ".sock");
+    processtest::addressFixtureService();
     // The printer's queue and the service's root are made on this thread;
     // the service is down when the manager starts.
     {
@@ -66,11 +58,7 @@ TEST(DevicesManagerService, StartedServiceIsReportedAndSupervisedPrintersOpenThr
     std::vector<bool> updates;
     QObject::connect(&manager, &DevicesManager::supervisionUpdated, [&](bool on) { updates.push_back(on); });
     auto* infos = new DeviceOfflineInfos;
-    infos->_deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
-    infos->_name = infos->_deviceID;
-    infos->_modelName = QStringLiteral("Nuvara Corvel 2");
-    infos->_model = NUVARA_MODEL_CORVEL_2;
-    infos->_isSupervised = true;
+    processtest::describeFixturePrinter(*infos);
     manager.newCreateNewDevice(infos);
     DeviceHandler* handler = manager.findDeviceHandler("P");
     ASSERT_NE(handler, nullptr);

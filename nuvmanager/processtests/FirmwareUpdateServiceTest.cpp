@@ -8,6 +8,7 @@
 #include "InfosHandler.h"
 
 #include "ManagedPrinterService.h"
+#include "ProcessKit.h"
 
 #include <nuvcommon/PathManager.h>
 
@@ -51,16 +52,8 @@ QByteArray corvel2Firmware()
 
 TEST(FirmwareUpdateService, TheFileReachesTheManagedPrinterWhichRestartsWithTheNewVersion)
 {
-    static int argc = 1;
-    static char name[] = "nuvmanager_process_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        new QCoreApplication(argc, argv);
-    }
-    const std::string unavailable = ManagedPrinterService::unavailableReason();
-    if (!unavailable.empty()) {
-        NUVTEST_SKIP_UNLESS_CI(unavailable);
-    }
+    processtest::ensureApplication();
+    PROCESSTEST_REQUIRE_SERVICE();
     QTemporaryDir dir;
     nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
                             Poco::Message::PRIO_TRACE, "%q %t", Poco::Message::PRIO_TRACE};
@@ -82,8 +75,7 @@ TEST(FirmwareUpdateService, TheFileReachesTheManagedPrinterWhichRestartsWithTheN
         const std::string failure = service.startSupervised();
         ASSERT_TRUE(failure.empty()) << failure;
     }
-    nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe +
-                                                    ".sock");
+    processtest::addressFixtureService();
     // The manager's folder, inside the service's root, where the update
     // keeps its copy of the file while it runs.
     const QString settings =
@@ -93,16 +85,7 @@ TEST(FirmwareUpdateService, TheFileReachesTheManagedPrinterWhichRestartsWithTheN
     ASSERT_TRUE(settings.startsWith(QString::fromUtf8(root))) << settings.toStdString();
     ASSERT_TRUE(QDir().mkpath(settings));
 
-    DeviceOfflineInfos record;
-    record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
-    record._name = record._deviceID;
-    record._modelName = QStringLiteral("Nuvara Corvel 2");
-    record._model = NUVARA_MODEL_CORVEL_2;
-    record._isSupervised = true;
-    QMap<GenericInfos::InfosType, InfosHandler*> shared;
-    std::unique_ptr<DeviceHandler> handler(
-        DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
-    handler->init(record, shared, DeviceComStrategy::NuvManager);
+    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
     InfosHandler* update =
         handler->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_SendCmdUpdateFirmware);
     ASSERT_NE(qobject_cast<NotCachedInfosHandler*>(update), nullptr);

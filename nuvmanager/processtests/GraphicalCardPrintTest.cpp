@@ -11,6 +11,7 @@
 
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"
+#include "ProcessKit.h"
 
 #include <nuvara/com/NuvService.h>
 #include <nuvtest/LogCapture.h>
@@ -102,34 +103,21 @@ private:
 
 TEST(GraphicalCardPrint, ThreeCopiesOfTheChosenTemplateBecomeThreeCardsOnThePrinter)
 {
-    const std::string unavailable = ManagedPrinterService::unavailableReason();
-    if (!unavailable.empty()) {
-        NUVTEST_SKIP_UNLESS_CI(unavailable);
-    }
+    PROCESSTEST_REQUIRE_SERVICE();
     QTemporaryDir logs;
     nuvtest::LogCapture log{(logs.path() + QStringLiteral("/log.txt")).toStdString(),
                             Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
     ManagedPrinterService service("", CupsPrintRoute::kProperties, NUVSERVICE_PROGRAM);
     const std::string failure = CupsPrintRoute::start(service);
     ASSERT_TRUE(failure.empty()) << failure;
-    nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe +
-                                                    ".sock");
+    processtest::addressFixtureService();
     // Made once cupsd runs: its helpers, as lp, could not reach a folder in there.
     PrivateTemp temp;
     const std::string serviceTemp = service.service().root().real("/tmp");
     const std::vector<std::string> serviceFilesBefore = filesUnder(serviceTemp);
 
     nuvtest::ManualClock clock; // nothing is asked unless the test asks
-    DeviceOfflineInfos record;
-    record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
-    record._name = record._deviceID;
-    record._modelName = QStringLiteral("Nuvara Corvel 2");
-    record._model = NUVARA_MODEL_CORVEL_2;
-    record._isSupervised = true;
-    QMap<GenericInfos::InfosType, InfosHandler*> shared;
-    std::unique_ptr<DeviceHandler> handler(
-        DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
-    handler->init(record, shared, DeviceComStrategy::NuvManager);
+    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
     ASSERT_GE(handler->getGraphicalCards().size(), 2);
 
     {

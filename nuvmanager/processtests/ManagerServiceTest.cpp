@@ -8,6 +8,7 @@
 #include "RequestClasses.h"
 
 #include "ManagedPrinterService.h"
+#include "ProcessKit.h"
 
 #include <nuvtest/LogCapture.h>
 
@@ -31,22 +32,11 @@ constexpr int kHangGuardMs = 60000;
 class ManagerServiceTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "nuvmanager_process_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            new QCoreApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { processtest::ensureApplication(); }
 
     void SetUp() override
     {
-        const std::string unavailable = ManagedPrinterService::unavailableReason();
-        if (!unavailable.empty()) {
-            NUVTEST_SKIP_UNLESS_CI(unavailable);
-        }
+        PROCESSTEST_REQUIRE_SERVICE();
         service_.emplace("", "", NUVSERVICE_PROGRAM);
         const std::string failure = service_->start();
         ASSERT_TRUE(failure.empty()) << failure;

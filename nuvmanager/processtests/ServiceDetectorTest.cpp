@@ -5,6 +5,7 @@
 
 #include "../DevicesManager/tests/DiscoveryRecorder.h"
 #include "ManagedPrinterService.h"
+#include "ProcessKit.h"
 
 #include <nuvara/com/NuvService.h>
 #include <nuvtest/ManualClock.h>
@@ -24,21 +25,12 @@ using nuvtest::ManagedPrinterService;
 
 TEST(ServiceDetectorThread, ReportsTheFirstAnswerAndEveryChange)
 {
-    static int argc = 1;
-    static char name[] = "nuvmanager_process_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        new QCoreApplication(argc, argv);
-    }
-    const std::string unavailable = ManagedPrinterService::unavailableReason();
-    if (!unavailable.empty()) {
-        NUVTEST_SKIP_UNLESS_CI(unavailable);
-    }
+    processtest::ensureApplication();
+    PROCESSTEST_REQUIRE_SERVICE();
     ManagedPrinterService service("", "", NUVSERVICE_PROGRAM);
     // The process-wide client the detector asks, addressed to the fixture's
     // socket instead of the brand's default one.
-    nuvara::NuvService::getSharedInstance()->setUrl(std::string("/var/run/") + ManagedPrinterService::kPipe +
-                                                    ".sock");
+    processtest::addressFixtureService();
     discoverytest::DiscoveryRecorder recorder;
     ServiceDetectorThread detector(&recorder);
 
