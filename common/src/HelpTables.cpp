@@ -1,4 +1,5 @@
 #include <nuvcommon/HelpTables.h>
+#include <nuvcommon/NuvManagerSettings.h>
 
 #include <optional>
 
@@ -284,4 +285,9 @@ const QMap<QString, QString>& languageCodes()
         {"ru", "RUS"}, {"tr", "TUR"}, {"zh-CN", "CHS"}, {"zh-TW", "CHT"},
     };
     return codes;
+}
+
+QString helpLanguage()
+{
+    return languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
 }

@@ -66,7 +66,7 @@ inline std::unique_ptr<DeviceHandler> fixturePrinterHandler()
 // cannot run here. Returns from the enclosing function.
 #define PROCESSTEST_REQUIRE_SERVICE()                                                                        \
     do {                                                                                                     \
-        const std::string unavailableReason_ = ::nuvtest::ManagedPrinterService::unavailableReason();      \
+        const std::string unavailableReason_ = ::nuvtest::ManagedPrinterService::unavailableReason();        \
         if (!unavailableReason_.empty()) {                                                                   \
             NUVTEST_SKIP_UNLESS_CI(unavailableReason_);                                                      \
         }                                                                                                    \

@@ -40,3 +40,6 @@ constexpr const char* kHelpBaseUrl = "http://help.nuvara.com/";
 
 // The user-interface language ("en", "zh-CN") to the help-link language ("ENG").
 const QMap<QString, QString>& languageCodes();
+
+// The help-link language of the language the manager is set to.
+QString helpLanguage();

@@ -102,8 +102,7 @@ NuvQLabel* CleaningWidget::_newVideo(const char* linkId)
 
 void CleaningWidget::_setVideo(NuvQLabel* video, const char* linkId) const
 {
-    const QString language = languageCodes().value(
-        NuvManagerSettings::getStringValue(NuvManagerSettings::Language, QStringLiteral("en")));
+    const QString language = helpLanguage();
     video->setTextTR(cleaninglinks::printerVideo(modelCode(_handler.getModelName()), linkId, language));
 }
 

@@ -9,8 +9,7 @@
 
 QUrl onlineHelpUrl(const DeviceHandler* current)
 {
-    const QString language =
-        languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
+    const QString language = helpLanguage();
     if (current == nullptr) {
         return QUrl(QString::fromLatin1(kHelpBaseUrl) + "NUV-940-" + language);
     }

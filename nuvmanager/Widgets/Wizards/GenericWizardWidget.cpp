@@ -478,7 +478,6 @@ void GenericWizardWidget::helpClicked()
 {
     log("helpClicked");
     const QString model = _handler != nullptr ? getPrinterModelCode(*_handler) : QString();
-    const QString language =
-        languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
+    const QString language = helpLanguage();
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHelpBaseUrl) + model + "-941-" + language));
 }

@@ -249,8 +249,7 @@ bool ImagePane::event(QEvent* event)
             if (_zoomButton != nullptr) {
                 emit _zoomButton->clicked(false);
             } else if (!linkId.isEmpty()) {
-                const QString language =
-                    languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
+                const QString language = helpLanguage();
                 QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHelpBaseUrl) + linkId + language));
             }
         }

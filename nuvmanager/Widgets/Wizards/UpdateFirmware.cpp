@@ -78,8 +78,7 @@ void UpdateFirmware::internalSetupUi(DeviceHandler& handler)
 
 QString UpdateFirmware::downloadLink() const
 {
-    const QString language =
-        languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
+    const QString language = helpLanguage();
     return QString::fromLatin1(kHelpBaseUrl) + getPrinterModelCode(*_handler) + "-942-" + language;
 }
 

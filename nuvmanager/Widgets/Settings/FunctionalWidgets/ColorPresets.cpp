@@ -219,8 +219,7 @@ void ColorPresets::setupWidget()
 
 QList<std::pair<TranslationTuple::TupleType, QString>> ColorPresets::_helpParts() const
 {
-    const QString language =
-        languageCodes().value(NuvManagerSettings::getStringValue(NuvManagerSettings::Language));
+    const QString language = helpLanguage();
     return {
         {TranslationTuple::PlainText, NuvaraHTMLGenerator::getAStylizedBalise()},
         {TranslationTuple::PlainText, QLatin1String(kHelpBaseUrl) + QStringLiteral("NUV-110-") + language},
