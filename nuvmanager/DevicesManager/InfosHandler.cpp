@@ -306,8 +306,10 @@ void NotCachedInfosHandler::reportResult(NuvRequest* request, bool done)
     }
     if (auto* command = qobject_cast<GenericSendCmdInfos*>(request->getCallerInfos())) {
         _inFlight.remove(command);
-        // The success flag; the answered flag is the request's own.
-        command->_commandSucceeded = done;
+        // The success flag; the answered flag is the request's own. A
+        // command the printer refused to reserve for (busy with another
+        // session) ends "done" for the caches' sake, but it was never sent.
+        command->_commandSucceeded = done && request->getStatus() != 1;
         command->emitCommandResultDone();
     }
     // The command object stays the caller's; only the request is ours again.

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -148,6 +149,10 @@ TEST_F(Commands, AnEjectRunsOnTheInfosThreadAndEndsInTheMainThread)
     ASSERT_TRUE(link->awaitAnswers());
     EXPECT_EQ(ends, std::vector<QThread*>{QCoreApplication::instance()->thread()});
     EXPECT_EQ(results, std::vector<bool>{true});
+    {
+        const std::vector<std::string> commands = printer().commands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "Sce"), 1);
+    }
 
     // A failed request still ends, with the result false.
     link->threadOf(Thread::Infos).setOfflineBehavior(true);
@@ -155,6 +160,22 @@ TEST_F(Commands, AnEjectRunsOnTheInfosThreadAndEndsInTheMainThread)
     ASSERT_TRUE(link->awaitAnswers());
     link->threadOf(Thread::Infos).setOfflineBehavior(false);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
+
+    // A printer busy with another session: the eject is not sent, and its
+    // result says so, though the request ends as done.
+    {
+        nuvtest::ManualClock clock;
+        printer().holdSession(4321, 45);
+        printer().clearRecord();
+        eject->sendCommand(&command);
+        ASSERT_TRUE(link->awaitAnswers());
+        printer().releaseSession();
+        printer().advanceClock(std::chrono::seconds(120));
+    }
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(log.linesWith(" == reserve Busy == "), 1u) << log.text();
+    const std::vector<std::string> commands = printer().commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "Sce"), 0) << "no eject sent";
 }
 
 TEST_F(Commands, AnObjectInFlightIsNotSentAgain)
