@@ -1811,4 +1811,23 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Assurez-vous d&apos;avoir chargé suffisamment de cartes dans l&apos;imprimante.</translation>
     </message>
 </context>
+<context>
+    <name>EncodingPCSC</name>
+    <message>
+        <source>Contact / contactless encoding</source>
+        <translation>Encodage contact / sans contact</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
+        <translation>Contrôle PC / SC</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
+        <translation>Lancer l&apos;assistant de contrôle PC/SC</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
+        <translation>PC/SC (Personal computer/Smart Card) est un standard d&apos;interopérabilité pour le dialogue entre les ordinateurs et les cartes à puce, disponible dans la plupart des systèmes d&apos;exploitation.</translation>
+    </message>
+</context>
 </TS>

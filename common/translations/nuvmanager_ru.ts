@@ -2098,4 +2098,23 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Make sure you have loaded a sufficient number of cards into the printer.</translation>
     </message>
 </context>
+<context>
+    <name>EncodingPCSC</name>
+    <message>
+        <source>Contact / contactless encoding</source>
+        <translation>Contact / contactless encoding</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
+        <translation>PC / SC control</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
+        <translation>Start PC/SC control wizard</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
+        <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
+    </message>
+</context>
 </TS>
