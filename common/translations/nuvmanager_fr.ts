@@ -1703,4 +1703,131 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Start laminating</translation>
     </message>
 </context>
+<context>
+    <name>EncodingTestWizard</name>
+    <message>
+        <source>Start PC/SC encoder control wizard</source>
+        <translation>Assistant de contrôle d&apos;encodeur PC/SC</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareEncodTest</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>Préparation de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
+        <translation>L&apos;assistant de contrôle d&apos;encodeur PC/SC vous permet d&apos;effectuer un contrôle de base du fonctionnement d&apos;un encodeur PC/SC de l&apos;imprimante par la lecture du code ATR.</translation>
+    </message>
+    <message>
+        <source>Before you start, please make sure that:</source>
+        <translation>Avant de commencer, assurez-vous que :</translation>
+    </message>
+    <message>
+        <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
+        <translation>1. Le pilote PC/SC de l&apos;encodeur est correctement installé sur votre ordinateur</translation>
+    </message>
+    <message>
+        <source>2. Your test cards are compatible with the encoder</source>
+        <translation>2. Vos cartes de test sont compatibles avec l&apos;encodeur</translation>
+    </message>
+    <message>
+        <source>Only encoders connected via USB can be tested.</source>
+        <translation>Seuls les encodeurs connectés en USB peuvent être testés.</translation>
+    </message>
+</context>
+<context>
+    <name>EncodSelection</name>
+    <message>
+        <source>Selecting encoder and card type to check</source>
+        <translation>Sélection de l&apos;encodeur et du type de carte à contrôler</translation>
+    </message>
+    <message>
+        <source>Select the encoder you want to check:</source>
+        <translation>Sélectionnez l&apos;encodeur à contrôler :</translation>
+    </message>
+    <message>
+        <source>Select the type of card to check:</source>
+        <translation>Sélectionnez le type de carte à contrôler :</translation>
+    </message>
+    <message>
+        <source>Contact smart card</source>
+        <translation>Carte à puce à contact</translation>
+    </message>
+    <message>
+        <source>Contactless smart card (RFID)</source>
+        <translation>Carte à puce sans contact (RFID)</translation>
+    </message>
+</context>
+<context>
+    <name>PCSCTesting</name>
+    <message>
+        <source>PC/SC testing</source>
+        <translation>Test PC/SC</translation>
+    </message>
+    <message>
+        <source>Select the type of test desired</source>
+        <translation>Sélectionnez le type de test souhaité</translation>
+    </message>
+    <message>
+        <source>1 test on 1 card</source>
+        <translation>1 test sur 1 carte</translation>
+    </message>
+    <message>
+        <source>1 test on 10 cards</source>
+        <translation>1 test sur 10 cartes</translation>
+    </message>
+    <message>
+        <source>10 tests on 1 card</source>
+        <translation>10 tests sur 1 carte</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
+        <translation>test(s) sur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
+        <translation>carte(s)</translation>
+    </message>
+    <message>
+        <source>Start tests</source>
+        <translation>Lancer les tests</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Number of reads OK</source>
+        <translation>Nombre de lectures réussies</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
+        <translation>Nombre de lectures échouées</translation>
+    </message>
+    <message>
+        <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
+        <translation>Assurez-vous d&apos;avoir chargé suffisamment de cartes dans l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingPCSC</name>
+    <message>
+        <source>Contact / contactless encoding</source>
+        <translation>Encodage contact / sans contact</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
+        <translation>Contrôle PC / SC</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
+        <translation>Lancer l&apos;assistant de contrôle PC/SC</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
+        <translation>PC/SC (Personal computer/Smart Card) est un standard d&apos;interopérabilité pour le dialogue entre les ordinateurs et les cartes à puce, disponible dans la plupart des systèmes d&apos;exploitation.</translation>
+    </message>
+</context>
 </TS>

@@ -1990,4 +1990,131 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Start laminating</translation>
     </message>
 </context>
+<context>
+    <name>EncodingTestWizard</name>
+    <message>
+        <source>Start PC/SC encoder control wizard</source>
+        <translation>Start PC/SC encoder control wizard</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareEncodTest</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>Preparing the printer</translation>
+    </message>
+    <message>
+        <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
+        <translation>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</translation>
+    </message>
+    <message>
+        <source>Before you start, please make sure that:</source>
+        <translation>Before you start, please make sure that:</translation>
+    </message>
+    <message>
+        <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
+        <translation>1. The PC/SC driver for the encoder is correctly installed on your computer</translation>
+    </message>
+    <message>
+        <source>2. Your test cards are compatible with the encoder</source>
+        <translation>2. Your test cards are compatible with the encoder</translation>
+    </message>
+    <message>
+        <source>Only encoders connected via USB can be tested.</source>
+        <translation>Only encoders connected via USB can be tested.</translation>
+    </message>
+</context>
+<context>
+    <name>EncodSelection</name>
+    <message>
+        <source>Selecting encoder and card type to check</source>
+        <translation>Selecting encoder and card type to check</translation>
+    </message>
+    <message>
+        <source>Select the encoder you want to check:</source>
+        <translation>Select the encoder you want to check:</translation>
+    </message>
+    <message>
+        <source>Select the type of card to check:</source>
+        <translation>Select the type of card to check:</translation>
+    </message>
+    <message>
+        <source>Contact smart card</source>
+        <translation>Contact smart card</translation>
+    </message>
+    <message>
+        <source>Contactless smart card (RFID)</source>
+        <translation>Contactless smart card (RFID)</translation>
+    </message>
+</context>
+<context>
+    <name>PCSCTesting</name>
+    <message>
+        <source>PC/SC testing</source>
+        <translation>PC/SC testing</translation>
+    </message>
+    <message>
+        <source>Select the type of test desired</source>
+        <translation>Select the type of test desired</translation>
+    </message>
+    <message>
+        <source>1 test on 1 card</source>
+        <translation>1 test on 1 card</translation>
+    </message>
+    <message>
+        <source>1 test on 10 cards</source>
+        <translation>1 test on 10 cards</translation>
+    </message>
+    <message>
+        <source>10 tests on 1 card</source>
+        <translation>10 tests on 1 card</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
+        <translation>test(s) on</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
+        <translation>card(s)</translation>
+    </message>
+    <message>
+        <source>Start tests</source>
+        <translation>Start tests</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Number of reads OK</source>
+        <translation>Number of reads OK</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
+        <translation>Number of reads failed</translation>
+    </message>
+    <message>
+        <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
+        <translation>Make sure you have loaded a sufficient number of cards into the printer.</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingPCSC</name>
+    <message>
+        <source>Contact / contactless encoding</source>
+        <translation>Contact / contactless encoding</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
+        <translation>PC / SC control</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
+        <translation>Start PC/SC control wizard</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
+        <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
+    </message>
+</context>
 </TS>

@@ -32,11 +32,6 @@ void EncodingMag::GetDeviceInfos(const GenericInfos& gi)
     _magnetic = static_cast<const DeviceInfos&>(gi).hasMagEnc();
 }
 
-EncodingPCSC::EncodingPCSC(DeviceHandler& handler, QWidget* parent)
-    : SupportToolBlock(handler, "Contact and contactless encoding", 0, parent)
-{
-}
-
 MechanicalTestsTab::MechanicalTestsTab(DeviceHandler& handler, QWidget* parent)
     : SupportToolBlock(handler, "Mechanical tests", 1, parent)
 {

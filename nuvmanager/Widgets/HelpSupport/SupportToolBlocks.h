@@ -52,15 +52,8 @@ private:
     bool _magnetic = false;
 };
 
-// Never displayable.
-class EncodingPCSC : public SupportToolBlock
-{
-    Q_OBJECT
-
-public:
-    EncodingPCSC(DeviceHandler& handler, QWidget* parent);
-    bool isDisplayable() const override { return false; }
-};
+// The smart-card test launcher is a full block of its own.
+#include "EncodingPCSC.h"
 
 // Advanced only.
 class MechanicalTestsTab : public SupportToolBlock

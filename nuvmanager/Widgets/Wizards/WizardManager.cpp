@@ -5,6 +5,7 @@
 #include "DeviceHandler.h"
 #include "DeviceHandlerD2T2.h"
 #include "DeviceHandlerRT.h"
+#include "EncodingTestWizard.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
 #include "LCDCalibrationWizard.h"
@@ -79,6 +80,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
         {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
+        {WizardManager::EncoderTest, [](DeviceHandler& handler) { return new EncodingTestWizard(handler); }},
     };
     return table;
 }
