@@ -14,6 +14,7 @@
 #include "ManagerLog.h"
 #include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
+#include "RewriteEraseWizard.h"
 #include "ScanFwUpdateWizard.h"
 
 #include <QStackedWidget>
@@ -79,6 +80,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
         {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
+        {WizardManager::RewritableErase,
+         [](DeviceHandler& handler) { return new RewriteEraseWizard(handler); }},
     };
     return table;
 }
