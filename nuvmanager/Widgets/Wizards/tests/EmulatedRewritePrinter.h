@@ -19,8 +19,8 @@
 
 namespace erasetest {
 
-// The Kiosk's handler has the erase command.
-inline constexpr hometest::Model kRewritePrinter = hometest::kKiosk;
+// A rewrite printer whose handler has the erase command.
+inline constexpr hometest::Model kRewritePrinter{NUVARA_MODEL_TALMO_2_CLASSIC, "Nuvara Talmo 2 Classic"};
 
 class EmulatedRewritePrinter : public hometest::EmulatedPrinters
 {
@@ -30,7 +30,8 @@ protected:
         emu_.emplace();
         emu2_.emplace();
         nuvtest::SuiteCupsd::start("nuvmanagererase", [](nuvtest::PrivateCupsd& cupsd) {
-            cupsd.addQueueFromPpd("P", emu_->uri(), std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
+            cupsd.addQueueFromPpd("P", emu_->uri(),
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
                                   "Nuvara Corvel 2 CUPS v1.2.3");
         });
     }
