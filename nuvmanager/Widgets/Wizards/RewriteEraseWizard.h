@@ -52,6 +52,8 @@ public:
     int cardType() const { return _cardTypeKnown ? _cardType : -1; }
     int erasingSpeed() const { return _speedKnown ? _speed : -1; }
     int erasingTemperature() const { return _temperatureKnown ? _temperature : -1; }
+    int inputTray() const { return _inputTray; }
+    int outputTray() const { return _outputTray; }
     void translateUi() override;
 
     // The printer's text for a card type: "mblack" (0), "mblue" (1),

@@ -12,6 +12,7 @@
 #include "InfosClasses.h"
 #include "InfosHandler.h"
 
+#include <nuvara/c/nuvara_types.h>
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvemu/StatusFlags.h>
 #include <nuvtest/ManualClock.h>
@@ -401,65 +402,81 @@ TEST_F(RewriteEraseWizardTest, StartNeedsCardsInTheFeederAndNoRibbon)
 }
 
 // The manual input and another output are switched to the feeder and the
-// standard output ahead of the erase and set back after it; trays already
-// there are left alone.
+// standard output ahead of the erase and set back after it; in a later run
+// with the trays already there nothing is switched or set back.
 TEST_F(RewriteEraseWizardTest, TheTraysAreSwitchedForTheRunAndPutBack)
 {
     storeRewriteSettings("MBLUE", 5, 11);
+    rewriteMode();
+    printer().update([](nuvemu::PrinterState& s) {
+        s.inputTray = 'M';
+        s.ejectTray = 'M';
+    });
+    DeviceHandler& handler = handlerOf(kRewritePrinter);
+    RewriteEraseWizard wizard(handler);
+    ErasingRWCards* step = eraseStep(wizard);
+    std::vector<int> sentTypes;
+    QObject::connect(step, &ErasingRWCards::sendCommand,
+                     [&sentTypes](GenericSendCmdInfos* sent) { sentTypes.push_back(sent->getInfosType()); });
+    int results = 0;
+    bool succeeded = false;
+    watchResult(step, results, succeeded);
+    const auto trayAndEraseCommands = [] {
+        std::vector<std::string> sent;
+        for (const std::string& command : printer().commands()) {
+            if (command.rfind("Pcim;", 0) == 0 || command.rfind("Pcem;", 0) == 0 ||
+                command.rfind("Prw;", 0) == 0 || command == "Sp;e;1") {
+                sent.push_back(command);
+            }
+        }
+        return sent;
+    };
     const struct
     {
-        char input;
-        char output;
-        bool switched;
-    } cases[] = {
-        {'M', 'M', true},
-        {'F', 'D', false},
+        const char* name;
+        int input; // as the handler reads them
+        int output;
+        char nextInput; // set on the printer for the next run
+        char nextOutput;
+        std::vector<int> sent;
+        std::vector<std::string> commands;
+    } runs[] = {
+        {"manual trays",
+         NUVARA_INTRAY_MANUAL,
+         NUVARA_OUTTRAY_MANUAL,
+         'F',
+         'D',
+         {GenericInfos::IT_SendCmdSetFeederInput, GenericInfos::IT_SendCmdSetStandardOutput,
+          GenericInfos::IT_SendCmdRWErase},
+         {"Pcim;F", "Pcem;D", "Prw;mblue", "Sp;e;1", "Pcim;M", "Pcem;M"}},
+        {"feeder and standard output",
+         NUVARA_INTRAY_FEEDER,
+         NUVARA_OUTTRAY_STANDARD,
+         'F',
+         'D',
+         {GenericInfos::IT_SendCmdRWErase},
+         {"Prw;mblue", "Sp;e;1"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(1, c.input) + c.output);
-        rewriteMode();
-        printer().update([&c](nuvemu::PrinterState& s) {
-            s.inputTray = c.input;
-            s.ejectTray = c.output;
-        });
-        DeviceHandler& handler = handlerOf(kRewritePrinter);
-        RewriteEraseWizard wizard(handler);
-        ErasingRWCards* step = readyToErase(wizard, 1);
-        // The trays are read with the entry's other data; the step hears
-        // them as the handler takes them in.
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        sentTypes.clear();
+        results = 0;
+        readyToErase(wizard, 1);
+        // The trays are read with the entry's other data.
         ASSERT_TRUE(waitFor([&] {
-            return handler.getInfosHandlerContainer()[GenericInfos::IT_CardInputTraySettingInfos]
-                       ->isValidData() &&
-                   handler.getInfosHandlerContainer()[GenericInfos::IT_CardOutputTraySettingInfos]
-                       ->isValidData();
-        }));
-        std::vector<int> sentTypes;
-        QObject::connect(step, &ErasingRWCards::sendCommand, [&sentTypes](GenericSendCmdInfos* sent) {
-            sentTypes.push_back(sent->getInfosType());
-        });
-        int results = 0;
-        bool succeeded = false;
-        watchResult(step, results, succeeded);
+            return step->inputTray() == run.input && step->outputTray() == run.output;
+        })) << step->inputTray()
+            << " " << step->outputTray();
         printer().clearRecord();
         step->startButton()->click();
         ASSERT_TRUE(waitFor([&] { return results == 1; }));
         EXPECT_TRUE(succeeded);
-        if (c.switched) {
-            EXPECT_EQ(sentTypes, (std::vector<int>{GenericInfos::IT_SendCmdSetFeederInput,
-                                                   GenericInfos::IT_SendCmdSetStandardOutput,
-                                                   GenericInfos::IT_SendCmdRWErase}));
-        } else {
-            EXPECT_EQ(sentTypes, (std::vector<int>{GenericInfos::IT_SendCmdRWErase}));
-        }
-        EXPECT_EQ(printer().state().inputTray, c.input) << "put back";
-        EXPECT_EQ(printer().state().ejectTray, c.output) << "put back";
-        const std::vector<std::string> commands = printer().commands();
-        int trayCommands = 0;
-        for (const std::string& command : commands) {
-            trayCommands += command.rfind("Pcim;", 0) == 0 || command.rfind("Pcem;", 0) == 0 ? 1 : 0;
-        }
-        EXPECT_EQ(trayCommands, c.switched ? 4 : 0);
-        releaseHandlers();
+        EXPECT_EQ(sentTypes, run.sent);
+        EXPECT_EQ(trayAndEraseCommands(), run.commands);
+        printer().update([&run](nuvemu::PrinterState& s) {
+            s.inputTray = run.nextInput;
+            s.ejectTray = run.nextOutput;
+        });
     }
 }
 
