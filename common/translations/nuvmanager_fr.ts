@@ -1830,4 +1830,32 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>PC/SC (Personal computer/Smart Card) est un standard d&apos;interopérabilité pour le dialogue entre les ordinateurs et les cartes à puce, disponible dans la plupart des systèmes d&apos;exploitation.</translation>
     </message>
 </context>
+<context>
+    <name>RewriteEraseWizard</name>
+    <message>
+        <source>Rewrite erasing wizard</source>
+        <translation>Assistant d&apos;effacement des cartes réinscriptibles</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingRWCards</name>
+    <message>
+        <source>Rewritable erasing</source>
+        <translation>Effacement des cartes réinscriptibles</translation>
+    </message>
+    <message>
+        <source>Number of cards to erase (1-%1)</source>
+        <translation>Nombre de cartes à effacer (1-%1)</translation>
+    </message>
+    <message>
+        <source>Start erasing</source>
+        <translation>Lancer l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>The rewrite erasing operation is only applied to the front side of the card.
+Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
+        <translation>L&apos;effacement ne s&apos;applique qu&apos;au recto de la carte.
+La vitesse et la température d&apos;effacement appliquées sont celles du menu des réglages de réinscription.</translation>
+    </message>
+</context>
 </TS>

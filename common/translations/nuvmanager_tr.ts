@@ -2117,4 +2117,32 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
     </message>
 </context>
+<context>
+    <name>RewriteEraseWizard</name>
+    <message>
+        <source>Rewrite erasing wizard</source>
+        <translation>Rewritable erasing wizard</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingRWCards</name>
+    <message>
+        <source>Rewritable erasing</source>
+        <translation>Rewritable erasing</translation>
+    </message>
+    <message>
+        <source>Number of cards to erase (1-%1)</source>
+        <translation>Number of cards to erase (1-%1)</translation>
+    </message>
+    <message>
+        <source>Start erasing</source>
+        <translation>Start erasing</translation>
+    </message>
+    <message>
+        <source>The rewrite erasing operation is only applied to the front side of the card.
+Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
+        <translation>The rewrite erasing operation is only applied to the front side of the card.
+Erasing speed and temperature applied are the ones set in the rewrite settings menu.</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "ManagerLog.h"
 #include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
+#include "RewriteEraseWizard.h"
 #include "ScanFwUpdateWizard.h"
 
 #include <QStackedWidget>
@@ -81,6 +82,8 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
         {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
         {WizardManager::EncoderTest, [](DeviceHandler& handler) { return new EncodingTestWizard(handler); }},
+        {WizardManager::RewritableErase,
+         [](DeviceHandler& handler) { return new RewriteEraseWizard(handler); }},
     };
     return table;
 }
