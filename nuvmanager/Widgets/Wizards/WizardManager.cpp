@@ -7,6 +7,7 @@
 #include "DeviceHandlerRT.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
+#include "HoloPrintingWizard.h"
 #include "LCDCalibrationWizard.h"
 #include "LaminateOnlyWizard.h"
 #include "LaminationCleaningWizard.h"
@@ -79,6 +80,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
         {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
+        {WizardManager::HoloPrinting, [](DeviceHandler& handler) { return new HoloPrintingWizard(handler); }},
     };
     return table;
 }
