@@ -86,15 +86,16 @@ protected:
         return all;
     }
 
-    // The count step, current, with both trays read and the start allowed.
-    CardsNumberToPrint* countStep(HoloPrintingWizard& wizard, int count)
+    // The count step, current, with the trays read (the input tray only
+    // when its read answers) and the start allowed.
+    CardsNumberToPrint* countStep(HoloPrintingWizard& wizard, int count, bool inputAnswers = true)
     {
         auto* step = static_cast<CardsNumberToPrint*>(wizard.pages().at(1));
         wizard.reinitWizard();
         wizard.onNextPressed();
         EXPECT_EQ(wizard.currentPage(), step);
         EXPECT_TRUE(waitFor([&] {
-            return step->inputTrayRead() != CardsNumberToPrint::kNoTray &&
+            return (!inputAnswers || step->inputTrayRead() != CardsNumberToPrint::kNoTray) &&
                    step->outputTrayRead() != CardsNumberToPrint::kNoTray && step->startButton()->isEnabled();
         }));
         step->spinBox()->setValue(count);
@@ -163,8 +164,9 @@ TEST_F(HoloPrintingWizardTest, PagesTextsAndTheStartButtonRule)
 
 // The trays read decide the first press: a tray to switch is switched
 // first and the batch waits for its answer (and sends the switch once more
-// when it starts); FEEDER, BOTH and STANDARD are left as they are. The
-// batch carries the old trays, which it puts back after the cards.
+// when it starts); FEEDER, BOTH and STANDARD, and a tray whose read failed,
+// are left as they are. The batch carries the old trays, which it puts back
+// after the cards.
 TEST_F(HoloPrintingWizardTest, TheTraysReadDecideWhatTheFirstPressSends)
 {
     const struct
@@ -172,30 +174,30 @@ TEST_F(HoloPrintingWizardTest, TheTraysReadDecideWhatTheFirstPressSends)
         const char* name;
         char input;
         char output;
-        int feederSwitches; // sent by the first press
+        const char* inputReply; // "Rcim" answered so, when set
+        int feederSwitches;     // sent by the first press
         int standardSwitches;
         int inputToRestore;
         int outputToRestore;
         Strings sent;
     } cases[] = {
-        {"feeder, standard", 'F', 'D', 0, 0, -1, -1, cards(2)},
-        {"both inputs", 'B', 'D', 0, 0, -1, -1, cards(2)},
-        {"manual input", 'M', 'D', 1, 0, 2, -1, join({{"Pcim;F", "Pcim;F"}, cards(2), {"Pcim;M"}})},
-        {"manual output", 'F', 'M', 0, 1, -1, 4, join({{"Pcem;D", "Pcem;D"}, cards(2), {"Pcem;M"}})},
-        {"both switched",
-         'M',
-         'M',
-         1,
-         1,
-         2,
-         4,
-         join({{"Pcim;F", "Pcem;D", "Pcim;F", "Pcem;D", "Pcim;F", "Pcem;D"}, cards(2), {"Pcim;M", "Pcem;M"}})},
+        {"feeder, standard", 'F', 'D', nullptr, 0, 0, -1, -1, cards(2)},
+        {"both inputs", 'B', 'D', nullptr, 0, 0, -1, -1, cards(2)},
+        {"manual input", 'M', 'D', nullptr, 1, 0, 2, -1, join({{"Pcim;F", "Pcim;F"}, cards(2), {"Pcim;M"}})},
+        {"input read failed", 'M', 'D', "(?)", 0, 0, -1, -1, cards(2)},
+        {"manual output", 'F', 'M', nullptr, 0, 1, -1, 4, join({{"Pcem;D", "Pcem;D"}, cards(2), {"Pcem;M"}})},
+        {"both switched", 'M', 'M', nullptr, 1, 1, 2, 4,
+         join(
+             {{"Pcim;F", "Pcem;D", "Pcim;F", "Pcem;D", "Pcim;F", "Pcem;D"}, cards(2), {"Pcim;M", "Pcem;M"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         freshPrinter(c.input, c.output);
+        if (c.inputReply != nullptr) {
+            printer().setReply("Rcim", c.inputReply);
+        }
         HoloPrintingWizard wizard(handlerOf(hometest::kCorvel2));
-        CardsNumberToPrint* step = countStep(wizard, 2);
+        CardsNumberToPrint* step = countStep(wizard, 2, c.inputReply == nullptr);
         EXPECT_EQ(step->inputTrayToRestore(), c.inputToRestore);
         EXPECT_EQ(step->outputTrayToRestore(), c.outputToRestore);
         QSignalSpy feeder(step, &CardsNumberToPrint::sendCmdSetFeederInput);
@@ -223,6 +225,7 @@ TEST_F(HoloPrintingWizardTest, TheTraysReadDecideWhatTheFirstPressSends)
         EXPECT_EQ(printer().state().inputTray, c.input);
         EXPECT_EQ(printer().state().ejectTray, c.output);
         EXPECT_EQ(step->progressDialog(), nullptr);
+        printer().resetCommands();
         releaseHandlers();
     }
 }
