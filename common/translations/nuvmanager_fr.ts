@@ -1858,4 +1858,26 @@ Erasing speed and temperature applied are the ones set in the rewrite settings m
 La vitesse et la température d&apos;effacement appliquées sont celles du menu des réglages de réinscription.</translation>
     </message>
 </context>
+<context>
+    <name>HoloPrintingWizard</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_Title</source>
+        <translation>Assistant d&apos;application du vernis holographique</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToPrint</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
+        <translation>Application du vernis holographique</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
+        <translation>Veuillez définir le nombre de cartes à imprimer (1-99)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
+        <translation>Lancer l&apos;application du vernis holographique</translation>
+    </message>
+</context>
 </TS>

@@ -2145,4 +2145,26 @@ Erasing speed and temperature applied are the ones set in the rewrite settings m
 Erasing speed and temperature applied are the ones set in the rewrite settings menu.</translation>
     </message>
 </context>
+<context>
+    <name>HoloPrintingWizard</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_Title</source>
+        <translation>Holographic varnish application wizard</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToPrint</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
+        <translation>Applying the holographic varnish</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
+        <translation>Please define the number of cards to be printed (1-99)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
+        <translation>Start applying the holographic varnish</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "EncodingTestWizard.h"
 #include "FirmwareUpdateWizard.h"
 #include "GenericWizardWidget.h"
+#include "HoloPrintingWizard.h"
 #include "LCDCalibrationWizard.h"
 #include "LaminateOnlyWizard.h"
 #include "LaminationCleaningWizard.h"
@@ -84,6 +85,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::EncoderTest, [](DeviceHandler& handler) { return new EncodingTestWizard(handler); }},
         {WizardManager::RewritableErase,
          [](DeviceHandler& handler) { return new RewriteEraseWizard(handler); }},
+        {WizardManager::HoloPrinting, [](DeviceHandler& handler) { return new HoloPrintingWizard(handler); }},
     };
     return table;
 }

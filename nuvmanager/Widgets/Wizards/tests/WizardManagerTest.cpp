@@ -146,8 +146,6 @@ TEST_F(WizardManagerTest, TypeWithoutWizardShowsNothing)
     DeviceHandler& handler = handlerOf(hometest::kCorvel2);
     area_->addNewDeviceWidget(handler);
     QSignalSpy shown(area_.get(), &WizardManager::showWizard);
-    ASSERT_FALSE(WizardManager::hasWizardFactory(WizardManager::HoloPrinting));
-    area_->activateWizard(WizardManager::HoloPrinting);
     area_->activateWizard(WizardManager::WizardType(99));
     EXPECT_EQ(shown.count(), 0);
     EXPECT_EQ(area_->stack()->count(), 0);
