@@ -15,6 +15,7 @@
 #include "RegularCleaningBrisca.h"
 #include "RegularCleaningWizard.h"
 #include "ScanFwUpdateWizard.h"
+#include "ScanOnlyWizard.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -79,6 +80,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::LaminationCleaning,
          [](DeviceHandler& handler) { return new LaminationCleaningWizard(handler); }},
         {WizardManager::LaminateOnly, [](DeviceHandler& handler) { return new LaminateOnlyWizard(handler); }},
+        {WizardManager::ScanOnly, [](DeviceHandler& handler) { return new ScanOnlyWizard(handler); }},
     };
     return table;
 }
