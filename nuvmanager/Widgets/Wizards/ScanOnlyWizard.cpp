@@ -59,7 +59,8 @@ bool folderExists(const QString& folder)
 
 ScanOnlyWizard::ScanOnlyWizard(DeviceHandler& handler, QWidget* parent)
     : GenericWizardWidget(handler, "Scanning wizard",
-                          "This wizard will assist you step-by-step to scan a batch of preprinted cards", parent)
+                          "This wizard will assist you step-by-step to scan a batch of preprinted cards",
+                          parent)
 {
     createPages(handler);
     initFirstPage();
@@ -225,7 +226,8 @@ void ScanningCards::setInternalConnections(DeviceHandler& handler)
     connectSetting(handler, GenericInfos::IT_StatusInfos, true);
     connectSetting(handler, GenericInfos::IT_PLScanCardSidesSettingInfos, false);
     connect(_count, &QSpinBox::valueChanged, this, &ScanningCards::enableButton);
-    _canScan = connectToCommandHandler(handler, GenericInfos::IT_SendCmdScanOnly, this, &ScanningCards::sendCommand);
+    _canScan =
+        connectToCommandHandler(handler, GenericInfos::IT_SendCmdScanOnly, this, &ScanningCards::sendCommand);
     connect(_startButton, &QPushButton::clicked, this, &ScanningCards::launchScanning);
     connect(_sides, &NuvMultiButtonWidget::buttonClicked, this,
             [this](int sides) { emit SetPLScanCardSides(NuvVariant(sides)); });

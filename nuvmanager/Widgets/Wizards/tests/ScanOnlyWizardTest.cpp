@@ -135,9 +135,8 @@ protected:
         wizard.reinitWizard();
         wizard.onNextPressed();
         EXPECT_EQ(wizard.currentPage(), step);
-        EXPECT_TRUE(waitFor([&] {
-            return capture.text().find("[Scanning operation] GetStatusInfos") != std::string::npos;
-        }));
+        EXPECT_TRUE(waitFor(
+            [&] { return capture.text().find("[Scanning operation] GetStatusInfos") != std::string::npos; }));
         return step;
     }
 
@@ -351,8 +350,8 @@ TEST_F(ScanOnlyWizardTest, BatchesOfFiveCards)
         // The image settings are the printer's own: the name tells them.
         const QStringList files = entriesOf(folder_);
         ASSERT_EQ(files.size(), c.cards);
-        const QRegularExpression name(
-            "^" + kStamp + "_IMG-01-FRONT-((COLOR|GRAY)(300|600))(_[0-9]+)?\\.(jpg|png|bmp)$");
+        const QRegularExpression name("^" + kStamp +
+                                      "_IMG-01-FRONT-((COLOR|GRAY)(300|600))(_[0-9]+)?\\.(jpg|png|bmp)$");
         const QRegularExpressionMatch first = name.match(files.value(0));
         ASSERT_TRUE(first.hasMatch()) << files.value(0).toStdString();
         EXPECT_TRUE(first.captured(4).isEmpty()) << "the first card's name has no number";
