@@ -231,6 +231,22 @@ TEST_F(ScanOnlyWizardTest, PagesTextsAndTheStartRule)
     }
 }
 
+// The Tavik Essential has no feeder sensor: no count row, and Start is
+// always enabled, even with the feeder reported empty and no count.
+TEST_F(ScanOnlyWizardTest, TheTavikEssentialHasNoCountRow)
+{
+    loadFeeder(0);
+    constexpr hometest::Model kEssential{NUVARA_MODEL_TAVIK_ESSENTIAL, "Nuvara Tavik Essential"};
+    ScanOnlyWizard wizard(handlerOf(kEssential));
+    ScanningCards* step = scanningPage(wizard);
+    EXPECT_TRUE(step->noCountRow());
+    EXPECT_FALSE(step->ready());
+    EXPECT_TRUE(step->countBox()->isHidden());
+    EXPECT_TRUE(step->instructionLabels().at(3)->isHidden());
+    EXPECT_EQ(step->countBox()->value(), 0);
+    EXPECT_TRUE(step->startButton()->isEnabled());
+}
+
 // The folder chosen earlier is gone at Start: the preference is removed,
 // the error dialog tells it, nothing reaches the printer, and the next visit
 // of the page shows no folder.
