@@ -1880,4 +1880,83 @@ La vitesse et la température d&apos;effacement appliquées sont celles du menu 
         <translation>Lancer l&apos;application du vernis holographique</translation>
     </message>
 </context>
+<context>
+    <name>ScanOnlyWizard</name>
+    <message>
+        <source>Scanning wizard</source>
+        <translation>Assistant de numérisation</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
+        <translation>Cet assistant vous guide pas à pas pour numériser un lot de cartes préimprimées</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningCards</name>
+    <message>
+        <source>Scanning operation</source>
+        <translation>Numérisation</translation>
+    </message>
+    <message>
+        <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
+        <translation>1. Veuillez retirer les cartes vierges du chargeur et insérer les cartes préimprimées à numériser.</translation>
+    </message>
+    <message>
+        <source>2. Images will be stored in the following repository:</source>
+        <translation>2. Les images seront enregistrées dans le dossier suivant :</translation>
+    </message>
+    <message>
+        <source>3. Please specify the sides of the card to be saved:</source>
+        <translation>3. Veuillez indiquer les faces de la carte à enregistrer :</translation>
+    </message>
+    <message>
+        <source>4. Number of cards to scan (from 1 to 99):</source>
+        <translation>4. Nombre de cartes à numériser (de 1 à 99) :</translation>
+    </message>
+    <message>
+        <source>Start scanning</source>
+        <translation>Lancer la numérisation</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Recto / Verso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Veuillez choisir un dossier pour enregistrer les images numérisées</translation>
+    </message>
+    <message>
+        <source>Scanner image directory error!</source>
+        <translation>Erreur du dossier des images numérisées !</translation>
+    </message>
+    <message>
+        <source>The specified directory for scanned images storage does not exist anymore!
+Please, enter a valid directory path!</source>
+        <translation>Le dossier indiqué pour enregistrer les images numérisées n'existe plus !
+Veuillez indiquer un dossier valide !</translation>
+    </message>
+    <message>
+        <source>Feeder empty, please insert cards!</source>
+        <translation>Chargeur vide, veuillez insérer des cartes !</translation>
+    </message>
+    <message>
+        <source>There are not enough cards to complete the scanning process!</source>
+        <translation>Il n'y a pas assez de cartes pour terminer la numérisation !</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyErrorDialogWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

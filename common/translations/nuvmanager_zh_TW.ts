@@ -2167,4 +2167,83 @@ Erasing speed and temperature applied are the ones set in the rewrite settings m
         <translation>Start applying the holographic varnish</translation>
     </message>
 </context>
+<context>
+    <name>ScanOnlyWizard</name>
+    <message>
+        <source>Scanning wizard</source>
+        <translation>Scanning wizard</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
+        <translation>This wizard will assist you step-by-step to scan a batch of preprinted cards</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningCards</name>
+    <message>
+        <source>Scanning operation</source>
+        <translation>Scanning operation</translation>
+    </message>
+    <message>
+        <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
+        <translation>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</translation>
+    </message>
+    <message>
+        <source>2. Images will be stored in the following repository:</source>
+        <translation>2. Images will be stored in the following repository:</translation>
+    </message>
+    <message>
+        <source>3. Please specify the sides of the card to be saved:</source>
+        <translation>3. Please specify the sides of the card to be saved:</translation>
+    </message>
+    <message>
+        <source>4. Number of cards to scan (from 1 to 99):</source>
+        <translation>4. Number of cards to scan (from 1 to 99):</translation>
+    </message>
+    <message>
+        <source>Start scanning</source>
+        <translation>Start scanning</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Front / Back</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Please, select a directory for scanned images storage</translation>
+    </message>
+    <message>
+        <source>Scanner image directory error!</source>
+        <translation>Scanner image directory error!</translation>
+    </message>
+    <message>
+        <source>The specified directory for scanned images storage does not exist anymore!
+Please, enter a valid directory path!</source>
+        <translation>The specified directory for scanned images storage does not exist anymore!
+Please, enter a valid directory path!</translation>
+    </message>
+    <message>
+        <source>Feeder empty, please insert cards!</source>
+        <translation>Feeder empty, please insert cards!</translation>
+    </message>
+    <message>
+        <source>There are not enough cards to complete the scanning process!</source>
+        <translation>There are not enough cards to complete the scanning process!</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyErrorDialogWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

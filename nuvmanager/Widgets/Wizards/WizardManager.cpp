@@ -18,6 +18,7 @@
 #include "RegularCleaningWizard.h"
 #include "RewriteEraseWizard.h"
 #include "ScanFwUpdateWizard.h"
+#include "ScanOnlyWizard.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -86,6 +87,7 @@ QMap<WizardManager::WizardType, WizardManager::Factory>& factories()
         {WizardManager::RewritableErase,
          [](DeviceHandler& handler) { return new RewriteEraseWizard(handler); }},
         {WizardManager::HoloPrinting, [](DeviceHandler& handler) { return new HoloPrintingWizard(handler); }},
+        {WizardManager::ScanOnly, [](DeviceHandler& handler) { return new ScanOnlyWizard(handler); }},
     };
     return table;
 }
