@@ -88,20 +88,18 @@ TEST(CardInputOutputTables, TheSettingValuesAndTheReportedTrays)
                      {3, "Manual insertion"},
                      {4, "Output hopper"},
                      {5, "Bezel"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::GOutputValueToTrad_Combo_Map),
-              (Table{{0, "Last known configuration"},
-                     {1, "Output hopper"},
-                     {2, "Reject box"},
-                     {3, "Manual ejection"},
-                     {4, "Lower reject slot"},
-                     {5, "Bezel"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::GRejectValueToTrad_Combo_Map),
-              (Table{{0, "Last known configuration"},
-                     {1, "Reject box"},
-                     {2, "Output hopper"},
-                     {3, "Manual ejection"},
-                     {4, "Lower reject slot"},
-                     {5, "Bezel"}}));
+    EXPECT_EQ(asTexts(CardInputOutput::GOutputValueToTrad_Combo_Map), (Table{{0, "Last known configuration"},
+                                                                             {1, "Output hopper"},
+                                                                             {2, "Reject box"},
+                                                                             {3, "Manual ejection"},
+                                                                             {4, "Lower reject slot"},
+                                                                             {5, "Bezel"}}));
+    EXPECT_EQ(asTexts(CardInputOutput::GRejectValueToTrad_Combo_Map), (Table{{0, "Last known configuration"},
+                                                                             {1, "Reject box"},
+                                                                             {2, "Output hopper"},
+                                                                             {3, "Manual ejection"},
+                                                                             {4, "Lower reject slot"},
+                                                                             {5, "Bezel"}}));
     EXPECT_EQ(asTexts(CardInputOutput::inputValueToTrad_Combo_Map),
               (Table{{1, "Printer feeder"},
                      {2, "Manual insertion"},
@@ -110,21 +108,19 @@ TEST(CardInputOutputTables, TheSettingValuesAndTheReportedTrays)
                      {16, "Automatic selection of the feeder"},
                      {32, "Unknown configuration"},
                      {64, "Output hopper"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::outputValueToTrad_Combo_Map),
-              (Table{{1, "Output hopper"},
-                     {4, "Manual ejection"},
-                     {8, "Reject box"},
-                     {64, "Unknown configuration"},
-                     {128, "Unknown configuration"},
-                     {256, "Unknown configuration"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::rejectValueToTrad_Combo_Map),
-              (Table{{1, "Output hopper"},
-                     {4, "Manual ejection"},
-                     {8, "Reject box"},
-                     {32, "Unknown configuration"},
-                     {64, "Unknown configuration"},
-                     {128, "Unknown configuration"},
-                     {256, "Unknown configuration"}}));
+    EXPECT_EQ(asTexts(CardInputOutput::outputValueToTrad_Combo_Map), (Table{{1, "Output hopper"},
+                                                                            {4, "Manual ejection"},
+                                                                            {8, "Reject box"},
+                                                                            {64, "Unknown configuration"},
+                                                                            {128, "Unknown configuration"},
+                                                                            {256, "Unknown configuration"}}));
+    EXPECT_EQ(asTexts(CardInputOutput::rejectValueToTrad_Combo_Map), (Table{{1, "Output hopper"},
+                                                                            {4, "Manual ejection"},
+                                                                            {8, "Reject box"},
+                                                                            {32, "Unknown configuration"},
+                                                                            {64, "Unknown configuration"},
+                                                                            {128, "Unknown configuration"},
+                                                                            {256, "Unknown configuration"}}));
 }
 
 TEST(CardInputOutputTables, TheKioskPrintersNamesReplaceOnlyTheirEntries)
@@ -134,14 +130,16 @@ TEST(CardInputOutputTables, TheKioskPrintersNamesReplaceOnlyTheirEntries)
         texts.insert(changes);
         return texts;
     };
-    EXPECT_EQ(asTexts(CardInputOutput::kioskInputTexts()),
-              with(CardInputOutput::GInputValueToTrad_Combo_Map, {{3, "Front side (F)"}, {5, "Rear side (R)"}}));
+    EXPECT_EQ(
+        asTexts(CardInputOutput::kioskInputTexts()),
+        with(CardInputOutput::GInputValueToTrad_Combo_Map, {{3, "Front side (F)"}, {5, "Rear side (R)"}}));
     EXPECT_EQ(asTexts(CardInputOutput::kioskOutputTexts()),
               with(CardInputOutput::GOutputValueToTrad_Combo_Map,
                    {{3, "Front side (F)"}, {4, "Lower reject slot"}, {5, "Rear side (R)"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::kioskRejectTexts()),
-              with(CardInputOutput::GRejectValueToTrad_Combo_Map,
-                   {{1, "Output hopper"}, {3, "Front side (F)"}, {4, "Lower reject slot"}, {5, "Rear side (R)"}}));
+    EXPECT_EQ(
+        asTexts(CardInputOutput::kioskRejectTexts()),
+        with(CardInputOutput::GRejectValueToTrad_Combo_Map,
+             {{1, "Output hopper"}, {3, "Front side (F)"}, {4, "Lower reject slot"}, {5, "Rear side (R)"}}));
     EXPECT_EQ(asTexts(CardInputOutput::kioskDetectedInputTexts()),
               with(CardInputOutput::inputValueToTrad_Combo_Map,
                    {{2, "Front side (F)"}, {8, "Rear side (R)"}, {64, "Rear side (R)"}}));
@@ -168,12 +166,14 @@ TEST_F(CardInputOutputTest, TheEntriesAreTheAllowedValuesWithAText)
     DeviceHandler& corvel = handlerOf(kCorvel2);
     CardInputOutput block(corvel, nullptr);
     // An allowed list of the feeder, the last known tray and manual insertion.
-    std::unique_ptr<NuvQComboBox> combo(
-        NuvQComboBox::createFromAllowedValues({0, 1, 3}, CardInputOutput::GInputValueToTrad_Combo_Map, &block));
-    EXPECT_EQ(entries(*combo), translated({"Last known configuration", "Printer feeder", "Manual insertion"}));
+    std::unique_ptr<NuvQComboBox> combo(NuvQComboBox::createFromAllowedValues(
+        {0, 1, 3}, CardInputOutput::GInputValueToTrad_Combo_Map, &block));
+    EXPECT_EQ(entries(*combo),
+              translated({"Last known configuration", "Printer feeder", "Manual insertion"}));
     EXPECT_EQ(entries(*combo), (QStringList{"Last used configuration", "Feeder", "Manual insertion"}));
     // A future value without a text gets no entry.
-    combo.reset(NuvQComboBox::createFromAllowedValues({6, 1}, CardInputOutput::GInputValueToTrad_Combo_Map, &block));
+    combo.reset(
+        NuvQComboBox::createFromAllowedValues({6, 1}, CardInputOutput::GInputValueToTrad_Combo_Map, &block));
     EXPECT_EQ(entries(*combo), QStringList{"Feeder"});
 
     // The models' own lists, in the models' order.
@@ -260,7 +260,8 @@ TEST_F(CardInputOutputTest, OneChoiceSendsOneSetAndPrinterValuesSendNothing)
     SentSettings sent;
     sent.watch(block);
     QStringList asks;
-    QObject::connect(&block, &ConnectedQWidget::AskCardInputTray, &block, [&] { asks << "AskCardInputTray"; });
+    QObject::connect(&block, &ConnectedQWidget::AskCardInputTray, &block,
+                     [&] { asks << "AskCardInputTray"; });
 
     // The first delivery carries the default: held, the combo unchanged.
     block.GetGInputTray(*enumValue<GInputTraySettingInfos>(1, 5));

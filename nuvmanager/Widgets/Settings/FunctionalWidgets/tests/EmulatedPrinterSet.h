@@ -51,7 +51,8 @@ protected:
         nuvtest::SuiteCupsd::start("nuvsettingsprinters", [](nuvtest::PrivateCupsd& cupsd) {
             const std::string ppds(NUVTEST_CUPS_PPD_DIR);
             for (const PrinterKind& kind : {kCorvel2, kKiosk, kBrisca, kJarvoFlex, kQtx200}) {
-                cupsd.addQueueFromPpd(kind.queue, emulators_.at(kind.queue)->uri(), ppds + "/nuvara-settings.ppd",
+                cupsd.addQueueFromPpd(kind.queue, emulators_.at(kind.queue)->uri(),
+                                      ppds + "/nuvara-settings.ppd",
                                       std::string("Nuvara ") + kind.typeName + " CUPS v1.0");
             }
         });

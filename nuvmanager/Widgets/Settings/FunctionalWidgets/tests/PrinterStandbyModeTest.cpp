@@ -33,8 +33,9 @@ class DelaySignals
 public:
     explicit DelaySignals(PrinterStandbyMode& block)
     {
-        QObject::connect(&block, &ConnectedQWidget::SetStandBy, &block,
-                         [this](const NuvVariant& v) { sent << QStringLiteral("SetStandBy(%1)").arg(v.toInt()); });
+        QObject::connect(&block, &ConnectedQWidget::SetStandBy, &block, [this](const NuvVariant& v) {
+            sent << QStringLiteral("SetStandBy(%1)").arg(v.toInt());
+        });
         QObject::connect(&block, &ConnectedQWidget::SetSleepMode, &block, [this](const NuvVariant& v) {
             sent << QStringLiteral("SetSleepMode(%1)").arg(v.toInt());
         });
@@ -129,7 +130,8 @@ TEST_F(PrinterStandbyModeTest, TheDelaysShownFromThePrintersSeconds)
         EXPECT_EQ(block.sleepTime()->value(), c.shown);
         EXPECT_EQ(block.sleepTime()->maximum(), c.spinMaximum);
     }
-    EXPECT_FALSE(block.standbyTime()->settleTimer()->isActive()) << "a value from the printer settles nothing";
+    EXPECT_FALSE(block.standbyTime()->settleTimer()->isActive())
+        << "a value from the printer settles nothing";
     pass(2s);
     EXPECT_TRUE(recorded.take().isEmpty()) << "values from the printer send nothing";
 
