@@ -77,11 +77,24 @@ protected:
 
 TEST(SettingPageTitles, EachPageIdHasItsTitleKey)
 {
-    const std::pair<int, const char*> rows[] = {
-        {0, "Ribbon"},     {1, "Card"},     {2, "Resolution and Speed"}, {3, "Colors"},  {4, "No transfer areas"},
-        {5, "Overlay"},    {6, "Rewrite"},  {7, "UV"},                   {8, "Lamination"}, {9, "Magnetic"},
-        {10, "Scanner"},   {11, "Security"}, {12, "Network"},            {13, "Printer"}, {14, nullptr},
-        {15, "Retransfert"}, {16, nullptr}, {-1, nullptr}};
+    const std::pair<int, const char*> rows[] = {{0, "Ribbon"},
+                                                {1, "Card"},
+                                                {2, "Resolution and Speed"},
+                                                {3, "Colors"},
+                                                {4, "No transfer areas"},
+                                                {5, "Overlay"},
+                                                {6, "Rewrite"},
+                                                {7, "UV"},
+                                                {8, "Lamination"},
+                                                {9, "Magnetic"},
+                                                {10, "Scanner"},
+                                                {11, "Security"},
+                                                {12, "Network"},
+                                                {13, "Printer"},
+                                                {14, nullptr},
+                                                {15, "Retransfert"},
+                                                {16, nullptr},
+                                                {-1, nullptr}};
     for (const auto& [id, key] : rows) {
         SCOPED_TRACE(id);
         const char* title = P::titleKey(id);
@@ -99,7 +112,8 @@ TEST_F(SettingPageBase, AnEmptyPageIsItsTitleSeparatorAndStretch)
     DeviceHandler& handler = handlerOf(framestest::kDirect);
     TestPage page(handler, 1, {}, P::NO_MESSAGE, P::NO_TRANSFER_PAGE);
     EXPECT_EQ(page.titleLabel()->objectName(), "titleDialogLabel");
-    EXPECT_EQ(page.titleLabel()->text(), QCoreApplication::translate("GenericSettingPage", "No transfer areas"));
+    EXPECT_EQ(page.titleLabel()->text(),
+              QCoreApplication::translate("GenericSettingPage", "No transfer areas"));
     EXPECT_NE(page.findChild<QFrame*>("separatorLine"), nullptr);
     ASSERT_NE(page.mainLayout(), nullptr);
     EXPECT_EQ(page.mainLayout()->parentWidget(), page.scrollContent());
@@ -264,7 +278,8 @@ TEST_F(SettingPageBase, ThePrinterPageHoldsTheStandbyBlockOverItsInformation)
     EXPECT_EQ(page.functionalWidgets(), (QList<FunctionalWidget*>{page.standbyMode()}));
     ASSERT_NE(page.pageMessage(), nullptr);
     EXPECT_FALSE(page.pageMessage()->property("warning").toBool());
-    EXPECT_EQ(page.messageLabel()->text(), "The printer's sleep mode only starts when the software is closed.");
+    EXPECT_EQ(page.messageLabel()->text(),
+              "The printer's sleep mode only starts when the software is closed.");
     EXPECT_EQ(page.titleLabel()->text(), QCoreApplication::translate("GenericSettingPage", "Printer"));
 }
 

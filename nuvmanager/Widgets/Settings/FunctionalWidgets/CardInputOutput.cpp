@@ -72,10 +72,13 @@ const QMap<int, const char*> CardInputOutput::GRejectValueToTrad_Combo_Map = {
     {3, "Manual ejection"},          {4, "Lower reject slot"}, {5, "Bezel"},
 };
 const QMap<int, const char*> CardInputOutput::inputValueToTrad_Combo_Map = {
-    {1, "Printer feeder"}, {2, "Manual insertion"},
-    {4, kUnknown},         {8, kUnknown},
+    {1, "Printer feeder"},
+    {2, "Manual insertion"},
+    {4, kUnknown},
+    {8, kUnknown},
     {16, "Automatic selection of the feeder"},
-    {32, kUnknown},        {64, "Output hopper"},
+    {32, kUnknown},
+    {64, "Output hopper"},
 };
 const QMap<int, const char*> CardInputOutput::outputValueToTrad_Combo_Map = {
     {1, "Output hopper"}, {4, "Manual ejection"}, {8, "Reject box"},
@@ -122,6 +125,11 @@ CardInputOutput::CardInputOutput(DeviceHandler& handler, QWidget* parent)
 {
     _advancedOnly = 1;
     CardInputOutput::setupWidget();
+    // The title was first translated while the block was still a plain
+    // FunctionalWidget; now its key is looked up in the block's own name.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     setConnections(_requestedSettings);
     for (NuvQComboBox* combo : {_inputCombo, _outputCombo, _rejectCombo}) {
         connect(combo, &NuvQComboBox::buttonClicked, this, &CardInputOutput::comboBoxChange);
@@ -174,9 +182,8 @@ void CardInputOutput::setupWidget()
         _thinCardCheckBox =
             new NuvQCheckBox(this, "QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl");
         _thinCardCheckBox->setObjectName(QStringLiteral("cardPreLoadCheckBox"));
-        _thinCardHelp =
-            new NuvHelpWidget({"QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip"}, this,
-                              nullptr, 480);
+        _thinCardHelp = new NuvHelpWidget(
+            {"QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip"}, this, nullptr, 480);
         _thinCardHelp->setObjectName(QStringLiteral("cardPreLoadHelpInfo"));
     }
 
@@ -296,7 +303,8 @@ void CardInputOutput::GetGRejectBox(const GenericInfos& infos)
     _deliverTray(infos, _rejectCombo, _rejectBox);
 }
 
-void CardInputOutput::_showDetected(const GenericInfos& infos, NuvQLabel* label, const QMap<int, const char*>& texts)
+void CardInputOutput::_showDetected(const GenericInfos& infos, NuvQLabel* label,
+                                    const QMap<int, const char*>& texts)
 {
     const auto* tray = dynamic_cast<const IntSettingInfos*>(&infos);
     // Without the printer's answer the label keeps what it shows.

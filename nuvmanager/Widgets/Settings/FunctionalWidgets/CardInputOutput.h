@@ -84,7 +84,8 @@ protected:
 
 private:
     void _deliverTray(const GenericInfos& infos, NuvQComboBox* combo, int& held);
-    static void _showDetected(const GenericInfos& infos, NuvQLabel* label, const QMap<int, const char*>& texts);
+    static void _showDetected(const GenericInfos& infos, NuvQLabel* label,
+                              const QMap<int, const char*>& texts);
 
     DeviceHandler& _handler;
     int _inputTray = 0;

@@ -37,6 +37,11 @@ CardSize::CardSize(DeviceHandler& handler, QWidget* parent)
 {
     _advancedOnly = static_cast<int>(handler.getModel()) == kJarvoFlexModel ? 0 : 1;
     CardSize::setupWidget();
+    // The title was first translated while the block was still a plain
+    // FunctionalWidget; now its key is looked up in the block's own name.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     setConnections(_requestedSettings);
     connect(_paperSizeCombo, &NuvQComboBox::buttonClicked, this, &CardSize::onComboBoxChange);
 }

@@ -39,6 +39,11 @@ PrinterStandbyMode::PrinterStandbyMode(DeviceHandler& handler, QWidget* parent)
     : FunctionalWidget(handler, "Standby mode", parent)
 {
     PrinterStandbyMode::setupWidget();
+    // The title was first translated while the block was still a plain
+    // FunctionalWidget; now its key is looked up in the block's own name.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     translateUi();
     setConnections(_requestedSettings);
 }
@@ -46,9 +51,10 @@ PrinterStandbyMode::PrinterStandbyMode(DeviceHandler& handler, QWidget* parent)
 void PrinterStandbyMode::setupWidget()
 {
     _standbyTitle = new NuvQLabel(this, "Printer standby mode", "");
-    _standbyHelp = new NuvHelpWidget({"This mode keeps the printer active in low-power mode and automatically "
-                                      "restarts it for the next print job."},
-                                     this, nullptr, kHelpWidth);
+    _standbyHelp =
+        new NuvHelpWidget({"This mode keeps the printer active in low-power mode and automatically "
+                           "restarts it for the next print job."},
+                          this, nullptr, kHelpWidth);
     _standbyHelp->setObjectName(QStringLiteral("printerStandbyInfo"));
     _standbyCheckBox = new NuvQCheckBox(this, "Enable standby mode");
     _standbyCheckBox->setObjectName(QStringLiteral("printerStandbyMode"));
@@ -58,9 +64,10 @@ void PrinterStandbyMode::setupWidget()
     _standbyMinutes = new NuvQLabel(this, "minutes", "");
 
     _sleepTitle = new NuvQLabel(this, "Printer sleep mode", "");
-    _sleepHelp = new NuvHelpWidget({"This mode considerably reduces the printer's energy consumption. For the "
-                                    "next print job, press the printer's ON/OFF button to restart it."},
-                                   this, nullptr, kHelpWidth);
+    _sleepHelp =
+        new NuvHelpWidget({"This mode considerably reduces the printer's energy consumption. For the "
+                           "next print job, press the printer's ON/OFF button to restart it."},
+                          this, nullptr, kHelpWidth);
     _sleepHelp->setObjectName(QStringLiteral("sleepModeInfo"));
     _sleepCheckBox = new NuvQCheckBox(this, "Enable sleep mode");
     _sleepCheckBox->setObjectName(QStringLiteral("printerSleepMode"));
@@ -141,9 +148,9 @@ void PrinterStandbyMode::GetStatusInfos(const GenericInfos& infos)
         return;
     }
     const bool on = !status->isPrinterOFF();
-    for (QWidget* widget : std::initializer_list<QWidget*>{_standbyTitle, _standbyAfter, _standbyMinutes,
-                                                           _standbyCheckBox, _sleepTitle, _sleepAfter,
-                                                           _sleepMinutes, _sleepCheckBox}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_standbyTitle, _standbyAfter, _standbyMinutes, _standbyCheckBox,
+                                         _sleepTitle, _sleepAfter, _sleepMinutes, _sleepCheckBox}) {
         widget->setEnabled(on);
     }
     _standbyTime->setEnabled(on && _standbyCheckBox->isChecked());

@@ -37,8 +37,11 @@ QLabel* newPicture(QWidget* parent)
 } // namespace
 
 const QMap<G::InfosType, int> PrintingOptions::_requestedSettings = {
-    {G::IT_DeviceInfos, 1},     {G::IT_OrientationSettingInfos, 7}, {G::IT_FPageRotate180SettingInfos, 7},
-    {G::IT_BPageRotate180SettingInfos, 7}, {G::IT_DuplexSettingInfos, 7},
+    {G::IT_DeviceInfos, 1},
+    {G::IT_OrientationSettingInfos, 7},
+    {G::IT_FPageRotate180SettingInfos, 7},
+    {G::IT_BPageRotate180SettingInfos, 7},
+    {G::IT_DuplexSettingInfos, 7},
 };
 
 const QMap<int, const char*> PrintingOptions::trad_orientations = {
@@ -50,6 +53,11 @@ PrintingOptions::PrintingOptions(DeviceHandler& handler, QWidget* parent)
     : FunctionalWidget(handler, "Printing options", parent), _handler(handler)
 {
     PrintingOptions::setupWidget();
+    // The title was first translated while the block was still a plain
+    // FunctionalWidget; now its key is looked up in the block's own name.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     PrintingOptions::translateUi();
     setConnections(_requestedSettings);
     setWidgetsConnections();
@@ -84,8 +92,9 @@ void PrintingOptions::setupWidget()
     row->addSpacing(128);
     auto* right = new QVBoxLayout;
     row->addLayout(right);
-    QGridLayout* grid = addGridedControls(right, {{{_frontImage, Qt::AlignCenter}, {_backImage, Qt::AlignCenter}},
-                                                  {{_frontCaption, Qt::AlignCenter}, {_backCaption, Qt::AlignCenter}}});
+    QGridLayout* grid =
+        addGridedControls(right, {{{_frontImage, Qt::AlignCenter}, {_backImage, Qt::AlignCenter}},
+                                  {{_frontCaption, Qt::AlignCenter}, {_backCaption, Qt::AlignCenter}}});
     grid->setVerticalSpacing(5);
     grid->setHorizontalSpacing(3);
     right->addStretch();
@@ -117,11 +126,13 @@ void PrintingOptions::cardImageAdaptUI()
     const QSize size = portrait ? kPortraitSize : kLandscapeSize;
     const QString base = QLatin1String(portrait ? portraitBaseName : landscapeBaseName);
     const auto pictureOf = [&base](const NuvQCheckBox* box) {
-        return QStringLiteral(":/images/card/%1.png").arg(box->isChecked() ? base + QStringLiteral("-flip") : base);
+        return QStringLiteral(":/images/card/%1.png")
+            .arg(box->isChecked() ? base + QStringLiteral("-flip") : base);
     };
     _frontPicture = pictureOf(_frontRotationCheckBox);
     _backPicture = pictureOf(_backRotationCheckBox);
-    _frontImage->setPixmap(QPixmap(_frontPicture).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _frontImage->setPixmap(
+        QPixmap(_frontPicture).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     _backImage->setPixmap(QPixmap(_backPicture).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     const bool back = _hasFlip && _duplex == kDuplexHorizontal;
     for (QWidget* widget : std::initializer_list<QWidget*>{_backRotationCheckBox, _backImage, _backCaption}) {

@@ -5,6 +5,7 @@
 #include "PrintingOptions.h"
 
 #include "EmulatedPrinterSet.h"
+#include "GlobalTranslator.h"
 #include "NuvComboBox.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvTranslatedControls.h"
@@ -73,8 +74,10 @@ TEST(CardSizeTable, TheCardFormats)
 
 TEST_F(CardOptionsBlocksTest, TheCardFormatsOfTheModelAndWhatAChoiceSends)
 {
+    GlobalTranslator::changeLanguage(LangEnglish, true);
     DeviceHandler& flex = handlerOf(kJarvoFlex);
     CardSize block(flex, nullptr);
+    EXPECT_EQ(block.titleSection()->titleLabel()->text(), "Card options") << "translated in the block's name";
     EXPECT_EQ(block.displayLevel(), 0);
     EXPECT_EQ(entries(*block.paperSizeCombo()),
               (QStringList{"CR80", "CR80 (ISO 7810)", "Long card 120 x 50 mm", "Long card 150 x 50 mm"}));
