@@ -41,7 +41,8 @@ constexpr const char* kStyleSheet =
     "#pageMessage { background: #EAF3FA; border-radius: 8px; }"
     "#pageMessage[warning=\"true\"] { background: #FDF1E0; }"
     "#wizardMessageLabel { color: #005592; }"
-    "QPushButton[settingButton=\"true\"], NuvMultiButtonWidget QPushButton { color: #005592; padding: 6px 14px; "
+    "QPushButton[settingButton=\"true\"], NuvMultiButtonWidget QPushButton { color: #005592; padding: 6px "
+    "14px; "
     "border: 1px solid rgba(0, 85, 146, 0.4); }"
     "NuvMultiButtonWidget QPushButton:checked { background: #005592; color: white; }";
 
@@ -96,8 +97,8 @@ protected:
     }
 
     template <typename Infos>
-    static void publishInt(DeviceHandler& handler, G::InfosType type, int value, int defaultValue, int minimum,
-                           int maximum)
+    static void publishInt(DeviceHandler& handler, G::InfosType type, int value, int defaultValue,
+                           int minimum, int maximum)
     {
         Infos infos;
         infos._value = value;

@@ -8,6 +8,7 @@
 
 #include "CardInputOutput.h"
 #include "CardSize.h"
+#include "DeviceHandlerCorvel2.h"
 #include "FunctionalWidget.h"
 #include "NuvTranslatedControls.h"
 #include "PrinterStandbyMode.h"
@@ -281,6 +282,43 @@ TEST_F(SettingPageBase, ThePrinterPageHoldsTheStandbyBlockOverItsInformation)
     EXPECT_EQ(page.messageLabel()->text(),
               "The printer's sleep mode only starts when the software is closed.");
     EXPECT_EQ(page.titleLabel()->text(), QCoreApplication::translate("GenericSettingPage", "Printer"));
+}
+
+// A Corvel 2 whose model had neither power-saving delay.
+class Corvel2WithoutDelays : public DeviceHandlerCorvel2
+{
+public:
+    using DeviceHandlerCorvel2::DeviceHandlerCorvel2;
+    QList<GenericInfos::InfosType> getSupportedFakeSetting() const override
+    {
+        QList<GenericInfos::InfosType> types = DeviceHandlerCorvel2::getSupportedFakeSetting();
+        types.removeAll(GenericInfos::IT_StandBySettingInfos);
+        types.removeAll(GenericInfos::IT_SleepModeSettingInfos);
+        return types;
+    }
+};
+
+TEST_F(SettingPageBase, WithoutEitherDelayThePrinterPageIsItsInformationAlone)
+{
+    DeviceOfflineInfos record;
+    record._deviceID = QStringLiteral("D2T2");
+    record._name = QStringLiteral("D2T2");
+    record._modelName = QStringLiteral("Nuvara Corvel 2");
+    record._model = framestest::kDirect.model;
+    record._uri = QString::fromStdString(emulatorOf(framestest::kDirect).uri());
+    QMap<GenericInfos::InfosType, InfosHandler*> shared;
+    {
+        Corvel2WithoutDelays handler(record, false, shared, DeviceComStrategy::NuvManager);
+        handler.init(record, shared, DeviceComStrategy::NuvManager);
+        ASSERT_FALSE(handler.isSettingSupported(GenericInfos::IT_StandBySettingInfos));
+        PrinterPage page(handler);
+        EXPECT_EQ(page.standbyMode(), nullptr);
+        EXPECT_TRUE(page.functionalWidgets().isEmpty());
+        ASSERT_NE(page.pageMessage(), nullptr);
+        EXPECT_EQ(page.messageLabel()->text(),
+                  "The printer's sleep mode only starts when the software is closed.");
+    }
+    qDeleteAll(shared);
 }
 
 } // namespace
