@@ -277,15 +277,20 @@ void CardInputOutput::_deliverTray(const GenericInfos& infos, NuvQComboBox* comb
         return;
     }
     const G::InfosType type = infos.getInfosType();
-    if (_initializedSettings.value(type, true)) {
-        held = tray->_enumValue;
-        changeComboBox(combo, false);
-        return;
+    if (!_initializedSettings.value(type, true)) {
+        // The first delivery carries the setting's default: it is held, the
+        // combo keeps its first entry. The tray handlers ask no default
+        // first, so their first delivery may already carry the printer's
+        // value, which would otherwise never be shown (an unchanged value
+        // is not delivered again).
+        _initializedSettings.insert(type, true);
+        held = tray->_enumDefaultValue;
+        if (!tray->_valueKnown) {
+            return;
+        }
     }
-    // The first delivery carries the setting's default: it is held, the
-    // combo keeps its first entry.
-    _initializedSettings.insert(type, true);
-    held = tray->_enumDefaultValue;
+    held = tray->_enumValue;
+    changeComboBox(combo, false);
 }
 
 void CardInputOutput::GetGInputTray(const GenericInfos& infos)

@@ -233,12 +233,10 @@ TEST_F(CardInputOutputTest, TheLastKnownTrayIsAskedOfThePrinter)
     SentSettings sent;
     sent.watch(corvelBlock);
     sent.watch(kioskBlock);
-    // The printer's tray setting is "Last known configuration": its first
-    // delivery carries the default, the next one the value.
-    for (CardInputOutput* block : {&corvelBlock, &kioskBlock}) {
-        block->GetGInputTray(*enumValue<GInputTraySettingInfos>(0, 1));
-        block->GetGInputTray(*enumValue<GInputTraySettingInfos>(0, 1));
-    }
+    // The printers' tray setting is "Last known configuration", read through
+    // their handlers.
+    emit corvelBlock.AskGInputTray();
+    emit kioskBlock.AskGInputTray();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return corvelBlock.inputDetectedLabel()->text() == "Manual insertion" &&
@@ -264,7 +262,9 @@ TEST_F(CardInputOutputTest, OneChoiceSendsOneSetAndPrinterValuesSendNothing)
                      [&] { asks << "AskCardInputTray"; });
 
     // The first delivery carries the default: held, the combo unchanged.
-    block.GetGInputTray(*enumValue<GInputTraySettingInfos>(1, 5));
+    auto defaultOnly = enumValue<GInputTraySettingInfos>(1, 5);
+    defaultOnly->_valueKnown = false;
+    block.GetGInputTray(*defaultOnly);
     EXPECT_EQ(block.inputTray(), 5);
     EXPECT_EQ(block.inputCombo()->comboBox()->currentIndex(), 0);
     EXPECT_FALSE(block.inputDetectedLabel()->isHidden());
@@ -280,6 +280,13 @@ TEST_F(CardInputOutputTest, OneChoiceSendsOneSetAndPrinterValuesSendNothing)
     block.GetGInputTray(*enumValue<GInputTraySettingInfos>(3, 5));
     EXPECT_EQ(block.inputCombo()->comboBox()->currentIndex(), -1);
     EXPECT_TRUE(sent.take().isEmpty());
+
+    // A first delivery that already carries the printer's value (the tray
+    // handlers ask no default first) shows it.
+    CardInputOutput second(kiosk, nullptr);
+    second.GetGInputTray(*enumValue<GInputTraySettingInfos>(2, 0));
+    EXPECT_EQ(second.inputTray(), 2);
+    EXPECT_EQ(second.inputCombo()->comboBox()->currentData().toInt(), 2);
 
     // The operator's choice: one set.
     block.inputCombo()->comboBox()->setCurrentIndex(block.inputCombo()->comboBox()->findData(2));
