@@ -6,6 +6,7 @@
 
 #include "EmulatedPrinterSet.h"
 #include "GlobalTranslator.h"
+#include "InfosHandler.h"
 #include "NuvComboBox.h"
 #include "NuvHelpWidgets.h"
 #include "NuvMultiButtonWidget.h"
@@ -315,11 +316,16 @@ TEST_F(CardInputOutputTest, TheOutputSideAndTheThinCardEjection)
     block.outputSideButtons()->buttonGroup()->button(1)->click();
     EXPECT_EQ(sent.take(), QStringList{"SetCardOutputSide(1)"});
 
-    StatusInfos status;
-    status._majorState = 1;
-    block.GetStatusInfos(status);
+    // A laminator fitted, as the printer's status reports it.
+    nuvemu::Printer& printer = emulatorOf(kBrisca).printer();
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATOR"));
+    brisca.getInfosHandlerContainer()[GenericInfos::IT_StatusInfos]->UpdateInfos();
+    const bool hidden = QTest::qWaitFor([&] { return block.outputSideButtons()->isHidden(); }, kHangGuardMs);
+    (void)printer.clearFlag("CFG_LAMINATOR");
+    ASSERT_TRUE(hidden) << "a laminator is fitted";
+    EXPECT_TRUE(block.outputSideLabel()->isHidden());
     EXPECT_TRUE(block.outputSideButtons()->isEnabled());
-    EXPECT_FALSE(block.outputSideButtons()->isHidden()) << "no laminator";
+    StatusInfos status;
     status._majorState = 0;
     block.GetStatusInfos(status);
     EXPECT_FALSE(block.outputSideButtons()->isHidden());
