@@ -250,6 +250,22 @@ TEST_F(CardInputOutputTest, TheLastKnownTrayIsAskedOfThePrinter)
     EXPECT_EQ(corvelBlock.inputTray(), 0);
     EXPECT_FALSE(corvelBlock.inputDetectedLabel()->isHidden());
     EXPECT_TRUE(sent.take().isEmpty()) << "reading writes nothing";
+
+    // The operator's feeder: one write, read back from the handler without
+    // a second one.
+    QComboBox* input = corvelBlock.inputCombo()->comboBox();
+    input->setCurrentIndex(input->findData(1));
+    EXPECT_EQ(sent.take(), QStringList{"SetGInputTray(1)"});
+    EXPECT_TRUE(corvelBlock.inputDetectedLabel()->isHidden());
+    InfosHandler* tray = corvel.getInfosHandlerContainer()[GenericInfos::IT_GInputTraySettingInfos];
+    ASSERT_NE(tray, nullptr);
+    int deliveries = 0;
+    QObject::connect(tray, &InfosHandler::newInfos, &corvelBlock, [&] { ++deliveries; });
+    emit corvelBlock.AskGInputTray();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries > 0; }, kHangGuardMs));
+    EXPECT_EQ(corvelBlock.inputTray(), 1);
+    EXPECT_EQ(input->currentData().toInt(), 1);
+    EXPECT_TRUE(sent.take().isEmpty());
 }
 
 TEST_F(CardInputOutputTest, OneChoiceSendsOneSetAndPrinterValuesSendNothing)
