@@ -1959,4 +1959,258 @@ Veuillez indiquer un dossier valide !</translation>
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>GenericSettingPage</name>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Résolution et vitesse</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>No transfer areas</source>
+        <translation>Zones sans transfert</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Réinscriptible</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Lamination</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Magnétique</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>Retransfert</translation>
+    </message>
+</context>
+<context>
+    <name>CardInputOutput</name>
+    <message>
+        <source>Card input / output</source>
+        <translation>Entrée / sortie des cartes</translation>
+    </message>
+    <message>
+        <source>Card input</source>
+        <translation>Entrée des cartes</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Sortie des cartes</translation>
+    </message>
+    <message>
+        <source>Card output in error</source>
+        <translation>Sortie des cartes en erreur</translation>
+    </message>
+    <message>
+        <source>Unknown configuration</source>
+        <translation>Configuration inconnue</translation>
+    </message>
+    <message>
+        <source>Last known configuration</source>
+        <translation>Dernière configuration utilisée</translation>
+    </message>
+    <message>
+        <source>Printer feeder</source>
+        <translation>Chargeur</translation>
+    </message>
+    <message>
+        <source>Automatic selection of the feeder</source>
+        <translation>Sélection automatique</translation>
+    </message>
+    <message>
+        <source>Manual insertion</source>
+        <translation>Insertion manuelle</translation>
+    </message>
+    <message>
+        <source>Output hopper</source>
+        <translation>Réceptacle de sortie</translation>
+    </message>
+    <message>
+        <source>Bezel</source>
+        <translation>Bezel</translation>
+    </message>
+    <message>
+        <source>Reject box</source>
+        <translation>Bac de rejet</translation>
+    </message>
+    <message>
+        <source>Manual ejection</source>
+        <translation>Éjection manuelle</translation>
+    </message>
+    <message>
+        <source>Lower reject slot</source>
+        <translation>Fente de rejet inférieure</translation>
+    </message>
+    <message>
+        <source>Front side (F)</source>
+        <translation>Face avant (F)</translation>
+    </message>
+    <message>
+        <source>Rear side (R)</source>
+        <translation>Face arrière (R)</translation>
+    </message>
+    <message>
+        <source>Last printed side</source>
+        <translation>Dernière face imprimée</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Card output side to show</source>
+        <translation>Face à présenter en sortie de carte</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
+        <translation>Activer le mode d'éjection spécifique aux cartes fines (+/- 10 mil)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
+        <translation>Cette option active un mode d'éjection spécifique qui facilite l'éjection des cartes fines (épaisseur +/- 10 mil) dans le réceptacle de sortie de l'imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
+        <translation>Options de carte</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
+        <translation>Format de carte</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
+        <translation>Lors d'une impression avec les logiciels Jarvo Shelvo ou Jarvo Visten, le format de carte n'est pas pris en compte par le pilote d'impression. Il s'applique aux impressions depuis une application tierce.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingOptions</name>
+    <message>
+        <source>Printing options</source>
+        <translation>Options d'impression</translation>
+    </message>
+    <message>
+        <source>Card orientation</source>
+        <translation>Orientation de la carte</translation>
+    </message>
+    <message>
+        <source>180 degrees card rotation</source>
+        <translation>Rotation de la carte à 180 degrés</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Apply on front side</source>
+        <translation>Appliquer au recto</translation>
+    </message>
+    <message>
+        <source>Apply on back side</source>
+        <translation>Appliquer au verso</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStandbyMode</name>
+    <message>
+        <source>Standby mode</source>
+        <translation>Mode veille</translation>
+    </message>
+    <message>
+        <source>Printer standby mode</source>
+        <translation>Mode veille de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer sleep mode</source>
+        <translation>Mode sommeil de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Enable standby mode</source>
+        <translation>Activer le mode veille</translation>
+    </message>
+    <message>
+        <source>Enable sleep mode</source>
+        <translation>Activer le mode sommeil</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>après</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>Ce mode maintient l'imprimante active en basse consommation et la redémarre automatiquement pour la prochaine impression.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Ce mode réduit considérablement la consommation d'énergie de l'imprimante. Pour la prochaine impression, appuyez sur le bouton marche/arrêt de l'imprimante pour la redémarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterPage</name>
+    <message>
+        <source>The printer's sleep mode only starts when the software is closed.</source>
+        <translation>Le mode sommeil de l'imprimante ne démarre qu'une fois le logiciel fermé.</translation>
+    </message>
+</context>
 </TS>

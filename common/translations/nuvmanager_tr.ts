@@ -2246,4 +2246,258 @@ Please, enter a valid directory path!</translation>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>GenericSettingPage</name>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Resolution and Speed</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>No transfer areas</source>
+        <translation>No-transfer areas</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Lamination</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Magnetic</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>Retransfer</translation>
+    </message>
+</context>
+<context>
+    <name>CardInputOutput</name>
+    <message>
+        <source>Card input / output</source>
+        <translation>Card input / output</translation>
+    </message>
+    <message>
+        <source>Card input</source>
+        <translation>Card input</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Card output</translation>
+    </message>
+    <message>
+        <source>Card output in error</source>
+        <translation>Card output in error</translation>
+    </message>
+    <message>
+        <source>Unknown configuration</source>
+        <translation>Unknown configuration</translation>
+    </message>
+    <message>
+        <source>Last known configuration</source>
+        <translation>Last used configuration</translation>
+    </message>
+    <message>
+        <source>Printer feeder</source>
+        <translation>Feeder</translation>
+    </message>
+    <message>
+        <source>Automatic selection of the feeder</source>
+        <translation>Automatic selection</translation>
+    </message>
+    <message>
+        <source>Manual insertion</source>
+        <translation>Manual insertion</translation>
+    </message>
+    <message>
+        <source>Output hopper</source>
+        <translation>Output hopper</translation>
+    </message>
+    <message>
+        <source>Bezel</source>
+        <translation>Bezel</translation>
+    </message>
+    <message>
+        <source>Reject box</source>
+        <translation>Reject box</translation>
+    </message>
+    <message>
+        <source>Manual ejection</source>
+        <translation>Manual ejection</translation>
+    </message>
+    <message>
+        <source>Lower reject slot</source>
+        <translation>Lower reject slot</translation>
+    </message>
+    <message>
+        <source>Front side (F)</source>
+        <translation>Front side (F)</translation>
+    </message>
+    <message>
+        <source>Rear side (R)</source>
+        <translation>Rear side (R)</translation>
+    </message>
+    <message>
+        <source>Last printed side</source>
+        <translation>Last printed side</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Card output side to show</source>
+        <translation>Side to be proposed for card output</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
+        <translation>Activate the specific ejection mode for thin cards (+/- 10 mil)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
+        <translation>This option activates a specific ejection mode to facilitate the ejection of thin cards (+/- 10 mil thickness) into the printer's output hopper.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
+        <translation>Card options</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
+        <translation>Card format</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
+        <translation>When printing using the Jarvo Shelvo or Jarvo Visten software, the card format is not taken into account by the printer driver. It is applicable when printing via a third-party application.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingOptions</name>
+    <message>
+        <source>Printing options</source>
+        <translation>Printing options</translation>
+    </message>
+    <message>
+        <source>Card orientation</source>
+        <translation>Card orientation</translation>
+    </message>
+    <message>
+        <source>180 degrees card rotation</source>
+        <translation>180 degrees card rotation</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Apply on front side</source>
+        <translation>Apply on front side</translation>
+    </message>
+    <message>
+        <source>Apply on back side</source>
+        <translation>Apply on back side</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStandbyMode</name>
+    <message>
+        <source>Standby mode</source>
+        <translation>Standby mode</translation>
+    </message>
+    <message>
+        <source>Printer standby mode</source>
+        <translation>Printer standby mode</translation>
+    </message>
+    <message>
+        <source>Printer sleep mode</source>
+        <translation>Printer sleep mode</translation>
+    </message>
+    <message>
+        <source>Enable standby mode</source>
+        <translation>Enable standby mode</translation>
+    </message>
+    <message>
+        <source>Enable sleep mode</source>
+        <translation>Enable sleep mode</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterPage</name>
+    <message>
+        <source>The printer's sleep mode only starts when the software is closed.</source>
+        <translation>The printer's sleep mode only starts when the software is closed.</translation>
+    </message>
+</context>
 </TS>

@@ -10,7 +10,6 @@
     }
 
 NUV_SETTING_PAGE_CTOR(RibbonPage, RibbonPageID, true)
-NUV_SETTING_PAGE_CTOR(CardPage, CardPageID, true)
 NUV_SETTING_PAGE_CTOR(OptimizationPage, OptimizationPageID, true)
 NUV_SETTING_PAGE_CTOR(GraphicalOptionsPage, GraphicalOptionsPageID, true)
 NUV_SETTING_PAGE_CTOR(NoTransferPage, NoTransferPageID, true)
@@ -22,5 +21,4 @@ NUV_SETTING_PAGE_CTOR(MagneticEncodingPage, MagneticEncodingPageID, false)
 NUV_SETTING_PAGE_CTOR(ScannerPage, ScannerPageID, true)
 NUV_SETTING_PAGE_CTOR(SecurityPage, SecurityPageID, true)
 NUV_SETTING_PAGE_CTOR(NetworkPage, NetworkPageID, true)
-NUV_SETTING_PAGE_CTOR(PrinterPage, PrinterPageID, true)
 NUV_SETTING_PAGE_CTOR(RetransfertPage, RetransfertPageID, true)

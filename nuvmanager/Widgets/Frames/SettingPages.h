@@ -1,8 +1,11 @@
 #pragma once
 
-// The fifteen settings pages, in their minimal form until each page is
-// built: empty pages with their id and option flag.
+// The fifteen settings pages: the Card and Printer pages, and the others in
+// their minimal form until each page is built: empty pages with their id and
+// option flag.
+#include "CardPage.h"
 #include "GenericSettingPage.h"
+#include "PrinterPage.h"
 
 class RibbonPage : public GenericSettingPage
 {
@@ -10,14 +13,6 @@ class RibbonPage : public GenericSettingPage
 
 public:
     explicit RibbonPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
-class CardPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit CardPage(DeviceHandler& handler, QWidget* parent = nullptr);
 };
 
 class OptimizationPage : public GenericSettingPage
@@ -98,14 +93,6 @@ class NetworkPage : public GenericSettingPage
 
 public:
     explicit NetworkPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
-class PrinterPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit PrinterPage(DeviceHandler& handler, QWidget* parent = nullptr);
 };
 
 class RetransfertPage : public GenericSettingPage

@@ -47,6 +47,8 @@ struct PrinterOf
 inline constexpr PrinterOf kDirect{"D2T2", NUVARA_MODEL_CORVEL_2, "Corvel 2"};
 inline constexpr PrinterOf kRetransfer{"RT", NUVARA_MODEL_BRISCA, "Brisca"};
 inline constexpr PrinterOf kBadge{"Badge", static_cast<nuvara_model_e>(26), "Holma"};
+// The model with card formats (its own emulator, for the settings pages).
+inline constexpr PrinterOf kCardFormats{"JF", static_cast<nuvara_model_e>(24), "Jarvo Flex"};
 
 // The queues carry the PPD of the settings tests, which has every option
 // the driver-side stores read.
@@ -73,6 +75,7 @@ protected:
         direct_.emplace();
         retransfer_.emplace(profileOf("Brisca", NUVARA_MODEL_BRISCA));
         badge_.emplace(profileOf("Holma", 26));
+        formats_.emplace(profileOf("Jarvo Flex", 24));
         nuvtest::SuiteCupsd::start("nuvmanagerframes", [](nuvtest::PrivateCupsd& cupsd) {
             const std::string ppds(NUVTEST_CUPS_PPD_DIR);
             cupsd.addQueueFromPpd(kDirect.queue, direct_->uri(), ppds + "/nuvara-settings.ppd",
@@ -81,6 +84,8 @@ protected:
                                   "Nuvara Brisca CUPS v1.0");
             cupsd.addQueueFromPpd(kBadge.queue, badge_->uri(), ppds + "/nuvara-settings.ppd",
                                   "Nuvara Holma CUPS v1.0");
+            cupsd.addQueueFromPpd(kCardFormats.queue, formats_->uri(), ppds + "/nuvara-settings.ppd",
+                                  "Nuvara Jarvo Flex CUPS v1.0");
         });
     }
     static void TearDownTestSuite()
@@ -89,11 +94,12 @@ protected:
         direct_.reset();
         retransfer_.reset();
         badge_.reset();
+        formats_.reset();
     }
     void SetUp() override
     {
         NUVTEST_REQUIRE_SUITE_CUPSD();
-        for (nuvemu::Emulator* emu : {&*direct_, &*retransfer_, &*badge_}) {
+        for (nuvemu::Emulator* emu : {&*direct_, &*retransfer_, &*badge_, &*formats_}) {
             emu->printer().clearRecord();
             emu->printer().clearFaults();
         }
@@ -111,6 +117,9 @@ protected:
     {
         if (std::strcmp(printer.queue, kRetransfer.queue) == 0) {
             return *retransfer_;
+        }
+        if (std::strcmp(printer.queue, kCardFormats.queue) == 0) {
+            return *formats_;
         }
         return std::strcmp(printer.queue, kBadge.queue) == 0 ? *badge_ : *direct_;
     }
@@ -180,6 +189,7 @@ protected:
     static inline std::optional<nuvemu::Emulator> direct_;
     static inline std::optional<nuvemu::Emulator> retransfer_;
     static inline std::optional<nuvemu::Emulator> badge_;
+    static inline std::optional<nuvemu::Emulator> formats_;
 
 private:
     QMap<GenericInfos::InfosType, InfosHandler*> shared_;
