@@ -130,9 +130,12 @@ WiFiConfiguration::WiFiConfiguration(DeviceHandler& handler, DevicesManager& dev
     connect(_keyEye, &QPushButton::clicked, this, &WiFiConfiguration::checkStdWpaSecurityKeyVisibility);
     connect(_confirmationEye, &QPushButton::clicked, this,
             &WiFiConfiguration::checkConfirmStdWpaSecurityKeyVisibility);
-    connect(_passphraseEye, &QPushButton::clicked, this, &WiFiConfiguration::checkAdvWpaSecurityKeyVisibility);
-    connect(_eapLoginEye, &QPushButton::clicked, this, &WiFiConfiguration::checkAdvEapSecurityLoginVisibility);
-    connect(_eapPasswordEye, &QPushButton::clicked, this, &WiFiConfiguration::checkAdvEapSecurityPwdVisibility);
+    connect(_passphraseEye, &QPushButton::clicked, this,
+            &WiFiConfiguration::checkAdvWpaSecurityKeyVisibility);
+    connect(_eapLoginEye, &QPushButton::clicked, this,
+            &WiFiConfiguration::checkAdvEapSecurityLoginVisibility);
+    connect(_eapPasswordEye, &QPushButton::clicked, this,
+            &WiFiConfiguration::checkAdvEapSecurityPwdVisibility);
     for (QLineEdit* field : {_key, _confirmation, _ssid, _passphrase, _eapLogin, _eapPassword}) {
         connect(field, &QLineEdit::editingFinished, this, &WiFiConfiguration::checkEnableNextPage);
     }
@@ -185,6 +188,8 @@ void WiFiConfiguration::setupWifiStandardUI()
     _stdListLabel = new QLabel(_standardBlock);
     layout->addWidget(_stdListLabel);
     _wifiStdCmbBx = new NuvComboBox(_standardBlock);
+    // The networks come after the page is first shown.
+    _wifiStdCmbBx->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     _stdRefresh = newRefreshButton(_standardBlock);
     layout->addLayout(rowOf({_wifiStdCmbBx, _stdRefresh}));
 }
@@ -225,6 +230,7 @@ void WiFiConfiguration::setupWifiAdvancedUI()
         _wifiChannelCmbBx->addItem(QString::number(channel));
     }
     _wifiAdvCmbBx = new NuvComboBox(_advancedBlock);
+    _wifiAdvCmbBx->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     _advRefresh = newRefreshButton(_advancedBlock);
     right->addWidget(_channelLabel);
     right->addWidget(_wifiChannelCmbBx);
@@ -574,7 +580,8 @@ void WiFiConfiguration::checkAdvWifiModeSelected(int /*index*/)
             _wifiSecurityCmbBx->removeItem(4);
             _wifiSecurityCmbBx->removeItem(3);
         }
-    } else if (_wifiModeCmbBx->currentIndex() == 1 && _wifiSecurityCmbBx->count() < kEntriesInAccessPointMode) {
+    } else if (_wifiModeCmbBx->currentIndex() == 1 &&
+               _wifiSecurityCmbBx->count() < kEntriesInAccessPointMode) {
         _wifiSecurityCmbBx->addItem(QString::fromUtf8(kWpaEnterprise));
         _wifiSecurityCmbBx->addItem(QString::fromUtf8(kWpa2Enterprise));
     }
@@ -611,28 +618,32 @@ void WiFiConfiguration::toggleVisibility(const char* operation, QLineEdit& field
 
 void WiFiConfiguration::checkStdWpaSecurityKeyVisibility()
 {
-    toggleVisibility("checkStdWpaSecurityKeyVisibility", *_key, *_keyEye, _isStdWpaSecurityKeyVisible, "isStdWpaSecurityKeyVisible");
+    toggleVisibility("checkStdWpaSecurityKeyVisibility", *_key, *_keyEye, _isStdWpaSecurityKeyVisible,
+                     "isStdWpaSecurityKeyVisible");
 }
 
 void WiFiConfiguration::checkConfirmStdWpaSecurityKeyVisibility()
 {
-    toggleVisibility("checkConfirmStdWpaSecurityKeyVisibility", *_confirmation, *_confirmationEye, _isConfirmStdWpaSecurityKeyVisible,
-                     "isConfirmStdWpaSecurityKeyVisible");
+    toggleVisibility("checkConfirmStdWpaSecurityKeyVisibility", *_confirmation, *_confirmationEye,
+                     _isConfirmStdWpaSecurityKeyVisible, "isConfirmStdWpaSecurityKeyVisible");
 }
 
 void WiFiConfiguration::checkAdvWpaSecurityKeyVisibility()
 {
-    toggleVisibility("checkAdvWpaSecurityKeyVisibility", *_passphrase, *_passphraseEye, _isAdvWpaSecurityKeyVisible, "isAdvWpaSecurityKeyVisible");
+    toggleVisibility("checkAdvWpaSecurityKeyVisibility", *_passphrase, *_passphraseEye,
+                     _isAdvWpaSecurityKeyVisible, "isAdvWpaSecurityKeyVisible");
 }
 
 void WiFiConfiguration::checkAdvEapSecurityLoginVisibility()
 {
-    toggleVisibility("checkAdvEapSecurityLoginVisibility", *_eapLogin, *_eapLoginEye, _isAdvEapSecurityLoginVisible, "isAdvEapSecurityLoginVisible");
+    toggleVisibility("checkAdvEapSecurityLoginVisibility", *_eapLogin, *_eapLoginEye,
+                     _isAdvEapSecurityLoginVisible, "isAdvEapSecurityLoginVisible");
 }
 
 void WiFiConfiguration::checkAdvEapSecurityPwdVisibility()
 {
-    toggleVisibility("checkAdvEapSecurityPwdVisibility", *_eapPassword, *_eapPasswordEye, _isAdvEapSecurityPwdVisible, "isAdvEapSecurityPwdVisible");
+    toggleVisibility("checkAdvEapSecurityPwdVisibility", *_eapPassword, *_eapPasswordEye,
+                     _isAdvEapSecurityPwdVisible, "isAdvEapSecurityPwdVisible");
 }
 
 void WiFiConfiguration::changeWidgetProperty(QWidget& widget, const char* name, bool value)
@@ -659,8 +670,8 @@ void WiFiConfiguration::checkEnableNextPage()
     bool enabled = false;
     if (_configType == StandardType) {
         const bool keyOk = validateUserEntry(wifiform::MatchesRule, *_key, *_keyError, wifiform::keyRule());
-        const bool confirmationOk = validateUserEntry(wifiform::EqualsText, *_confirmation, *_confirmationError,
-                                                      QRegularExpression(), _key->text());
+        const bool confirmationOk = validateUserEntry(
+            wifiform::EqualsText, *_confirmation, *_confirmationError, QRegularExpression(), _key->text());
         const QStringList row = selectedStandardRow();
         if (row.isEmpty()) {
             enabled = false;
@@ -701,9 +712,9 @@ wifiform::Configuration WiFiConfiguration::configuration() const
         return wifiform::standardConfiguration(selectedStandardRow(), _key->text());
     }
     if (_configType == AdvancedType) {
-        return wifiform::advancedConfiguration(_wifiModeCmbBx->currentIndex(), _wifiChannelCmbBx->currentText(),
-                                               _ssid->text(), _wifiSecurityCmbBx->currentIndex(),
-                                               _passphrase->text(), _eapLogin->text(), _eapPassword->text());
+        return wifiform::advancedConfiguration(
+            _wifiModeCmbBx->currentIndex(), _wifiChannelCmbBx->currentText(), _ssid->text(),
+            _wifiSecurityCmbBx->currentIndex(), _passphrase->text(), _eapLogin->text(), _eapPassword->text());
     }
     return {};
 }

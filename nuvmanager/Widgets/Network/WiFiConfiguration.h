@@ -60,8 +60,8 @@ public:
     // EqualsText against `reference`; sets the field's "isAcceptable" and
     // shows the error label while the entry is not acceptable. Any other type
     // fails without touching the widgets.
-    bool validateUserEntry(int type, QLineEdit& field, QLabel& errorLabel, const QRegularExpression& expression,
-                           const QString& reference = QString());
+    bool validateUserEntry(int type, QLineEdit& field, QLabel& errorLabel,
+                           const QRegularExpression& expression, const QString& reference = QString());
     // Sets the dynamic property and polishes the widget again.
     static void changeWidgetProperty(QWidget& widget, const char* name, bool value);
 

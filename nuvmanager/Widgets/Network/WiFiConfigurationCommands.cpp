@@ -46,7 +46,8 @@ void bindCommand(WiFiConfiguration* page, DeviceHandler& handler, GenericInfos::
         return;
     }
     if (connectIt) {
-        QObject::connect(page, signal, commands, [commands](Command* command) { commands->sendCommand(command); });
+        QObject::connect(page, signal, commands,
+                         [commands](Command* command) { commands->sendCommand(command); });
     } else {
         QObject::disconnect(page, signal, commands, nullptr);
     }
@@ -57,9 +58,11 @@ void bindCommands(WiFiConfiguration* page, DeviceHandler& handler, bool connectI
     using G = GenericInfos;
     bindCommand(page, handler, G::IT_SendCmdGetAvailableWifiNetworks,
                 &WiFiConfiguration::sendGetAvailableWifiNetworks, connectIt);
-    bindCommand(page, handler, G::IT_SendCmdResetWifiConfig, &WiFiConfiguration::sendResetWifiConfig, connectIt);
+    bindCommand(page, handler, G::IT_SendCmdResetWifiConfig, &WiFiConfiguration::sendResetWifiConfig,
+                connectIt);
     bindCommand(page, handler, G::IT_SendCmdConfigWifi, &WiFiConfiguration::sendConfigWifi, connectIt);
-    bindCommand(page, handler, G::IT_SendCmdRestartNetwork, &WiFiConfiguration::sendRestartNetwork, connectIt);
+    bindCommand(page, handler, G::IT_SendCmdRestartNetwork, &WiFiConfiguration::sendRestartNetwork,
+                connectIt);
     bindCommand(page, handler, G::IT_SendCmdGetWifiStatus, &WiFiConfiguration::sendGetWifiStatus, connectIt);
 }
 
@@ -113,7 +116,8 @@ bool WiFiConfiguration::takeAnswer(GenericSendCmdInfos* command, const char* ope
 void WiFiConfiguration::failStage()
 {
     closeAndDeleteProgressDialog();
-    createAndDisplayMessageDialog(kNoCommunication, kNoCommunicationText, MessageWidget::Error, this, QString());
+    createAndDisplayMessageDialog(kNoCommunication, kNoCommunicationText, MessageWidget::Error, this,
+                                  QString());
     emit doActionResult(-1);
 }
 
@@ -127,7 +131,8 @@ void WiFiConfiguration::internalDoAction()
         return;
     }
     auto* command = new SendCmdResetWifiConfig;
-    connect(command, &SendCmdResetWifiConfig::commandResultDone, this, &WiFiConfiguration::resetWifiConfigCmdResult);
+    connect(command, &SendCmdResetWifiConfig::commandResultDone, this,
+            &WiFiConfiguration::resetWifiConfigCmdResult);
     sendStage(Resetting, command, true);
     emit sendResetWifiConfig(command);
 }
@@ -173,7 +178,8 @@ void WiFiConfiguration::configWifiCmdResult(SendCmdConfigWifi* command)
         return;
     }
     auto* restart = new SendCmdRestartNetwork;
-    connect(restart, &SendCmdRestartNetwork::commandResultDone, this, &WiFiConfiguration::restartNetworkCmdResult);
+    connect(restart, &SendCmdRestartNetwork::commandResultDone, this,
+            &WiFiConfiguration::restartNetworkCmdResult);
     sendStage(Restarting, restart, true);
     emit sendRestartNetwork(restart);
 }
@@ -190,7 +196,8 @@ void WiFiConfiguration::restartNetworkCmdResult(SendCmdRestartNetwork* command)
         return;
     }
     auto* status = new SendCmdGetWifiStatus;
-    connect(status, &SendCmdGetWifiStatus::commandResultDone, this, &WiFiConfiguration::getWifiStatusCmdResult);
+    connect(status, &SendCmdGetWifiStatus::commandResultDone, this,
+            &WiFiConfiguration::getWifiStatusCmdResult);
     // The status request bounds its own wait (its polls); a printer without
     // that command would leave the page waiting for ever: the link counts
     // as not activated.
@@ -217,7 +224,8 @@ void WiFiConfiguration::getWifiStatusCmdResult(SendCmdGetWifiStatus* command)
         emit doActionResult(0);
         return;
     }
-    createAndDisplayMessageDialog(kActivationFailed, kActivationFailedText, MessageWidget::Error, this, QString());
+    createAndDisplayMessageDialog(kActivationFailed, kActivationFailedText, MessageWidget::Error, this,
+                                  QString());
     emit doActionResult(-1);
 }
 

@@ -34,8 +34,9 @@ constexpr const char* kPrinterName = "Corvel_WiFi_Form";
 // Office and lab are access points, Lab an ad hoc network; the rows without
 // a name, with a name that would cut a command short, or with fewer than
 // five fields are not offered.
-constexpr const char* kNetworks = "Office,AP,x,WPA2,6\r\nLab,ADHOC,x,NONE,1\r\n,AP,x,WPA,1\r\nlab,AP,x,NONE,11\r\n"
-                                  "Bad;net,AP,x,NONE,1\r\nShort,AP,x,WPA\r\nTiny,AP,x";
+constexpr const char* kNetworks =
+    "Office,AP,x,WPA2,6\r\nLab,ADHOC,x,NONE,1\r\n,AP,x,WPA,1\r\nlab,AP,x,NONE,11\r\n"
+    "Bad;net,AP,x,NONE,1\r\nShort,AP,x,WPA\r\nTiny,AP,x";
 constexpr const char* kKey = "Office-K3y!";
 constexpr const char* kEapPassword = "Radius-Pa55";
 
@@ -122,7 +123,8 @@ protected:
         open();
         page<InstallationType>(NetworkWizard::InstallationTypePage).wifiOption()->click();
         next();
-        NuvComboBox* list = page<PrinterSelection>(NetworkWizard::PrinterSelectionPage).findChild<NuvComboBox*>();
+        NuvComboBox* list =
+            page<PrinterSelection>(NetworkWizard::PrinterSelectionPage).findChild<NuvComboBox*>();
         list->setCurrentIndex(list->findText(kPrinterName));
         next();
         if (!processLongUntil([this] { return nextEnabled(); })) {
@@ -131,8 +133,8 @@ protected:
         next();
         auto& form = page<WiFiConfiguration>(NetworkWizard::WiFiConfigurationPage);
         if (!processLongUntil([this, &form] {
-                return current() == NetworkWizard::WiFiConfigurationPage && form.progressDialog() == nullptr &&
-                       form.standardList()->count() > 1;
+                return current() == NetworkWizard::WiFiConfigurationPage &&
+                       form.progressDialog() == nullptr && form.standardList()->count() > 1;
             })) {
             return nullptr;
         }
@@ -194,9 +196,9 @@ TEST_F(NetworkWiFiConfigurationTest, ReportedNetworksFeedTheForm)
 {
     WiFiConfiguration* form = reachConfiguration();
     ASSERT_NE(form, nullptr) << messageTexts(page<PreparePrinterWiFi>(NetworkWizard::PreparePrinterWiFiPage));
-    EXPECT_EQ(items(*form->standardList()),
-              QStringList({"No network selected", "Lab", "Office", "lab"}));
-    EXPECT_EQ(items(*form->advancedList()), QStringList({QStringLiteral("Other\u2026"), "Lab", "Office", "lab"}));
+    EXPECT_EQ(items(*form->standardList()), QStringList({"No network selected", "Lab", "Office", "lab"}));
+    EXPECT_EQ(items(*form->advancedList()),
+              QStringList({QStringLiteral("Other\u2026"), "Lab", "Office", "lab"}));
     EXPECT_EQ(form->configType(), WiFiConfiguration::StandardType);
     EXPECT_EQ(form->deviceId(), QString::fromLatin1(kPrinterName));
     EXPECT_FALSE(nextEnabled());
@@ -250,7 +252,8 @@ TEST_F(NetworkWiFiConfigurationTest, KeyRulesOfASecuredAccessPoint)
         {"carriage return", QStringLiteral("abcd\refgh"), QStringLiteral("abcd\refgh"), false},
         {"line feed", QStringLiteral("abcd\nefgh"), QStringLiteral("abcd\nefgh"), false},
         {"escape", QStringLiteral("abcd\x1b") + "efgh", QStringLiteral("abcd\x1b") + "efgh", false},
-        {"NUL", QStringLiteral("abcd") + QChar(0) + "efgh", QStringLiteral("abcd") + QChar(0) + "efgh", false},
+        {"NUL", QStringLiteral("abcd") + QChar(0) + "efgh", QStringLiteral("abcd") + QChar(0) + "efgh",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +297,8 @@ TEST_F(NetworkWiFiConfigurationTest, AdvancedFormRules)
     WiFiConfiguration* form = reachConfiguration();
     ASSERT_NE(form, nullptr);
     form->advancedOption()->click();
-    ASSERT_TRUE(processLongUntil([form] { return form->progressDialog() == nullptr && form->advancedList()->count() > 1; }));
+    ASSERT_TRUE(processLongUntil(
+        [form] { return form->progressDialog() == nullptr && form->advancedList()->count() > 1; }));
     EXPECT_EQ(form->configType(), WiFiConfiguration::AdvancedType);
     EXPECT_EQ(form->blockPosition(form->advancedBlock()), 2);
     EXPECT_EQ(form->blockPosition(form->standardBlock()), -1);
@@ -381,7 +385,8 @@ TEST_F(NetworkWiFiConfigurationTest, RefreshKeepsEarlierNetworks)
     emu_->printer().setReply("Cwifi;RP20", "Guest,AP,x,NONE,3");
     form->standardRefresh()->click();
     ASSERT_TRUE(processLongUntil([form] { return form->progressDialog() == nullptr; }));
-    EXPECT_EQ(items(*form->standardList()), QStringList({"No network selected", "Guest", "Lab", "Office", "lab"}));
+    EXPECT_EQ(items(*form->standardList()),
+              QStringList({"No network selected", "Guest", "Lab", "Office", "lab"}));
     EXPECT_EQ(form->standardList()->currentIndex(), 0);
     EXPECT_EQ(form->blockPosition(form->standardKeyBlock()), -1);
     EXPECT_TRUE(form->keyField()->text().isEmpty());
@@ -403,9 +408,9 @@ TEST_F(NetworkWiFiConfigurationTest, StandardConfigurationWrittenInStages)
     ASSERT_TRUE(processLongUntil([this] { return current() == NetworkWizard::UsbDisconnectionWifiPage; }))
         << messageTexts(*form);
     const std::vector<std::string> expected = {
-        "Pwifi;WST0;0", "Pwifi;WKY0;",       "Pwifi;WPP0;",       "Pwifi;EUSN;",
-        "Pwifi;EPSW;",  "Pwifi;WLCH;6",      "Pwifi;MDE;2",       "Pwifi;WSI0;Office",
-        "Pwifi;WST0;4", std::string("Pwifi;WPP0;") + kKey, "Snetw", "Cwifi;RP2"};
+        "Pwifi;WST0;0", "Pwifi;WKY0;", "Pwifi;WPP0;",       "Pwifi;EUSN;",  "Pwifi;EPSW;",
+        "Pwifi;WLCH;6", "Pwifi;MDE;2", "Pwifi;WSI0;Office", "Pwifi;WST0;4", std::string("Pwifi;WPP0;") + kKey,
+        "Snetw",        "Cwifi;RP2"};
     EXPECT_EQ(configurationCommands(), expected);
     EXPECT_EQ(emu_->printer().state().settings.wifiPassphrase, kKey);
     EXPECT_EQ(page<UsbDisconnectionWifi>(NetworkWizard::UsbDisconnectionWifiPage).deviceId(),
@@ -422,7 +427,8 @@ TEST_F(NetworkWiFiConfigurationTest, EnterpriseConfiguration)
     WiFiConfiguration* form = reachConfiguration();
     ASSERT_NE(form, nullptr);
     form->advancedOption()->click();
-    ASSERT_TRUE(processLongUntil([form] { return form->progressDialog() == nullptr && form->advancedList()->count() > 1; }));
+    ASSERT_TRUE(processLongUntil(
+        [form] { return form->progressDialog() == nullptr && form->advancedList()->count() > 1; }));
     form->modeList()->setCurrentIndex(1);
     form->channelList()->setCurrentIndex(form->channelList()->findText("11"));
     enter(*form->ssidField(), QStringLiteral("Corp"));
@@ -433,11 +439,19 @@ TEST_F(NetworkWiFiConfigurationTest, EnterpriseConfiguration)
     next();
     ASSERT_TRUE(processLongUntil([this] { return current() == NetworkWizard::UsbDisconnectionWifiPage; }))
         << messageTexts(*form);
-    const std::vector<std::string> expected = {
-        "Pwifi;WST0;0",       "Pwifi;WKY0;",    "Pwifi;WPP0;",    "Pwifi;EUSN;",
-        "Pwifi;EPSW;",        "Pwifi;WLCH;11",  "Pwifi;MDE;2",    "Pwifi;WSI0;Corp",
-        "Pwifi;WST0;106",     "Pwifi;EUSN;CORP/alice", std::string("Pwifi;EPSW;") + kEapPassword, "Snetw",
-        "Cwifi;RP2"};
+    const std::vector<std::string> expected = {"Pwifi;WST0;0",
+                                               "Pwifi;WKY0;",
+                                               "Pwifi;WPP0;",
+                                               "Pwifi;EUSN;",
+                                               "Pwifi;EPSW;",
+                                               "Pwifi;WLCH;11",
+                                               "Pwifi;MDE;2",
+                                               "Pwifi;WSI0;Corp",
+                                               "Pwifi;WST0;106",
+                                               "Pwifi;EUSN;CORP/alice",
+                                               std::string("Pwifi;EPSW;") + kEapPassword,
+                                               "Snetw",
+                                               "Cwifi;RP2"};
     EXPECT_EQ(configurationCommands(), expected);
     EXPECT_EQ(logText().find(kEapPassword), std::string::npos);
 }
@@ -495,7 +509,8 @@ TEST_F(NetworkWiFiConfigurationTest, LateResetAnswerIsIgnored)
     clock_->advance(30000ms);
     ASSERT_TRUE(processUntil([form] { return messageShows(*form, "No communication with printer"); }));
     emu_->printer().advanceClock(60s);
-    ASSERT_TRUE(processLongUntil([this] { return logText().find("answer after the time-out ignored") != std::string::npos; }));
+    ASSERT_TRUE(processLongUntil(
+        [this] { return logText().find("answer after the time-out ignored") != std::string::npos; }));
     settle();
     EXPECT_EQ(count("Pwifi;WLCH;11"), 0);
     EXPECT_EQ(count("Snetw"), 0);
@@ -517,7 +532,8 @@ TEST_F(NetworkWiFiConfigurationTest, ListTimeOut)
     ASSERT_TRUE(processUntil([form] { return messageShows(*form, "No communication with printer"); }));
     EXPECT_EQ(form->progressDialog(), nullptr);
     emu_->printer().advanceClock(60s);
-    ASSERT_TRUE(processLongUntil([this] { return logText().find("answer after the time-out ignored") != std::string::npos; }));
+    ASSERT_TRUE(processLongUntil(
+        [this] { return logText().find("answer after the time-out ignored") != std::string::npos; }));
 }
 
 } // namespace

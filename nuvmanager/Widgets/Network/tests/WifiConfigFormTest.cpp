@@ -36,8 +36,8 @@ TEST(WifiConfigForm, EntryRules)
         {"63 characters", repeated('k', 63), true, true},
         {"64 characters", repeated('k', 64), false, true},
         {"blank and tilde, the ends of the range", QStringLiteral(" abcdef~"), true, true},
-        {"every other printable character", QStringLiteral("!\"#$%&'()*+,-./0123456789:<=>?@[\\]^_`{|}"), true,
-         true},
+        {"every other printable character", QStringLiteral("!\"#$%&'()*+,-./0123456789:<=>?@[\\]^_`{|}"),
+         true, true},
         {"semicolon", QStringLiteral("abcd;efgh"), false, false},
         {"carriage return", QStringLiteral("abcd\refgh"), false, false},
         {"line feed", QStringLiteral("abcd\nefgh"), false, false},
@@ -137,11 +137,11 @@ TEST(WifiConfigForm, AdvancedConfiguration)
         {1, "6", 4, AccessPoint, 6, Wpa2AesEnterprise, false, true},
     };
     for (const AdvancedCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode entry " << c.modeIndex << ", security entry " << c.securityIndex);
-        const Configuration configuration =
-            advancedConfiguration(c.modeIndex, QString::fromLatin1(c.channel), QStringLiteral("Corp"),
-                                  c.securityIndex, QStringLiteral("passphrase1"), QStringLiteral("DOMAIN/user"),
-                                  QStringLiteral("password1"));
+        SCOPED_TRACE(testing::Message()
+                     << "mode entry " << c.modeIndex << ", security entry " << c.securityIndex);
+        const Configuration configuration = advancedConfiguration(
+            c.modeIndex, QString::fromLatin1(c.channel), QStringLiteral("Corp"), c.securityIndex,
+            QStringLiteral("passphrase1"), QStringLiteral("DOMAIN/user"), QStringLiteral("password1"));
         EXPECT_EQ(configuration.ssid, QStringLiteral("Corp"));
         EXPECT_EQ(configuration.mode, c.mode);
         EXPECT_EQ(configuration.channel, c.channelNumber);
