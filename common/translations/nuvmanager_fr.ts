@@ -2213,4 +2213,135 @@ Veuillez indiquer un dossier valide !</translation>
         <translation>Le mode sommeil de l'imprimante ne démarre qu'une fois le logiciel fermé.</translation>
     </message>
 </context>
+<context>
+    <name>WiFiConfiguration</name>
+    <message>
+        <source>Select the type of Wi-Fi configuration:</source>
+        <translation>Sélectionnez le type de configuration Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>Standard (Recommended)</source>
+        <translation>Standard (recommandé)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancée</translation>
+    </message>
+    <message>
+        <source>Select the desired Wi-Fi network from the list below:</source>
+        <translation>Sélectionnez le réseau Wi-Fi souhaité dans la liste ci-dessous :</translation>
+    </message>
+    <message>
+        <source>No network selected</source>
+        <translation>Aucun réseau sélectionné</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Ad Hoc</source>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Point d&apos;accès</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The field is empty</source>
+        <translation>Le champ est vide</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Autre…</translation>
+    </message>
+    <message>
+        <source>Please enter the wireless network security key (type %1):</source>
+        <translation>Veuillez saisir la clé de sécurité du réseau sans fil (type %1) :</translation>
+    </message>
+    <message>
+        <source>Enter the key:</source>
+        <translation>Saisissez la clé :</translation>
+    </message>
+    <message>
+        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
+        <translation>Le champ exige entre 8 et 63 caractères, uniquement des caractères ASCII</translation>
+    </message>
+    <message>
+        <source>Confirm the key:</source>
+        <translation>Confirmez la clé :</translation>
+    </message>
+    <message>
+        <source>Keys entered don&apos;t match</source>
+        <translation>Les clés saisies ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Phrase secrète :</translation>
+    </message>
+    <message>
+        <source>EAP User (domain/user-name):</source>
+        <translation>Utilisateur EAP (domaine/nom d&apos;utilisateur) :</translation>
+    </message>
+    <message>
+        <source>EAP Password:</source>
+        <translation>Mot de passe EAP :</translation>
+    </message>
+    <message>
+        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>Veuillez noter le numéro de série de votre imprimante : &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; et le garder à portée de main. Il vous sera demandé pour sélectionner l&apos;imprimante lors d&apos;une étape ultérieure.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
+        <translation>Vous avez sélectionné un réseau non sécurisé entre l&apos;imprimante et l&apos;ordinateur (ad hoc).
+Voulez-vous continuer ?
+Cliquez sur « Retour » et sélectionnez un autre réseau, ou sur « Continuer ».</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>Pas de communication avec l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>Aucune imprimante détectée.
+Vérifiez la connexion entre l&apos;imprimante et l&apos;ordinateur, cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Activation failed</source>
+        <translation>Échec de l&apos;activation</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your Network Administrator</source>
+        <translation>La connexion Wi-Fi n&apos;a pas pu être activée.
+Vérifiez que les paramètres de connexion (clé, identifiant et mot de passe) sont valides. Cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre administrateur réseau</translation>
+    </message>
+</context>
 </TS>

@@ -2500,4 +2500,135 @@ Please, enter a valid directory path!</translation>
         <translation>The printer's sleep mode only starts when the software is closed.</translation>
     </message>
 </context>
+<context>
+    <name>WiFiConfiguration</name>
+    <message>
+        <source>Select the type of Wi-Fi configuration:</source>
+        <translation>Select the type of Wi-Fi configuration:</translation>
+    </message>
+    <message>
+        <source>Standard (Recommended)</source>
+        <translation>Standard (Recommended)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Select the desired Wi-Fi network from the list below:</source>
+        <translation>Select the desired Wi-Fi network from the list below:</translation>
+    </message>
+    <message>
+        <source>No network selected</source>
+        <translation>No network selected</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Ad Hoc</source>
+        <translation>Ad Hoc</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Access Point</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The field is empty</source>
+        <translation>The field is empty</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>Please enter the wireless network security key (type %1):</source>
+        <translation>Please enter the wireless network security key (type %1):</translation>
+    </message>
+    <message>
+        <source>Enter the key:</source>
+        <translation>Enter the key:</translation>
+    </message>
+    <message>
+        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
+        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
+    </message>
+    <message>
+        <source>Confirm the key:</source>
+        <translation>Confirm the key:</translation>
+    </message>
+    <message>
+        <source>Keys entered don&apos;t match</source>
+        <translation>Keys entered don&apos;t match</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>EAP User (domain/user-name):</source>
+        <translation>EAP User (domain/user-name):</translation>
+    </message>
+    <message>
+        <source>EAP Password:</source>
+        <translation>EAP Password:</translation>
+    </message>
+    <message>
+        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
+        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>No communication with printer</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>No printer detected.
+Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+If this problem persists, contact your reseller for assistance.</translation>
+    </message>
+    <message>
+        <source>Activation failed</source>
+        <translation>Activation failed</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your Network Administrator</source>
+        <translation>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
+If the problem persists, contact your Network Administrator</translation>
+    </message>
+</context>
 </TS>

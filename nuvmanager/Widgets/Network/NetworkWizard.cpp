@@ -6,6 +6,7 @@
 #include "NetworkDiscovery.h"
 #include "PrinterSelection.h"
 #include "UsbDisconnection.h"
+#include "WiFiConfiguration.h"
 #include "WiFiSteps.h"
 
 #include <nuvcommon/PathManager.h>

@@ -187,10 +187,3 @@ void PreparePrinterWiFi::onCmdTimeout()
         MessageWidget::Error, this, QString());
     emit doActionResult(-1);
 }
-
-WiFiConfiguration::WiFiConfiguration(DeviceHandler& handler, DevicesManager& deviceManager, QWidget* parent)
-    : WiFiStep(handler, deviceManager, "Wi-Fi configuration selection", parent)
-{
-    setupWidget(handler);
-    translateUi();
-}

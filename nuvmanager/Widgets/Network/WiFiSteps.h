@@ -69,11 +69,3 @@ private:
     // (or of an earlier command) no longer acts.
     SendCmdIsWifiOptAvailable* _pending = nullptr;
 };
-
-class WiFiConfiguration : public WiFiStep
-{
-    Q_OBJECT
-
-public:
-    WiFiConfiguration(DeviceHandler& handler, DevicesManager& deviceManager, QWidget* parent);
-};

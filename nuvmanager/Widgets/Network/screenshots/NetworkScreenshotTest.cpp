@@ -9,23 +9,35 @@
 #include "NetworkDiscovery.h"
 #include "NetworkWidget.h"
 #include "NetworkWizard.h"
+#include "ServiceDetectorThread.h"
 #include "UsbDisconnection.h"
+#include "WiFiConfiguration.h"
 
 #include "DevicesManager.h"
 #include "GlobalTranslator.h"
+#include "InfosClasses.h"
+#include "NuvComboBox.h"
 
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/PathManager.h>
 
+#include <nuvemu/Emulator.h>
+
 #include <nuvtest/PreferencesFile.h>
 #include <nuvtest/Screenshots.h>
 #include <nuvtest/Skip.h>
+#include <nuvtest/SuiteCupsd.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +150,122 @@ TEST(NetworkScreenshot, EveryWizardPage)
     }
     manager->shutdownManager();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// The manager without its service detector, which would take the emulated
+// printer, unknown to the system, for a departed one.
+class QuietManager : public DevicesManager
+{
+public:
+    QuietManager() : DevicesManager(DeviceComStrategy::NuvManager)
+    {
+        serviceDetectorThread()->stopDetection();
+        serviceDetectorThread()->wait();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Processes events until `done` holds (at most about 20 s).
+template <typename Done>
+bool processUntil(Done done)
+{
+    for (int i = 0; i < 4000 && !done(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+} // namespace
+
+// The Wi-Fi configuration page on an emulated printer: the standard form
+// with a secured access point chosen and a key too short, then the
+// advanced form of an enterprise access point.
+TEST(NetworkScreenshot, WiFiConfigurationForms)
+{
+    if (!unavailable().empty()) {
+        if (nuvtest::runningInCi())
+            FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
+        GTEST_SKIP() << unavailable();
+    }
+    nuvtest::PreferencesFile preferences{
+        [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
+    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+    nuvemu::Emulator emu;
+    // The printer's queue in a private cupsd, as the manager finds printers.
+    nuvtest::SuiteCupsd::start(nullptr, [&emu](nuvtest::PrivateCupsd& cupsd) {
+        cupsd.addQueueFromPpd("Corvel_WiFi", emu.uri(),
+                              std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
+                              "Nuvara Corvel 2 CUPS v1.2.3");
+    });
+    if (!nuvtest::SuiteCupsd::skipReason().empty() || !nuvtest::SuiteCupsd::startError().empty()) {
+        const std::string reason = nuvtest::SuiteCupsd::skipReason() + nuvtest::SuiteCupsd::startError();
+        nuvtest::SuiteCupsd::stop();
+        GTEST_SKIP() << reason;
+    }
+    // A network name set: the printer's first readings get an answer to
+    // "Rwifi;WSI0".
+    emu.printer().update([](nuvemu::PrinterState& state) { state.settings.wifiSsid = "previous-net"; });
+    emu.printer().setReply("Cwifi;RP20", "Office,AP,x,WPA2,6\r\nLab,ADHOC,x,NONE,1\r\nlab,AP,x,NONE,11");
+    auto* manager = new QuietManager;
+    {
+        auto* record = new DeviceOfflineInfos;
+        record->_deviceID = "Corvel_WiFi";
+        record->_name = "Corvel_WiFi";
+        record->_displayName = "Corvel_WiFi";
+        record->_modelName = "Nuvara Corvel 2";
+        record->_model = NUVARA_MODEL_CORVEL_2;
+        record->_uri = QString::fromStdString(emu.uri());
+        manager->newCreateNewDevice(record);
+        ASSERT_TRUE(processUntil([manager] { return manager->findDeviceHandler("Corvel_WiFi") != nullptr; }));
+
+        NetworkWidget window;
+        window.setDeviceManager(manager, false);
+        window.move(40, 40);
+        window.show();
+        NetworkWizard& wizard = *window.wizard();
+        auto* form =
+            qobject_cast<WiFiConfiguration*>(wizard.pages().at(NetworkWizard::WiFiConfigurationPage));
+        form->setDeviceId("Corvel_WiFi");
+        wizard.activatePage(form);
+        ASSERT_TRUE(processUntil([form] {
+            return form->progressDialog() == nullptr && form->standardList()->count() > 1 &&
+                   form->serialNumber() == "K2A00123";
+        }));
+        form->standardList()->setCurrentIndex(form->standardList()->findText("Office"));
+        form->keyField()->setText("short");
+        emit form->keyField()->editingFinished();
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR),
+                              "network-3-wifi-configuration-standard", window);
+
+        form->advancedOption()->click();
+        ASSERT_TRUE(processUntil(
+            [form] { return form->progressDialog() == nullptr && form->advancedList()->count() > 1; }));
+        form->modeList()->setCurrentIndex(1);
+        form->channelList()->setCurrentIndex(10);
+        form->ssidField()->setText("Corp");
+        form->securityList()->setCurrentIndex(4);
+        form->eapLoginField()->setText("CORP/alice");
+        form->eapLoginEye()->click();
+        emit form->eapLoginField()->editingFinished();
+        // The page's layout settles before the grab.
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR),
+                              "network-3-wifi-configuration-advanced", window);
+    }
+    manager->shutdownManager();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    nuvtest::SuiteCupsd::stop();
 }
 
 // The shared screenshot programs' leak suppressions.
