@@ -179,6 +179,14 @@ TEST_F(PrinterStandbyModeTest, ATypedDelayIsSentOnceSettledAndNotAfterTheModeWas
 {
     DeviceHandler& handler = handlerOf(kCorvel2);
     PrinterStandbyMode block(handler, nullptr);
+    // The block on the test's deliveries only: neither its writes nor the
+    // printer's read-backs of them reach it (they would come at any time).
+    QObject::disconnect(&block, nullptr, nullptr, nullptr);
+    for (const GenericInfos::InfosType type :
+         {GenericInfos::IT_StandBySettingInfos, GenericInfos::IT_SleepModeSettingInfos}) {
+        QObject::disconnect(handler.getInfosHandlerContainer().getInfosHandler(type), nullptr, &block,
+                            nullptr);
+    }
     DelaySignals recorded(block);
     block.GetStandBy(*delay<StandBySettingInfos>(600, 600, 60, 86400));
     ClockedSpinBox* spin = block.standbyTime();
@@ -246,8 +254,9 @@ TEST_F(PrinterStandbyModeTest, EndToEndThePrinterGetsTheSecondsAndIsReadBack)
         block.standbyTime()->setValue(1);
     }
     emit block.AskStandBy();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block.standbyTime()->value() == 10; }, kHangGuardMs));
-    EXPECT_TRUE(block.standbyCheckBox()->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return block.standbyTime()->value() == 10 && block.standbyCheckBox()->isChecked(); },
+        kHangGuardMs));
     EXPECT_TRUE(standbyWrites().empty());
 
     // 5, then 15 within a second: one write once the value settled.
