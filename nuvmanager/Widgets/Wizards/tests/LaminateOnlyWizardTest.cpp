@@ -153,6 +153,7 @@ TEST_F(LaminateOnlyWizardTest, ThePreparationPageWaitsForThePrinterAndTheLaminat
         {"ready", "laminator", nullptr, true},
         {"printer cover open", "laminator", nuvemu::StatusFlags::kCoverOpen, false},
         {"feeder empty", "laminator", nuvemu::StatusFlags::kFeederEmpty, false},
+        {"lamination module door open", "laminator", "WAR_LAMI_COVER_OPEN", false},
         {"no laminator", "default", nullptr, false},
     };
     for (const auto& c : cases) {
