@@ -518,6 +518,45 @@ TEST_F(NetworkWiFiConfigurationTest, LateResetAnswerIsIgnored)
     EXPECT_EQ(current(), NetworkWizard::WiFiConfigurationPage);
 }
 
+// The Wi-Fi module check of page 2: only a reply reading exactly 1 hands
+// the printer to page 3; any other answer is "Detection failed" and the
+// wizard stays on page 2.
+TEST_F(NetworkWiFiConfigurationTest, OnlyAReplyOfOneFindsTheWiFiModule)
+{
+    ASSERT_TRUE(announcePrinter());
+    const struct
+    {
+        const char* reply;
+        bool found;
+    } cases[] = {{"0", false}, {"x", false}, {"12", false}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        emu_->printer().setReply("Rtp;w", c.reply);
+        open();
+        page<InstallationType>(NetworkWizard::InstallationTypePage).wifiOption()->click();
+        next();
+        NuvComboBox* list =
+            page<PrinterSelection>(NetworkWizard::PrinterSelectionPage).findChild<NuvComboBox*>();
+        list->setCurrentIndex(list->findText(kPrinterName));
+        next();
+        ASSERT_TRUE(processLongUntil([this] { return nextEnabled(); }));
+        const long before = count("Rtp;w");
+        auto& prepare = page<PreparePrinterWiFi>(NetworkWizard::PreparePrinterWiFiPage);
+        next();
+        if (c.found) {
+            ASSERT_TRUE(
+                processLongUntil([this] { return current() == NetworkWizard::WiFiConfigurationPage; }));
+            EXPECT_FALSE(messageShows(prepare, "Detection failed"));
+        } else {
+            ASSERT_TRUE(processLongUntil([&prepare] { return messageShows(prepare, "Detection failed"); }))
+                << messageTexts(prepare);
+            EXPECT_EQ(current(), NetworkWizard::PreparePrinterWiFiPage);
+            EXPECT_TRUE(nextEnabled()) << "the buttons given back";
+        }
+        EXPECT_EQ(count("Rtp;w"), before + 1);
+    }
+}
+
 // A time-out while the list is being refreshed shows the connection error
 // although no action runs.
 TEST_F(NetworkWiFiConfigurationTest, ListTimeOut)
