@@ -32,29 +32,20 @@ namespace {
 
 constexpr hometest::Model kBrisca{NUVARA_MODEL_BRISCA, "Nuvara Brisca"};
 
-class BriscaCleaningScreenshotTest : public hometest::EmulatedPrinters
+class BriscaCleaningScreenshotTest : public wizardshots::Shots<hometest::EmulatedPrinters>
 {
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
+        Shots::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
         }
-        EmulatedPrinters::SetUp();
         usePrinter("brisca-encoder");
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
         printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
         // The side door open: the cassette page ticked, the print head page
         // before the door closes (not its busy wait).
         printer().openCover();
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
     }
 
     // The busy dialog of a finished cleaning is gone from the screen.

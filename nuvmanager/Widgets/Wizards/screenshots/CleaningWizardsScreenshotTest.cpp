@@ -33,19 +33,15 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-class CleaningWizardsScreenshotTest : public hometest::EmulatedPrinters
+class CleaningWizardsScreenshotTest : public wizardshots::Shots<hometest::EmulatedPrinters>
 {
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
+        Shots::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
         }
-        EmulatedPrinters::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
         // Ready for the cleaning, the feeder empty; a Wi-Fi name for the
         // handler's first reads (an empty answer waits for the library's
         // time-out).
@@ -53,11 +49,6 @@ protected:
         for (const char* flag : {"CFG_FEED_MANUALLY", "CFG_REWRITE", nuvemu::StatusFlags::kFeederEmpty}) {
             ASSERT_TRUE(printer().raiseFlag(flag));
         }
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
     }
 
     static void keep(const QString& picture, QWidget& window) { wizardshots::keep(picture, window); }

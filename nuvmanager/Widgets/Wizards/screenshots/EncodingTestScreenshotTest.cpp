@@ -37,25 +37,16 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-class EncodingTestScreenshotTest : public hometest::EmulatedPrinters
+class EncodingTestScreenshotTest : public wizardshots::Shots<hometest::EmulatedPrinters>
 {
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
+        Shots::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
         }
-        EmulatedPrinters::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
         printer().loadCards(20, 0);
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
     }
 
     // The wizard at its selection page.

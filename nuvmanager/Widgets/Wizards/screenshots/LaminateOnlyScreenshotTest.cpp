@@ -26,27 +26,18 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-class LaminateOnlyScreenshotTest : public hometest::EmulatedPrinters
+class LaminateOnlyScreenshotTest : public wizardshots::Shots<hometest::EmulatedPrinters>
 {
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
+        Shots::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
         }
-        EmulatedPrinters::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
         usePrinter("laminator");
         printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
         printer().loadCards(20, 0);
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
     }
 };
 

@@ -29,26 +29,9 @@ namespace {
 
 using nuvtest::screen::unavailable;
 
-class MagEncoderScreenshotTest : public hometest::EmulatedPrinters
+class MagEncoderScreenshotTest : public wizardshots::Shots<hometest::EmulatedPrinters>
 {
 protected:
-    void SetUp() override
-    {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
-        }
-        EmulatedPrinters::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
-    }
-
     static void keep(const QString& picture, QWidget& window) { wizardshots::keep(picture, window); }
 
     // Status re-reads come from the manager's clock.

@@ -28,25 +28,16 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-class RewriteEraseScreenshotTest : public erasetest::EmulatedRewritePrinter
+class RewriteEraseScreenshotTest : public wizardshots::Shots<erasetest::EmulatedRewritePrinter>
 {
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
+        Shots::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
         }
-        EmulatedRewritePrinter::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
         storeRewriteSettings("MBLUE", 5, 11);
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        EmulatedRewritePrinter::TearDown();
     }
 };
 

@@ -55,19 +55,15 @@ void setFeeder(nuvemu::PrinterState& s, bool cards)
     nuvemu::StatusFlags::find(nuvemu::StatusFlags::kFeederEmpty)->set(s.status, !cards);
 }
 
-class ScanOnlyScreenshotTest : public hometest::EmulatedPrinters
+class ScanOnlyScreenshotTest : public wizardshots::Shots<hometest::EmulatedPrinters>
 {
 protected:
     void SetUp() override
     {
-        if (!unavailable().empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
-            GTEST_SKIP() << unavailable();
+        Shots::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
         }
-        EmulatedPrinters::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
-        GlobalTranslator::changeLanguage(LangEnglish, true);
         printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
         printer().setReply("Rscan", "E 12 345 6");
         ASSERT_TRUE(printer().raiseFlag("CFG_SCANNER"));
@@ -85,8 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        qApp->setStyleSheet(QString());
-        EmulatedPrinters::TearDown();
+        Shots::TearDown();
         printer().resetCommands();
         NuvManagerSettings::remove(NuvManagerSettings::ScannedImagesRepository);
     }

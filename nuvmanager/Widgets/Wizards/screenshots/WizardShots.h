@@ -6,10 +6,15 @@
 // shows its hover look), the page's flow of panes laid out (two passes), then
 // the PNG into the artefact folder (NUVMANAGER_SCREENSHOT_DIR).
 
+#include "GlobalTranslator.h"
+#include "ManagerEntry.h"
+
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Screenshots.h>
+#include <nuvtest/Skip.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -37,5 +42,27 @@ inline void keep(const QString& picture, QWidget& window)
     }
     nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, window);
 }
+
+// A screenshot program's fixture on emulated printers (`Printers`, a test
+// fixture with real device handlers): Xvfb needed (skipped without it,
+// except in CI, where it fails), the program's style sheet and English
+// texts. A derived SetUp returns when this one skipped or failed.
+template <typename Printers>
+class Shots : public Printers
+{
+protected:
+    void SetUp() override
+    {
+        NUVTEST_SCREEN_NEEDS_XVFB();
+        Printers::SetUp();
+        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
+        GlobalTranslator::changeLanguage(LangEnglish, true);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        Printers::TearDown();
+    }
+};
 
 } // namespace wizardshots
