@@ -8,6 +8,7 @@
 #include "HoloPrintingWizard.h"
 #include "EmulatedPrinters.h"
 #include "GlobalTranslator.h"
+#include "WizardKit.h"
 #include "WizardManager.h"
 
 #include "InfosClasses.h"
@@ -112,14 +113,7 @@ protected:
         });
     }
 
-    static std::vector<int> counts(const QSignalSpy& spy)
-    {
-        std::vector<int> values;
-        for (const QList<QVariant>& arguments : spy) {
-            values.push_back(arguments.at(0).toInt());
-        }
-        return values;
-    }
+    static std::vector<int> counts(const QSignalSpy& spy) { return wizardtest::firstIntArguments(spy); }
 
     nuvtest::ManualClock clock_;
 };

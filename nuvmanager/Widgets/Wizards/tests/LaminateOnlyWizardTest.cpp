@@ -6,6 +6,7 @@
 // before the printer's errors are cleared with "Scs".
 #include "LaminateOnlyWizard.h"
 #include "EmulatedPrinters.h"
+#include "WizardKit.h"
 #include "WizardManager.h"
 
 #include "InfosClasses.h"
@@ -85,14 +86,7 @@ protected:
         return step;
     }
 
-    static std::vector<int> counts(const QSignalSpy& spy)
-    {
-        std::vector<int> values;
-        for (const QList<QVariant>& arguments : spy) {
-            values.push_back(arguments.at(0).toInt());
-        }
-        return values;
-    }
+    static std::vector<int> counts(const QSignalSpy& spy) { return wizardtest::firstIntArguments(spy); }
 
     nuvtest::ManualClock clock_;
 };

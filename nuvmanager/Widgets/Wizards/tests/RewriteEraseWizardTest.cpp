@@ -7,6 +7,7 @@
 // the trays switched for the run and put back.
 #include "RewriteEraseWizard.h"
 #include "EmulatedRewritePrinter.h"
+#include "WizardKit.h"
 #include "WizardManager.h"
 
 #include "InfosClasses.h"
@@ -61,14 +62,7 @@ protected:
         return sent;
     }
 
-    static std::vector<int> counts(const QSignalSpy& spy)
-    {
-        std::vector<int> values;
-        for (const QList<QVariant>& arguments : spy) {
-            values.push_back(arguments.at(0).toInt());
-        }
-        return values;
-    }
+    static std::vector<int> counts(const QSignalSpy& spy) { return wizardtest::firstIntArguments(spy); }
 
     // The result flag of the erase command the step sends.
     static void watchResult(ErasingRWCards* step, int& results, bool& succeeded)

@@ -7,6 +7,7 @@
 // card sides read from and written to the printer's setting.
 #include "ScanOnlyWizard.h"
 #include "EmulatedPrinters.h"
+#include "WizardKit.h"
 #include "WizardManager.h"
 
 #include "InfosClasses.h"
@@ -140,14 +141,7 @@ protected:
         return step;
     }
 
-    static std::vector<int> counts(const QSignalSpy& spy)
-    {
-        std::vector<int> values;
-        for (const QList<QVariant>& arguments : spy) {
-            values.push_back(arguments.at(0).toInt());
-        }
-        return values;
-    }
+    static std::vector<int> counts(const QSignalSpy& spy) { return wizardtest::firstIntArguments(spy); }
 
     nuvtest::ScannerDouble scanner_;
     QTemporaryDir root_;

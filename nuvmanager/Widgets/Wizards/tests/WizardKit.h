@@ -12,10 +12,24 @@
 #include <QLabel>
 #include <QList>
 #include <QObject>
+#include <QSignalSpy>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace wizardtest {
+
+// The first argument of each signal a spy caught, as a number (a count
+// shown, a card number).
+inline std::vector<int> firstIntArguments(const QSignalSpy& spy)
+{
+    std::vector<int> values;
+    for (const QList<QVariant>& arguments : spy) {
+        values.push_back(arguments.at(0).toInt());
+    }
+    return values;
+}
 
 inline const char* const kPageTitles[] = {"Page zero", "Page one",  "Page two", "Page three",
                                           "Page four", "Page five", "Page six", "Page seven"};
