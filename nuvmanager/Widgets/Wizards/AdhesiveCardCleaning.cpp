@@ -75,11 +75,7 @@ void AdhesiveCardCleaning::switchToBeforeState()
 
 void AdhesiveCardCleaning::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }

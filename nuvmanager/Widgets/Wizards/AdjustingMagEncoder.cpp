@@ -138,11 +138,7 @@ void AdjustingMagEncoder::internalSetAsCurrentPage()
 
 void AdjustingMagEncoder::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }

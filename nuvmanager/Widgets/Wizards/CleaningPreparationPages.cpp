@@ -169,11 +169,7 @@ void PrepareForCleaning::unsetManualInputTrayResult(SendCmdDisableManualInput* c
 
 void PrepareForCleaning::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }
@@ -247,11 +243,7 @@ void AdvanceCleaningFinish::internalSetAsCurrentPage()
 
 void AdvanceCleaningFinish::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "DeviceHandler.h"
 #include "ErrorMessageWidget.h"
+#include "InfosClasses.h"
 #include "ManagerLog.h"
 #include "NuvTranslatedControls.h"
 
@@ -53,6 +54,15 @@ GenericWizardStep::~GenericWizardStep()
             delete dialog;
         }
     }
+}
+
+const StatusInfos* GenericWizardStep::statusForCurrentPage(const GenericInfos& infos) const
+{
+    if (!isCurrentPage()) {
+        return nullptr;
+    }
+    log("GetStatusInfos");
+    return dynamic_cast<const StatusInfos*>(&infos);
 }
 
 void GenericWizardStep::log(const QString& operation, const QString& details) const

@@ -13,6 +13,7 @@ class ErrorMessageWidget;
 class NuvProgressWidget;
 class NuvQLabel;
 class QFrame;
+class StatusInfos;
 class QLabel;
 class QVBoxLayout;
 class WindowedDialog;
@@ -135,6 +136,9 @@ protected:
     virtual void internalDoAction() {}
 
     void log(const QString& operation, const QString& details = QString()) const;
+    // The status a page reads while it is current (logged "GetStatusInfos");
+    // null while it is not, or for a record that is no status.
+    const StatusInfos* statusForCurrentPage(const GenericInfos& infos) const;
     QVBoxLayout* contentLayout() const { return _contentLayout; }
 
     bool _actionsDone = false;

@@ -138,11 +138,7 @@ void PrepareForLamination::GetLaminationInfos(const GenericInfos& infos)
 
 void PrepareForLamination::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }
@@ -236,11 +232,7 @@ void CardsNumberToLaminate::GetCleanInfos(const GenericInfos& infos)
 
 void CardsNumberToLaminate::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }

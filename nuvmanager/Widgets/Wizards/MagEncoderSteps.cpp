@@ -238,11 +238,7 @@ void ConnectPrinter::internalSetAsCurrentPage()
 
 void ConnectPrinter::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }

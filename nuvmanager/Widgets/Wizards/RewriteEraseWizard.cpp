@@ -140,11 +140,7 @@ QString ErasingRWCards::cardTypeName(int cardType)
 
 void ErasingRWCards::GetStatusInfos(const GenericInfos& infos)
 {
-    if (!isCurrentPage()) {
-        return;
-    }
-    log("GetStatusInfos");
-    const auto* status = dynamic_cast<const StatusInfos*>(&infos);
+    const StatusInfos* status = statusForCurrentPage(infos);
     if (status == nullptr) {
         return;
     }
