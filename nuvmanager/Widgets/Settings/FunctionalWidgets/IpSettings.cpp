@@ -64,9 +64,9 @@ void showText(QLineEdit* edit, const GenericInfos& infos)
 } // namespace
 
 const QMap<G::InfosType, int> IpSettings::_requestedSettings = {
-    {G::IT_DeviceOfflineInfos, 5},          {G::IT_StatusInfos, 5},
-    {G::IT_IpAdrressTypeSettingInfos, 7},   {G::IT_IpAdrressSettingInfos, 7},
-    {G::IT_SubnetMaskSettingInfos, 7},      {G::IT_GatewayAddressSettingInfos, 7},
+    {G::IT_DeviceOfflineInfos, 5},           {G::IT_StatusInfos, 5},
+    {G::IT_IpAdrressTypeSettingInfos, 7},    {G::IT_IpAdrressSettingInfos, 7},
+    {G::IT_SubnetMaskSettingInfos, 7},       {G::IT_GatewayAddressSettingInfos, 7},
     {G::IT_MulticastAddressSettingInfos, 7},
 };
 
@@ -136,7 +136,8 @@ void IpSettings::setupWidget()
            _ipAddress);
     addRow(2, new NuvQLabel(this, "KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl", ""),
            _subnetMask);
-    addRow(3, new NuvQLabel(this, "KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl", ""), _gateway);
+    addRow(3, new NuvQLabel(this, "KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl", ""),
+           _gateway);
     auto* multicastLabel = new QLabel(QStringLiteral("Multicast"), this);
     addRow(4, multicastLabel, _multicast);
     auto* gridRow = new QHBoxLayout;

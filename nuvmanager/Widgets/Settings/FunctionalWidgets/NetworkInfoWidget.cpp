@@ -65,6 +65,9 @@ NetworkInfoWidget::NetworkInfoWidget(DeviceHandler& handler, QWidget* parent)
     : FunctionalWidget(handler, "CommonTranslate", "GEN_InformationLbl", parent)
 {
     NetworkInfoWidget::setupWidget();
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     setConnections(_requestedSettings);
 }
 

@@ -73,7 +73,8 @@ public:
     QStringList sent;
 };
 
-const QStringList kAsks{"AskHostname", "AskIpAdrressType", "AskIpAdrress", "AskSubnetMask", "AskGatewayAddress"};
+const QStringList kAsks{"AskHostname", "AskIpAdrressType", "AskIpAdrress", "AskSubnetMask",
+                        "AskGatewayAddress"};
 
 std::unique_ptr<IpAdrressTypeSettingInfos> addressType(int value)
 {
@@ -170,9 +171,9 @@ protected:
 TEST_F(NetworkBlocksTest, TheBlocksTables)
 {
     const QMap<G::InfosType, int> ipRequested{
-        {G::IT_DeviceOfflineInfos, 5},          {G::IT_StatusInfos, 5},
-        {G::IT_IpAdrressTypeSettingInfos, 7},   {G::IT_IpAdrressSettingInfos, 7},
-        {G::IT_SubnetMaskSettingInfos, 7},      {G::IT_GatewayAddressSettingInfos, 7},
+        {G::IT_DeviceOfflineInfos, 5},           {G::IT_StatusInfos, 5},
+        {G::IT_IpAdrressTypeSettingInfos, 7},    {G::IT_IpAdrressSettingInfos, 7},
+        {G::IT_SubnetMaskSettingInfos, 7},       {G::IT_GatewayAddressSettingInfos, 7},
         {G::IT_MulticastAddressSettingInfos, 7},
     };
     EXPECT_EQ(IpSettings::_requestedSettings, ipRequested);
@@ -189,7 +190,8 @@ TEST_F(NetworkBlocksTest, TheBlocksTables)
     QButtonGroup* group = ip.addressingType()->buttonGroup();
     ASSERT_EQ(ip.addressingType()->buttons().size(), 2);
     EXPECT_EQ(group->id(ip.addressingType()->buttons()[0]), 0);
-    EXPECT_EQ(ip.addressingType()->buttons()[0]->text(), "KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl");
+    EXPECT_EQ(ip.addressingType()->buttons()[0]->text(),
+              "KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl");
     EXPECT_EQ(group->id(ip.addressingType()->buttons()[1]), 1);
     EXPECT_EQ(ip.addressingType()->buttons()[1]->text(),
               "KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl");
@@ -249,9 +251,10 @@ TEST_F(NetworkBlocksTest, TheAddressValidatorTakesFourOctetsOfAtMost255)
 {
     const auto block = detachedIpSettings(1);
     const QRegularExpressionValidator* validator = block->addressValidator();
-    EXPECT_EQ(validator->regularExpression().pattern(),
-              "^(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])(\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]))"
-              "(\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]))(\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]))$");
+    EXPECT_EQ(
+        validator->regularExpression().pattern(),
+        "^(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])(\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]))"
+        "(\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]))(\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]))$");
     const struct
     {
         const char* text;
@@ -352,8 +355,8 @@ TEST_F(NetworkBlocksTest, ApplyWritesTheThreeAddressesOrAsksForTheHostName)
     block.subnetMask()->setText("255.255.0.0");
     block.gateway()->setText("10.0.0.1");
     block.applyButton()->click();
-    EXPECT_EQ(recorded.take(),
-              (QStringList{"SetIpAdrress(10.0.0.7)", "SetSubnetMask(255.255.0.0)", "SetGatewayAddress(10.0.0.1)"}));
+    EXPECT_EQ(recorded.take(), (QStringList{"SetIpAdrress(10.0.0.7)", "SetSubnetMask(255.255.0.0)",
+                                            "SetGatewayAddress(10.0.0.1)"}));
 
     block.GetIpAdrressType(*addressType(0));
     block.applyButton()->click();
@@ -426,7 +429,7 @@ TEST_F(NetworkBlocksTest, TheControlsFollowThePowerTheLinkAndTheType)
         int type;
         bool editable;
     } cases[] = {
-        {1, true, 0, true}, {1, true, 1, true},  {0, true, 1, true},   {2, true, 0, false},
+        {1, true, 0, true},  {1, true, 1, true},   {0, true, 1, true},   {2, true, 0, false},
         {2, true, 1, false}, {1, false, 0, false}, {1, false, 1, false},
     };
     for (const auto& c : cases) {
@@ -485,8 +488,9 @@ TEST_F(NetworkBlocksTest, EndToEndThePrinterGetsTheConfigurationAndIsReadBack)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return ip.ipAddress()->text() == "192.168.1.50" && ip.gateway()->text() == "192.168.1.1" &&
-                   info.hostname()->text() == "corvel-lab" && info.macAddress()->text() == "00:1A:2B:3C:4D:5E" &&
-                   ip.applyButton()->isEnabled() && info.hostname()->isEnabled();
+                   info.hostname()->text() == "corvel-lab" &&
+                   info.macAddress()->text() == "00:1A:2B:3C:4D:5E" && ip.applyButton()->isEnabled() &&
+                   info.hostname()->isEnabled();
         },
         kHangGuardMs))
         << ip.ipAddress()->text().toStdString() << " " << ip.gateway()->text().toStdString() << " "
@@ -506,7 +510,8 @@ TEST_F(NetworkBlocksTest, EndToEndThePrinterGetsTheConfigurationAndIsReadBack)
     // Manual on the printer: shown, not written back.
     printer().update([](nuvemu::PrinterState& s) { s.settings.dhcp = false; });
     emit ip.AskIpAdrressType();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ip.addressingType()->buttonGroup()->checkedId() == 1; }, kHangGuardMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ip.addressingType()->buttonGroup()->checkedId() == 1; }, kHangGuardMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !info.hostname()->isEnabled(); }, kHangGuardMs));
     EXPECT_TRUE(ip.ipAddress()->isEnabled());
     EXPECT_TRUE(commandsOf({"Pip"}).empty()) << "a received type is never written back";
@@ -521,7 +526,8 @@ TEST_F(NetworkBlocksTest, EndToEndThePrinterGetsTheConfigurationAndIsReadBack)
     printer().clearRecord();
     info.hostname()->setText("corvel-7");
     ip.applyButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return printer().state().settings.hostName == "corvel-7"; }, kHangGuardMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return printer().state().settings.hostName == "corvel-7"; }, kHangGuardMs));
     EXPECT_EQ(commandsOf({"Pip", "Penm", "Pegw", "Pehn"}), std::vector<std::string>{"Pehn;corvel-7"});
 
     // "Static IP": the type written with the printer's current address.
