@@ -187,6 +187,7 @@ TEST_F(NetworkBlocksTest, TheBlocksTables)
     IpSettings ip(handler, nullptr);
     detach(ip, handler, IpSettings::_requestedSettings);
     ASSERT_NE(ip.titleSection(), nullptr);
+    EXPECT_EQ(ip.titleSection()->titleLabel()->text(), "KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl");
     QButtonGroup* group = ip.addressingType()->buttonGroup();
     ASSERT_EQ(ip.addressingType()->buttons().size(), 2);
     EXPECT_EQ(group->id(ip.addressingType()->buttons()[0]), 0);
@@ -228,6 +229,8 @@ TEST_F(NetworkBlocksTest, TheBlocksTables)
 
     NetworkInfoWidget info(handler, nullptr);
     detach(info, handler, NetworkInfoWidget::_requestedSettings);
+    ASSERT_NE(info.titleSection(), nullptr);
+    EXPECT_EQ(info.titleSection()->titleLabel()->text(), "GEN_InformationLbl");
     EXPECT_EQ(labelAt(info, info.hostname()), "Hostname");
     EXPECT_EQ(labelAt(info, info.macAddress()), "KVD2_Manager_PrinterSettings_Network_MACAddressLbl");
     for (QLineEdit* edit : {info.hostname(), info.macAddress()}) {
@@ -239,6 +242,9 @@ TEST_F(NetworkBlocksTest, TheBlocksTables)
 
     RecordingLauncher launcher;
     NetworkWizardLink link(handler, nullptr, &launcher);
+    ASSERT_NE(link.titleSection(), nullptr);
+    EXPECT_EQ(link.titleSection()->titleLabel()->text(),
+              "KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl");
     EXPECT_EQ(link.startButton()->text(), "KVD2_Manager_PrinterSettings_Network_WizardBtn");
     EXPECT_TRUE(link.startButton()->property("settingButton").toBool());
     EXPECT_EQ(link.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).first()->text(),
@@ -492,16 +498,7 @@ TEST_F(NetworkBlocksTest, EndToEndThePrinterGetsTheConfigurationAndIsReadBack)
                    info.macAddress()->text() == "00:1A:2B:3C:4D:5E" && ip.applyButton()->isEnabled() &&
                    info.hostname()->isEnabled();
         },
-        kHangGuardMs))
-        << ip.ipAddress()->text().toStdString() << " " << ip.gateway()->text().toStdString() << " "
-        << info.hostname()->text().toStdString() << " " << info.macAddress()->text().toStdString() << " "
-        << ip.applyButton()->isEnabled() << info.hostname()->isEnabled() << " " << [&] {
-               std::string all;
-               for (const std::string& c : printer().commands()) {
-                   all += c + "|";
-               }
-               return all;
-           }();
+        kHangGuardMs));
     EXPECT_EQ(ip.subnetMask()->text(), "255.255.255.0");
     EXPECT_EQ(ip.addressingType()->buttonGroup()->checkedId(), 0);
     EXPECT_FALSE(ip.ipAddress()->isEnabled());
