@@ -2631,4 +2631,65 @@ Check that the connection parameters (key, login and password) are valid. Click 
 If the problem persists, contact your Network Administrator</translation>
     </message>
 </context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
+        <translation>IP addressing type</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl</source>
+        <translation>Static IP</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_IPAdressLbl</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_ApplyConfiguration</source>
+        <translation>Apply network configuration</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_RefreshConfiguration</source>
+        <translation>Refresh network configuration</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_MACAddressLbl</source>
+        <translation>MAC address</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWizardLink</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl</source>
+        <translation>Network wizard</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
+        <translation>Network installation wizard</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
+        <translation>Start the wizard</translation>
+    </message>
+</context>
 </TS>

@@ -2344,4 +2344,65 @@ Vérifiez que les paramètres de connexion (clé, identifiant et mot de passe) s
 Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
 </context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
+        <translation>Paramètres IP</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
+        <translation>Type d&apos;adressage IP</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl</source>
+        <translation>IP statique</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_IPAdressLbl</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl</source>
+        <translation>Masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_ApplyConfiguration</source>
+        <translation>Appliquer la configuration réseau</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_RefreshConfiguration</source>
+        <translation>Actualiser la configuration réseau</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_MACAddressLbl</source>
+        <translation>Adresse MAC</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWizardLink</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl</source>
+        <translation>Assistant réseau</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
+        <translation>Assistant d&apos;installation réseau</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
+        <translation>Lancer l&apos;assistant</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,4 @@
-// The colour blocks and the presets' dialogs on a real X server: Xvfb at
+// The colour blocks, the network blocks and the presets' dialogs on a real X server: Xvfb at
 // 1440x900, the Qt xcb platform, grabbed into PNG files of the artefact
 // folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. The blocks
 // are bound to a retransfer printer's handler that has no printer behind
@@ -14,7 +14,11 @@
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "GlobalTranslator.h"
+#include "IpSettings.h"
 #include "MaxCustomPresetModal.h"
+#include "NetworkInfoWidget.h"
+#include "NetworkWizardLink.h"
+#include "NuvMultiButtonWidget.h"
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
 #include "RibbonConfig.h"
@@ -63,7 +67,10 @@ constexpr const char* kStyleSheet =
     "QSlider#blackDotThresholdSlider::handle:horizontal { background: #005592; width: 14px; margin: -4px 0;"
     " border-radius: 7px; }"
     "QPushButton#restoreButtonCOLOR { min-width: 30px; max-width: 30px; min-height: 30px; max-height: 30px;"
-    " border: 2px solid #005592; border-radius: 15px; background: white; }";
+    " border: 2px solid #005592; border-radius: 15px; background: white; }"
+    "IpSettings QPushButton:checked { background: #005592; color: white; }"
+    "QLineEdit#networkLineEdit { border: 1px solid #B0B8C0; padding: 4px; }"
+    "QLineEdit#networkLineEdit[isAcceptable=\"false\"] { border: 2px solid #D0021B; }";
 
 class ColourBlocksScreenshotTest : public ::testing::Test
 {
@@ -215,6 +222,59 @@ TEST_F(ColourBlocksScreenshotTest, TheBlackDotThreshold)
     auto* row = new BlackDotThresholdWidget(*handler, nullptr);
     row->setThreshold(120);
     keepOnPage("black-dot-threshold", row);
+}
+
+// The network page's blocks with a printer's values: a static address on a
+// printer reached by USB, its gateway refused by Apply (an octet above 255).
+TEST_F(ColourBlocksScreenshotTest, TheNetworkBlocks)
+{
+    auto known = [](GenericSettingInfos& infos) -> GenericSettingInfos& {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        return infos;
+    };
+    StatusInfos on;
+    on._majorState = 1;
+    on._statusValid = true;
+    DeviceOfflineInfos usb;
+    usb._link = 1;
+    IpAdrressTypeSettingInfos type;
+    type._value = 1;
+
+    auto* info = new NetworkInfoWidget(*handler, nullptr);
+    HostnameSettingInfos host;
+    host._value = QStringLiteral("corvel-lab");
+    info->GetHostname(known(host));
+    MacAddressSettingInfos mac;
+    mac._value = QStringLiteral("00:1A:2B:3C:4D:5E");
+    info->GetMacAddress(known(mac));
+    info->GetStatusInfos(on);
+    info->GetDeviceOfflineInfos(usb);
+    info->GetIpAdrressType(known(type));
+    keepOnPage("network-information", info);
+
+    auto* ip = new IpSettings(*handler, nullptr);
+    ip->GetStatusInfos(on);
+    ip->GetDeviceOfflineInfos(usb);
+    ip->GetIpAdrressType(known(type));
+    IpAdrressSettingInfos address;
+    address._value = QStringLiteral("192.168.1.50");
+    ip->GetIpAdrress(known(address));
+    SubnetMaskSettingInfos mask;
+    mask._value = QStringLiteral("255.255.255.0");
+    ip->GetSubnetMask(known(mask));
+    GatewayAddressSettingInfos gateway;
+    gateway._value = QStringLiteral("192.168.1.1");
+    ip->GetGatewayAddress(known(gateway));
+    MulticastAddressSettingInfos multicast;
+    multicast._value = QStringLiteral("224.78.85.86");
+    ip->GetMulticastAddress(known(multicast));
+    keepOnPage("network-ip-settings", ip);
+    ip->gateway()->setText(QStringLiteral("256.1.1.1"));
+    ip->applyButton()->click();
+    keepOnPage("network-ip-settings-refused", ip);
+
+    keepOnPage("network-wizard-link", new NetworkWizardLink(*handler, nullptr));
 }
 
 } // namespace
