@@ -544,8 +544,13 @@ TEST_F(NetworkWiFiConfigurationTest, OnlyAReplyOfOneFindsTheWiFiModule)
         auto& prepare = page<PreparePrinterWiFi>(NetworkWizard::PreparePrinterWiFiPage);
         next();
         if (c.found) {
-            ASSERT_TRUE(
-                processLongUntil([this] { return current() == NetworkWizard::WiFiConfigurationPage; }));
+            // Page 3, its network list answered (no command left in flight
+            // when the window goes).
+            auto& form = page<WiFiConfiguration>(NetworkWizard::WiFiConfigurationPage);
+            ASSERT_TRUE(processLongUntil([this, &form] {
+                return current() == NetworkWizard::WiFiConfigurationPage &&
+                       form.progressDialog() == nullptr && form.standardList()->count() > 1;
+            }));
             EXPECT_FALSE(messageShows(prepare, "Detection failed"));
         } else {
             ASSERT_TRUE(processLongUntil([&prepare] { return messageShows(prepare, "Detection failed"); }))
