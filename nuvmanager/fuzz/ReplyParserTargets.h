@@ -102,12 +102,14 @@ inline void sleepSeconds(const QString& reply, int other)
 }
 
 // Joined exactly when the third comma-separated field is 4 (blanks around
-// it, a plus sign and leading zeros allowed, as in any base-10 reply).
+// it, a plus sign and leading zeros allowed, as in any base-10 reply; a
+// blank is what QString trims, a no-break space too).
 inline void wifiJoined(const QString& reply)
 {
     const QStringList fields = reply.split(QLatin1Char(','));
-    static const QRegularExpression four(QStringLiteral("^\\s*\\+?0*4\\s*$"));
-    check(replyparsers::wifiJoinedOf(reply) == (fields.size() >= 3 && four.match(fields.at(2)).hasMatch()));
+    static const QRegularExpression four(QStringLiteral("^\\+?0*4$"));
+    check(replyparsers::wifiJoinedOf(reply) ==
+          (fields.size() >= 3 && four.match(fields.at(2).trimmed()).hasMatch()));
 }
 
 // The count is the first word's: what follows a blank never matters.

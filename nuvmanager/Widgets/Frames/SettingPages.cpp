@@ -9,16 +9,9 @@
         setObjectName(QStringLiteral(#Name));                                                                \
     }
 
-NUV_SETTING_PAGE_CTOR(RibbonPage, RibbonPageID, true)
-NUV_SETTING_PAGE_CTOR(OptimizationPage, OptimizationPageID, true)
-NUV_SETTING_PAGE_CTOR(GraphicalOptionsPage, GraphicalOptionsPageID, true)
 NUV_SETTING_PAGE_CTOR(NoTransferPage, NoTransferPageID, true)
 NUV_SETTING_PAGE_CTOR(OverlayPage, OverlayPageID, true)
 NUV_SETTING_PAGE_CTOR(RewritePage, RewritePageID, handler.isRewriteSupported())
-NUV_SETTING_PAGE_CTOR(UvPage, UvPageID, true)
 NUV_SETTING_PAGE_CTOR(LaminationPage, LaminationPageID, false)
 NUV_SETTING_PAGE_CTOR(MagneticEncodingPage, MagneticEncodingPageID, false)
-NUV_SETTING_PAGE_CTOR(ScannerPage, ScannerPageID, true)
-NUV_SETTING_PAGE_CTOR(SecurityPage, SecurityPageID, true)
-NUV_SETTING_PAGE_CTOR(NetworkPage, NetworkPageID, true)
 NUV_SETTING_PAGE_CTOR(RetransfertPage, RetransfertPageID, true)

@@ -5,23 +5,14 @@
 // option flag.
 #include "CardPage.h"
 #include "GenericSettingPage.h"
+#include "GraphicalOptionsPage.h"
+#include "NetworkPage.h"
+#include "OptimizationPage.h"
 #include "PrinterPage.h"
-
-class RibbonPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit RibbonPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
-class OptimizationPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit OptimizationPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
+#include "RibbonPage.h"
+#include "ScannerPage.h"
+#include "SecurityPage.h"
+#include "UvPage.h"
 
 class NoTransferPage : public GenericSettingPage
 {
@@ -47,14 +38,6 @@ public:
     explicit RewritePage(DeviceHandler& handler, QWidget* parent = nullptr);
 };
 
-class UvPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit UvPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
 class LaminationPage : public GenericSettingPage
 {
     Q_OBJECT
@@ -71,48 +54,10 @@ public:
     explicit MagneticEncodingPage(DeviceHandler& handler, QWidget* parent = nullptr);
 };
 
-class ScannerPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit ScannerPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
-class SecurityPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit SecurityPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
-class NetworkPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit NetworkPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
 class RetransfertPage : public GenericSettingPage
 {
     Q_OBJECT
 
 public:
     explicit RetransfertPage(DeviceHandler& handler, QWidget* parent = nullptr);
-};
-
-class GraphicalOptionsPage : public GenericSettingPage
-{
-    Q_OBJECT
-
-public:
-    explicit GraphicalOptionsPage(DeviceHandler& handler, QWidget* parent = nullptr);
-    // Expands the colour sections of both sides; counted until they exist.
-    void toggleDDMColors() { ++_colourToggles; }
-    int colourToggles() const { return _colourToggles; }
-
-private:
-    int _colourToggles = 0;
 };

@@ -1,0 +1,9 @@
+#include "GraphicalOptionsPage.h"
+
+#include "DeviceHandler.h"
+
+GraphicalOptionsPage::GraphicalOptionsPage(DeviceHandler& handler, QWidget* parent)
+    : GenericSettingPage(handler, parent, GenericSettingPage::GraphicalOptionsPageID, true)
+{
+    setObjectName(QStringLiteral("GraphicalOptionsPage"));
+}
