@@ -9,7 +9,7 @@
 #include "ProductInfo.h"
 #include "SoftwareVersionInfo.h"
 #include "StatusWidget.h"
-#include "SupportToolBlocks.h"
+#include "SupportTools.h"
 
 #include "DeviceHandler.h"
 #include "InfosClasses.h"

@@ -6,7 +6,7 @@
 #include "HelpPagesFixture.h"
 #include "NuvQTabWidget.h"
 #include "PrinterSupervision.h"
-#include "SupportToolBlocks.h"
+#include "SupportTools.h"
 #include "TranslationTuple.h"
 
 #include <nuvcommon/NuvaraHTMLGenerator.h>
