@@ -110,7 +110,8 @@ TEST(ScannerBlocksTables, TheValueTextsAndTheRequestedSettings)
     EXPECT_EQ(asTexts(ScannedImageSettings::fileFormatTexts), (Table{{0, "JPG"}, {1, "BMP"}, {2, "PNG"}}));
     EXPECT_EQ(asTexts(ScannedImageSettings::colorModeTexts),
               (Table{{0, "Grayscale"}, {1, "Grayscale"}, {2, "Color"}, {3, "Color"}}));
-    EXPECT_EQ(asTexts(ScannerOptions::cardSidesTexts), (Table{{0, "Front / Back"}, {1, "Front"}, {2, "Back"}}));
+    EXPECT_EQ(asTexts(ScannerOptions::cardSidesTexts),
+              (Table{{0, "Front / Back"}, {1, "Front"}, {2, "Back"}}));
     EXPECT_EQ(ScannedImageSettings::_requestedSettings, (QMap<G::InfosType, int>{
                                                             {G::IT_PLScanImageResolutionSettingInfos, 7},
                                                             {G::IT_PLScanImageDepthSettingInfos, 7},
@@ -174,8 +175,8 @@ TEST_F(ScannerBlocksTest, TheImageSettingsOfferTheModelsValues)
     emit block.AskPLScanImageFileFormat();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return checkedOf(*block.colorModeSelector()) == 0 && checkedOf(*block.resolutionSelector()) == 1 &&
-                   checkedOf(*block.fileFormatSelector()) == 2;
+            return checkedOf(*block.colorModeSelector()) == 0 &&
+                   checkedOf(*block.resolutionSelector()) == 1 && checkedOf(*block.fileFormatSelector()) == 2;
         },
         kHangGuardMs))
         << checkedOf(*block.colorModeSelector()) << " " << checkedOf(*block.resolutionSelector()) << " "
