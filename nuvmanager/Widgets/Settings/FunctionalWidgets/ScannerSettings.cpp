@@ -26,6 +26,8 @@ QVBoxLayout* column(QWidget* label, QWidget* slider)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
     layout->addWidget(slider);
+    // Both columns start at the top, whatever their sliders' heights.
+    layout->addStretch();
     return layout;
 }
 
