@@ -1,9 +1,10 @@
 // The front / back options block on a Corvel 2 (flip module fitted) through
-// its real device handler on the emulator: shown only with the flip
-// module, the check box writing Duplex and reading it back, the selector
-// built from the ribbon in force (selector alone for one combination,
-// captions and pictures for more), the pictures of the combination in
-// force, and nothing written by a value from the printer or by a rebuild.
+// its real device handler on the emulator: shown only with the flip module
+// (its separator line gone in rewrite configuration), the check box
+// writing Duplex and reading it back, the selector built from the ribbon in
+// force (selector alone for one combination, captions and pictures for
+// more), the pictures of the combination in force, and nothing written by
+// a value from the printer or by a rebuild.
 #include "FrontBackOptions.h"
 
 #include "DeviceConfig.h"
@@ -173,6 +174,20 @@ TEST_F(FrontBackOptionsTest, TheBlockIsShownOnlyWithTheFlipModule)
     EXPECT_TRUE(block.isDisplayable());
     block.uiAdvancedDisplay(false);
     EXPECT_FALSE(block.isHidden());
+
+    // The separator line (with its top margin) goes while the printer is
+    // in rewrite configuration, and comes back.
+    nuvemu::Printer& printer = emulatorOf(kCorvel2).printer();
+    InfosHandler* status = corvel.getInfosHandlerContainer()[G::IT_StatusInfos];
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(block.contentsMargins().top(), 16);
+    ASSERT_TRUE(printer.raiseFlag("CFG_REWRITE"));
+    status->UpdateInfos();
+    const bool lineGone = QTest::qWaitFor([&] { return block.contentsMargins().top() == 0; }, kHangGuardMs);
+    (void)printer.clearFlag("CFG_REWRITE");
+    ASSERT_TRUE(lineGone);
+    status->UpdateInfos();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block.contentsMargins().top() == 16; }, kHangGuardMs));
 
     // A combination other than the default in force on both sides.
     const RibbonReal* ribbon = ribbonWith(ribbons, -2);
