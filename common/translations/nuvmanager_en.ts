@@ -2692,4 +2692,124 @@ If the problem persists, contact your Network Administrator</translation>
         <translation>Start the wizard</translation>
     </message>
 </context>
+<context>
+    <name>FrontBackOptions</name>
+    <message>
+        <source>Front / Back options</source>
+        <translation>Front / Back options</translation>
+    </message>
+    <message>
+        <source>Front / Back printing</source>
+        <translation>Front / Back printing</translation>
+    </message>
+    <message>
+        <source>Enable dual side printing (Front / Back printing)</source>
+        <translation>Enable dual side printing (Front / Back printing)</translation>
+    </message>
+    <message>
+        <source>Front / Back combination</source>
+        <translation>Front / Back combination</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ScannedImageSettings</name>
+    <message>
+        <source>Image settings</source>
+        <translation>Image settings</translation>
+    </message>
+    <message>
+        <source>Image resolution</source>
+        <translation>Image resolution</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Image format</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerSettings</name>
+    <message>
+        <source>Scanner settings</source>
+        <translation>Scanner settings</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Length</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanner options</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Scanned images repository</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Sides to save</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Front / Back</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Please, select a directory for scanned images storage</translation>
+    </message>
+</context>
 </TS>

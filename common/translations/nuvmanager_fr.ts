@@ -2405,4 +2405,124 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
         <translation>Lancer l&apos;assistant</translation>
     </message>
 </context>
+<context>
+    <name>FrontBackOptions</name>
+    <message>
+        <source>Front / Back options</source>
+        <translation>Options recto / verso</translation>
+    </message>
+    <message>
+        <source>Front / Back printing</source>
+        <translation>Impression recto / verso</translation>
+    </message>
+    <message>
+        <source>Enable dual side printing (Front / Back printing)</source>
+        <translation>Activer l&apos;impression double face (impression recto / verso)</translation>
+    </message>
+    <message>
+        <source>Front / Back combination</source>
+        <translation>Combinaison recto / verso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+</context>
+<context>
+    <name>ScannedImageSettings</name>
+    <message>
+        <source>Image settings</source>
+        <translation>Paramètres des images</translation>
+    </message>
+    <message>
+        <source>Image resolution</source>
+        <translation>Résolution des images</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Format des images</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Mode couleur</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerSettings</name>
+    <message>
+        <source>Scanner settings</source>
+        <translation>Paramètres du scanner</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Longueur</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Scanner options</source>
+        <translation>Options du scanner</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Dossier des images numérisées</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Faces à enregistrer</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Recto / Verso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Veuillez choisir un dossier pour enregistrer les images numérisées</translation>
+    </message>
+</context>
 </TS>

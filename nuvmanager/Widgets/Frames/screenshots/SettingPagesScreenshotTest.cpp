@@ -23,6 +23,7 @@
 
 #include <InfosClasses.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -163,6 +164,67 @@ TEST_F(SettingPagesScreenshotTest, TheCardAndPrinterPagesOfThreeCapabilitySets)
             keep(QStringLiteral("settings-%1-page-%2")
                      .arg(id == P::CARD_PAGE ? QStringLiteral("card") : QStringLiteral("printer"),
                           QString::fromLatin1(c.name)),
+                 frame);
+        }
+    }
+}
+
+// The scanner page of the three capability sets, with a scanner fitted and
+// the printer's scanner values, in the advanced and in the simple display
+// (without the scanner settings); the retransfer printer has no scanner
+// page.
+TEST_F(SettingPagesScreenshotTest, TheScannerPageOfThreeCapabilitySets)
+{
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+        bool hasPage;
+    } cases[] = {{framestest::kDirect, "direct-to-card", true},
+                 {framestest::kRetransfer, "retransfer", false},
+                 {framestest::kCardFormats, "card-formats", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The printer reports its scanner in its own answers too.
+        nuvemu::Printer& printer = emulatorOf(c.printer).printer();
+        ASSERT_TRUE(printer.raiseFlag("CFG_SCANNER"));
+        const std::unique_ptr<void, std::function<void(void*)>> lower(
+            &printer, [](void* p) { (void)static_cast<nuvemu::Printer*>(p)->clearFlag("CFG_SCANNER"); });
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        QTreeWidgetItem* item = frame.item(P::SCANNER_PAGE);
+        if (!c.hasPage) {
+            EXPECT_EQ(frame.page(P::SCANNER_PAGE), nullptr);
+            continue;
+        }
+        ASSERT_NE(item, nullptr);
+        frame.setGeometry(100, 60, 1100, 700);
+        frame.show();
+        for (const bool advanced : {true, false}) {
+            DisplayAdvancedModeSettingInfos mode;
+            mode._value = advanced;
+            mode._valueKnown = true;
+            publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+            publishValues(handler);
+            DeviceInfos device;
+            device._hasFlip = true;
+            device._hasScanner = true;
+            publish(handler, G::IT_DeviceInfos, device);
+            publishEnum<PLScanImageResolutionSettingInfos>(handler, G::IT_PLScanImageResolutionSettingInfos,
+                                                           0);
+            publishEnum<PLScanImageFileFormatSettingInfos>(handler, G::IT_PLScanImageFileFormatSettingInfos,
+                                                           0);
+            publishEnum<PLScanImageDepthSettingInfos>(handler, G::IT_PLScanImageDepthSettingInfos, 3);
+            publishEnum<PLScanCardSidesSettingInfos>(handler, G::IT_PLScanCardSidesSettingInfos, 0);
+            publishInt<PLScanOffsetSettingInfos>(handler, G::IT_PLScanOffsetSettingInfos, 18, 20, 0, 40);
+            publishInt<PLScanSpeedSettingInfos>(handler, G::IT_PLScanSpeedSettingInfos, 23, 20, 0, 40);
+            frame.tree()->setCurrentItem(item);
+            emit frame.tree()->itemClicked(item, 0);
+            ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(P::SCANNER_PAGE));
+            ASSERT_FALSE(frame.page(P::SCANNER_PAGE)->isHidden());
+            keep(QStringLiteral("settings-scanner-page-%1-%2")
+                     .arg(QString::fromLatin1(c.name),
+                          advanced ? QStringLiteral("advanced") : QStringLiteral("simple")),
                  frame);
         }
     }

@@ -13,6 +13,7 @@
 #include "DeviceConfig.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
+#include "FrontBackOptions.h"
 #include "GlobalTranslator.h"
 #include "IpSettings.h"
 #include "MaxCustomPresetModal.h"
@@ -24,6 +25,9 @@
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
 #include "RibbonReal.h"
+#include "ScannedImageSettings.h"
+#include "ScannerOptions.h"
+#include "ScannerSettings.h"
 #include "SettingInfos.h"
 
 #include <InfosClasses.h>
@@ -275,6 +279,89 @@ TEST_F(ColourBlocksScreenshotTest, TheNetworkBlocks)
     keepOnPage("network-ip-settings-refused", ip);
 
     keepOnPage("network-wizard-link", new NetworkWizardLink(*handler, nullptr));
+}
+
+// The ribbon page's front / back block and the scanner page's blocks on a
+// Corvel 2 (inited for its settings and ribbon state, no printer behind
+// it), with a printer's values: dual-side printing on with a ribbon of
+// several combinations, 600 dpi colour PNG images, offset -5 and length 8.
+TEST_F(ColourBlocksScreenshotTest, TheFrontBackAndScannerBlocks)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    record._deviceID = QStringLiteral("C2");
+    record._name = QStringLiteral("C2");
+    record._modelName = QStringLiteral("Nuvara Corvel 2");
+    record._model = NUVARA_MODEL_CORVEL_2;
+    record._uri = QStringLiteral("socket://127.0.0.1:1");
+    handler.reset(DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
+    handler->init(record, none, DeviceComStrategy::NuvManager);
+    ASSERT_NE(handler->getRibbonHandler(), nullptr);
+    RibbonHandler& ribbons = *handler->getRibbonHandler();
+    auto known = [](GenericSettingInfos& infos) -> GenericSettingInfos& {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        return infos;
+    };
+
+    // The selectors' chosen buttons, as the manager's style sheet marks them.
+    const QString checked = QStringLiteral("QPushButton:checked { background: #005592; color: white; }");
+    auto* frontBack = new FrontBackOptions(*handler, nullptr);
+    DeviceInfos device;
+    device._hasFlip = true;
+    frontBack->GetDeviceInfos(device);
+    DuplexSettingInfos duplex;
+    duplex._enumValue = 1;
+    frontBack->GetDuplex(known(duplex));
+    for (int i = 0; i < 3; ++i) {
+        ribbons.GetDuplex(duplex);
+    }
+    // The model's colour ribbon with the most combinations, its first one.
+    const RibbonReal* chosen = nullptr;
+    for (const RibbonReal* ribbon : ribbons.getModelRibbons()) {
+        if (ribbon != nullptr && ribbon->_type != nuvara::Ribbon::Type(-1) &&
+            (chosen == nullptr || ribbon->_configs.size() > chosen->_configs.size())) {
+            chosen = ribbon;
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+    ribbons.setAutoRibbon(false);
+    ribbons.setRibbonType(chosen->_type);
+    ribbons.setCurrentDuplexID(chosen->_configs.firstKey());
+    emit ribbons.onConfigChanged();
+    keepOnPage("front-back-options", frontBack);
+
+    auto* image = new ScannedImageSettings(*handler, nullptr);
+    image->setStyleSheet(checked);
+    PLScanImageResolutionSettingInfos resolution;
+    resolution._enumValue = 1;
+    image->GetPLScanImageResolution(known(resolution));
+    PLScanImageFileFormatSettingInfos format;
+    format._enumValue = 2;
+    image->GetPLScanImageFileFormat(known(format));
+    PLScanImageDepthSettingInfos depth;
+    depth._enumValue = 3;
+    image->GetPLScanImageDepth(known(depth));
+    keepOnPage("scanner-image-settings", image);
+
+    auto* sliders = new ScannerSettings(*handler, nullptr);
+    sliders->uiAdvancedDisplay(true);
+    PLScanOffsetSettingInfos offset;
+    offset._value = 15;
+    sliders->GetPLScanOffset(known(offset));
+    PLScanSpeedSettingInfos speed;
+    speed._value = 28;
+    sliders->GetPLScanSpeed(known(speed));
+    keepOnPage("scanner-settings", sliders);
+
+    auto* options = new ScannerOptions(*handler, nullptr);
+    options->setStyleSheet(checked);
+    options->repositoryEdit()->setText(QStringLiteral("/home/operator/Scans"));
+    PLScanCardSidesSettingInfos sides;
+    sides._enumValue = 0;
+    options->GetPLScanCardSides(known(sides));
+    keepOnPage("scanner-options", options);
 }
 
 } // namespace
