@@ -72,7 +72,8 @@ const QMap<G::InfosType, int> GraphicalProcessing::_requestedSettings = {
     {G::IT_IGMonochromeSpeedSettingInfos, 15},
 };
 
-const QList<int> GraphicalProcessing::_printingModeRibbons = {0, 3, 4, 5, 10, 13, 1000, 1001, 1002, 1004, 1005, 1100};
+const QList<int> GraphicalProcessing::_printingModeRibbons = {0,    3,    4,    5,    10,   13,
+                                                              1000, 1001, 1002, 1004, 1005, 1100};
 
 GraphicalProcessing::GraphicalProcessing(DeviceHandler& handler, QWidget* parent)
     : FunctionalWidget(handler, "GraphicalProcessing", "Print speed optimization", parent), _handler(handler),
@@ -95,7 +96,8 @@ GraphicalProcessing::GraphicalProcessing(DeviceHandler& handler, QWidget* parent
                 [this](int id) { emit SetSpeedMode(NuvVariant(id)); });
     }
     if (_ribbonHandler != nullptr) {
-        connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this, &GraphicalProcessing::ribbonConfigChanged);
+        connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this,
+                &GraphicalProcessing::ribbonConfigChanged);
     }
 }
 
@@ -154,7 +156,8 @@ void GraphicalProcessing::setupWidget()
         _preloadingRow = titledRow(this, _preloadingLabel, _preloadingHelp, _preloadingCheckBox, 12);
         column->addWidget(_preloadingRow);
     }
-    if (_monochromeSpeedLabel != nullptr && _monochromeSpeedSlider != nullptr && _monochromeSpeedHelp != nullptr) {
+    if (_monochromeSpeedLabel != nullptr && _monochromeSpeedSlider != nullptr &&
+        _monochromeSpeedHelp != nullptr) {
         _monochromeSpeedRow =
             titledRow(this, _monochromeSpeedLabel, _monochromeSpeedHelp, _monochromeSpeedSlider, 0);
         column->addWidget(_monochromeSpeedRow);
@@ -209,8 +212,9 @@ void GraphicalProcessing::displayAccordingly()
         _preloadingRow->setVisible(_preloadingSupported && advanced);
     }
     if (titleSection() != nullptr) {
-        const bool byMode = _directRewriteMode ? _handler.isSettingSupported(G::IT_GCardPreloadingSettingInfos)
-                                               : _handler.hasSpeedMode();
+        const bool byMode = _directRewriteMode
+                                ? _handler.isSettingSupported(G::IT_GCardPreloadingSettingInfos)
+                                : _handler.hasSpeedMode();
         titleSection()->setVisible(byMode || (_monochromeRibbon && !_directRewriteMode && advanced));
     }
 }

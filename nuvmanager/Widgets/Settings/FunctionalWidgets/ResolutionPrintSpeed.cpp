@@ -21,8 +21,8 @@ using G = GenericInfos;
 namespace {
 
 constexpr int kHelpWidth = 480;
-constexpr int kDpi600Of300 = 2;  // DPI600300
-constexpr int kDpi1200 = 4;      // DPI1200300
+constexpr int kDpi600Of300 = 2;    // DPI600300
+constexpr int kDpi1200 = 4;        // DPI1200300
 constexpr int kAdvancedSmooth = 1; // ADVSMOOTH
 
 template <typename Infos>
@@ -144,9 +144,9 @@ void ResolutionPrintSpeed::setupWidget()
     }
 
     const auto smoothingRow = [this](const QList<int>& allowed, const QMap<int, const char*>& texts,
-                                     const QList<const char*>& lines, const char* key, const char* buttonsName,
-                                     const char* helpName, NuvQLabel*& label, NuvMultiButtonWidget*& buttons,
-                                     NuvHelpWidget*& help) {
+                                     const QList<const char*>& lines, const char* key,
+                                     const char* buttonsName, const char* helpName, NuvQLabel*& label,
+                                     NuvMultiButtonWidget*& buttons, NuvHelpWidget*& help) {
         label = new NuvQLabel(this, key, "");
         buttons = NuvMultiButtonWidget::createFromAllowedValues(allowed, texts, this);
         buttons->setObjectName(QString::fromLatin1(buttonsName));
@@ -189,7 +189,8 @@ void ResolutionPrintSpeed::setupWidget()
 
 const RibbonConfig* ResolutionPrintSpeed::_knownConfig() const
 {
-    const RibbonConfig* config = _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
+    const RibbonConfig* config =
+        _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
     // The configuration of the unknown ribbon tells nothing yet.
     return config != nullptr && config->getRibbonType() != nuvara::Ribbon::UNKNOWN ? config : nullptr;
 }

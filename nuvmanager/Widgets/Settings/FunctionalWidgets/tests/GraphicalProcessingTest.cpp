@@ -120,7 +120,8 @@ protected:
     template <typename Done>
     static bool askRibbonUntil(DeviceHandler& handler, Done done)
     {
-        InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_RibbonInfos);
+        InfosHandler* ribbon =
+            handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_RibbonInfos);
         return QTest::qWaitFor(
             [&] {
                 ribbon->UpdateInfos();
@@ -162,19 +163,21 @@ TEST_F(GraphicalProcessingTest, TheRowsOfTheCorvel2)
     EXPECT_EQ(block.printingModeButtons()->buttonGroup()->button(0)->text(), "Standard");
     EXPECT_EQ(block.printingModeButtons()->buttonGroup()->button(1)->text(), "Fast");
     EXPECT_EQ(block.printingModeHelp()->helpIcon()->iconLabel()->objectName(), "printModeHelpInfo");
-    EXPECT_EQ(helpLinesOf(*block.printingModeHelp()),
-              QStringList{"Optimises card production flow:\n- Standard: Good balance between printing time and "
-                          "quality (default setting).\n- Fast: Reduced and optimised printing time, but potential "
-                          "impact on printing quality."});
+    EXPECT_EQ(
+        helpLinesOf(*block.printingModeHelp()),
+        QStringList{"Optimises card production flow:\n- Standard: Good balance between printing time and "
+                    "quality (default setting).\n- Fast: Reduced and optimised printing time, but potential "
+                    "impact on printing quality."});
     EXPECT_EQ(block.printingModeLabel()->text(), "Printing mode");
 
     EXPECT_EQ(block.preloadingCheckBox()->objectName(), "cardPreLoadCheckBox");
     EXPECT_EQ(block.preloadingCheckBox()->text(), "Enable automatic card preloading");
     EXPECT_EQ(block.preloadingLabel()->text(), "Card pre-loading");
     EXPECT_EQ(block.preloadingHelp()->helpIcon()->iconLabel()->objectName(), "cardPreLoadHelpInfo");
-    EXPECT_EQ(helpLinesOf(*block.preloadingHelp()),
-              QStringList{"Optimises printing time by pre-loading cards in the printer once the previous one is "
-                          "printed."});
+    EXPECT_EQ(
+        helpLinesOf(*block.preloadingHelp()),
+        QStringList{"Optimises printing time by pre-loading cards in the printer once the previous one is "
+                    "printed."});
 
     EXPECT_EQ(block.monochromeSpeedSlider()->objectName(), "monochromePrintSpeedSlider");
     EXPECT_EQ(helpLinesOf(*block.monochromeSpeedHelp()),
@@ -304,9 +307,9 @@ TEST_F(GraphicalProcessingTest, TheRibbonInForceDecidesThePrintingModeAndMonochr
         bool monochromeShown;
         bool printingModeShown;
     } cases[] = {
-        {100, true, false},  // KBLACK: monochrome, no printing mode
-        {91, false, false},  // HOLO: a monochrome ribbon without the speed row
-        {0, false, true},    // YMCKO
+        {100, true, false}, // KBLACK: monochrome, no printing mode
+        {91, false, false}, // HOLO: a monochrome ribbon without the speed row
+        {0, false, true},   // YMCKO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

@@ -102,9 +102,10 @@ std::unique_ptr<LisquelSettingInfos> lisquel(bool on)
     return infos;
 }
 
-const QString kResolutionLine = QStringLiteral("Defines the required printing resolution.\nA high resolution "
-                                               "provides superior printing quality but can slow down printing "
-                                               "speed.");
+const QString kResolutionLine =
+    QStringLiteral("Defines the required printing resolution.\nA high resolution "
+                   "provides superior printing quality but can slow down printing "
+                   "speed.");
 const QString kNote1200 = QStringLiteral("Note: 1200 dpi is only available for monochrome printing.");
 
 TEST(ResolutionPrintSpeedTables, TheTextsOfTheValues)
@@ -113,7 +114,8 @@ TEST(ResolutionPrintSpeedTables, TheTextsOfTheValues)
               (Table{{0, "260 dpi"}, {1, "300 dpi"}, {2, "600 dpi"}, {3, "600 dpi"}, {4, "1200 dpi"}}));
     EXPECT_EQ(asTexts(ResolutionPrintSpeed::trad_preSmoothing),
               (Table{{0, "Standard"}, {1, "Advanced"}, {2, "None"}}));
-    EXPECT_EQ(asTexts(ResolutionPrintSpeed::trad_smoothing), (Table{{0, "Standard"}, {1, "Advanced"}, {2, "None"}}));
+    EXPECT_EQ(asTexts(ResolutionPrintSpeed::trad_smoothing),
+              (Table{{0, "Standard"}, {1, "Advanced"}, {2, "None"}}));
     using G = GenericInfos;
     EXPECT_EQ(ResolutionPrintSpeed::_requestedSettings, (QMap<G::InfosType, int>{
                                                             {G::IT_StatusInfos, 1},
@@ -126,7 +128,8 @@ TEST(ResolutionPrintSpeedTables, TheTextsOfTheValues)
 
 TEST(ResolutionPrintSpeedTables, TheHelpLinesFollowTheAllowedValues)
 {
-    EXPECT_EQ(asTexts(ResolutionPrintSpeed::resolutionHelpLines({1, 2, 4})), (QStringList{kResolutionLine, kNote1200}));
+    EXPECT_EQ(asTexts(ResolutionPrintSpeed::resolutionHelpLines({1, 2, 4})),
+              (QStringList{kResolutionLine, kNote1200}));
     EXPECT_EQ(asTexts(ResolutionPrintSpeed::resolutionHelpLines({1, 2})), QStringList{kResolutionLine});
     const QStringList pre{
         "Applies pre-processing to the image (before extracting black dots) to improve image sharpness:",
@@ -134,8 +137,9 @@ TEST(ResolutionPrintSpeedTables, TheHelpLinesFollowTheAllowedValues)
     EXPECT_EQ(asTexts(ResolutionPrintSpeed::preSmoothingHelpLines({0, 2})), pre);
     EXPECT_EQ(asTexts(ResolutionPrintSpeed::preSmoothingHelpLines({0, 1, 2})),
               pre + QStringList{"- Advanced: Pre-processing applied twice to optimise visual results."});
-    const QStringList post{"Applies processing to the image (after extracting black dots) to improve image sharpness:",
-                           "- Standard: Processing applied once.", "- None: No processing applied."};
+    const QStringList post{
+        "Applies processing to the image (after extracting black dots) to improve image sharpness:",
+        "- Standard: Processing applied once.", "- None: No processing applied."};
     EXPECT_EQ(asTexts(ResolutionPrintSpeed::smoothingHelpLines({0, 2})), post);
     EXPECT_EQ(asTexts(ResolutionPrintSpeed::smoothingHelpLines({0, 1, 2})),
               post + QStringList{"- Advanced: Processing applied twice to optimise visual rendering."});
@@ -174,7 +178,8 @@ protected:
     template <typename Done>
     static bool askRibbonUntil(DeviceHandler& handler, Done done)
     {
-        InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_RibbonInfos);
+        InfosHandler* ribbon =
+            handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_RibbonInfos);
         return QTest::qWaitFor(
             [&] {
                 ribbon->UpdateInfos();
@@ -279,13 +284,13 @@ TEST_F(ResolutionPrintSpeedTest, EndToEndAClickedResolutionIsReadBackFromThePrin
         SCOPED_TRACE(id);
         block.resolutionButtons()->buttonGroup()->button(id)->click();
         emit reader.AskResolution();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.resolutionButtons()->buttonGroup()->checkedId() == id; },
-                                    kHangGuardMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return reader.resolutionButtons()->buttonGroup()->checkedId() == id; }, kHangGuardMs));
     }
     block.smoothingButtons()->buttonGroup()->button(0)->click();
     emit reader.AskGSmoothing();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return reader.smoothingButtons()->buttonGroup()->checkedId() == 0; }, kHangGuardMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.smoothingButtons()->buttonGroup()->checkedId() == 0; },
+                                kHangGuardMs));
 }
 
 TEST_F(ResolutionPrintSpeedTest, LisquelDisablesTheButtonsOfValueTwoAndFour)
@@ -343,13 +348,15 @@ TEST_F(ResolutionPrintSpeedTest, TheStatusLisquelFlagAndResolutionsAskLisquelAga
 
     // The printer's real status, with and without the option's flag.
     StatusInfos status;
-    InfosHandler* statusHandler = corvel.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
+    InfosHandler* statusHandler =
+        corvel.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
     ASSERT_NE(statusHandler, nullptr);
     const auto readStatus = [&](bool lisquelFlag) {
         QObject context;
         bool read = false;
         QObject::connect(statusHandler, &InfosHandler::newInfos, &context, [&](const GenericInfos& infos) {
-            if (const auto* s = dynamic_cast<const StatusInfos*>(&infos); s != nullptr && s->hasLisquel() == lisquelFlag) {
+            if (const auto* s = dynamic_cast<const StatusInfos*>(&infos);
+                s != nullptr && s->hasLisquel() == lisquelFlag) {
                 status.recopy(*s);
                 read = true;
             }
