@@ -153,7 +153,8 @@ TEST_F(OptimizationPageTest, TheBlocksOfEachPrinterAndTheInformationStrip)
         OptimizationPage page(handler);
         EXPECT_EQ(page.objectName(), "resolutionAndSpeedPage");
         EXPECT_EQ(page.pageID(), P::RESOLUTION_SPEED_PAGE);
-        EXPECT_EQ(page.titleLabel()->text(), QCoreApplication::translate("GenericSettingPage", "Resolution and Speed"));
+        EXPECT_EQ(page.titleLabel()->text(),
+                  QCoreApplication::translate("GenericSettingPage", "Resolution and Speed"));
         const QStringList expected{"RibbonsDisplayer", "ResolutionPrintSpeed", "GraphicalProcessing"};
         EXPECT_EQ(kinds(page), expected);
         ASSERT_NE(page.ribbonsDisplayer(), nullptr);
@@ -165,9 +166,10 @@ TEST_F(OptimizationPageTest, TheBlocksOfEachPrinterAndTheInformationStrip)
         EXPECT_EQ(page.messageType(), P::INFO_MESSAGE);
         EXPECT_FALSE(page.pageMessage()->property("warning").toBool());
         EXPECT_NE(page.pageMessage()->parent(), page.scrollContent()) << "under the scroll area";
-        EXPECT_EQ(page.messageLabel()->text(),
-                  "The automatic card pre-loading option can be only activated if the \"Card output\" option in "
-                  "the \"Card\" menu is set to \"Reject box\".");
+        EXPECT_EQ(
+            page.messageLabel()->text(),
+            "The automatic card pre-loading option can be only activated if the \"Card output\" option in "
+            "the \"Card\" menu is set to \"Reject box\".");
         EXPECT_FALSE(page.pageMessage()->isHidden()) << "nothing hides the strip at construction";
     }
 }
@@ -205,14 +207,13 @@ TEST_F(OptimizationPageTest, ThePreloadingMessageRules)
     } cases[] = {
         {2, false, true, false}, // REAR, pre-loading off: no message
         {1, false, true, true},  // HOPPER, off: the message in the advanced display
-        {1, false, false, false},
-        {3, false, true, true},
+        {1, false, false, false}, {3, false, true, true},
         {1, true, true, false}, // pre-loading on: no message
         {2, true, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tray " << c.tray << " preloading " << c.preloading << " advanced "
-                                        << c.advanced);
+        SCOPED_TRACE(testing::Message()
+                     << "tray " << c.tray << " preloading " << c.preloading << " advanced " << c.advanced);
         page.setAdvancedMode(c.advanced);
         const int before = asks;
         page.GetGOutputTray(*tray(c.tray));
