@@ -114,7 +114,16 @@ void OptimizationPage::ribbonConfigChanged()
         return;
     }
     _ribbonRetry->stop();
+    _holoRibbon = config->getRibbonType() == nuvara::Ribbon::HOLO;
     if (_resolutionPrintSpeed != nullptr) {
-        _resolutionPrintSpeed->setVisible(config->getRibbonType() != nuvara::Ribbon::HOLO);
+        _resolutionPrintSpeed->setVisible(!_holoRibbon);
+    }
+}
+
+void OptimizationPage::updateVisbility()
+{
+    GenericSettingPage::updateVisbility();
+    if (_holoRibbon && _resolutionPrintSpeed != nullptr) {
+        _resolutionPrintSpeed->hide();
     }
 }

@@ -35,6 +35,9 @@ public:
     const ManagerTimer& ribbonRetry() const { return *_ribbonRetry; }
 
 public slots:
+    // The base rule, then the holographic ribbon's: the blocks' display
+    // rule would show the resolution block again.
+    void updateVisbility() override;
     void GetGOutputTray(const GenericInfos& infos) override;
     void GetGCardPreloading(const GenericInfos& infos) override;
     void setVisibility();
@@ -49,6 +52,8 @@ private:
     GraphicalProcessing* _graphicalProcessing = nullptr;
     bool _preloadingMessageActive = false;
     bool _outputTrayIsRear = false;
+    // The ribbon in force is holographic: the resolution block stays hidden.
+    bool _holoRibbon = false;
     RibbonHandler* _ribbonHandler = nullptr;
     ManagerTimer* _ribbonRetry = nullptr;
 };

@@ -282,6 +282,12 @@ TEST_F(OptimizationPageTest, TheHolographicRibbonHidesTheResolutionBlock)
     clock_.advance(200ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.isHidden(); }, kHangGuardMs));
     EXPECT_FALSE(page.ribbonRetry().isActive());
+    // The page's display rule, re-run by the display and the pre-loading
+    // values, keeps it hidden.
+    page.setAdvancedMode(false);
+    page.setAdvancedMode(true);
+    page.GetGCardPreloading(*preloading(false));
+    EXPECT_TRUE(block.isHidden());
 
     // Another known ribbon shows it again.
     ASSERT_EQ(control(framestest::kDirect, "ribbon type 0"), "ok");
