@@ -2343,6 +2343,10 @@ If the problem persists, contact your Network Administrator</source>
 Vérifiez que les paramètres de connexion (clé, identifiant et mot de passe) sont valides. Cliquez sur « Quitter » puis relancez cet assistant.
 Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
+    <message>
+        <source>Wi-Fi configuration selection</source>
+        <translation>Wi-Fi configuration selection</translation>
+    </message>
 </context>
 <context>
     <name>IpSettings</name>
@@ -2523,6 +2527,172 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     <message>
         <source>Please, select a directory for scanned images storage</source>
         <translation>Veuillez choisir un dossier pour enregistrer les images numérisées</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonsDisplayer</name>
+    <message>
+        <source>Ribbons information</source>
+        <translation>Informations sur les rubans</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Film de retransfert</translation>
+    </message>
+    <message>
+        <source>(Front: %1 / Back: %2)</source>
+        <translation>(Recto : %1 / Verso : %2)</translation>
+    </message>
+    <message>
+        <source>(Front: %1)</source>
+        <translation>(Recto : %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionPrintSpeed</name>
+    <message>
+        <source>Image resolution and optimization</source>
+        <translation>Résolution et optimisation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Printing resolution</source>
+        <translation>Résolution d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Pre-smoothing</source>
+        <translation>Pré-lissage</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>260 dpi</source>
+        <translation>260 dpi</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>1200 dpi</source>
+        <translation>1200 dpi</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Définit la résolution d&apos;impression souhaitée.
+Une résolution élevée offre une meilleure qualité d&apos;impression mais peut ralentir la vitesse d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Remarque : 1200 dpi n&apos;est disponible que pour l&apos;impression monochrome.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Applique un pré-traitement à l&apos;image (avant l&apos;extraction des points noirs) pour améliorer sa netteté :</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standard : pré-traitement appliqué une fois.</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Aucun : aucun pré-traitement appliqué.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Avancé : pré-traitement appliqué deux fois pour optimiser le rendu visuel.</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Applique un traitement à l&apos;image (après l&apos;extraction des points noirs) pour améliorer sa netteté :</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standard : traitement appliqué une fois.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Aucun : aucun traitement appliqué.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Avancé : traitement appliqué deux fois pour optimiser le rendu visuel.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>Optimisation de la vitesse d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Mode d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimise le flux de production des cartes :
+- Standard : bon équilibre entre temps et qualité d&apos;impression (réglage par défaut).
+- Rapide : temps d&apos;impression réduit et optimisé, mais impact possible sur la qualité d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>Préchargement des cartes</translation>
+    </message>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>Activer le préchargement automatique des cartes</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimise le temps d&apos;impression en préchargeant les cartes dans l&apos;imprimante dès que la précédente est imprimée.</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>Vitesse d&apos;impression monochrome</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimise le temps d&apos;impression en ajustant la vitesse d&apos;impression (rubans monochromes uniquement).</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizationPage</name>
+    <message>
+        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
+        <translation>L&apos;option de préchargement automatique des cartes ne peut être activée que si l&apos;option « Sortie des cartes » du menu « Carte » est réglée sur « Bac de rejet ».</translation>
     </message>
 </context>
 </TS>

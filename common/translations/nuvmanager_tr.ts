@@ -2630,6 +2630,10 @@ If the problem persists, contact your Network Administrator</source>
 Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
 If the problem persists, contact your Network Administrator</translation>
     </message>
+    <message>
+        <source>Wi-Fi configuration selection</source>
+        <translation>Wi-Fi configuration selection</translation>
+    </message>
 </context>
 <context>
     <name>IpSettings</name>
@@ -2690,6 +2694,292 @@ If the problem persists, contact your Network Administrator</translation>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
         <translation>Start the wizard</translation>
+    </message>
+</context>
+<context>
+    <name>FrontBackOptions</name>
+    <message>
+        <source>Front / Back options</source>
+        <translation>Front / Back options</translation>
+    </message>
+    <message>
+        <source>Front / Back printing</source>
+        <translation>Front / Back printing</translation>
+    </message>
+    <message>
+        <source>Enable dual side printing (Front / Back printing)</source>
+        <translation>Enable dual side printing (Front / Back printing)</translation>
+    </message>
+    <message>
+        <source>Front / Back combination</source>
+        <translation>Front / Back combination</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ScannedImageSettings</name>
+    <message>
+        <source>Image settings</source>
+        <translation>Image settings</translation>
+    </message>
+    <message>
+        <source>Image resolution</source>
+        <translation>Image resolution</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Image format</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerSettings</name>
+    <message>
+        <source>Scanner settings</source>
+        <translation>Scanner settings</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Length</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanner options</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Scanned images repository</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Sides to save</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Front / Back</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Please, select a directory for scanned images storage</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonsDisplayer</name>
+    <message>
+        <source>Ribbons information</source>
+        <translation>Ribbons information</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Retransfer film</translation>
+    </message>
+    <message>
+        <source>(Front: %1 / Back: %2)</source>
+        <translation>(Front: %1 / Back: %2)</translation>
+    </message>
+    <message>
+        <source>(Front: %1)</source>
+        <translation>(Front: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionPrintSpeed</name>
+    <message>
+        <source>Image resolution and optimization</source>
+        <translation>Image resolution and optimization</translation>
+    </message>
+    <message>
+        <source>Printing resolution</source>
+        <translation>Printing resolution</translation>
+    </message>
+    <message>
+        <source>Pre-smoothing</source>
+        <translation>Pre-smoothing</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>260 dpi</source>
+        <translation>260 dpi</translation>
+    </message>
+    <message>
+        <source>300 dpi</source>
+        <translation>300 dpi</translation>
+    </message>
+    <message>
+        <source>600 dpi</source>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>1200 dpi</source>
+        <translation>1200 dpi</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Note: 1200 dpi is only available for monochrome printing.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standard: Pre-processing applied once.</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- None: No pre-processing applied.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Advanced: Pre-processing applied twice to optimise visual results.</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Applies processing to the image (after extracting black dots) to improve image sharpness:</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standard: Processing applied once.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- None: No processing applied.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Advanced: Processing applied twice to optimise visual rendering.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>Print speed optimization</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Printing mode</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>Card pre-loading</translation>
+    </message>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>Enable automatic card preloading</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>Monochrome print speed</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizationPage</name>
+    <message>
+        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
+        <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
     </message>
 </context>
 </TS>

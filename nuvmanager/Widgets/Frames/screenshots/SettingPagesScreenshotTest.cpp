@@ -6,8 +6,11 @@
 // into PNG files of the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a
 // person to look at. Without Xvfb the tests are skipped, except in CI,
 // where they fail.
+#include "DeviceConfig.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "RibbonConfig.h"
+#include "RibbonHandler.h"
 #include "SettingPages.h"
 #include "SettingsCentralWidget.h"
 
@@ -227,6 +230,67 @@ TEST_F(SettingPagesScreenshotTest, TheScannerPageOfThreeCapabilitySets)
                           advanced ? QStringLiteral("advanced") : QStringLiteral("simple")),
                  frame);
         }
+    }
+}
+
+// The "Resolution and Speed" page of the three capability sets, in the
+// advanced display, with the printers' values: a colour ribbon on the
+// direct-to-card printer, pre-loading off with the output hopper (the
+// information strip shows).
+TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySets)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+    } cases[] = {{framestest::kDirect, "direct-to-card"},
+                 {framestest::kRetransfer, "retransfer"},
+                 {framestest::kCardFormats, "card-formats"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)control(c.printer, "ribbon type 0");
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        DisplayAdvancedModeSettingInfos mode;
+        mode._value = true;
+        mode._valueKnown = true;
+        publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+        frame.setGeometry(100, 60, 1100, 700);
+        frame.show();
+        publishValues(handler);
+        publishEnum<ResolutionSettingInfos>(handler, G::IT_ResolutionSettingInfos, 1);
+        publishEnum<IPostSmoothingSettingInfos>(handler, G::IT_IPostSmoothingSettingInfos, 0);
+        publishEnum<GSmoothingSettingInfos>(handler, G::IT_GSmoothingSettingInfos, 1);
+        publishInt<SpeedModeSettingInfos>(handler, G::IT_SpeedModeSettingInfos, 0, 0, 0, 1);
+        publishInt<IGMonochromeSpeedSettingInfos>(handler, G::IT_IGMonochromeSpeedSettingInfos, 8, 10, 1, 10);
+        publishEnum<GOutputTraySettingInfos>(handler, G::IT_GOutputTraySettingInfos, 1);
+        GCardPreloadingSettingInfos preloading;
+        preloading._value = false;
+        preloading._valueKnown = true;
+        publish(handler, G::IT_GCardPreloadingSettingInfos, preloading);
+        // The ribbon in force, asked of the printer until known.
+        InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(G::IT_RibbonInfos);
+        const auto known = [&] {
+            const RibbonConfig* config = handler.getRibbonHandler()->getCurrentRibbonConfig();
+            return config != nullptr && config->getRibbonType() != -1;
+        };
+        (void)QTest::qWaitFor(
+            [&] {
+                ribbon->UpdateInfos();
+                return QTest::qWaitFor(known, 500);
+            },
+            10000);
+        emit handler.getRibbonHandler()->onConfigChanged();
+        QTreeWidgetItem* item = frame.item(P::RESOLUTION_SPEED_PAGE);
+        ASSERT_NE(item, nullptr);
+        frame.tree()->setCurrentItem(item);
+        emit frame.tree()->itemClicked(item, 0);
+        ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(P::RESOLUTION_SPEED_PAGE));
+        keep(QStringLiteral("settings-resolution-speed-page-%1").arg(QString::fromLatin1(c.name)), frame);
+        (void)control(c.printer, "ribbon type 6");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "DeviceHandlerFactory.h"
 #include "FrontBackOptions.h"
 #include "GlobalTranslator.h"
+#include "GraphicalProcessing.h"
 #include "IpSettings.h"
 #include "MaxCustomPresetModal.h"
 #include "NetworkInfoWidget.h"
@@ -22,6 +23,7 @@
 #include "NuvMultiButtonWidget.h"
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
+#include "ResolutionPrintSpeed.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
 #include "RibbonReal.h"
@@ -362,6 +364,86 @@ TEST_F(ColourBlocksScreenshotTest, TheFrontBackAndScannerBlocks)
     sides._enumValue = 0;
     options->GetPLScanCardSides(known(sides));
     keepOnPage("scanner-options", options);
+}
+
+// The resolution and print speed blocks of a Corvel 2 (its handler inited
+// for its settings and ribbon state, no printer answering), with the
+// printer's values: a colour ribbon for the resolution block, once with the
+// Lisquel masking on, and a monochrome ribbon for the speed block.
+TEST_F(ColourBlocksScreenshotTest, TheResolutionAndPrintSpeedBlocks)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    record._deviceID = QStringLiteral("C2");
+    record._name = QStringLiteral("C2");
+    record._modelName = QStringLiteral("Nuvara Corvel 2");
+    record._model = static_cast<nuvara_model_e>(35);
+    record._uri = QStringLiteral("socket://127.0.0.1:1");
+    handler.reset(DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
+    handler->init(record, none, DeviceComStrategy::NuvManager);
+    ASSERT_NE(handler->getRibbonHandler(), nullptr);
+    RibbonHandler& ribbons = *handler->getRibbonHandler();
+    ribbons.setAutoRibbon(false);
+    const auto ribbonInForce = [&](nuvara::Ribbon::Type type) {
+        ribbons.setRibbonType(type);
+        emit ribbons.onConfigChanged();
+    };
+    auto known = [](GenericSettingInfos& infos) -> GenericSettingInfos& {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        return infos;
+    };
+    const auto resolutionBlock = [&](bool lisquel) {
+        auto* block = new ResolutionPrintSpeed(*handler, nullptr);
+        block->uiAdvancedDisplay(true);
+        ResolutionSettingInfos resolution;
+        resolution._enumValue = 1;
+        block->GetResolution(known(resolution));
+        IPostSmoothingSettingInfos pre;
+        pre._enumValue = 2;
+        block->GetIPostSmoothing(known(pre));
+        GSmoothingSettingInfos smoothing;
+        smoothing._enumValue = 1;
+        block->GetGSmoothing(known(smoothing));
+        LisquelSettingInfos masking;
+        masking._value = lisquel;
+        block->GetLisquel(known(masking));
+        return block;
+    };
+    ribbonInForce(nuvara::Ribbon::YMCKO);
+    // Built before the configuration change reaches it: 1200 dpi waits.
+    keepOnPage("resolution-print-speed-before-ribbon", resolutionBlock(false));
+    auto* colour = resolutionBlock(false);
+    ribbonInForce(nuvara::Ribbon::YMCKO);
+    keepOnPage("resolution-print-speed", colour);
+    auto* masked = resolutionBlock(true);
+    ribbonInForce(nuvara::Ribbon::YMCKO);
+    LisquelSettingInfos on;
+    on._value = true;
+    masked->GetLisquel(known(on));
+    keepOnPage("resolution-print-speed-lisquel", masked);
+
+    auto* speed = new GraphicalProcessing(*handler, nullptr);
+    ribbonInForce(nuvara::Ribbon::KBLACK);
+    speed->uiAdvancedDisplay(true);
+    SpeedModeSettingInfos mode;
+    mode._value = 1;
+    speed->GetSpeedMode(known(mode));
+    GOutputTraySettingInfos rear;
+    rear._enumValue = 2;
+    speed->GetGOutputTray(known(rear));
+    GCardPreloadingSettingInfos preloading;
+    preloading._value = true;
+    speed->GetGCardPreloading(known(preloading));
+    IGMonochromeSpeedSettingInfos monochrome;
+    monochrome._value = 6;
+    speed->GetIGMonochromeSpeed(known(monochrome));
+    keepOnPage("graphical-processing", speed);
+    GOutputTraySettingInfos hopper;
+    hopper._enumValue = 1;
+    speed->GetGOutputTray(known(hopper));
+    keepOnPage("graphical-processing-hopper", speed);
 }
 
 } // namespace
