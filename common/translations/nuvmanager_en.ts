@@ -2693,6 +2693,33 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
 </context>
 <context>
+    <name>FrontBackOptions</name>
+    <message>
+        <source>Front / Back options</source>
+        <translation>Front / Back options</translation>
+    </message>
+    <message>
+        <source>Front / Back printing</source>
+        <translation>Front / Back printing</translation>
+    </message>
+    <message>
+        <source>Enable dual side printing (Front / Back printing)</source>
+        <translation>Enable dual side printing (Front / Back printing)</translation>
+    </message>
+    <message>
+        <source>Front / Back combination</source>
+        <translation>Front / Back combination</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>

@@ -2406,6 +2406,33 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
 </context>
 <context>
+    <name>FrontBackOptions</name>
+    <message>
+        <source>Front / Back options</source>
+        <translation>Options recto / verso</translation>
+    </message>
+    <message>
+        <source>Front / Back printing</source>
+        <translation>Impression recto / verso</translation>
+    </message>
+    <message>
+        <source>Enable dual side printing (Front / Back printing)</source>
+        <translation>Activer l&apos;impression double face (impression recto / verso)</translation>
+    </message>
+    <message>
+        <source>Front / Back combination</source>
+        <translation>Combinaison recto / verso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+</context>
+<context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>

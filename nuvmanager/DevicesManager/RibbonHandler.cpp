@@ -227,6 +227,12 @@ bool RibbonHandler::setCurrentDuplexID(ConfigType id)
     return changed;
 }
 
+void RibbonHandler::resetDualSide()
+{
+    _duplexEnabled = false;
+    _duplexType = nuvara::Ribbon::Duplex(0);
+}
+
 bool RibbonHandler::takeFirstDelivery(G::InfosType type)
 {
     auto it = _initializedSettings.find(type);

@@ -64,6 +64,11 @@ public:
     // last default configuration below it (-1 when none); answers whether
     // `id` differed from the previous id or is -1.
     bool setCurrentDuplexID(nuvara::Ribbon::Config::Type id);
+    // Forgets the dual-side state (duplex off, duplex type 0) of a printer
+    // without flip module; no signal, no setting written.
+    void resetDualSide();
+    // The configuration id in force (IGDuplexPreset); -1 when none.
+    nuvara::Ribbon::Config::Type currentDuplexID() const { return _configId; }
 
 signals:
     void onConfigChanged();
