@@ -201,7 +201,8 @@ void FrontBackOptions::_showPicture(QLabel* picture, const QString& label)
         picture->setPixmap(QPixmap());
         return;
     }
-    picture->setPixmap(pixmap.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setPixmap(
+        pixmap.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void FrontBackOptions::populateFBConbination()
@@ -215,8 +216,8 @@ void FrontBackOptions::populateFBConbination()
             if (it.value() == nullptr) {
                 continue;
             }
-            items.append({int(it.key()),
-                          it.value()->getRectoLabel(false) + QStringLiteral(" / ") + it.value()->getVersoLabel(false)});
+            items.append({int(it.key()), it.value()->getRectoLabel(false) + QStringLiteral(" / ") +
+                                             it.value()->getVersoLabel(false)});
         }
     }
     _combination->newItems(items);

@@ -62,8 +62,11 @@ bool valueOf(const GenericInfos& infos, bool current, int& value)
 } // namespace
 
 const QMap<G::InfosType, int> RibbonInformation::_requestedSettings = {
-    {G::IT_UIRibbonModeSettingInfos, 7}, {G::IT_GRibbonTypeSettingInfos, 7}, {G::IT_RibbonInfos, 5},
-    {G::IT_GPrintingModeSettingInfos, 1}, {G::IT_StatusInfos, 1},
+    {G::IT_UIRibbonModeSettingInfos, 7},
+    {G::IT_GRibbonTypeSettingInfos, 7},
+    {G::IT_RibbonInfos, 5},
+    {G::IT_GPrintingModeSettingInfos, 1},
+    {G::IT_StatusInfos, 1},
 };
 
 RibbonInformation::RibbonInformation(DeviceHandler& handler, QWidget* parent)
@@ -75,7 +78,8 @@ RibbonInformation::RibbonInformation(DeviceHandler& handler, QWidget* parent)
     setConnections(_requestedSettings);
     connect(_selectionButtons, &NuvMultiButtonWidget::buttonClicked, this,
             &RibbonInformation::handleRibbonSelectionMode);
-    connect(_manualRibbons, &NuvQComboBox::buttonClicked, this, [this](int id) { emit SetGRibbonType(NuvVariant(id)); });
+    connect(_manualRibbons, &NuvQComboBox::buttonClicked, this,
+            [this](int id) { emit SetGRibbonType(NuvVariant(id)); });
 }
 
 RibbonInformation::~RibbonInformation()
@@ -90,11 +94,13 @@ void RibbonInformation::internalSetupWidget(DeviceHandler& handler)
     QBoxLayout* main = mainLayout();
 
     _selectionCaption = new NuvQLabel(this, "Ribbon selection", kContext);
-    _selectionButtons = new NuvMultiButtonWidget({{kAutomatic, "Automatic"}, {kManual, "Manual"}}, this, kContext);
+    _selectionButtons =
+        new NuvMultiButtonWidget({{kAutomatic, "Automatic"}, {kManual, "Manual"}}, this, kContext);
     _selectionButtons->setObjectName(QStringLiteral("ribbonAutoManualMultiButton"));
     _selectionNote = new NuvQLabel(this, "", kContext);
     QHBoxLayout* selection = addTitledHorizontalControls(
-        main, _selectionCaption, {{_selectionButtons, 8, Qt::AlignTop}, {_selectionNote, 0, Qt::AlignVCenter}});
+        main, _selectionCaption,
+        {{_selectionButtons, 8, Qt::AlignTop}, {_selectionNote, 0, Qt::AlignVCenter}});
     selection->addStretch();
 
     main->addSpacing(8);
@@ -103,7 +109,8 @@ void RibbonInformation::internalSetupWidget(DeviceHandler& handler)
     const DeviceConfig::ModelRibbons& ribbons = handler.getSupportedRibbons();
     for (auto it = ribbons.cbegin(); it != ribbons.cend(); ++it) {
         if (it.key() != nuvara::Ribbon::UNKNOWN) {
-            items.append({int(it.key()), new TranslationTuple(RibbonReal::_toMarketingName.value(it.key()), true)});
+            items.append(
+                {int(it.key()), new TranslationTuple(RibbonReal::_toMarketingName.value(it.key()), true)});
         }
     }
     _manualRibbons = new NuvQComboBox(items, this);
@@ -191,7 +198,8 @@ void RibbonInformation::GetUIRibbonMode(const GenericInfos& infos)
         const QSignalBlocker blocker(_selectionButtons);
         _selectionButtons->setEnabled(true);
         _automaticSelection = value != 0;
-        if (QAbstractButton* button = _selectionButtons->buttonGroup()->button(value != 0 ? kAutomatic : kManual)) {
+        if (QAbstractButton* button =
+                _selectionButtons->buttonGroup()->button(value != 0 ? kAutomatic : kManual)) {
             button->setChecked(true);
         }
     }
@@ -258,16 +266,17 @@ void RibbonInformation::GetStatusInfos(const GenericInfos& infos)
 void RibbonInformation::updateRibbonInfoDisplay()
 {
     const bool dimmed = !_automaticSelection || _printerOff;
-    for (QWidget* widget : std::initializer_list<QWidget*>{_displayer, _typeCaption, _identificationCaption,
-                                                           _capacityCaption, _identificationLabel, _capacityBar,
-                                                           _percentLabel}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_displayer, _typeCaption, _identificationCaption, _capacityCaption,
+                                         _identificationLabel, _capacityBar, _percentLabel}) {
         widget->setEnabled(!dimmed);
     }
     _displayer->disableRibbonType(dimmed);
 
     _choiceCaption->setVisible(_advancedMode && !_automaticSelection);
     _manualRibbons->setVisible(_advancedMode && !_automaticSelection);
-    for (QWidget* widget : std::initializer_list<QWidget*>{_selectionButtons, _selectionCaption, _selectionNote}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_selectionButtons, _selectionCaption, _selectionNote}) {
         widget->setVisible(_advancedMode);
     }
     _selectionNote->setTextTR(_automaticSelection ? "Ribbon automatically detected by the printer"

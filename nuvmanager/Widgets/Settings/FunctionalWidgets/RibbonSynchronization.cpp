@@ -33,16 +33,18 @@ RibbonSynchronization::RibbonSynchronization(DeviceHandler& handler, QWidget* pa
     RibbonSynchronization::setupWidget();
     RibbonSynchronization::translateUi();
     setConnections(_requestedSettings);
-    connect(_checkBox, &QCheckBox::toggled, this, [this](bool on) { emit SetRibbonSynchronization(NuvVariant(on)); });
+    connect(_checkBox, &QCheckBox::toggled, this,
+            [this](bool on) { emit SetRibbonSynchronization(NuvVariant(on)); });
 }
 
 void RibbonSynchronization::setupWidget()
 {
     _checkBox = new NuvQCheckBox(this, "Automatic ribbon synchronization");
-    _help = new NuvHelpWidget({"Disabling automatic ribbon synchronization can affect and deteriorate printing "
-                               "quality. However, you can reactivate the automatic sychronization of the ribbon "
-                               "at any time."},
-                              this, nullptr, kHelpWidth);
+    _help =
+        new NuvHelpWidget({"Disabling automatic ribbon synchronization can affect and deteriorate printing "
+                           "quality. However, you can reactivate the automatic sychronization of the ribbon "
+                           "at any time."},
+                          this, nullptr, kHelpWidth);
     QBoxLayout* main = mainLayout();
     main->addSpacing(4);
     auto* row = new QHBoxLayout;

@@ -54,8 +54,12 @@ protected:
     // The rows greyed while the choice is manual or the printer is off.
     static QList<QWidget*> informationRows(const RibbonInformation& block)
     {
-        return {block.typeCaption(),  block.identificationCaption(), block.capacityCaption(),
-                block.identificationLabel(), block.capacityBar(), block.percentLabel(),
+        return {block.typeCaption(),
+                block.identificationCaption(),
+                block.capacityCaption(),
+                block.identificationLabel(),
+                block.capacityBar(),
+                block.percentLabel(),
                 block.displayer()->getRibbonTypeValueLabel()};
     }
     static bool allEnabled(const QList<QWidget*>& widgets, bool enabled)
@@ -273,7 +277,8 @@ TEST_F(RibbonInformationTest, EndToEndThePrintersRibbonAndTheManualModeReadBack)
     ASSERT_GT(ribbons.size(), 1);
     const int modelRibbon = int(ribbons.lastKey());
     const QString reply =
-        QStringLiteral("reply Rrt;all type: %1\\nqty: 250\\ncount: 200\\nprogress: 80\\nzone: EU\\nref: R5F008")
+        QStringLiteral(
+            "reply Rrt;all type: %1\\nqty: 250\\ncount: 200\\nprogress: 80\\nzone: EU\\nref: R5F008")
             .arg(modelRibbon);
     ASSERT_EQ(control(kBrisca, reply.toStdString()), "ok");
     RibbonInformation block(handler, nullptr);
@@ -288,7 +293,8 @@ TEST_F(RibbonInformationTest, EndToEndThePrintersRibbonAndTheManualModeReadBack)
     // Manual: written through the real handler and read back, which gives
     // the selector back.
     emit block.AskUIRibbonMode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block.selectionButtons()->buttons()[0]->isChecked(); }, kHangGuardMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return block.selectionButtons()->buttons()[0]->isChecked(); }, kHangGuardMs));
     block.selectionButtons()->buttons()[1]->click();
     ASSERT_FALSE(block.selectionButtons()->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.selectionButtons()->isEnabled(); }, kHangGuardMs));
@@ -376,12 +382,14 @@ TEST_F(RibbonSynchronizationTest, TheEnglishHelpSpellsSynchronization)
 {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/Translations/nuvmanager_en.qm")));
-    const char* const help = "Disabling automatic ribbon synchronization can affect and deteriorate printing "
-                             "quality. However, you can reactivate the automatic sychronization of the ribbon "
-                             "at any time.";
-    EXPECT_EQ(english.translate("RibbonSynchronization", help),
-              "Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, "
-              "you can reactivate the automatic synchronization of the ribbon at any time.");
+    const char* const help =
+        "Disabling automatic ribbon synchronization can affect and deteriorate printing "
+        "quality. However, you can reactivate the automatic sychronization of the ribbon "
+        "at any time.";
+    EXPECT_EQ(
+        english.translate("RibbonSynchronization", help),
+        "Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, "
+        "you can reactivate the automatic synchronization of the ribbon at any time.");
     EXPECT_EQ(english.translate("RibbonsDisplayer", "(Front: %1 / Back: %2)"), "(Front: %1 / Back: %2)");
 }
 
