@@ -2695,4 +2695,66 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
         <translation>L&apos;option de préchargement automatique des cartes ne peut être activée que si l&apos;option « Sortie des cartes » du menu « Carte » est réglée sur « Bac de rejet ».</translation>
     </message>
 </context>
+<context>
+    <name>RibbonInformation</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>Informations sur le ruban</translation>
+    </message>
+    <message>
+        <source>Ribbon selection</source>
+        <translation>Sélection du ruban</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Ribbon choice</source>
+        <translation>Choix du ruban</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacité restante</translation>
+    </message>
+    <message>
+        <source>Ribbon automatically detected by the printer</source>
+        <translation>Ruban détecté automatiquement par l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Ribbon defined manually by the user</source>
+        <translation>Ruban défini manuellement par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Ruban non détecté</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonSynchronization</name>
+    <message>
+        <source>Ribbon synchronization</source>
+        <translation>Synchronisation du ruban</translation>
+    </message>
+    <message>
+        <source>Automatic ribbon synchronization</source>
+        <translation>Synchronisation automatique du ruban</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>La désactivation de la synchronisation automatique du ruban peut altérer et dégrader la qualité d&apos;impression. Vous pouvez cependant réactiver la synchronisation automatique du ruban à tout moment.</translation>
+    </message>
+</context>
 </TS>

@@ -2982,4 +2982,66 @@ A high resolution provides superior printing quality but can slow down printing 
         <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>RibbonInformation</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>Ribbon information</translation>
+    </message>
+    <message>
+        <source>Ribbon selection</source>
+        <translation>Ribbon selection</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Ribbon choice</source>
+        <translation>Ribbon choice</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Remaining capacity</translation>
+    </message>
+    <message>
+        <source>Ribbon automatically detected by the printer</source>
+        <translation>Ribbon automatically detected by the printer</translation>
+    </message>
+    <message>
+        <source>Ribbon defined manually by the user</source>
+        <translation>Ribbon defined manually by the user</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Ribbon not detected</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonSynchronization</name>
+    <message>
+        <source>Ribbon synchronization</source>
+        <translation>Ribbon synchronization</translation>
+    </message>
+    <message>
+        <source>Automatic ribbon synchronization</source>
+        <translation>Automatic ribbon synchronization</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic synchronization of the ribbon at any time.</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include "SettingPages.h"
 #include "SettingsCentralWidget.h"
 
+#include "DeviceConfig.h"
 #include "InfosHandler.h"
 #include "SettingInfos.h"
 
@@ -291,6 +292,59 @@ TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySet
         ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(P::RESOLUTION_SPEED_PAGE));
         keep(QStringLiteral("settings-resolution-speed-page-%1").arg(QString::fromLatin1(c.name)), frame);
         (void)control(c.printer, "ribbon type 6");
+    }
+}
+
+// The ribbon page of three capability sets: a Corvel 2 with its front / back
+// options, a retransfer Brisca, a Holma with its ribbon synchronisation; the
+// printer's ribbon (a ribbon of the model, 80 % left) delivered by its
+// handler.
+TEST_F(SettingPagesScreenshotTest, TheRibbonPageOfThreeCapabilitySets)
+{
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+    } cases[] = {{framestest::kDirect, "direct-to-card"},
+                 {framestest::kRetransfer, "retransfer"},
+                 {framestest::kBadge, "ribbon-synchronization"}};
+    // The model ribbon table, as the manager loads it at start-up.
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        DisplayAdvancedModeSettingInfos mode;
+        mode._value = true;
+        mode._valueKnown = true;
+        publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+        frame.setGeometry(100, 60, 1100, 700);
+        frame.show();
+        publishValues(handler);
+        publishEnum<UIRibbonModeSettingInfos>(handler, G::IT_UIRibbonModeSettingInfos, 1);
+        RibbonInfos ribbon;
+        const DeviceConfig::ModelRibbons& ribbons = handler.getSupportedRibbons();
+        // The model's first ribbon after the unknown one.
+        ribbon._type = -1;
+        for (auto it = ribbons.cbegin(); it != ribbons.cend() && ribbon._type == -1; ++it) {
+            ribbon._type = int(it.key());
+        }
+        ribbon._progress = 80;
+        ribbon._productCode = QStringLiteral("R5F008");
+        publish(handler, G::IT_RibbonInfos, ribbon);
+        publishEnum<GRibbonTypeSettingInfos>(handler, G::IT_GRibbonTypeSettingInfos, ribbon._type);
+        RibbonSynchronizationSettingInfos sync;
+        sync._value = 1;
+        sync._valueKnown = true;
+        publish(handler, G::IT_RibbonSynchronizationSettingInfos, sync);
+        QTreeWidgetItem* item = frame.item(P::RIBBON_PAGE);
+        ASSERT_NE(item, nullptr);
+        frame.tree()->setCurrentItem(item);
+        emit frame.tree()->itemClicked(item, 0);
+        ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(P::RIBBON_PAGE));
+        keep(QStringLiteral("settings-ribbon-page-%1").arg(QString::fromLatin1(c.name)), frame);
     }
 }
 

@@ -26,10 +26,13 @@
 #include "ResolutionPrintSpeed.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
+#include "RibbonInformation.h"
 #include "RibbonReal.h"
 #include "ScannedImageSettings.h"
 #include "ScannerOptions.h"
 #include "ScannerSettings.h"
+#include "RibbonSynchronization.h"
+#include "RibbonsDisplayer.h"
 #include "SettingInfos.h"
 
 #include <InfosClasses.h>
@@ -444,6 +447,111 @@ TEST_F(ColourBlocksScreenshotTest, TheResolutionAndPrintSpeedBlocks)
     hopper._enumValue = 1;
     speed->GetGOutputTray(known(hopper));
     keepOnPage("graphical-processing-hopper", speed);
+}
+
+// The ribbon display on a direct-to-card printer with a duplex YMCKO
+// configuration and on the retransfer printer with its clear film; the
+// ribbon information in automatic and manual selection; the ribbon
+// synchronisation switch. The handlers have their ribbon handler (no
+// printer behind them) fed with the ribbon's settings.
+TEST_F(ColourBlocksScreenshotTest, TheRibbonBlocks)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    const auto enumSetting = [](auto& setting, int value) -> GenericInfos& {
+        setting._enumValue = value;
+        setting._enumDefaultValue = value;
+        setting._valueKnown = true;
+        setting._defaultKnown = true;
+        return setting;
+    };
+    const auto feed = [&](RibbonHandler& ribbon, int type, int config, int duplexType) {
+        for (int i = 0; i < 2; ++i) {
+            UIRibbonModeSettingInfos mode;
+            ribbon.GetUIRibbonMode(enumSetting(mode, 1));
+            GRibbonTypeSettingInfos configured;
+            ribbon.GetGRibbonType(enumSetting(configured, type));
+            DuplexSettingInfos duplex;
+            ribbon.GetDuplex(enumSetting(duplex, 1));
+            GDuplexTypeSettingInfos duplexKind;
+            ribbon.GetGDuplexType(enumSetting(duplexKind, duplexType));
+            IGDuplexPresetSettingInfos preset;
+            preset._value = config;
+            preset._valueKnown = true;
+            ribbon.GetIGDuplexPreset(preset);
+            GPrintingModeSettingInfos printing;
+            ribbon.GetGPrintingMode(enumSetting(printing, 0));
+        }
+        RibbonInfos detected;
+        detected._type = type;
+        ribbon.GetRibbonInfos(detected);
+    };
+    StatusInfos on;
+    on._majorState = 1;
+    on._statusValid = true;
+    RibbonInfos ribbon;
+    ribbon._type = nuvara::Ribbon::YMCKO;
+    ribbon._progress = 80;
+    ribbon._productCode = QStringLiteral("R5F008");
+
+    DeviceOfflineInfos direct;
+    direct._deviceID = QStringLiteral("C2");
+    direct._name = QStringLiteral("C2");
+    direct._modelName = QStringLiteral("Nuvara Corvel 2");
+    direct._model = NUVARA_MODEL_CORVEL_2;
+    std::unique_ptr<DeviceHandler> corvel(
+        DeviceHandlerFactory::newDeviceHandler(direct, false, none, DeviceComStrategy::NuvManager));
+    corvel->init(direct, none, DeviceComStrategy::NuvManager);
+    feed(*corvel->getRibbonHandler(), nuvara::Ribbon::YMCKO, nuvara::Ribbon::Config::YMCKO_YMCKO_KO,
+         nuvara::Ribbon::DUPLEX_CM);
+    auto* shown = new RibbonsDisplayer(*corvel, RibbonsDisplayer::RIBBON_INFO_PAGE, true, false, nullptr);
+    shown->GetRibbonInfos(ribbon);
+    shown->GetStatusInfos(on);
+    keepOnPage("ribbons-displayer-direct-to-card", shown);
+
+    handler->init(record, none, DeviceComStrategy::NuvManager);
+    feed(*handler->getRibbonHandler(), nuvara::Ribbon::YMCK, -1, nuvara::Ribbon::DUPLEX_CC);
+    auto* film = new RibbonsDisplayer(*handler, RibbonsDisplayer::RIBBON_INFO_PAGE, true, false, nullptr);
+    RibbonInfos black;
+    black._type = nuvara::Ribbon::KBLACK;
+    film->GetRibbonInfos(black);
+    FilmInfos clear;
+    clear._type = 2000;
+    film->GetFilmInfos(clear);
+    film->GetStatusInfos(on);
+    keepOnPage("ribbons-displayer-retransfer", film);
+
+    auto* information = new RibbonInformation(*corvel, nullptr);
+    information->uiAdvancedDisplay(true);
+    UIRibbonModeSettingInfos automatic;
+    information->GetUIRibbonMode(enumSetting(automatic, 1));
+    information->GetRibbonInfos(ribbon);
+    information->displayer()->GetRibbonInfos(ribbon);
+    information->GetStatusInfos(on);
+    keepOnPage("ribbon-information", information);
+
+    auto* manual = new RibbonInformation(*corvel, nullptr);
+    manual->uiAdvancedDisplay(true);
+    UIRibbonModeSettingInfos byOperator;
+    manual->GetUIRibbonMode(enumSetting(byOperator, 0));
+    GRibbonTypeSettingInfos chosen;
+    manual->GetGRibbonType(enumSetting(chosen, nuvara::Ribbon::KO));
+    manual->GetRibbonInfos(ribbon);
+    manual->displayer()->GetRibbonInfos(ribbon);
+    manual->GetStatusInfos(on);
+    keepOnPage("ribbon-information-manual", manual);
+
+    auto* sync = new RibbonSynchronization(*corvel, nullptr);
+    sync->uiAdvancedDisplay(true);
+    RibbonSynchronizationSettingInfos syncOn;
+    syncOn._value = 1;
+    syncOn._valueKnown = true;
+    sync->GetRibbonSynchronization(syncOn);
+    keepOnPage("ribbon-synchronization", sync);
+
+    // The blocks go before the handler they are bound to.
+    pages.clear();
 }
 
 } // namespace
