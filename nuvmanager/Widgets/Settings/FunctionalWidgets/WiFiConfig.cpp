@@ -76,11 +76,16 @@ const IntSettingInfos* knownInt(const GenericInfos& infos)
 } // namespace
 
 const QMap<G::InfosType, int> WiFiConfig::_requestedSettings = {
-    {G::IT_DeviceOfflineInfos, 5},        {G::IT_DeviceInfos, 5},
-    {G::IT_StatusInfos, 5},               {G::IT_WifiSSIDSettingInfos, 7},
-    {G::IT_WifiSecuritySettingInfos, 7},  {G::IT_WifiPassphraseSettingInfos, 6},
-    {G::IT_WifiLoginSettingInfos, 6},     {G::IT_WifiPasswordSettingInfos, 6},
-    {G::IT_WifiModeSettingInfos, 7},      {G::IT_WifiChannelSettingInfos, 7},
+    {G::IT_DeviceOfflineInfos, 5},
+    {G::IT_DeviceInfos, 5},
+    {G::IT_StatusInfos, 5},
+    {G::IT_WifiSSIDSettingInfos, 7},
+    {G::IT_WifiSecuritySettingInfos, 7},
+    {G::IT_WifiPassphraseSettingInfos, 6},
+    {G::IT_WifiLoginSettingInfos, 6},
+    {G::IT_WifiPasswordSettingInfos, 6},
+    {G::IT_WifiModeSettingInfos, 7},
+    {G::IT_WifiChannelSettingInfos, 7},
 };
 
 bool WiFiConfig::isListedSecurity(int id)
@@ -405,16 +410,17 @@ void WiFiConfig::setSecurityVisibilty()
 void WiFiConfig::setWidgetsAccess()
 {
     _editable = _connectionType != kNetworkLink && _printerOn;
-    for (QWidget* widget : std::initializer_list<QWidget*>{_onOff, _ssid, _security, _frequency, _mode, _channel}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_onOff, _ssid, _security, _frequency, _mode, _channel}) {
         widget->setEnabled(_editable);
     }
     if (_editable) {
         _passwordEye->hide();
         setSecurityVisibilty();
     } else {
-        for (QWidget* widget : std::initializer_list<QWidget*>{_passphraseLabel, _passphrase, _passphraseEye,
-                                                               _loginLabel, _login, _passwordLabel, _password,
-                                                               _passwordEye}) {
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{_passphraseLabel, _passphrase, _passphraseEye, _loginLabel,
+                                             _login, _passwordLabel, _password, _passwordEye}) {
             widget->hide();
         }
     }

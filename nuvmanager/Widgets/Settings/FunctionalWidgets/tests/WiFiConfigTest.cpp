@@ -195,11 +195,16 @@ protected:
 TEST_F(WiFiConfigTest, TheBlocksTables)
 {
     const QMap<G::InfosType, int> requested{
-        {G::IT_DeviceOfflineInfos, 5},       {G::IT_DeviceInfos, 5},
-        {G::IT_StatusInfos, 5},              {G::IT_WifiSSIDSettingInfos, 7},
-        {G::IT_WifiSecuritySettingInfos, 7}, {G::IT_WifiPassphraseSettingInfos, 6},
-        {G::IT_WifiLoginSettingInfos, 6},    {G::IT_WifiPasswordSettingInfos, 6},
-        {G::IT_WifiModeSettingInfos, 7},     {G::IT_WifiChannelSettingInfos, 7},
+        {G::IT_DeviceOfflineInfos, 5},
+        {G::IT_DeviceInfos, 5},
+        {G::IT_StatusInfos, 5},
+        {G::IT_WifiSSIDSettingInfos, 7},
+        {G::IT_WifiSecuritySettingInfos, 7},
+        {G::IT_WifiPassphraseSettingInfos, 6},
+        {G::IT_WifiLoginSettingInfos, 6},
+        {G::IT_WifiPasswordSettingInfos, 6},
+        {G::IT_WifiModeSettingInfos, 7},
+        {G::IT_WifiChannelSettingInfos, 7},
     };
     EXPECT_EQ(WiFiConfig::_requestedSettings, requested);
 
@@ -259,14 +264,15 @@ TEST_F(WiFiConfigTest, TheBlocksTables)
         }
         return all;
     };
-    EXPECT_EQ(items(block.security()), (QList<std::pair<int, QString>>{{0, "GEN_None"},
-                                                                        {3, "WPA-PSK [TKIP]"},
-                                                                        {4, "WPA2-PSK [AES]"},
-                                                                        {105, "WPA-TKIP Enterprise (RADIUS)"},
-                                                                        {106, "WPA2-AES Enterprise (RADIUS)"}}));
-    EXPECT_EQ(items(block.mode()),
-              (QList<std::pair<int, QString>>{{1, "KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl"},
-                                              {2, "KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl"}}));
+    EXPECT_EQ(items(block.security()),
+              (QList<std::pair<int, QString>>{{0, "GEN_None"},
+                                              {3, "WPA-PSK [TKIP]"},
+                                              {4, "WPA2-PSK [AES]"},
+                                              {105, "WPA-TKIP Enterprise (RADIUS)"},
+                                              {106, "WPA2-AES Enterprise (RADIUS)"}}));
+    EXPECT_EQ(items(block.mode()), (QList<std::pair<int, QString>>{
+                                       {1, "KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl"},
+                                       {2, "KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl"}}));
     QList<std::pair<int, QString>> channels;
     for (int id = 1; id <= 13; ++id) {
         channels.append({id, QString::number(id)});
@@ -308,9 +314,8 @@ TEST_F(WiFiConfigTest, TheCredentialRowsAndApplyFollowTheSecurity)
         bool login;
         bool listed;
     } cases[] = {
-        {3, true, false, true},   {4, true, false, true},  {105, false, true, true},
-        {106, false, true, true}, {0, false, false, true}, {1, false, false, false},
-        {4, true, false, true},   {7, false, false, false},
+        {3, true, false, true},  {4, true, false, true},   {105, false, true, true}, {106, false, true, true},
+        {0, false, false, true}, {1, false, false, false}, {4, true, false, true},   {7, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.security);
@@ -388,7 +393,7 @@ TEST_F(WiFiConfigTest, ATextThatCouldEndTheCommandIsRefusedWithItsFieldMarked)
         int security;
         QLineEdit* field;
     } fields[] = {
-        {0, block->ssid()},  {3, block->passphrase()}, {4, block->passphrase()},
+        {0, block->ssid()},    {3, block->passphrase()}, {4, block->passphrase()},
         {105, block->login()}, {106, block->password()},
     };
     for (const auto& f : fields) {
@@ -428,7 +433,8 @@ TEST_F(WiFiConfigTest, AReceivedModeIsShownAndNeverWritten)
         int mode;
         bool on;
         int selected;
-    } cases[] = {{1, true, 1}, {0, false, 1}, {2, true, 2}, {2, true, 2}, {0, false, 2}, {7, false, 2}, {1, true, 1}};
+    } cases[] = {{1, true, 1},  {0, false, 1}, {2, true, 2}, {2, true, 2},
+                 {0, false, 2}, {7, false, 2}, {1, true, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         block->GetWifiMode(*intValue<WifiModeSettingInfos>(c.mode));
@@ -453,7 +459,8 @@ TEST_F(WiFiConfigTest, TheBoxWritesMode2OrMode0AndAsksTheModeAgain)
     EXPECT_EQ(recorded.take(), (QStringList{"SetWifiMode(0)", "AskWifiMode"}));
     EXPECT_EQ(block->onOffBox()->text(), kOffKey);
     block->refreshButton()->click();
-    EXPECT_EQ(recorded.take(), (QStringList{"AskWifiSSID", "AskWifiSecurity", "AskWifiMode", "AskWifiChannel"}));
+    EXPECT_EQ(recorded.take(),
+              (QStringList{"AskWifiSSID", "AskWifiSecurity", "AskWifiMode", "AskWifiChannel"}));
 }
 
 // Editable while on and not reached through the network; refresh always.
@@ -468,15 +475,15 @@ TEST_F(WiFiConfigTest, TheControlsFollowThePowerAndTheLink)
         int link;
         bool on;
         bool editable;
-    } cases[] = {{1, true, true}, {0, true, true}, {2, true, false}, {1, false, false}, {2, false, false},
-                 {1, true, true}};
+    } cases[] = {{1, true, true},   {0, true, true},   {2, true, false},
+                 {1, false, false}, {2, false, false}, {1, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.link) + (c.on ? " on" : " off"));
         block->GetDeviceOfflineInfos(*connection(c.link));
         block->GetStatusInfos(*status(c.on));
-        for (QWidget* widget : std::initializer_list<QWidget*>{block->onOffBox(), block->ssid(), block->security(),
-                                                               block->frequency(), block->mode(), block->channel(),
-                                                               block->applyButton()}) {
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 block->onOffBox(), block->ssid(), block->security(), block->frequency(), block->mode(),
+                 block->channel(), block->applyButton()}) {
             EXPECT_EQ(widget->isEnabled(), c.editable) << widget->metaObject()->className();
         }
         EXPECT_TRUE(block->refreshButton()->isEnabled());
@@ -572,9 +579,9 @@ TEST_F(WiFiConfigTest, EndToEndOnUsbTheConfigurationIsShownWrittenAndReadBack)
     block.refreshButton()->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return block.ssid()->text() == "corvel-lab" && block.securityId() == 4 && block.mode()->getID() == 1 &&
-                   block.channel()->getID() == 11 && block.onOffBox()->isChecked() &&
-                   block.applyButton()->isEnabled() && block.isDisplayable();
+            return block.ssid()->text() == "corvel-lab" && block.securityId() == 4 &&
+                   block.mode()->getID() == 1 && block.channel()->getID() == 11 &&
+                   block.onOffBox()->isChecked() && block.applyButton()->isEnabled() && block.isDisplayable();
         },
         kHangGuardMs));
     EXPECT_TRUE(rowShown(block.passphraseLabel(), block.passphrase()));
@@ -599,11 +606,11 @@ TEST_F(WiFiConfigTest, EndToEndOnUsbTheConfigurationIsShownWrittenAndReadBack)
     block.password()->setText("Radius-Pa55");
     block.passphrase()->setText("Never-Sent-K3y");
     block.applyButton()->click();
-    EXPECT_EQ(recorded.take(), (QStringList{"SetWifiMode(2)", "SetWifiChannel(6)", "SetWifiSSID(Office)",
-                                            "SetWifiSecurity(105)", "SetWifiLogin(alice)",
-                                            "SetWifiPassword(Radius-Pa55)"}));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return printer().state().settings.wifiPassword == "Radius-Pa55"; }, kHangGuardMs));
+    EXPECT_EQ(recorded.take(),
+              (QStringList{"SetWifiMode(2)", "SetWifiChannel(6)", "SetWifiSSID(Office)",
+                           "SetWifiSecurity(105)", "SetWifiLogin(alice)", "SetWifiPassword(Radius-Pa55)"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printer().state().settings.wifiPassword == "Radius-Pa55"; },
+                                kHangGuardMs));
     EXPECT_EQ(wifiCommands(),
               (std::vector<std::string>{"Pwifi;MDE;2", "Pwifi;WLCH;6", "Pwifi;WSI0;Office", "Pwifi;WST0;105",
                                         "Pwifi;EUSN;alice", "Pwifi;EPSW;Radius-Pa55"}));
@@ -613,7 +620,10 @@ TEST_F(WiFiConfigTest, EndToEndOnUsbTheConfigurationIsShownWrittenAndReadBack)
     block.ssid()->setText("x");
     block.refreshButton()->click();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return block.ssid()->text() == "Office" && block.securityId() == 105 && block.mode()->getID() == 2; },
+        [&] {
+            return block.ssid()->text() == "Office" && block.securityId() == 105 &&
+                   block.mode()->getID() == 2;
+        },
         kHangGuardMs));
     EXPECT_EQ(block.channel()->getID(), 6);
 
@@ -630,8 +640,9 @@ TEST_F(WiFiConfigTest, EndToEndOnUsbTheConfigurationIsShownWrittenAndReadBack)
     handler.setDeviceOfflineInfos(network);
     emit block.AskDeviceOfflineInfos();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !block.applyButton()->isEnabled(); }, kHangGuardMs));
-    for (QWidget* widget : std::initializer_list<QWidget*>{block.onOffBox(), block.ssid(), block.security(),
-                                                           block.frequency(), block.mode(), block.channel()}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{block.onOffBox(), block.ssid(), block.security(), block.frequency(),
+                                         block.mode(), block.channel()}) {
         EXPECT_FALSE(widget->isEnabled()) << widget->metaObject()->className();
     }
     EXPECT_TRUE(block.refreshButton()->isEnabled());
