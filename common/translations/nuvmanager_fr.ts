@@ -2757,4 +2757,107 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
         <translation>La désactivation de la synchronisation automatique du ruban peut altérer et dégrader la qualité d&apos;impression. Vous pouvez cependant réactiver la synchronisation automatique du ruban à tout moment.</translation>
     </message>
 </context>
+<context>
+    <name>WiFiConfig</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiCfg_Lbl</source>
+        <translation>Configuration Wi-Fi</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiFrecuency_Lbl</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiSecurity_Lbl</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_Lbl</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiCanal_Lbl</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl</source>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
+        <translation>Point d&apos;accès</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
+        <translation>Wi-Fi activé</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl</source>
+        <translation>Wi-Fi désactivé</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_ApplyWiFi</source>
+        <translation>Appliquer la configuration Wi-Fi</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_RefreshWiFi</source>
+        <translation>Actualiser la configuration Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPage</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
+        <translation>Dans le cas d&apos;une installation réseau avec plusieurs postes de travail connectés à l&apos;imprimante, il est recommandé d&apos;installer la %1 en mode minimal.</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalScrambling</name>
+    <message>
+        <source>Data used for printing (Digital Erasing)</source>
+        <translation>Données utilisées pour l&apos;impression (effacement numérique)</translation>
+    </message>
+    <message>
+        <source>Erase the data used for the printing job</source>
+        <translation>Effacer les données utilisées pour la tâche d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Efface les données utilisées pour la tâche d&apos;impression afin qu&apos;elles ne puissent être ni restaurées ni réutilisées.</translation>
+    </message>
+</context>
+<context>
+    <name>LisquelSecurity</name>
+    <message>
+        <source>Data printed on the ribbon (Lisquel)</source>
+        <translation>Données imprimées sur le ruban (Lisquel)</translation>
+    </message>
+    <message>
+        <source>Hide the data printed on the ribbon</source>
+        <translation>Masquer les données imprimées sur le ruban</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Masque les données imprimées sur le ruban usagé pour les rendre illisibles et inutilisables.</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionControlWidget</name>
+    <message>
+        <source>Current resolution not compatible with Lisquel</source>
+        <translation>Résolution actuelle incompatible avec Lisquel</translation>
+    </message>
+    <message>
+        <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
+Activating the feature will switch the system to 300 dpi resolution.
+Would you like to continue ? </source>
+        <translation>Veuillez noter que la fonction Lisquel n&apos;est compatible qu&apos;avec une résolution de 300 dpi.
+L&apos;activation de la fonction fera passer le système en résolution 300 dpi.
+Voulez-vous continuer ? </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

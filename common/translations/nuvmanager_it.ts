@@ -3044,4 +3044,107 @@ A high resolution provides superior printing quality but can slow down printing 
         <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic synchronization of the ribbon at any time.</translation>
     </message>
 </context>
+<context>
+    <name>WiFiConfig</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiCfg_Lbl</source>
+        <translation>Wi-Fi configuration</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiFrecuency_Lbl</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiSecurity_Lbl</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_Lbl</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiCanal_Lbl</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl</source>
+        <translation>Ad Hoc</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
+        <translation>Access Point</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
+        <translation>Wi-Fi enabled</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl</source>
+        <translation>Wi-Fi disabled</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_ApplyWiFi</source>
+        <translation>Apply Wi-Fi configuration</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_RefreshWiFi</source>
+        <translation>Refresh Wi-Fi configuration</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPage</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
+        <translation>In the case of a network installation with multiple workstations connected to the printer, it is recommended to install the %1 in minimal mode.</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalScrambling</name>
+    <message>
+        <source>Data used for printing (Digital Erasing)</source>
+        <translation>Data used for printing (Digital Erasing)</translation>
+    </message>
+    <message>
+        <source>Erase the data used for the printing job</source>
+        <translation>Erase the data used for the printing job</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Erases the data used for the print job to make sure it cannot be restored or reused.</translation>
+    </message>
+</context>
+<context>
+    <name>LisquelSecurity</name>
+    <message>
+        <source>Data printed on the ribbon (Lisquel)</source>
+        <translation>Data printed on the ribbon (Lisquel)</translation>
+    </message>
+    <message>
+        <source>Hide the data printed on the ribbon</source>
+        <translation>Hide the data printed on the ribbon</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Masks the data printed on the used ribbon to make it unreadable and unusable.</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionControlWidget</name>
+    <message>
+        <source>Current resolution not compatible with Lisquel</source>
+        <translation>Current resolution not compatible with Lisquel</translation>
+    </message>
+    <message>
+        <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
+Activating the feature will switch the system to 300 dpi resolution.
+Would you like to continue ? </source>
+        <translation>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
+Activating the feature will switch the system to 300 dpi resolution.
+Would you like to continue ? </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

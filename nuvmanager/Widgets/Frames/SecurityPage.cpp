@@ -1,9 +1,21 @@
 #include "SecurityPage.h"
 
 #include "DeviceHandler.h"
+#include "DigitalScrambling.h"
+#include "LisquelSecurity.h"
 
 SecurityPage::SecurityPage(DeviceHandler& handler, QWidget* parent)
-    : GenericSettingPage(handler, parent, GenericSettingPage::SecurityPageID, true)
+    : GenericSettingPage(handler, SECURITY_PAGE, true, parent, NO_MESSAGE)
 {
-    setObjectName(QStringLiteral("SecurityPage"));
+    setObjectName(QStringLiteral("securityPage"));
+    if (FunctionalWidget::checkSettingsAvailability(handler, DigitalScrambling::_requestedSettings)) {
+        _digitalScrambling = new DigitalScrambling(handler, nullptr);
+        _functionalWidgets.append(_digitalScrambling);
+    }
+    if (handler.isLisquelAvailable() &&
+        FunctionalWidget::checkSettingsAvailability(handler, LisquelSecurity::_requestedSetting)) {
+        _lisquelSecurity = new LisquelSecurity(handler, nullptr);
+        _functionalWidgets.append(_lisquelSecurity);
+    }
+    updateFunctionalWidgets(true);
 }

@@ -22,6 +22,8 @@
 
 #include <nuvtest/Screenshots.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -345,6 +347,93 @@ TEST_F(SettingPagesScreenshotTest, TheRibbonPageOfThreeCapabilitySets)
         emit frame.tree()->itemClicked(item, 0);
         ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(P::RIBBON_PAGE));
         keep(QStringLiteral("settings-ribbon-page-%1").arg(QString::fromLatin1(c.name)), frame);
+    }
+}
+
+// The Network and Security pages of the same three capability sets: the
+// printers' values as their handlers publish them, a printer with Wi-Fi and
+// the Lisquel option, reached by USB.
+TEST_F(SettingPagesScreenshotTest, TheNetworkAndSecurityPagesOfThreeCapabilitySets)
+{
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+    } cases[] = {{framestest::kDirect, "direct-to-card"},
+                 {framestest::kRetransfer, "retransfer"},
+                 {framestest::kCardFormats, "card-formats"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The modules the printer reports itself, as its own readings come.
+        ASSERT_EQ(control(c.printer, "raise CFG_WIFI"), "ok");
+        ASSERT_EQ(control(c.printer, "raise CFG_LISQ"), "ok");
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        DisplayAdvancedModeSettingInfos mode;
+        mode._value = true;
+        mode._valueKnown = true;
+        publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+        frame.setGeometry(100, 60, 1100, 700);
+        frame.show();
+        StatusInfos status;
+        status._majorState = 1;
+        status._statusValid = true;
+        publish(handler, G::IT_StatusInfos, status);
+        DeviceOfflineInfos usb;
+        usb.recopy(handler.getDeviceOfflineInfos());
+        usb._link = 1;
+        publish(handler, G::IT_DeviceOfflineInfos, usb);
+        DeviceInfos device;
+        device._hasWifi = true;
+        device._hasLisquel = true;
+        publish(handler, G::IT_DeviceInfos, device);
+        const auto text = [&handler](G::InfosType type, auto infos, const char* value) {
+            infos._value = QString::fromLatin1(value);
+            infos._valueKnown = true;
+            publish(handler, type, infos);
+        };
+        text(G::IT_HostnameSettingInfos, HostnameSettingInfos(), "corvel-lab");
+        text(G::IT_MacAddressSettingInfos, MacAddressSettingInfos(), "00:1A:2B:3C:4D:5E");
+        text(G::IT_IpAdrressSettingInfos, IpAdrressSettingInfos(), "192.168.1.50");
+        text(G::IT_SubnetMaskSettingInfos, SubnetMaskSettingInfos(), "255.255.255.0");
+        text(G::IT_GatewayAddressSettingInfos, GatewayAddressSettingInfos(), "192.168.1.1");
+        text(G::IT_MulticastAddressSettingInfos, MulticastAddressSettingInfos(), "224.78.85.86");
+        text(G::IT_WifiSSIDSettingInfos, WifiSSIDSettingInfos(), "Office");
+        const auto number = [&handler](G::InfosType type, auto infos, int value) {
+            infos._value = value;
+            infos._valueKnown = true;
+            publish(handler, type, infos);
+        };
+        number(G::IT_IpAdrressTypeSettingInfos, IpAdrressTypeSettingInfos(), 0);
+        number(G::IT_WifiSecuritySettingInfos, WifiSecuritySettingInfos(), 4);
+        number(G::IT_WifiModeSettingInfos, WifiModeSettingInfos(), 2);
+        number(G::IT_WifiChannelSettingInfos, WifiChannelSettingInfos(), 6);
+        GDigitalScramblingSettingInfos erasing;
+        erasing._value = true;
+        erasing._valueKnown = true;
+        publish(handler, G::IT_GDigitalScramblingSettingInfos, erasing);
+        publishEnum<ResolutionSettingInfos>(handler, G::IT_ResolutionSettingInfos, 1);
+        for (const P::PageID id : {P::NETWORK_PAGE, P::SECURITY_PAGE}) {
+            QTreeWidgetItem* item = frame.item(id);
+            ASSERT_NE(item, nullptr);
+            frame.tree()->setCurrentItem(item);
+            emit frame.tree()->itemClicked(item, 0);
+            ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(id));
+            keep(QStringLiteral("settings-%1-page-%2")
+                     .arg(id == P::NETWORK_PAGE ? QStringLiteral("network") : QStringLiteral("security"),
+                          QString::fromLatin1(c.name)),
+                 frame);
+        }
+        // The network page's lower blocks.
+        P* network = frame.page(P::NETWORK_PAGE);
+        QTreeWidgetItem* networkItem = frame.item(P::NETWORK_PAGE);
+        frame.tree()->setCurrentItem(networkItem);
+        emit frame.tree()->itemClicked(networkItem, 0);
+        network->scrollArea()->verticalScrollBar()->setValue(
+            network->scrollArea()->verticalScrollBar()->maximum());
+        keep(QStringLiteral("settings-network-page-%1-scrolled").arg(QString::fromLatin1(c.name)), frame);
+        control(c.printer, "clear CFG_WIFI");
+        control(c.printer, "clear CFG_LISQ");
     }
 }
 

@@ -14,9 +14,11 @@
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "FrontBackOptions.h"
+#include "DigitalScrambling.h"
 #include "GlobalTranslator.h"
 #include "GraphicalProcessing.h"
 #include "IpSettings.h"
+#include "LisquelSecurity.h"
 #include "MaxCustomPresetModal.h"
 #include "NetworkInfoWidget.h"
 #include "NetworkWizardLink.h"
@@ -24,6 +26,7 @@
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
 #include "ResolutionPrintSpeed.h"
+#include "ResolutionControlWidget.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
 #include "RibbonInformation.h"
@@ -34,6 +37,7 @@
 #include "RibbonSynchronization.h"
 #include "RibbonsDisplayer.h"
 #include "SettingInfos.h"
+#include "WiFiConfig.h"
 
 #include <InfosClasses.h>
 
@@ -552,6 +556,96 @@ TEST_F(ColourBlocksScreenshotTest, TheRibbonBlocks)
 
     // The blocks go before the handler they are bound to.
     pages.clear();
+}
+
+// The Wi-Fi block with each kind of credentials, a refused SSID and on a
+// printer reached through the network; the security blocks and the dialog
+// of the Lisquel switch at 600 dpi.
+TEST_F(ColourBlocksScreenshotTest, TheWiFiAndSecurityBlocks)
+{
+    // The eye buttons as small round buttons (the manager's style sheet
+    // draws them from their "isVisible" property).
+    const QString eyes = QStringLiteral(
+        "QPushButton#visibilityBtn { min-width: 28px; max-width: 28px; min-height: 28px; max-height: 28px;"
+        " border-radius: 14px; border: 2px solid #7691A6; background: white; }"
+        "QPushButton#visibilityBtn[isVisible=\"true\"] { background: #005592; border-color: #005592; }");
+    StatusInfos on;
+    on._majorState = 1;
+    on._statusValid = true;
+    DeviceOfflineInfos usb;
+    usb._link = 1;
+    DeviceInfos device;
+    device._hasWifi = true;
+    device._hasLisquel = true;
+    const auto wifiBlock = [&](int security, int mode, int link) {
+        auto* block = new WiFiConfig(*handler, nullptr);
+        block->setStyleSheet(eyes);
+        block->uiAdvancedDisplay(true);
+        block->GetStatusInfos(on);
+        DeviceOfflineInfos offline;
+        offline._link = link;
+        block->GetDeviceOfflineInfos(offline);
+        block->GetDeviceInfos(device);
+        WifiSSIDSettingInfos ssid;
+        ssid._value = QStringLiteral("Office");
+        ssid._valueKnown = true;
+        block->GetWifiSSID(ssid);
+        WifiSecuritySettingInfos securityValue;
+        securityValue._value = security;
+        securityValue._valueKnown = true;
+        block->GetWifiSecurity(securityValue);
+        WifiModeSettingInfos modeValue;
+        modeValue._value = mode;
+        modeValue._valueKnown = true;
+        block->GetWifiMode(modeValue);
+        WifiChannelSettingInfos channel;
+        channel._value = 6;
+        channel._valueKnown = true;
+        block->GetWifiChannel(channel);
+        return block;
+    };
+    auto* enterprise = wifiBlock(105, 2, 1);
+    enterprise->login()->setText(QStringLiteral("alice"));
+    enterprise->password()->setText(QStringLiteral("Radius-Pa55"));
+    keepOnPage("wifi-configuration-enterprise", enterprise);
+    enterprise->passwordEye()->click();
+    keepOnPage("wifi-configuration-enterprise-password-shown", enterprise);
+
+    auto* personal = wifiBlock(4, 1, 1);
+    personal->passphrase()->setText(QStringLiteral("Office-K3y!"));
+    keepOnPage("wifi-configuration-passphrase", personal);
+    personal->ssid()->setText(QStringLiteral("Off;ice"));
+    personal->applyButton()->click();
+    keepOnPage("wifi-configuration-refused-ssid", personal);
+
+    keepOnPage("wifi-configuration-unlisted-security", wifiBlock(1, 0, 1));
+    keepOnPage("wifi-configuration-network-link", wifiBlock(4, 2, 2));
+
+    auto* erasing = new DigitalScrambling(*handler, nullptr);
+    GDigitalScramblingSettingInfos erase;
+    erase._value = true;
+    erase._valueKnown = true;
+    erasing->GetGDigitalScrambling(erase);
+    keepOnPage("security-digital-erasing", erasing);
+
+    auto* lisquel = new LisquelSecurity(*handler, nullptr);
+    lisquel->GetDeviceInfos(device);
+    keepOnPage("security-lisquel", lisquel);
+    ResolutionSettingInfos dpi600;
+    dpi600._enumValue = 3;
+    dpi600._valueKnown = true;
+    lisquel->GetResolution(dpi600);
+    lisquel->show();
+    lisquel->lisquelCheckBox()->click();
+    for (WindowedDialog* dialog : lisquel->findChildren<WindowedDialog*>()) {
+        if (dialog->isVisible() && dialog->findChild<ResolutionControlWidget*>() != nullptr) {
+            dialog->move(400, 200);
+            nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR),
+                                  "security-lisquel-resolution-dialog", *dialog);
+            dialog->findChild<ResolutionControlWidget*>()->cancelButton()->click();
+        }
+    }
+    lisquel->hide();
 }
 
 } // namespace
