@@ -112,7 +112,8 @@ ColorsConfig::ColorsConfig(DeviceHandler& handler, int side, QWidget* parent)
         connect(_presets, &ColorPresets::newPresetSave, this, &ColorsConfig::setSettings4CustomPreset);
     }
 
-    _updateFlag = Utils::appSettings()->value(QStringLiteral("ColorPresets/UpdateColorPresets"), false).toBool();
+    _updateFlag =
+        Utils::appSettings()->value(QStringLiteral("ColorPresets/UpdateColorPresets"), false).toBool();
     if (_updateFlag && _isBrisca()) {
         setTemporaryConnections(true);
         if (_side == 1) {
@@ -335,8 +336,8 @@ void ColorsConfig::GetUIColorProfileName(const GenericInfos& infos)
 
 void ColorsConfig::checkSettingsMigration()
 {
-    if (_migrationDone || !_isBrisca() || !_updateFlag || _brightness < 0 || _contrast < 0 || _perColour < 0 ||
-        _profileName == QLatin1String("NOT_INIT") || _profileMode < 0) {
+    if (_migrationDone || !_isBrisca() || !_updateFlag || _brightness < 0 || _contrast < 0 ||
+        _perColour < 0 || _profileName == QLatin1String("NOT_INIT") || _profileMode < 0) {
         return;
     }
     for (int value : _panels) {
@@ -351,8 +352,8 @@ void ColorsConfig::checkSettingsMigration()
         const int number = NuvManagerSettings::getIntValue(QString::fromLatin1(kMigrationGroup),
                                                            QStringLiteral("NbMigrationConfig"), 1);
         const QString name = QStringLiteral("Auto saved configuration #%1").arg(number);
-        NuvManagerSettings::setIntValue(QString::fromLatin1(kMigrationGroup), QStringLiteral("NbMigrationConfig"),
-                                        number + 1);
+        NuvManagerSettings::setIntValue(QString::fromLatin1(kMigrationGroup),
+                                        QStringLiteral("NbMigrationConfig"), number + 1);
 
         const QString group = colorpresets::autoSavedGroup(_handler.getPrinterName(), _side);
         NuvManagerSettings::setStringValue(group, QStringLiteral("name"), name);
@@ -361,7 +362,8 @@ void ColorsConfig::checkSettingsMigration()
             NuvManagerSettings::setIntValue(group, QString::fromLatin1(colorpresets::kPanelKeys[i]),
                                             perColour ? _panels[i] : -1);
         }
-        NuvManagerSettings::setIntValue(group, QStringLiteral("colorBrightness"), perColour ? -1 : _brightness);
+        NuvManagerSettings::setIntValue(group, QStringLiteral("colorBrightness"),
+                                        perColour ? -1 : _brightness);
         NuvManagerSettings::setIntValue(group, QStringLiteral("colorContrast"), perColour ? -1 : _contrast);
         NuvManagerSettings::setStringValue(group, QStringLiteral("profileName"), _profileName);
         // The presets block reads "profile" as the profile block's choice,
@@ -393,7 +395,8 @@ void ColorsConfig::checkSettingsMigration()
     setTemporaryConnections(false);
 }
 
-ColorsConfigFront::ColorsConfigFront(DeviceHandler& handler, QWidget* parent) : ColorsConfig(handler, 0, parent)
+ColorsConfigFront::ColorsConfigFront(DeviceHandler& handler, QWidget* parent)
+    : ColorsConfig(handler, 0, parent)
 {
 }
 

@@ -60,19 +60,19 @@ const QMap<G::InfosType, int> ProfileColorsSettings::_requestedSettings = {
 };
 
 const QMap<G::InfosType, int> ProfileColorsSettingsFront::_requestedSettings = {
-    {G::IT_Color_FColorPresetSettingInfos, 5},   {G::IT_IFColorProfileModeSettingInfos, 7},
-    {G::IT_IFColorProfileCustomSettingInfos, 2}, {G::IT_IFColorProfileContentSettingInfos, 2},
-    {G::IT_IFColorProfileSettingInfos, 7},       {G::IT_UIFColorProfileNameSettingInfos, 7},
-    {G::IT_IBColorProfileModeSettingInfos, 6},   {G::IT_IBColorProfileCustomSettingInfos, 2},
+    {G::IT_Color_FColorPresetSettingInfos, 5},    {G::IT_IFColorProfileModeSettingInfos, 7},
+    {G::IT_IFColorProfileCustomSettingInfos, 2},  {G::IT_IFColorProfileContentSettingInfos, 2},
+    {G::IT_IFColorProfileSettingInfos, 7},        {G::IT_UIFColorProfileNameSettingInfos, 7},
+    {G::IT_IBColorProfileModeSettingInfos, 6},    {G::IT_IBColorProfileCustomSettingInfos, 2},
     {G::IT_IBColorProfileContentSettingInfos, 2}, {G::IT_UIBColorProfileNameSettingInfos, 6},
     {G::IT_IBColorProfileSettingInfos, 6},
 };
 
 const QMap<G::InfosType, int> ProfileColorsSettingsBack::_requestedSettings = {
-    {G::IT_Color_BColorPresetSettingInfos, 5},   {G::IT_IBColorProfileModeSettingInfos, 7},
-    {G::IT_IBColorProfileCustomSettingInfos, 2}, {G::IT_IBColorProfileContentSettingInfos, 2},
-    {G::IT_IBColorProfileSettingInfos, 7},       {G::IT_UIBColorProfileNameSettingInfos, 7},
-    {G::IT_IFColorProfileModeSettingInfos, 6},   {G::IT_IFColorProfileCustomSettingInfos, 2},
+    {G::IT_Color_BColorPresetSettingInfos, 5},    {G::IT_IBColorProfileModeSettingInfos, 7},
+    {G::IT_IBColorProfileCustomSettingInfos, 2},  {G::IT_IBColorProfileContentSettingInfos, 2},
+    {G::IT_IBColorProfileSettingInfos, 7},        {G::IT_UIBColorProfileNameSettingInfos, 7},
+    {G::IT_IFColorProfileModeSettingInfos, 6},    {G::IT_IFColorProfileCustomSettingInfos, 2},
     {G::IT_IFColorProfileContentSettingInfos, 2}, {G::IT_UIFColorProfileNameSettingInfos, 6},
     {G::IT_IFColorProfileSettingInfos, 6},
 };
@@ -106,13 +106,15 @@ void ProfileColorsSettings::setupWidget()
 
     QList<std::pair<int, TranslationTuple*>> items;
     items.append({DoNotApply, new TranslationTuple("Do not apply", true)});
-    items.append({StandardProfile, new ComposeTranslationTuple(QList<std::pair<TranslationTuple::TupleType, QString>>{
-                                       {TranslationTuple::TranslatedKey, QStringLiteral("Standard profile (%1)")},
-                                       {TranslationTuple::PlainText, _modelName}})});
+    items.append(
+        {StandardProfile, new ComposeTranslationTuple(QList<std::pair<TranslationTuple::TupleType, QString>>{
+                              {TranslationTuple::TranslatedKey, QStringLiteral("Standard profile (%1)")},
+                              {TranslationTuple::PlainText, _modelName}})});
     if (_handler.hasColorPresets()) {
-        items.append({AdobeProfile, new TranslationTuple(
-                                        "QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl",
-                                        true)});
+        items.append(
+            {AdobeProfile,
+             new TranslationTuple("QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl",
+                                  true)});
     }
     items.append({CustomProfile, new TranslationTuple("Custom profile", true)});
     _profileCombo = new NuvQComboBox(items, this);
@@ -347,9 +349,10 @@ void ProfileColorsSettings::_receiveName(const GenericInfos& infos)
     _customProfilePath = static_cast<const StringSettingInfos&>(infos)._value;
     _customProfileKnown = !_customProfilePath.isEmpty();
     const QString shown = _customProfilePath.mid(_customProfilePath.lastIndexOf(QLatin1Char('/')) + 1);
-    _fileNameLabel->setText(shown.isEmpty() ? QString()
-                                            : QStringLiteral("<span style=\"font-style:italic;\">%1</span>")
-                                                  .arg(shown.toHtmlEscaped()));
+    _fileNameLabel->setText(
+        shown.isEmpty()
+            ? QString()
+            : QStringLiteral("<span style=\"font-style:italic;\">%1</span>").arg(shown.toHtmlEscaped()));
     updateVisibilities();
 }
 
@@ -390,7 +393,8 @@ void ProfileColorsSettings::GetColor_BColorPreset(const GenericInfos& infos)
 
 void ProfileColorsSettings::GetUIColorProfileName(const GenericInfos& infos)
 {
-    if (!known(infos) || Utils::appSettings()->value(QStringLiteral("ColorPresets/UpdateColorPresets"), false).toBool()) {
+    if (!known(infos) ||
+        Utils::appSettings()->value(QStringLiteral("ColorPresets/UpdateColorPresets"), false).toBool()) {
         return;
     }
     const QString name = static_cast<const StringSettingInfos&>(infos)._value;

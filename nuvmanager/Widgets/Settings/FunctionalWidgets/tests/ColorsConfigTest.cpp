@@ -10,9 +10,9 @@
 #include "ProfileColorsSettings.h"
 
 #include "DeviceHandlerFixture.h"
+#include "EmulatedRetransferPrinter.h"
 #include "InfosHandler.h"
 #include "InfosHandlerContainer.h"
-#include "EmulatedRetransferPrinter.h"
 #include "NuvComboBox.h"
 #include "NuvHelpWidgets.h"
 #include "NuvSliderWidget.h"
@@ -40,8 +40,8 @@ struct Former
     int brightness = 10;
     int contrast = 10;
     int panels[6] = {10, 10, 10, 10, 10, 10}; // IQLA order
-    int sendIqla = 1;                        // OFF: the global values apply
-    int profileMode = 1;                     // DRIVERPROFILE
+    int sendIqla = 1;                         // OFF: the global values apply
+    int profileMode = 1;                      // DRIVERPROFILE
     QString profileName;
 };
 
@@ -58,7 +58,8 @@ Former formerWith(Edit edit)
 }
 
 template <typename Infos>
-void deliver(ColorsConfig& block, void (ColorsConfig::*slot)(const GenericInfos&), int value, int defaultValue)
+void deliver(ColorsConfig& block, void (ColorsConfig::*slot)(const GenericInfos&), int value,
+             int defaultValue)
 {
     Infos infos;
     if constexpr (std::is_base_of_v<EnumSettingInfos, Infos>) {
@@ -82,15 +83,15 @@ void deliverFormer(ColorsConfig& block, const Former& former, bool withName = tr
                                               kDefaults.brightness);
         deliver<BColorContrastSettingInfos>(block, &ColorsConfig::GetBColorContrast, former.contrast,
                                             kDefaults.contrast);
-        deliver<IBColorProfileModeSettingInfos>(block, &ColorsConfig::GetIBColorProfileMode, former.profileMode,
-                                                kDefaults.profileMode);
+        deliver<IBColorProfileModeSettingInfos>(block, &ColorsConfig::GetIBColorProfileMode,
+                                                former.profileMode, kDefaults.profileMode);
     } else {
         deliver<FColorBrightnessSettingInfos>(block, &ColorsConfig::GetFColorBrightness, former.brightness,
                                               kDefaults.brightness);
         deliver<FColorContrastSettingInfos>(block, &ColorsConfig::GetFColorContrast, former.contrast,
                                             kDefaults.contrast);
-        deliver<IFColorProfileModeSettingInfos>(block, &ColorsConfig::GetIFColorProfileMode, former.profileMode,
-                                                kDefaults.profileMode);
+        deliver<IFColorProfileModeSettingInfos>(block, &ColorsConfig::GetIFColorProfileMode,
+                                                former.profileMode, kDefaults.profileMode);
     }
     deliver<IGIQLABYSettingInfos>(block, &ColorsConfig::GetIGIQLABY, former.panels[0], 10);
     deliver<IGIQLACYSettingInfos>(block, &ColorsConfig::GetIGIQLACY, former.panels[1], 10);
@@ -113,7 +114,10 @@ void deliverFormer(ColorsConfig& block, const Former& former, bool withName = tr
 class ColorsConfigTest : public blockstest::EmulatedRetransferPrinter
 {
 protected:
-    static void armMigration() { NuvManagerSettings::setBoolValue("ColorPresets", "UpdateColorPresets", true); }
+    static void armMigration()
+    {
+        NuvManagerSettings::setBoolValue("ColorPresets", "UpdateColorPresets", true);
+    }
     static QVariant stored(const QString& group, const char* key)
     {
         return Utils::appSettings()->value(group + "/" + QLatin1String(key));
@@ -143,7 +147,8 @@ TEST_F(ColorsConfigTest, TheSidesBlocksStackAndACustomPresetUnlocksThem)
     EXPECT_EQ(back.adjustmentBlock()->side(), 1);
     EXPECT_NE(qobject_cast<ColorAdjustmentBack*>(back.adjustmentBlock()), nullptr);
     EXPECT_NE(qobject_cast<ProfileColorsSettingsFront*>(front.profileBlock()), nullptr);
-    EXPECT_EQ(stacked(front), (QList<QWidget*>{front.presetsBlock(), front.profileBlock(), front.adjustmentBlock()}));
+    EXPECT_EQ(stacked(front),
+              (QList<QWidget*>{front.presetsBlock(), front.profileBlock(), front.adjustmentBlock()}));
     EXPECT_EQ(front.mainLayout()->itemAt(0)->spacerItem()->sizeHint().height(), 20);
 
     for (ColorsConfig* block : {static_cast<ColorsConfig*>(&front), static_cast<ColorsConfig*>(&back)}) {
@@ -192,7 +197,7 @@ TEST_F(ColorsConfigTest, FirmwareOlderThan4_0_6_12DisablesThePresets)
         const char* firmware;
         bool enabled;
     } cases[] = {
-        {"4.0.6.11", false}, {"4.0.6.12", true}, {"4.0.6.13", true}, {"4.0.7", true},
+        {"4.0.6.11", false}, {"4.0.6.12", true},  {"4.0.6.13", true}, {"4.0.7", true},
         {"4.0.6", false},    {"3.9.9.99", false}, {"5.1.14", true},
     };
     for (const auto& c : cases) {
@@ -206,10 +211,12 @@ TEST_F(ColorsConfigTest, FirmwareOlderThan4_0_6_12DisablesThePresets)
     for (const auto& c : {cases[0], cases[1]}) {
         emu_->printer().update([&](nuvemu::PrinterState& s) { s.firmwareVersion = c.firmware; });
         emit block.AskDeviceInfos();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return block.presetsBlock()->isEnabled() == c.enabled; }, kHangGuardMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return block.presetsBlock()->isEnabled() == c.enabled; }, kHangGuardMs))
             << c.firmware;
     }
-    emu_->printer().update([](nuvemu::PrinterState& s) { s.firmwareVersion = nuvemu::PrinterState().firmwareVersion; });
+    emu_->printer().update(
+        [](nuvemu::PrinterState& s) { s.firmwareVersion = nuvemu::PrinterState().firmwareVersion; });
 }
 
 TEST_F(ColorsConfigTest, TheBriscasFormerSettingsBecomeTheAutoSavedPresetOnce)
@@ -220,7 +227,8 @@ TEST_F(ColorsConfigTest, TheBriscasFormerSettingsBecomeTheAutoSavedPresetOnce)
         writer.globalBrightness()->setValue(14);
         ColorAdjustmentFront reader(*handler, nullptr);
         emit reader.AskFColorBrightness();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.globalBrightness()->getValue() == 14; }, kHangGuardMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return reader.globalBrightness()->getValue() == 14; }, kHangGuardMs));
     }
     // The printer's defaults, as the manager asks them once it has found
     // the printer.
@@ -283,8 +291,8 @@ TEST_F(ColorsConfigTest, TheBriscasFormerSettingsBecomeTheAutoSavedPresetOnce)
     ColorAdjustmentFront writer(*handler, nullptr);
     writer.globalBrightness()->setValue(kDefaults.brightness);
     emit writer.AskFColorBrightness();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return writer.globalBrightness()->getValue() == kDefaults.brightness; }, kHangGuardMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writer.globalBrightness()->getValue() == kDefaults.brightness; },
+                                kHangGuardMs));
 }
 
 TEST_F(ColorsConfigTest, OnlyTheBriscaModelMigratesAndOnlyWhenArmed)
@@ -337,8 +345,10 @@ TEST_F(ColorsConfigTest, TwoCustomisedSidesAreNumberedInTurn)
     const int autoSavedId = handler->getBuiltInColorPresetCount();
     EXPECT_EQ(sent.take(), (QStringList{QStringLiteral("SetColor_FColorPreset(%1)").arg(autoSavedId),
                                         QStringLiteral("SetColor_BColorPreset(%1)").arg(autoSavedId)}));
-    EXPECT_EQ(stored(autoSavedGroup(QStringLiteral("R"), 0), "name").toString(), "Auto saved configuration #1");
-    EXPECT_EQ(stored(autoSavedGroup(QStringLiteral("R"), 1), "name").toString(), "Auto saved configuration #2");
+    EXPECT_EQ(stored(autoSavedGroup(QStringLiteral("R"), 0), "name").toString(),
+              "Auto saved configuration #1");
+    EXPECT_EQ(stored(autoSavedGroup(QStringLiteral("R"), 1), "name").toString(),
+              "Auto saved configuration #2");
     EXPECT_EQ(stored(autoSavedGroup(QStringLiteral("R"), 1), "profile").toInt(), 0) << "do not apply";
     EXPECT_EQ(stored("ColorPresets", "NbMigrationConfig").toInt(), 3);
     EXPECT_EQ(stored("ColorPresets", "FacesChecked").toInt(), 2);
@@ -355,16 +365,32 @@ TEST_F(ColorsConfigTest, ThePerColourFlagChoosesWhichValuesThePresetKeeps)
         int panels[6];
         int profile;
     } cases[] = {
-        {"global values", formerWith([](Former& f) { f = {13, 8, {1, 2, 3, 4, 5, 6}, 1, 1, {}}; }),
-         13, 8, {-1, -1, -1, -1, -1, -1}, 1},
-        {"per-colour values", formerWith([](Former& f) { f = {13, 8, {1, 2, 3, 4, 5, 6}, 0, 1, {}}; }),
-         -1, -1, {1, 2, 3, 4, 5, 6}, 1},
+        {"global values",
+         formerWith([](Former& f) {
+             f = {13, 8, {1, 2, 3, 4, 5, 6}, 1, 1, {}};
+         }),
+         13,
+         8,
+         {-1, -1, -1, -1, -1, -1},
+         1},
+        {"per-colour values",
+         formerWith([](Former& f) {
+             f = {13, 8, {1, 2, 3, 4, 5, 6}, 0, 1, {}};
+         }),
+         -1,
+         -1,
+         {1, 2, 3, 4, 5, 6},
+         1},
         // A custom profile is read back by the presets as the custom choice.
-        {"custom profile", formerWith([](Former& f) {
+        {"custom profile",
+         formerWith([](Former& f) {
              f.profileMode = 2;
              f.profileName = QStringLiteral("/profiles/old.icc");
          }),
-         10, 10, {-1, -1, -1, -1, -1, -1}, 3},
+         10,
+         10,
+         {-1, -1, -1, -1, -1, -1},
+         3},
     };
     armMigration();
     const QString group = autoSavedGroup(QStringLiteral("R"), 0);
