@@ -108,7 +108,8 @@ void answerFileDialog(const QString& path, DialogSeen* seen)
 }
 
 template <typename Infos>
-void deliverInt(ProfileColorsSettings& block, void (ProfileColorsSettings::*slot)(const GenericInfos&), int value)
+void deliverInt(ProfileColorsSettings& block, void (ProfileColorsSettings::*slot)(const GenericInfos&),
+                int value)
 {
     Infos infos;
     if constexpr (std::is_base_of_v<EnumSettingInfos, Infos>) {
@@ -166,7 +167,9 @@ protected:
     }
     static QString stored(const QString& group, const char* key)
     {
-        return Utils::appSettings()->value(group + "/" + QLatin1String(key), QStringLiteral("<none>")).toString();
+        return Utils::appSettings()
+            ->value(group + "/" + QLatin1String(key), QStringLiteral("<none>"))
+            .toString();
     }
     // The printer's defaults, as the manager asks them once it has found
     // the printer: a delivered value counts only with its default.
@@ -179,7 +182,8 @@ protected:
     // The printer's file of a setting kept in its configuration folder.
     static QString configurationFile(const QString& name)
     {
-        QDirIterator files(qEnvironmentVariable("NUVARA_ROOT"), {name}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(qEnvironmentVariable("NUVARA_ROOT"), {name}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
             if (QFileInfo(path).dir().dirName() == QLatin1String("R") && path.contains("/printers/")) {
@@ -215,7 +219,8 @@ TEST_F(ProfileColorsSettingsTest, EachChoiceWritesItsProfileModeAndProfile)
     EXPECT_EQ(front.loadButton()->objectName(), "settingButton");
     EXPECT_EQ(front.loadButton()->text(), "Load profile");
     EXPECT_EQ(comboIds(front), (QList<int>{0, 1, 2, 3}));
-    const QStringList texts = {"Do not apply", "Standard profile (Nuvara Brisca)", "Adobe profile", "Custom profile"};
+    const QStringList texts = {"Do not apply", "Standard profile (Nuvara Brisca)", "Adobe profile",
+                               "Custom profile"};
     for (int i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(front.profileCombo()->comboBox()->itemText(i), texts[i]);
     }
@@ -277,11 +282,11 @@ TEST_F(ProfileColorsSettingsTest, ALoadedProfileGoesToThePrintersConfigurationFo
     EXPECT_EQ(seen.folder, QDir(folder).absolutePath());
     EXPECT_EQ(seen.filters, QStringList{"Color Profile (*.icc)"});
     EXPECT_TRUE(seen.readOnly);
-    EXPECT_EQ(sent.take(), (QStringList{"SetUIFColorProfileName(\"" + path + "\")",
-                                        "SetIFColorProfileContent(\"" + QString::fromUtf8(bytes) + "\")",
-                                        "SetIFColorProfileCustom(\"custom_frontColorProfile\")",
-                                        "SetIFColorProfileMode(2)", "SetIFColorProfileMode(2)",
-                                        "SetIFColorProfile(1)"}));
+    EXPECT_EQ(sent.take(),
+              (QStringList{"SetUIFColorProfileName(\"" + path + "\")",
+                           "SetIFColorProfileContent(\"" + QString::fromUtf8(bytes) + "\")",
+                           "SetIFColorProfileCustom(\"custom_frontColorProfile\")",
+                           "SetIFColorProfileMode(2)", "SetIFColorProfileMode(2)", "SetIFColorProfile(1)"}));
     EXPECT_TRUE(block.customProfileKnown());
     EXPECT_EQ(block.customProfilePath(), path);
     EXPECT_EQ(block.profileCombo()->getID(), P::CustomProfile);
@@ -306,6 +311,47 @@ TEST_F(ProfileColorsSettingsTest, ALoadedProfileGoesToThePrintersConfigurationFo
     ASSERT_TRUE(QTest::qWaitFor([&] { return !block.fileNameLabel()->text().isEmpty(); }, kHangGuardMs));
     EXPECT_EQ(block.fileNameLabel()->text(), "<span style=\"font-style:italic;\">mine.icc</span>");
     EXPECT_FALSE(block.fileNameLabel()->isHidden());
+}
+
+TEST_F(ProfileColorsSettingsTest, TheBackAndLinkedSidesLoadUnderTheirOwnNames)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("back.icc");
+    QByteArray bytes = iccProfile();
+    bytes.append("back side");
+    writeFile(path, bytes);
+    const QString shown = QString::fromUtf8(bytes);
+
+    ProfileColorsSettingsBack back(*handler, nullptr);
+    sent.watch(back);
+    DialogSeen seen;
+    answerFileDialog(path, &seen);
+    emit back.loadButton()->pressed();
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(sent.take(), (QStringList{"SetUIBColorProfileName(\"" + path + "\")",
+                                        "SetIBColorProfileContent(\"" + shown + "\")",
+                                        "SetIBColorProfileCustom(\"custom_backColorProfile\")",
+                                        "SetIBColorProfileMode(2)"}));
+    QString written;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            written = configurationFile("custom_backColorProfile");
+            return !written.isEmpty() && contentOf(written) == bytes;
+        },
+        kHangGuardMs))
+        << written.toStdString();
+
+    ProfileColorsSettingsFront linked(*handler, nullptr);
+    linked.connectToVerso(false);
+    sent.watch(linked);
+    answerFileDialog(path, &seen);
+    EXPECT_TRUE(linked.loadCustomProfile());
+    EXPECT_EQ(sent.take(),
+              (QStringList{
+                  "SetUIFColorProfileName(\"" + path + "\")", "SetIFColorProfileContent(\"" + shown + "\")",
+                  "SetIFColorProfileCustom(\"custom_frontColorProfile\")", "SetIFColorProfileMode(2)",
+                  "SetUIBColorProfileName(\"" + path + "\")", "SetIBColorProfileContent(\"" + shown + "\")",
+                  "SetIBColorProfileCustom(\"custom_backColorProfile\")", "SetIBColorProfileMode(2)"}));
 }
 
 TEST_F(ProfileColorsSettingsTest, ACancelledOrRefusedFileWritesNothing)
