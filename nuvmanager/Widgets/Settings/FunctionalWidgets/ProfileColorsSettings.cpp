@@ -446,8 +446,11 @@ void ProfileColorsSettings::connectToVerso(bool separateSides)
         }
         _backBound = true;
     }
-    emit SetIBColorProfileMode(NuvVariant(_profileMode));
-    emit SetIBColorProfile(NuvVariant(_profile));
+    // A choice not read yet is not copied: -1 is no value of the printer's.
+    if (_profileMode >= 0 && _profile >= 0) {
+        emit SetIBColorProfileMode(NuvVariant(_profileMode));
+        emit SetIBColorProfile(NuvVariant(_profile));
+    }
     emit SetIBColorProfileCustom(NuvVariant(QString::fromLatin1(kFrontCustomName)));
     emit SetUIBColorProfileName(NuvVariant(_customProfilePath));
 }

@@ -566,6 +566,14 @@ TEST_F(ProfileColorsSettingsTest, TheFormerGlobalProfileMovesToBothSides)
 
 TEST_F(ProfileColorsSettingsTest, LinkedSidesWriteBothOnceEach)
 {
+    // Linked before the front's choice is known: nothing unknown is copied.
+    {
+        ProfileColorsSettingsFront early(*handler, nullptr);
+        sent.watch(early);
+        early.connectToVerso(false);
+        EXPECT_EQ(sent.take(), (QStringList{"SetIBColorProfileCustom(\"custom_frontColorProfile\")",
+                                            "SetUIBColorProfileName(\"\")"}));
+    }
     CountedFront block(*handler, nullptr);
     sent.watch(block);
     EXPECT_EQ(block.backModeReceivers(), 2) << "the handler once, the recorder";
