@@ -2860,4 +2860,35 @@ Voulez-vous continuer ? </translation>
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Color profile</source>
+        <translation>Profil couleur</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>Ne pas appliquer</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>Profil standard (%1)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Profil Adobe</translation>
+    </message>
+    <message>
+        <source>Custom profile</source>
+        <translation>Profil personnalisé</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Charger le profil</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>Profil de couleur %1</translation>
+    </message>
+</context>
 </TS>

@@ -3147,4 +3147,35 @@ Would you like to continue ? </translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Color profile</source>
+        <translation>Color profile</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>Do not apply</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>Standard profile (%1)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Adobe profile</translation>
+    </message>
+    <message>
+        <source>Custom profile</source>
+        <translation>Custom profile</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Load profile</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>Color Profile %1</translation>
+    </message>
+</context>
 </TS>

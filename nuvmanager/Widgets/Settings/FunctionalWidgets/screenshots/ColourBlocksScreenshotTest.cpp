@@ -9,6 +9,7 @@
 #include "BlackDotThresholdWidget.h"
 #include "ColorAdjustment.h"
 #include "ColorPresets.h"
+#include "ColorsConfig.h"
 #include "DeleteCustomPresetModal.h"
 #include "DeviceConfig.h"
 #include "DeviceHandler.h"
@@ -27,6 +28,7 @@
 #include "NuvTranslatedControls.h"
 #include "ResolutionPrintSpeed.h"
 #include "ResolutionControlWidget.h"
+#include "ProfileColorsSettings.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
 #include "RibbonInformation.h"
@@ -646,6 +648,64 @@ TEST_F(ColourBlocksScreenshotTest, TheWiFiAndSecurityBlocks)
         }
     }
     lisquel->hide();
+}
+
+// The colour profile block on three choices: a loaded profile shows its
+// file name and the load button.
+TEST_F(ColourBlocksScreenshotTest, TheColourProfileBlock)
+{
+    auto known = [](GenericSettingInfos& infos) -> GenericSettingInfos& {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        return infos;
+    };
+    auto* standard = new ProfileColorsSettingsFront(*handler, nullptr);
+    standard->uiAdvancedDisplay(true);
+    IFColorProfileSettingInfos profile;
+    profile._enumValue = 1;
+    standard->GetIFColorProfile(known(profile));
+    IFColorProfileModeSettingInfos mode;
+    mode._enumValue = 1;
+    standard->GetIFColorProfileMode(known(mode));
+    keepOnPage("colour-profile-standard", standard);
+
+    auto* custom = new ProfileColorsSettingsFront(*handler, nullptr);
+    custom->uiAdvancedDisplay(true);
+    UIFColorProfileNameSettingInfos name;
+    name._value = QStringLiteral("/home/operator/profiles/Portraits-2024.icc");
+    custom->GetUIFColorProfileName(known(name));
+    custom->GetIFColorProfile(known(profile));
+    mode._enumValue = 2;
+    custom->GetIFColorProfileMode(known(mode));
+    keepOnPage("colour-profile-custom", custom);
+
+    auto* adobe = new ProfileColorsSettingsBack(*handler, nullptr);
+    adobe->uiAdvancedDisplay(true);
+    IBColorProfileSettingInfos backProfile;
+    backProfile._enumValue = 0;
+    adobe->GetIBColorProfile(known(backProfile));
+    IBColorProfileModeSettingInfos backMode;
+    backMode._enumValue = 1;
+    adobe->GetIBColorProfileMode(known(backMode));
+    keepOnPage("colour-profile-adobe", adobe);
+}
+
+// The colour section of the front side: presets, profile and adjustment,
+// locked on a built-in preset and unlocked on a custom one.
+TEST_F(ColourBlocksScreenshotTest, TheColourSectionOfASide)
+{
+    auto* locked = new ColorsConfigFront(*handler, nullptr);
+    locked->uiAdvancedDisplay(true);
+    keepOnPage("colours-config-built-in-preset", locked);
+
+    auto* custom = new ColorsConfigFront(*handler, nullptr);
+    custom->uiAdvancedDisplay(true);
+    custom->setWidgetAccess(true);
+    keepOnPage("colours-config-custom-preset", custom);
+
+    auto* simple = new ColorsConfigBack(*handler, nullptr);
+    simple->uiAdvancedDisplay(false);
+    keepOnPage("colours-config-simple-display", simple);
 }
 
 } // namespace
