@@ -75,7 +75,6 @@ protected:
         FramesTest::SetUp();
         WizardManager::clearRequests();
     }
-
 };
 
 TEST_F(GraphicalOptionsPageTest, TheBlocksOfACorvel2)

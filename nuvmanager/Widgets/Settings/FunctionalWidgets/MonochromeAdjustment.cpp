@@ -146,11 +146,11 @@ void MonochromeAdjustment::_connectWidgets(bool front)
 {
     if (front) {
         connect(_hues, &NuvMultiButtonWidget::buttonClicked, this,
-                        [this](int id) { emit SetFHalftoning(NuvVariant(id)); });
+                [this](int id) { emit SetFHalftoning(NuvVariant(id)); });
         connect(_resin, &NuvSliderWidget::valueChanged, this,
-                        [this](int v) { emit SetFMonochromeContrast(NuvVariant(v)); });
+                [this](int v) { emit SetFMonochromeContrast(NuvVariant(v)); });
         connect(_threshold, &NuvSliderWidget::valueChanged, this,
-                        [this](int v) { emit SetIFThresholdValue(NuvVariant(v)); });
+                [this](int v) { emit SetIFThresholdValue(NuvVariant(v)); });
         return;
     }
     _backLinks << connect(_hues, &NuvMultiButtonWidget::buttonClicked, this,
@@ -229,7 +229,8 @@ void MonochromeAdjustment::_applyHalftoning(G::InfosType type, const GenericInfo
     setPrintableDotThrsholdVisibility(halftoning._enumValue);
 }
 
-void MonochromeAdjustment::_takeRange(G::InfosType type, NuvSliderWidget* slider, const IntSettingInfos& infos)
+void MonochromeAdjustment::_takeRange(G::InfosType type, NuvSliderWidget* slider,
+                                      const IntSettingInfos& infos)
 {
     int minimum = infos._minValue;
     int maximum = infos._maxValue;
@@ -300,7 +301,8 @@ void MonochromeAdjustment::GetBMonochromeContrast(const GenericInfos& infos)
 
 void MonochromeAdjustment::GetIFThresholdValue(const GenericInfos& infos)
 {
-    setSliderValue(G::IT_IFThresholdValueSettingInfos, _threshold, static_cast<const IntSettingInfos&>(infos));
+    setSliderValue(G::IT_IFThresholdValueSettingInfos, _threshold,
+                   static_cast<const IntSettingInfos&>(infos));
 }
 
 void MonochromeAdjustment::GetIBThresholdValue(const GenericInfos& infos)

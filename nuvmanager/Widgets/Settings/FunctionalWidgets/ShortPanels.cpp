@@ -43,7 +43,8 @@ const QMap<int, const char*> ShortPanels::trad_shortPanelModes = {
 };
 
 ShortPanels::ShortPanels(DeviceHandler& handler, QWidget* parent)
-    : FunctionalWidget(handler, "KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle", parent),
+    : FunctionalWidget(handler, "KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle",
+                       parent),
       _handler(handler), _ribbonHandler(handler.getRibbonHandler())
 {
     _advancedOnly = 1;
@@ -54,7 +55,8 @@ ShortPanels::ShortPanels(DeviceHandler& handler, QWidget* parent)
     _retry->setInterval(kRibbonRetry);
     connect(_retry, &ManagerTimer::timeout, this, &ShortPanels::ribbonConfigChanged);
     if (_modeButtons != nullptr) {
-        connect(_modeButtons, &NuvMultiButtonWidget::buttonClicked, this, &ShortPanels::onShortPanelModeChange);
+        connect(_modeButtons, &NuvMultiButtonWidget::buttonClicked, this,
+                &ShortPanels::onShortPanelModeChange);
     }
     if (_shiftSpinBox != nullptr) {
         connect(_shiftSpinBox, &NuvQSpinBox::timedValueChanged, this,
@@ -70,7 +72,8 @@ void ShortPanels::setupWidget()
     if (_handler.isSettingSupported(G::IT_GShortPanelManagementSettingInfos)) {
         _modeLabel = new NuvQLabel(this, "Short panels application mode", "");
         _modeHelp = new NuvHelpWidget(
-            {"Defines the application of colour panels:\n- Automatic: Used to print as soon as a coloured dot "
+            {"Defines the application of colour panels:\n- Automatic: Used to print as soon as a coloured "
+             "dot "
              "is detected, even if it is not visible to the naked eye.\n- Custom: Used to print from a "
              "user-defined starting dot.\n- Disabled: Used to print from the start of the card."},
             this, nullptr, 480);

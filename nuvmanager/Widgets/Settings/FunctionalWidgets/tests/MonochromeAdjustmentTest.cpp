@@ -136,9 +136,7 @@ TEST_F(MonochromeAdjustmentTest, TheHuesAreTheModelsAllowedMethodsWithTheirTexts
         QList<int> ids;
         QStringList texts;
     } cases[] = {
-        {kCorvel2,
-         {0, 1, 2, 3},
-         {"Monochrome and white", "Grayscale", "Dithering", "Clustered dithering"}},
+        {kCorvel2, {0, 1, 2, 3}, {"Monochrome and white", "Grayscale", "Dithering", "Clustered dithering"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind.typeName);
@@ -198,8 +196,8 @@ TEST_F(MonochromeAdjustmentTest, ThePartsShownFollowTheSidesRibbonConfiguration)
     ribbonchoice::deliverPrintingMode(*handler.getRibbonHandler(), 1);
     ASSERT_TRUE(handler.getRibbonHandler()->isRWMode());
     emit handler.getRibbonHandler()->onConfigChanged();
-    for (MonochromeAdjustment* block : {static_cast<MonochromeAdjustment*>(front),
-                                        static_cast<MonochromeAdjustment*>(back)}) {
+    for (MonochromeAdjustment* block :
+         {static_cast<MonochromeAdjustment*>(front), static_cast<MonochromeAdjustment*>(back)}) {
         EXPECT_TRUE(block->resinSlider()->isHidden()) << block->side();
         EXPECT_TRUE(block->resinLabel()->isHidden()) << block->side();
     }

@@ -82,8 +82,9 @@ TEST_F(ShortPanelsTest, TheModesOfTheModelWithTheirTexts)
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         EXPECT_STREQ(ShortPanels::trad_shortPanelModes.value(it.key()), it.value()) << it.key();
     }
-    const QMap<GenericInfos::InfosType, int> requested = {{GenericInfos::IT_GShortPanelManagementSettingInfos, 7},
-                                                          {GenericInfos::IT_IShortPanelShiftSettingInfos, 7}};
+    const QMap<GenericInfos::InfosType, int> requested = {
+        {GenericInfos::IT_GShortPanelManagementSettingInfos, 7},
+        {GenericInfos::IT_IShortPanelShiftSettingInfos, 7}};
     EXPECT_EQ(ShortPanels::_requestedSettings, requested);
 
     DeviceHandler& handler = handlerOf(kCorvel2);
