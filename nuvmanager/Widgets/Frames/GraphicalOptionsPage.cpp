@@ -1,6 +1,7 @@
 #include "GraphicalOptionsPage.h"
 
 #include "BlackAdjustment.h"
+#include "ColorsConfig.h"
 #include "DeviceHandler.h"
 #include "LayoutHelpers.h"
 #include "ManagerTimer.h"
@@ -17,11 +18,6 @@
 #include "ShortPanels.h"
 #include "TranslationTuple.h"
 #include "WizardManager.h"
-
-#if __has_include("ColorsConfig.h")
-#include "ColorsConfig.h"
-#define NUV_HAS_COLORS_CONFIG 1
-#endif
 
 #include <nuvcommon/NuvaraHTMLGenerator.h>
 
@@ -98,10 +94,7 @@ GraphicalOptionsPage::GraphicalOptionsPage(DeviceHandler& handler, QWidget* pare
     updateFunctionalWidgets(false);
 
     for (FunctionalWidget* block :
-         std::initializer_list<FunctionalWidget*>{_ribbons, _shortPanels,
-#ifdef NUV_HAS_COLORS_CONFIG
-                                                  _frontColors, _backColors,
-#endif
+         std::initializer_list<FunctionalWidget*>{_ribbons, _shortPanels, _frontColors, _backColors,
                                                   _frontBlack, _backBlack, _frontMono, _backMono}) {
         if (block != nullptr) {
             _functionalWidgets.append(block);
@@ -182,10 +175,8 @@ void GraphicalOptionsPage::setupWidget(DeviceHandler& handler)
     auto* frontLayout = new QVBoxLayout(frontTab);
     frontLayout->setContentsMargins(0, 0, 0, 0);
     frontLayout->setSpacing(0);
-#ifdef NUV_HAS_COLORS_CONFIG
     _frontColors = new ColorsConfigFront(handler, this);
-#endif
-    _frontColorMenu = _menu(kColorSettings, reinterpret_cast<QWidget*>(_frontColors), frontLayout);
+    _frontColorMenu = _menu(kColorSettings, _frontColors, frontLayout);
     if (FunctionalWidget::checkSettingsAvailability(handler, BlackAdjustmentFront::_requestedSettings)) {
         _frontBlack = new BlackAdjustmentFront(handler, nullptr);
         _frontBlackMenu = _menu("Black settings", _frontBlack, frontLayout);
@@ -202,10 +193,8 @@ void GraphicalOptionsPage::setupWidget(DeviceHandler& handler)
     auto* backLayout = new QVBoxLayout(backTab);
     backLayout->setContentsMargins(0, 0, 0, 0);
     backLayout->setSpacing(0);
-#ifdef NUV_HAS_COLORS_CONFIG
     _backColors = new ColorsConfigBack(handler, this);
-#endif
-    _backColorMenu = _menu(kColorSettings, reinterpret_cast<QWidget*>(_backColors), backLayout);
+    _backColorMenu = _menu(kColorSettings, _backColors, backLayout);
     if (FunctionalWidget::checkSettingsAvailability(handler, BlackAdjustmentBack::_requestedSettings)) {
         _backBlack = new BlackAdjustmentBack(handler, nullptr);
         _backBlackMenu = _menu("Black settings", _backBlack, backLayout);
@@ -217,9 +206,7 @@ void GraphicalOptionsPage::setupWidget(DeviceHandler& handler)
     backLayout->addStretch(1);
 
     // The front blocks first, then the page's own part.
-#ifdef NUV_HAS_COLORS_CONFIG
     connect(_perSide, &QCheckBox::toggled, _frontColors, &ColorsConfig::connectToVerso);
-#endif
     if (_frontBlack != nullptr) {
         connect(_perSide, &QCheckBox::toggled, _frontBlack, &BlackAdjustment::connectToVerso);
     }
@@ -431,19 +418,29 @@ void GraphicalOptionsPage::GetColor_GApplyConfigOnBothPanels(const GenericInfos&
             const QSignalBlocker quietBox(_perSide);
             _perSide->setChecked(separate);
         }
-#ifdef NUV_HAS_COLORS_CONFIG
-        {
-            const QSignalBlocker quiet(_frontColors);
-            _frontColors->connectToVerso(separate);
-        }
-#endif
-        if (_frontBlack != nullptr) {
-            const QSignalBlocker quiet(_frontBlack);
-            _frontBlack->connectToVerso(separate);
-        }
-        if (_frontMono != nullptr) {
-            const QSignalBlocker quiet(_frontMono);
-            _frontMono->connectToVerso(separate);
+        for (ConnectedQWidget* block :
+             {static_cast<ConnectedQWidget*>(_frontColors), static_cast<ConnectedQWidget*>(_frontBlack),
+              static_cast<ConnectedQWidget*>(_frontMono)}) {
+            if (block == nullptr) {
+                continue;
+            }
+            // The block and the blocks it holds send nothing meanwhile.
+            QList<ConnectedQWidget*> quiet = block->findChildren<ConnectedQWidget*>();
+            quiet.prepend(block);
+            QList<bool> before;
+            for (ConnectedQWidget* q : std::as_const(quiet)) {
+                before << q->blockSignals(true);
+            }
+            if (block == _frontColors) {
+                _frontColors->connectToVerso(separate);
+            } else if (block == _frontBlack) {
+                _frontBlack->connectToVerso(separate);
+            } else {
+                _frontMono->connectToVerso(separate);
+            }
+            for (qsizetype i = 0; i < quiet.size(); ++i) {
+                quiet[i]->blockSignals(before[i]);
+            }
         }
     }
     _applySideChoice(_perSide->isChecked(), false);

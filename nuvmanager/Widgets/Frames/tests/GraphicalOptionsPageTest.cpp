@@ -7,6 +7,8 @@
 #include "GraphicalOptionsPage.h"
 
 #include "BlackAdjustment.h"
+#include "ColorAdjustment.h"
+#include "ColorsConfig.h"
 #include "DeviceConfig.h"
 #include "FramesFixture.h"
 #include "ManagerTimer.h"
@@ -248,6 +250,7 @@ TEST_F(GraphicalOptionsPageTest, ThePerSideBoxWritesTheChoiceAndLinksTheFrontBlo
         EXPECT_EQ(page.tabs()->isTabEnabled(1), s.on);
         EXPECT_EQ(page.tabs()->tabBar()->isVisibleTo(&page), s.on);
         EXPECT_EQ(page.frontMonochrome()->side(), s.frontSide);
+        EXPECT_EQ(page.frontColors()->adjustmentBlock()->side(), s.frontSide);
         if (page.frontBlack() != nullptr) {
             EXPECT_EQ(page.frontBlack()->side(), s.frontSide);
         }
@@ -279,15 +282,17 @@ TEST_F(GraphicalOptionsPageTest, TheArrivingChoiceSetsTheSidesWithoutWriting)
         GraphicalOptionsPage page(handler);
         ASSERT_NE(page.frontMonochrome(), nullptr);
         int writes = 0;
-        for (ConnectedQWidget* source : {static_cast<ConnectedQWidget*>(&page),
-                                         static_cast<ConnectedQWidget*>(page.frontMonochrome())}) {
+        for (ConnectedQWidget* source :
+             {static_cast<ConnectedQWidget*>(&page), static_cast<ConnectedQWidget*>(page.frontMonochrome()),
+              static_cast<ConnectedQWidget*>(page.frontColors())}) {
             for (auto set : ConnectedQWidget::_setSettingFunc) {
                 QObject::connect(source, set, &page, [&writes](const NuvVariant&) { ++writes; });
             }
         }
         page.GetColor_GApplyConfigOnBothPanels(*bothPanels(c.bothPanels));
         EXPECT_EQ(page.perSideCheckBox()->isChecked(), c.checked);
-        EXPECT_EQ(page.frontMonochrome()->side(), c.frontSide) << "the front block follows the choice";
+        EXPECT_EQ(page.frontMonochrome()->side(), c.frontSide) << "the front blocks follow the choice";
+        EXPECT_EQ(page.frontColors()->adjustmentBlock()->side(), c.frontSide);
         EXPECT_EQ(page.tabs()->isTabVisible(1), c.checked);
         // The same choice again changes nothing.
         page.GetColor_GApplyConfigOnBothPanels(*bothPanels(c.bothPanels));
