@@ -236,6 +236,7 @@ void GraphicalOptionsPage::translateUi()
     if (_tabs == nullptr) {
         return;
     }
+    _sectionTitle->translateUi();
     QFont font = QApplication::font();
     font.setPointSize(12);
     const QFontMetrics metrics(font);

@@ -48,6 +48,10 @@ ShortPanels::ShortPanels(DeviceHandler& handler, QWidget* parent)
       _handler(handler), _ribbonHandler(handler.getRibbonHandler())
 {
     _advancedOnly = 1;
+    // The title was translated while the object was still a FunctionalWidget.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     ShortPanels::setupWidget();
     ShortPanels::translateUi();
     setConnections(_requestedSettings);

@@ -97,9 +97,11 @@ TEST_F(ShortPanelsTest, TheModesOfTheModelWithTheirTexts)
     }
     EXPECT_EQ(ids, (QList<int>{0, 1, 2}));
     EXPECT_EQ(texts, (QStringList{"Automatic", "Customized", "Disabled"}));
-    // The title key; its English text comes with the translations.
+    // The title key, in the block's context (its English text comes with
+    // the translations).
     EXPECT_EQ(block.titleSection()->findChild<QLabel*>()->text(),
-              "KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle");
+              QCoreApplication::translate(
+                  "ShortPanels", "KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle"));
     EXPECT_EQ(block.displayLevel(), 1);
 }
 
