@@ -13,6 +13,7 @@
 #include "FramesFixture.h"
 #include "ManagerTimer.h"
 #include "MonochromeAdjustment.h"
+#include "NuvCustomAreasWidget.h"
 #include "NuvDropDownMenu.h"
 #include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
@@ -344,6 +345,27 @@ TEST_F(GraphicalOptionsPageTest, TheFirmwareWarningAndItsLink)
     old->_firmwareVersion = QStringLiteral("4.0.6.11");
     other.GetDeviceInfos(*old);
     EXPECT_EQ(other.messageLabel()->text(), kInfoKey);
+}
+
+TEST_F(GraphicalOptionsPageTest, APortraitOrientationTurnsTheBlackAreasDesigners)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    GraphicalOptionsPage page(handler);
+    if (page.frontBlack() == nullptr || page.backBlack() == nullptr) {
+        GTEST_SKIP() << "the Corvel 2 builds no black blocks";
+    }
+    auto orientation = std::make_unique<IGRegionOrientationSettingInfos>();
+    orientation->_enumValue = 1;
+    // Without its default the value is not taken.
+    orientation->_valueKnown = true;
+    page.GetIGRegionOrientation(*orientation);
+    EXPECT_FALSE(page.frontBlack()->textAreasInput()->isAlreadyRotated());
+    orientation->_defaultKnown = true;
+    page.GetIGRegionOrientation(*orientation);
+    EXPECT_TRUE(page.frontBlack()->isAreasRotated());
+    EXPECT_TRUE(page.backBlack()->isAreasRotated());
+    EXPECT_TRUE(page.frontBlack()->textAreasInput()->isAlreadyRotated());
+    EXPECT_TRUE(page.backBlack()->textAreasInput()->isAlreadyRotated());
 }
 
 } // namespace
