@@ -32,6 +32,7 @@
 #include <InfosClasses.h>
 
 #include <chrono>
+#include <memory>
 
 using G = GenericInfos;
 
@@ -60,6 +61,20 @@ QIcon icon(const char* path)
 {
     return QIcon(QString::fromLatin1(path));
 }
+
+// The rich-text strip shows the text's line breaks.
+class LineBreaksTuple : public TranslationTuple
+{
+public:
+    explicit LineBreaksTuple(TranslationTuple* text) : _text(text) {}
+    QString translate(const char* context) override
+    {
+        return _text->translate(context).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    }
+
+private:
+    std::unique_ptr<TranslationTuple> _text;
+};
 
 bool complete(const GenericInfos& infos)
 {
@@ -514,8 +529,8 @@ void GraphicalOptionsPage::GetDeviceInfos(const GenericInfos& infos)
         auto* link = new ComposeTranslationTuple(
             {new TranslationTuple(NuvaraHTMLGenerator::getAStylizedBalise(), false),
              new TranslationTuple(kFirmwareLink, false), new TranslationTuple("GEN_here", true)});
-        _messageLabel->setTextTR(
-            new ComposeTranslationTuple({new TranslationTuple(kWarningKey, true), link}));
+        _messageLabel->setTextTR(new LineBreaksTuple(
+            new ComposeTranslationTuple({new TranslationTuple(kWarningKey, true), link})));
     } else {
         _setInfoText();
     }
