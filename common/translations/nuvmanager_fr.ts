@@ -2891,4 +2891,124 @@ Voulez-vous continuer ? </translation>
         <translation>Profil de couleur %1</translation>
     </message>
 </context>
+<context>
+    <name>MonochromeAdjustment</name>
+    <message>
+        <source>Monochrome hues</source>
+        <translation>Nuances monochromes</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
+        <translation>Impression de visuels couleur avec des rubans monochromes : applique un traitement qui convertit les couleurs de l&apos;image en nuances monochromes et blanches pour nuancer le rendu visuel de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Monochrome and white</source>
+        <translation>Monochrome et blanc</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Clustered dithering</source>
+        <translation>Tramage groupé</translation>
+    </message>
+    <message>
+        <source>Black resin adjustment</source>
+        <translation>Réglage de la résine noire</translation>
+    </message>
+    <message>
+        <source>Printing threshold of a printable point</source>
+        <translation>Seuil d&apos;impression d&apos;un point imprimable</translation>
+    </message>
+</context>
+<context>
+    <name>ShortPanels</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle</source>
+        <translation>Paramètres des panneaux courts</translation>
+    </message>
+    <message>
+        <source>Short panels application mode</source>
+        <translation>Mode d&apos;application des panneaux courts</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Définit l&apos;application des panneaux couleur :
+- Automatique : permet d&apos;imprimer dès qu&apos;un point coloré est détecté, même s&apos;il n&apos;est pas visible à l&apos;œil nu.
+- Personnalisé : permet d&apos;imprimer à partir d&apos;un point de départ défini par l&apos;utilisateur.
+- Désactivé : permet d&apos;imprimer depuis le début de la carte.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>First color dot</source>
+        <translation>Premier point de couleur</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Différencier les réglages par face (Recto / Verso)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>Gestion des couleurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>Réglages des couleurs</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Réglages du noir</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>Réglages monochromes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>Si votre visuel comporte des photos ou des images avec des éléments noirs, nous vous recommandons de créer des zones personnalisées en impression noir composite (panneaux YMC) sur la zone de la photo ou de l&apos;image pour ajuster et optimiser le rendu d&apos;impression (disponible dans « Paramètres avancés »).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>Pour bénéficier des dernières fonctionnalités des configurations couleur, votre firmware doit être en version 4.0.6.12 ou supérieure.
+Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>ici</translation>
+    </message>
+</context>
 </TS>

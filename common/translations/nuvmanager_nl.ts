@@ -3178,4 +3178,124 @@ Would you like to continue ? </translation>
         <translation>Color Profile %1</translation>
     </message>
 </context>
+<context>
+    <name>MonochromeAdjustment</name>
+    <message>
+        <source>Monochrome hues</source>
+        <translation>Monochrome hues</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
+        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</translation>
+    </message>
+    <message>
+        <source>Monochrome and white</source>
+        <translation>Monochrome and white</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Clustered dithering</source>
+        <translation>Clustered dithering</translation>
+    </message>
+    <message>
+        <source>Black resin adjustment</source>
+        <translation>Black resin adjustment</translation>
+    </message>
+    <message>
+        <source>Printing threshold of a printable point</source>
+        <translation>Printing threshold of a printable point</translation>
+    </message>
+</context>
+<context>
+    <name>ShortPanels</name>
+    <message>
+        <source>KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle</source>
+        <translation>Short panel settings</translation>
+    </message>
+    <message>
+        <source>Short panels application mode</source>
+        <translation>Short panels application mode</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>Customized</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>First color dot</source>
+        <translation>First color dot</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Differentiate the settings per side (Front / Back)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>Colors management</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>Color settings</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Black settings</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>Monochrome settings</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in &quot;Advanced Settings&quot;).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
+To update your firmware, please click %1.</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>here</translation>
+    </message>
+</context>
 </TS>

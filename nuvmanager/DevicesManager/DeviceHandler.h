@@ -77,6 +77,8 @@ public:
 
     bool isReady() const { return _edges.isReady(); }
     bool hasLaminator() const { return _edges.hasLaminator(); }
+    // The flip module as the last status reported it.
+    bool hasFlip() const { return _edges.isFlipped(); }
     bool isServiceRunning() const { return _serviceRunning; }
     // The card input tray the parallel lamination mode requires.
     int getInputForParallelMode() const { return 1; }

@@ -7,6 +7,7 @@
 // person to look at. Without Xvfb the tests are skipped, except in CI,
 // where they fail.
 #include "DeviceConfig.h"
+#include "DeviceConfig.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "RibbonConfig.h"
@@ -15,7 +16,11 @@
 #include "SettingsCentralWidget.h"
 
 #include "DeviceConfig.h"
+#include "../../Settings/FunctionalWidgets/tests/RibbonChoice.h"
+
 #include "InfosHandler.h"
+#include "NuvDropDownMenu.h"
+#include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
 
 #include <nuvcommon/FontManager.h>
@@ -147,10 +152,11 @@ TEST_F(SettingPagesScreenshotTest, TheCardAndPrinterPagesOfThreeCapabilitySets)
     {
         framestest::PrinterOf printer;
         const char* name;
-    } cases[] = {{framestest::kDirect, "direct-to-card"},
-                 {framestest::kRetransfer, "retransfer"},
-                 {framestest::kCardFormats, "card-formats"}};
-    for (const auto& c : cases) {
+        bool black;
+    } colourCases[] = {{framestest::kDirect, "direct-to-card", false},
+                       {framestest::kRetransfer, "retransfer", false},
+                       {framestest::kDirect, "direct-to-card-black-ribbon", true}};
+    for (const auto& c : colourCases) {
         SCOPED_TRACE(c.name);
         DeviceHandler& handler = handlerOf(c.printer);
         SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
@@ -434,6 +440,81 @@ TEST_F(SettingPagesScreenshotTest, TheNetworkAndSecurityPagesOfThreeCapabilitySe
         keep(QStringLiteral("settings-network-page-%1-scrolled").arg(QString::fromLatin1(c.name)), frame);
         control(c.printer, "clear CFG_WIFI");
         control(c.printer, "clear CFG_LISQ");
+    }
+}
+
+// The Colors page in the advanced display of a direct-to-card Corvel 2 and
+// a retransfer Brisca, duplex with the same colour panels on both sides and
+// the sides differentiated (the back tab shown; the Brisca's firmware too
+// old for its colour presets), and of the Corvel 2 with a black-only ribbon
+// (the monochrome sections); the colour sections opened as the frame opens
+// them. (The badge and card-format models have no ribbon table: their page
+// stays off.)
+TEST_F(SettingPagesScreenshotTest, TheColorsPageOfThreeCapabilitySets)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+        bool black;
+    } colourCases[] = {{framestest::kDirect, "direct-to-card", false},
+                       {framestest::kRetransfer, "retransfer", false},
+                       {framestest::kDirect, "direct-to-card-black-ribbon", true}};
+    for (const auto& c : colourCases) {
+        SCOPED_TRACE(c.name);
+        // A firmware too old for the colour presets (of the Brisca).
+        std::string firmware;
+        emulatorOf(c.printer).printer().update([&firmware](nuvemu::PrinterState& s) {
+            firmware = s.firmwareVersion;
+            s.firmwareVersion = "4.0.6.11";
+        });
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        DisplayAdvancedModeSettingInfos mode;
+        mode._value = true;
+        mode._valueKnown = true;
+        publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+        frame.setGeometry(100, 60, 1100, 700);
+        frame.show();
+        publishValues(handler);
+        const bool black = c.black;
+        const RibbonConfig* ribbon =
+            ribbonchoice::useConfig(handler, true, [black](const RibbonConfig& config) {
+                return black ? config.getRibbonType() == 100
+                             : config.isRectoColor() &&
+                                   config.getRectoLabel(false) == config.getVersoLabel(false);
+            });
+        ASSERT_NE(ribbon, nullptr);
+        auto* page = static_cast<GraphicalOptionsPage*>(frame.page(P::COLORS_PAGE));
+        ASSERT_NE(page, nullptr);
+        Color_GApplyConfigOnBothPanelsSettingInfos sides;
+        sides._value = false;
+        sides._valueKnown = true;
+        page->GetColor_GApplyConfigOnBothPanels(sides);
+        DuplexSettingInfos duplex;
+        duplex._enumValue = 1;
+        duplex._enumDefaultValue = 1;
+        duplex._valueKnown = true;
+        page->GetDuplex(duplex);
+        emit page->AskDeviceInfos();
+        if (c.printer.model == framestest::kRetransfer.model) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->messageLabel()->text().contains(QStringLiteral("<a")),
+                                     framestest::kHangGuardMs);
+        }
+        QTreeWidgetItem* item = frame.item(P::COLORS_PAGE);
+        ASSERT_NE(item, nullptr);
+        frame.tree()->setCurrentItem(item);
+        emit frame.tree()->itemClicked(item, 0);
+        ASSERT_EQ(frame.pageStack()->currentWidget(), page);
+        if (black) {
+            page->frontMonochromeMenu()->toggle(true);
+        }
+        keep(QStringLiteral("settings-colors-page-%1").arg(QString::fromLatin1(c.name)), frame);
+        emulatorOf(c.printer).printer().update(
+            [&firmware](nuvemu::PrinterState& s) { s.firmwareVersion = firmware; });
     }
 }
 

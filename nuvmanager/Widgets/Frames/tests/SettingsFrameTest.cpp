@@ -5,6 +5,7 @@
 #include "SettingsCentralWidget.h"
 
 #include "InfosHandler.h"
+#include "NuvDropDownMenu.h"
 #include "NuvVariant.h"
 
 #include <QCheckBox>
@@ -217,7 +218,9 @@ TEST_F(SettingsFrame, AParentWhoseChildrenAreAllHiddenOpensNothing)
     // "Colors" expands the colour sections of its page.
     printing->child(3)->setHidden(false);
     emit frame->tree()->itemClicked(frame->item(P::GraphicalOptionsPageID), 0);
-    EXPECT_EQ(static_cast<GraphicalOptionsPage*>(frame->page(P::GraphicalOptionsPageID))->colourToggles(), 1);
+    const auto* colours = static_cast<GraphicalOptionsPage*>(frame->page(P::GraphicalOptionsPageID));
+    EXPECT_TRUE(colours->frontColorMenu()->isExpanded());
+    EXPECT_TRUE(colours->backColorMenu()->isExpanded());
     EXPECT_FALSE(frame->page(P::SecurityPageID)->isActive());
 }
 

@@ -21,6 +21,7 @@
 #include "IpSettings.h"
 #include "LisquelSecurity.h"
 #include "MaxCustomPresetModal.h"
+#include "MonochromeAdjustment.h"
 #include "NetworkInfoWidget.h"
 #include "NetworkWizardLink.h"
 #include "NuvMultiButtonWidget.h"
@@ -40,6 +41,7 @@
 #include "ScannerSettings.h"
 #include "SettingInfos.h"
 #include "WiFiConfig.h"
+#include "ShortPanels.h"
 
 #include <InfosClasses.h>
 
@@ -706,6 +708,68 @@ TEST_F(ColourBlocksScreenshotTest, TheColourSectionOfASide)
     auto* simple = new ColorsConfigBack(*handler, nullptr);
     simple->uiAdvancedDisplay(false);
     keepOnPage("colours-config-simple-display", simple);
+}
+
+// The monochrome block of a black-only ribbon (hues, resin, threshold) and
+// of a colour side (resin only), and the short panels block of a short-panel
+// ribbon in the custom mode, on a Corvel 2's handler.
+TEST_F(ColourBlocksScreenshotTest, TheMonochromeAndShortPanelsBlocks)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    record._deviceID = QStringLiteral("C2");
+    record._name = QStringLiteral("C2");
+    record._modelName = QStringLiteral("Nuvara Corvel 2");
+    record._model = static_cast<nuvara_model_e>(35);
+    // Inited for its ribbon state; no printer answers behind it.
+    record._uri = QStringLiteral("socket://127.0.0.1:1");
+    handler.reset(DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
+    handler->init(record, none, DeviceComStrategy::NuvManager);
+    ASSERT_NE(handler->getRibbonHandler(), nullptr);
+    RibbonHandler& ribbons = *handler->getRibbonHandler();
+    ribbons.setAutoRibbon(false);
+    const auto use = [&ribbons](int type) {
+        ribbons.setRibbonType(nuvara::Ribbon::Type(type));
+        emit ribbons.onConfigChanged();
+    };
+    const auto known = [](GenericSettingInfos& infos) -> GenericSettingInfos& {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        return infos;
+    };
+
+    use(100); // black only
+    auto* mono = new MonochromeAdjustmentFront(*handler, nullptr);
+    mono->uiAdvancedDisplay(true);
+    FHalftoningSettingInfos hues;
+    hues._enumValue = 0;
+    mono->GetFHalftoning(known(hues));
+    FMonochromeContrastSettingInfos resin;
+    resin._value = 12;
+    resin._minValue = 1;
+    resin._maxValue = 20;
+    mono->GetFMonochromeContrast(known(resin));
+    IFThresholdValueSettingInfos threshold;
+    threshold._value = 128;
+    threshold._minValue = 1;
+    threshold._maxValue = 255;
+    mono->GetIFThresholdValue(known(threshold));
+    keepOnPage("monochrome-adjustment-black-ribbon", mono);
+    use(0); // colour
+    keepOnPage("monochrome-adjustment-colour-ribbon", mono);
+
+    use(3); // short panels
+    auto* shortPanels = new ShortPanels(*handler, nullptr);
+    shortPanels->uiAdvancedDisplay(true);
+    GShortPanelManagementSettingInfos management;
+    management._enumValue = 1;
+    shortPanels->GetGShortPanelManagement(known(management));
+    IShortPanelShiftSettingInfos shift;
+    shift._value = QStringLiteral("40");
+    shortPanels->GetIShortPanelShift(known(shift));
+    ASSERT_FALSE(shortPanels->isHidden());
+    keepOnPage("short-panels-custom", shortPanels);
 }
 
 } // namespace
