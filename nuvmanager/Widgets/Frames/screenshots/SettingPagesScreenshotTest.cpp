@@ -7,7 +7,6 @@
 // person to look at. Without Xvfb the tests are skipped, except in CI,
 // where they fail.
 #include "DeviceConfig.h"
-#include "DeviceConfig.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "RibbonConfig.h"
@@ -15,8 +14,8 @@
 #include "SettingPages.h"
 #include "SettingsCentralWidget.h"
 
-#include "DeviceConfig.h"
 #include "../../Settings/FunctionalWidgets/tests/RibbonChoice.h"
+#include "DeviceConfig.h"
 
 #include "InfosHandler.h"
 #include "NuvDropDownMenu.h"

@@ -40,8 +40,8 @@
 #include "ScannerOptions.h"
 #include "ScannerSettings.h"
 #include "SettingInfos.h"
-#include "WiFiConfig.h"
 #include "ShortPanels.h"
+#include "WiFiConfig.h"
 
 #include <InfosClasses.h>
 
