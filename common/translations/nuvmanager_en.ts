@@ -2692,4 +2692,27 @@ If the problem persists, contact your Network Administrator</translation>
         <translation>Start the wizard</translation>
     </message>
 </context>
+<context>
+    <name>RibbonsDisplayer</name>
+    <message>
+        <source>Ribbons information</source>
+        <translation>Ribbons information</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Retransfer film</translation>
+    </message>
+    <message>
+        <source>(Front: %1 / Back: %2)</source>
+        <translation>(Front: %1 / Back: %2)</translation>
+    </message>
+    <message>
+        <source>(Front: %1)</source>
+        <translation>(Front: %1)</translation>
+    </message>
+</context>
 </TS>

@@ -2405,4 +2405,27 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
         <translation>Lancer l&apos;assistant</translation>
     </message>
 </context>
+<context>
+    <name>RibbonsDisplayer</name>
+    <message>
+        <source>Ribbons information</source>
+        <translation>Informations sur les rubans</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Film de retransfert</translation>
+    </message>
+    <message>
+        <source>(Front: %1 / Back: %2)</source>
+        <translation>(Recto : %1 / Verso : %2)</translation>
+    </message>
+    <message>
+        <source>(Front: %1)</source>
+        <translation>(Recto : %1)</translation>
+    </message>
+</context>
 </TS>

@@ -44,6 +44,8 @@ public:
     // The detected ribbon when automatic, else the configured one; -1 unknown.
     nuvara::Ribbon::Type getRibbonType() const;
     bool isAutoRibbon() const { return _isAutoRibbon; }
+    // The Duplex setting is HORIZONTAL (both faces printed).
+    bool isDuplexEnabled() const { return _duplexEnabled; }
     // The printing mode is "RW_2IN1".
     bool isRWMode() const { return _rewriteMode == 1; }
     nuvara::Ribbon::Type getDetectedRibbonType() const { return _detectedRibbon; }
