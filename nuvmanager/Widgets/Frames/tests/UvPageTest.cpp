@@ -3,8 +3,9 @@
 // configuration in force and the printer's duplex, the page and its tree
 // entry hidden without any F panel, and the warning strip of the UV
 // optimisation.
-#include "FramesFixture.h"
 #include "UvPage.h"
+#include "FramesFixture.h"
+#include "UvRibbonOfTheModel.h"
 
 #include "DeviceConfig.h"
 #include "NuvQTabWidget.h"
@@ -25,46 +26,12 @@
 
 #include <functional>
 #include <optional>
-#include <tuple>
 
 namespace {
 
 using framestest::FramesTest;
 using framestest::kRetransfer;
-
-// The model's ribbon table offers no ribbon with an F panel yet: each test
-// gives the Brisca a YMCFK ribbon (before its handler is made, which copies
-// the table) with three configurations: F on both faces (77), on the front
-// only (78), and the YMC_FK one (79, F on the front).
-class UvRibbonOfTheModel
-{
-public:
-    UvRibbonOfTheModel()
-    {
-        using A = nuvara::ribbon::Attribute;
-        _ribbon = new RibbonReal(NUVARA_MODEL_BRISCA, 0, nuvara::Ribbon::DUPLEX_CC, nuvara::Ribbon::Type(1002),
-                                 "YMCFK");
-        for (const auto& [type, front, back] :
-             {std::tuple{77, true, true}, std::tuple{78, true, false}, std::tuple{79, true, false}}) {
-            _ribbon->_configs.insert(nuvara::Ribbon::Config::Type(type),
-                                     new RibbonConfig(nuvara::Ribbon::DUPLEX_CC, nuvara::Ribbon::Config::Type(type),
-                                                      front ? int(A::UV) : 0, back ? int(A::UV) : 0, _ribbon,
-                                                      type == 77));
-        }
-        _ribbon->_defaultConfig = _ribbon->_configs.value(nuvara::Ribbon::Config::Type(77));
-        DeviceConfig::_ribbons[NUVARA_MODEL_BRISCA].insert(nuvara::Ribbon::Type(1002), _ribbon);
-    }
-    ~UvRibbonOfTheModel()
-    {
-        DeviceConfig::_ribbons[NUVARA_MODEL_BRISCA].remove(nuvara::Ribbon::Type(1002));
-        delete _ribbon;
-    }
-    UvRibbonOfTheModel(const UvRibbonOfTheModel&) = delete;
-    UvRibbonOfTheModel& operator=(const UvRibbonOfTheModel&) = delete;
-
-private:
-    RibbonReal* _ribbon;
-};
+using framestest::UvRibbonOfTheModel;
 
 class UvPageTest : public FramesTest
 {
@@ -154,8 +121,8 @@ TEST_F(UvPageTest, TheBlocksInOrderAndTheFaceTabs)
     EXPECT_STREQ(page.messageLabel()->tuple()->key(),
                  "QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo");
     ASSERT_NE(page.uvOptionsFront(), nullptr) << "the retransfer printer has the front UV settings";
-    const QList<FunctionalWidget*> expected{page.ribbonsDisplayer(), page.uvOptimization(), page.uvOptionsFront(),
-                                            page.uvOptionsBack()};
+    const QList<FunctionalWidget*> expected{page.ribbonsDisplayer(), page.uvOptimization(),
+                                            page.uvOptionsFront(), page.uvOptionsBack()};
     EXPECT_EQ(page.functionalWidgets(), expected);
     EXPECT_TRUE(page.sidesTabWidget()->property("cardSidesTabWidget").toBool());
     EXPECT_TRUE(page.sidesTabWidget()->tabBarAutoHide());
@@ -190,7 +157,8 @@ TEST_F(UvPageTest, TheTabsFollowTheFPanelsAndTheDuplex)
     // UV on the back: its tab only while both faces are printed.
     ASSERT_TRUE(useConfig(handler, backUv));
     {
-        for (const auto& [duplex, backShown] : {std::pair{0, false}, std::pair{1, true}, std::pair{0, false}}) {
+        for (const auto& [duplex, backShown] :
+             {std::pair{0, false}, std::pair{1, true}, std::pair{0, false}}) {
             deliverDuplex(page, duplex);
             EXPECT_EQ(tabShown(page, 1), backShown) << duplex;
             EXPECT_EQ(page.sidesTabWidget()->isTabVisible(1), backShown) << duplex;

@@ -56,7 +56,8 @@ RibbonsDisplayer::RibbonsDisplayer(DeviceHandler& handler, RIBBON_INFO info, boo
     setConnections(_requestedSettings);
     if (_ribbonHandler != nullptr) {
         connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this, &RibbonsDisplayer::RefreshRibbonInfo);
-        connect(_ribbonHandler, &RibbonHandler::onRealRibbonChanged, this, &RibbonsDisplayer::RefreshRibbonInfo);
+        connect(_ribbonHandler, &RibbonHandler::onRealRibbonChanged, this,
+                &RibbonsDisplayer::RefreshRibbonInfo);
     }
     if (hasFilm) {
         connect(&handler, &DeviceHandler::onFilmChanged, this, &RibbonsDisplayer::RefreshFilmInfo);
@@ -115,13 +116,13 @@ void RibbonsDisplayer::setupFilmWidgets()
 QString RibbonsDisplayer::ribbonPictureName(int type, bool retransfer, int brandType)
 {
     static const QMap<int, const char*> names = {
-        {0, "YMCKO"},          {1, "KO"},           {3, "halfYMCKO"},   {4, "YMCKOK"},
-        {5, "thirdYMCKO"},     {9, "thirdYMCKOK"},  {10, "halfYMCKOKO"}, {12, "SOKO"},
-        {13, "YMCKOO"},        {16, "SO"},          {91, "holo"},        {101, "blue"},
-        {102, "green"},        {103, "red"},        {105, "white"},      {106, "metalGold"},
-        {107, "metalSilver"},  {108, "scratchOff"}, {112, "blackFlex"},  {114, "signature"},
-        {115, "blackPrime"},   {116, "blackRMS"},   {1000, "YMCK"},      {1001, "YMCKK"},
-        {1002, "YMCFK"},       {1004, "YMCKI"},     {1005, "YMCKKI"},    {1100, "black"},
+        {0, "YMCKO"},         {1, "KO"},           {3, "halfYMCKO"},    {4, "YMCKOK"},
+        {5, "thirdYMCKO"},    {9, "thirdYMCKOK"},  {10, "halfYMCKOKO"}, {12, "SOKO"},
+        {13, "YMCKOO"},       {16, "SO"},          {91, "holo"},        {101, "blue"},
+        {102, "green"},       {103, "red"},        {105, "white"},      {106, "metalGold"},
+        {107, "metalSilver"}, {108, "scratchOff"}, {112, "blackFlex"},  {114, "signature"},
+        {115, "blackPrime"},  {116, "blackRMS"},   {1000, "YMCK"},      {1001, "YMCKK"},
+        {1002, "YMCFK"},      {1004, "YMCKI"},     {1005, "YMCKKI"},    {1100, "black"},
     };
     const char* byPrinter = retransfer ? "YMCK" : "black";
     if (type == kKBlack) {
@@ -151,7 +152,8 @@ void RibbonsDisplayer::displayRibbonType(nuvara::Ribbon::Type type)
 
 void RibbonsDisplayer::displayRibbonLabel()
 {
-    const RibbonConfig* config = _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
+    const RibbonConfig* config =
+        _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
     if (config == nullptr) {
         return;
     }

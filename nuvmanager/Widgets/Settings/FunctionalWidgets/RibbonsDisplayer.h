@@ -35,7 +35,8 @@ public:
     // With `withTitle` the block has the title "Ribbons information";
     // without, neither title nor top margin. With `hideFilm` it has no film
     // row and ignores film changes.
-    RibbonsDisplayer(DeviceHandler& handler, RIBBON_INFO info, bool withTitle, bool hideFilm, QWidget* parent);
+    RibbonsDisplayer(DeviceHandler& handler, RIBBON_INFO info, bool withTitle, bool hideFilm,
+                     QWidget* parent);
 
     void setupWidget() override;
     // Every text is a self-translating label.

@@ -61,11 +61,11 @@ const QList<UVOptions::DesignItem> UVOptions::kDesignItems = {
 };
 
 const QMap<G::InfosType, int> UVOptionsFront::_requestedSettings = {
-    {G::IT_IFUvCustomSettingInfos, 7},         {G::IT_IFUvContentSettingInfos, 7},
-    {G::IT_FUvBrightnessSettingInfos, 7},      {G::IT_FUvContrastSettingInfos, 7},
+    {G::IT_IFUvCustomSettingInfos, 7},          {G::IT_IFUvContentSettingInfos, 7},
+    {G::IT_FUvBrightnessSettingInfos, 7},       {G::IT_FUvContrastSettingInfos, 7},
     {G::IT_Uv_FCustomImagePathSettingInfos, 7}, {G::IT_Uv_FUvDesignSettingInfos, 7},
-    {G::IT_Uv_FInvertImageSettingInfos, 7},    {G::IT_Uv_FRotate180SettingInfos, 7},
-    {G::IT_FUvManagementSettingInfos, 6},      {G::IT_BUvManagementSettingInfos, 6},
+    {G::IT_Uv_FInvertImageSettingInfos, 7},     {G::IT_Uv_FRotate180SettingInfos, 7},
+    {G::IT_FUvManagementSettingInfos, 6},       {G::IT_BUvManagementSettingInfos, 6},
 };
 
 const QMap<G::InfosType, int> UVOptionsBack::_requestedSettings = {
@@ -92,7 +92,8 @@ UVOptions::UVOptions(DeviceHandler& handler, UvOptionsMode mode, QWidget* parent
     _pipe->setUvType(UVImagePipe::UvPrinting);
 
     connect(_designCombo, &NuvQComboBox::buttonClicked, this, &UVOptions::setUvDesign);
-    connect(_browseButton, &QPushButton::clicked, this, [this] { _pipe->setImageFile(browseCustomDesign()); });
+    connect(_browseButton, &QPushButton::clicked, this,
+            [this] { _pipe->setImageFile(browseCustomDesign()); });
     connect(_invertCheckBox, &QCheckBox::stateChanged, _pipe,
             [this](int state) { _pipe->setActivateInvertion(state == Qt::Checked); });
     connect(_rotateCheckBox, &QCheckBox::stateChanged, _pipe,
@@ -103,7 +104,8 @@ UVOptions::UVOptions(DeviceHandler& handler, UvOptionsMode mode, QWidget* parent
 
 void UVOptions::setupWidget()
 {
-    _designLabel = new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl", "");
+    _designLabel =
+        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl", "");
     QList<std::pair<int, TranslationTuple*>> items;
     for (const DesignItem& item : kDesignItems) {
         items.append({item.id, item.context != nullptr ? new TranslationTuple(item.text, item.context, true)
@@ -118,8 +120,8 @@ void UVOptions::setupWidget()
     _cardVisual = new QLabel(this);
     _cardVisual->setContentsMargins(0, 12, 0, 0);
 
-    _textAreasLabel =
-        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl", "");
+    _textAreasLabel = new NuvQLabel(
+        this, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl", "");
     _textAreas = new NuvCustomAreasWidget(NuvCustomAreasWidget::UvAreas, kTextAreasSize, false, this);
     _textAreas->setTextEnabled(false);
     _textAreas->setResolution(QSize());
@@ -139,7 +141,8 @@ void UVOptions::setupWidget()
     _fluoIcon = new QLabel(this);
     _fluoIcon->setPixmap(QPixmap(QStringLiteral(":/icons/neutral_circle.png"))
                              .scaled(12, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    _fluoLabel = new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl", "");
+    _fluoLabel =
+        new NuvQLabel(this, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl", "");
     _brightnessSlider = new NuvSliderWidget(NuvSliderWidget::Brightness, 1, 20, 10, this);
     _brightnessSlider->setMinimumWidth(kSliderWidth);
     _contrastSlider = new NuvSliderWidget(NuvSliderWidget::Contrast, 1, 20, 10, this);
@@ -200,8 +203,8 @@ void UVOptions::setupWidget()
 void UVOptions::uiAdvancedDisplay(bool advanced)
 {
     FunctionalWidget::uiAdvancedDisplay(advanced);
-    for (QWidget* widget : std::initializer_list<QWidget*>{_brightnessLabel, _contrastLabel, _fluoLabel, _fluoIcon,
-                                                           _brightnessSlider, _contrastSlider}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{_brightnessLabel, _contrastLabel, _fluoLabel,
+                                                           _fluoIcon, _brightnessSlider, _contrastSlider}) {
         widget->setVisible(advanced);
     }
 }
@@ -369,9 +372,8 @@ void UVOptions::onItemChoose(int unused)
 
 QString UVOptions::browseCustomDesign()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Select an image or bitmap"), QString(),
-                                     QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select an image or bitmap"), QString(),
+                                                      QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)"));
     if (!path.isEmpty()) {
         if (!QFileInfo(path).isFile() || QImage(path).isNull()) {
             return QString();
@@ -450,7 +452,8 @@ void UVOptions::GetResolution(const GenericInfos& infos)
     const QSize dpi = _textAreas->resolution();
     if (!_textAreasConnected && dpi.width() > 0 && dpi.height() > 0) {
         _textAreasConnected = true;
-        const G::InfosType type = isFront() ? G::IT_Uv_FTextAreasSettingInfos : G::IT_Uv_BTextAreasSettingInfos;
+        const G::InfosType type =
+            isFront() ? G::IT_Uv_FTextAreasSettingInfos : G::IT_Uv_BTextAreasSettingInfos;
         connectSetting(*_deviceHandler, type, 3, true);
         if (isFront()) {
             emit AskUv_FTextAreas();

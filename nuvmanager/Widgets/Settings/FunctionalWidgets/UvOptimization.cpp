@@ -40,9 +40,8 @@ UvOptimization::UvOptimization(DeviceHandler& handler, QWidget* parent)
     if (_ribbonHandler != nullptr) {
         connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this, &UvOptimization::checkRibbonConf);
     }
-    connect(_premiumCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
-        emit SetGUvPremium(NuvVariant(state == Qt::Checked ? kOn : kOff));
-    });
+    connect(_premiumCheckBox, &QCheckBox::stateChanged, this,
+            [this](int state) { emit SetGUvPremium(NuvVariant(state == Qt::Checked ? kOn : kOff)); });
     checkRibbonConf();
 }
 
@@ -51,9 +50,8 @@ void UvOptimization::setupWidget()
     _premiumCheckBox =
         new NuvQCheckBox(this, "QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl");
     _premiumCheckBox->setObjectName(QStringLiteral("uvPremiumCheckBox"));
-    _premiumHelp =
-        new NuvHelpWidget({"QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip"}, this,
-                          nullptr, kHelpWidth);
+    _premiumHelp = new NuvHelpWidget(
+        {"QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip"}, this, nullptr, kHelpWidth);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -66,7 +64,8 @@ void UvOptimization::setupWidget()
 
 void UvOptimization::checkRibbonConf()
 {
-    const RibbonConfig* config = _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
+    const RibbonConfig* config =
+        _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
     if (config != nullptr) {
         _premiumCheckBox->setEnabled(int(config->_configType) != kConfigYmcFk);
     }

@@ -47,8 +47,8 @@ protected:
     static RibbonHandler& cutOff(DeviceHandler& handler)
     {
         RibbonHandler& ribbon = *handler.getRibbonHandler();
-        for (auto it = ConnectedQObject::_getSettingFunc.cbegin(); it != ConnectedQObject::_getSettingFunc.cend();
-             ++it) {
+        for (auto it = ConnectedQObject::_getSettingFunc.cbegin();
+             it != ConnectedQObject::_getSettingFunc.cend(); ++it) {
             if (InfosHandler* infos = handler.getInfosHandlerContainer().getInfosHandler(it.key())) {
                 QObject::disconnect(infos, nullptr, &ribbon, nullptr);
                 QObject::disconnect(&ribbon, nullptr, infos, nullptr);

@@ -149,11 +149,8 @@ TEST_F(RibbonsDisplayerTest, TheDeliveredRibbonTypeChoosesThePictureByPrinterKin
         const char* direct;
         const char* retransfer;
     } cases[] = {
-        {100, "black", "YMCK"},
-        {1003, "black", "YMCK"},
-        {0, "YMCKO", "YMCKO"},
-        {112, "blackFlex", "blackFlex"},
-        {-1, "black", "YMCK"},
+        {100, "black", "YMCK"},          {1003, "black", "YMCK"}, {0, "YMCKO", "YMCKO"},
+        {112, "blackFlex", "blackFlex"}, {-1, "black", "YMCK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -174,8 +171,8 @@ TEST_F(RibbonsDisplayerTest, ThePanelsOfTheConfigurationInForceFollowTheDuplexSw
     blockstest::SentSettings sent;
     sent.watch(block);
     // YMCKO, front in colour with its overlay, back black and overlay.
-    feedRibbon(ribbon, nuvara::Ribbon::YMCKO, nuvara::Ribbon::Config::YMCKO_YMCKO_KO, nuvara::Ribbon::DUPLEX_CM,
-               true);
+    feedRibbon(ribbon, nuvara::Ribbon::YMCKO, nuvara::Ribbon::Config::YMCKO_YMCKO_KO,
+               nuvara::Ribbon::DUPLEX_CM, true);
     ASSERT_NE(ribbon.getCurrentRibbonConfig(), nullptr);
     ASSERT_EQ(ribbon.getCurrentRibbonConfig()->getRectoLabel(false), "YMCKO");
     ASSERT_EQ(ribbon.getCurrentRibbonConfig()->getVersoLabel(false), "KO");
@@ -206,8 +203,8 @@ TEST_F(RibbonsDisplayerTest, WithoutAConfigurationThePanelsLabelKeepsItsText)
     DeviceHandler& handler = handlerOf(kCorvel2);
     RibbonHandler& ribbon = cutOff(handler);
     RibbonsDisplayer block(handler, RibbonsDisplayer::RIBBON_INFO_PAGE, true, false, nullptr);
-    feedRibbon(ribbon, nuvara::Ribbon::YMCKO, nuvara::Ribbon::Config::YMCKO_YMCKO_KO, nuvara::Ribbon::DUPLEX_CM,
-               false);
+    feedRibbon(ribbon, nuvara::Ribbon::YMCKO, nuvara::Ribbon::Config::YMCKO_YMCKO_KO,
+               nuvara::Ribbon::DUPLEX_CM, false);
     ASSERT_EQ(block.ribbonPanelsLabel()->text(), "(Front: YMCKO)");
     // A ribbon the model does not have: no configuration in force.
     ribbon.GetRibbonInfos(*ribbonInfos(nuvara::Ribbon::CLEAR));
@@ -223,7 +220,8 @@ TEST_F(RibbonsDisplayerTest, TheFilmRowShowsTheClearFilmAndAHiddenRowIgnoresFilm
     RibbonsDisplayer block(handler, RibbonsDisplayer::RIBBON_INFO_PAGE, true, false, nullptr);
     RibbonsDisplayer hidden(handler, RibbonsDisplayer::RIBBON_INFO_PAGE, true, true, nullptr);
     FilmInfos film;
-    for (const auto& [type, text] : {std::pair{2000, "Clear 1200"}, {40, ""}, {-1, ""}, {2000, "Clear 1200"}}) {
+    for (const auto& [type, text] :
+         {std::pair{2000, "Clear 1200"}, {40, ""}, {-1, ""}, {2000, "Clear 1200"}}) {
         film._type = type;
         block.GetFilmInfos(film);
         hidden.GetFilmInfos(film);
@@ -272,14 +270,16 @@ TEST_F(RibbonsDisplayerTest, ThePrinterOffDisablesTheRowsAndTheRibbonTypeCanBeGr
 
 TEST_F(RibbonsDisplayerTest, EndToEndTheEmulatorsFilmAndRibbonReachTheDisplay)
 {
-    ASSERT_EQ(control(kBrisca, "reply Rct;all type: 2000\\nqty: 1000\\ncount: 800\\nprogress: 20\\nref: CLR001"),
-              "ok");
+    ASSERT_EQ(
+        control(kBrisca, "reply Rct;all type: 2000\\nqty: 1000\\ncount: 800\\nprogress: 20\\nref: CLR001"),
+        "ok");
     DeviceHandler& handler = handlerOf(kBrisca);
     const DeviceConfig::ModelRibbons ribbons = DeviceConfig::_ribbons.value(handler.getModel());
     ASSERT_GT(ribbons.size(), 1);
     const int modelRibbon = int(ribbons.lastKey());
     const QString reply =
-        QStringLiteral("reply Rrt;all type: %1\\nqty: 250\\ncount: 200\\nprogress: 80\\nref: R5F008").arg(modelRibbon);
+        QStringLiteral("reply Rrt;all type: %1\\nqty: 250\\ncount: 200\\nprogress: 80\\nref: R5F008")
+            .arg(modelRibbon);
     ASSERT_EQ(control(kBrisca, reply.toStdString()), "ok");
 
     RibbonsDisplayer block(handler, RibbonsDisplayer::RIBBON_INFO_PAGE, true, false, nullptr);

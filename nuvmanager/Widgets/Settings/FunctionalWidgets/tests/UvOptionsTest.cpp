@@ -64,11 +64,13 @@ struct DesignFollowers
 {
     void watch(UVOptions& block)
     {
-        QObject::connect(&block, &ConnectedQWidget::SetFUvManagement, &block, [this, &block](const NuvVariant& v) {
-            seen << QStringLiteral("M%1@%2").arg(v.toInt()).arg(block.design());
-        });
-        QObject::connect(&block, &ConnectedQWidget::SetIFUvContent, &block,
-                         [this, &block](const NuvVariant&) { seen << QStringLiteral("C@%1").arg(block.design()); });
+        QObject::connect(&block, &ConnectedQWidget::SetFUvManagement, &block,
+                         [this, &block](const NuvVariant& v) {
+                             seen << QStringLiteral("M%1@%2").arg(v.toInt()).arg(block.design());
+                         });
+        QObject::connect(
+            &block, &ConnectedQWidget::SetIFUvContent, &block,
+            [this, &block](const NuvVariant&) { seen << QStringLiteral("C@%1").arg(block.design()); });
     }
     QStringList seen;
 };
@@ -78,7 +80,8 @@ QStringList shortened(const QStringList& sent)
 {
     QStringList out;
     for (const QString& line : sent) {
-        if (line.startsWith(QStringLiteral("SetIFUvContent(")) || line.startsWith(QStringLiteral("SetIBUvContent("))) {
+        if (line.startsWith(QStringLiteral("SetIFUvContent(")) ||
+            line.startsWith(QStringLiteral("SetIBUvContent("))) {
             // The text form of the bytes: the quotes and the bytes as text.
             out << line.left(line.indexOf(QLatin1Char('('))) + QStringLiteral("(bytes)");
         } else {
@@ -265,11 +268,12 @@ TEST_F(UvOptionsTest, ConstructionNamesTheCustomResourceAndStoresTheDefaults)
     }
     devicetest::CapturedLog log;
     UVOptionsFront block(*handler, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return storedValue(NUVSETTINGS_KEY_IFUvCustom) == "uvCustom"; },
-                                kHangGuardMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return storedValue(NUVSETTINGS_KEY_IFUvCustom) == "uvCustom"; }, kHangGuardMs))
         << storedValue(NUVSETTINGS_KEY_IFUvCustom).toStdString();
     // The defaults are stored off the GUI thread and logged.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("UV defaults:") == 1; }, kHangGuardMs)) << log.text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("UV defaults:") == 1; }, kHangGuardMs))
+        << log.text();
     EXPECT_EQ(log.linesWith("IFUvContent"), 1u) << log.text();
 }
 
@@ -519,7 +523,8 @@ TEST_F(UvOptionsTest, TheOptimisationFollowsTheConfigurationAndWritesOnlyClicks)
     EXPECT_TRUE(sent.take().isEmpty());
     block.premiumCheckBox()->click();
     block.premiumCheckBox()->click();
-    EXPECT_EQ(sent.take(), (QStringList{QStringLiteral("SetGUvPremium(0)"), QStringLiteral("SetGUvPremium(1)")}));
+    EXPECT_EQ(sent.take(),
+              (QStringList{QStringLiteral("SetGUvPremium(0)"), QStringLiteral("SetGUvPremium(1)")}));
 }
 
 } // namespace
