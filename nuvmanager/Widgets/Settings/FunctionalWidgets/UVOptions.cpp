@@ -82,6 +82,10 @@ UVOptions::UVOptions(DeviceHandler& handler, UvOptionsMode mode, QWidget* parent
 {
     setLineVisible(false);
     UVOptions::setupWidget();
+    // The title section shows its key until it is translated.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     translateUi();
     // The first resolution delivered is the setting's default (see
     // GetResolution).

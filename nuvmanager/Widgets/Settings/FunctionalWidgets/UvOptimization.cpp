@@ -35,6 +35,10 @@ UvOptimization::UvOptimization(DeviceHandler& handler, QWidget* parent)
     _advancedOnly = 1;
     setLineVisible(true);
     UvOptimization::setupWidget();
+    // The title section shows its key until it is translated.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     translateUi();
     setConnections(_requestedSettings);
     if (_ribbonHandler != nullptr) {
