@@ -18,6 +18,8 @@
 #include "SettingInfos.h"
 #include "UVImagePipe.h"
 
+#include <nuvara/utils/ribbons/RibbonAttribute.h>
+
 #include <nuvara/c/nuvara_settings.h>
 #include <nuvtest/FileDialogAnswer.h>
 
@@ -32,6 +34,8 @@
 #include <QtEndian>
 
 #include <InfosClasses.h>
+
+#include <optional>
 
 namespace {
 
@@ -96,11 +100,46 @@ quint32 le32(const QByteArray& bytes, int at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
+// The Brisca's ribbon table offers no ribbon with an F panel yet: each test
+// gives it a YMCFK ribbon with the F panel on the front, in its
+// configurations 78 and 79 (YMC_FK), before the handler copies the table.
+class UvRibbonOfTheModel
+{
+public:
+    UvRibbonOfTheModel()
+    {
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
+        }
+        _ribbon = new RibbonReal(NUVARA_MODEL_BRISCA, 0, nuvara::Ribbon::DUPLEX_CC,
+                                 nuvara::Ribbon::Type(1002), "YMCFK");
+        for (const int type : {78, 79}) {
+            _ribbon->_configs.insert(
+                nuvara::Ribbon::Config::Type(type),
+                new RibbonConfig(nuvara::Ribbon::DUPLEX_CC, nuvara::Ribbon::Config::Type(type),
+                                 int(nuvara::ribbon::Attribute::UV), 0, _ribbon, type == 78));
+        }
+        _ribbon->_defaultConfig = _ribbon->_configs.value(nuvara::Ribbon::Config::Type(78));
+        DeviceConfig::_ribbons[NUVARA_MODEL_BRISCA].insert(nuvara::Ribbon::Type(1002), _ribbon);
+    }
+    ~UvRibbonOfTheModel()
+    {
+        DeviceConfig::_ribbons[NUVARA_MODEL_BRISCA].remove(nuvara::Ribbon::Type(1002));
+        delete _ribbon;
+    }
+    UvRibbonOfTheModel(const UvRibbonOfTheModel&) = delete;
+    UvRibbonOfTheModel& operator=(const UvRibbonOfTheModel&) = delete;
+
+private:
+    RibbonReal* _ribbon;
+};
+
 class UvOptionsTest : public blockstest::EmulatedRetransferPrinter
 {
 protected:
     void SetUp() override
     {
+        _uvRibbon.emplace();
         EmulatedRetransferPrinter::SetUp();
         if (!FunctionalWidget::checkSettingsAvailability(*handler, UVOptionsFront::_requestedSettings)) {
             GTEST_SKIP() << "the model has no UV settings";
@@ -140,8 +179,15 @@ protected:
         return text;
     }
 
+    void TearDown() override
+    {
+        EmulatedRetransferPrinter::TearDown();
+        _uvRibbon.reset();
+    }
+
     SentSettings sent;
     WrittenContent written;
+    std::optional<UvRibbonOfTheModel> _uvRibbon;
 };
 
 TEST_F(UvOptionsTest, TheDesignItemsAndTheirPictures)
@@ -472,6 +518,14 @@ TEST_F(UvOptionsTest, ACustomImageIsChosenInTheDialogAndACancelReturnsToNoUv)
 bool useConfig(DeviceHandler& handler, bool ymcFk)
 {
     RibbonHandler& ribbons = *handler.getRibbonHandler();
+    // The configuration id counts while both faces are printed (the first
+    // answers only initialise).
+    for (int i = 0; i < 3; ++i) {
+        DuplexSettingInfos duplex;
+        known(duplex);
+        duplex._enumValue = 1;
+        ribbons.GetDuplex(duplex);
+    }
     for (RibbonReal* ribbon : ribbons.getModelRibbons()) {
         for (RibbonConfig* config : ribbon->_configs) {
             const auto fits = [ymcFk](const RibbonConfig* c) {
@@ -505,11 +559,10 @@ TEST_F(UvOptionsTest, TheOptimisationFollowsTheConfigurationAndWritesOnlyClicks)
 
     ASSERT_TRUE(useConfig(*handler, false)) << "the model has a configuration other than 79";
     EXPECT_TRUE(block.premiumCheckBox()->isEnabled());
-    if (useConfig(*handler, true)) {
-        EXPECT_FALSE(block.premiumCheckBox()->isEnabled());
-        ASSERT_TRUE(useConfig(*handler, false));
-        EXPECT_TRUE(block.premiumCheckBox()->isEnabled());
-    }
+    ASSERT_TRUE(useConfig(*handler, true));
+    EXPECT_FALSE(block.premiumCheckBox()->isEnabled());
+    ASSERT_TRUE(useConfig(*handler, false));
+    EXPECT_TRUE(block.premiumCheckBox()->isEnabled());
 
     QTest::qWait(0);
     sent.watch(block);
