@@ -3011,4 +3011,69 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>ici</translation>
     </message>
 </context>
+<context>
+    <name>UvOptimization</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
+        <translation>Optimisation de l&apos;impression UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl</source>
+        <translation>Optimiser l&apos;impression UV en utilisant 2 films de retransfert séparés</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
+        <translation>Cette option offre une meilleure qualité d&apos;impression UV (UV plus intense) mais consomme plus de film de retransfert (1 film de retransfert est dédié à l&apos;impression du panneau F).</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>Options d&apos;impression UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>Impression UV à appliquer sur la carte</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>Pas d&apos;UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>Zones de texte personnalisées</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>Inverser l&apos;image</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>Appliquer une rotation de 180° à l&apos;image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>Fluorescent (F)</translation>
+    </message>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Sélectionner une image ou un bitmap</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>Le rendu UV est nettement réduit si les éléments UV ne sont pas placés dans une partie de la carte sans impression couleur. Pour une impression UV optimale, il est recommandé d&apos;utiliser 2 films de retransfert séparés (dont 1 film de retransfert dédié à l&apos;impression du panneau F).</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+</context>
 </TS>

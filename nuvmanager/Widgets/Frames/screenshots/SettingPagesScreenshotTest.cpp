@@ -11,8 +11,13 @@
 #include "GlobalTranslator.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
+#include "NuvQTabWidget.h"
+#include "RibbonHandler.h"
 #include "SettingPages.h"
 #include "SettingsCentralWidget.h"
+#include "UVOptions.h"
+#include "UvPage.h"
+#include "UvRibbonOfTheModel.h"
 
 #include "../../Settings/FunctionalWidgets/tests/RibbonChoice.h"
 #include "DeviceConfig.h"
@@ -514,6 +519,61 @@ TEST_F(SettingPagesScreenshotTest, TheColorsPageOfThreeCapabilitySets)
         keep(QStringLiteral("settings-colors-page-%1").arg(QString::fromLatin1(c.name)), frame);
         emulatorOf(c.printer).printer().update(
             [&firmware](nuvemu::PrinterState& s) { s.firmwareVersion = firmware; });
+    }
+}
+
+// The UV page of a retransfer printer in three ribbon states: F panels on
+// both faces while both faces are printed (both tabs, the back one shown),
+// F on the front only with the UV optimisation off (the Front tab and the
+// warning strip), and the YMC_FK configuration (no warning).
+TEST_F(SettingPagesScreenshotTest, TheUvPageOfThreeRibbonStates)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    const framestest::UvRibbonOfTheModel uvRibbon;
+    const struct
+    {
+        int config;
+        bool premiumOff;
+        int tab;
+        const char* name;
+    } cases[] = {{77, false, 1, "both-faces"}, {78, true, 0, "front-only-warning"}, {79, true, 0, "ymc-fk"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = handlerOf(framestest::kRetransfer);
+        RibbonHandler& ribbons = *handler.getRibbonHandler();
+        UvPage page(handler, nullptr);
+        page.setGeometry(100, 60, 900, 760);
+        page.setAdvancedMode(true);
+        for (int i = 0; i < 3; ++i) {
+            DuplexSettingInfos duplex;
+            duplex._enumValue = 1;
+            duplex._valueKnown = true;
+            duplex._defaultKnown = true;
+            ribbons.GetDuplex(duplex);
+            page.GetDuplex(duplex);
+        }
+        ribbons.setAutoRibbon(false);
+        ribbons.setRibbonType(nuvara::Ribbon::Type(1002));
+        ribbons.setCurrentDuplexID(nuvara::Ribbon::Config::Type(c.config));
+        emit ribbons.onConfigChanged();
+        GUvPremiumSettingInfos premium;
+        premium._enumValue = c.premiumOff ? 1 : 0;
+        premium._valueKnown = true;
+        premium._defaultKnown = true;
+        page.GetGUvPremium(premium);
+        Uv_FUvDesignSettingInfos design;
+        design._value = 1;
+        design._valueKnown = true;
+        design._defaultKnown = true;
+        if (page.uvOptionsFront() != nullptr) {
+            page.uvOptionsFront()->GetUv_FUvDesign(design);
+        }
+        page.sidesTabWidget()->setCurrentIndex(c.tab);
+        page.show();
+        keep(QStringLiteral("settings-uv-page-%1").arg(QString::fromLatin1(c.name)), page);
+        page.hide();
     }
 }
 

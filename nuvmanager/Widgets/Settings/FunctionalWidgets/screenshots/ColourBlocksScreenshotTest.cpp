@@ -42,6 +42,8 @@
 #include "SettingInfos.h"
 #include "ShortPanels.h"
 #include "WiFiConfig.h"
+#include "UVOptions.h"
+#include "UvOptimization.h"
 
 #include <InfosClasses.h>
 
@@ -770,6 +772,35 @@ TEST_F(ColourBlocksScreenshotTest, TheMonochromeAndShortPanelsBlocks)
     shortPanels->GetIShortPanelShift(known(shift));
     ASSERT_FALSE(shortPanels->isHidden());
     keepOnPage("short-panels-custom", shortPanels);
+}
+
+// The UV page's blocks: the front options with the globe design in the
+// advanced display (its preview, the check boxes and the fluorescent
+// sliders), the back options without UV in the simple display, and the UV
+// optimisation switch.
+TEST_F(ColourBlocksScreenshotTest, TheUvBlocks)
+{
+    auto* globe = new UVOptionsFront(*handler, nullptr);
+    globe->uiAdvancedDisplay(true);
+    Uv_FUvDesignSettingInfos design;
+    design._valueKnown = true;
+    design._defaultKnown = true;
+    design._value = UVOptions::GLOBE;
+    globe->GetUv_FUvDesign(design);
+    keepOnPage("uv-options-globe", globe);
+
+    auto* none = new UVOptionsBack(*handler, nullptr);
+    none->uiAdvancedDisplay(false);
+    Uv_BUvDesignSettingInfos noDesign;
+    noDesign._valueKnown = true;
+    noDesign._defaultKnown = true;
+    noDesign._value = UVOptions::NO_UV;
+    none->GetUv_BUvDesign(noDesign);
+    keepOnPage("uv-options-no-uv", none);
+
+    auto* optimisation = new UvOptimization(*handler, nullptr);
+    optimisation->uiAdvancedDisplay(true);
+    keepOnPage("uv-optimisation", optimisation);
 }
 
 } // namespace
