@@ -41,9 +41,9 @@
 #include "ScannerSettings.h"
 #include "SettingInfos.h"
 #include "ShortPanels.h"
-#include "WiFiConfig.h"
 #include "UVOptions.h"
 #include "UvOptimization.h"
+#include "WiFiConfig.h"
 
 #include <InfosClasses.h>
 
