@@ -320,7 +320,9 @@ TEST_F(UvOptionsTest, ConstructionNamesTheCustomResourceAndStoresTheDefaults)
     // The defaults are stored off the GUI thread and logged.
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("UV defaults:") == 1; }, kHangGuardMs))
         << log.text();
-    EXPECT_EQ(log.linesWith("IFUvContent"), 1u) << log.text();
+    // (The settings library notes its own failed read of a content not yet
+    // stored: only the defaults' line counts.)
+    EXPECT_EQ(log.linesWith("IFUvContent set to its default"), 1u) << log.text();
 }
 
 TEST_F(UvOptionsTest, InvertingResendsTheBitmapInvertedAndWritesTheCheckState)
