@@ -155,11 +155,10 @@ TEST_F(SettingPagesScreenshotTest, TheCardAndPrinterPagesOfThreeCapabilitySets)
     {
         framestest::PrinterOf printer;
         const char* name;
-        bool black;
-    } colourCases[] = {{framestest::kDirect, "direct-to-card", false},
-                       {framestest::kRetransfer, "retransfer", false},
-                       {framestest::kDirect, "direct-to-card-black-ribbon", true}};
-    for (const auto& c : colourCases) {
+    } cases[] = {{framestest::kDirect, "direct-to-card"},
+                 {framestest::kRetransfer, "retransfer"},
+                 {framestest::kCardFormats, "card-formats"}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DeviceHandler& handler = handlerOf(c.printer);
         SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
@@ -582,6 +581,58 @@ TEST_F(SettingPagesScreenshotTest, TheUvPageOfThreeRibbonStates)
 extern "C" const char* __lsan_default_suppressions()
 {
     return nuvtest::screen::kLeakSuppressions;
+}
+
+// Every page of the settings frame that the printer's tree offers, one
+// after the other from the tree, for the three capability sets, in the
+// advanced display and with the printers' values: each page becomes the one
+// on display and is grabbed with the frame.
+TEST_F(SettingPagesScreenshotTest, EveryPageOfTheTreeForThreeCapabilitySets)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    const struct
+    {
+        framestest::PrinterOf printer;
+        const char* name;
+    } cases[] = {{framestest::kDirect, "direct-to-card"},
+                 {framestest::kRetransfer, "retransfer"},
+                 {framestest::kCardFormats, "card-formats"}};
+    const P::PageID ids[] = {P::RIBBON_PAGE,   P::CARD_PAGE,        P::RESOLUTION_SPEED_PAGE,
+                             P::COLORS_PAGE,   P::NO_TRANSFER_PAGE, P::OVERLAY_PAGE,
+                             P::REWRITE_PAGE,  P::UV_PAGE,          P::LAMINATION_PAGE,
+                             P::MAGNETIC_PAGE, P::SCANNER_PAGE,     P::SECURITY_PAGE,
+                             P::NETWORK_PAGE,  P::PRINTER_PAGE,     P::RETRANSFER_PAGE};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = handlerOf(c.printer);
+        SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+        DisplayAdvancedModeSettingInfos mode;
+        mode._value = true;
+        mode._valueKnown = true;
+        publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+        frame.setGeometry(100, 60, 1100, 700);
+        frame.show();
+        publishValues(handler);
+        int shown = 0;
+        for (const P::PageID id : ids) {
+            QTreeWidgetItem* item = frame.item(id);
+            if (item == nullptr || item->isHidden()) {
+                continue;
+            }
+            frame.tree()->setCurrentItem(item);
+            emit frame.tree()->itemClicked(item, 0);
+            ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(id)) << id;
+            keep(QStringLiteral("settings-every-page-%1-%2")
+                     .arg(QString::fromLatin1(c.name))
+                     .arg(static_cast<int>(id), 2, 10, QLatin1Char('0')),
+                 frame);
+            ++shown;
+        }
+        // At least the card and printer pages, whatever the printer.
+        EXPECT_GE(shown, 2);
+    }
 }
 
 int main(int argc, char** argv)
