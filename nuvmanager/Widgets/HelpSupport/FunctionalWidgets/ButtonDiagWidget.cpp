@@ -93,8 +93,8 @@ const QList<DiagTestEntry>& ButtonDiagWidget::testTable()
          "diagWidgetCardFlipExitSensors", E::WithDialog},
         {T::CardTransportSensors, DIAG_KEY("Sensors_CardTransportBtn"), "cardTransportSensorsButton",
          "diagWidgetCardTransportSensors", E::WithDialog},
-        {T::ClearFilmTransportSensors, DIAG_KEY("Sensors_ClearTransportBtn"), "clearFilmTransportSensorsButton",
-         "diagWidgetClearFilmTransportSensors", E::WithDialog},
+        {T::ClearFilmTransportSensors, DIAG_KEY("Sensors_ClearTransportBtn"),
+         "clearFilmTransportSensorsButton", "diagWidgetClearFilmTransportSensors", E::WithDialog},
         {T::ColorSensors, DIAG_KEY("Sensors_ColorBtn"), "colorSensorsButton", "diagWidgetColorSensors",
          E::WithDialog},
         {T::ContactPositionSensors, DIAG_KEY("Sensors_ContactPositionBtn"), "contactPositionSensorsButton",
@@ -105,13 +105,13 @@ const QList<DiagTestEntry>& ButtonDiagWidget::testTable()
          "diagWidgetFeederOpenSensors", E::NoDialog},
         {T::FeederPositionSensors, DIAG_KEY("Sensors_FeederPositionBtn"), "feederPositionSensorsButton",
          "diagWidgetFeederPositionSensors", E::NoDialog},
-        {T::FlipOverSensors, DIAG_KEY("Sensors_FlipOverBtn"), "flipOverSensorsButton", "diagWidgetFlipOverSensors",
-         E::NoDialog},
+        {T::FlipOverSensors, DIAG_KEY("Sensors_FlipOverBtn"), "flipOverSensorsButton",
+         "diagWidgetFlipOverSensors", E::NoDialog},
         {T::FullHopperSensors, DIAG_KEY("Sensors_FullHopperBtn"), "fullHopperSensorsButton",
          "diagWidgetFullHopperSensors", E::WithDialog},
         {T::KeySensors, DIAG_KEY("Sensors_LockBtn"), "keySensorsButton", "diagWidgetKeySensors", E::NoDialog},
-        {T::LamCoverSensors, DIAG_KEY("Sensors_CoverBtn"), "lamCoverSensorsButton", "diagWidgetLamCoverSensors",
-         E::WithDialog},
+        {T::LamCoverSensors, DIAG_KEY("Sensors_CoverBtn"), "lamCoverSensorsButton",
+         "diagWidgetLamCoverSensors", E::WithDialog},
         {T::LowCardFeederSensors, DIAG_KEY("Sensors_LowCardBtn"), "lowCardFeederSensorsButton",
          "diagWidgetLowCardFeederSensors", E::WithDialog},
         {T::MagHeadPositionSensors, DIAG_KEY("Sensors_MagPositionBtn"), "magHeadPositionSensorsButton",
@@ -130,8 +130,8 @@ const QList<DiagTestEntry>& ButtonDiagWidget::testTable()
          "diagWidgetSynchCardSensors", E::WithDialog},
         {T::UpAndDownSensors, DIAG_KEY("Sensors_UpAndDownBtn"), "upAndDownSensorsButton",
          "diagWidgetUpAndDownSensors", E::WithDialog},
-        {T::CardTransportRunTest, DIAG_KEY("CardTransport_RunBtn"), "runTestButton", "diagWidgetRunTestButton",
-         E::WithDialog},
+        {T::CardTransportRunTest, DIAG_KEY("CardTransport_RunBtn"), "runTestButton",
+         "diagWidgetRunTestButton", E::WithDialog},
     };
     return table;
 }
@@ -217,7 +217,8 @@ QPixmap ButtonDiagWidget::redCross()
 
 ButtonDiagWidget::ButtonDiagWidget(DeviceHandler& handler, QWidget* parent, DeviceHandler::TestsType test,
                                    PageID page)
-    : FunctionalWidget(handler, "", parent), _handler(&handler), _test(test), _page(page), _entry(entryOf(test))
+    : FunctionalWidget(handler, "", parent), _handler(&handler), _test(test), _page(page),
+      _entry(entryOf(test))
 {
     _advancedOnly = 1;
     if (test != T::CardTransportRunTest) {
@@ -250,7 +251,8 @@ void ButtonDiagWidget::setupButton()
                         (_entry->dialog == DiagTestEntry::LaminatorDialog && _page != Printer);
     if (dialog) {
         const bool transportTitle = _test == T::SynchCardSensors || _test == T::CardTransportRunTest;
-        _dialog = new MechanicalTestsDialogWidget(*_handler, _test, transportTitle ? kCardTransportTitle : _entry->key);
+        _dialog = new MechanicalTestsDialogWidget(*_handler, _test,
+                                                  transportTitle ? kCardTransportTitle : _entry->key);
     }
     _icon = new QLabel(this);
     _icon->setObjectName(QStringLiteral("currentState"));
@@ -286,8 +288,9 @@ void ButtonDiagWidget::setInternalConnections()
     } else if (_test == T::CardTransportRunTest) {
         if (!_connectedOnce) {
             if (auto* commands = commandHandlerOf<SendCmdCardsTransportationTest>(*_handler)) {
-                connect(this, &ButtonDiagWidget::sendCardTransportationTestStart, commands,
-                        [commands](SendCmdCardsTransportationTest* command) { commands->sendCommand(command); });
+                connect(
+                    this, &ButtonDiagWidget::sendCardTransportationTestStart, commands,
+                    [commands](SendCmdCardsTransportationTest* command) { commands->sendCommand(command); });
                 _canSendTransport = true;
             }
         }
@@ -310,7 +313,8 @@ void ButtonDiagWidget::setInternalConnections()
         if (_dialog != nullptr) {
             connect(_button, &QPushButton::pressed, _dialogWindow, &WindowedDialog::display);
             connect(_dialog, &MechanicalTestsDialogWidget::okPressed, this, &ButtonDiagWidget::sendTestCmd);
-            connect(_dialog, &MechanicalTestsDialogWidget::cancelPressed, this, &ButtonDiagWidget::closeDialog);
+            connect(_dialog, &MechanicalTestsDialogWidget::cancelPressed, this,
+                    &ButtonDiagWidget::closeDialog);
         } else {
             connect(_button, &QPushButton::pressed, this, &ButtonDiagWidget::sendTestCmd);
         }

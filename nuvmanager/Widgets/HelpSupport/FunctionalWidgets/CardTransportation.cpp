@@ -65,7 +65,8 @@ void CardTransportation::setupWidget()
     grid->addWidget(_flipContainer, 2, 1);
     grid->addWidget(gap(this, 4), 3, 0);
 
-    _run = new ButtonDiagWidget(*_handler, this, DeviceHandler::CardTransportRunTest, ButtonDiagWidget::Printer);
+    _run =
+        new ButtonDiagWidget(*_handler, this, DeviceHandler::CardTransportRunTest, ButtonDiagWidget::Printer);
     _run->setMaximumWidth(270);
     _run->setMinimumHeight(40);
     _run->setEnabled(true);

@@ -15,8 +15,8 @@ constexpr int kWidth = 580;
 
 } // namespace
 
-MechanicalTestsDialogWidget::MechanicalTestsDialogWidget(DeviceHandler& handler, DeviceHandler::TestsType test,
-                                                         const char* titleKey)
+MechanicalTestsDialogWidget::MechanicalTestsDialogWidget(DeviceHandler& handler,
+                                                         DeviceHandler::TestsType test, const char* titleKey)
     : ConnectedQWidget(handler, nullptr), _test(test), _titleKey(titleKey), _handler(&handler)
 {
     setObjectTranslator(this);
@@ -36,7 +36,8 @@ void MechanicalTestsDialogWidget::setupWidget()
     _title = new NuvQLabel(this, _titleKey, titleContext);
     _title->setWordWrap(true);
     _title->setObjectName(QStringLiteral("titleDialogLabel"));
-    const char* textKey = ButtonDiagWidget::dialogTextKey(_test, _handler->getHardwareFamily(), _handler->getModel());
+    const char* textKey =
+        ButtonDiagWidget::dialogTextKey(_test, _handler->getHardwareFamily(), _handler->getModel());
     _text = new NuvQLabel(this, textKey != nullptr ? textKey : "", "");
     _text->setWordWrap(true);
     _text->setObjectName(QStringLiteral("textDialogLabel"));

@@ -38,8 +38,8 @@ void MechanicalTestsTab::setupWidget()
     printerTab->setObjectName(QStringLiteral("printerTabWidget"));
     auto* printerLayout = new QVBoxLayout(printerTab);
     _cardTransportation = new CardTransportation(*_handler, printerTab);
-    _printerMotors = new MechanicalTestsWidget(*_handler, MechanicalTestsWidget::Motors, ButtonDiagWidget::Printer,
-                                               printerTab);
+    _printerMotors = new MechanicalTestsWidget(*_handler, MechanicalTestsWidget::Motors,
+                                               ButtonDiagWidget::Printer, printerTab);
     _printerSensors = new MechanicalTestsWidget(*_handler, MechanicalTestsWidget::Sensors,
                                                 ButtonDiagWidget::Printer, printerTab);
     _powerSupply = new PowerSupplyWidget(*_handler, printerTab);
@@ -52,7 +52,8 @@ void MechanicalTestsTab::setupWidget()
     printerLayout->addStretch();
     _tabs->addTab(printerTab, QString());
 
-    for (const ButtonDiagWidget::PageID page : {ButtonDiagWidget::LaminationModule1, ButtonDiagWidget::LaminationModule2}) {
+    for (const ButtonDiagWidget::PageID page :
+         {ButtonDiagWidget::LaminationModule1, ButtonDiagWidget::LaminationModule2}) {
         auto* tab = new QWidget(_tabs);
         auto* layout = new QVBoxLayout(tab);
         auto* motors = new MechanicalTestsWidget(*_handler, MechanicalTestsWidget::Motors, page, tab);

@@ -26,7 +26,10 @@ public:
     CardTransportation* cardTransportation() const { return _cardTransportation; }
     MechanicalTestsWidget* printerMotors() const { return _printerMotors; }
     MechanicalTestsWidget* printerSensors() const { return _printerSensors; }
-    MechanicalTestsWidget* laminatorMotors(int module) const { return module == 2 ? _lami2Motors : _lami1Motors; }
+    MechanicalTestsWidget* laminatorMotors(int module) const
+    {
+        return module == 2 ? _lami2Motors : _lami1Motors;
+    }
     PowerSupplyWidget* powerSupply() const { return _powerSupply; }
 
 public slots:

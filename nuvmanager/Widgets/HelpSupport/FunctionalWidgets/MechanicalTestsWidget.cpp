@@ -18,8 +18,8 @@ constexpr int kListMaxWidth = 570;
 
 } // namespace
 
-MechanicalTestsWidget::MechanicalTestsWidget(DeviceHandler& handler, PageType type, ButtonDiagWidget::PageID page,
-                                             QWidget* parent)
+MechanicalTestsWidget::MechanicalTestsWidget(DeviceHandler& handler, PageType type,
+                                             ButtonDiagWidget::PageID page, QWidget* parent)
     : FunctionalWidget(handler, "", parent), _handler(&handler), _type(type), _page(page)
 {
     MechanicalTestsWidget::setupWidget();
@@ -28,9 +28,10 @@ MechanicalTestsWidget::MechanicalTestsWidget(DeviceHandler& handler, PageType ty
 void MechanicalTestsWidget::setupWidget()
 {
     mainLayout()->setContentsMargins(0, 8, 0, 0);
-    _listTitle = new TitleSectionWidget(_type == Motors ? "QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle"
-                                                        : "QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle",
-                                        "MechanicalTestsWidget", this);
+    _listTitle = new TitleSectionWidget(
+        _type == Motors ? "QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle"
+                        : "QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle",
+        "MechanicalTestsWidget", this);
     _listTitle->translateUi();
     mainLayout()->addWidget(_listTitle);
     _resetButton = new NuvQPushButton(this, "", true);
@@ -59,8 +60,8 @@ void MechanicalTestsWidget::setupWidget()
     }
 }
 
-ButtonDiagWidget* MechanicalTestsWidget::addButton(DeviceHandler::TestsType test, ButtonDiagWidget::PageID page,
-                                                   int position)
+ButtonDiagWidget* MechanicalTestsWidget::addButton(DeviceHandler::TestsType test,
+                                                   ButtonDiagWidget::PageID page, int position)
 {
     auto* button = new ButtonDiagWidget(*_handler, this, test, page);
     _buttons.insert(qBound(0, position, static_cast<int>(_buttons.size())), button);
@@ -144,8 +145,8 @@ void MechanicalTestsWidget::refreshLayout()
     setMaximumWidth(kListMaxWidth);
 }
 
-bool MechanicalTestsWidget::insertDeferred(bool present, bool& added, int position, DeviceHandler::TestsType test,
-                                           const GenericInfos& status)
+bool MechanicalTestsWidget::insertDeferred(bool present, bool& added, int position,
+                                           DeviceHandler::TestsType test, const GenericInfos& status)
 {
     if (!present || added) {
         return false;
@@ -163,19 +164,20 @@ void MechanicalTestsWidget::GetStatusInfos(const GenericInfos& gi)
     const auto& status = static_cast<const StatusInfos&>(gi);
     bool inserted = false;
     if (_page == ButtonDiagWidget::Printer && _type == Sensors) {
-        inserted = insertDeferred(status.hasFlip(), _flipAdded, _flipPosition, T::FlipOverSensors, gi) || inserted;
+        inserted =
+            insertDeferred(status.hasFlip(), _flipAdded, _flipPosition, T::FlipOverSensors, gi) || inserted;
         inserted = insertDeferred(status.hasMag(), _magAdded, _magPosition, T::MagHeadPositionSensors, gi) ||
                    inserted;
-        inserted = insertDeferred(status.hasContactLess() || status.hasSmart(), _contactAdded, _contactPosition,
-                                  T::ContactPositionSensors, gi) ||
+        inserted = insertDeferred(status.hasContactLess() || status.hasSmart(), _contactAdded,
+                                  _contactPosition, T::ContactPositionSensors, gi) ||
                    inserted;
     } else if (_page == ButtonDiagWidget::Printer && _type == Motors && status.hasFlip() && !_flipAdded) {
         _flipAdded = true;
         bool rollersAdded = false;
         inserted = insertDeferred(true, rollersAdded, _flipPosition, T::FlipOverMotor, gi);
         rollersAdded = false;
-        inserted = insertDeferred(true, rollersAdded, _flipRollersPosition, T::FlipOverRollersMotor, gi) ||
-                   inserted;
+        inserted =
+            insertDeferred(true, rollersAdded, _flipRollersPosition, T::FlipOverRollersMotor, gi) || inserted;
     }
     _resetButton->setEnabled(!status.isPrinterOFF() && _resetEnabled);
     if (inserted) {
@@ -195,7 +197,8 @@ void MechanicalTestsWidget::resetButtonPressed()
     }
     auto* command = new SendCmdClearStatus;
     command->_param = QString();
-    connect(command, &SendCmdClearStatus::commandResultDone, this, &MechanicalTestsWidget::getCmdClearStatusResult);
+    connect(command, &SendCmdClearStatus::commandResultDone, this,
+            &MechanicalTestsWidget::getCmdClearStatusResult);
     emit sendCmdClearStatus(command);
 }
 

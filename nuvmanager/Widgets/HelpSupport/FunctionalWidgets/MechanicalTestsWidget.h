@@ -28,7 +28,8 @@ public:
         Sensors = 1,
     };
 
-    MechanicalTestsWidget(DeviceHandler& handler, PageType type, ButtonDiagWidget::PageID page, QWidget* parent);
+    MechanicalTestsWidget(DeviceHandler& handler, PageType type, ButtonDiagWidget::PageID page,
+                          QWidget* parent);
 
     void setupWidget() override;
     // Ignored while a sequence runs.

@@ -183,10 +183,10 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
          "diagWidgetCardTransportationMotor", No},
         {2, T::CardsFeederMotor, "Motors_CardsFeederBtn", "Cards feeder", "cardsFeederMotorButton",
          "diagWidgetCardsFeederMotor", Yes},
-        {3, T::FlipOverMotor, "Motors_FlipOverBtn", "Flip-over", "flipOverMotorButton", "diagWidgetFlipOverMotor",
-         Lam},
-        {4, T::FlipOverRollersMotor, "Motors_FlipOverRollersBtn", "Flip-over rollers", "flipOverRollersMotorButton",
-         "diagWidgetFlipOverRollersMotor", No},
+        {3, T::FlipOverMotor, "Motors_FlipOverBtn", "Flip-over", "flipOverMotorButton",
+         "diagWidgetFlipOverMotor", Lam},
+        {4, T::FlipOverRollersMotor, "Motors_FlipOverRollersBtn", "Flip-over rollers",
+         "flipOverRollersMotorButton", "diagWidgetFlipOverRollersMotor", No},
         {5, T::FanMotor, "Motors_FanBtn", "Fan", "fanMotorButton", "diagWidgetFanMotor", No},
         {6, T::PrintHeadFanMotor, "Motors_PrintheadFanBtn", "Printhead fan", "printHeadFanMotorButton",
          "diagWidgetPrintHeadFanMotor", No},
@@ -200,14 +200,16 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
          "diagWidgetMediumFanMotorButton", No},
         {11, T::RibbonBrakeMotor, "Laminator_RibbonRotationBrakeTitle", "Film rotation brake",
          "ribbonBrakeMotorButton", "diagWidgetRibbonBrakeMotor", Yes},
-        {12, T::RotationRibbonMotor, "Motors_RotationRibbonBtn", "Rotation ribbon", "rotationRibbonMotorButton",
-         "diagWidgetRotationRibbonMotor", Yes},
-        {13, T::RibbonPullMotor, "Laminator_RibbonRotationPullTitle", "Film rotation pull", "ribbonPullMotorButton",
-         "diagWidgetRibbonPullMotor", Yes},
-        {14, T::TopFanMotor, "Laminator_TopFanTitle", "Top fan", "topFanMotorButton", "diagWidgetTopFanMotor", Yes},
+        {12, T::RotationRibbonMotor, "Motors_RotationRibbonBtn", "Rotation ribbon",
+         "rotationRibbonMotorButton", "diagWidgetRotationRibbonMotor", Yes},
+        {13, T::RibbonPullMotor, "Laminator_RibbonRotationPullTitle", "Film rotation pull",
+         "ribbonPullMotorButton", "diagWidgetRibbonPullMotor", Yes},
+        {14, T::TopFanMotor, "Laminator_TopFanTitle", "Top fan", "topFanMotorButton", "diagWidgetTopFanMotor",
+         Yes},
         {15, T::UpAndDownMotor, "Motors_UpAndDownBtn", "Print head up and down", "upAndDownMotorButton",
          "diagWidgetUpAndDownMotorMotor", No},
-        {16, T::AllSensors, "Sensors_AllSensorsBtn", "All sensors", "allSensorsButton", "diagWidgetAllSensors", No},
+        {16, T::AllSensors, "Sensors_AllSensorsBtn", "All sensors", "allSensorsButton",
+         "diagWidgetAllSensors", No},
         {17, T::BlackMarkSensors, "Laminator_BlackMarkTitle", "Black mark", "blackMarkSensorsButton",
          "diagWidgetBlackMarkSensors", No},
         {18, T::HeatRollerSensors, "Sensors_UpAndDownBtn", "Up and down", "heatRollerSensorsButton",
@@ -216,27 +218,29 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
          "diagWidgetCardExitSensors", Yes},
         {20, T::CardsFeederSensors, "Sensors_CardsFeederBtn", "Cards feeder", "cardsFeederSensorsButton",
          "diagWidgetCardsFeederSensors", Yes},
-        {21, T::CardFlipExitSensors, "Laminator_FlipCardExitTitle", "Flip card exit", "cardFlipExitSensorsButton",
-         "diagWidgetCardFlipExitSensors", Yes},
-        {22, T::CardTransportSensors, "Sensors_CardTransportBtn", "Card transport", "cardTransportSensorsButton",
-         "diagWidgetCardTransportSensors", Yes},
+        {21, T::CardFlipExitSensors, "Laminator_FlipCardExitTitle", "Flip card exit",
+         "cardFlipExitSensorsButton", "diagWidgetCardFlipExitSensors", Yes},
+        {22, T::CardTransportSensors, "Sensors_CardTransportBtn", "Card transport",
+         "cardTransportSensorsButton", "diagWidgetCardTransportSensors", Yes},
         {23, T::ClearFilmTransportSensors, "Sensors_ClearTransportBtn", "Clear film transport",
          "clearFilmTransportSensorsButton", "diagWidgetClearFilmTransportSensors", Yes},
-        {24, T::ColorSensors, "Sensors_ColorBtn", "Color", "colorSensorsButton", "diagWidgetColorSensors", Yes},
+        {24, T::ColorSensors, "Sensors_ColorBtn", "Color", "colorSensorsButton", "diagWidgetColorSensors",
+         Yes},
         {25, T::ContactPositionSensors, "Sensors_ContactPositionBtn", "Contact station position",
          "contactPositionSensorsButton", "diagWidgetContactPositionSensors", No},
-        {26, T::CoverSensors, "Sensors_CoverBtn", "Cover", "coverSensorsButton", "diagWidgetCoverSensors", Yes},
+        {26, T::CoverSensors, "Sensors_CoverBtn", "Cover", "coverSensorsButton", "diagWidgetCoverSensors",
+         Yes},
         {27, T::FeederOpenSensors, "Sensors_FeederOpenBtn", "Feeder open", "feederOpenSensorsButton",
          "diagWidgetFeederOpenSensors", No},
-        {28, T::FeederPositionSensors, "Sensors_FeederPositionBtn", "Feeder position", "feederPositionSensorsButton",
-         "diagWidgetFeederPositionSensors", No},
+        {28, T::FeederPositionSensors, "Sensors_FeederPositionBtn", "Feeder position",
+         "feederPositionSensorsButton", "diagWidgetFeederPositionSensors", No},
         {29, T::FlipOverSensors, "Sensors_FlipOverBtn", "Flip-over", "flipOverSensorsButton",
          "diagWidgetFlipOverSensors", No},
         {30, T::FullHopperSensors, "Sensors_FullHopperBtn", "Full hopper", "fullHopperSensorsButton",
          "diagWidgetFullHopperSensors", Yes},
         {31, T::KeySensors, "Sensors_LockBtn", "Lock key", "keySensorsButton", "diagWidgetKeySensors", No},
-        {32, T::LamCoverSensors, "Sensors_CoverBtn", "Cover", "lamCoverSensorsButton", "diagWidgetLamCoverSensors",
-         Yes},
+        {32, T::LamCoverSensors, "Sensors_CoverBtn", "Cover", "lamCoverSensorsButton",
+         "diagWidgetLamCoverSensors", Yes},
         {33, T::LowCardFeederSensors, "Sensors_LowCardBtn", "Low-card feeder", "lowCardFeederSensorsButton",
          "diagWidgetLowCardFeederSensors", Yes},
         {34, T::MagHeadPositionSensors, "Sensors_MagPositionBtn", "Magnetic head position",
@@ -249,8 +253,8 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
          "ribbonBrakeSensorsButton", "diagWidgetRibbonBrakeSensors", No},
         {38, T::RibbonPullSensors, "Laminator_RibbonRotationPullTitle", "Film rotation pull",
          "ribbonPullSensorsButton", "diagWidgetRibbonPullSensors", No},
-        {39, T::RotationRibbonSensors, "Sensors_RotationRibbonBtn", "Rotation ribbon", "rotationRibbonSensorsButton",
-         "diagWidgetRotationRibbonSensors", Yes},
+        {39, T::RotationRibbonSensors, "Sensors_RotationRibbonBtn", "Rotation ribbon",
+         "rotationRibbonSensorsButton", "diagWidgetRotationRibbonSensors", Yes},
         {40, T::SynchCardSensors, "CardTransportTitle", "Card transport", "synchCardSensorsButton",
          "diagWidgetSynchCardSensors", Yes},
         {41, T::UpAndDownSensors, "Sensors_UpAndDownBtn", "Up and down", "upAndDownSensorsButton",
@@ -259,6 +263,10 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
          "diagWidgetRunTestButton", Yes},
     };
     ASSERT_EQ(ButtonDiagWidget::testTable().size(), 43);
+    for (const QPixmap& icon :
+         {ButtonDiagWidget::greyIcon(), ButtonDiagWidget::greenTick(), ButtonDiagWidget::redCross()}) {
+        EXPECT_EQ(icon.size(), QSize(24, 24));
+    }
     ASSERT_EQ(std::size(rows), 43u);
     DeviceHandler& handler = handlerOf(kRukla);
     for (const auto& row : rows) {
@@ -268,7 +276,8 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->test, row.test);
         EXPECT_EQ(std::string(entry->key), std::string(kPrefix) + row.suffix);
-        for (const ButtonDiagWidget::PageID page : {ButtonDiagWidget::Printer, ButtonDiagWidget::LaminationModule1}) {
+        for (const ButtonDiagWidget::PageID page :
+             {ButtonDiagWidget::Printer, ButtonDiagWidget::LaminationModule1}) {
             ButtonDiagWidget block(handler, nullptr, row.test, page);
             ASSERT_NE(block.button(), nullptr);
             EXPECT_EQ(block.button()->text(), QString::fromUtf8(row.english));
@@ -288,7 +297,8 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
         }
     }
     for (const int outside : {-1, 43, 100}) {
-        ButtonDiagWidget block(handler, nullptr, static_cast<T::TestsType>(outside), ButtonDiagWidget::Printer);
+        ButtonDiagWidget block(handler, nullptr, static_cast<T::TestsType>(outside),
+                               ButtonDiagWidget::Printer);
         EXPECT_EQ(block.button(), nullptr) << outside;
         EXPECT_EQ(ButtonDiagWidget::entryOf(static_cast<T::TestsType>(outside)), nullptr);
     }
@@ -298,22 +308,26 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
 // hardware family or the model, and their English.
 TEST_F(MechanicalTestsTest, TheConfirmationTextOfEachTest)
 {
-    const char* const w47Feeder = "In order to run the test correctly, please:\n"
-                                  "1. Start with cards in the printer feeder.\n"
-                                  "2. Wait for the LED to flash before removing the cards from the printer feeder.\n"
-                                  "3. Wait for the LED to flash again to put the cards back in the printer feeder.";
+    const char* const w47Feeder =
+        "In order to run the test correctly, please:\n"
+        "1. Start with cards in the printer feeder.\n"
+        "2. Wait for the LED to flash before removing the cards from the printer feeder.\n"
+        "3. Wait for the LED to flash again to put the cards back in the printer feeder.";
     const char* const w47Cover = "In order to run the test correctly, please:\n"
                                  "1. Start by closing the printer cover.\n"
                                  "2. Wait for the LED to flash before opening the printer cover.\n"
                                  "3. Wait for LED to flash again to close the printer cover.";
     const char* const closeCover = "Please close the printer cover before running the test.";
-    const char* const removeCard = "Please remove the cards from the printer feeder and close the printer cover "
-                                   "before running the test.";
+    const char* const removeCard =
+        "Please remove the cards from the printer feeder and close the printer cover "
+        "before running the test.";
     const char* const lateralDoor = "Please close the laminator lateral door before running the test.";
-    const char* const removeFilm = "Please remove the lamination film and close the lamination module cover before "
-                                   "running the test.";
-    const char* const feedFeeder = "Please insert cards in the printer feeder and close the printer cover before "
-                                   "running the test.";
+    const char* const removeFilm =
+        "Please remove the lamination film and close the lamination module cover before "
+        "running the test.";
+    const char* const feedFeeder =
+        "Please insert cards in the printer feeder and close the printer cover before "
+        "running the test.";
     const nuvara_model_e other = NUVARA_MODEL_CORVEL_2;
     const nuvara_model_e flex = static_cast<nuvara_model_e>(24);
     const struct
@@ -347,22 +361,26 @@ TEST_F(MechanicalTestsTest, TheConfirmationTextOfEachTest)
         {T::ClearFilmTransportSensors, 0, other, "InsertClear_ModalText",
          "Please insert a cassette with retransfer film into the printer before running the test."},
         {T::ColorSensors, 0, other, "InsertColorRibbon_ModalText",
-         "Please check that there is a color ribbon in the printer and close the printer cover before running the "
+         "Please check that there is a color ribbon in the printer and close the printer cover before "
+         "running the "
          "test."},
         {T::CoverSensors, 2, other, "OpenCoverW47_ModalText", w47Cover},
-        {T::CoverSensors, 1, other, "OpenCover_ModalText", "Please open the printer cover before running the test."},
+        {T::CoverSensors, 1, other, "OpenCover_ModalText",
+         "Please open the printer cover before running the test."},
         {T::FullHopperSensors, 0, other, "RemoveHopperCard_ModalText",
          "Please remove the cards from the hopper before running the test."},
         {T::LamCoverSensors, 0, other, "Laminator_OpenCoverModalText",
          "Please open and close the lamination module cover before running the test."},
         {T::LowCardFeederSensors, 3, other, "FeedFeeder_MinCardNumber_ModalText",
-         "Please insert 30 cards (PVC 30 MIL) in the printer feeder and close the printer cover before running the "
+         "Please insert 30 cards (PVC 30 MIL) in the printer feeder and close the printer cover before "
+         "running the "
          "test."},
         {T::LowCardFeederSensors, 2, other, "RemoveCard_ModalText", removeCard},
         {T::RejectBoxSensors, 0, other, "RejectBox_ModalText",
          "Please insert 15 cards in the reject box before running the test."},
         {T::RotationRibbonSensors, 0, other, "InsertRibbon_ModalText",
-         "Please check that there is a ribbon in the printer and close the printer cover before running the test."},
+         "Please check that there is a ribbon in the printer and close the printer cover before running the "
+         "test."},
         {T::CardTransportRunTest, 0, other, "CardTransport_ModalText",
          "Please make sure to have enough cards in the feeder before starting the test"},
         {T::CardTransportMotor, 0, other, nullptr, nullptr},
@@ -378,7 +396,8 @@ TEST_F(MechanicalTestsTest, TheConfirmationTextOfEachTest)
         }
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(std::string(key), std::string(kPrefix) + c.suffix);
-        EXPECT_EQ(QCoreApplication::translate("MechanicalTestsDialogWidget", key), QString::fromUtf8(c.english));
+        EXPECT_EQ(QCoreApplication::translate("MechanicalTestsDialogWidget", key),
+                  QString::fromUtf8(c.english));
     }
 }
 
@@ -429,18 +448,19 @@ TEST_F(MechanicalTestsTest, ARuklaListsItsTestsAndTheOptionalOnesOnce)
 {
     DeviceHandler& handler = handlerOf(kRukla);
     MechanicalTestsWidget motors(handler, MechanicalTestsWidget::Motors, ButtonDiagWidget::Printer, nullptr);
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     EXPECT_EQ(motors.objectName(), "motorsTestsWidget");
     EXPECT_EQ(sensors.objectName(), "sensorsAdjustementWidget");
     EXPECT_EQ(motors.listTitle()->titleLabel()->text(), "Motors");
     EXPECT_EQ(sensors.listTitle()->titleLabel()->text(), "Sensors adjustements");
     EXPECT_EQ(motors.resetButton()->objectName(), "resetButton");
     EXPECT_EQ(motors.resetButton()->toolTip(), "Printer status reset");
-    EXPECT_EQ(buttonTexts(motors),
-              (QStringList{"Card transport", "Print head up and down", "Rotation ribbon", "Fan", "Cards feeder"}));
-    EXPECT_EQ(buttonTexts(sensors), (QStringList{"All sensors", "Card transport", "Cards feeder", "Cover",
-                                                 "Up and down", "Full hopper", "Low-card feeder", "Rotation ribbon",
-                                                 "Color"}));
+    EXPECT_EQ(buttonTexts(motors), (QStringList{"Card transport", "Print head up and down", "Rotation ribbon",
+                                                "Fan", "Cards feeder"}));
+    EXPECT_EQ(buttonTexts(sensors),
+              (QStringList{"All sensors", "Card transport", "Cards feeder", "Cover", "Up and down",
+                           "Full hopper", "Low-card feeder", "Rotation ribbon", "Color"}));
 
     // No module: nothing added, and nothing marked as added.
     publish(handler, *statusWith({}));
@@ -451,13 +471,14 @@ TEST_F(MechanicalTestsTest, ARuklaListsItsTestsAndTheOptionalOnesOnce)
     for (int pass = 0; pass < 2; ++pass) {
         publish(handler, *flip);
         publish(handler, *flip);
-        EXPECT_EQ(buttonTexts(motors), (QStringList{"Card transport", "Print head up and down", "Rotation ribbon",
-                                                    "Flip-over", "Flip-over rollers", "Fan", "Cards feeder"}))
+        EXPECT_EQ(buttonTexts(motors),
+                  (QStringList{"Card transport", "Print head up and down", "Rotation ribbon", "Flip-over",
+                               "Flip-over rollers", "Fan", "Cards feeder"}))
             << pass;
         // The Rukla has no encoder tests: only the flip-over sensor comes.
-        EXPECT_EQ(buttonTexts(sensors), (QStringList{"All sensors", "Card transport", "Cards feeder", "Cover",
-                                                     "Up and down", "Full hopper", "Low-card feeder",
-                                                     "Rotation ribbon", "Color", "Flip-over"}))
+        EXPECT_EQ(buttonTexts(sensors),
+                  (QStringList{"All sensors", "Card transport", "Cards feeder", "Cover", "Up and down",
+                               "Full hopper", "Low-card feeder", "Rotation ribbon", "Color", "Flip-over"}))
             << pass;
     }
     EXPECT_TRUE(buttonOf(motors, T::FlipOverMotor)->isEnabled());
@@ -472,7 +493,8 @@ TEST_F(MechanicalTestsTest, ARuklaListsItsTestsAndTheOptionalOnesOnce)
 TEST_F(MechanicalTestsTest, AContactEncoderAloneLeavesItsTestDisabled)
 {
     DeviceHandler& handler = handlerOf(kDirect);
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     const int before = static_cast<int>(sensors.buttons().size());
     publish(handler, *statusWith({"CFG_SMART"}));
     ASSERT_EQ(sensors.buttons().size(), before + 1);
@@ -506,7 +528,8 @@ TEST_F(MechanicalTestsTest, CardTransportSendsItsCommandAndShowsTheAnswer)
         SCOPED_TRACE(c.answer);
         printer().setReply("Mc", c.answer);
         printer().clearRecord();
-        MechanicalTestsWidget motors(handler, MechanicalTestsWidget::Motors, ButtonDiagWidget::Printer, nullptr);
+        MechanicalTestsWidget motors(handler, MechanicalTestsWidget::Motors, ButtonDiagWidget::Printer,
+                                     nullptr);
         publish(handler, *statusWith({}));
         ButtonDiagWidget* transport = buttonOf(motors, T::CardTransportMotor);
         ASSERT_TRUE(transport->isEnabled());
@@ -572,7 +595,8 @@ TEST_F(MechanicalTestsTest, AllSensorsWithOneFailingStep)
 {
     answerTests("Sa;o");
     DeviceHandler& handler = handlerOf(kRukla);
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     publish(handler, *statusWith({"CFG_FLIP"}));
     ButtonDiagWidget* all = buttonOf(sensors, T::AllSensors);
     QTest::mouseClick(all->button(), Qt::LeftButton);
@@ -588,11 +612,11 @@ TEST_F(MechanicalTestsTest, AllSensorsWithOneFailingStep)
         }
         SCOPED_TRACE(step->test());
         EXPECT_TRUE(showsIcon(*step, step->test() == T::CoverSensors ? ButtonDiagWidget::redCross()
-                                                                      : ButtonDiagWidget::greenTick()));
+                                                                     : ButtonDiagWidget::greenTick()));
         EXPECT_TRUE(step->isEnabled());
     }
-    EXPECT_EQ(sentWith({"Sa;"}), (std::vector<std::string>{"Sa;p", "Sa;f", "Sa;o", "Sa;d", "Sa;A", "Sa;n", "Sa;r",
-                                                            "Sa;c", "Sa;flip"}));
+    EXPECT_EQ(sentWith({"Sa;"}), (std::vector<std::string>{"Sa;p", "Sa;f", "Sa;o", "Sa;d", "Sa;A", "Sa;n",
+                                                           "Sa;r", "Sa;c", "Sa;flip"}));
 
     // Every step passes now; the cover's own button still runs on its own.
     answerTests();
@@ -609,7 +633,8 @@ TEST_F(MechanicalTestsTest, ACancelledStepIsSkipped)
 {
     answerTests();
     DeviceHandler& handler = handlerOf(kRukla);
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     publish(handler, *statusWith({}));
     ButtonDiagWidget* all = buttonOf(sensors, T::AllSensors);
     ButtonDiagWidget* transport = buttonOf(sensors, T::CardTransportSensors);
@@ -635,7 +660,8 @@ TEST_F(MechanicalTestsTest, ACancelledStepIsSkipped)
 TEST_F(MechanicalTestsTest, ASequenceWithoutEnabledStepsEndsAtOnce)
 {
     DeviceHandler& handler = handlerOf(kRukla);
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     ButtonDiagWidget* all = buttonOf(sensors, T::AllSensors);
     all->setButtonEnabled(true);
     QTest::mouseClick(all->button(), Qt::LeftButton);
@@ -651,7 +677,8 @@ TEST_F(MechanicalTestsTest, ASequenceWithoutEnabledStepsEndsAtOnce)
 TEST_F(MechanicalTestsTest, TheStatusResetDisablesEveryTestUntilItsAnswer)
 {
     DeviceHandler& handler = handlerOf(kDirect);
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     publish(handler, *statusWith({"CFG_SMART"}));
     ASSERT_FALSE(buttonOf(sensors, T::ContactPositionSensors)->isEnabled());
     printer().clearRecord();
@@ -690,12 +717,13 @@ TEST_F(MechanicalTestsTest, ATestWithTheLaminatorSavesAndRestoresItsSettings)
     EXPECT_TRUE(showsIcon(*transport, ButtonDiagWidget::greenTick()));
     std::vector<std::string> sent;
     for (const std::string& command : printer().commands()) {
-        if (command == "Clam;1;Rslam" || command.rfind("Clam;1;Pslam", 0) == 0 || command.rfind("Mc;", 0) == 0) {
+        if (command == "Clam;1;Rslam" || command.rfind("Clam;1;Pslam", 0) == 0 ||
+            command.rfind("Mc;", 0) == 0) {
             sent.push_back(command);
         }
     }
-    EXPECT_EQ(sent,
-              (std::vector<std::string>{"Clam;1;Rslam", "Clam;1;Pslam;R;0", "Mc;+;2000", "Clam;1;Pslam;RV;1"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"Clam;1;Rslam", "Clam;1;Pslam;R;0", "Mc;+;2000",
+                                              "Clam;1;Pslam;RV;1"}));
     const nuvemu::LaminationModule module = printer().state().laminationModules.at(0);
     EXPECT_EQ(module.mode + " " + module.automatic, "RV 1");
 }
@@ -718,7 +746,8 @@ TEST_F(MechanicalTestsTest, ATestWithoutCommandsSendsNothingAndFails)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.test);
         printer().clearRecord();
-        MechanicalTestsWidget list(handler, MechanicalTestsWidget::Motors, ButtonDiagWidget::Printer, nullptr);
+        MechanicalTestsWidget list(handler, MechanicalTestsWidget::Motors, ButtonDiagWidget::Printer,
+                                   nullptr);
         ButtonDiagWidget block(handler, &list, c.test, c.page);
         block.GetStatusInfos(*statusWith({}));
         ASSERT_TRUE(block.isEnabled());
@@ -734,7 +763,8 @@ TEST_F(MechanicalTestsTest, ATestWithoutCommandsSendsNothingAndFails)
     // A step without commands in a sequence: its cross, the sequence's
     // cross, and the steps after it still run.
     answerTests();
-    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer, nullptr);
+    MechanicalTestsWidget sensors(handler, MechanicalTestsWidget::Sensors, ButtonDiagWidget::Printer,
+                                  nullptr);
     publish(handler, *statusWith({}));
     ButtonDiagWidget* all = buttonOf(sensors, T::AllSensors);
     ButtonDiagWidget orphan(handler, &sensors, T::KeySensors, ButtonDiagWidget::Printer);
@@ -829,9 +859,9 @@ TEST_F(MechanicalTestsTest, TheTabsFollowTheLaminators)
     }
     // The laminator tabs show motor tests only, in the laminator's order.
     MechanicalTestsWidget* lami = tab.laminatorMotors(1);
-    EXPECT_EQ(buttonTexts(*lami), (QStringList{"Card transport", "Heat roller up and down", "Film rotation pull",
-                                               "Film rotation brake", "Flip-over", "Flip-over rollers", "Heater fan",
-                                               "Top fan", "Bottom fan"}));
+    EXPECT_EQ(buttonTexts(*lami), (QStringList{"Card transport", "Heat roller up and down",
+                                               "Film rotation pull", "Film rotation brake", "Flip-over",
+                                               "Flip-over rollers", "Heater fan", "Top fan", "Bottom fan"}));
     for (const ButtonDiagWidget* button : lami->buttons()) {
         EXPECT_EQ(button->page(), ButtonDiagWidget::LaminationModule1);
     }

@@ -106,9 +106,9 @@ TEST_F(PowerSupplyWidgetTest, TheAnswersAndTheirColours)
         const char* shown;
         const char* name;
     } cases[] = {
-        {"24.1", "24.1", "powerSupplyBarGreen"}, {"24,1 V", "24.1", "powerSupplyBarGreen"},
-        {"22.7", "22.7", "powerSupplyBarRed"},   {"22.8", "22.8", "powerSupplyBarGreen"},
-        {"25.2", "25.2", "powerSupplyBarGreen"}, {"25.3", "25.3", "powerSupplyBarRed"},
+        {"24.1", "24.1", "powerSupplyBarGreen"},   {"24,1 V", "24.1", "powerSupplyBarGreen"},
+        {"22.7", "22.7", "powerSupplyBarRed"},     {"22.8", "22.8", "powerSupplyBarGreen"},
+        {"25.2", "25.2", "powerSupplyBarGreen"},   {"25.3", "25.3", "powerSupplyBarRed"},
         {"24.1 V", "24.1", "powerSupplyBarGreen"}, {"abc", "abc", "powerSupplyBarRed"},
     };
     PowerSupplyWidget block(handlerOf(kDirect), nullptr);
@@ -191,9 +191,9 @@ TEST(VoltageAnswer, TheValueItsTextAndTheBand)
         double volts;
         bool inRange;
     } cases[] = {
-        {"24.1", "24.1", 24.1, true},  {"24,1 V", "24.1", 24.1, true}, {"22.8", "22.8", 22.8, true},
-        {"25.2", "25.2", 25.2, true},  {"22.7", "22.7", 22.7, false},  {"25.3", "25.3", 25.3, false},
-        {"abc", "abc", 0.0, false},    {"", "", 0.0, false},           {" 24.1", "", 0.0, false},
+        {"24.1", "24.1", 24.1, true},    {"24,1 V", "24.1", 24.1, true}, {"22.8", "22.8", 22.8, true},
+        {"25.2", "25.2", 25.2, true},    {"22.7", "22.7", 22.7, false},  {"25.3", "25.3", 25.3, false},
+        {"abc", "abc", 0.0, false},      {"", "", 0.0, false},           {" 24.1", "", 0.0, false},
         {"24.1  V", "24.1", 24.1, true}, {"nan", "nan", 0.0, false},
     };
     for (const auto& c : cases) {
@@ -208,8 +208,9 @@ TEST(VoltageAnswer, TheValueItsTextAndTheBand)
 
 TEST(PowerAnswerFuzzCorpus, EverySeedKeepsTheChecks)
 {
-    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_power_answer", &nuvmanagerfuzz::powerAnswer),
-              0u);
+    EXPECT_GT(
+        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_power_answer", &nuvmanagerfuzz::powerAnswer),
+        0u);
 }
 
 } // namespace
