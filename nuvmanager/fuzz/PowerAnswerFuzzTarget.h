@@ -27,8 +27,9 @@ inline void powerAnswer(const uint8_t* data, size_t size)
     }
     bool parsed = false;
     const double volts = reading.text.toDouble(&parsed);
-    if (reading.inRange && (!parsed || volts != reading.volts || reading.volts < voltageanswer::kLowestVolts ||
-                            reading.volts > voltageanswer::kHighestVolts)) {
+    if (reading.inRange &&
+        (!parsed || volts != reading.volts || reading.volts < voltageanswer::kLowestVolts ||
+         reading.volts > voltageanswer::kHighestVolts)) {
         std::abort();
     }
     const voltageanswer::Reading again = voltageanswer::read(reading.text);
