@@ -41,11 +41,10 @@ void CardTransportation::setupWidget()
     auto* grid = new QGridLayout;
     auto* cardsLabel = new NuvQLabel(this, kCardsLbl, "");
     cardsLabel->setMinimumHeight(24);
-    _cardsLabel = cardsLabel;
     _cards = new NuvQSpinBox(kValueDelayMs, this);
     _cards->setObjectName(QStringLiteral("numberOfCardsInserted"));
     _cards->setMinimum(1);
-    grid->addWidget(_cardsLabel, 0, 0);
+    grid->addWidget(cardsLabel, 0, 0);
     grid->addWidget(_cards, 0, 1);
     grid->addWidget(gap(this, 4), 1, 0);
 

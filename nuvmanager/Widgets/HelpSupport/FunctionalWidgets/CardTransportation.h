@@ -31,7 +31,6 @@ public slots:
 
 private:
     DeviceHandler* _handler;
-    QWidget* _cardsLabel = nullptr;
     QWidget* _flipLabel = nullptr;
     NuvQSpinBox* _cards = nullptr;
     NuvQCheckBox* _flip = nullptr;
