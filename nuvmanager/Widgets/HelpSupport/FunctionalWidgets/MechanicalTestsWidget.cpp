@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 using T = DeviceHandler;
@@ -172,12 +174,15 @@ void MechanicalTestsWidget::GetStatusInfos(const GenericInfos& gi)
                                   _contactPosition, T::ContactPositionSensors, gi) ||
                    inserted;
     } else if (_page == ButtonDiagWidget::Printer && _type == Motors && status.hasFlip() && !_flipAdded) {
+        // Both flip-over tests come with the one module.
         _flipAdded = true;
-        bool rollersAdded = false;
-        inserted = insertDeferred(true, rollersAdded, _flipPosition, T::FlipOverMotor, gi);
-        rollersAdded = false;
-        inserted =
-            insertDeferred(true, rollersAdded, _flipRollersPosition, T::FlipOverRollersMotor, gi) || inserted;
+        for (const auto& [position, test] : {std::pair{_flipPosition, T::FlipOverMotor},
+                                             std::pair{_flipRollersPosition, T::FlipOverRollersMotor}}) {
+            if (position >= 0) {
+                addButton(test, ButtonDiagWidget::Printer, position)->GetStatusInfos(gi);
+                inserted = true;
+            }
+        }
     }
     _resetButton->setEnabled(!status.isPrinterOFF() && _resetEnabled);
     if (inserted) {
