@@ -33,6 +33,7 @@ PowerSupplyWidget::PowerSupplyWidget(DeviceHandler& handler, QWidget* parent)
             handler.getInfosHandlerContainer()[GenericInfos::IT_SendCmdGetVoltage])) {
         connect(this, &PowerSupplyWidget::sendGetVoltage, commands,
                 [commands](SendCmdGetVoltage* command) { commands->sendCommand(command); });
+        _canSend = true;
     }
     connect(_refresh, &QPushButton::pressed, this, &PowerSupplyWidget::sendVoltageCmd);
     connect(&handler, &DeviceHandler::onPrinterWakeUp, this, &PowerSupplyWidget::sendVoltageCmd);
@@ -65,6 +66,10 @@ void PowerSupplyWidget::setupWidget()
 
 void PowerSupplyWidget::sendVoltageCmd()
 {
+    // Without a command handler no answer would ever come: nothing is made.
+    if (!_canSend) {
+        return;
+    }
     auto* command = new SendCmdGetVoltage;
     command->_vph = _handler->isRetransfer();
     connect(command, &SendCmdGetVoltage::commandResultDone, this, &PowerSupplyWidget::getVoltageCmdResult);

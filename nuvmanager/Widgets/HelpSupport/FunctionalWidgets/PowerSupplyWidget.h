@@ -36,6 +36,7 @@ public slots:
 private:
     DeviceHandler* _handler;
     bool _answerReceived = false;
+    bool _canSend = false;
     QLineEdit* _value = nullptr;
     QPushButton* _refresh = nullptr;
 };
