@@ -11,6 +11,13 @@
 #include "ProductInfo.h"
 #include "StatusWidget.h"
 
+#include "ButtonDiagWidget.h"
+#include "MechanicalTestsDialogWidget.h"
+#include "MechanicalTestsTab.h"
+#include "MechanicalTestsWidget.h"
+#include "NuvQTabWidget.h"
+#include "PowerSupplyWidget.h"
+
 #include "DeviceConfig.h"
 #include "InfosClasses.h"
 #include "NuvTranslatedControls.h"
@@ -20,6 +27,7 @@
 #include <nuvtest/Screenshots.h>
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -196,6 +204,98 @@ TEST_F(HelpBlocksScreenshotTest, ThePrinterTabWithItsOptions)
     const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 560));
     keep("help-product-printer", *page);
     (void)control(kDirect, "clear CFG_LCD");
+}
+
+// The mechanical tests' own rules of the manager's style sheet.
+constexpr const char* kMechanicalTestsStyle =
+    "QPushButton[settingButton=\"true\"] { color: #005592; background: #E5EEF4; border: 1px solid #B8CCDB;"
+    " border-radius: 4px; min-height: 30px; padding: 0 12px; }"
+    "QPushButton[settingButton=\"true\"]:disabled { color: #A9BBC9; }"
+    "#powerSupplyBarGreen, #powerSupplyBarRed { min-width: 64px; max-width: 64px; padding-left: 0; }"
+    "#powerSupplyBarGreen { color: #00D88C; } #powerSupplyBarRed { color: #FF6261; }"
+    "#restoreButton { background: transparent; border: none; image: url(:/icons/restoreButton.png);"
+    " min-width: 30px; max-width: 30px; min-height: 30px; max-height: 30px; }"
+    "#resetButton { background: transparent; border: none; image: url(:/icons/restoreButton.png); }"
+    "#mechanicalTestsDialog { background: white; border-radius: 8px; }"
+    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
+    "#textDialogLabel { color: #7691A6; }";
+
+// The mechanical tests tab once the printer's status came, with the power
+// supply read and the tests of `pressed` run.
+void runMechanicalTests(MechanicalTestsTab& tab, std::initializer_list<DeviceHandler::TestsType> pressed)
+{
+    MechanicalTestsWidget* motors = tab.printerMotors();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !motors->buttons().isEmpty() && motors->buttons().first()->isEnabled(); },
+        framestest::kHangGuardMs));
+    tab.powerSupply()->sendVoltageCmd();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.powerSupply()->refreshButton()->isEnabled(); },
+                                framestest::kHangGuardMs));
+    for (const DeviceHandler::TestsType test : pressed) {
+        for (ButtonDiagWidget* button : motors->buttons()) {
+            if (button->test() == test) {
+                QTest::mouseClick(button->button(), Qt::LeftButton);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !button->busy(); }, framestest::kHangGuardMs));
+            }
+        }
+    }
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
+{
+    nuvemu::Printer& direct = emulatorOf(kDirect).printer();
+    // The head test refused: one red cross beside the card transport's tick.
+    direct.setReply("Mh", "ERROR CDE");
+    direct.setReply("Rse;v", "24,1 V");
+    {
+        constexpr framestest::PrinterOf rukla{"D2T2", static_cast<nuvara_model_e>(36), "Rukla"};
+        auto* tab = new MechanicalTestsTab(handlerOf(rukla), nullptr);
+        tab->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
+        const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 870));
+        page->move(100, 16); // the whole page on the 900-pixel screen
+        runMechanicalTests(*tab, {DeviceHandler::CardTransportMotor, DeviceHandler::UpAndDownMotor});
+        keep("help-mechanical-tests-rukla", *page);
+
+        // A confirmation, shown over the page.
+        ButtonDiagWidget* feeder = nullptr;
+        for (ButtonDiagWidget* button : tab->printerSensors()->buttons()) {
+            if (button->test() == DeviceHandler::CardsFeederSensors) {
+                feeder = button;
+            }
+        }
+        ASSERT_NE(feeder, nullptr);
+        feeder->dialog()->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
+        QTest::mouseClick(feeder->button(), Qt::LeftButton);
+        keep("help-mechanical-tests-confirmation", *feeder->dialogWindow());
+        emit feeder->dialog()->cancelButton()->pressed();
+    }
+    {
+        emulatorOf(kRetransfer).printer().setReply("Rse;vph", "22.7");
+        auto* tab = new MechanicalTestsTab(handlerOf(kRetransfer), nullptr);
+        tab->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
+        const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 760));
+        runMechanicalTests(*tab, {DeviceHandler::CardTransportMotor});
+        keep("help-mechanical-tests-brisca", *page);
+        emulatorOf(kRetransfer).printer().resetCommands();
+    }
+    {
+        ASSERT_TRUE(direct.fitModule(1, true));
+        DeviceHandler& handler = handlerOf(kDirect);
+        auto* tab = new MechanicalTestsTab(handler, nullptr);
+        tab->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
+        const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 560));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tab->tabs()->isTabVisible(1); }, framestest::kHangGuardMs));
+        tab->tabs()->setCurrentIndex(1);
+        MechanicalTestsWidget* motors = tab->laminatorMotors(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return motors->buttons().first()->isEnabled(); },
+                                    framestest::kHangGuardMs));
+        QTest::mouseClick(motors->buttons().first()->button(), Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !motors->buttons().first()->busy(); }, framestest::kHangGuardMs));
+        keep("help-mechanical-tests-laminator", *page);
+        (void)direct.fitModule(1, false);
+    }
+    direct.resetCommands();
 }
 
 } // namespace
