@@ -58,8 +58,9 @@ bool splitName(const QString& fileName, QString* word, QString* facePart)
 
 PrnFaceViewerWidget::PrnFaceViewerWidget(DeviceHandler& handler, QWidget* parent, ViewerType type)
     : FunctionalWidget(handler,
-                       type == Full ? "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl"
-                                    : "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl",
+                       type == Full
+                           ? "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl"
+                           : "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl",
                        parent),
       _viewerType(type)
 {
@@ -76,11 +77,11 @@ void PrnFaceViewerWidget::setupWidget()
     QImage white(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     white.fill(Qt::white);
     _preview->setPixmap(roundedBitmap(white));
-    _save = new NuvQPushButton(this,
-                               _viewerType == Full
-                                   ? "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl"
-                                   : "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl",
-                               true);
+    _save = new NuvQPushButton(
+        this,
+        _viewerType == Full ? "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl"
+                            : "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl",
+        true);
     _save->setObjectName(QStringLiteral("prnSaveButton"));
     _save->setFixedHeight(40);
     _save->setEnabled(false);
@@ -88,7 +89,8 @@ void PrnFaceViewerWidget::setupWidget()
     _grid->addWidget(_save, 1, 0, Qt::AlignLeft);
     if (_viewerType == Split) {
         _selection = new PrnSplittedSelection(this);
-        _saveAll = new NuvQPushButton(this, "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl", true);
+        _saveAll = new NuvQPushButton(
+            this, "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl", true);
         _saveAll->setObjectName(QStringLiteral("prnSaveAllButton"));
         _saveAll->setFixedHeight(40);
         _saveAll->setEnabled(false);
@@ -241,7 +243,8 @@ void PrnFaceViewerWidget::writeNonTransferImages(const QString& folder)
                 << "Parsed a non transfer area on a face that is not part of the current image list !";
             continue;
         }
-        const QString path = folder + QStringLiteral("/non_transfer_") + QString::number(face) + QStringLiteral(".bmp");
+        const QString path =
+            folder + QStringLiteral("/non_transfer_") + QString::number(face) + QStringLiteral(".bmp");
         (void)it.value()->asImage().save(path);
         _faces[face].insert(PrnSplittedSelection::NoTransfer, path);
     }
@@ -310,7 +313,8 @@ void PrnFaceViewerWidget::showCurrentImage()
 QPixmap PrnFaceViewerWidget::roundedBitmap(const QImage& image)
 {
     if (image.isNull()) {
-        NUV_LOG("NuvManager", Poco::Message::PRIO_ERROR) << "[PrnFaceViewerWidget::roundedBitmap] Received a null QImage !";
+        NUV_LOG("NuvManager", Poco::Message::PRIO_ERROR)
+            << "[PrnFaceViewerWidget::roundedBitmap] Received a null QImage !";
         return QPixmap();
     }
     QPixmap pixmap(kPreviewWidth, kPreviewHeight);
@@ -320,16 +324,18 @@ QPixmap PrnFaceViewerWidget::roundedBitmap(const QImage& image)
     QPainterPath clip;
     clip.addRoundedRect(QRectF(0, 0, kPreviewWidth, kPreviewHeight), 8, 8, Qt::AbsoluteSize);
     painter.setClipPath(clip);
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    painter.drawImage(0, 0,
-                      rgb.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    painter.drawImage(
+        0, 0, rgb.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return pixmap;
 }
 
 void PrnFaceViewerWidget::openSaveDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, findTrad("GEN_SaveFile", "CommonTranslate"),
-                                                      QDir::homePath(), QStringLiteral("*.png;;*.jpg;;*.bmp"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, findTrad("GEN_SaveFile", "CommonTranslate"), QDir::homePath(),
+                                     QStringLiteral("*.png;;*.jpg;;*.bmp"));
     if (path.isEmpty()) {
         NUV_LOG("NuvManager", Poco::Message::PRIO_WARNING)
             << "[PrnFaceViewerWidget::openSaveDialog] Received an empty path! Ignoring...";
@@ -370,7 +376,8 @@ void PrnFaceViewerWidget::openSaveAllDialog()
     for (auto it = face.cbegin(); it != face.cend(); ++it) {
         QString source = it.value();
         source.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString destination = folder + QLatin1Char('/') + source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString destination =
+            folder + QLatin1Char('/') + source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
         if (!QFile::copy(it.value(), destination)) {
             NUV_LOG("NuvManager", Poco::Message::PRIO_ERROR)
                 << "[PrnFaceViewerWidget::openSaveAllDialog] Unable to save file to '" << utf8(destination)
@@ -378,6 +385,7 @@ void PrnFaceViewerWidget::openSaveAllDialog()
             break;
         }
         NUV_LOG("NuvManager", Poco::Message::PRIO_DEBUG)
-            << "[PrnFaceViewerWidget::openSaveAllDialog] Successfully saved file to '" << utf8(destination) << "'!";
+            << "[PrnFaceViewerWidget::openSaveAllDialog] Successfully saved file to '" << utf8(destination)
+            << "'!";
     }
 }

@@ -26,7 +26,8 @@ class PrnFaceViewerWidget : public FunctionalWidget
 
 public:
     using ImgType = PrnSplittedSelection::ImgType;
-    enum ViewerType {
+    enum ViewerType
+    {
         Full = 0,
         Split = 1,
     };

@@ -71,10 +71,12 @@ void PrnSplittedSelection::getButtonClicked(PrnSplittedSelection::ImgType type)
 
 void PrnSplittedSelection::refreshButtons()
 {
-    if (_rowTypes.contains(_currentType) && !_availableTypes.contains(_currentType) && !_availableTypes.isEmpty()) {
+    if (_rowTypes.contains(_currentType) && !_availableTypes.contains(_currentType) &&
+        !_availableTypes.isEmpty()) {
         _currentType = _availableTypes.first();
         NUV_LOG("NuvManager", Poco::Message::PRIO_WARNING)
-            << "[PrnSplittedSelection::refreshButtons] Currently seletected panel is not part of the decoded PRN ! "
+            << "[PrnSplittedSelection::refreshButtons] Currently seletected panel is not part of the decoded "
+               "PRN ! "
                "Resetting to '"
             << PrnFaceViewerWidget::toString(_currentType) << "' panel view.";
     }

@@ -22,7 +22,8 @@ public:
     // The panel type of a decoded image file. All: the face's composite;
     // NoTransfer: the viewer's own picture of the no-transfer areas; Unknown:
     // any other panel word (the silver panel among them), never shown.
-    enum ImgType {
+    enum ImgType
+    {
         All = 0,
         Color = 1,
         Black = 2,

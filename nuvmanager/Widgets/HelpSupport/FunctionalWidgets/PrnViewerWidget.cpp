@@ -53,7 +53,8 @@ DecodedFolder decodeInto(const QString& printFile)
     const int rc = nuvprn_decode(path.c_str(), output.c_str());
     if (rc != 0) {
         NUV_LOG("NuvManager", Poco::Message::PRIO_ERROR)
-            << "[PrnViewerWidget::decodePrn] Error calling nuvprn_decode : '" << nuvprn_get_error_desc(rc) << "'";
+            << "[PrnViewerWidget::decodePrn] Error calling nuvprn_decode : '" << nuvprn_get_error_desc(rc)
+            << "'";
         return nullptr;
     }
     return folder;
@@ -109,7 +110,8 @@ void PrnViewerWidget::setupWidget()
     _grid = new QGridLayout;
     _grid->setHorizontalSpacing(8);
     _faceLabel = new NuvQLabel(this, "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl", "");
-    _titleLabel = new NuvQLabel(this, "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl", "");
+    _titleLabel =
+        new NuvQLabel(this, "QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl", "");
     _path = new PrnLineEdit(this);
     _faceSelector = new NuvQSpinBox(1000, this);
     _faceSelector->setObjectName(QStringLiteral("prnFaceSelector"));
@@ -164,8 +166,8 @@ void PrnViewerWidget::openFileDialog()
     if (!last.isEmpty() && QDir(last).exists()) {
         start = last;
     }
-    const QString path = QFileDialog::getOpenFileName(this, findTrad("GEN_OpenFile", "CommonTranslate"), start,
-                                                      QStringLiteral("PRN (*.prn)"));
+    const QString path = QFileDialog::getOpenFileName(this, findTrad("GEN_OpenFile", "CommonTranslate"),
+                                                      start, QStringLiteral("PRN (*.prn)"));
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         NUV_LOG("NuvManager", Poco::Message::PRIO_WARNING)
             << "[PrnViewerWidget::openFileDialog] => Received invalid file path !";

@@ -158,8 +158,9 @@ TEST_F(PrnViewerTest, ADroppedTwoFacePrintFileFillsBothViewersAndTheSelector)
     EXPECT_EQ(full.currentFace(), 1);
     EXPECT_EQ(split.currentFace(), 1);
     EXPECT_EQ(split.selection()->currentType(), PrnSplittedSelection::Black);
-    EXPECT_TRUE(log_.logged("W [PrnSplittedSelection::refreshButtons] Currently seletected panel is not part of the "
-                            "decoded PRN ! Resetting to 'black' panel view."))
+    EXPECT_TRUE(
+        log_.logged("W [PrnSplittedSelection::refreshButtons] Currently seletected panel is not part of the "
+                    "decoded PRN ! Resetting to 'black' panel view."))
         << log_.text();
     EXPECT_FALSE(log_.loggedContaining("E [Prn")) << log_.text();
 }
@@ -202,7 +203,8 @@ TEST_F(PrnViewerTest, ACorruptFileKeepsThePreviousFolderAndViews)
 
     log_.clear();
     drop(*viewer.pathField(), {corrupt});
-    EXPECT_TRUE(log_.logged("E [PrnViewerWidget::decodePrn] Error calling nuvprn_decode : 'Failure'")) << log_.text();
+    EXPECT_TRUE(log_.logged("E [PrnViewerWidget::decodePrn] Error calling nuvprn_decode : 'Failure'"))
+        << log_.text();
     EXPECT_EQ(viewer.folderPath(), folder);
     EXPECT_TRUE(QFileInfo::exists(viewer.fullViewer()->pathOf(1, PrnSplittedSelection::All)));
     EXPECT_EQ(viewer.faceSelector()->suffix(), QStringLiteral("/2"));
@@ -276,14 +278,16 @@ TEST_F(PrnViewerTest, TheFileDialogRemembersItsFolder)
     nuvtest::answerFileDialog(prn, &filters);
     viewer.openFileDialog();
     EXPECT_EQ(filters, QStringList{QStringLiteral("PRN (*.prn)")});
-    EXPECT_EQ(Utils::appSettings()->value(QStringLiteral("PrnViewer/LastUsedFolder")).toString(), dir_.path());
+    EXPECT_EQ(Utils::appSettings()->value(QStringLiteral("PrnViewer/LastUsedFolder")).toString(),
+              dir_.path());
     EXPECT_EQ(viewer.pathField()->text(), prn);
     EXPECT_EQ(viewer.faceSelector()->suffix(), QStringLiteral("/2"));
 
     log_.clear();
     nuvtest::answerFileDialog(QString());
     viewer.openFileDialog();
-    EXPECT_TRUE(log_.logged("W [PrnViewerWidget::openFileDialog] => Received invalid file path !")) << log_.text();
+    EXPECT_TRUE(log_.logged("W [PrnViewerWidget::openFileDialog] => Received invalid file path !"))
+        << log_.text();
     EXPECT_EQ(viewer.pathField()->text(), prn);
 }
 
@@ -328,7 +332,8 @@ TEST(PrnFaceViewerNames, FaceNumbersAndPanelWordsComeFromTheEndOfTheName)
         {"", 0},
     };
     for (const auto& entry : names) {
-        EXPECT_EQ(PrnFaceViewerWidget::extractFileIndex(QString::fromLatin1(entry.name)), entry.face) << entry.name;
+        EXPECT_EQ(PrnFaceViewerWidget::extractFileIndex(QString::fromLatin1(entry.name)), entry.face)
+            << entry.name;
     }
     const struct
     {
@@ -355,14 +360,15 @@ TEST(PrnFaceViewerNames, FaceNumbersAndPanelWordsComeFromTheEndOfTheName)
 
 TEST_F(PrnFaceViewerTest, NamesOffThePatternAreSkippedAndGapsLeaveNoEmptyFace)
 {
-    const QString folder =
-        folderWith({"x_1_All.bmp", "x_1_color.bmp", "x_1_silver.bmp", "x_3_All.bmp", "x_3_color.bmp",
-                    "x_3_black.bmp", "x_0_color.bmp", "x_-1_black.bmp", "x_no_uv.bmp", "uv.bmp", "non_transfer_0.bmp"});
+    const QString folder = folderWith({"x_1_All.bmp", "x_1_color.bmp", "x_1_silver.bmp", "x_3_All.bmp",
+                                       "x_3_color.bmp", "x_3_black.bmp", "x_0_color.bmp", "x_-1_black.bmp",
+                                       "x_no_uv.bmp", "uv.bmp", "non_transfer_0.bmp"});
     PrnFaceViewerWidget full(handlerOf(kDirect), nullptr, PrnFaceViewerWidget::Full);
     PrnFaceViewerWidget split(handlerOf(kDirect), nullptr, PrnFaceViewerWidget::Split);
     QList<int> counts;
     for (PrnFaceViewerWidget* viewer : {&full, &split}) {
-        QObject::connect(viewer, &PrnFaceViewerWidget::setFaceCount, [&counts](int count) { counts << count; });
+        QObject::connect(viewer, &PrnFaceViewerWidget::setFaceCount,
+                         [&counts](int count) { counts << count; });
         viewer->loadImagesList(folder);
     }
     EXPECT_EQ(counts, (QList<int>{2, 2}));
@@ -373,7 +379,8 @@ TEST_F(PrnFaceViewerTest, NamesOffThePatternAreSkippedAndGapsLeaveNoEmptyFace)
     QList<ImgType> front = split.typesOf(0);
     std::sort(front.begin(), front.end());
     EXPECT_EQ(front, (QList<ImgType>{PrnSplittedSelection::Color, PrnSplittedSelection::Unknown}));
-    for (const char* name : {"x_0_color.bmp", "x_-1_black.bmp", "x_no_uv.bmp", "uv.bmp", "non_transfer_0.bmp"}) {
+    for (const char* name :
+         {"x_0_color.bmp", "x_-1_black.bmp", "x_no_uv.bmp", "uv.bmp", "non_transfer_0.bmp"}) {
         EXPECT_TRUE(log_.logged(std::string("W [PrnFaceViewerWidget::setImagesList] Skipping '") + name +
                                 "': not a decoded face image name !"))
             << name << "\n"
@@ -386,8 +393,9 @@ TEST_F(PrnFaceViewerTest, NamesOffThePatternAreSkippedAndGapsLeaveNoEmptyFace)
     log_.clear();
     split.setCurrentFace(0);
     full.setCurrentFace(3);
-    EXPECT_EQ(viewerLines(), (std::vector<std::string>(2, "E [PrnFaceViewerWidget::diplayCurrentFace] Face index "
-                                                         "requested is not part of the current image list!")));
+    EXPECT_EQ(viewerLines(),
+              (std::vector<std::string>(2, "E [PrnFaceViewerWidget::diplayCurrentFace] Face index "
+                                           "requested is not part of the current image list!")));
 }
 
 TEST_F(PrnFaceViewerTest, MissingAndEmptyFoldersChangeNothing)
@@ -399,7 +407,8 @@ TEST_F(PrnFaceViewerTest, MissingAndEmptyFoldersChangeNothing)
     split.loadImagesList(empty);
     split.loadImagesList(dir_.filePath(QStringLiteral("nowhere")));
     EXPECT_EQ(split.faceCount(), 1);
-    EXPECT_TRUE(log_.logged("W [PrnFaceViewerWidget::setImagesList] No file found in '" + empty.toStdString() + "'!"));
+    EXPECT_TRUE(log_.logged("W [PrnFaceViewerWidget::setImagesList] No file found in '" +
+                            empty.toStdString() + "'!"));
     EXPECT_TRUE(log_.logged("E [PrnViewerWidget::createImageLists] Given path is not a valid directory !"));
 }
 
@@ -412,16 +421,16 @@ TEST_F(PrnFaceViewerTest, SavingTheShownImageAndAllImagesOfTheFace)
     const QString png = dir_.filePath(QStringLiteral("shown.png"));
     nuvtest::answerFileDialog(png);
     split.openSaveDialog();
-    EXPECT_TRUE(log_.logged("D [PrnFaceViewerWidget::openSaveDialog] Successfully saved file to '" + png.toStdString() +
-                            "'!"))
+    EXPECT_TRUE(log_.logged("D [PrnFaceViewerWidget::openSaveDialog] Successfully saved file to '" +
+                            png.toStdString() + "'!"))
         << log_.text();
     EXPECT_EQ(QImage(png).size(), QSize(64, 40));
 
     const QString odd = dir_.filePath(QStringLiteral("shown.nosuchformat"));
     nuvtest::answerFileDialog(odd);
     split.openSaveDialog();
-    EXPECT_TRUE(log_.logged("E [PrnFaceViewerWidget::openSaveDialog] Unable to save file to '" + odd.toStdString() +
-                            "'. Make sure that the location is writeable !"));
+    EXPECT_TRUE(log_.logged("E [PrnFaceViewerWidget::openSaveDialog] Unable to save file to '" +
+                            odd.toStdString() + "'. Make sure that the location is writeable !"));
 
     // Every image of the face, the silver panel too.
     const QString target = dir_.filePath(QStringLiteral("all"));
@@ -447,12 +456,13 @@ TEST_F(PrnFaceViewerTest, SavingTheShownImageAndAllImagesOfTheFace)
     split.openSaveAllDialog();
     PrnFaceViewerWidget full(handlerOf(kDirect), nullptr, PrnFaceViewerWidget::Full);
     full.openSaveAllDialog();
-    EXPECT_EQ(viewerLines(),
-              (std::vector<std::string>{
-                  "W [PrnFaceViewerWidget::openSaveDialog] Received an empty path! Ignoring...",
-                  "W [PrnFaceViewerWidget::openSaveAllDialog] Received an empty path! Ignoring...",
-                  "W [PrnFaceViewerWidget::openSaveAllDialog] Called within an incompatible context! This should "
-                  "not happen."}));
+    EXPECT_EQ(
+        viewerLines(),
+        (std::vector<std::string>{
+            "W [PrnFaceViewerWidget::openSaveDialog] Received an empty path! Ignoring...",
+            "W [PrnFaceViewerWidget::openSaveAllDialog] Received an empty path! Ignoring...",
+            "W [PrnFaceViewerWidget::openSaveAllDialog] Called within an incompatible context! This should "
+            "not happen."}));
 }
 
 } // namespace
