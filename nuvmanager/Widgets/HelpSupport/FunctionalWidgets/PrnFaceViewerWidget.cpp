@@ -65,6 +65,11 @@ PrnFaceViewerWidget::PrnFaceViewerWidget(DeviceHandler& handler, QWidget* parent
       _viewerType(type)
 {
     PrnFaceViewerWidget::setupWidget();
+    // The title was first translated while the block was still a plain
+    // FunctionalWidget; now its key is looked up in the block's own name.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
 }
 
 void PrnFaceViewerWidget::setupWidget()

@@ -8,6 +8,7 @@
 #include "PrnViewerWidget.h"
 
 #include "FramesFixture.h"
+#include "GlobalTranslator.h"
 #include "NuvQSpinBox.h"
 
 #include <nuvcommon/Utils.h>
@@ -22,8 +23,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -289,6 +292,29 @@ TEST_F(PrnViewerTest, TheFileDialogRemembersItsFolder)
     EXPECT_TRUE(log_.logged("W [PrnViewerWidget::openFileDialog] => Received invalid file path !"))
         << log_.text();
     EXPECT_EQ(viewer.pathField()->text(), prn);
+}
+
+TEST_F(PrnViewerTest, EveryTextInEnglish)
+{
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    PrnViewerWidget viewer(handlerOf(kDirect), nullptr);
+    QStringList texts;
+    for (const QLabel* label : viewer.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const QPushButton* button : viewer.findChildren<QPushButton*>()) {
+        texts << button->text();
+    }
+    for (const char* text :
+         {"PRN file selection:", "Page", "Browse", "View full image", "View splitted image", "Save image",
+          "Save selected image", "Save all images", "Color (YMC)", "Black (K)", "Overlay - 1st panel (O)",
+          "Overlay - 2nd panel (O)", "UV (F)", "No-transfer areas (I)"}) {
+        EXPECT_EQ(texts.count(QString::fromUtf8(text)), 1) << text << "\n"
+                                                           << texts.join(QLatin1Char('|')).toStdString();
+    }
+    // The dialogs' captions are the shared words.
+    EXPECT_EQ(viewer.findTrad("GEN_SaveFile", "CommonTranslate"), QStringLiteral("Save file"));
 }
 
 // Hand-made decoded folders: file names of the decoder's pattern and names
