@@ -233,6 +233,27 @@ TEST_F(PrnViewerTest, ACorruptFileKeepsThePreviousFolderAndViews)
     EXPECT_TRUE(QFileInfo::exists(viewer.folderPath()));
 }
 
+TEST_F(PrnViewerTest, ADecodeWithoutFacesEnablesAnEmptySelector)
+{
+    // Not a print file of the family: the processor finds no face in it.
+    const QString empty = dir_.filePath(QStringLiteral("empty.prn"));
+    writeText(empty, QByteArray(4096, 'Z'));
+    PrnViewerWidget viewer(handlerOf(kDirect), nullptr);
+    drop(*viewer.pathField(), {empty});
+    ASSERT_FALSE(viewer.folderPath().isEmpty());
+    NuvQSpinBox& selector = *viewer.faceSelector();
+    EXPECT_TRUE(selector.isEnabled());
+    EXPECT_EQ(selector.minimum(), 0);
+    EXPECT_EQ(selector.maximum(), 0);
+    EXPECT_EQ(selector.value(), 0);
+    EXPECT_EQ(selector.suffix(), QStringLiteral("/0"));
+    EXPECT_EQ(viewer.splitViewer()->faceCount(), 0);
+    // No face offers a panel: every row stays disabled.
+    for (const PrnRadioButton* row : viewer.splitViewer()->selection()->findChildren<PrnRadioButton*>()) {
+        EXPECT_FALSE(row->radioButton()->isEnabled()) << row->type();
+    }
+}
+
 TEST_F(PrnViewerTest, NoTransferAreasOfBothFacesBecomeTheirOwnImages)
 {
     const QString prn = encode(QStringLiteral("areas.prn"), kAreasOptions);
