@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -307,12 +310,37 @@ TEST_F(PrnViewerTest, TheFileDialogRemembersItsFolder)
     EXPECT_EQ(viewer.pathField()->text(), prn);
     EXPECT_EQ(viewer.faceSelector()->suffix(), QStringLiteral("/2"));
 
-    log_.clear();
-    nuvtest::answerFileDialog(QString());
-    viewer.openFileDialog();
-    EXPECT_TRUE(log_.logged("W [PrnViewerWidget::openFileDialog] => Received invalid file path !"))
-        << log_.text();
-    EXPECT_EQ(viewer.pathField()->text(), prn);
+    // The next dialog opens in that folder; once the folder is gone, in the
+    // home folder. Cancelling changes nothing.
+    const QString gone = dir_.filePath(QStringLiteral("gone"));
+    const struct
+    {
+        QString last;
+        QString opensIn;
+    } starts[] = {{dir_.path(), dir_.path()}, {gone, QDir::homePath()}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.last.toStdString());
+        Utils::appSettings()->setValue(QStringLiteral("PrnViewer/LastUsedFolder"), start.last);
+        QString opened;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                opened = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        answer.start();
+        log_.clear();
+        viewer.openFileDialog();
+        EXPECT_EQ(opened, start.opensIn);
+        EXPECT_TRUE(log_.logged("W [PrnViewerWidget::openFileDialog] => Received invalid file path !"))
+            << log_.text();
+        EXPECT_EQ(viewer.pathField()->text(), prn);
+        EXPECT_EQ(Utils::appSettings()->value(QStringLiteral("PrnViewer/LastUsedFolder")).toString(),
+                  start.last);
+    }
 }
 
 TEST_F(PrnViewerTest, EveryTextInEnglish)
