@@ -236,6 +236,43 @@ TEST_F(PrnViewerTest, ACorruptFileKeepsThePreviousFolderAndViews)
     EXPECT_TRUE(QFileInfo::exists(viewer.folderPath()));
 }
 
+// The decodes' folders in a temporary folder of the test's own: a failed
+// decode leaves none of its own behind, a good one exactly one.
+TEST_F(PrnViewerTest, OnlyTheLastGoodDecodeKeepsAFolder)
+{
+    const QString prn = encode(QStringLiteral("card.prn"), kTwoFaceOptions);
+    const QString corrupt = dir_.filePath(QStringLiteral("corrupt.prn"));
+    {
+        QFile whole(prn);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        writeText(corrupt, whole.read(300000));
+    }
+    const QString temp = dir_.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.toUtf8());
+    ASSERT_EQ(QDir::tempPath(), temp);
+    const auto folders = [&temp] { return QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    {
+        PrnViewerWidget viewer(handlerOf(kDirect), nullptr);
+        drop(*viewer.pathField(), {corrupt});
+        EXPECT_EQ(folders(), 0);
+        drop(*viewer.pathField(), {prn});
+        EXPECT_EQ(folders(), 1);
+        drop(*viewer.pathField(), {corrupt});
+        EXPECT_EQ(folders(), 1);
+        drop(*viewer.pathField(), {prn});
+        EXPECT_EQ(folders(), 1);
+    }
+    // The viewer takes its folder with it.
+    EXPECT_EQ(folders(), 0);
+    if (previous.isNull()) {
+        qunsetenv("TMPDIR");
+    } else {
+        qputenv("TMPDIR", previous);
+    }
+}
+
 TEST_F(PrnViewerTest, ADecodeWithoutFacesEnablesAnEmptySelector)
 {
     // Not a print file of the family: the processor finds no face in it.
