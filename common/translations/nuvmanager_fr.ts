@@ -3076,4 +3076,65 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Verso</translation>
     </message>
 </context>
+<context>
+    <name>PrnViewerWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
+        <translation>Sélection du fichier PRN :</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>PrnFaceViewerWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
+        <translation>Voir l&apos;image complète</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
+        <translation>Voir l&apos;image par panneau</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
+        <translation>Enregistrer l&apos;image sélectionnée</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
+        <translation>Enregistrer toutes les images</translation>
+    </message>
+</context>
+<context>
+    <name>PrnRadioButton</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ColorYMCLbl</source>
+        <translation>Couleur (YMC)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_BlackLbl</source>
+        <translation>Noir (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay1stPanelLbl</source>
+        <translation>Overlay - 1er panneau (O)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay2ndPanelLbl</source>
+        <translation>Overlay - 2e panneau (O)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_UVLbl</source>
+        <translation>UV (F)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_NoTransferAreasLbl</source>
+        <translation>Zones sans transfert (I)</translation>
+    </message>
+</context>
 </TS>

@@ -3648,4 +3648,65 @@ To update your firmware, please click %1.</translation>
         <translation>Volts</translation>
     </message>
 </context>
+<context>
+    <name>PrnViewerWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
+        <translation>PRN file selection:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>PrnFaceViewerWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
+        <translation>View full image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
+        <translation>View splitted image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
+        <translation>Save selected image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
+        <translation>Save all images</translation>
+    </message>
+</context>
+<context>
+    <name>PrnRadioButton</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ColorYMCLbl</source>
+        <translation>Color (YMC)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_BlackLbl</source>
+        <translation>Black (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay1stPanelLbl</source>
+        <translation>Overlay - 1st panel (O)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay2ndPanelLbl</source>
+        <translation>Overlay - 2nd panel (O)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_UVLbl</source>
+        <translation>UV (F)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_NoTransferAreasLbl</source>
+        <translation>No-transfer areas (I)</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,8 @@
 #include "LaminatinonProductInfo.h"
 #include "NuvaraContactWidget.h"
 #include "PrinterProductInfoWidget.h"
+#include "PrnFaceViewerWidget.h"
+#include "PrnViewerWidget.h"
 #include "ProductInfo.h"
 #include "StatusWidget.h"
 
@@ -20,14 +22,23 @@
 
 #include "DeviceConfig.h"
 #include "InfosClasses.h"
+#include "NuvQSpinBox.h"
 #include "NuvTranslatedControls.h"
 
 #include <nuvcommon/FontManager.h>
+#include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Screenshots.h>
 
+#include <QDropEvent>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMimeData>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -296,6 +307,72 @@ TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
         (void)direct.fitModule(1, false);
     }
     direct.resetCommands();
+}
+
+// The print-file viewer: empty; a dropped two-face card on its front and on
+// its back; a card with no-transfer areas showing them; the busy dialog.
+TEST_F(HelpBlocksScreenshotTest, ThePrintFileViewerStates)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto encode = [&dir](const QString& name, const char* options) {
+        const QString optionsFile = dir.filePath(name + QStringLiteral(".options"));
+        QFile file(optionsFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(options);
+        file.close();
+        const QString source = QStringLiteral(NUVARA_SOURCE_DIR);
+        QProcess nuvprn;
+        nuvprn.start(QStringLiteral(NUVPRN_PROGRAM),
+                     {QStringLiteral("-e"), QStringLiteral("-nuv"), QStringLiteral("-options"), optionsFile,
+                      QStringLiteral("-front"), source + QStringLiteral("/testing/samples/photo.bmp"),
+                      QStringLiteral("-back"), source + QStringLiteral("/samples/nuvprn/back-mono.bmp"),
+                      QStringLiteral("-output"), dir.filePath(name)});
+        EXPECT_TRUE(nuvprn.waitForFinished(120000));
+        EXPECT_EQ(nuvprn.exitCode(), 0);
+        return dir.filePath(name);
+    };
+    const QString card =
+        encode(QStringLiteral("sample.PRN"), "GRibbonType\nRC_YMCKOK\nGDuplexMode\nDUPLEX_CM\n");
+    const QString areas = encode(QStringLiteral("areas.prn"),
+                                 "GRibbonType\nRC_YMCKI\nGDuplexMode\nDUPLEX_CC\nResolution\nDPI600\n"
+                                 "IFNoTransferAreas\n10x10x200x100\n"
+                                 "IBNoTransferAreas\n50x60x300x200;400x400x500x500\n");
+    const auto drop = [](QWidget& target, const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &enter);
+        QDropEvent event(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &event);
+    };
+
+    auto* viewer = new PrnViewerWidget(handlerOf(kDirect), nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(viewer, QSize(760, 820));
+    keep("help-prn-viewer-empty", *page);
+
+    drop(*viewer->pathField(), card);
+    ASSERT_EQ(viewer->splitViewer()->faceCount(), 2);
+    keep("help-prn-viewer-front", *page);
+    viewer->faceSelector()->setValue(2);
+    keep("help-prn-viewer-back", *page);
+
+    drop(*viewer->pathField(), areas);
+    ASSERT_EQ(viewer->splitViewer()->faceCount(), 2);
+    viewer->faceSelector()->setValue(2);
+    for (PrnRadioButton* row : viewer->splitViewer()->selection()->findChildren<PrnRadioButton*>()) {
+        if (row->type() == PrnSplittedSelection::NoTransfer) {
+            row->radioButton()->click();
+        }
+    }
+    ASSERT_EQ(viewer->splitViewer()->selection()->currentType(), PrnSplittedSelection::NoTransfer);
+    keep("help-prn-viewer-no-transfer", *page);
+
+    viewer->createAndDisplayProgress();
+    auto* dialog = viewer->findChild<WindowedDialog*>(QStringLiteral("progressDialog"));
+    ASSERT_NE(dialog, nullptr);
+    keep("help-prn-viewer-busy", *dialog);
+    viewer->closeAndDeleteProgressDialog();
 }
 
 } // namespace
