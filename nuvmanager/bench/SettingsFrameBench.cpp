@@ -68,7 +68,8 @@ void BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue(benchmark::State& state
         {
             int published = 0;
             QObject ready;
-            QObject::connect(handler.get(), &DeviceHandler::isPrinterReady, &ready, [&published] { ++published; });
+            QObject::connect(handler.get(), &DeviceHandler::isPrinterReady, &ready,
+                             [&published] { ++published; });
             container.getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
             if (!QTest::qWaitFor([&published] { return published > 0; }, static_cast<int>(kHangGuardMs))) {
                 state.SkipWithError("the printer's status never came");
@@ -98,7 +99,8 @@ void BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue(benchmark::State& state
         service->printer().clearRecord();
         // A network name set: an empty answer to "Rwifi;WSI0" is no answer
         // for the device library, which would wait its 30 s for it.
-        service->printer().update([](nuvemu::PrinterState& printer) { printer.settings.wifiSsid = "office"; });
+        service->printer().update(
+            [](nuvemu::PrinterState& printer) { printer.settings.wifiSsid = "office"; });
         clock.start();
         auto frame = std::make_unique<SettingsCentralWidget>(*handler, record._modelName);
         const qint64 built = clock.elapsed();
@@ -106,7 +108,8 @@ void BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue(benchmark::State& state
         QSet<InfosHandler*> boundCaches;
         for (const ConnectedQWidget* block : frame->findChildren<ConnectedQWidget*>()) {
             for (const GenericInfos::InfosType type : block->connectedTypes()) {
-                if (InfosHandler* cache = container.getInfosHandler(type); cache != nullptr && caches.contains(cache)) {
+                if (InfosHandler* cache = container.getInfosHandler(type);
+                    cache != nullptr && caches.contains(cache)) {
                     boundCaches.insert(cache);
                 }
             }

@@ -216,9 +216,8 @@ TEST_F(FramesScreenshotTest, ThePrintingDialogOfAnActivePage)
                                new HelpCentralWidget(handler, "D2T2"));
     central.activatePage(QStringLiteral("D2T2"), CentralWidget::Settings);
     ASSERT_EQ(control(framestest::kDirect, "raise INF_PRINTING_RUNNING"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
     auto* page = central.findDeviceRef(QStringLiteral("D2T2"))->settings;
-    ASSERT_NE(page->printingDialog(), nullptr);
+    ASSERT_TRUE(publishStatusUntil(handler, [page] { return page->printingDialog() != nullptr; }));
     keep("frames-printing-in-progress", *page->printingDialog());
     (void)control(framestest::kDirect, "clear INF_PRINTING_RUNNING");
 }

@@ -8,6 +8,7 @@
 #include "SettingsCentralWidget.h"
 #include "ToolsCentralWidget.h"
 
+#include <nuvara/c/nuvara_states.h>
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvmanager/NuvPrintTool.h>
 
@@ -59,8 +60,10 @@ TEST_F(CentralFrame, AnActiveSettingsToolsOrHelpPageShowsOneDialogWhileTheCardPr
     QObject::connect(statusHandler, &InfosHandler::newInfos,
                      [&lastStatus](const GenericInfos& infos) { lastStatus = &infos; });
     ASSERT_EQ(control(framestest::kDirect, "raise INF_PRINTING_RUNNING"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
-    ASSERT_NE(lastStatus, nullptr);
+    ASSERT_TRUE(publishStatusUntil(handler, [&lastStatus] {
+        return lastStatus != nullptr && static_cast<const StatusInfos*>(lastStatus)->_minorState ==
+                                            NUVARA_MINOR_STATE_INF_PRINTING_RUNNING;
+    }));
     for (const CentralWidget::PageType type :
          {CentralWidget::Home, CentralWidget::Settings, CentralWidget::Tools, CentralWidget::Help}) {
         SCOPED_TRACE(type);
@@ -103,8 +106,7 @@ TEST_F(CentralFrame, NoDialogWhileTheTestCardToolShowsItsOwn)
     const Pages p = addPrinter(central, QStringLiteral("D2T2"), handler);
     central.activatePage(QStringLiteral("D2T2"), CentralWidget::Tools);
     ASSERT_EQ(control(framestest::kDirect, "raise INF_PRINTING_RUNNING"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
-    ASSERT_EQ(printingDialogs(*p.tools), 1);
+    ASSERT_TRUE(publishStatusUntil(handler, [&] { return printingDialogs(*p.tools) == 1; }));
 
     NuvPrintTool::printingDialogEnabled(false);
     ASSERT_TRUE(publishStatus(handler));

@@ -161,6 +161,21 @@ protected:
         return QTest::qWaitFor([&] { return publications > 0; }, kHangGuardMs);
     }
 
+    // Publishes statuses until `done` holds (a few at most): a status read
+    // already in flight when the test changed the printer (asked by a block
+    // as it was built) publishes the state from before the change, and the
+    // test's own ask joins it.
+    template <typename Done>
+    static bool publishStatusUntil(DeviceHandler& handler, Done done)
+    {
+        for (int i = 0; i < 5 && !done(); ++i) {
+            if (!publishStatus(handler)) {
+                return false;
+            }
+        }
+        return done();
+    }
+
     static std::string control(const PrinterOf& printer, const std::string& line)
     {
         return nuvemu::ControlChannel::execute(emulatorOf(printer).printer(), line);

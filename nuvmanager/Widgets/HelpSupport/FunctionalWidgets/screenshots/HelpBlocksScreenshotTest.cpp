@@ -33,9 +33,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUrl>
