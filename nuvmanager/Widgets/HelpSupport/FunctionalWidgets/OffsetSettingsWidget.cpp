@@ -123,7 +123,8 @@ OffsetSettingsWidget::OffsetSettingsWidget(DeviceHandler& handler, QWidget* pare
     connect(_factoryValues, &QAbstractButton::pressed, this, &OffsetSettingsWidget::setDefaultValues);
     connect(_testCard, &QAbstractButton::pressed, this, &OffsetSettingsWidget::printTestCard);
     connect(&handler, &DeviceHandler::onPrinterPrintStarted, this, &OffsetSettingsWidget::updateButtonsState);
-    connect(&handler, &DeviceHandler::onPrinterPrintFinished, this, &OffsetSettingsWidget::updateButtonsState);
+    connect(&handler, &DeviceHandler::onPrinterPrintFinished, this,
+            &OffsetSettingsWidget::updateButtonsState);
     updateButtonsState();
 }
 
@@ -152,10 +153,10 @@ void OffsetSettingsWidget::setupWidget()
     };
     _newValues = button("QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn", "saveNewValues");
     _testCard = button("QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn", "printTestCard");
-    _previousValues =
-        button("QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn", "restorePreviousValues");
-    _factoryValues =
-        button("QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn", "restoreFactoryValues");
+    _previousValues = button("QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn",
+                             "restorePreviousValues");
+    _factoryValues = button("QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn",
+                            "restoreFactoryValues");
 
     auto* values = new QGridLayout();
     values->addWidget(_boxes[OffsetSpinBox::StartPositionY], 0, 1);
@@ -256,7 +257,8 @@ void OffsetSettingsWidget::sendCmdPrintedLines(bool write)
         _linesWritePending = true;
     }
     updateButtonsState();
-    connect(command, &SendCmdPrintedLines::commandResultDone, this, &OffsetSettingsWidget::getPrintedLinesResult);
+    connect(command, &SendCmdPrintedLines::commandResultDone, this,
+            &OffsetSettingsWidget::getPrintedLinesResult);
     emit sendPrintedLines(command);
 }
 
@@ -416,13 +418,15 @@ void OffsetSettingsWidget::updateCard()
         return;
     }
     const bool retransfer = _handler->isRetransfer();
-    _valuePicture = std::make_unique<QImage>(annotatedCard(
-        *_basePicture, retransfer, spinValue(OffsetSpinBox::StartPositionX), spinValue(OffsetSpinBox::StartPositionY),
-        spinValue(OffsetSpinBox::LinesNL), spinValue(OffsetSpinBox::LinesNW)));
+    _valuePicture = std::make_unique<QImage>(
+        annotatedCard(*_basePicture, retransfer, spinValue(OffsetSpinBox::StartPositionX),
+                      spinValue(OffsetSpinBox::StartPositionY), spinValue(OffsetSpinBox::LinesNL),
+                      spinValue(OffsetSpinBox::LinesNW)));
     _cardLabel->setPixmap(labelPixmap(*_valuePicture));
 }
 
-QImage OffsetSettingsWidget::drawCard(const QString& printerName, const QString& serialNumber, bool retransfer)
+QImage OffsetSettingsWidget::drawCard(const QString& printerName, const QString& serialNumber,
+                                      bool retransfer)
 {
     const int width = retransfer ? 2032 : 1016;
     const int height = retransfer ? 1296 : 648;

@@ -19,14 +19,14 @@ constexpr int kSpinWidth = 56;
 const QList<OffsetSpinBox::Row>& OffsetSpinBox::rows()
 {
     static const QList<Row> table = {
-        {StartPositionX, "X", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl", 128,
-         "startPosXValues", "printStartPositionX", 600, 250, 350, 0, 150, 150},
-        {StartPositionY, "Y", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl", 280,
-         "startPosYValues", "printStartPositionY", 47, 50, 24, 0, 0, 0},
-        {LinesNL, "NL", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl", 128,
-         "numberVerticalLinesValues", "numberVerticalLinesNL", 0, 1016, 1016, 0, 0, 0},
-        {LinesNW, "NW", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl", 280,
-         "numberHorizontalLinesValues", "numberHorizontalLinesNW", 0, 562, 648, 0, 0, 0},
+        {StartPositionX, "X", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl",
+         128, "startPosXValues", "printStartPositionX", 600, 250, 350, 0, 150, 150},
+        {StartPositionY, "Y", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl",
+         280, "startPosYValues", "printStartPositionY", 47, 50, 24, 0, 0, 0},
+        {LinesNL, "NL", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl",
+         128, "numberVerticalLinesValues", "numberVerticalLinesNL", 0, 1016, 1016, 0, 0, 0},
+        {LinesNW, "NW", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl",
+         280, "numberHorizontalLinesValues", "numberHorizontalLinesNW", 0, 562, 648, 0, 0, 0},
     };
     return table;
 }
@@ -61,8 +61,12 @@ OffsetSpinBox::OffsetSpinBox(Type type, DeviceHandler* handler, QWidget* parent)
     _spinBox->setFixedWidth(kSpinWidth);
 
     const int family = handler != nullptr ? handler->getHardwareFamily() : 0;
-    const int maximum = family == 3 ? row.maximumFamily3 : family == 1 ? row.maximumFamily1 : row.maximumOthers;
-    const int minimum = family == 3 ? row.minimumFamily3 : family == 1 ? row.minimumFamily1 : row.minimumOthers;
+    const int maximum = family == 3   ? row.maximumFamily3
+                        : family == 1 ? row.maximumFamily1
+                                      : row.maximumOthers;
+    const int minimum = family == 3   ? row.minimumFamily3
+                        : family == 1 ? row.minimumFamily1
+                                      : row.minimumOthers;
     // The range first: a factory value outside it is clamped.
     _spinBox->setRange(minimum, maximum);
     _spinBox->setValue(handler != nullptr ? factoryValue(type, *handler) : 0);

@@ -22,13 +22,13 @@ constexpr int kCopiesDelayMs = 1000;
 // A hidden modal dialog on the block around a chooser.
 WindowedDialog* chooserDialog(QWidget* block, QWidget* chooser, int width, int height, const char* name)
 {
-    auto* dialog = new WindowedDialog(block, false, false, true, false);
+    auto* dialog = new WindowedDialog(block, false, false, false, false);
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowFlags(dialog->windowFlags() | Qt::Dialog);
     dialog->setModal(true);
     dialog->addWidget(chooser);
-    dialog->resize(width, height);
     dialog->hide();
+    dialog->resize(width, height);
     return dialog;
 }
 
@@ -41,9 +41,8 @@ PrintTestsCard::PrintTestsCard(DeviceHandler& handler, QWidget* parent)
     setupWidget();
     connectSetting(handler, G::IT_StatusInfos, true);
     connect(_graphicalPrint, &QAbstractButton::pressed, _graphicalDialog, &WindowedDialog::display);
-    connect(_copies, &QSpinBox::valueChanged, _graphicalChooser, [this](int value) {
-        _graphicalChooser->copies = value;
-    });
+    connect(_copies, &QSpinBox::valueChanged, _graphicalChooser,
+            [this](int value) { _graphicalChooser->copies = value; });
     connect(_graphicalChooser, &GraphicalCardWidget::closeGraphicalCardDialog, _graphicalDialog,
             &QWidget::close);
     connect(_technicalPrint, &QAbstractButton::pressed, _technicalDialog, &WindowedDialog::display);
@@ -55,21 +54,23 @@ void PrintTestsCard::setupWidget()
 {
     FunctionalWidget::setupWidget();
     const auto printButton = [this] {
-        auto* button = new NuvQPushButton(this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn");
+        auto* button = new NuvQPushButton(
+            this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn");
         button->setProperty("settingButton", true);
         return button;
     };
-    _graphicalLabel =
-        new NuvQLabel(this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl", "");
+    _graphicalLabel = new NuvQLabel(
+        this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl", "");
     _graphicalLabel->setObjectName(QStringLiteral("graphicalTestCardLabel"));
     _graphicalPrint = printButton();
     _graphicalPrint->setObjectName(QStringLiteral("printGraphicalTestCard"));
-    _technicalLabel =
-        new NuvQLabel(this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl", "");
+    _technicalLabel = new NuvQLabel(
+        this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl", "");
     _technicalLabel->setObjectName(QStringLiteral("technicalTestCardLabel"));
     _technicalPrint = printButton();
     _technicalPrint->setObjectName(QStringLiteral("printTechnicalTestCard"));
-    _copiesLabel = new NuvQLabel(this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl", "");
+    _copiesLabel =
+        new NuvQLabel(this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl", "");
     _copiesLabel->setObjectName(QStringLiteral("copiesLabel"));
     _copies = new NuvQSpinBox(kCopiesDelayMs, this);
     _copies->setObjectName(QStringLiteral("testCardCopies"));

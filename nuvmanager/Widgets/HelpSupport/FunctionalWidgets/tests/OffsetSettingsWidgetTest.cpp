@@ -157,10 +157,10 @@ TEST_F(OffsetSettingsTest, EveryTypeHasItsLettersNamesWidthsAndRanges)
         const char* spinBox;
         int max3, max1, maxOthers, min3, min1, minOthers;
     } expected[] = {
-        {"X", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl", 128, "startPosXValues",
-         "printStartPositionX", 600, 250, 350, 0, 150, 150},
-        {"Y", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl", 280, "startPosYValues",
-         "printStartPositionY", 47, 50, 24, 0, 0, 0},
+        {"X", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl", 128,
+         "startPosXValues", "printStartPositionX", 600, 250, 350, 0, 150, 150},
+        {"Y", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl", 280,
+         "startPosYValues", "printStartPositionY", 47, 50, 24, 0, 0, 0},
         {"NL", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl", 128,
          "numberVerticalLinesValues", "numberVerticalLinesNL", 0, 1016, 1016, 0, 0, 0},
         {"NW", "QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl", 280,
@@ -219,7 +219,8 @@ TEST_F(OffsetSettingsTest, TheSpinBoxesStartAtTheFactoryValuesWithinTheFamilysRa
             // Everything waits for the first status that says the printer is on.
             EXPECT_FALSE(block.offsetBox(type)->isEnabled());
         }
-        for (const char* name : {"saveNewValues", "printTestCard", "restorePreviousValues", "restoreFactoryValues"}) {
+        for (const char* name :
+             {"saveNewValues", "printTestCard", "restorePreviousValues", "restoreFactoryValues"}) {
             const auto* button = block.findChild<QPushButton*>(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->property("settingButton").toBool()) << name;
@@ -268,7 +269,8 @@ TEST_F(OffsetSettingsTest, TheFirstRecordReadsAllFourAndTheFactoryValuesAreWritt
         const auto ib = std::find(sent.begin(), sent.end(), b);
         return ia != sent.end() && ib != sent.end() && ia < ib;
     };
-    EXPECT_EQ(sorted(sent), sorted({"Px;=;234", "Py;=;12", "Pnl;=;990", "Pnw;=;636", "Rx", "Ry", "Rnl", "Rnw"}));
+    EXPECT_EQ(sorted(sent),
+              sorted({"Px;=;234", "Py;=;12", "Pnl;=;990", "Pnw;=;636", "Rx", "Ry", "Rnl", "Rnw"}));
     EXPECT_TRUE(before("Px;=;234", "Py;=;12") && before("Py;=;12", "Rx") && before("Rx", "Ry"));
     EXPECT_TRUE(before("Pnl;=;990", "Pnw;=;636") && before("Pnw;=;636", "Rnl") && before("Rnl", "Rnw"));
     const nuvemu::PrinterState state = emulatorOf(kRukla).printer().state();
@@ -414,7 +416,8 @@ TEST(OffsetCardDrawing, TheCardsMatchTheirDigests)
     const QString goldens = QStringLiteral(NUVMANAGER_HELP_BLOCKS_TEST_DATA "/offset-card-goldens.txt");
     QMap<QString, QString> computed;
     for (const bool retransfer : {false, true}) {
-        const QImage base = OffsetSettingsWidget::drawCard(QStringLiteral("Rukla"), QStringLiteral("A1234567"), retransfer);
+        const QImage base =
+            OffsetSettingsWidget::drawCard(QStringLiteral("Rukla"), QStringLiteral("A1234567"), retransfer);
         const QSize size = retransfer ? QSize(2032, 1296) : QSize(1016, 648);
         ASSERT_EQ(base.size(), size);
         ASSERT_EQ(base.format(), QImage::Format_RGB888);
