@@ -27,11 +27,13 @@ inline bool isDigit(QChar c)
 inline void offsetReplies(const uint8_t* data, size_t size)
 {
     // Answers are read as Latin-1, as they come.
-    const QString reply = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString reply =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::optional<int> value = offsetreplies::offsetValue(reply);
     const QString text = reply.trimmed();
     if (value) {
-        const qsizetype first = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+        const qsizetype first =
+            text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
         if (text.size() <= first) {
             std::abort();
         }
@@ -49,7 +51,8 @@ inline void offsetReplies(const uint8_t* data, size_t size)
         }
     } else {
         // Nothing read: the text is no sign and digits, or beyond 32 bits.
-        const qsizetype first = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+        const qsizetype first =
+            text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
         bool plain = text.size() > first;
         for (qsizetype i = first; plain && i < text.size(); ++i) {
             plain = isDigit(text.at(i));
@@ -66,7 +69,8 @@ inline void offsetReplies(const uint8_t* data, size_t size)
     if (lines != offsetreplies::offsetValue(word)) {
         std::abort();
     }
-    if (lines && offsetreplies::printedLinesValue(QString::number(*lines) + QStringLiteral(" lines")) != lines) {
+    if (lines &&
+        offsetreplies::printedLinesValue(QString::number(*lines) + QStringLiteral(" lines")) != lines) {
         std::abort();
     }
 }

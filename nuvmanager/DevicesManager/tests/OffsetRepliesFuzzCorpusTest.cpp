@@ -13,8 +13,9 @@ namespace {
 
 TEST(ManagerFuzzCorpus, OffsetReplies)
 {
-    EXPECT_GT(
-        nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_offset_replies", &nuvmanagerfuzz::offsetReplies), 0u);
+    EXPECT_GT(nuvtest::replayCorpus(NUVMANAGER_CORPUS_DIR "/manager_offset_replies",
+                                    &nuvmanagerfuzz::offsetReplies),
+              0u);
 }
 
 TEST(OffsetReplies, OnlyANumberIsRead)

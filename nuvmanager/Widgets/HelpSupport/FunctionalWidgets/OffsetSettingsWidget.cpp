@@ -27,6 +27,7 @@ using G = GenericInfos;
 namespace {
 
 constexpr int kLabelWidth = 280;
+constexpr int kCardDotsPerMeter = 2835;
 const QColor kArrowColour(35, 65, 100);
 
 int floorOf(double value)
@@ -135,7 +136,6 @@ OffsetSettingsWidget::~OffsetSettingsWidget()
 
 void OffsetSettingsWidget::setupWidget()
 {
-    FunctionalWidget::setupWidget();
     _cardLabel = new QLabel(this);
     _cardLabel->setObjectName(QStringLiteral("cardViewParameters"));
     for (int type = 0; type < 4; ++type) {
@@ -433,6 +433,10 @@ QImage OffsetSettingsWidget::drawCard(const QString& printerName, const QString&
     const int u = retransfer ? 24 : 12;
     const int unit = 4 * u;
     QImage image(width, height, QImage::Format_RGB888);
+    // 72 dots per inch: the point sizes of the texts are pixels of the card,
+    // whatever the screen.
+    image.setDotsPerMeterX(kCardDotsPerMeter);
+    image.setDotsPerMeterY(kCardDotsPerMeter);
     QPainter painter(&image);
     useCardFont(painter, retransfer);
 

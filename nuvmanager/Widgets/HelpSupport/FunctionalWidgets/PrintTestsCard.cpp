@@ -35,10 +35,14 @@ WindowedDialog* chooserDialog(QWidget* block, QWidget* chooser, int width, int h
 } // namespace
 
 PrintTestsCard::PrintTestsCard(DeviceHandler& handler, QWidget* parent)
-    : FunctionalWidget(handler, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle", parent),
+    : FunctionalWidget(handler, "PrintTestsCard",
+                       "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle", parent),
       _handler(&handler)
 {
     setupWidget();
+    if (_titleSection != nullptr) {
+        _titleSection->translateUi();
+    }
     connectSetting(handler, G::IT_StatusInfos, true);
     connect(_graphicalPrint, &QAbstractButton::pressed, _graphicalDialog, &WindowedDialog::display);
     connect(_copies, &QSpinBox::valueChanged, _graphicalChooser,
@@ -52,7 +56,6 @@ PrintTestsCard::PrintTestsCard(DeviceHandler& handler, QWidget* parent)
 
 void PrintTestsCard::setupWidget()
 {
-    FunctionalWidget::setupWidget();
     const auto printButton = [this] {
         auto* button = new NuvQPushButton(
             this, "QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn");
