@@ -191,8 +191,9 @@ void OffsetSettingsWidget::setupWidget()
 
 void OffsetSettingsWidget::GetDeviceInfos(const GenericInfos& infos)
 {
+    // Once: a record already on its way when the binding goes is ignored.
     const auto* device = dynamic_cast<const DeviceInfos*>(&infos);
-    if (device == nullptr) {
+    if (device == nullptr || _basePicture) {
         return;
     }
     _serialNumber = device->serialNumber();

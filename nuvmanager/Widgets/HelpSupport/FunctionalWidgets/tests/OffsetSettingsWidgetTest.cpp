@@ -122,15 +122,17 @@ protected:
     {
         return block.newValuesButton()->isEnabled() && block.progressDialog() == nullptr;
     }
-    // The block shown, its first device record read, the printer on: both
-    // reads answered and the controls enabled.
+    // The block shown, its first device record read, the printer on: the
+    // reads of both answered and the controls enabled.
     void start(DeviceHandler& handler, OffsetSettingsWidget& block, Results& results, bool lines)
     {
         block.show();
         publish(handler, GenericInfos::IT_DeviceInfos);
         ASSERT_TRUE(waitFor([&] { return results.position >= 1 && (!lines || results.lines >= 1); }));
         ASSERT_TRUE(publishStatus(handler));
-        ASSERT_TRUE(waitFor([&] { return idle(block); }));
+        // The record's reads and those of the printer coming on.
+        ASSERT_TRUE(
+            waitFor([&] { return results.position >= 2 && (!lines || results.lines >= 2) && idle(block); }));
     }
     // Presses a button and waits for both writes to be read back.
     void pressAndWait(OffsetSettingsWidget& block, QPushButton* button, Results& results, bool lines)
@@ -383,6 +385,51 @@ TEST_F(OffsetSettingsTest, OnlyAcknowledgedWritesMoveThePreviousValues)
         EXPECT_NE(std::find(sent.begin(), sent.end(), "Pnw;=;" + std::to_string(expected.nw)), sent.end());
         EXPECT_EQ(block.currentValues(), expected);
     }
+}
+
+TEST_F(OffsetSettingsTest, APrinterThatGoesOffDuringAWriteClosesTheWaitAndIsReadWhenItComesBack)
+{
+    setPrinterValues(kRukla, 200, 10, 1000, 640);
+    DeviceHandler& handler = handlerOf(kRukla);
+    OffsetSettingsWidget block(handler, nullptr);
+    Results results;
+    countResults(block, results);
+    start(handler, block, results, true);
+    // From here on the test says what the printer's state is.
+    block.disconnectSetting(handler, GenericInfos::IT_StatusInfos);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(idle(block));
+    const auto deliver = [&block](bool on) {
+        StatusInfos status;
+        status._majorState = on ? 1 : 0;
+        block.GetStatusInfos(status);
+    };
+
+    const Results before = results;
+    block.offsetBox(OffsetSpinBox::StartPositionX)->spinBox()->setValue(230);
+    block.newValuesButton()->pressed();
+    ASSERT_NE(block.progressDialog(), nullptr);
+    deliver(false);
+    EXPECT_EQ(block.progressDialog(), nullptr) << "no wait for a printer that is off";
+    EXPECT_FALSE(block.newValuesButton()->isEnabled());
+    // The write and its read-back end meanwhile; the block stays disabled.
+    ASSERT_TRUE(waitFor([&] {
+        return results.position == before.position + 2 && results.lines == before.lines + 2;
+    })) << results.position - before.position
+        << " " << results.lines - before.lines;
+    EXPECT_EQ(block.currentValues().x, 230);
+    EXPECT_FALSE(block.newValuesButton()->isEnabled());
+    EXPECT_FALSE(block.offsetBox(OffsetSpinBox::StartPositionX)->isEnabled());
+    EXPECT_EQ(block.progressDialog(), nullptr);
+
+    deliver(true);
+    ASSERT_TRUE(waitFor([&] {
+        return results.position == before.position + 3 && results.lines == before.lines + 3 && idle(block);
+    })) << "both read again: "
+        << results.position - before.position << " " << results.lines - before.lines << " printing "
+        << handler.GetPrintDetected() << " dialog " << (block.progressDialog() != nullptr) << " enabled "
+        << block.newValuesButton()->isEnabled();
+    EXPECT_EQ(spin(block, OffsetSpinBox::StartPositionX), 230);
 }
 
 TEST_F(OffsetSettingsTest, TheTestCardWaitsForTheFirstPicture)
