@@ -3137,4 +3137,89 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Zones sans transfert (I)</translation>
     </message>
 </context>
+<context>
+    <name>OffsetSpinBox</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl</source>
+        <translation>Position de début d&apos;impression</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl</source>
+        <translation>Position de début d&apos;impression</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl</source>
+        <translation>Nombre de lignes horizontales</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl</source>
+        <translation>Nombre de lignes verticales</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSettingsWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>Appliquer les nouvelles valeurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>Imprimer une carte de test</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>Restaurer les valeurs précédentes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>Restaurer les valeurs d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Print start position (X):</source>
+        <translation>Position de début d&apos;impression (X) :</translation>
+    </message>
+    <message>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>Nombre de lignes horizontales (Nl) :</translation>
+    </message>
+    <message>
+        <source>Print start position (Y):</source>
+        <translation>Position de début d&apos;impression (Y) :</translation>
+    </message>
+    <message>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>Nombre de lignes verticales (Nw) :</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Traitement en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Impression en cours, veuillez patienter.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTestsCard</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle</source>
+        <translation>Cartes de test</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl</source>
+        <translation>Carte de test graphique</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl</source>
+        <translation>Carte de test technique</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl</source>
+        <translation>Copies</translation>
+    </message>
+</context>
 </TS>

@@ -4,12 +4,14 @@
 #include "LaminatorRoutines.h"
 #include "ManagerClock.h"
 #include "ManagerLog.h"
+#include "OffsetReplies.h"
 #include "ReplyParsers.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
 
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -55,19 +57,26 @@ bool writePair(DeviceContext& context, const QString& first, const QString& seco
 }
 
 // "Rx" / "Ry", "Rnl" / "Rnw": the second value is written only when both
-// reads were answered. A value that is not a 32-bit decimal number is 0; the
-// first reply is read with `readFirst`.
+// reads were answered with a number; the first reply is read with
+// `readFirst`. An answer that is no number fails the read and leaves its
+// value as the command carried it.
 bool readPair(DeviceContext& context, const char* first, int& firstValue, const char* second,
-              int& secondValue, int (*readFirst)(const QString&))
+              int& secondValue, std::optional<int> (*readFirst)(const QString&))
 {
     QString reply;
-    const bool firstRead = doSendCommand(context, QLatin1String(first), reply, kTimeoutMs);
-    if (firstRead) {
-        firstValue = readFirst(reply);
+    std::optional<int> firstRead;
+    if (doSendCommand(context, QLatin1String(first), reply, kTimeoutMs)) {
+        firstRead = readFirst(reply);
     }
-    const bool secondRead = doSendCommand(context, QLatin1String(second), reply, kTimeoutMs);
+    if (firstRead) {
+        firstValue = *firstRead;
+    }
+    std::optional<int> secondRead;
+    if (doSendCommand(context, QLatin1String(second), reply, kTimeoutMs)) {
+        secondRead = offsetreplies::offsetValue(reply);
+    }
     if (firstRead && secondRead) {
-        secondValue = decimalReply(reply);
+        secondValue = *secondRead;
     }
     return firstRead && secondRead;
 }
@@ -277,7 +286,7 @@ bool SendCmdPrintStartPositionRequest::doRequest(DeviceContext& context)
         return writePair(context, QStringLiteral("Px;=;") + QString::number(position._x),
                          QStringLiteral("Py;=;") + QString::number(position._y));
     }
-    return readPair(context, "Rx", position._x, "Ry", position._y, &decimalReply);
+    return readPair(context, "Rx", position._x, "Ry", position._y, &offsetreplies::offsetValue);
 }
 
 // "Rnl" may answer the count followed by a blank and more text.
@@ -288,7 +297,7 @@ bool SendCmdPrintedLinesRequest::doRequest(DeviceContext& context)
         return writePair(context, QStringLiteral("Pnl;=;") + QString::number(lines._nl),
                          QStringLiteral("Pnw;=;") + QString::number(lines._nw));
     }
-    return readPair(context, "Rnl", lines._nl, "Rnw", lines._nw, &replyparsers::printedLinesOf);
+    return readPair(context, "Rnl", lines._nl, "Rnw", lines._nw, &offsetreplies::printedLinesValue);
 }
 
 bool SendCmdGetInternalVersionRequest::doRequest(DeviceContext& context)

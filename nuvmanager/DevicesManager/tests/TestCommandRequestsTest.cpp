@@ -374,8 +374,11 @@ TEST_F(TestCommandRequests, PrintStartPositionAndPrintedLines)
         {"position written", false, true, "OK", "OK", {"Px;=;12", "Py;=;-3"}, Outcome::Done, 12, -3},
         {"position X refused", false, true, "ERR", "OK", {"Px;=;12", "Py;=;-3"}, Outcome::Failed, 12, -3},
         {"position read", false, false, "25", "-7", {"Rx", "Ry"}, Outcome::Done, 25, -7},
-        {"X not a number", false, false, "abc", "4", {"Rx", "Ry"}, Outcome::Done, 0, 4},
-        {"X beyond 32 bits", false, false, "4294967296", "4", {"Rx", "Ry"}, Outcome::Done, 0, 4},
+        // An answer that is no number changes nothing.
+        {"X not a number", false, false, "abc", "4", {"Rx", "Ry"}, Outcome::Failed, 12, -3},
+        {"X beyond 32 bits", false, false, "4294967296", "4", {"Rx", "Ry"}, Outcome::Failed, 12, -3},
+        {"Y not a number", false, false, "25", "abc", {"Rx", "Ry"}, Outcome::Failed, 25, -3},
+        {"lines not a number", true, false, "many lines", "1012", {"Rnl", "Rnw"}, Outcome::Failed, 12, -3},
         {"X unanswered", false, false, nullptr, "4", {"Rx", "Ry"}, Outcome::Failed, 12, -3},
         {"Y unanswered", false, false, "25", nullptr, {"Rx", "Ry"}, Outcome::Failed, 25, -3},
         {"lines written", true, true, "OK", "OK", {"Pnl;=;12", "Pnw;=;-3"}, Outcome::Done, 12, -3},

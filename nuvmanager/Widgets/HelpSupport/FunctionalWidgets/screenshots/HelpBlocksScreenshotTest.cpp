@@ -7,6 +7,8 @@
 #include "GlobalTranslator.h"
 #include "LaminatinonProductInfo.h"
 #include "NuvaraContactWidget.h"
+#include "OffsetSettingsWidget.h"
+#include "PrintTestsCard.h"
 #include "PrinterProductInfoWidget.h"
 #include "PrnFaceViewerWidget.h"
 #include "PrnViewerWidget.h"
@@ -39,6 +41,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -373,6 +376,55 @@ TEST_F(HelpBlocksScreenshotTest, ThePrintFileViewerStates)
     ASSERT_NE(dialog, nullptr);
     keep("help-prn-viewer-busy", *dialog);
     viewer->closeAndDeleteProgressDialog();
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheOffsetsBlockWithItsCard)
+{
+    const framestest::PrinterOf rukla{kDirect.queue, NUVARA_MODEL_RUKLA, "Rukla"};
+    for (const framestest::PrinterOf& printer : {rukla, kRetransfer}) {
+        emulatorOf(printer).printer().update([](nuvemu::PrinterState& state) {
+            state.settings.printStartX = "240";
+            state.settings.printStartY = "14";
+            state.settings.printedLines = "1000";
+            state.settings.printedWidth = "640";
+        });
+        DeviceHandler& handler = handlerOf(printer);
+        auto* block = new OffsetSettingsWidget(handler, nullptr);
+        const std::unique_ptr<QWidget> page = pageWith(block, QSize(900, 640));
+        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceInfos)->UpdateInfos();
+        ASSERT_TRUE(publishStatus(handler));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return block->valuePicture() != nullptr && block->newValuesButton()->isEnabled() &&
+                       block->progressDialog() == nullptr;
+            },
+            framestest::kHangGuardMs));
+        keep(printer.model == NUVARA_MODEL_RUKLA ? "help-offsets-rukla" : "help-offsets-brisca", *page);
+    }
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheTestCardsBlockAndItsGraphicalDialog)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* block = new PrintTestsCard(handler, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 240));
+    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->graphicalPrintButton()->isEnabled(); },
+                                framestest::kHangGuardMs));
+    keep("help-test-cards", *page);
+    block->graphicalPrintButton()->pressed();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return block->graphicalDialog()->isVisible(); }, framestest::kHangGuardMs));
+    // Where the whole dialog is on the screen.
+    block->graphicalDialog()->move(20, 20);
+    keep("help-test-cards-graphical-dialog", *block->graphicalDialog());
+    block->graphicalDialog()->close();
+    block->technicalPrintButton()->pressed();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return block->technicalDialog()->isVisible(); }, framestest::kHangGuardMs));
+    block->technicalDialog()->move(20, 20);
+    keep("help-test-cards-technical-dialog", *block->technicalDialog());
+    block->technicalDialog()->close();
 }
 
 } // namespace
