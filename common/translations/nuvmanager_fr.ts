@@ -2405,4 +2405,43 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
         <translation>Lancer l&apos;assistant</translation>
     </message>
 </context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Printer command</source>
+        <translation>Commande imprimante</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>Exécuter la commande</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>Temps de réponse (secondes)</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Redémarrage de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Timeout expired</source>
+        <translation>Délai expiré</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Pas de réponse</translation>
+    </message>
+</context>
 </TS>
