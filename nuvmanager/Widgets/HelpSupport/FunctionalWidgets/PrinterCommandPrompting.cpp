@@ -50,7 +50,8 @@ PrinterCommandPrompting::PrinterCommandPrompting(DeviceHandler& handler, bool ad
     setConnections(_requestedSettings);
 
     connect(_executeButton, &QPushButton::clicked, this, &PrinterCommandPrompting::prepareCommand);
-    connect(&handler, &DeviceHandler::onPrinterWakeUp, this, &PrinterCommandPrompting::closeAndDeleteProgressDialog);
+    connect(&handler, &DeviceHandler::onPrinterWakeUp, this,
+            &PrinterCommandPrompting::closeAndDeleteProgressDialog);
     const InfosHandlerContainer& handlers = handler.getInfosHandlerContainer();
     InfosHandler* command = handlers[GenericInfos::IT_SendCommandInfos];
     if (qobject_cast<NotCachedInfosHandler*>(command) != nullptr) {
@@ -59,7 +60,8 @@ PrinterCommandPrompting::PrinterCommandPrompting(DeviceHandler& handler, bool ad
     }
     InfosHandler* restart = handlers[GenericInfos::IT_SendCmdRestartPrinter];
     if (qobject_cast<NotCachedInfosHandler*>(restart) != nullptr) {
-        connect(this, &PrinterCommandPrompting::sendCommandRestartPrinter, restart, &InfosHandler::sendCommand);
+        connect(this, &PrinterCommandPrompting::sendCommandRestartPrinter, restart,
+                &InfosHandler::sendCommand);
         _hasRestartHandler = true;
     }
     connect(_commandLine, &QLineEdit::textChanged, this, &PrinterCommandPrompting::enableSendCmdBtn);
@@ -132,7 +134,8 @@ void PrinterCommandPrompting::setupWidget()
     grid->addWidget(_answerLine, 2, 1, Qt::AlignLeft);
 
     _restartLabel = new NuvQLabel(this, "QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl", "");
-    _restartButton = new NuvQPushButton(this, "QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn", true);
+    _restartButton =
+        new NuvQPushButton(this, "QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn", true);
     _restartButton->setObjectName(QStringLiteral("settingButton"));
     grid->addWidget(_restartLabel, 3, 0, Qt::AlignLeft);
     grid->addWidget(_restartButton, 3, 1, Qt::AlignLeft);
@@ -336,7 +339,8 @@ void PrinterCommandPrompting::closeAndDeleteProgressDialog()
 void PrinterCommandPrompting::restartWaitExpired()
 {
     NUV_LOG("NuvManager", Poco::Message::PRIO_WARNING)
-        << "[" << _handler->getDeviceName().toStdString() << "] PrinterCommandPrompting - the printer did not come back within "
+        << "[" << _handler->getDeviceName().toStdString()
+        << "] PrinterCommandPrompting - the printer did not come back within "
         << static_cast<int>(kRestartWait.count() / 1000) << " s of its restart command";
     closeAndDeleteProgressDialog();
 }

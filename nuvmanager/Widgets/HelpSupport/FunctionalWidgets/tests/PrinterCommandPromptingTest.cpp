@@ -261,7 +261,8 @@ TEST_F(PrinterCommandPromptingTest, TheResponseTimeIsThePreference)
     block.restoreButton()->click();
     EXPECT_EQ(block.timeoutBox()->value(), 60);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return NuvManagerSettings::getIntValue(NuvManagerSettings::CommandTimeout) == 60; }, kHangGuardMs));
+        [&] { return NuvManagerSettings::getIntValue(NuvManagerSettings::CommandTimeout) == 60; },
+        kHangGuardMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.timeoutSeconds() == 60; }, kHangGuardMs));
     EXPECT_EQ(sets.count(), changes + 1);
     block.restoreButton()->click();
@@ -283,10 +284,10 @@ TEST_F(PrinterCommandPromptingTest, TheOfflineRule)
     status(block, 1);
     EXPECT_TRUE(block.commandLine()->text().isEmpty());
     EXPECT_TRUE(block.answerLine()->text().isEmpty());
-    for (QWidget* control : {static_cast<QWidget*>(block.commandLabel()), static_cast<QWidget*>(block.commandLine()),
-                             static_cast<QWidget*>(block.answerLabel()), static_cast<QWidget*>(block.answerLine()),
-                             static_cast<QWidget*>(block.executeButton()),
-                             static_cast<QWidget*>(block.restartButton())}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(block.commandLabel()), static_cast<QWidget*>(block.commandLine()),
+          static_cast<QWidget*>(block.answerLabel()), static_cast<QWidget*>(block.answerLine()),
+          static_cast<QWidget*>(block.executeButton()), static_cast<QWidget*>(block.restartButton())}) {
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
     }
     EXPECT_TRUE(block.timeoutBox()->isEnabled()) << "the response time is not the printer's";
@@ -372,7 +373,8 @@ TEST_F(PrinterCommandPromptingTest, TheRestartWaitEnds)
     clock_.advance(PrinterCommandPrompting::kRestartWait);
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.progressDialog() == nullptr; }, kHangGuardMs));
     EXPECT_TRUE(block.restartButton()->isEnabled());
-    EXPECT_EQ(log.linesWith("[D2T2] PrinterCommandPrompting - the printer did not come back within 180 s"), 1u)
+    EXPECT_EQ(log.linesWith("[D2T2] PrinterCommandPrompting - the printer did not come back within 180 s"),
+              1u)
         << log.text();
     block.commandLine()->setText(QStringLiteral("Rfv"));
     EXPECT_TRUE(block.executeButton()->isEnabled());
@@ -428,8 +430,10 @@ TEST_F(PrinterCommandPromptingTest, AResultWithoutItsCommand)
     PrinterCommandPrompting block(handlerOf(kDirect), true, nullptr);
     devicetest::CapturedLog log;
     block.commandResult(nullptr);
-    EXPECT_EQ(log.linesWith("W [D2T2] PrinterCommandPrompting::commandResult() - SendCommandInfos PTR creation FAILED!"),
-              1u)
+    EXPECT_EQ(
+        log.linesWith(
+            "W [D2T2] PrinterCommandPrompting::commandResult() - SendCommandInfos PTR creation FAILED!"),
+        1u)
         << log.text();
     EXPECT_FALSE(block.commandLine()->isReadOnly());
 }
