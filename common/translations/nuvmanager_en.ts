@@ -2731,4 +2731,23 @@ If the problem persists, contact your Network Administrator</translation>
         <translation>No answer</translation>
     </message>
 </context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Debug mode</source>
+        <translation>Debug mode</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Enable debug mode</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Choose directory</translation>
+    </message>
+</context>
 </TS>

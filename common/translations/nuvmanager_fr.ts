@@ -2444,4 +2444,23 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
         <translation>Pas de réponse</translation>
     </message>
 </context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Debug mode</source>
+        <translation>Mode débogage</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Activer le mode débogage</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
 </TS>
