@@ -122,13 +122,13 @@ void DebugMode::GetDebugModeActivated(const GenericInfos& gi)
 
 void DebugMode::zipLogs()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose directory"), QStringLiteral("."),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose directory"),
+                                                             QStringLiteral("."), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty() || !QDir(chosen).exists()) {
         return;
     }
-    const QString archive = QFileInfo(QDir(chosen).filePath(archiveName(managerclock::localDateTime())))
-                                .absoluteFilePath();
+    const QString archive =
+        QFileInfo(QDir(chosen).filePath(archiveName(managerclock::localDateTime()))).absoluteFilePath();
     NuvFileCompressor zip(archive);
     addFolder(zip, archive,
               QDir(QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::NUVMANAGER_LOG))),

@@ -53,6 +53,7 @@ public:
     NuvQPushButton* restartButton() const { return _restartButton; }
     NuvQLabel* commandLabel() const { return _commandLabel; }
     NuvQLabel* answerLabel() const { return _answerLabel; }
+    NuvQLabel* timeoutLabel() const { return _timeoutLabel; }
     // The time-out of the next command, in seconds.
     int timeoutSeconds() const { return _timeout; }
     bool isBusy() const { return _busy; }

@@ -111,7 +111,8 @@ protected:
         std::filesystem::create_directories(program.parent_path());
         std::filesystem::remove(program);
         std::filesystem::create_symlink(NUVSERVICE_PROGRAM, program);
-        const std::filesystem::path properties = PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES);
+        const std::filesystem::path properties =
+            PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES);
         std::filesystem::create_directories(properties.parent_path());
         nuvtest::writeFile(properties.string(), nuvtest::readFile(NUVSERVICE_PROPERTIES_FILE) +
                                                     "TRMXService.log = false\nTRMXService.loglevel = 6\n");
@@ -230,7 +231,8 @@ TEST_F(DebugModeTest, TheArchiveName)
         const char* name;
     } cases[] = {
         {QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9)), "Nuvara Velora Suite 2-logs-2026-03-04_070809.zip"},
-        {QDateTime(QDate(2031, 12, 31), QTime(23, 59, 0)), "Nuvara Velora Suite 2-logs-2031-12-31_235900.zip"},
+        {QDateTime(QDate(2031, 12, 31), QTime(23, 59, 0)),
+         "Nuvara Velora Suite 2-logs-2031-12-31_235900.zip"},
         {QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)), "Nuvara Velora Suite 2-logs-2026-01-01_000000.zip"},
     };
     for (const auto& c : cases) {
@@ -303,9 +305,9 @@ TEST_F(DebugModeTest, TheLogArchive)
 
     const std::map<QString, QByteArray> entries = entriesOf(archive);
     const std::map<QString, QByteArray> expected = {
-        {"debugmodetest.log", "manager log\n"},   {"debugmodetest-notifier.log.1", "notifier log\n"},
-        {"nuvservice.log", "service log\n"},      {"nuvservice.log.2", "older service log\n"},
-        {"driver/job.prn", "print file"},         {"driver/driver.tmp", "driver state"},
+        {"debugmodetest.log", "manager log\n"}, {"debugmodetest-notifier.log.1", "notifier log\n"},
+        {"nuvservice.log", "service log\n"},    {"nuvservice.log.2", "older service log\n"},
+        {"driver/job.prn", "print file"},       {"driver/driver.tmp", "driver state"},
     };
     for (const auto& [name, data] : expected) {
         ASSERT_EQ(entries.count(name), 1u) << name.toStdString();
@@ -313,7 +315,8 @@ TEST_F(DebugModeTest, TheLogArchive)
     }
     // The manager's log folder may hold the test program's own logs too:
     // every root entry is a log file all the same.
-    const QRegularExpression logFile(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.log*")));
+    const QRegularExpression logFile(
+        QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.log*")));
     for (const auto& [name, data] : entries) {
         if (name.contains('/')) {
             EXPECT_TRUE(name == "driver/job.prn" || name == "driver/driver.tmp") << name.toStdString();

@@ -100,7 +100,7 @@ TEST_F(PrinterCommandPromptingTest, ItsTexts)
         {block.titleSection()->titleLabel()->text(), "Printer command"},
         {block.commandLabel()->text(), "Command:"},
         {block.executeButton()->text(), "Execute command"},
-        {block.findChildren<NuvQLabel*>().at(1)->text(), "Response time (seconds)"},
+        {block.timeoutLabel()->text(), "Response time (seconds)"},
         {block.answerLabel()->text(), "Answer:"},
         {block.restartLabel()->text(), "Printer restart"},
         {block.restartButton()->text(), "Restart"},
