@@ -3222,4 +3222,62 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Copies</translation>
     </message>
 </context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Printer command</source>
+        <translation>Commande imprimante</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>Exécuter la commande</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>Temps de réponse (secondes)</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Redémarrage de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Timeout expired</source>
+        <translation>Délai expiré</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Pas de réponse</translation>
+    </message>
+</context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Debug mode</source>
+        <translation>Mode débogage</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Activer le mode débogage</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
 </TS>

@@ -3770,4 +3770,62 @@ To update your firmware, please click %1.</translation>
         <translation>Copies</translation>
     </message>
 </context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Printer command</source>
+        <translation>Printer command</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Command:</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>Execute command</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>Response time (seconds)</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Printer restart</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Timeout expired</source>
+        <translation>Timeout expired</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>No answer</translation>
+    </message>
+</context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Debug mode</source>
+        <translation>Debug mode</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Enable debug mode</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Choose directory</translation>
+    </message>
+</context>
 </TS>

@@ -3,12 +3,14 @@
 // into PNG files of the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a
 // person to look at. Without Xvfb the tests are skipped, except in CI, where
 // they fail.
+#include "DebugMode.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "LaminatinonProductInfo.h"
 #include "NuvaraContactWidget.h"
 #include "OffsetSettingsWidget.h"
 #include "PrintTestsCard.h"
+#include "PrinterCommandPrompting.h"
 #include "PrinterProductInfoWidget.h"
 #include "PrnFaceViewerWidget.h"
 #include "PrnViewerWidget.h"
@@ -29,11 +31,15 @@
 
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/WindowedDialog.h>
+#include <nuvcommon/NuvManagerSettings.h>
+#include <nuvcommon/WindowedDialog.h>
+#include <nuvemu/Fault.h>
 
 #include <nuvtest/Screenshots.h>
 
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
@@ -42,6 +48,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QPushButton>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -425,6 +433,51 @@ TEST_F(HelpBlocksScreenshotTest, TheTestCardsBlockAndItsGraphicalDialog)
     block->technicalDialog()->move(20, 20);
     keep("help-test-cards-technical-dialog", *block->technicalDialog());
     block->technicalDialog()->close();
+}
+
+// The printer command block after a command and its answer; after one the
+// printer never answered; and the wait for the printer after its restart.
+TEST_F(HelpBlocksScreenshotTest, ThePrinterCommandBlock)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    ASSERT_TRUE(publishStatus(handler));
+    auto* block = new PrinterCommandPrompting(handler, true, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 320));
+    const auto run = [&](const char* command) {
+        block->commandLine()->setText(QString::fromLatin1(command));
+        block->executeButton()->click();
+        return QTest::qWaitFor([&] { return !block->isBusy(); }, framestest::kHangGuardMs);
+    };
+    ASSERT_TRUE(run("Rfv"));
+    keep("help-printer-command", *page);
+
+    emulatorOf(kDirect).printer().faultOn("Rsn", nuvemu::Fault::reset());
+    ASSERT_TRUE(run("Rsn"));
+    ASSERT_EQ(block->answerLine()->text(), "No answer");
+    keep("help-printer-command-no-answer", *page);
+
+    block->restartButton()->click();
+    ASSERT_NE(block->progressDialog(), nullptr);
+    keep("help-printer-command-restart-wait", *page);
+    emit handler.onPrinterWakeUp();
+    EXPECT_EQ(block->progressDialog(), nullptr);
+    emulatorOf(kDirect).printer().clearFaults();
+}
+
+// The debug mode block, switched on (the stored preference) and off.
+TEST_F(HelpBlocksScreenshotTest, TheDebugModeBlock)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    for (const bool on : {true, false}) {
+        NuvManagerSettings::setBoolValue(NuvManagerSettings::LogEnabled, on);
+        NuvManagerSettings::setBoolValue(NuvManagerSettings::DebugModeActivated, on);
+        auto* block = new DebugMode(handler, nullptr);
+        const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 200));
+        ASSERT_EQ(block->debugSwitch()->isChecked(), on);
+        keep(on ? "help-debug-mode-on" : "help-debug-mode-off", *page);
+    }
+    NuvManagerSettings::remove(NuvManagerSettings::LogEnabled);
+    NuvManagerSettings::remove(NuvManagerSettings::DebugModeActivated);
 }
 
 } // namespace

@@ -1,8 +1,0 @@
-#include "DebugMode.h"
-
-#include "DeviceHandler.h"
-
-DebugMode::DebugMode(DeviceHandler& handler, QWidget* parent)
-    : SupportToolBlock(handler, "Event log", 1, parent)
-{
-}
