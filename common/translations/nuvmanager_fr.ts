@@ -2405,4 +2405,23 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
         <translation>Lancer l&apos;assistant</translation>
     </message>
 </context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save as ...</source>
+        <translation>Enregistrer sous ...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+</context>
 </TS>
