@@ -29,7 +29,8 @@ bool bindCommand(SaveMailTo* block, DeviceHandler& handler, GenericInfos::InfosT
     if (commands == nullptr) {
         return false;
     }
-    QObject::connect(block, signal, commands, [commands](Command* command) { commands->sendCommand(command); });
+    QObject::connect(block, signal, commands,
+                     [commands](Command* command) { commands->sendCommand(command); });
     return true;
 }
 
@@ -78,17 +79,19 @@ void SaveMailTo::setupWidget()
 void SaveMailTo::setInternalConnections(DeviceHandler& handler)
 {
     using G = GenericInfos;
-    for (const G::InfosType type : {G::IT_StatusInfos, G::IT_DeviceOfflineInfos, G::IT_DeviceInfos, G::IT_RibbonInfos,
-                                    G::IT_LaminationInfos, G::IT_UIRibbonModeSettingInfos, G::IT_CleanInfos, G::IT_FilmInfos}) {
+    for (const G::InfosType type :
+         {G::IT_StatusInfos, G::IT_DeviceOfflineInfos, G::IT_DeviceInfos, G::IT_RibbonInfos,
+          G::IT_LaminationInfos, G::IT_UIRibbonModeSettingInfos, G::IT_CleanInfos, G::IT_FilmInfos}) {
         connectSetting(handler, type, true);
     }
     _connected[AdvDevice] =
         bindCommand(this, handler, G::IT_SendCmdAdvancedDeviceInfos, &SaveMailTo::sendCommandAdvDevInfos);
     _connected[AdvCleaning] =
         bindCommand(this, handler, G::IT_SendCmdAdvancedCleaningInfos, &SaveMailTo::sendCommandAdvCleanInfos);
-    _connected[AdvIp] = bindCommand(this, handler, G::IT_SendCmdAdvancedIpInfos, &SaveMailTo::sendCommandAdvIpInfos);
-    _connected[AdvSupport] =
-        bindCommand(this, handler, G::IT_SendCmdAdvancedSupportInfos, &SaveMailTo::sendCommandAdvSupportInfos);
+    _connected[AdvIp] =
+        bindCommand(this, handler, G::IT_SendCmdAdvancedIpInfos, &SaveMailTo::sendCommandAdvIpInfos);
+    _connected[AdvSupport] = bindCommand(this, handler, G::IT_SendCmdAdvancedSupportInfos,
+                                         &SaveMailTo::sendCommandAdvSupportInfos);
     connect(_saveButton, &QPushButton::clicked, this, &SaveMailTo::SaveAsStart);
     connect(_mailButton, &QPushButton::clicked, this, &SaveMailTo::MailToStart);
 }
@@ -162,7 +165,8 @@ void SaveMailTo::askAdvancedInfos()
     auto* support = new SendCmdAdvancedSupportInfos;
     support->_hasExtendedCounters = _handler.hasExtendedCounters();
 
-    connect(device, &SendCmdAdvancedDeviceInfos::commandResultDone, this, &SaveMailTo::commandAdvDevInfosResult);
+    connect(device, &SendCmdAdvancedDeviceInfos::commandResultDone, this,
+            &SaveMailTo::commandAdvDevInfosResult);
     connect(cleaning, &SendCmdAdvancedCleaningInfos::commandResultDone, this,
             &SaveMailTo::commandAdvCleanInfosResult);
     connect(ip, &SendCmdAdvancedIpInfos::commandResultDone, this, &SaveMailTo::commandAdvIpInfosResult);
@@ -178,9 +182,11 @@ void SaveMailTo::askAdvancedInfos()
         }
     };
     send(AdvDevice, device, &SaveMailTo::sendCommandAdvDevInfos, &SaveMailTo::commandAdvDevInfosResult);
-    send(AdvCleaning, cleaning, &SaveMailTo::sendCommandAdvCleanInfos, &SaveMailTo::commandAdvCleanInfosResult);
+    send(AdvCleaning, cleaning, &SaveMailTo::sendCommandAdvCleanInfos,
+         &SaveMailTo::commandAdvCleanInfosResult);
     send(AdvIp, ip, &SaveMailTo::sendCommandAdvIpInfos, &SaveMailTo::commandAdvIpInfosResult);
-    send(AdvSupport, support, &SaveMailTo::sendCommandAdvSupportInfos, &SaveMailTo::commandAdvSupportInfosResult);
+    send(AdvSupport, support, &SaveMailTo::sendCommandAdvSupportInfos,
+         &SaveMailTo::commandAdvSupportInfosResult);
 }
 
 void SaveMailTo::displayProgressDialog()

@@ -204,7 +204,8 @@ QJsonObject SaveMailTo::buildInfosJson()
 void SaveMailTo::buildSoftwareInfosJson(QJsonObject& report)
 {
     QJsonObject software;
-    software.insert(key(1).arg(QString::fromUtf8(BrandIdentity::kSuiteNameFull)), QString::fromLatin1(kSuiteVersion));
+    software.insert(key(1).arg(QString::fromUtf8(BrandIdentity::kSuiteNameFull)),
+                    QString::fromLatin1(kSuiteVersion));
     setDefaults(software, {2});
     const bool device = _deviceInfos.isValidData();
     if (device) {
@@ -261,7 +262,7 @@ void SaveMailTo::buildOptionsInfosJson(QJsonObject& report)
         if (!present) {
             return;
         }
-        options.insert(key(position), !device      ? notAvailable()
+        options.insert(key(position), !device     ? notAvailable()
                                       : installed ? QString::fromLatin1(kInstalled)
                                                   : QString::fromLatin1(kNotInstalled));
     };
@@ -365,8 +366,8 @@ void SaveMailTo::buildLaminationInfosJson(QJsonObject& report)
         return;
     }
     const auto module = [&report](int section, int first, const QString& serial, const QString& code,
-                                  const QString& description, int capacity, int remaining, int front, int back,
-                                  int temperature) {
+                                  const QString& description, int capacity, int remaining, int front,
+                                  int back, int temperature) {
         QJsonObject rows;
         rows.insert(key(40), serial);
         rows.insert(key(first), code);
@@ -379,12 +380,12 @@ void SaveMailTo::buildLaminationInfosJson(QJsonObject& report)
         report.insert(key(section), rows);
     };
     if (l._laminatorCount >= 1) {
-        module(51, 52, l._lam1FilmSerial, l._lam1FilmRef, l._lam1FilmLabel, l._lam1FilmQty, l._lam1FilmProgress,
-               l._lam1T1, l._lam1T2, l._lam1Rtr);
+        module(51, 52, l._lam1FilmSerial, l._lam1FilmRef, l._lam1FilmLabel, l._lam1FilmQty,
+               l._lam1FilmProgress, l._lam1T1, l._lam1T2, l._lam1Rtr);
     }
     if (l._laminatorCount >= 2) {
-        module(59, 60, l._lam2FilmSerial, l._lam2FilmRef, l._lam2FilmLabel, l._lam2FilmQty, l._lam2FilmProgress,
-               l._lam2T1, l._lam2T2, l._lam2Rtr);
+        module(59, 60, l._lam2FilmSerial, l._lam2FilmRef, l._lam2FilmLabel, l._lam2FilmQty,
+               l._lam2FilmProgress, l._lam2T1, l._lam2T2, l._lam2Rtr);
     }
 }
 
@@ -431,9 +432,18 @@ void SaveMailTo::buildSupportInfosJson(QJsonObject& report)
     QJsonObject second;
     // "Rspm" is read into the project mode, "Rpmode" into the printing mode.
     const std::pair<int, const QString*> rows[] = {
-        {80, &s._errorManagement}, {81, &s._cpuSerial},     {82, &s._printerTypeDecimal}, {83, &s._configuration},
-        {84, &s._spm},             {85, &s._monochromeOnly}, {86, &s._projectMode},                {87, &s._feederType},
-        {88, &s._rawStatus},       {89, &s._ihmSerial},      {90, &s._ihmAssociation},     {91, &s._ribbonStatus},
+        {80, &s._errorManagement},
+        {81, &s._cpuSerial},
+        {82, &s._printerTypeDecimal},
+        {83, &s._configuration},
+        {84, &s._spm},
+        {85, &s._monochromeOnly},
+        {86, &s._projectMode},
+        {87, &s._feederType},
+        {88, &s._rawStatus},
+        {89, &s._ihmSerial},
+        {90, &s._ihmAssociation},
+        {91, &s._ribbonStatus},
     };
     for (const auto& [position, text] : rows) {
         second.insert(key(position), support ? validOrNone(*text) : notAvailable());

@@ -92,7 +92,8 @@ QString SaveMailTo::jsonToTxt(const QJsonObject& object, int width, int indent)
         QString valueText;
         if (value.isString()) {
             const QString string = value.toString();
-            valueText = string.contains(QLatin1Char('\n')) ? multiLine(string, width, indent, prefix.size()) : string;
+            valueText =
+                string.contains(QLatin1Char('\n')) ? multiLine(string, width, indent, prefix.size()) : string;
         } else if (value.isDouble()) {
             valueText = QString::number(value.toInt());
         }
@@ -117,9 +118,9 @@ QString SaveMailTo::urlEncode(const QString& text)
 
 void SaveMailTo::SaveAsFinish()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QCoreApplication::translate(kContext, kSaveCaption), _handler.getModelName(),
-                                     QCoreApplication::translate(kContext, kTextFilter));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate(kContext, kSaveCaption), _handler.getModelName(),
+        QCoreApplication::translate(kContext, kTextFilter));
     if (path.isEmpty()) {
         return;
     }

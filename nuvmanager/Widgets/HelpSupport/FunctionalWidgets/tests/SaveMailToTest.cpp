@@ -72,8 +72,8 @@ public:
     void drop(GenericInfos::InfosType dropped)
     {
         QMap<GenericInfos::InfosType, InfosHandler*> kept;
-        for (auto it = GenericInfos::_infosTypeToString.cbegin(); it != GenericInfos::_infosTypeToString.cend();
-             ++it) {
+        for (auto it = GenericInfos::_infosTypeToString.cbegin();
+             it != GenericInfos::_infosTypeToString.cend(); ++it) {
             InfosHandler* handler = DeviceHandlerCorvel2::getInfosHandlerContainer()[it.key()];
             if (handler != nullptr && it.key() != dropped) {
                 kept.insert(it.key(), handler);
@@ -151,7 +151,9 @@ protected:
         const int before = block.deviceInfos;
         const int offline = block.offlineInfos;
         handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceInfos)->UpdateInfos();
-        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceOfflineInfos)->UpdateInfos();
+        handler.getInfosHandlerContainer()
+            .getInfosHandler(GenericInfos::IT_DeviceOfflineInfos)
+            ->UpdateInfos();
         return QTest::qWaitFor([&] { return block.deviceInfos > before && block.offlineInfos > offline; },
                                kHangGuardMs);
     }
@@ -194,8 +196,8 @@ protected:
         record._modelName = QStringLiteral("Nuvara Corvel 2");
         record._model = kDirect.model;
         record._uri = QString::fromStdString(emulatorOf(kDirect).uri());
-        missing_ =
-            std::make_unique<MissingCommandHandler>(record, false, missingShared_, DeviceComStrategy::NuvManager);
+        missing_ = std::make_unique<MissingCommandHandler>(record, false, missingShared_,
+                                                           DeviceComStrategy::NuvManager);
         missing_->init(record, missingShared_, DeviceComStrategy::NuvManager);
         missing_->drop(dropped);
         return *missing_;
@@ -322,12 +324,13 @@ TEST_F(SaveMailToTest, SendByEmailOpensTheMailtoUrlWithTheCompactReport)
     const qsizetype at = url.indexOf(QLatin1String("&body="));
     ASSERT_GT(at, 0);
     const QString body = QUrl::fromPercentEncoding(url.mid(at + 6).toLatin1());
-    EXPECT_TRUE(body.startsWith(QStringLiteral("Hello, \n\nPlease find below the information about the \"") + model +
-                                QStringLiteral("\" printer:\n\n\nSoftware versions\n\n")))
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Hello, \n\nPlease find below the information about the \"") +
+                                model + QStringLiteral("\" printer:\n\n\nSoftware versions\n\n")))
         << body.left(120).toStdString();
     EXPECT_TRUE(body.endsWith("\nSincerely,\n\n"));
     // The compact rows: the indent, the text, ": " and the value.
-    EXPECT_TRUE(body.contains(QString(20, QLatin1Char(' ')) + QString::fromUtf8(BrandIdentity::kSuiteNameFull) +
+    EXPECT_TRUE(body.contains(QString(20, QLatin1Char(' ')) +
+                              QString::fromUtf8(BrandIdentity::kSuiteNameFull) +
                               QStringLiteral(": 9.4.0.33906\n")));
 }
 
@@ -357,8 +360,8 @@ TEST_F(SaveMailToTest, ACancelledSaveWritesNothing)
     ASSERT_TRUE(publish(handler, block));
     answerFileDialog(QString());
     block.saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf(kDirect, "Rcpu") == 1 && block.progressDialog() == nullptr; },
-                                kHangGuardMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return countOf(kDirect, "Rcpu") == 1 && block.progressDialog() == nullptr; }, kHangGuardMs));
     // The dialog's own loop ended with the cancel.
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kHangGuardMs));
     EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
@@ -384,31 +387,104 @@ TEST_F(SaveMailToTest, AReadWithoutItsHandlerEndsTheWaitWithoutItsRows)
 
 TEST(SaveMailToKeysTest, TheKeyListEntryByEntry)
 {
-    const char* texts[] = {
-        "Software versions", "%1", "Printer firmware version", "LCD firmware version",
-        "LCD graphical resources firmware version", "Scanner firmware version",
-        "Lamination module 1 firmware version", "Lamination module 2 firmware version", "System", "Computer name",
-        "Operating system", "Printer ID card", "Printer name", "Port name", "Printer model", "Printer zone",
-        "Printer Serial Number (S/N)", "First output print date", "Installed options", "Dual side module", "LCD",
-        "Magnetic encoding station", "Contact encoding station", "Contactless encoding station", "Ethernet",
-        "Wi-Fi", "Mechanical / Electro mechanical lock", "Lisquel", "Scanner", "Cleaning", "Print head kit number",
-        "X-Y-Smart offsets", "Printed lines (length / width)", "Inserted cards", "Cleaning cycles (head)",
-        "Cleaning cycles (global)", "Category", "Type", "Remaining capacity", "Designation", "Serial number (S/N)",
-        "Lot number", "Internal code", "Ribbon information", "Ribbon capacity", "Ribbon code", "Ribbon zone",
-        "Retransfer film information", "Film capacity", "Film code", "Film zone", "Lamination module 1",
-        "Film code", "Description", "Film capacity", "Remaining capacity", "Default front speed",
-        "Default back speed", "Default temperature", "Lamination module 2", "Film code", "Description",
-        "Film capacity", "Remaining capacity", "Default front speed", "Default back speed", "Default temperature",
-        "Network configuration", "IP adress", "MAC adress", "Multicast adress", "DHCP enabled", "Subnet mask",
-        "Gateway adress", "Wi-Fi settings", "Advanced support information", "Crypto component serial number",
-        "Card counter", "Printer zone (decimal)", "Advanced support information", "Printer error management",
-        "CPU serial number", "Printer type (decimal)", "Printer configuration", "Project mode", "Monochrome only",
-        "Printing mode", "Feeder type", "Raw status", "IHM serial number", "IHM association status",
-        "Ribbon status", "Retransfert position"};
+    const char* texts[] = {"Software versions",
+                           "%1",
+                           "Printer firmware version",
+                           "LCD firmware version",
+                           "LCD graphical resources firmware version",
+                           "Scanner firmware version",
+                           "Lamination module 1 firmware version",
+                           "Lamination module 2 firmware version",
+                           "System",
+                           "Computer name",
+                           "Operating system",
+                           "Printer ID card",
+                           "Printer name",
+                           "Port name",
+                           "Printer model",
+                           "Printer zone",
+                           "Printer Serial Number (S/N)",
+                           "First output print date",
+                           "Installed options",
+                           "Dual side module",
+                           "LCD",
+                           "Magnetic encoding station",
+                           "Contact encoding station",
+                           "Contactless encoding station",
+                           "Ethernet",
+                           "Wi-Fi",
+                           "Mechanical / Electro mechanical lock",
+                           "Lisquel",
+                           "Scanner",
+                           "Cleaning",
+                           "Print head kit number",
+                           "X-Y-Smart offsets",
+                           "Printed lines (length / width)",
+                           "Inserted cards",
+                           "Cleaning cycles (head)",
+                           "Cleaning cycles (global)",
+                           "Category",
+                           "Type",
+                           "Remaining capacity",
+                           "Designation",
+                           "Serial number (S/N)",
+                           "Lot number",
+                           "Internal code",
+                           "Ribbon information",
+                           "Ribbon capacity",
+                           "Ribbon code",
+                           "Ribbon zone",
+                           "Retransfer film information",
+                           "Film capacity",
+                           "Film code",
+                           "Film zone",
+                           "Lamination module 1",
+                           "Film code",
+                           "Description",
+                           "Film capacity",
+                           "Remaining capacity",
+                           "Default front speed",
+                           "Default back speed",
+                           "Default temperature",
+                           "Lamination module 2",
+                           "Film code",
+                           "Description",
+                           "Film capacity",
+                           "Remaining capacity",
+                           "Default front speed",
+                           "Default back speed",
+                           "Default temperature",
+                           "Network configuration",
+                           "IP adress",
+                           "MAC adress",
+                           "Multicast adress",
+                           "DHCP enabled",
+                           "Subnet mask",
+                           "Gateway adress",
+                           "Wi-Fi settings",
+                           "Advanced support information",
+                           "Crypto component serial number",
+                           "Card counter",
+                           "Printer zone (decimal)",
+                           "Advanced support information",
+                           "Printer error management",
+                           "CPU serial number",
+                           "Printer type (decimal)",
+                           "Printer configuration",
+                           "Project mode",
+                           "Monochrome only",
+                           "Printing mode",
+                           "Feeder type",
+                           "Raw status",
+                           "IHM serial number",
+                           "IHM association status",
+                           "Ribbon status",
+                           "Retransfert position"};
     ASSERT_EQ(SaveMailTo::reportKeyCount(), 93);
     ASSERT_EQ(int(sizeof(texts) / sizeof(texts[0])), 93);
     for (int i = 0; i < 93; ++i) {
-        EXPECT_EQ(SaveMailTo::reportKey(i), QStringLiteral("%1#").arg(i, 4, 10, QLatin1Char('0')) + texts[i]) << i;
+        EXPECT_EQ(SaveMailTo::reportKey(i), QStringLiteral("%1#").arg(i, 4, 10, QLatin1Char('0')) + texts[i])
+            << i;
     }
     EXPECT_EQ(SaveMailTo::reportKey(1).arg(QStringLiteral("Suite")), "0001#Suite");
 }
@@ -448,18 +524,19 @@ TEST(SaveMailToTextTest, LayoutsOfRowsNumbersAndLinesOfAValue)
     const QString firmware = sp20 + "Printer firmware version" + QString(16, QLatin1Char(' ')) + ": 1.2\n";
     ASSERT_EQ(firmware.indexOf(':'), 60);
     const QString designation = sp20 + "Designation" + QString(29, QLatin1Char(' ')) + ": ";
-    EXPECT_EQ(aligned, "Software versions\n\n" + firmware + sp20 + "LCD graphical resources firmware version: G7\n" +
-                           "\n" + sp20 + "Computer name" + QString(27, QLatin1Char(' ')) + ": host\n" + "\n" +
-                           "\nRibbon information\n\n" + designation + "first\n" +
-                           QString(designation.size(), QLatin1Char(' ')) + "second\n" + sp20 + "Lot number" +
-                           QString(30, QLatin1Char(' ')) + ": 1234\n" + "\n");
+    EXPECT_EQ(aligned, "Software versions\n\n" + firmware + sp20 +
+                           "LCD graphical resources firmware version: G7\n" + "\n" + sp20 + "Computer name" +
+                           QString(27, QLatin1Char(' ')) + ": host\n" + "\n" + "\nRibbon information\n\n" +
+                           designation + "first\n" + QString(designation.size(), QLatin1Char(' ')) +
+                           "second\n" + sp20 + "Lot number" + QString(30, QLatin1Char(' ')) + ": 1234\n" +
+                           "\n");
 
     const QString compact = SaveMailTo::buildInfosTxt(report, false);
     const QString sp40(40, QLatin1Char(' '));
     EXPECT_EQ(compact, "Software versions\n\n" + sp20 + "Printer firmware version: 1.2\n" + sp20 +
-                           "LCD graphical resources firmware version: G7\n\n" + sp20 + "Computer name: host\n\n" +
-                           "\nRibbon information\n\n" + sp20 + "Designation: \n" + sp40 + "first\n" + sp40 +
-                           "second\n" + sp20 + "Lot number: 1234\n\n");
+                           "LCD graphical resources firmware version: G7\n\n" + sp20 +
+                           "Computer name: host\n\n" + "\nRibbon information\n\n" + sp20 + "Designation: \n" +
+                           sp40 + "first\n" + sp40 + "second\n" + sp20 + "Lot number: 1234\n\n");
     EXPECT_EQ(SaveMailTo::buildInfosTxt(QJsonObject(), true), "");
 }
 
