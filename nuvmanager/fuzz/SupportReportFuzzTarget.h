@@ -82,10 +82,12 @@ inline void reportText(const std::uint8_t* data, std::size_t size)
     QJsonObject one;
     one.insert(SaveMailTo::reportKey(12), value);
     const QString rowText = SaveMailTo::jsonToTxt(one, 30, 20);
-    const qsizetype column = 20 + QLatin1String("Printer name").size() + (30 - SaveMailTo::reportKey(12).size()) + 2;
+    const qsizetype column =
+        20 + QLatin1String("Printer name").size() + (30 - SaveMailTo::reportKey(12).size()) + 2;
     const QStringList lines = rowText.split(QLatin1Char('\n'));
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!lines[i].isEmpty() && (lines[i].size() <= column || !lines[i].left(column).trimmed().isEmpty())) {
+        if (!lines[i].isEmpty() &&
+            (lines[i].size() <= column || !lines[i].left(column).trimmed().isEmpty())) {
             std::abort();
         }
     }
