@@ -54,7 +54,8 @@ void BM_SupportReportCollection(benchmark::State& state)
     }
     nuvemu::Emulator emulator;
     nuvtest::SuiteCupsd::start("nuvreportbench", [&emulator](nuvtest::PrivateCupsd& cupsd) {
-        cupsd.addQueueFromPpd("D2T2", emulator.uri(), std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
+        cupsd.addQueueFromPpd("D2T2", emulator.uri(),
+                              std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-settings.ppd",
                               "Nuvara Corvel 2 CUPS v1.2.3");
     });
     if (!nuvtest::SuiteCupsd::skipReason().empty() || !nuvtest::SuiteCupsd::startError().empty()) {
@@ -67,8 +68,8 @@ void BM_SupportReportCollection(benchmark::State& state)
         QMap<GenericInfos::InfosType, InfosHandler*> shared;
         for (const GenericInfos::InfosType type : InfosHandlerConfig::getInfosTypeWithFilter(
                  InfosHandlerConfig::FLAG_QSETTING | InfosHandlerConfig::FLAG_GLOBAL, 0)) {
-            shared.insert(type, new QSettingInfosHandler(InfosHandlerConfig::getConfig(type).settingsKey, nullptr,
-                                                         type, -1));
+            shared.insert(type, new QSettingInfosHandler(InfosHandlerConfig::getConfig(type).settingsKey,
+                                                         nullptr, type, -1));
         }
         DeviceOfflineInfos record;
         record._deviceID = QStringLiteral("D2T2");
@@ -85,7 +86,8 @@ void BM_SupportReportCollection(benchmark::State& state)
             // The first status: until then the block would not ask the printer.
             bool ready = false;
             QObject context;
-            QObject::connect(handler.get(), &DeviceHandler::isPrinterReady, &context, [&ready] { ready = true; });
+            QObject::connect(handler.get(), &DeviceHandler::isPrinterReady, &context,
+                             [&ready] { ready = true; });
             handler->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
             if (!QTest::qWaitFor([&ready] { return ready; }, kHangGuardMs)) {
                 state.SkipWithError("no status from the emulator");
@@ -100,7 +102,8 @@ void BM_SupportReportCollection(benchmark::State& state)
                     }
                 }
                 state.counters["commands_per_report"] =
-                    double(emulator.printer().commands().size() - before) / double(std::max<int>(1, mail.opened));
+                    double(emulator.printer().commands().size() - before) /
+                    double(std::max<int>(1, mail.opened));
                 state.counters["url_bytes"] = double(mail.length);
             }
         }

@@ -9,6 +9,7 @@
 #include "NuvaraContactWidget.h"
 #include "PrinterProductInfoWidget.h"
 #include "ProductInfo.h"
+#include "SaveMailTo.h"
 #include "StatusWidget.h"
 
 #include "DeviceConfig.h"
@@ -19,7 +20,10 @@
 
 #include <nuvtest/Screenshots.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -196,6 +200,39 @@ TEST_F(HelpBlocksScreenshotTest, ThePrinterTabWithItsOptions)
     const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 560));
     keep("help-product-printer", *page);
     (void)control(kDirect, "clear CFG_LCD");
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheSupportReportBlockItsWaitAndItsSaveDialog)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* block = new SaveMailTo(handler, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 160));
+    ASSERT_TRUE(publishStatus(handler));
+    keep("help-report-block", *page);
+
+    // The wait: the CPU serial number comes late, so the progress dialog
+    // stays open until it is grabbed.
+    ASSERT_EQ(control(kDirect, "fault always on Rcpu delay 3000"), "ok");
+    bool dialogKept = false;
+    auto* watcher = new QTimer(block);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, block, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialogKept) {
+            return;
+        }
+        dialogKept = true;
+        watcher->stop();
+        keep("help-report-save-dialog", *dialog);
+        dialog->reject();
+    });
+    block->saveButton()->click();
+    ASSERT_NE(block->progressDialog(), nullptr);
+    keep("help-report-progress", *block->progressDialog());
+    watcher->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogKept && QApplication::activeModalWidget() == nullptr; },
+                                framestest::kHangGuardMs));
+    (void)control(kDirect, "fault clear");
 }
 
 } // namespace
