@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QJsonObject>
@@ -59,8 +60,14 @@ public:
         SaveMailTo::GetDeviceOfflineInfos(infos);
         ++offlineInfos;
     }
+    void GetLaminationInfos(const GenericInfos& infos) override
+    {
+        SaveMailTo::GetLaminationInfos(infos);
+        ++laminationInfos;
+    }
     int deviceInfos = 0;
     int offlineInfos = 0;
+    int laminationInfos = 0;
 };
 
 // A Corvel 2 on the direct printer's emulator whose handler container lacks
@@ -135,15 +142,17 @@ protected:
     void TearDown() override
     {
         (void)control(kDirect, "reply reset");
-        for (const char* flag : {"CFG_ETHERNET", "CFG_WIFI"}) {
-            (void)control(kDirect, std::string(wasOn_.contains(flag) ? "raise " : "clear ") + flag);
+        (void)control(framestest::kRetransfer, "reply reset");
+        // The flags a test changed, as they were.
+        for (auto it = touched_.cbegin(); it != touched_.cend(); ++it) {
+            (void)control(kDirect, std::string(it.value() ? "raise " : "clear ") + it.key().toStdString());
         }
         missing_.reset();
         FramesTest::TearDown();
     }
 
     // The printer's status and identity record, delivered to the block.
-    static bool publish(DeviceHandler& handler, CountingSaveMailTo& block)
+    static bool publish(DeviceHandler& handler, CountingSaveMailTo& block, bool withOffline = true)
     {
         if (!publishStatus(handler)) {
             return false;
@@ -151,11 +160,27 @@ protected:
         const int before = block.deviceInfos;
         const int offline = block.offlineInfos;
         handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceInfos)->UpdateInfos();
-        handler.getInfosHandlerContainer()
-            .getInfosHandler(GenericInfos::IT_DeviceOfflineInfos)
-            ->UpdateInfos();
-        return QTest::qWaitFor([&] { return block.deviceInfos > before && block.offlineInfos > offline; },
-                               kHangGuardMs);
+        if (withOffline) {
+            handler.getInfosHandlerContainer()
+                .getInfosHandler(GenericInfos::IT_DeviceOfflineInfos)
+                ->UpdateInfos();
+        }
+        return QTest::qWaitFor(
+            [&] { return block.deviceInfos > before && (!withOffline || block.offlineInfos > offline); },
+            kHangGuardMs);
+    }
+
+    // The record of the type asked and delivered to the block.
+    template <typename Count>
+    static bool deliver(DeviceHandler& handler, GenericInfos::InfosType type, const Count& count)
+    {
+        InfosHandler* infos = handler.getInfosHandlerContainer().getInfosHandler(type);
+        if (infos == nullptr) {
+            return false;
+        }
+        const int before = count();
+        infos->UpdateInfos();
+        return QTest::qWaitFor([&] { return count() > before; }, kHangGuardMs);
     }
 
     // Clicks "Save as ...", answers the file dialog and returns the file's
@@ -181,9 +206,10 @@ protected:
     // Sets a configuration flag of the direct printer for this test.
     void setFlag(const char* flag, bool on)
     {
-        const std::string flags = control(kDirect, "flags");
-        if (flags.find(flag) != std::string::npos) {
-            wasOn_.insert(flag);
+        if (!touched_.contains(flag)) {
+            // "ok" and the names of the flags that are on.
+            const std::string flags = control(kDirect, "flags") + " ";
+            touched_.insert(flag, flags.find(std::string(" ") + flag + " ") != std::string::npos);
         }
         ASSERT_EQ(control(kDirect, std::string(on ? "raise " : "clear ") + flag), "ok");
     }
@@ -205,7 +231,7 @@ protected:
 
     QTemporaryDir dir_;
     int saved_ = 0;
-    QSet<QString> wasOn_;
+    QMap<QString, bool> touched_;
     QMap<GenericInfos::InfosType, InfosHandler*> missingShared_;
     std::unique_ptr<MissingCommandHandler> missing_;
 };
@@ -381,6 +407,92 @@ TEST_F(SaveMailToTest, AReadWithoutItsHandlerEndsTheWaitWithoutItsRows)
     EXPECT_EQ(valueOf(rows, "CPU serial number"), "Not available");
     EXPECT_EQ(valueOf(rows, "Crypto component serial number"), "Not available");
     EXPECT_NE(valueOf(rows, "X-Y-Smart offsets"), "Not available") << "the other reads came";
+}
+
+TEST_F(SaveMailToTest, TheSectionsFollowTheModel)
+{
+    using framestest::kBadge;
+    using framestest::kRetransfer;
+    // A first card at 0 s: 1970-01-01 00:00:00 UTC in local time.
+    ASSERT_EQ(control(kRetransfer, "reply Rpws 0"), "ok");
+    const QString epoch = QDateTime::fromSecsSinceEpoch(0).toString("yyyy-MM-dd hh:mm:ss");
+    struct
+    {
+        framestest::PrinterOf printer;
+        bool film;
+        bool badge;
+    } cases[] = {{kDirect, false, false}, {kRetransfer, true, false}, {kBadge, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer.queue);
+        DeviceHandler& handler = handlerOf(c.printer);
+        ASSERT_EQ(handler.hasRetransferFilm(), c.film);
+        ASSERT_EQ(handler.isBadgePrinter(), c.badge);
+        CountingSaveMailTo block(handler, nullptr);
+        // The badge printer's report comes from its records alone (no
+        // status, no reads).
+        if (!c.badge) {
+            ASSERT_TRUE(publish(handler, block, false));
+        }
+        const QString text = saveReport(block);
+        ASSERT_FALSE(text.isEmpty());
+        const QList<Row> rows = rowsOf(text);
+        EXPECT_EQ(text.contains("\n\nRetransfer film information\n\n"), c.film);
+        EXPECT_EQ(valueOf(rows, "Retransfert position") != "<absent>", c.film);
+        EXPECT_EQ(valueOf(rows, "Printed lines (length / width)") == "<absent>", c.film);
+        EXPECT_EQ(valueOf(rows, "Ribbon zone") == "<absent>", c.badge);
+        EXPECT_FALSE(text.contains("Lamination module 2"));
+        if (c.film) {
+            EXPECT_EQ(valueOf(rows, "First output print date"), epoch);
+        }
+    }
+}
+
+TEST_F(SaveMailToTest, ARibbonTypeTheModelDoesNotListReadsEmpty)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    CountingSaveMailTo block(handler, nullptr);
+    RibbonInfos ribbon;
+    ribbon._type = 9999;
+    ribbon._progress = 85;
+    ribbon._remaining = 170;
+    ribbon._batchNumber = 4321;
+    ribbon._capacity = 200;
+    block.GetRibbonInfos(ribbon);
+    const QJsonObject section = block.buildInfosJson().value(SaveMailTo::reportKey(43)).toObject();
+    EXPECT_EQ(section.value(SaveMailTo::reportKey(37)).toString(QStringLiteral("<absent>")), "");
+    EXPECT_EQ(section.value(SaveMailTo::reportKey(38)).toString(), "85% (170 prints)");
+    // Lot number and capacity are numbers, the other values strings.
+    EXPECT_TRUE(section.value(SaveMailTo::reportKey(41)).isDouble());
+    EXPECT_EQ(section.value(SaveMailTo::reportKey(41)).toInt(), 4321);
+    EXPECT_TRUE(section.value(SaveMailTo::reportKey(44)).isDouble());
+    EXPECT_TRUE(section.value(SaveMailTo::reportKey(45)).isString());
+    EXPECT_EQ(section.value(SaveMailTo::reportKey(36)).toString(), "Color ribbon");
+    // A copy without ribbon data: every row "Not available".
+    ribbon._type = -1;
+    block.GetRibbonInfos(ribbon);
+    const QJsonObject none = block.buildInfosJson().value(SaveMailTo::reportKey(43)).toObject();
+    for (auto it = none.constBegin(); it != none.constEnd(); ++it) {
+        EXPECT_EQ(it.value().toString(), "Not available") << it.key().toStdString();
+    }
+}
+
+TEST_F(SaveMailToTest, OneLaminationModuleGivesItsSectionAndFirmwareRow)
+{
+    setFlag("CFG_LAMINATOR", true);
+    DeviceHandler& handler = handlerOf(kDirect);
+    CountingSaveMailTo block(handler, nullptr);
+    ASSERT_TRUE(publish(handler, block));
+    if (handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_LaminationInfos) == nullptr) {
+        GTEST_SKIP() << "no lamination handler for this model";
+    }
+    ASSERT_TRUE(deliver(handler, GenericInfos::IT_LaminationInfos, [&] { return block.laminationInfos; }));
+    const QString text = saveReport(block);
+    ASSERT_FALSE(text.isEmpty());
+    const QList<Row> rows = rowsOf(text);
+    EXPECT_TRUE(text.contains("\n\nLamination module 1\n\n"));
+    EXPECT_FALSE(text.contains("Lamination module 2"));
+    EXPECT_NE(valueOf(rows, "Lamination module 1 firmware version"), "<absent>");
+    EXPECT_NE(valueOf(rows, "Default temperature"), "<absent>");
 }
 
 // --- the key list and the text routines ------------------------------------
