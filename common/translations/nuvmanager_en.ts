@@ -3828,4 +3828,23 @@ To update your firmware, please click %1.</translation>
         <translation>Choose directory</translation>
     </message>
 </context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save as ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Send by email</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+</context>
 </TS>

@@ -3280,4 +3280,23 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Choisir un dossier</translation>
     </message>
 </context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save as ...</source>
+        <translation>Enregistrer sous ...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "PrnFaceViewerWidget.h"
 #include "PrnViewerWidget.h"
 #include "ProductInfo.h"
+#include "SaveMailTo.h"
 #include "StatusWidget.h"
 
 #include "ButtonDiagWidget.h"
@@ -40,6 +41,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QApplication>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
@@ -50,6 +53,7 @@
 #include <QPushButton>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -478,6 +482,39 @@ TEST_F(HelpBlocksScreenshotTest, TheDebugModeBlock)
     }
     NuvManagerSettings::remove(NuvManagerSettings::LogEnabled);
     NuvManagerSettings::remove(NuvManagerSettings::DebugModeActivated);
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheSupportReportBlockItsWaitAndItsSaveDialog)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* block = new SaveMailTo(handler, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(760, 160));
+    ASSERT_TRUE(publishStatus(handler));
+    keep("help-report-block", *page);
+
+    // The wait: the CPU serial number comes late, so the progress dialog
+    // stays open until it is grabbed.
+    ASSERT_EQ(control(kDirect, "fault always on Rcpu delay 3000"), "ok");
+    bool dialogKept = false;
+    auto* watcher = new QTimer(block);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, block, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialogKept) {
+            return;
+        }
+        dialogKept = true;
+        watcher->stop();
+        keep("help-report-save-dialog", *dialog);
+        dialog->reject();
+    });
+    block->saveButton()->click();
+    ASSERT_NE(block->progressDialog(), nullptr);
+    keep("help-report-progress", *block->progressDialog());
+    watcher->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogKept && QApplication::activeModalWidget() == nullptr; },
+                                framestest::kHangGuardMs));
+    (void)control(kDirect, "fault clear");
 }
 
 } // namespace
