@@ -41,8 +41,9 @@ constexpr const char* kDataError = QT_TRANSLATE_NOOP("EncodingMag", "MAG data er
 
 QPixmap pictureOf(const char* path)
 {
-    return QPixmap::fromImage(QImage(QString::fromLatin1(path))
-                                  .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(
+        QImage(QString::fromLatin1(path))
+            .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 NotCachedInfosHandler* commandsOf(DeviceHandler& handler, GenericInfos::InfosType type)

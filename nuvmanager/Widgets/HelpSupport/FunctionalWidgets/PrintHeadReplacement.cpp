@@ -32,7 +32,8 @@ constexpr const char* kRestartContext = "RestartPrinterControlWidget";
 
 constexpr const char* kIntroduction = QT_TRANSLATE_NOOP(
     "PrintHeadReplacement", "To replace the print head, please follow and complete the following steps:");
-constexpr const char* kStep1 = QT_TRANSLATE_NOOP("PrintHeadReplacement", "1. Disconnect the printer from the mains.");
+constexpr const char* kStep1 =
+    QT_TRANSLATE_NOOP("PrintHeadReplacement", "1. Disconnect the printer from the mains.");
 constexpr const char* kStep2 = QT_TRANSLATE_NOOP(
     "PrintHeadReplacement",
     "2. Note the serial number of the new printhead (number starting with 3 digits such as \"123-XXXXX\")");
@@ -45,15 +46,19 @@ constexpr const char* kStep5 = QT_TRANSLATE_NOOP(
     "PrintHeadReplacement", "5. Enter the print head serial number and click on \"Validate\" option.");
 constexpr const char* kEnterSerial = QT_TRANSLATE_NOOP("PrintHeadReplacement", "Enter serial number");
 constexpr const char* kValidate = QT_TRANSLATE_NOOP("PrintHeadReplacement", "Validate");
-constexpr const char* kCleaningLabel = QT_TRANSLATE_NOOP("PrintHeadReplacement", "6. Please clean your printer:");
-constexpr const char* kRegularCleaning = QT_TRANSLATE_NOOP("PrintHeadReplacement", "Start a regular cleaning");
-constexpr const char* kAdvancedCleaning = QT_TRANSLATE_NOOP("PrintHeadReplacement", "Start an advanced cleaning");
+constexpr const char* kCleaningLabel =
+    QT_TRANSLATE_NOOP("PrintHeadReplacement", "6. Please clean your printer:");
+constexpr const char* kRegularCleaning =
+    QT_TRANSLATE_NOOP("PrintHeadReplacement", "Start a regular cleaning");
+constexpr const char* kAdvancedCleaning =
+    QT_TRANSLATE_NOOP("PrintHeadReplacement", "Start an advanced cleaning");
 constexpr const char* kWarning1 = QT_TRANSLATE_NOOP(
     "PrintHeadReplacement",
     "Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.");
-constexpr const char* kWarning2 = QT_TRANSLATE_NOOP(
-    "PrintHeadReplacement", "Periodic cleaning may be sufficient, although advanced cleaning is preferred and "
-                            "recommended.");
+constexpr const char* kWarning2 =
+    QT_TRANSLATE_NOOP("PrintHeadReplacement",
+                      "Periodic cleaning may be sufficient, although advanced cleaning is preferred and "
+                      "recommended.");
 
 constexpr const char* kRestartTitle =
     QT_TRANSLATE_NOOP("RestartPrinterControlWidget", "Printer cleaning and print head warranty");
@@ -61,8 +66,8 @@ constexpr const char* kRestartText1 =
     QT_TRANSLATE_NOOP("RestartPrinterControlWidget",
                       "In order to maintain the print head warranty, cleaning of the printer is mandatory "
                       "(periodic cleaning may be sufficient, although advanced cleaning is recommended).");
-constexpr const char* kRestartText2 =
-    QT_TRANSLATE_NOOP("RestartPrinterControlWidget", "An automatic restart of the printer will be performed.");
+constexpr const char* kRestartText2 = QT_TRANSLATE_NOOP(
+    "RestartPrinterControlWidget", "An automatic restart of the printer will be performed.");
 constexpr const char* kRestartCancel = QT_TRANSLATE_NOOP("RestartPrinterControlWidget", "Cancel");
 
 // Three digits, a hyphen and eight letters or digits.
@@ -168,15 +173,17 @@ PrintHeadReplacement::PrintHeadReplacement(DeviceHandler& handler, QWidget* pare
     // restart, or the restart awaited for ever: nothing is offered then.
     _hasCommands = kit != nullptr && restart != nullptr;
     if (!_hasCommands) {
-        managerLog(Poco::Message::PRIO_WARNING,
-                   QStringLiteral("[") + handler.getDeviceName() +
-                       QStringLiteral("] [PrintHeadReplacement] No kit number or restart command, block disabled"));
+        managerLog(
+            Poco::Message::PRIO_WARNING,
+            QStringLiteral("[") + handler.getDeviceName() +
+                QStringLiteral("] [PrintHeadReplacement] No kit number or restart command, block disabled"));
         setEnabled(false);
     }
     connectSetting(handler, GenericInfos::IT_StatusInfos, 1, false);
     connect(_validate, &QPushButton::clicked, this, &PrintHeadReplacement::updatePKN);
     connect(_kitNumber, &QLineEdit::textEdited, this, &PrintHeadReplacement::lineEditEnableButton);
-    connect(&handler, &DeviceHandler::onPrinterWakeUp, this, &PrintHeadReplacement::closeAndDeleteProgressDialog);
+    connect(&handler, &DeviceHandler::onPrinterWakeUp, this,
+            &PrintHeadReplacement::closeAndDeleteProgressDialog);
     if (_advancedCleaning != nullptr) {
         connect(_advancedCleaning, &QPushButton::clicked, this,
                 [] { WizardManager::staticActivateWizard(WizardManager::AdvancedCleaning); });
@@ -226,10 +233,11 @@ void PrintHeadReplacement::internalSetupWidget(DeviceHandler& handler)
     addSequence(instructions, kStep4, nullptr);
     addSequence(instructions, kStep5, nullptr);
 
-    _picture = new ImagePane(this,
-                             QPixmap(QStringLiteral(":/images/printers/%1_tete_impression1.png")
-                                         .arg(getPrinterModelCode(handler))),
-                             QSize(128, 96), false, "", false, false);
+    _picture = new ImagePane(
+        this,
+        QPixmap(
+            QStringLiteral(":/images/printers/%1_tete_impression1.png").arg(getPrinterModelCode(handler))),
+        QSize(128, 96), false, "", false, false);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -340,7 +348,8 @@ void PrintHeadReplacement::GetStatusInfos(const GenericInfos& gi)
     _kitNumber->setEnabled(!_printerOff);
     _validate->setEnabled(!_printerOff && isKitNumberComplete());
     const bool cleaningDue = status.isCleanLastOutwarranty() && !_printerOff;
-    for (QWidget* widget : std::initializer_list<QWidget*>{_cleaningLabel, _regularCleaning, _advancedCleaning}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_cleaningLabel, _regularCleaning, _advancedCleaning}) {
         if (widget != nullptr) {
             widget->setEnabled(cleaningDue);
         }

@@ -67,7 +67,8 @@ protected:
     // Waits until track n's icon leaves the neutral picture.
     static bool waitForResult(const EncodingMag& block, int n)
     {
-        return QTest::qWaitFor([&] { return !iconIs(block, n, EncodingMag::neutralPicture()); }, kHangGuardMs);
+        return QTest::qWaitFor([&] { return !iconIs(block, n, EncodingMag::neutralPicture()); },
+                               kHangGuardMs);
     }
 
     static std::vector<std::string> commandsStarting(const std::string& prefix)
@@ -99,7 +100,8 @@ TEST_F(EncodingMagTest, TheTrackLinesAcceptOnlyTheirCharactersUpToTheirLength)
     };
     for (int n = 0; n < EncodingMag::kTrackCount; ++n) {
         SCOPED_TRACE(n + 1);
-        const auto* validator = qobject_cast<const QRegularExpressionValidator*>(block.trackLine(n)->validator());
+        const auto* validator =
+            qobject_cast<const QRegularExpressionValidator*>(block.trackLine(n)->validator());
         ASSERT_NE(validator, nullptr);
         EXPECT_EQ(validator->regularExpression().pattern().toStdString(), rules[n].pattern);
         EXPECT_EQ(block.trackLine(n)->objectName(), "stretchableLineEdit");
@@ -143,7 +145,8 @@ TEST_F(EncodingMagTest, TheControlsFollowTheBoxesTheEncoderTheJisHeadAndThePower
     EXPECT_FALSE(block.clearButton()->isEnabled());
     EXPECT_FALSE(block.readButton()->isEnabled());
     EXPECT_TRUE(block.ejectButton()->isEnabled()) << "until the first status";
-    for (NuvQPushButton* button : {block.encodeButton(), block.clearButton(), block.readButton(), block.ejectButton()}) {
+    for (NuvQPushButton* button :
+         {block.encodeButton(), block.clearButton(), block.readButton(), block.ejectButton()}) {
         EXPECT_EQ(button->objectName(), "settingButton");
     }
     EXPECT_EQ(block.encodeButton()->text(), "Encode track(s)");

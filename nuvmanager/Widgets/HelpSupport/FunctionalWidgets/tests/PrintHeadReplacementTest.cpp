@@ -76,7 +76,8 @@ protected:
     void TearDown() override
     {
         for (const auto& printer : {kDirect, kRetransfer}) {
-            for (const char* line : {"clear INF_CLEAN_LAST_OUTWARRANTY", "reply reset", "fault clear", "power on"}) {
+            for (const char* line :
+                 {"clear INF_CLEAN_LAST_OUTWARRANTY", "reply reset", "fault clear", "power on"}) {
                 (void)control(printer, line);
             }
         }
@@ -92,7 +93,8 @@ protected:
         record._modelName = QStringLiteral("Nuvara Corvel 2");
         record._model = kDirect.model;
         record._uri = QString::fromStdString(emulatorOf(kDirect).uri());
-        variant_ = std::make_unique<VariantHandler>(record, variantShared_, advancedCleaning, kitCommand, warranty);
+        variant_ =
+            std::make_unique<VariantHandler>(record, variantShared_, advancedCleaning, kitCommand, warranty);
         variant_->init(record, variantShared_, DeviceComStrategy::NuvManager);
         return *variant_;
     }
@@ -137,10 +139,11 @@ protected:
     };
     static void countResults(PrintHeadReplacement& block, Results& results)
     {
-        QObject::connect(&block, &PrintHeadReplacement::sendCommandSetPkn, &block, [&results](GenericSendCmdInfos* c) {
-            QObject::connect(static_cast<SendCmdSetPKN*>(c), &SendCmdSetPKN::commandResultDone,
-                             [&results] { ++results.kit; });
-        });
+        QObject::connect(
+            &block, &PrintHeadReplacement::sendCommandSetPkn, &block, [&results](GenericSendCmdInfos* c) {
+                QObject::connect(static_cast<SendCmdSetPKN*>(c), &SendCmdSetPKN::commandResultDone,
+                                 [&results] { ++results.kit; });
+            });
         QObject::connect(&block, &PrintHeadReplacement::sendCommandRestartPrinter, &block,
                          [&results](GenericSendCmdInfos* c) {
                              QObject::connect(static_cast<SendCmdRestartPrinter*>(c),
@@ -155,6 +158,56 @@ protected:
         ASSERT_TRUE(publishStatus(handler));
         ASSERT_EQ(control(printer, "power on"), "ok");
         ASSERT_TRUE(publishStatus(handler));
+    }
+
+    // Validate, then Continue: the kit number sequence reaches the printer,
+    // whose supervision mode reads `mode`; the restart follows and the wait
+    // closes when the printer goes off and on. One printer handler per test:
+    // a second one on the same printer would compete for its sessions.
+    void validateThenRestart(const char* mode, const std::vector<std::string>& sequence)
+    {
+        ASSERT_EQ(control(kDirect, std::string("reply Rsmgr ") + mode), "ok");
+        DeviceHandler& handler = handlerOf(kDirect);
+        PrintHeadReplacement block(handler, nullptr);
+        Results results;
+        countResults(block, results);
+        ASSERT_TRUE(publishStatus(handler));
+        emulatorOf(kDirect).printer().clearRecord();
+        typeKit(block, QString::fromLatin1(kKit));
+        block.validateButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return block.confirmationDialog() != nullptr; }, kHangGuardMs));
+        EXPECT_EQ(kitCommands(kDirect), sequence);
+        EXPECT_EQ(block.kitNumberLine()->text(), kKit) << "the line keeps its text";
+
+        WindowedDialog* dialog = block.confirmationDialog();
+        RestartPrinterControlWidget* confirmation = block.confirmationWidget();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(confirmation->titleLabel()->text(), "Printer cleaning and print head warranty");
+        EXPECT_EQ(
+            confirmation->textLabel()->text(),
+            "In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic "
+            "cleaning may be sufficient, although advanced cleaning is recommended).\nAn automatic restart "
+            "of the printer will be performed.");
+        EXPECT_EQ(confirmation->continueButton()->text(), "Continue");
+        EXPECT_EQ(confirmation->cancelButton()->text(), "Cancel");
+        EXPECT_EQ(confirmation->objectName(), "ribbonCheckDialog");
+
+        confirmation->continueButton()->click();
+        EXPECT_EQ(block.confirmationDialog(), nullptr);
+        WindowedDialog* progress = block.progressDialog();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_TRUE(progress->isVisible() && progress->isModal());
+        // The restart's answer leaves the wait open; the printer going off and
+        // on closes it and clears the line.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return results.restart == 1; }, kHangGuardMs));
+        EXPECT_NE(block.progressDialog(), nullptr);
+        powerCycle(kDirect, handler);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return block.progressDialog() == nullptr; }, kHangGuardMs));
+        EXPECT_EQ(block.kitNumberLine()->text(), "");
+        EXPECT_FALSE(block.validateButton()->isEnabled());
+        const std::vector<std::string> sent = kitCommands(kDirect);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("Srs")), 1);
     }
 
     QMap<GenericInfos::InfosType, InfosHandler*> variantShared_;
@@ -181,9 +234,9 @@ TEST_F(PrintHeadReplacementTest, TheKitNumberRule)
         {"123-ABCDEFGH", "123-ABCDEFGH", true},
         {"123-abcd1234", "123-abcd1234", true},
         {"123-ABCDEFG", "123-ABCDEFG", false},
-        {"12-", "12", false},              // a hyphen after two digits
+        {"12-", "12", false},                    // a hyphen after two digits
         {"123-ABCDEFGHI", "123-ABCDEFGH", true}, // a ninth character after the hyphen
-        {"123-ABC$", "123-ABC", false},    // any other character
+        {"123-ABC$", "123-ABC", false},          // any other character
         {"A", "", false},
     };
     for (const auto& c : cases) {
@@ -204,63 +257,16 @@ TEST_F(PrintHeadReplacementTest, TheKitNumberRule)
     EXPECT_FALSE(block.kitNumberLine()->isEnabled());
 }
 
+// The printer's supervision mode read first: not zero, it is put back as it
+// was; zero, the printer is supervised while the kit is written.
 TEST_F(PrintHeadReplacementTest, ValidateStoresTheKitThenContinueRestartsAndTheWakeUpClosesTheWait)
 {
-    // The printer's supervision mode read first: not zero, it is put back as
-    // it was; zero, the printer is supervised while the kit is written.
-    const struct
-    {
-        const char* mode;
-        std::vector<std::string> sequence;
-    } cases[] = {
-        {"1", {"Rsmgr", "Pkn;123-ABCDEFGH", "Phn;ABCDEFGH", "Psmgr;1"}},
-        {"0", {"Rsmgr", "Psmgr;2", "Pkn;123-ABCDEFGH", "Phn;ABCDEFGH", "Psmgr;0"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        ASSERT_EQ(control(kDirect, std::string("reply Rsmgr ") + c.mode), "ok");
-        DeviceHandler& handler = handlerOf(kDirect);
-        PrintHeadReplacement block(handler, nullptr);
-        Results results;
-        countResults(block, results);
-        ASSERT_TRUE(publishStatus(handler));
-        emulatorOf(kDirect).printer().clearRecord();
-        typeKit(block, QString::fromLatin1(kKit));
-        block.validateButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return block.confirmationDialog() != nullptr; }, kHangGuardMs));
-        EXPECT_EQ(kitCommands(kDirect), c.sequence);
-        EXPECT_EQ(block.kitNumberLine()->text(), kKit) << "the line keeps its text";
+    validateThenRestart("1", {"Rsmgr", "Pkn;123-ABCDEFGH", "Phn;ABCDEFGH", "Psmgr;1"});
+}
 
-        WindowedDialog* dialog = block.confirmationDialog();
-        RestartPrinterControlWidget* confirmation = block.confirmationWidget();
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->isModal());
-        EXPECT_EQ(confirmation->titleLabel()->text(), "Printer cleaning and print head warranty");
-        EXPECT_EQ(confirmation->textLabel()->text(),
-                  "In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic "
-                  "cleaning may be sufficient, although advanced cleaning is recommended).\nAn automatic restart "
-                  "of the printer will be performed.");
-        EXPECT_EQ(confirmation->continueButton()->text(), "Continue");
-        EXPECT_EQ(confirmation->cancelButton()->text(), "Cancel");
-        EXPECT_EQ(confirmation->objectName(), "ribbonCheckDialog");
-
-        confirmation->continueButton()->click();
-        EXPECT_EQ(block.confirmationDialog(), nullptr);
-        WindowedDialog* progress = block.progressDialog();
-        ASSERT_NE(progress, nullptr);
-        EXPECT_TRUE(progress->isVisible() && progress->isModal());
-        // The restart's answer leaves the wait open; the printer going off and
-        // on closes it and clears the line.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return results.restart == 1; }, kHangGuardMs));
-        EXPECT_NE(block.progressDialog(), nullptr);
-        powerCycle(kDirect, handler);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return block.progressDialog() == nullptr; }, kHangGuardMs));
-        EXPECT_EQ(block.kitNumberLine()->text(), "");
-        EXPECT_FALSE(block.validateButton()->isEnabled());
-        const std::vector<std::string> sent = kitCommands(kDirect);
-        EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("Srs")), 1);
-        (void)control(kDirect, "reply reset");
-    }
+TEST_F(PrintHeadReplacementTest, AnUnsupervisedPrinterIsSupervisedWhileTheKitIsWritten)
+{
+    validateThenRestart("0", {"Rsmgr", "Psmgr;2", "Pkn;123-ABCDEFGH", "Phn;ABCDEFGH", "Psmgr;0"});
 }
 
 TEST_F(PrintHeadReplacementTest, CancelStoresTheKitWithoutRestart)
@@ -363,8 +369,9 @@ TEST_F(PrintHeadReplacementTest, StepThreeAndTheTexts)
         const char* stepThree;
     } cases[] = {
         {kDirect, "3. Proceed to the change of the print head."},
-        {kRetransfer, "3. Proceed to the change of the print head (it is recommended to contact your reseller to "
-                      "perform this operation)."},
+        {kRetransfer,
+         "3. Proceed to the change of the print head (it is recommended to contact your reseller to "
+         "perform this operation)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printer.queue);
@@ -378,10 +385,11 @@ TEST_F(PrintHeadReplacementTest, StepThreeAndTheTexts)
         for (const char* text :
              {"To replace the print head, please follow and complete the following steps:",
               "1. Disconnect the printer from the mains.",
-              "2. Note the serial number of the new printhead (number starting with 3 digits such as \"123-XXXXX\")",
+              "2. Note the serial number of the new printhead (number starting with 3 digits such as "
+              "\"123-XXXXX\")",
               "4. Turn the printer back on.",
-              "5. Enter the print head serial number and click on \"Validate\" option.", "Enter serial number",
-              "6. Please clean your printer:",
+              "5. Enter the print head serial number and click on \"Validate\" option.",
+              "Enter serial number", "6. Please clean your printer:",
               "Warning: in order to maintain the warranty of the print head, a cleaning of the printer is "
               "mandatory.\nPeriodic cleaning may be sufficient, although advanced cleaning is preferred and "
               "recommended."}) {
