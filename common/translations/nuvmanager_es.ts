@@ -3847,4 +3847,133 @@ To update your firmware, please click %1.</translation>
         <translation>Text files (*.txt)</translation>
     </message>
 </context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>Magnetic Encoding</translation>
+    </message>
+    <message>
+        <source>Track 1</source>
+        <translation>Track 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Track 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Track 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>Empty track</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>Encode track(s)</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>Clear track(s)</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>Read track(s)</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>Eject card</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>Magnetic error</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>Magnetic data error</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadReplacement</name>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Print head replacement</translation>
+    </message>
+    <message>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>To replace the print head, please follow and complete the following steps:</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. Disconnect the printer from the mains.</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
+        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. Proceed to the change of the print head%1.</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. Turn the printer back on.</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
+        <translation>5. Enter the print head serial number and click on &quot;Validate&quot; option.</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>Enter serial number</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. Please clean your printer:</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>Start a regular cleaning</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>Start an advanced cleaning</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>Printer cleaning and print head warranty</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>An automatic restart of the printer will be performed.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

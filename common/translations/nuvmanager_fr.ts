@@ -3299,4 +3299,133 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>Encodage magnétique</translation>
+    </message>
+    <message>
+        <source>Track 1</source>
+        <translation>Piste 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Piste 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Piste 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>Piste vide</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>Encoder la/les piste(s)</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>Effacer la/les piste(s)</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>Lire la/les piste(s)</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>Éjecter la carte</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>Erreur magnétique</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>Erreur de données magnétiques</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadReplacement</name>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Remplacement de la tête d&apos;impression</translation>
+    </message>
+    <message>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>Pour remplacer la tête d&apos;impression, veuillez suivre et réaliser les étapes suivantes :</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. Débranchez l&apos;imprimante du secteur.</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
+        <translation>2. Notez le numéro de série de la nouvelle tête d&apos;impression (numéro commençant par 3 chiffres tel que &quot;123-XXXXX&quot;)</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. Procédez au changement de la tête d&apos;impression%1.</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> (il est recommandé de contacter votre revendeur pour réaliser cette opération)</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. Rallumez l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
+        <translation>5. Saisissez le numéro de série de la tête d&apos;impression et cliquez sur l&apos;option &quot;Valider&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>Saisissez le numéro de série</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. Veuillez nettoyer votre imprimante :</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>Lancer un nettoyage régulier</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>Lancer un nettoyage avancé</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>Attention : afin de conserver la garantie de la tête d&apos;impression, un nettoyage de l&apos;imprimante est obligatoire.</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>Un nettoyage périodique peut suffire, bien qu&apos;un nettoyage avancé soit préférable et recommandé.</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>Nettoyage de l&apos;imprimante et garantie de la tête d&apos;impression</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>Afin de conserver la garantie de la tête d&apos;impression, le nettoyage de l&apos;imprimante est obligatoire (un nettoyage périodique peut suffire, bien qu&apos;un nettoyage avancé soit recommandé).</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>Un redémarrage automatique de l&apos;imprimante va être effectué.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -26,15 +26,18 @@
 #include "PowerSupplyWidget.h"
 
 #include "DeviceConfig.h"
+#include "EncodingMag.h"
 #include "InfosClasses.h"
 #include "NuvQSpinBox.h"
 #include "NuvTranslatedControls.h"
+#include "PrintHeadReplacement.h"
 
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvemu/Fault.h>
+#include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Screenshots.h>
 
@@ -43,6 +46,9 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QFileDialog>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
@@ -54,6 +60,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -515,6 +522,55 @@ TEST_F(HelpBlocksScreenshotTest, TheSupportReportBlockItsWaitAndItsSaveDialog)
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogKept && QApplication::activeModalWidget() == nullptr; },
                                 framestest::kHangGuardMs));
     (void)control(kDirect, "fault clear");
+}
+
+TEST_F(HelpBlocksScreenshotTest, TheMagneticEncodingTestAfterARead)
+{
+    ASSERT_EQ(control(kDirect, "raise CFG_MAGNETIC"), "ok");
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* block = new EncodingMag(handler, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(1000, 320));
+    ASSERT_TRUE(publishStatus(handler));
+    handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceInfos)->UpdateInfos();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->isDisplayable(); }, framestest::kHangGuardMs));
+    block->disconnectSetting(handler, GenericInfos::IT_DeviceInfos);
+    keep("help-magnetic-encoding", *page);
+    // Track 1 written, track 2 blank, track 3 refused at the read.
+    block->trackLine(0)->setText(QStringLiteral("NUVARA TEST CARD 0042"));
+    block->trackLine(1)->clear();
+    block->trackLine(2)->setText(QStringLiteral("0123456789"));
+    block->encodeButton()->click();
+    const auto neutral = EncodingMag::neutralPicture().toImage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->trackIcon(2)->pixmap().toImage() != neutral; },
+                                framestest::kHangGuardMs));
+    ASSERT_EQ(control(kDirect, "reply Rmb;3 ERROR MAGN"), "ok");
+    block->readButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->trackIcon(2)->pixmap().toImage() != neutral; },
+                                framestest::kHangGuardMs));
+    keep("help-magnetic-encoding-read", *page);
+    for (const char* line : {"reply reset", "clear CFG_MAGNETIC"}) {
+        (void)control(kDirect, line);
+    }
+}
+
+TEST_F(HelpBlocksScreenshotTest, ThePrintHeadReplacementWithItsDialogs)
+{
+    ASSERT_EQ(control(kDirect, "raise INF_CLEAN_LAST_OUTWARRANTY"), "ok");
+    DeviceHandler& handler = handlerOf(kDirect);
+    auto* block = new PrintHeadReplacement(handler, nullptr);
+    const std::unique_ptr<QWidget> page = pageWith(block, QSize(1100, 620));
+    ASSERT_TRUE(publishStatus(handler));
+    QTest::keyClicks(block->kitNumberLine(), QStringLiteral("123-ABCDEFGH"));
+    keep("help-print-head-replacement", *page);
+    block->validateButton()->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return block->confirmationDialog() != nullptr; }, framestest::kHangGuardMs));
+    keep("help-print-head-replacement-confirmation", *block->confirmationDialog());
+    block->confirmationWidget()->continueButton()->click();
+    ASSERT_NE(block->progressDialog(), nullptr);
+    keep("help-print-head-replacement-restart", *block->progressDialog());
+    block->closeAndDeleteProgressDialog();
+    (void)control(kDirect, "clear INF_CLEAN_LAST_OUTWARRANTY");
 }
 
 } // namespace
