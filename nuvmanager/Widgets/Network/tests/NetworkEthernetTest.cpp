@@ -318,3 +318,32 @@ TEST_F(NetworkEthernetTest, FixedAddressForADhcpPrinterAfterTheWarning)
 }
 
 } // namespace
+
+namespace {
+
+// A printer that cannot be reached on Next: the switch to DHCP it was asked
+// for is not silently skipped (the connection error, the page stays); with
+// its addressing left as it is the wizard goes on.
+TEST_F(NetworkEthernetTest, UnreachablePrinterGetsNoSilentDhcpSwitch)
+{
+    const bool printerDhcp = false;
+    NETWORK_ETHERNET_PRECONDITIONS();
+    ASSERT_TRUE(reachAddressing(true));
+    auto& addressing = page<IpAddressingType>(NetworkWizard::IpAddressingTypePage);
+    server_.reset(); // 9100 no longer answers
+    next();
+    ASSERT_TRUE(
+        processUntil([&addressing] { return messageShows(addressing, "No communication with printer"); }));
+    EXPECT_EQ(current(), NetworkWizard::IpAddressingTypePage);
+    EXPECT_EQ(count("Pip;dhcp"), 0);
+    EXPECT_FALSE(printer_.state().settings.dhcp);
+
+    addressing.closeAndDeleteMessageDialog();
+    addressing.staticOption()->click();
+    ASSERT_TRUE(wizard().nextButton()->isEnabled());
+    next();
+    ASSERT_TRUE(processUntil([this] { return current() == NetworkWizard::InstanceCreationPage; }));
+    EXPECT_FALSE(page<InstanceCreation>(NetworkWizard::InstanceCreationPage).deviceSelected().dhcp);
+}
+
+} // namespace

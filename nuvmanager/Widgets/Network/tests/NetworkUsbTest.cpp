@@ -43,6 +43,10 @@ namespace {
 constexpr const char* kPrinterName = "Corvel_USB";
 // The URI of the default USB test device ("Nuvara", "Corvel 2", "K2A00123").
 constexpr const char* kPrinterUri = "usb://Nuvara/Corvel%202?serial=K2A00123";
+// A second one of the same model, on the next port.
+constexpr const char* kSecondName = "Corvel_USB_2";
+constexpr const char* kSecondSerial = "K2A00124";
+constexpr const char* kSecondUri = "usb://Nuvara/Corvel%202?serial=K2A00124";
 
 // The manager without its service detector, whose pauses would move the
 // test clock on.
@@ -75,11 +79,19 @@ protected:
         }
         device_ = std::make_shared<nuvemu::UsbTestDevice>();
         nuvtest::usbTestBus()->plug(device_);
+        nuvemu::UsbTestDevice::Identity second;
+        second.serial = kSecondSerial;
+        second.ports = {2};
+        second_ = std::make_shared<nuvemu::UsbTestDevice>(second);
+        nuvtest::usbTestBus()->plug(second_);
         nuvtest::SuiteCupsd::start("nuvusbcups", [](nuvtest::PrivateCupsd& cupsd) {
             // The scheme must have a back end for the scheduler to take the
             // queue; nothing is printed.
             cupsd.installBackend("usb", "/bin/true");
             cupsd.addQueueFromPpd(kPrinterName, kPrinterUri,
+                                  std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
+                                  "Nuvara Corvel 2 CUPS v1.2.3");
+            cupsd.addQueueFromPpd(kSecondName, kSecondUri,
                                   std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
                                   "Nuvara Corvel 2 CUPS v1.2.3");
         });
@@ -95,22 +107,22 @@ protected:
 
     // The printer announced to the manager as its detection would; true once
     // its handler has made its first readings.
-    bool announcePrinter()
+    bool announcePrinter(const char* name = kPrinterName, const char* uri = kPrinterUri)
     {
         auto* record = new DeviceOfflineInfos;
-        record->_deviceID = kPrinterName;
-        record->_name = kPrinterName;
-        record->_displayName = kPrinterName;
+        record->_deviceID = name;
+        record->_name = name;
+        record->_displayName = name;
         record->_modelName = "Nuvara Corvel 2";
         record->_model = NUVARA_MODEL_CORVEL_2;
-        record->_uri = kPrinterUri;
+        record->_uri = uri;
         bool initialised = false;
         const QMetaObject::Connection announced = QObject::connect(
             manager_, &DevicesManager::newDeviceDetected, [&initialised] { initialised = true; });
         manager_->newCreateNewDevice(record);
         const bool done = processLongUntil([&initialised] { return initialised; });
         QObject::disconnect(announced);
-        return done && manager_->findDeviceHandler(kPrinterName) != nullptr;
+        return done && manager_->findDeviceHandler(name) != nullptr;
     }
 
     // Ethernet, then on the discovery page the manual option: the
@@ -133,9 +145,9 @@ protected:
     }
 
     // The printer chosen in the addressing page's list.
-    static void choosePrinter(IpAddressingType& addressing)
+    static void choosePrinter(IpAddressingType& addressing, const char* name = kPrinterName)
     {
-        addressing.printerList()->setCurrentIndex(addressing.printerList()->findText(kPrinterName));
+        addressing.printerList()->setCurrentIndex(addressing.printerList()->findText(name));
     }
 
     // The printer's readings over USB may queue behind its first ones: a
@@ -181,9 +193,10 @@ protected:
         }
         return found;
     }
-    long count(const std::string& command)
+    long count(const std::string& command) { return count(printer(), command); }
+    static long count(const nuvemu::Printer& printer, const std::string& command)
     {
-        const std::vector<std::string> commands = printer().commands();
+        const std::vector<std::string> commands = printer.commands();
         return std::count(commands.begin(), commands.end(), command);
     }
     // The printer's status requests carried out, from the log.
@@ -206,6 +219,7 @@ protected:
     std::string logPath() const { return (dir_.path() + QStringLiteral("/log.txt")).toStdString(); }
 
     static inline std::shared_ptr<nuvemu::UsbTestDevice> device_;
+    static inline std::shared_ptr<nuvemu::UsbTestDevice> second_;
     QTemporaryDir dir_;
     nuvtest::LogCapture log_{logPath(), Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
 };
@@ -234,8 +248,9 @@ TEST_F(NetworkUsbTest, FixedAddressWrittenOverUsbThenTheCablePulled)
     EXPECT_EQ(addressing->printerList()->count(), 2);
     const long asked = count("Rip;mode");
     choosePrinter(*addressing);
-    ASSERT_TRUE(processLongUntil([addressing] { return addressing->hostNameField()->text() == "corvel-desk"; }))
-        << messageTexts(*addressing);
+    ASSERT_TRUE(processLongUntil([addressing] {
+        return addressing->hostNameField()->text() == "corvel-desk";
+    })) << messageTexts(*addressing);
     EXPECT_EQ(count("Rip;mode"), asked + 1) << logTail();
     EXPECT_TRUE(addressing->staticOption()->isChecked());
     EXPECT_FALSE(addressing->dhcpOption()->isChecked());
@@ -291,7 +306,8 @@ TEST_F(NetworkUsbTest, AddressingModeAnswerChoosesTheOption)
         const char* reply;
         bool fixed;
     };
-    const Case cases[] = {{"x Manual", true}, {"Mode Auto", false}, {"Manual", false}, {"Mode manual", false}};
+    const Case cases[] = {
+        {"x Manual", true}, {"Mode Auto", false}, {"Manual", false}, {"Mode manual", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         printer().setReply("Rip;mode", c.reply);
@@ -301,12 +317,43 @@ TEST_F(NetworkUsbTest, AddressingModeAnswerChoosesTheOption)
         wizard().activatePage(addressing);
         ASSERT_FALSE(addressing->staticOption()->isChecked() || addressing->dhcpOption()->isChecked());
         choosePrinter(*addressing);
-        ASSERT_TRUE(processLongUntil([&] { return count("Rehn") == read + 1 && addressing->progressDialog() == nullptr; }));
+        ASSERT_TRUE(processLongUntil(
+            [&] { return count("Rehn") == read + 1 && addressing->progressDialog() == nullptr; }));
         EXPECT_EQ(count("Rip;mode"), asked + 1);
         EXPECT_EQ(addressing->staticOption()->isChecked(), c.fixed);
         EXPECT_EQ(addressing->dhcpOption()->isChecked(), !c.fixed);
         EXPECT_EQ(addressing->addressField()->isVisibleTo(&wizard()), c.fixed);
     }
+}
+
+// A second printer whose addressing-mode answer picks the option already
+// checked: its network settings are not read, the fields keep the first
+// printer's values.
+TEST_F(NetworkUsbTest, SecondPrinterWithTheSameModeReadsNothingMore)
+{
+    NETWORK_USB_PRECONDITIONS();
+    ASSERT_TRUE(announcePrinter(kSecondName, kSecondUri));
+    printer().setReply("Rip;mode", "x Manual");
+    printer().update([](nuvemu::PrinterState& state) { state.settings.hostName = "corvel-first"; });
+    second_->printer().setReply("Rip;mode", "Mode Manual");
+    second_->printer().update([](nuvemu::PrinterState& state) { state.settings.hostName = "corvel-second"; });
+    IpAddressingType* addressing = reachManualAddressing();
+    ASSERT_NE(addressing, nullptr);
+    EXPECT_EQ(addressing->printerList()->count(), 3);
+    choosePrinter(*addressing);
+    ASSERT_TRUE(processLongUntil([addressing] {
+        return addressing->hostNameField()->text() == "corvel-first";
+    })) << logTail();
+    const long asked = count(second_->printer(), "Rip;mode");
+    const long read = count(second_->printer(), "Rehn");
+    choosePrinter(*addressing, kSecondName);
+    ASSERT_TRUE(processLongUntil([&] {
+        return count(second_->printer(), "Rip;mode") == asked + 1 && addressing->progressDialog() == nullptr;
+    })) << logTail();
+    settle();
+    EXPECT_TRUE(addressing->staticOption()->isChecked());
+    EXPECT_EQ(count(second_->printer(), "Rehn"), read);
+    EXPECT_EQ(addressing->hostNameField()->text(), "corvel-first");
 }
 
 // DHCP over USB: Next sends "Pip;dhcp" and the cable page is told the
@@ -353,22 +400,29 @@ TEST_F(NetworkUsbTest, WiFiCablePageWaitsForThePull)
     EXPECT_EQ(current(), NetworkWizard::NetworkDiscoveryPage);
 }
 
-// Page 1 lists the printer connected over USB and logs each printer it
+// Page 1 lists the printers connected over USB and logs each printer it
 // lists with its place in the manager's list.
 TEST_F(NetworkUsbTest, PrinterSelectionLogsEachListedPrinter)
 {
     NETWORK_USB_PRECONDITIONS();
+    ASSERT_TRUE(announcePrinter(kSecondName, kSecondUri));
     open();
     page<InstallationType>(NetworkWizard::InstallationTypePage).wifiOption()->click();
     next();
     ASSERT_EQ(current(), NetworkWizard::PrinterSelectionPage);
     auto& selection = page<PrinterSelection>(NetworkWizard::PrinterSelectionPage);
     NuvComboBox* list = selection.findChild<NuvComboBox*>();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->itemText(1), kPrinterName);
+    ASSERT_EQ(list->count(), 3);
+    const QList<DeviceHandler*> handlers = manager_->allDeviceHandler();
+    ASSERT_EQ(handlers.size(), 2);
     const std::string text = nuvtest::readFile(logPath());
-    EXPECT_NE(text.find(std::string("getDevicesList device found [0] ") + kPrinterName), std::string::npos)
-        << logTail();
+    for (int i = 0; i < 2; ++i) {
+        const QString name = handlers.at(i)->getDeviceName();
+        EXPECT_EQ(list->itemText(i + 1), name);
+        const std::string line = "[NULL][NetworkWizard][Printer selection] getDevicesList device found [" +
+                                 std::to_string(i) + "] " + name.toStdString();
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << logTail();
+    }
 }
 
 } // namespace
