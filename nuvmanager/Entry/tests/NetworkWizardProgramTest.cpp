@@ -73,18 +73,35 @@ std::vector<Step> stepsIn(const std::string& record)
 class NetworkWizardProgram : public managertest::ManagerProgram
 {
 protected:
-    // Inside the namespace: the scheduler with the suite's back end and
-    // filter, the PPDs in the root, the stand-in the launcher starts as the
-    // manager, and the scripted user in the program's environment.
-    void prepare()
+    // The stand-in the launcher starts as the manager, and the scripted user
+    // in the program's environment.
+    void prepareUser()
     {
         if (nuvtest::kThreadSanitized) {
             GTEST_SKIP() << "the program runs the discovery's threads beside Qt's own, which ThreadSanitizer "
                             "does not see through in a Qt built without it";
         }
-        const std::string plugin = std::string(NUVTEST_USER_PLUGIN_PATH) + "/generic/libnuvtest_scripted_user.so";
+        const std::string plugin =
+            std::string(NUVTEST_USER_PLUGIN_PATH) + "/generic/libnuvtest_scripted_user.so";
         if (!fs::exists(plugin)) {
             GTEST_SKIP() << "the scripted user's plugin is not built: " << plugin;
+        }
+        const std::string standIn = root_.real("/opt/nuvara/bin/nuvmanager");
+        nuvtest::writeFile(standIn, "#!/bin/sh\necho \"started$*\" >> '" + started_ + "'\n");
+        ::chmod(standIn.c_str(), 0755);
+        env_.insert("QT_PLUGIN_PATH", NUVTEST_USER_PLUGIN_PATH);
+        env_.insert("QT_QPA_GENERIC_PLUGINS", "nuvtestuser");
+        env_.insert("NUVTEST_USER_SCRIPT", QString::fromStdString(script_));
+        env_.insert("NUVTEST_USER_RECORD", QString::fromStdString(record_));
+    }
+
+    // Inside the namespace, besides the user: the scheduler with the
+    // suite's back end and filter, and the PPDs in the root.
+    void prepare()
+    {
+        prepareUser();
+        if (IsSkipped()) {
+            return;
         }
         const std::string unavailable = nuvtest::PrivateCupsd::unavailableReason();
         if (!unavailable.empty()) {
@@ -100,13 +117,6 @@ protected:
             }
         }
         networktest::installPpds(NUVMANAGER_NETWORK_PPD_DIR);
-        const std::string standIn = root_.real("/opt/nuvara/bin/nuvmanager");
-        nuvtest::writeFile(standIn, "#!/bin/sh\necho \"started$*\" >> '" + started_ + "'\n");
-        ::chmod(standIn.c_str(), 0755);
-        env_.insert("QT_PLUGIN_PATH", NUVTEST_USER_PLUGIN_PATH);
-        env_.insert("QT_QPA_GENERIC_PLUGINS", "nuvtestuser");
-        env_.insert("NUVTEST_USER_SCRIPT", QString::fromStdString(script_));
-        env_.insert("NUVTEST_USER_RECORD", QString::fromStdString(record_));
     }
 
     // Gives the scripted user its next steps.
@@ -219,12 +229,9 @@ TEST_F(NetworkWizardProgram, EthernetRouteMakesTheQueueAndFinishEnds)
         // Each page shown before its step ("see"), so that no click lands on
         // the page before.
         const std::vector<std::string> toTheEnd = {
-            "click Next",
-            "see Select the type of installation you want:",
-            "click Next",
-            "edit 127.0.0.1=>10.0.0.9",
-            "click Next",
-            std::string("see ") + kInstalled,
+            "click Next",   "see Select the type of installation you want:",
+            "click Next",   "edit 127.0.0.1=>10.0.0.9",
+            "click Next",   std::string("see ") + kInstalled,
             "click Finish",
         };
         allow(toTheEnd);
@@ -250,7 +257,8 @@ TEST_F(NetworkWizardProgram, EthernetRouteMakesTheQueueAndFinishEnds)
         EXPECT_EQ(printer_.state().ipAddress, "10.0.0.9");
         EXPECT_EQ(networktest::queueNames(), std::vector<std::string>{"Nuvara_Corvel_2"});
         const auto options = networktest::queueOptions("Nuvara_Corvel_2");
-        EXPECT_EQ(options.count("device-uri") ? options.at("device-uri") : "", "nuvsrv:/socket://10.0.0.9:9100/");
+        EXPECT_EQ(options.count("device-uri") ? options.at("device-uri") : "",
+                  "nuvsrv:/socket://10.0.0.9:9100/");
         EXPECT_EQ(options.count("printer-is-shared") ? options.at("printer-is-shared") : "", "false");
 
         // The manager started once, with no arguments; or not at all.
@@ -261,6 +269,32 @@ TEST_F(NetworkWizardProgram, EthernetRouteMakesTheQueueAndFinishEnds)
             EXPECT_FALSE(fs::exists(started_));
         }
     }
+}
+
+// Exit, confirmed, ends the program, with "-o" too, and starts nothing.
+TEST_F(NetworkWizardProgram, ExitEndsWithoutStartingTheManager)
+{
+    prepareUser();
+    if (IsSkipped()) {
+        return;
+    }
+    const std::vector<std::string> steps = {
+        "click Exit the wizard",
+        "see Do you really want to leave the wizard?",
+        "click Exit",
+    };
+    allow(steps);
+    QProcess* program = start({"-n", "-o"});
+    ASSERT_TRUE(program->waitForFinished(static_cast<int>(std::chrono::milliseconds(kHangGuard).count())))
+        << diagnostics(program);
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << diagnostics(program);
+    std::vector<std::string> done;
+    for (const Step& step : stepsIn(record_)) {
+        done.push_back(step.step);
+    }
+    EXPECT_EQ(done, steps);
+    EXPECT_FALSE(fs::exists(started_));
 }
 
 } // namespace
