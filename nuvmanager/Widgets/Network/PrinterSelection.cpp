@@ -15,14 +15,19 @@ constexpr const char* kNoPrinter = "No printer selected";
 
 } // namespace
 
-void fillPrinterList(NuvComboBox& list, const DevicesManager& deviceManager, const QString& noPrinterText)
+void fillPrinterList(NuvComboBox& list, const DevicesManager& deviceManager, const QString& noPrinterText,
+                     const std::function<void(int, const QString&)>& listed)
 {
     list.setEnabled(false);
     const QList<DeviceHandler*> handlers = deviceManager.allDeviceHandler();
     list.clear();
     list.addItem(noPrinterText);
-    for (DeviceHandler* handler : handlers) {
+    for (int i = 0; i < handlers.size(); ++i) {
+        DeviceHandler* handler = handlers.at(i);
         if (handler != nullptr && handler->isEthernetStandard()) {
+            if (listed) {
+                listed(i, handler->getDeviceName());
+            }
             list.addItem(handler->getDeviceName());
         }
     }
@@ -79,7 +84,9 @@ void PrinterSelection::internalSetAsCurrentPage()
 void PrinterSelection::getDevicesList()
 {
     log("getDevicesList");
-    fillPrinterList(*_printers, _deviceManager, findTrad(kNoPrinter));
+    fillPrinterList(*_printers, _deviceManager, findTrad(kNoPrinter), [this](int index, const QString& name) {
+        log("getDevicesList", QStringLiteral("device found [%1] ").arg(index) + name);
+    });
 }
 
 void PrinterSelection::checkPrinterSelected(int index)

@@ -2,6 +2,8 @@
 
 #include "GenericWizardStep.h"
 
+#include <functional>
+
 class DevicesManager;
 class NuvComboBox;
 
@@ -36,5 +38,7 @@ private:
 
 // Fills the list with entry 0, "No printer selected" translated in
 // `context`, and the names of the manager's printers with Ethernet built in.
-// Shared by the pages that list the USB printers.
-void fillPrinterList(NuvComboBox& list, const DevicesManager& deviceManager, const QString& noPrinterText);
+// Shared by the pages that list the USB printers; `listed`, when given, is
+// told of each printer listed, with its index in the manager's list.
+void fillPrinterList(NuvComboBox& list, const DevicesManager& deviceManager, const QString& noPrinterText,
+                     const std::function<void(int, const QString&)>& listed = {});

@@ -12,11 +12,28 @@
 // a window lies wholly on its screen and "<program> <pid> <class> gone" once
 // a window seen so is hidden or lies wholly beyond the screen's edges (a
 // window that slides out stays shown, off the screen).
+// With NUVTEST_USER_SCRIPT naming a file, it also walks that file's lines in
+// order, one step a look, each step waiting until it can be done; the test
+// may append lines while the program runs, and so hold the user back until
+// it is ready for the next step. A step is one of:
+//   click <text>    clicks the visible, enabled button (push button, radio
+//                   button, check box) showing the text;
+//   select <text>   clicks the row of a visible item view whose cell shows
+//                   the text;
+//   edit <old>=><new>  replaces the text of the visible, enabled line edit
+//                   showing <old> with <new>, typed, then Return;
+//   see <text>      waits until a visible label shows the text.
+// Each step done is appended to NUVTEST_USER_RECORD as "<program> <pid>
+// <step>".
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGenericPlugin>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +55,9 @@ private:
     void look()
     {
         noteWindows();
+        if (walkScript()) {
+            return;
+        }
         clicked_.removeAll(nullptr);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible()) {
@@ -55,6 +75,118 @@ private:
                 return;
             }
         }
+    }
+
+    // Does the script's next step when it can; true when a step was done
+    // (one step a look: it may delete the windows).
+    bool walkScript()
+    {
+        if (script_.isEmpty()) {
+            return false;
+        }
+        QFile file(script_);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            return false;
+        }
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        // The last piece is a line still being written, or nothing.
+        if (step_ >= lines.size() - 1) {
+            return false;
+        }
+        const QString line = lines.at(step_);
+        const QString verb = line.section(' ', 0, 0);
+        const QString text = line.section(' ', 1);
+        bool done = false;
+        if (verb == "click") {
+            done = clickButton(text);
+        } else if (verb == "select") {
+            done = selectRow(text);
+        } else if (verb == "edit") {
+            done = editField(text.section("=>", 0, 0), text.section("=>", 1));
+        } else if (verb == "see") {
+            done = sees(text);
+        } else {
+            done = true; // not a step: passed over
+        }
+        if (done) {
+            ++step_;
+        }
+        return done;
+    }
+
+    template <typename Widget>
+    static QList<Widget*> usable()
+    {
+        QList<Widget*> found;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) {
+                continue;
+            }
+            for (Widget* widget : window->findChildren<Widget*>()) {
+                if (widget->isVisible() && widget->isEnabled()) {
+                    found.append(widget);
+                }
+            }
+        }
+        return found;
+    }
+
+    bool clickButton(const QString& text)
+    {
+        for (QAbstractButton* button : usable<QAbstractButton>()) {
+            if (button->text() == text) {
+                note("click " + text);
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool selectRow(const QString& text)
+    {
+        for (QAbstractItemView* view : usable<QAbstractItemView>()) {
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model != nullptr && row < model->rowCount(view->rootIndex()); ++row) {
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                    const QModelIndex index = model->index(row, column, view->rootIndex());
+                    if (index.data(Qt::DisplayRole).toString() != text) {
+                        continue;
+                    }
+                    view->scrollTo(index);
+                    note("select " + text);
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool editField(const QString& old, const QString& text)
+    {
+        for (QLineEdit* field : usable<QLineEdit>()) {
+            if (field->text() == old && !field->isReadOnly()) {
+                note("edit " + old + "=>" + text);
+                field->setFocus(Qt::OtherFocusReason);
+                field->selectAll();
+                QTest::keyClicks(field, text);
+                QTest::keyClick(field, Qt::Key_Return);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool sees(const QString& text)
+    {
+        for (QLabel* label : usable<QLabel>()) {
+            if (label->text() == text) {
+                note("see " + text);
+                return true;
+            }
+        }
+        return false;
     }
 
     // The windows' changes between seen and not seen. Between the two (a
@@ -97,6 +229,9 @@ private:
     QStringList clicks_;
     QList<QPointer<QPushButton>> clicked_;
     QString windowRecord_ = qEnvironmentVariable("NUVTEST_USER_WINDOWS");
+    QString script_ = qEnvironmentVariable("NUVTEST_USER_SCRIPT");
+    // The script's line to do next.
+    int step_ = 0;
     // The windows seen now.
     QList<QPointer<QWidget>> seen_;
     QTimer look_;

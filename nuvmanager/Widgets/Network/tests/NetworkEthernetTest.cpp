@@ -4,6 +4,7 @@
 // changed over the network, and its queue created by the real lpadmin in a
 // private cupsd with the suite's PPDs.
 
+#include "NetworkQueues.h"
 #include "NetworkTestKit.h"
 
 #include "InstanceCreation.h"
@@ -17,17 +18,11 @@
 #include <nuvtest/SuiteCupsd.h>
 #include <nuvtest/ThreadSanitizer.h>
 
-#include <nuvcore/SystemPaths.h>
-
-#include <cups/cups.h>
-
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 #include <optional>
 
 using namespace networktest;
@@ -35,34 +30,7 @@ using nuvtest::NetNamespace;
 
 namespace {
 
-constexpr const char* kPpdFolder = "/opt/nuvara/share/ppd";
 constexpr const char* kCorvelMakeAndModel = "Nuvara Corvel 2 CUPS v1.2.3";
-
-std::map<std::string, std::string> queueOptions(const std::string& name)
-{
-    std::map<std::string, std::string> options;
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
-    if (dest != nullptr) {
-        for (int i = 0; i < dest->num_options; ++i) {
-            options[dest->options[i].name] = dest->options[i].value;
-        }
-        cupsFreeDests(1, dest);
-    }
-    return options;
-}
-
-std::vector<std::string> queueNames()
-{
-    std::vector<std::string> names;
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    for (int i = 0; i < count; ++i) {
-        names.emplace_back(dests[i].name);
-    }
-    cupsFreeDests(count, dests);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class NetworkEthernetTest : public NetworkWizardFixture
 {
@@ -87,16 +55,7 @@ protected:
     }
 
     // The suite's PPDs where the packages install them, in the test's root.
-    static std::string installPpds()
-    {
-        const std::string folder = nuvcore::SystemPaths::resolve(kPpdFolder);
-        std::filesystem::create_directories(folder);
-        for (const auto& ppd : std::filesystem::directory_iterator(NUVMANAGER_NETWORK_PPD_DIR)) {
-            std::filesystem::copy_file(ppd.path(), folder + "/" + ppd.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return folder;
-    }
+    static std::string installPpds() { return networktest::installPpds(NUVMANAGER_NETWORK_PPD_DIR); }
 
     // The printer found on the network with a fixed address, picked, and
     // the addressing page current with `dhcp` chosen.
@@ -142,15 +101,7 @@ protected:
     // The exchanges of `command` and whether each ran in session 4.
     std::vector<bool> reservedFor(const std::string& command) const
     {
-        std::vector<bool> reserved;
-        for (const nuvemu::Exchange& exchange : printer_.exchanges()) {
-            for (const std::string& text : exchange.commands()) {
-                if (text == command) {
-                    reserved.push_back(exchange.statusSession == 4);
-                }
-            }
-        }
-        return reserved;
+        return networktest::reservedFor(printer_, command);
     }
 
     nuvemu::Printer printer_;
@@ -315,6 +266,35 @@ TEST_F(NetworkEthernetTest, FixedAddressForADhcpPrinterAfterTheWarning)
     auto& creation = page<InstanceCreation>(NetworkWizard::InstanceCreationPage);
     EXPECT_FALSE(creation.deviceSelected().dhcp);
     EXPECT_EQ(creation.addressField()->text(), "127.0.0.1");
+}
+
+} // namespace
+
+namespace {
+
+// A printer that cannot be reached on Next: the switch to DHCP it was asked
+// for is not silently skipped (the connection error, the page stays); with
+// its addressing left as it is the wizard goes on.
+TEST_F(NetworkEthernetTest, UnreachablePrinterGetsNoSilentDhcpSwitch)
+{
+    const bool printerDhcp = false;
+    NETWORK_ETHERNET_PRECONDITIONS();
+    ASSERT_TRUE(reachAddressing(true));
+    auto& addressing = page<IpAddressingType>(NetworkWizard::IpAddressingTypePage);
+    server_.reset(); // 9100 no longer answers
+    next();
+    ASSERT_TRUE(
+        processUntil([&addressing] { return messageShows(addressing, "No communication with printer"); }));
+    EXPECT_EQ(current(), NetworkWizard::IpAddressingTypePage);
+    EXPECT_EQ(count("Pip;dhcp"), 0);
+    EXPECT_FALSE(printer_.state().settings.dhcp);
+
+    addressing.closeAndDeleteMessageDialog();
+    addressing.staticOption()->click();
+    ASSERT_TRUE(wizard().nextButton()->isEnabled());
+    next();
+    ASSERT_TRUE(processUntil([this] { return current() == NetworkWizard::InstanceCreationPage; }));
+    EXPECT_FALSE(page<InstanceCreation>(NetworkWizard::InstanceCreationPage).deviceSelected().dhcp);
 }
 
 } // namespace

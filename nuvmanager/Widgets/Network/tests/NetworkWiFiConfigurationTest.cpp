@@ -84,6 +84,8 @@ protected:
         NUVTEST_REQUIRE_SUITE_CUPSD();
         emu_->printer().clearFaults();
         emu_->printer().resetCommands();
+        // The commands an earlier test's wizard sent are not this test's.
+        emu_->printer().clearRecord();
         // A network name already set: the printer's first readings get an
         // answer to "Rwifi;WSI0" (an empty one would wait for its time-out).
         emu_->printer().update([](nuvemu::PrinterState& state) {

@@ -71,6 +71,8 @@ protected:
         NUVTEST_REQUIRE_SUITE_CUPSD();
         emu_->printer().clearFaults();
         emu_->printer().resetCommands();
+        // The commands an earlier test's wizard sent are not this test's.
+        emu_->printer().clearRecord();
     }
     // The printer announced to the manager as discovery would, on the
     // emulator's TCP port; true once its handler is known.
