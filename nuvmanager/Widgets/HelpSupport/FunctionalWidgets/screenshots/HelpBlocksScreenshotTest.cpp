@@ -33,20 +33,17 @@
 #include "PrintHeadReplacement.h"
 
 #include <nuvcommon/FontManager.h>
-#include <nuvcommon/WindowedDialog.h>
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvemu/Fault.h>
-#include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Screenshots.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
-#include <QLineEdit>
-#include <QApplication>
 #include <QFileDialog>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,13 +51,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <QPushButton>
-#include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
