@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <cstddef>
 #include <cstdint>
@@ -57,9 +56,15 @@ inline void uvImagePipe(const uint8_t* data, size_t size)
     pipe.setActivateRotation((size & 2) != 0);
     pipe.setImageData(picture);
 
-    if (out.size() < 12 || qFromLittleEndian<quint32>(out.constData()) != 2032 ||
-        qFromLittleEndian<quint32>(out.constData() + 4) != 1296 ||
-        qFromLittleEndian<quint32>(out.constData() + 8) != 8) {
+    // The header's three little-endian words, byte by byte.
+    const auto word = [&out](qsizetype at) {
+        quint32 value = 0;
+        for (qsizetype i = 3; i >= 0; --i) {
+            value = (value << 8) | static_cast<uchar>(out.at(at + i));
+        }
+        return value;
+    };
+    if (out.size() < 12 || word(0) != 2032 || word(4) != 1296 || word(8) != 8) {
         std::abort();
     }
     if (picture.isNull()) {

@@ -31,7 +31,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <InfosClasses.h>
 
@@ -97,7 +96,11 @@ QStringList shortened(const QStringList& sent)
 
 quint32 le32(const QByteArray& bytes, int at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<uchar>(bytes.at(at + i));
+    }
+    return value;
 }
 
 // The Brisca's ribbon table offers no ribbon with an F panel yet: each test
