@@ -240,6 +240,8 @@ void OffsetSettingsWidget::sendCmdPrintStartPosition(bool write)
         _positionWritePending = true;
     }
     updateButtonsState();
+    // The command goes with its result, even once the block has gone.
+    connect(command, &SendCmdPrintStartPosition::commandResultDone, command, &QObject::deleteLater);
     connect(command, &SendCmdPrintStartPosition::commandResultDone, this,
             &OffsetSettingsWidget::getPrintStartPositionResult);
     emit sendPrintStartPosition(command);
@@ -258,6 +260,7 @@ void OffsetSettingsWidget::sendCmdPrintedLines(bool write)
         _linesWritePending = true;
     }
     updateButtonsState();
+    connect(command, &SendCmdPrintedLines::commandResultDone, command, &QObject::deleteLater);
     connect(command, &SendCmdPrintedLines::commandResultDone, this,
             &OffsetSettingsWidget::getPrintedLinesResult);
     emit sendPrintedLines(command);

@@ -72,6 +72,8 @@ void PowerSupplyWidget::sendVoltageCmd()
     }
     auto* command = new SendCmdGetVoltage;
     command->_vph = _handler->isRetransfer();
+    // The command goes with its result, even once the block has gone.
+    connect(command, &SendCmdGetVoltage::commandResultDone, command, &QObject::deleteLater);
     connect(command, &SendCmdGetVoltage::commandResultDone, this, &PowerSupplyWidget::getVoltageCmdResult);
     emit sendGetVoltage(command);
     _answerReceived = false;

@@ -364,6 +364,8 @@ void PrintHeadReplacement::updatePKN()
 {
     auto* command = new SendCmdSetPKN;
     command->_printHeadNumber = _kitNumber->text();
+    // The command goes with its result, even once the block has gone.
+    connect(command, &SendCmdSetPKN::commandResultDone, command, &QObject::deleteLater);
     connect(command, &SendCmdSetPKN::commandResultDone, this, &PrintHeadReplacement::setPKNCommandResult);
     emit sendCommandSetPkn(command);
 }
@@ -371,6 +373,7 @@ void PrintHeadReplacement::updatePKN()
 void PrintHeadReplacement::sendRestart()
 {
     auto* command = new SendCmdRestartPrinter;
+    connect(command, &SendCmdRestartPrinter::commandResultDone, command, &QObject::deleteLater);
     connect(command, &SendCmdRestartPrinter::commandResultDone, this,
             &PrintHeadReplacement::restartPrinterCommandResult);
     emit sendCommandRestartPrinter(command);
