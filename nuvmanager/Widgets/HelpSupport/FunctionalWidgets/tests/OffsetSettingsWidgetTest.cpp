@@ -58,7 +58,8 @@ protected:
         FramesTest::TearDown();
     }
     // Counts the results of the block's commands as they reach the GUI
-    // thread (after the block's own slot).
+    // thread (after the block's own slot), while the block lives (a command
+    // still in flight outlives it).
     struct Results
     {
         int position = 0;
@@ -69,13 +70,13 @@ protected:
         QObject::connect(&block, &OffsetSettingsWidget::sendPrintStartPosition, &block,
                          [&results](GenericSendCmdInfos* command) {
                              QObject::connect(static_cast<SendCmdPrintStartPosition*>(command),
-                                              &SendCmdPrintStartPosition::commandResultDone, command,
+                                              &SendCmdPrintStartPosition::commandResultDone, &block,
                                               [&results] { ++results.position; });
                          });
         QObject::connect(&block, &OffsetSettingsWidget::sendPrintedLines, &block,
                          [&results](GenericSendCmdInfos* command) {
                              QObject::connect(static_cast<SendCmdPrintedLines*>(command),
-                                              &SendCmdPrintedLines::commandResultDone, command,
+                                              &SendCmdPrintedLines::commandResultDone, &block,
                                               [&results] { ++results.lines; });
                          });
     }
