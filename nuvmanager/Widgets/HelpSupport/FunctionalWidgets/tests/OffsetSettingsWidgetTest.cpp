@@ -68,13 +68,13 @@ protected:
     static void countResults(OffsetSettingsWidget& block, Results& results)
     {
         QObject::connect(&block, &OffsetSettingsWidget::sendPrintStartPosition, &block,
-                         [&results](GenericSendCmdInfos* command) {
+                         [&results, &block](GenericSendCmdInfos* command) {
                              QObject::connect(static_cast<SendCmdPrintStartPosition*>(command),
                                               &SendCmdPrintStartPosition::commandResultDone, &block,
                                               [&results] { ++results.position; });
                          });
         QObject::connect(&block, &OffsetSettingsWidget::sendPrintedLines, &block,
-                         [&results](GenericSendCmdInfos* command) {
+                         [&results, &block](GenericSendCmdInfos* command) {
                              QObject::connect(static_cast<SendCmdPrintedLines*>(command),
                                               &SendCmdPrintedLines::commandResultDone, &block,
                                               [&results] { ++results.lines; });
