@@ -84,8 +84,9 @@ TEST(SettingsThroughTheService, TheStandbyDelayIsReadWrittenAndReadBackOnTheSupe
         emit block->AskStandBy();
         // Off on the printer: the box clear and the model's default delay
         // proposed.
-        ASSERT_TRUE(waitFor([&] { return block->standbyTime()->value() == 10 && printer.commands().size() > 0; }))
-            << log.text();
+        ASSERT_TRUE(waitFor([&] {
+            return block->standbyTime()->value() == 10 && printer.commands().size() > 0;
+        })) << log.text();
         EXPECT_FALSE(block->standbyCheckBox()->isChecked());
         EXPECT_TRUE(writesOf(printer, "Pst").empty()) << "opening the pages writes nothing";
 
@@ -98,15 +99,16 @@ TEST(SettingsThroughTheService, TheStandbyDelayIsReadWrittenAndReadBackOnTheSupe
             block->standbyTime()->setValue(1);
         }
         emit block->AskStandBy();
-        ASSERT_TRUE(waitFor([&] { return block->standbyTime()->value() == 10 && block->standbyCheckBox()->isChecked(); }))
-            << log.text();
+        ASSERT_TRUE(waitFor([&] {
+            return block->standbyTime()->value() == 10 && block->standbyCheckBox()->isChecked();
+        })) << log.text();
         EXPECT_EQ(writesOf(printer, "Pst").size(), 1U);
     }
     // The write reached the printer through the service.
     const std::vector<std::string> lines = service.service().lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("Pst;600") != std::string::npos; }))
-        << service.sliceLog();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Pst;600") != std::string::npos;
+    })) << service.sliceLog();
     handler.reset();
 }
 
