@@ -5,10 +5,10 @@
 // blocks bind to the handler's caches; the measured time ends with the last
 // answer (or refusal) of a cache of a type a block bound (a cache already
 // valid when its block asks hands its value at once). "bound" counts those
-// caches, "answered" those that answered or were valid, "commands" the commands the
-// printer received meanwhile. A bound cache that nothing asks never
-// answers: the wait ends once nothing has come for two seconds, and that
-// quiet time is not measured.
+// caches, "answered" those that answered or were valid, "asked_after" those
+// that no block had asked while the frame was built and that one of their
+// blocks then asks, "commands" the commands the printer received meanwhile. A bound cache that nothing asks
+// never answers: the wait ends once nothing has come for two seconds, and that quiet time is not measured.
 #include "ConnectedQWidget.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
@@ -52,7 +52,9 @@ void BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue(benchmark::State& state
     int bound = 0;
     int answered = 0;
     std::size_t commands = 0;
+    int askedAfter = 0;
     for (auto _ : state) {
+        askedAfter = 0;
         DeviceOfflineInfos record;
         record._deviceID = QString::fromLatin1(ManagedPrinterService::kPrinter);
         record._name = record._deviceID;
@@ -104,13 +106,23 @@ void BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue(benchmark::State& state
         clock.start();
         auto frame = std::make_unique<SettingsCentralWidget>(*handler, record._modelName);
         const qint64 built = clock.elapsed();
-        // The caches of the types the frame's blocks bound.
+        // The caches of the types the frame's blocks bound. A cache that no
+        // block asked while it was built (one a block only hears) is asked
+        // once by one of its blocks, as a refresh of its page would: then
+        // every block holds the printer's value.
         QSet<InfosHandler*> boundCaches;
-        for (const ConnectedQWidget* block : frame->findChildren<ConnectedQWidget*>()) {
+        for (ConnectedQWidget* block : frame->findChildren<ConnectedQWidget*>()) {
             for (const GenericInfos::InfosType type : block->connectedTypes()) {
-                if (InfosHandler* cache = container.getInfosHandler(type);
-                    cache != nullptr && caches.contains(cache)) {
-                    boundCaches.insert(cache);
+                InfosHandler* cache = container.getInfosHandler(type);
+                if (cache == nullptr || !caches.contains(cache) || boundCaches.contains(cache)) {
+                    continue;
+                }
+                boundCaches.insert(cache);
+                const ConnectedQWidget::AskSignal ask =
+                    ConnectedQWidget::_askSettingFunc.value(type, nullptr);
+                if (ask != nullptr && !answers.contains(cache) && !cache->isValidData()) {
+                    (block->*ask)();
+                    ++askedAfter;
                 }
             }
         }
@@ -149,6 +161,7 @@ void BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue(benchmark::State& state
     }
     state.counters["bound"] = bound;
     state.counters["answered"] = answered;
+    state.counters["asked_after"] = askedAfter;
     state.counters["commands"] = static_cast<double>(commands);
 }
 BENCHMARK(BM_Corvel2SettingsFrameUntilEveryBlockHoldsItsValue)

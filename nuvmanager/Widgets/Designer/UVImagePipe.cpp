@@ -88,10 +88,16 @@ void UVImagePipe::setCustomAreasMask(QImage arr)
 
 void UVImagePipe::processImage()
 {
-    QImage picture = _source.copy();
+    QImage picture = _source;
     if (picture.isNull()) {
         // Nothing to scale or convert: an empty picture.
     } else if (_type == UvPrinting) {
+        // A grey palette picture (the built-in designs) is scaled in grey:
+        // the same levels as Qt's scaling of the palette picture gives, in a
+        // quarter of the work.
+        if (picture.format() == QImage::Format_Indexed8 && picture.isGrayscale()) {
+            picture = picture.convertToFormat(QImage::Format_Grayscale8);
+        }
         picture = picture.scaled(2032, 1296, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_Grayscale8);
     } else if (_type == UvEffect) {
@@ -100,11 +106,14 @@ void UVImagePipe::processImage()
             picture = picture.convertToFormat(QImage::Format_Mono, conversionOf(_algorithm));
         }
     }
-    if (!_invert) {
-        picture.invertPixels();
-    }
     if (_rotate) {
         picture = picture.mirrored(true, true);
+    }
+    // The printed UV picture is the shown one inverted: kept from before the
+    // inversion rather than inverted back.
+    const QImage beforeInversion = picture;
+    if (!_invert) {
+        picture.invertPixels();
     }
     if (_type == UvEffect && _maskMode != 0 && !picture.isNull()) {
         QImage mask =
@@ -122,12 +131,13 @@ void UVImagePipe::processImage()
     _lastOutput = picture;
 
     QImage stored = picture;
-    if (_type == UvPrinting) {
+    if (_type == UvPrinting && !_invert) {
+        stored = beforeInversion;
+    } else if (_type == UvPrinting) {
         stored.invertPixels();
     } else if (_type == UvEffect && !stored.isNull()) {
         stored = stored.convertToFormat(QImage::Format_Mono, Qt::MonoOnly);
     }
-    stored = stored.mirrored(false, true);
 
     QByteArray bytes;
     if (_type == UvPrinting) {
@@ -135,6 +145,10 @@ void UVImagePipe::processImage()
     } else if (_type == UvEffect) {
         bytes = nuvmanager::designer::cardImageHeader(1016, 648, 1);
     }
-    bytes += nuvmanager::designer::imageRows(stored);
+    // The rows bottom row first, each with its padding, written once.
+    bytes.reserve(bytes.size() + qsizetype(stored.sizeInBytes()));
+    for (int y = stored.height() - 1; y >= 0; --y) {
+        bytes.append(reinterpret_cast<const char*>(stored.constScanLine(y)), stored.bytesPerLine());
+    }
     emit byteArrayOutput(bytes);
 }

@@ -87,6 +87,51 @@ TEST_F(UVImagePipeTest, AWhitePrintingSourceShowsBlackAndStoresWhite)
     EXPECT_EQ(qGray(outputs.picture.pixel(100, 100)), 255);
 }
 
+// A grey palette design (the built-in ones are) scaled to the printing size:
+// the shown picture is the scaled design, inverted unless asked not to and
+// turned when asked; the bytes after the header are its rows as printed
+// (the shown levels inverted), bottom row first, every one of them.
+TEST_F(UVImagePipeTest, AGreyDesignIsScaledAndStoredBottomRowFirst)
+{
+    QImage grey(508, 324, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int level = 0; level < 256; ++level) {
+        palette.append(qRgb(level, level, level));
+    }
+    grey.setColorTable(palette);
+    for (int y = 0; y < grey.height(); ++y) {
+        for (int x = 0; x < grey.width(); ++x) {
+            grey.setPixel(x, y, uint((x * 3 + y * 5 + (x * y) % 17) % 256));
+        }
+    }
+    const QImage scaled = grey.scaled(2032, 1296, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_Grayscale8);
+    for (const bool invert : {false, true}) {
+        for (const bool turn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "invert " << invert << " turn " << turn);
+            UVImagePipe pipe;
+            pipe.setUvType(UVImagePipe::UvPrinting);
+            pipe.setActivateInvertion(invert);
+            pipe.setActivateRotation(turn);
+            Outputs outputs(pipe);
+            pipe.setImageData(grey);
+            QImage shown = turn ? scaled.mirrored(true, true) : scaled;
+            if (!invert) {
+                shown.invertPixels();
+            }
+            EXPECT_EQ(outputs.picture, shown);
+            QByteArray rows;
+            for (int y = 1295; y >= 0; --y) {
+                for (int x = 0; x < 2032; ++x) {
+                    rows.append(char(255 - shown.constScanLine(y)[x]));
+                }
+            }
+            ASSERT_EQ(outputs.bytes.size(), 12 + 2032 * 1296);
+            EXPECT_TRUE(outputs.bytes.mid(12) == rows);
+        }
+    }
+}
+
 TEST_F(UVImagePipeTest, TurningIsAState)
 {
     UVImagePipe pipe;

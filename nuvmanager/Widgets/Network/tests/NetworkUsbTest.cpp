@@ -14,10 +14,13 @@
 #include "IpAddressingType.h"
 #include "NetworkDiscovery.h"
 #include "NuvComboBox.h"
+#include "NuvTranslatedControls.h"
 #include "PrinterSelection.h"
 #include "ServiceDetectorThread.h"
 #include "UsbDisconnection.h"
+#include "WiFiConfig.h"
 
+#include <nuvemu/ControlChannel.h>
 #include <nuvemu/Printer.h>
 #include <nuvemu/UsbTestDevice.h>
 #include <nuvtest/Files.h>
@@ -27,7 +30,9 @@
 #include <nuvtest/UsbTestBus.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -423,6 +428,82 @@ TEST_F(NetworkUsbTest, PrinterSelectionLogsEachListedPrinter)
                                  std::to_string(i) + "] " + name.toStdString();
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << logTail();
     }
+}
+
+// The Wi-Fi block of a printer reached over its USB cable: opening shows the
+// printer's configuration (mode 1 received, nothing written); Apply with the
+// enterprise security sends mode, channel, network name, security, login and
+// password in that order over USB, and the printer takes them; read back on
+// refresh.
+TEST_F(NetworkUsbTest, TheWiFiBlockWritesAndReadsTheConfigurationOverUsb)
+{
+    NETWORK_USB_PRECONDITIONS();
+    ASSERT_EQ(nuvemu::ControlChannel::execute(printer(), "raise CFG_WIFI"), "ok");
+    printer().update([](nuvemu::PrinterState& s) {
+        s.settings.wifiSsid = "corvel-lab";
+        s.settings.wifiSecurity = "4";
+        s.settings.wifiMode = "1";
+        s.settings.wifiChannel = "11";
+    });
+    DeviceHandler* handler = manager_->findDeviceHandler(kPrinterName);
+    ASSERT_NE(handler, nullptr);
+    DeviceOfflineInfos usb;
+    usb.recopy(handler->getDeviceOfflineInfos());
+    usb._link = 1;
+    handler->setDeviceOfflineInfos(usb);
+    const auto wifiCommands = [this] { return commandsStartingWith({"Pwifi;"}); };
+
+    WiFiConfig block(*handler, nullptr);
+    QStringList sets;
+    const auto record = [&block, &sets](auto signal, const char* name) {
+        QObject::connect(&block, signal, &block, [&sets, name](const NuvVariant& v) {
+            sets << QStringLiteral("%1(%2)").arg(QLatin1String(name), v.toString());
+        });
+    };
+    record(&ConnectedQWidget::SetWifiMode, "SetWifiMode");
+    record(&ConnectedQWidget::SetWifiChannel, "SetWifiChannel");
+    record(&ConnectedQWidget::SetWifiSSID, "SetWifiSSID");
+    record(&ConnectedQWidget::SetWifiSecurity, "SetWifiSecurity");
+    record(&ConnectedQWidget::SetWifiPassphrase, "SetWifiPassphrase");
+    record(&ConnectedQWidget::SetWifiLogin, "SetWifiLogin");
+    record(&ConnectedQWidget::SetWifiPassword, "SetWifiPassword");
+    block.uiAdvancedDisplay(true);
+    emit block.AskStatusInfos();
+    emit block.AskDeviceOfflineInfos();
+    emit block.AskDeviceInfos();
+    block.refreshButton()->click();
+    ASSERT_TRUE(processLongUntil([&block] {
+        return block.ssid()->text() == "corvel-lab" && block.securityId() == 4 &&
+               block.mode()->getID() == 1 && block.channel()->getID() == 11 &&
+               block.applyButton()->isEnabled();
+    })) << logTail();
+    EXPECT_TRUE(sets.isEmpty()) << sets.join(' ').toStdString();
+    EXPECT_TRUE(wifiCommands().empty()) << "opening the block writes nothing";
+    EXPECT_EQ(printer().state().settings.wifiMode, "1");
+
+    block.security()->comboBox()->setCurrentIndex(block.security()->comboBox()->findData(105));
+    block.mode()->comboBox()->setCurrentIndex(1);
+    block.channel()->comboBox()->setCurrentIndex(5);
+    block.ssid()->setText("Office");
+    block.login()->setText("alice");
+    block.password()->setText("Radius-Pa55");
+    block.applyButton()->click();
+    EXPECT_EQ(sets,
+              (QStringList{"SetWifiMode(2)", "SetWifiChannel(6)", "SetWifiSSID(Office)",
+                           "SetWifiSecurity(105)", "SetWifiLogin(alice)", "SetWifiPassword(Radius-Pa55)"}));
+    ASSERT_TRUE(processLongUntil([this] { return printer().state().settings.wifiPassword == "Radius-Pa55"; }))
+        << logTail();
+    EXPECT_EQ(wifiCommands(),
+              (std::vector<std::string>{"Pwifi;MDE;2", "Pwifi;WLCH;6", "Pwifi;WSI0;Office", "Pwifi;WST0;105",
+                                        "Pwifi;EUSN;alice", "Pwifi;EPSW;Radius-Pa55"}));
+    EXPECT_EQ(printer().state().settings.wifiSsid, "Office");
+
+    block.ssid()->setText("x");
+    block.refreshButton()->click();
+    ASSERT_TRUE(processLongUntil([&block] {
+        return block.ssid()->text() == "Office" && block.securityId() == 105 && block.mode()->getID() == 2;
+    })) << logTail();
+    EXPECT_EQ(block.channel()->getID(), 6);
 }
 
 } // namespace

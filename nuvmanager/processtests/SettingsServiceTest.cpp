@@ -1,0 +1,115 @@
+// The settings frame of a printer the service supervises: every page built
+// on the printer's real handler, whose readings and writings go through the
+// real nuvservice to the emulated printer.
+#include "ClockedSpinBox.h"
+#include "NuvTranslatedControls.h"
+#include "PrinterPage.h"
+#include "PrinterStandbyMode.h"
+#include "SettingsCentralWidget.h"
+
+#include "ManagedPrinterService.h"
+#include "ProcessKit.h"
+
+#include <nuvtest/LogCapture.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nuvtest::ManagedPrinterService;
+
+// A guard against a hang, never a measure: the service runs in real time.
+constexpr int kHangGuardMs = 120000;
+
+bool waitFor(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, kHangGuardMs);
+}
+
+// The printer's setting writes ("P..." commands) of `prefix`, in their order.
+std::vector<std::string> writesOf(const nuvemu::Printer& printer, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& command : printer.commands()) {
+        if (command.rfind(prefix, 0) == 0) {
+            found.push_back(command);
+        }
+    }
+    return found;
+}
+
+// Opening the frame reads the standby delay through the service and writes
+// nothing; the operator's choice reaches the printer through the service and
+// is read back.
+TEST(SettingsThroughTheService, TheStandbyDelayIsReadWrittenAndReadBackOnTheSupervisedPrinter)
+{
+#if defined(__SANITIZE_THREAD__)
+    // As the other end-to-end runs on the supervised printer: under
+    // ThreadSanitizer each reservation of the infos thread finds the
+    // printer busy.
+    GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
+    processtest::ensureApplication();
+    PROCESSTEST_REQUIRE_SERVICE();
+    QTemporaryDir dir;
+    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
+                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    ManagedPrinterService service("", "", NUVSERVICE_PROGRAM);
+    nuvemu::Printer& printer = service.printer();
+    printer.update([](nuvemu::PrinterState& s) {
+        s.standbySeconds = "0";
+        s.settings.wifiSsid = "nuvara-lab";
+    });
+    {
+        const std::string failure = service.startSupervised();
+        ASSERT_TRUE(failure.empty()) << failure;
+    }
+    processtest::addressFixtureService();
+    printer.clearRecord();
+
+    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
+    {
+        SettingsCentralWidget frame(*handler, QStringLiteral("Corvel 2"));
+        auto* page = qobject_cast<PrinterPage*>(frame.page(GenericSettingPage::PrinterPageID));
+        ASSERT_NE(page, nullptr);
+        PrinterStandbyMode* block = page->standbyMode();
+        ASSERT_NE(block, nullptr);
+        emit block->AskStandBy();
+        // Off on the printer: the box clear and the model's default delay
+        // proposed.
+        ASSERT_TRUE(waitFor([&] {
+            return block->standbyTime()->value() == 10 && printer.commands().size() > 0;
+        })) << log.text();
+        EXPECT_FALSE(block->standbyCheckBox()->isChecked());
+        EXPECT_TRUE(writesOf(printer, "Pst").empty()) << "opening the pages writes nothing";
+
+        block->standbyCheckBox()->click();
+        ASSERT_TRUE(waitFor([&] { return printer.state().standbySeconds == "600"; })) << log.text();
+        EXPECT_EQ(writesOf(printer, "Pst"), std::vector<std::string>{"Pst;600"});
+
+        {
+            const QSignalBlocker blocker(block->standbyTime());
+            block->standbyTime()->setValue(1);
+        }
+        emit block->AskStandBy();
+        ASSERT_TRUE(waitFor([&] {
+            return block->standbyTime()->value() == 10 && block->standbyCheckBox()->isChecked();
+        })) << log.text();
+        EXPECT_EQ(writesOf(printer, "Pst").size(), 1U);
+    }
+    // The write reached the printer through the service.
+    const std::vector<std::string> lines = service.service().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Pst;600") != std::string::npos;
+    })) << service.sliceLog();
+    handler.reset();
+}
+
+} // namespace
