@@ -19,6 +19,7 @@
 #include "ServiceDetectorThread.h"
 #include "UsbDisconnection.h"
 #include "WiFiConfig.h"
+#include "WifiSignals.h"
 
 #include <nuvemu/ControlChannel.h>
 #include <nuvemu/Printer.h>
@@ -454,19 +455,7 @@ TEST_F(NetworkUsbTest, TheWiFiBlockWritesAndReadsTheConfigurationOverUsb)
     const auto wifiCommands = [this] { return commandsStartingWith({"Pwifi;"}); };
 
     WiFiConfig block(*handler, nullptr);
-    QStringList sets;
-    const auto record = [&block, &sets](auto signal, const char* name) {
-        QObject::connect(&block, signal, &block, [&sets, name](const NuvVariant& v) {
-            sets << QStringLiteral("%1(%2)").arg(QLatin1String(name), v.toString());
-        });
-    };
-    record(&ConnectedQWidget::SetWifiMode, "SetWifiMode");
-    record(&ConnectedQWidget::SetWifiChannel, "SetWifiChannel");
-    record(&ConnectedQWidget::SetWifiSSID, "SetWifiSSID");
-    record(&ConnectedQWidget::SetWifiSecurity, "SetWifiSecurity");
-    record(&ConnectedQWidget::SetWifiPassphrase, "SetWifiPassphrase");
-    record(&ConnectedQWidget::SetWifiLogin, "SetWifiLogin");
-    record(&ConnectedQWidget::SetWifiPassword, "SetWifiPassword");
+    WifiSignals recorded(block);
     block.uiAdvancedDisplay(true);
     emit block.AskStatusInfos();
     emit block.AskDeviceOfflineInfos();
@@ -477,10 +466,11 @@ TEST_F(NetworkUsbTest, TheWiFiBlockWritesAndReadsTheConfigurationOverUsb)
                block.mode()->getID() == 1 && block.channel()->getID() == 11 &&
                block.applyButton()->isEnabled();
     })) << logTail();
-    EXPECT_TRUE(sets.isEmpty()) << sets.join(' ').toStdString();
+    EXPECT_TRUE(recorded.sent.filter("Set").isEmpty()) << recorded.sent.join(' ').toStdString();
     EXPECT_TRUE(wifiCommands().empty()) << "opening the block writes nothing";
     EXPECT_EQ(printer().state().settings.wifiMode, "1");
 
+    recorded.take();
     block.security()->comboBox()->setCurrentIndex(block.security()->comboBox()->findData(105));
     block.mode()->comboBox()->setCurrentIndex(1);
     block.channel()->comboBox()->setCurrentIndex(5);
@@ -488,7 +478,7 @@ TEST_F(NetworkUsbTest, TheWiFiBlockWritesAndReadsTheConfigurationOverUsb)
     block.login()->setText("alice");
     block.password()->setText("Radius-Pa55");
     block.applyButton()->click();
-    EXPECT_EQ(sets,
+    EXPECT_EQ(recorded.take(),
               (QStringList{"SetWifiMode(2)", "SetWifiChannel(6)", "SetWifiSSID(Office)",
                            "SetWifiSecurity(105)", "SetWifiLogin(alice)", "SetWifiPassword(Radius-Pa55)"}));
     ASSERT_TRUE(processLongUntil([this] { return printer().state().settings.wifiPassword == "Radius-Pa55"; }))

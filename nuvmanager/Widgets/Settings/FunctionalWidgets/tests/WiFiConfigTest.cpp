@@ -3,6 +3,7 @@
 // never written back, the access rules, and end to end against the emulated
 // Corvel 2 with a Wi-Fi module through its real device handler.
 #include "WiFiConfig.h"
+#include "WifiSignals.h"
 
 #include "EmulatedPrinterSet.h"
 #include "InfosHandler.h"
@@ -36,41 +37,6 @@ using G = GenericInfos;
 
 constexpr const char* kOnKey = "KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl";
 constexpr const char* kOffKey = "KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl";
-
-// The Wi-Fi settings the block writes and asks, in the order sent.
-class WifiSignals
-{
-public:
-    explicit WifiSignals(ConnectedQWidget& block)
-    {
-        const auto set = [this, &block](auto signal, const char* name) {
-            QObject::connect(&block, signal, &block, [this, name](const NuvVariant& v) {
-                sent << QStringLiteral("%1(%2)").arg(QLatin1String(name), v.toString());
-            });
-        };
-        set(&ConnectedQWidget::SetWifiMode, "SetWifiMode");
-        set(&ConnectedQWidget::SetWifiChannel, "SetWifiChannel");
-        set(&ConnectedQWidget::SetWifiSSID, "SetWifiSSID");
-        set(&ConnectedQWidget::SetWifiSecurity, "SetWifiSecurity");
-        set(&ConnectedQWidget::SetWifiPassphrase, "SetWifiPassphrase");
-        set(&ConnectedQWidget::SetWifiLogin, "SetWifiLogin");
-        set(&ConnectedQWidget::SetWifiPassword, "SetWifiPassword");
-        const auto ask = [this, &block](auto signal, const char* name) {
-            QObject::connect(&block, signal, &block, [this, name] { sent << QLatin1String(name); });
-        };
-        ask(&ConnectedQWidget::AskWifiSSID, "AskWifiSSID");
-        ask(&ConnectedQWidget::AskWifiSecurity, "AskWifiSecurity");
-        ask(&ConnectedQWidget::AskWifiMode, "AskWifiMode");
-        ask(&ConnectedQWidget::AskWifiChannel, "AskWifiChannel");
-    }
-    QStringList take()
-    {
-        QStringList all = sent;
-        sent.clear();
-        return all;
-    }
-    QStringList sent;
-};
 
 template <typename Infos>
 std::unique_ptr<Infos> intValue(int value)
