@@ -1,6 +1,7 @@
 #include "NoTransferAreas.h"
 
 #include "DeviceHandler.h"
+#include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
 #include "SparedAreasWidget.h"
 
@@ -35,6 +36,10 @@ QString NoTransferAreas::pictureOf(int index)
 NoTransferAreas::NoTransferAreas(DeviceHandler& handler, int side, QWidget* parent)
     : FunctionalWidget(handler, "NoTransferAreas", "No transfer areas", parent), _side(side)
 {
+    // The title was translated while the object was still a FunctionalWidget.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     setLineVisible(false);
     internalSetupWidget(handler);
 }
@@ -43,7 +48,8 @@ void NoTransferAreas::internalSetupWidget(DeviceHandler& handler)
 {
     if (_side == 0 || _side == 1) {
         _sparedAreas = new SparedAreasWidget(
-            handler, _side == 0 ? SparedAreasWidget::NoTransferFront : SparedAreasWidget::NoTransferBack, nullptr);
+            handler, _side == 0 ? SparedAreasWidget::NoTransferFront : SparedAreasWidget::NoTransferBack,
+            nullptr);
     }
     _picture = new QLabel(this);
     _picture->setContentsMargins(0, 12, 0, 0);
@@ -79,7 +85,8 @@ void NoTransferAreas::_showPreset(const GenericInfos& infos)
     }
     const QMap<int, QString> presets = SparedAreasWidget::presetsOf(SparedAreasWidget::NoTransferFront);
     _shownPreset = presets.key(value, 0);
-    _picture->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/overlay/%1").arg(pictureOf(_shownPreset)))));
+    _picture->setPixmap(
+        QPixmap::fromImage(QImage(QStringLiteral(":/images/overlay/%1").arg(pictureOf(_shownPreset)))));
 }
 
 NoTransferAreasFront::NoTransferAreasFront(DeviceHandler& handler, QWidget* parent)

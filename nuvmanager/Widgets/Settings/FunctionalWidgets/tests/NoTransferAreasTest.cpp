@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 
 #include <InfosClasses.h>
 
@@ -96,7 +97,14 @@ TEST_F(NoTransferAreasTest, EachSideHoldsTheSparedAreasBlockOfItsSide)
     EXPECT_EQ(front->sparedAreas()->parentWidget(), front.get());
     EXPECT_EQ(front->pictureLabel()->contentsMargins(), QMargins(0, 12, 0, 0));
     ASSERT_NE(front->titleSection(), nullptr);
-    EXPECT_EQ(front->titleSection()->titleLabel()->text(), "No transfer areas");
+    EXPECT_EQ(front->titleSection()->titleLabel()->text(),
+              QCoreApplication::translate("NoTransferAreas", "No transfer areas"));
+    QTranslator english;
+    QTranslator french;
+    ASSERT_TRUE(english.load(QStringLiteral(":/Translations/nuvmanager_en.qm")));
+    ASSERT_TRUE(french.load(QStringLiteral(":/Translations/nuvmanager_fr.qm")));
+    EXPECT_EQ(english.translate("NoTransferAreas", "No transfer areas"), "No-transfer areas");
+    EXPECT_EQ(french.translate("NoTransferAreas", "No transfer areas"), "Zones sans transfert");
 
     // Another side builds no inner block.
     NoTransferAreas none(handlerOf(kBrisca), 2, nullptr);
@@ -158,7 +166,8 @@ TEST_F(NoTransferAreasTest, EndToEndTheMagneticBandChosenShowsItsPicture)
     // From the first value on, a preset other than the magnetic band.
     if (block.sparedAreas()->checkedPresetId() == 1) {
         block.sparedAreas()->presetButtons()->buttonGroup()->button(0)->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return block.shownPreset() == 0; }, kHangGuardMs)) << first.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return block.shownPreset() == 0; }, kHangGuardMs))
+            << first.toStdString();
     }
     inner.take();
 
