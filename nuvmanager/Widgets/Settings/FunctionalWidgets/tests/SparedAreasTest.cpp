@@ -589,7 +589,8 @@ TEST_F(SparedAreasTest, TheOverlayAreasAreLoadedAndTheMaskWrittenOnlyWhileShown)
         written = sent.take();
         ASSERT_EQ(written.size(), 1);
         EXPECT_TRUE(written[0].startsWith(QStringLiteral("SetI%1OverlayDefaultContent(").arg(side)));
-        ASSERT_GE(mask.size(), 12);
+        // Rows of 1016 bits padded to 128 bytes, after the 12-byte header.
+        ASSERT_EQ(mask.size(), 12 + 128 * 648);
         EXPECT_EQ(qFromLittleEndian<qint32>(mask.constData()), 1016);
         EXPECT_EQ(qFromLittleEndian<qint32>(mask.constData() + 4), 648);
         EXPECT_EQ(qFromLittleEndian<qint32>(mask.constData() + 8), 1);
