@@ -3976,4 +3976,50 @@ To update your firmware, please click %1.</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>SparedAreasWidget</name>
+    <message>
+        <source>Models to apply for spared areas</source>
+        <translation>Models to apply for spared areas</translation>
+    </message>
+    <message>
+        <source>Customization of the areas to be spared for overlay application</source>
+        <translation>Customization of the areas to be spared for overlay application</translation>
+    </message>
+    <message>
+        <source>Definition of no-transfer areas</source>
+        <translation>Definition of no-transfer areas</translation>
+    </message>
+    <message>
+        <source>Customization of no transfer areas</source>
+        <translation>Customization of no-transfer areas</translation>
+    </message>
+    <message>
+        <source>No areas</source>
+        <translation>No areas</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Magnetic band</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Smart card (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Smart card (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Custom areas</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferAreas</name>
+    <message>
+        <source>No transfer areas</source>
+        <translation>No-transfer areas</translation>
+    </message>
+</context>
 </TS>

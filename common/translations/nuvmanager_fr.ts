@@ -3428,4 +3428,50 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>SparedAreasWidget</name>
+    <message>
+        <source>Models to apply for spared areas</source>
+        <translation>Modèles à appliquer pour les zones épargnées</translation>
+    </message>
+    <message>
+        <source>Customization of the areas to be spared for overlay application</source>
+        <translation>Personnalisation des zones à épargner lors de l&apos;application de l&apos;overlay</translation>
+    </message>
+    <message>
+        <source>Definition of no-transfer areas</source>
+        <translation>Définition des zones sans transfert</translation>
+    </message>
+    <message>
+        <source>Customization of no transfer areas</source>
+        <translation>Personnalisation des zones sans transfert</translation>
+    </message>
+    <message>
+        <source>No areas</source>
+        <translation>Aucune zone</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Bande magnétique</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Carte à puce (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Carte à puce (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Zones personnalisées</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferAreas</name>
+    <message>
+        <source>No transfer areas</source>
+        <translation>Zones sans transfert</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,7 @@
 #include "MonochromeAdjustment.h"
 #include "NetworkInfoWidget.h"
 #include "NetworkWizardLink.h"
+#include "NoTransferAreas.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
@@ -41,6 +42,7 @@
 #include "ScannerSettings.h"
 #include "SettingInfos.h"
 #include "ShortPanels.h"
+#include "SparedAreasWidget.h"
 #include "UVOptions.h"
 #include "UvOptimization.h"
 #include "WiFiConfig.h"
@@ -801,6 +803,54 @@ TEST_F(ColourBlocksScreenshotTest, TheUvBlocks)
     auto* optimisation = new UvOptimization(*handler, nullptr);
     optimisation->uiAdvancedDisplay(true);
     keepOnPage("uv-optimisation", optimisation);
+}
+
+// The spared areas block: on the overlay front with the custom areas chosen
+// (one area drawn), and inside the no-transfer block with the AFNOR chip
+// preset and its picture, and with custom areas on a portrait card.
+TEST_F(ColourBlocksScreenshotTest, TheSparedAreasAndNoTransferBlocks)
+{
+    IGRegionOrientationSettingInfos landscape;
+    IGRegionOrientationSettingInfos portraitCard;
+    for (auto* infos : {&landscape, &portraitCard}) {
+        infos->_valueKnown = true;
+        infos->_defaultKnown = true;
+    }
+    landscape._enumValue = 0;
+    portraitCard._enumValue = 1;
+    const auto text = [](auto& infos, const QString& value) -> decltype(infos) {
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        infos._value = value;
+        return infos;
+    };
+
+    auto* overlay = new SparedAreasWidget(*handler, SparedAreasWidget::OverlayFront, nullptr);
+    overlay->GetIGRegionOrientation(landscape);
+    Varnish_FCustomSparedAreasSettingInfos stored;
+    overlay->GetVarnish_FCustomSparedAreas(text(stored, QStringLiteral("100x80x400x300")));
+    IFOverlayCustomSettingInfos custom;
+    overlay->GetIFOverlayCustom(text(custom, QStringLiteral("overlay")));
+    overlay->GetIFOverlayCustom(text(custom, QStringLiteral("overlay")));
+    keepOnPage("spared-areas-overlay-custom", overlay);
+
+    auto* afnor = new NoTransferAreasFront(*handler, nullptr);
+    afnor->sparedAreas()->GetIGRegionOrientation(landscape);
+    IFNoTransferAreasSettingInfos chip;
+    text(chip, QStringLiteral("204x192x516x480"));
+    afnor->GetIFNoTransferAreas(chip);
+    afnor->sparedAreas()->GetIFNoTransferAreas(chip);
+    keepOnPage("no-transfer-areas-afnor", afnor);
+
+    auto* portrait = new NoTransferAreasBack(*handler, nullptr);
+    portrait->sparedAreas()->GetIGRegionOrientation(portraitCard);
+    NoTransfer_BCustomAreasSettingInfos drawn;
+    portrait->sparedAreas()->GetNoTransfer_BCustomAreas(text(drawn, QStringLiteral("200x300x900x1500")));
+    IBNoTransferAreasSettingInfos areas;
+    text(areas, QStringLiteral("300x200x1500x900"));
+    portrait->GetIBNoTransferAreas(areas);
+    portrait->sparedAreas()->GetIBNoTransferAreas(areas);
+    keepOnPage("no-transfer-areas-custom-portrait", portrait);
 }
 
 } // namespace
