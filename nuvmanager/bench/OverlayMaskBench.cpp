@@ -33,7 +33,8 @@ void BM_OverlayMaskPerDesignChange(benchmark::State& state)
     pipe.setApplyAlgo(4);
     pipe.setApplyMask(1);
     qsizetype bytes = 0;
-    QObject::connect(&pipe, &UVImagePipe::byteArrayOutput, [&bytes](QByteArray& data) { bytes = data.size(); });
+    QObject::connect(&pipe, &UVImagePipe::byteArrayOutput,
+                     [&bytes](QByteArray& data) { bytes = data.size(); });
     const bool fromFile = state.range(0) == 1;
     QImage texts(1016, 648, QImage::Format_Mono);
     texts.fill(1);

@@ -57,8 +57,10 @@ struct Written
     void watch(UVEffectWidget& block)
     {
         sent.watch(block);
-        for (auto signal : {&ConnectedQWidget::SetIFOverlayDefaultContent, &ConnectedQWidget::SetIBOverlayDefaultContent}) {
-            QObject::connect(&block, signal, &block, [this](const NuvVariant& value) { masks << value.toBlob(); });
+        for (auto signal :
+             {&ConnectedQWidget::SetIFOverlayDefaultContent, &ConnectedQWidget::SetIBOverlayDefaultContent}) {
+            QObject::connect(&block, signal, &block,
+                             [this](const NuvVariant& value) { masks << value.toBlob(); });
         }
     }
     QStringList overlay()
@@ -68,8 +70,9 @@ struct Written
             if (line.startsWith(QStringLiteral("SetVarnish_"))) {
                 continue;
             }
-            out << (line.contains(QStringLiteral("DefaultContent(")) ? line.left(line.indexOf('(')) + "(bytes)"
-                                                                       : line);
+            out << (line.contains(QStringLiteral("DefaultContent("))
+                        ? line.left(line.indexOf('(')) + "(bytes)"
+                        : line);
         }
         return out;
     }
@@ -93,15 +96,18 @@ protected:
     static void applyAs(UVEffectWidget& block, int id)
     {
         Varnish_FApplicationIdSettingInfos infos;
-    known(infos);
+        known(infos);
         infos._value = id;
         Varnish_BApplicationIdSettingInfos back;
-    known(back);
+        known(back);
         back._value = id;
         block.GetVarnish_FApplicationId(infos);
         block.GetVarnish_BApplicationId(back);
     }
-    static void spare(UVEffectWidget& block, int id) { block.sparedAreasSelector()->buttonGroup()->button(id)->click(); }
+    static void spare(UVEffectWidget& block, int id)
+    {
+        block.sparedAreasSelector()->buttonGroup()->button(id)->click();
+    }
 
     const RibbonConfig* useOverlay(bool doubleOverlay, bool back = false)
     {
@@ -188,9 +194,9 @@ TEST_F(UvEffectTest, TheItemsDesignsAndControlsOfTheBlock)
     EXPECT_EQ(block.rotateCheckBox()->text(), "Apply a 180° rotation to the image");
     EXPECT_EQ(block.sparedAreasDesigner()->resolution(), QSize(300, 300));
     EXPECT_TRUE(block.textDesigner()->textEnabled() || block.textDesigner()->isHidden());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{block.browseButton(), block.algorithmLabel(),
-                                                           block.algorithmSelector(), block.bothPanelsCheckBox(),
-                                                           block.textDesigner(), block.sparedAreasDesigner()}) {
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             block.browseButton(), block.algorithmLabel(), block.algorithmSelector(),
+             block.bothPanelsCheckBox(), block.textDesigner(), block.sparedAreasDesigner()}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     }
     EXPECT_EQ(block.pipe()->uvType(), UVImagePipe::UvEffect);
@@ -299,10 +305,11 @@ TEST_F(UvEffectTest, TheBothPanelsBoxAndTheBackFaceNames)
         << all.join(' ').toStdString();
     back.bothPanelsCheckBox()->click();
     all = written.overlay();
-    EXPECT_EQ(all.mid(0, 6), (QStringList{"SetBOverlayManagement(1)", "SetBOverlaySecondManagement(2)",
-                                          "SetIBOverlaySecondCustom(\"backOverlay\")",
-                                          "SetIBOverlaySecondDefaultContent(bytes)", "SetBOverlayManagement(2)",
-                                          "SetIBOverlayCustom(\"backOverlaySecond\")"}))
+    EXPECT_EQ(
+        all.mid(0, 6),
+        (QStringList{"SetBOverlayManagement(1)", "SetBOverlaySecondManagement(2)",
+                     "SetIBOverlaySecondCustom(\"backOverlay\")", "SetIBOverlaySecondDefaultContent(bytes)",
+                     "SetBOverlayManagement(2)", "SetIBOverlayCustom(\"backOverlaySecond\")"}))
         << all.join(' ').toStdString();
     // Nothing of the front face.
     EXPECT_FALSE(all.join(' ').contains(QStringLiteral("SetF"))) << all.join(' ').toStdString();
@@ -339,7 +346,7 @@ TEST_F(UvEffectTest, ReceivedItemsPathsAndOptions)
     // back as the operator's choice.
     for (const auto& [value, shown] : {std::pair{3, 3}, std::pair{12, 1}, std::pair{-4, 1}}) {
         Varnish_FUvEffectItemSettingInfos item;
-    known(item);
+        known(item);
         item._value = value;
         item._defaultValue = 1;
         block.GetVarnish_FUvEffectItem(item);
@@ -421,7 +428,8 @@ TEST_F(UvEffectTest, TheOperatorsImageFile)
     block.effectCombo()->setID(W::CUSTOM_IMAGE, false);
     EXPECT_EQ(filters, QStringList{QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)")});
     EXPECT_EQ(block.effectCombo()->getID(), W::GLOBE);
-    EXPECT_TRUE(written.sent.sent.contains("SetVarnish_FUvEffectItem(0)")) << written.sent.sent.join(' ').toStdString();
+    EXPECT_TRUE(written.sent.sent.contains("SetVarnish_FUvEffectItem(0)"))
+        << written.sent.sent.join(' ').toStdString();
     EXPECT_TRUE(block.browseButton()->isHidden());
 
     // A one-bit picture needs no reduction; a colour one offers it.
@@ -490,7 +498,8 @@ TEST_F(UvEffectTest, TextsAreReadAfterTheOrientationAndEveryChangeResendsTheMask
     block.textDesigner()->clearAreasList();
     ASSERT_TRUE(block.textDesigner()->areas().isEmpty());
     const QStringList all = written.sent.take();
-    EXPECT_TRUE(all.filter(QStringLiteral("SetVarnish_FTextAreas(")).size() >= 1) << all.join(' ').toStdString();
+    EXPECT_TRUE(all.filter(QStringLiteral("SetVarnish_FTextAreas(")).size() >= 1)
+        << all.join(' ').toStdString();
     EXPECT_GE(written.masks.size(), 2);
     EXPECT_EQ(written.masks.last().size(), W::kMaskSize);
     EXPECT_NE(written.masks.last(), first) << "the text is gone from the mask";
