@@ -252,6 +252,27 @@ TEST_F(UvEffectTest, ASingleOverlayGetsTheMaskOnlyWhileTheUvEffectIsTheApplicati
     EXPECT_FALSE(block.getImage().isNull());
 }
 
+// Without a ribbon configuration the panels are unknown: the overlay's
+// management and names stay as they are; the design still goes.
+TEST_F(UvEffectTest, WithoutARibbonConfigurationOnlyTheMaskIsWritten)
+{
+    UVEffectWidget block(*handler, W::OVERLAY_FRONT, nullptr);
+    ASSERT_TRUE(ribbonchoice::useNoRibbon(*handler));
+    block.checkUvConditions();
+    EXPECT_TRUE(block.bothPanelsCheckBox()->isHidden());
+    block.effectCombo()->setID(W::GOVERNMENT, false);
+    Written written;
+    written.watch(block);
+    applyAs(block, W::kUvEffectApplication);
+    spare(block, 2);
+    const QStringList all = written.overlay();
+    ASSERT_FALSE(all.isEmpty());
+    for (const QString& line : all) {
+        EXPECT_EQ(line, "SetIFOverlayDefaultContent(bytes)");
+    }
+    EXPECT_EQ(written.masks.last().size(), W::kMaskSize);
+}
+
 TEST_F(UvEffectTest, ADoubleOverlayTakesTheDesignOnItsSecondPanel)
 {
     const struct
