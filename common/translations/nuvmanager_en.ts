@@ -4022,4 +4022,87 @@ To update your firmware, please click %1.</translation>
         <translation>No-transfer areas</translation>
     </message>
 </context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Security 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Security 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>Custom image</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>UV effect to apply</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>Algorithm to apply for a better UV effect</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>Invert image</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>Apply a 180° rotation to the image</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>Spared areas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Magnetic band</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Smart card (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Smart card (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Custom areas</translation>
+    </message>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Select an image or bitmap</translation>
+    </message>
+</context>
 </TS>

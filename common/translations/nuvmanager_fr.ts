@@ -3474,4 +3474,87 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Zones sans transfert</translation>
     </message>
 </context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Sécurité 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Sécurité 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Gouvernement</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>Image personnalisée</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>Effet UV à appliquer</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>Algorithme à appliquer pour un meilleur effet UV</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>Appliquer l&apos;effet UV aux deux panneaux d&apos;overlay (effet UV plus intense)</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>Inverser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>Appliquer une rotation de 180° à l&apos;image</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>Zones épargnées</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Bande magnétique</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Carte à puce (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Carte à puce (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Zones personnalisées</translation>
+    </message>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Sélectionner une image ou un bitmap</translation>
+    </message>
+</context>
 </TS>

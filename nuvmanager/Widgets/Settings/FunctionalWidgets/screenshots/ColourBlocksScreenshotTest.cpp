@@ -43,6 +43,7 @@
 #include "SettingInfos.h"
 #include "ShortPanels.h"
 #include "SparedAreasWidget.h"
+#include "UVEffectWidget.h"
 #include "UVOptions.h"
 #include "UvOptimization.h"
 #include "WiFiConfig.h"
@@ -851,6 +852,41 @@ TEST_F(ColourBlocksScreenshotTest, TheSparedAreasAndNoTransferBlocks)
     portrait->GetIBNoTransferAreas(areas);
     portrait->sparedAreas()->GetIBNoTransferAreas(areas);
     keepOnPage("no-transfer-areas-custom-portrait", portrait);
+}
+
+// The overlay page's UV effect block: the globe design with the magnetic
+// band spared, then the text designer with custom spared areas (both
+// designers shown).
+TEST_F(ColourBlocksScreenshotTest, TheUvEffectBlock)
+{
+    const auto choose = [](UVEffectWidget& block, int item, int spared) {
+        Varnish_FUvEffectItemSettingInfos effect;
+        effect._valueKnown = true;
+        effect._defaultKnown = true;
+        effect._value = item;
+        block.GetVarnish_FUvEffectItem(effect);
+        Varnish_FUvSparedAreaSettingInfos area;
+        area._valueKnown = true;
+        area._defaultKnown = true;
+        area._value = spared;
+        block.GetVarnish_FUvSparedArea(area);
+    };
+    auto* globe = new UVEffectWidget(*handler, UVEffectWidget::OVERLAY_FRONT, nullptr);
+    choose(*globe, UVEffectWidget::GLOBE, 1);
+    keepOnPage("uv-effect-globe", globe);
+
+    auto* texts = new UVEffectWidget(*handler, UVEffectWidget::OVERLAY_BACK, nullptr);
+    Varnish_BUvEffectItemSettingInfos effect;
+    effect._valueKnown = true;
+    effect._defaultKnown = true;
+    effect._value = UVEffectWidget::TEXT;
+    texts->GetVarnish_BUvEffectItem(effect);
+    Varnish_BUvSparedAreaSettingInfos area;
+    area._valueKnown = true;
+    area._defaultKnown = true;
+    area._value = 4;
+    texts->GetVarnish_BUvSparedArea(area);
+    keepOnPage("uv-effect-texts-custom-areas", texts);
 }
 
 } // namespace
