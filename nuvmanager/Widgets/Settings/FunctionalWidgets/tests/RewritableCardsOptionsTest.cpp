@@ -110,7 +110,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* flag : {"WAR_NO_RIBBON", "WAR_REMOVE_RIBBON"}) {
+        for (const char* flag : {"WAR_NO_RIBBON", "WAR_REMOVE_RIBBON", "CFG_REWRITE"}) {
             (void)printer().clearFlag(flag);
         }
         printer().resetCommands();
@@ -356,9 +356,11 @@ bool itemOffered(const NuvQComboBox& combo, int id)
 }
 
 // The printing mode of the queue and the printer, written while no handler
-// reads them.
+// reads them; the printer's status tells its rewrite configuration too (the
+// handler writes the mode from it when the printer wakes up).
 void storePrintingMode(nuvemu::Printer& printer, bool rewrite)
 {
+    ASSERT_TRUE(rewrite ? printer.raiseFlag("CFG_REWRITE") : printer.clearFlag("CFG_REWRITE"));
     nuvsettings_ctx* settings = NuvSettings_Create(kCorvel2.queue, nullptr);
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(NuvSettings_SetValue(settings, NUVSETTINGS_KEY_GPrintingMode, rewrite ? "RW_2IN1" : "D2T2"));
@@ -451,6 +453,7 @@ TEST_F(RewritableCardsOptionsTest, D2T2IsSentWhenTheRibbonMustBeRemovedOtherwise
     ASSERT_TRUE(printer().raiseFlag("WAR_REMOVE_RIBBON"));
     readStatus(block, corvel, [&] { return block.ribbonMustBeRemoved(); });
     modeButton(block, 0)->click();
+
     EXPECT_EQ(block.ribbonCheckDialog(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.sent.contains("SetGPrintingMode(0)"); }, kHangGuardMs));
     EXPECT_TRUE(received(printer(), "Ppmode;0"));
