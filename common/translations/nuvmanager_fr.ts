@@ -3557,4 +3557,66 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>Sélectionner une image ou un bitmap</translation>
     </message>
 </context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>Options des cartes réinscriptibles</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Mode d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Type de carte</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>Impression D2T2</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Réinscription</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Cartes réinscriptibles Nuvara (C7342 - Noir)</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Cartes réinscriptibles Nuvara (C7341 - Bleu)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>Cartes réinscriptibles personnalisées (Recto)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>Cartes réinscriptibles personnalisées (Recto &amp; Verso)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>Configuration de l&apos;imprimante incompatible avec le mode d&apos;impression demandé !</translation>
+    </message>
+    <message>
+        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Pour activer le mode d&apos;impression « D2T2 », vous devez insérer un ruban dans l&apos;imprimante et des cartes standard (non réinscriptibles) dans le chargeur de l&apos;imprimante. Veuillez vérifier que ces conditions sont remplies et réessayer.</translation>
+    </message>
+    <message>
+        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Pour activer le mode d&apos;impression « Réinscription », vous devez retirer le ruban de l&apos;imprimante et insérer des cartes réinscriptibles dans le chargeur de l&apos;imprimante. Veuillez vérifier que ces conditions sont remplies et réessayer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -4105,4 +4105,66 @@ To update your firmware, please click %1.</translation>
         <translation>Select an image or bitmap</translation>
     </message>
 </context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>Options for rewritable cards</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Printing mode</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Card type</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>D2T2 printing</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>Custom rewritable cards (Front)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>Custom rewritable cards (Front &amp; Back)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>Printer configuration incompatible with the requested printing mode!</translation>
+    </message>
+    <message>
+        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
+    </message>
+    <message>
+        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

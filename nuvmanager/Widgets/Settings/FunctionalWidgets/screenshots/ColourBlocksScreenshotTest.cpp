@@ -31,6 +31,8 @@
 #include "ProfileColorsSettings.h"
 #include "ResolutionControlWidget.h"
 #include "ResolutionPrintSpeed.h"
+#include "RewritableCardsOptions.h"
+#include "RibbonCheckWidget.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
 #include "RibbonInformation.h"
@@ -59,8 +61,10 @@
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QTest>
 
@@ -887,6 +891,64 @@ TEST_F(ColourBlocksScreenshotTest, TheUvEffectBlock)
     area._value = 4;
     texts->GetVarnish_BUvSparedArea(area);
     keepOnPage("uv-effect-texts-custom-areas", texts);
+}
+
+// The rewritable cards options on a Corvel 2 (its handler with no printer
+// behind it either) in Rewrite mode with a custom card type, and the ribbon
+// check dialog of each direction, opened from the block's buttons.
+TEST_F(ColourBlocksScreenshotTest, TheRewritableCardsOptionsAndTheRibbonCheck)
+{
+    DeviceOfflineInfos corvel;
+    corvel._deviceID = QStringLiteral("C2");
+    corvel._name = QStringLiteral("C2");
+    corvel._modelName = QStringLiteral("Nuvara Corvel 2");
+    corvel._model = static_cast<nuvara_model_e>(35);
+    const std::unique_ptr<DeviceHandler> rewriter(
+        DeviceHandlerFactory::newDeviceHandler(corvel, false, none, DeviceComStrategy::NuvManager));
+    ASSERT_NE(rewriter, nullptr);
+    // Its infos handlers, so that the block finds the printing modes.
+    rewriter->init(corvel, none, DeviceComStrategy::NuvManager);
+    auto* block = new RewritableCardsOptions(*rewriter, nullptr);
+    block->uiAdvancedDisplay(true);
+    // The mode in force shows as in the manager's style sheet.
+    block->setStyleSheet(QStringLiteral("QPushButton:checked { background: #005592; color: white; }"));
+    const auto mode = [block](int value) {
+        GPrintingModeSettingInfos infos;
+        infos._valueKnown = true;
+        infos._defaultKnown = true;
+        infos._enumValue = value;
+        infos._enumDefaultValue = value;
+        block->GetGPrintingMode(infos);
+    };
+    mode(1);
+    mode(1);
+    GRwCardSettingInfos card;
+    card._valueKnown = true;
+    card._defaultKnown = true;
+    card._enumValue = 2;
+    card._enumDefaultValue = 2;
+    block->GetGRwCard(card);
+    block->GetGRwCard(card);
+    keepOnPage("rewritable-cards-options-rewrite", block);
+
+    // Each button of the other mode opens the dialog while the ribbon state
+    // does not allow the switch; Cancel closes it.
+    const auto keepCheck = [&](int clicked, const QString& picture) {
+        QAbstractButton* button = block->printingModeButtons()->buttonGroup()->button(clicked);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        WindowedDialog* dialog = block->ribbonCheckDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->move(400, 200);
+        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, *dialog);
+        dialog->findChild<RibbonCheckWidget*>()->cancelButton()->click();
+        ASSERT_EQ(block->ribbonCheckDialog(), nullptr);
+    };
+    keepCheck(0, "ribbon-check-insert-ribbon");
+    mode(0);
+    keepOnPage("rewritable-cards-options-d2t2", block);
+    keepCheck(1, "ribbon-check-remove-ribbon");
+    pages.clear();
 }
 
 } // namespace
