@@ -3,9 +3,9 @@
 // ribbon configuration in force and the printer's duplex, the temperature
 // warning strip, and the dual deposit tabs on a printer that offers dual
 // deposit (no model does: a Brisca handler that says so stands in for one).
+#include "FramesFixture.h"
 #include "NoTransferPage.h"
 #include "RetransfertPage.h"
-#include "FramesFixture.h"
 
 #include "DeviceConfig.h"
 #include "DeviceHandlerBrisca.h"
@@ -67,8 +67,8 @@ protected:
     {
         for (const GenericInfos::InfosType type : InfosHandlerConfig::getInfosTypeWithFilter(
                  InfosHandlerConfig::FLAG_QSETTING | InfosHandlerConfig::FLAG_GLOBAL, 0)) {
-            _shared.insert(type, new QSettingInfosHandler(InfosHandlerConfig::getConfig(type).settingsKey, nullptr,
-                                                          type, -1));
+            _shared.insert(type, new QSettingInfosHandler(InfosHandlerConfig::getConfig(type).settingsKey,
+                                                          nullptr, type, -1));
         }
         DeviceOfflineInfos record;
         record._deviceID = QStringLiteral("RT");
@@ -76,7 +76,8 @@ protected:
         record._modelName = QStringLiteral("Nuvara Brisca");
         record._model = NUVARA_MODEL_BRISCA;
         record._uri = QString::fromStdString(emulatorOf(kRetransfer).uri());
-        _dualDeposit = std::make_unique<DualDepositBrisca>(record, false, _shared, DeviceComStrategy::NuvManager);
+        _dualDeposit =
+            std::make_unique<DualDepositBrisca>(record, false, _shared, DeviceComStrategy::NuvManager);
         _dualDeposit->init(record, _shared, DeviceComStrategy::NuvManager);
         return *_dualDeposit;
     }
@@ -179,8 +180,8 @@ TEST_F(RetransferPagesTest, TheWarningStripFollowsTheRetransferTemperature)
 {
     DeviceHandler& handler = handlerOf(kRetransfer);
     RetransfertPage page(handler, nullptr);
-    for (const auto& [value, shown] : {std::pair{13, true}, std::pair{12, false}, std::pair{20, true},
-                                       std::pair{1, false}}) {
+    for (const auto& [value, shown] :
+         {std::pair{13, true}, std::pair{12, false}, std::pair{20, true}, std::pair{1, false}}) {
         page.retransfertSettings()->GetRetransfertTemp(*temperature(value));
         EXPECT_EQ(!page.pageMessage()->isHidden(), shown) << value;
     }
@@ -197,7 +198,8 @@ TEST_F(RetransferPagesTest, DualDepositTabsFollowTheDuplex)
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Front");
     EXPECT_EQ(tabs->tabText(1), "Back");
-    const bool frontBuilt = FunctionalWidget::checkSettingsAvailability(handler, DualDepositeFront::_requestedSettings);
+    const bool frontBuilt =
+        FunctionalWidget::checkSettingsAvailability(handler, DualDepositeFront::_requestedSettings);
     EXPECT_EQ(page.dualDepositeFront() != nullptr, frontBuilt);
     if (page.dualDepositeFront() != nullptr) {
         EXPECT_TRUE(tabs->widget(0)->isAncestorOf(page.dualDepositeFront()));

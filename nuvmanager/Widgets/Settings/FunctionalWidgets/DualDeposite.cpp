@@ -52,10 +52,11 @@ void DualDeposite::setupWidget()
 {
     _checkBox = new NuvQCheckBox(this, "Apply 2 retransfer films to the card to increase durability");
     _checkBox->setObjectName(QStringLiteral("dualDepositeCheckBox"));
-    _help = new NuvHelpWidget({"This option allows to apply 2 retransfer films to increase the card's durability, "
-                               "but consumes more retransfer films (option available depending on ribbon types "
-                               "used)."},
-                              this, nullptr, kHelpWidth);
+    _help = new NuvHelpWidget(
+        {"This option allows to apply 2 retransfer films to increase the card's durability, "
+         "but consumes more retransfer films (option available depending on ribbon types "
+         "used)."},
+        this, nullptr, kHelpWidth);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(_checkBox);

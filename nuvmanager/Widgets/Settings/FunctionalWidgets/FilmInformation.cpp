@@ -116,8 +116,9 @@ void FilmInformation::GetStatusInfos(const GenericInfos& infos)
         return;
     }
     const bool on = !status->isPrinterOFF();
-    for (QWidget* widget : std::initializer_list<QWidget*>{_typeCaption, _identificationCaption, _identificationLabel,
-                                                           _capacityCaption, _capacityBar, _percentLabel}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_typeCaption, _identificationCaption, _identificationLabel,
+                                         _capacityCaption, _capacityBar, _percentLabel}) {
         widget->setEnabled(on);
     }
 }

@@ -27,7 +27,8 @@ const QMap<G::InfosType, int> RetransferHeating::_requestedSettings = {
 };
 
 RetransferHeating::RetransferHeating(DeviceHandler& handler, QWidget* parent)
-    : FunctionalWidget(handler, "QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization", parent)
+    : FunctionalWidget(handler, "QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization",
+                       parent)
 {
     _advancedOnly = 1;
     RetransferHeating::setupWidget();
@@ -47,7 +48,8 @@ void RetransferHeating::setupWidget()
     _delay = new NuvQSpinBox(kSpinDelayMs, this);
     _delay->setObjectName(QStringLiteral("retransferHeatingDelay"));
     _unit = new NuvQLabel(this, "minutes", "");
-    mainLayout()->addWidget(createHorizontalSection(nullptr, {_caption, _delay, _unit}, 15, Qt::AlignVCenter, true));
+    mainLayout()->addWidget(
+        createHorizontalSection(nullptr, {_caption, _delay, _unit}, 15, Qt::AlignVCenter, true));
 }
 
 void RetransferHeating::GetRetransfertPreHeatStop(const GenericInfos& infos)

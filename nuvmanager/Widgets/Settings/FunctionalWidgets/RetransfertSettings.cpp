@@ -53,13 +53,15 @@ RetransfertSettings::RetransfertSettings(DeviceHandler& handler, QWidget* parent
             [this](int v) { checkCustomAndSetRetransfertVersoSpeed(NuvVariant(v)); });
     connect(_temperature, &NuvSliderWidget::valueChanged, this,
             [this](int v) { checkCustomAndSetRetransfertTemp(NuvVariant(v)); });
-    connect(&RetransfertConfig::_retransfertConfigsWatcher, &RetransfertConfigWatcher::retransfertConfigUpdated,
-            this, &RetransfertSettings::populateTypeCardComboBox);
+    connect(&RetransfertConfig::_retransfertConfigsWatcher,
+            &RetransfertConfigWatcher::retransfertConfigUpdated, this,
+            &RetransfertSettings::populateTypeCardComboBox);
     connect(_addButton, &QPushButton::pressed, this, &RetransfertSettings::openRTCustomNameDialog);
     connect(_nameEdit, &RTCustomNameEdit::saveName, this,
             [this](QString& name) { saveCustomRTSetting(name); });
     connect(_deleteButton, &QPushButton::pressed, _confirmDelete, &ConfirmDeleteCustomRT::displayPopup);
-    connect(_confirmDelete, &ConfirmDeleteCustomRT::confirmDeletion, this, &RetransfertSettings::deleteAndrefresh);
+    connect(_confirmDelete, &ConfirmDeleteCustomRT::confirmDeletion, this,
+            &RetransfertSettings::deleteAndrefresh);
 }
 
 void RetransfertSettings::setupWidget()
@@ -72,8 +74,8 @@ void RetransfertSettings::setupWidget()
     _deleteButton = new NuvQPushButton(this, "", true);
     _deleteButton->setObjectName(QStringLiteral("settingButton"));
     QBoxLayout* main = mainLayout();
-    main->addWidget(createHorizontalSection(nullptr, {_cardTypeCaption, _cardTypeCombo, _addButton, _deleteButton},
-                                            12, Qt::AlignVCenter, true));
+    main->addWidget(createHorizontalSection(
+        nullptr, {_cardTypeCaption, _cardTypeCombo, _addButton, _deleteButton}, 12, Qt::AlignVCenter, true));
     main->addSpacing(15);
 
     _frontCaption = new NuvQLabel(this, "Front", "");
@@ -84,10 +86,11 @@ void RetransfertSettings::setupWidget()
     _temperature = new NuvSliderWidget(1, 20, 10, this);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(createGridSection({{{_frontCaption, Qt::AlignLeft}, {_frontSpeed, Qt::AlignHCenter}},
-                                      {{_backCaption, Qt::AlignLeft}, {_backSpeed, Qt::AlignHCenter}},
-                                      {{_temperatureCaption, Qt::AlignLeft}, {_temperature, Qt::AlignHCenter}}},
-                                     12, 24));
+    row->addWidget(
+        createGridSection({{{_frontCaption, Qt::AlignLeft}, {_frontSpeed, Qt::AlignHCenter}},
+                           {{_backCaption, Qt::AlignLeft}, {_backSpeed, Qt::AlignHCenter}},
+                           {{_temperatureCaption, Qt::AlignLeft}, {_temperature, Qt::AlignHCenter}}},
+                          12, 24));
     row->addStretch();
     main->addLayout(row);
     main->addStretch();
@@ -182,7 +185,8 @@ void RetransfertSettings::setSpeedAndTemp(int id, bool send)
         }
     } else if (send) {
         retransfertCardType_s& custom = customType();
-        const retransfertCardType_s profile = RetransfertConfig::getConfig(_cardTypeCombo->comboBox()->currentText());
+        const retransfertCardType_s profile =
+            RetransfertConfig::getConfig(_cardTypeCombo->comboBox()->currentText());
         if (profile.id == -1) {
             _currentId = custom.id;
         } else {
@@ -221,7 +225,8 @@ void RetransfertSettings::updateCustomSubValues()
         custom.temperature = temperature;
         return;
     }
-    RetransfertConfig::updateCustomConfig(_cardTypeCombo->comboBox()->currentText(), front, back, temperature);
+    RetransfertConfig::updateCustomConfig(_cardTypeCombo->comboBox()->currentText(), front, back,
+                                          temperature);
 }
 
 void RetransfertSettings::checkCustomAndSetRetransfertRectoSpeed(const NuvVariant& value)
@@ -330,7 +335,7 @@ void RetransfertSettings::GetPrinterCardType(const GenericInfos& infos)
 }
 
 void RetransfertSettings::showSlider(NuvSliderWidget* slider, const GenericInfos& infos,
-                                     int retransfertCardType_s::* field)
+                                     int retransfertCardType_s::*field)
 {
     const auto* setting = dynamic_cast<const IntSettingInfos*>(&infos);
     if (setting == nullptr) {

@@ -88,7 +88,7 @@ private:
     // A saved profile's id: at most 9 and above the custom type's id.
     bool isSavedProfileId(int id);
     void updateButtons(int id);
-    void showSlider(NuvSliderWidget* slider, const GenericInfos& infos, int retransfertCardType_s::* field);
+    void showSlider(NuvSliderWidget* slider, const GenericInfos& infos, int retransfertCardType_s::*field);
 
     QMap<QString, retransfertCardType_s> _cardTypes;
     // Matches no item until the printer's card types arrive.

@@ -51,10 +51,11 @@ public:
                                  nuvara::Ribbon::Type(DualDeposite::kRibbonYmcfk), "YMCFK");
         for (const auto& [type, front, back] :
              {std::tuple{kFrontInhibitor, true, false}, std::tuple{kBackInhibitor, false, true}}) {
-            _ribbon->_configs.insert(nuvara::Ribbon::Config::Type(type),
-                                     new RibbonConfig(nuvara::Ribbon::DUPLEX_CC, nuvara::Ribbon::Config::Type(type),
-                                                      front ? int(A::INHIBITOR) : 0, back ? int(A::INHIBITOR) : 0,
-                                                      _ribbon, type == kFrontInhibitor));
+            _ribbon->_configs.insert(
+                nuvara::Ribbon::Config::Type(type),
+                new RibbonConfig(nuvara::Ribbon::DUPLEX_CC, nuvara::Ribbon::Config::Type(type),
+                                 front ? int(A::INHIBITOR) : 0, back ? int(A::INHIBITOR) : 0, _ribbon,
+                                 type == kFrontInhibitor));
         }
         _ribbon->_defaultConfig = _ribbon->_configs.value(nuvara::Ribbon::Config::Type(kFrontInhibitor));
         DeviceConfig::_ribbons[NUVARA_MODEL_BRISCA].insert(nuvara::Ribbon::Type(DualDeposite::kRibbonYmcfk),
@@ -160,10 +161,9 @@ TEST_F(RetransferBlocksTest, TheFilmBlockShowsTheDetectedFilmOrNone)
 
     for (const bool off : {true, false}) {
         block.GetStatusInfos(*status(off));
-        for (QWidget* widget :
-             std::initializer_list<QWidget*>{block.typeCaption(), block.identificationCaption(),
-                                             block.identificationLabel(), block.capacityCaption(),
-                                             block.capacityBar(), block.percentLabel()}) {
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 block.typeCaption(), block.identificationCaption(), block.identificationLabel(),
+                 block.capacityCaption(), block.capacityBar(), block.percentLabel()}) {
             EXPECT_EQ(widget->isEnabled(), !off) << widget->metaObject()->className();
         }
     }
@@ -229,7 +229,8 @@ TEST_F(RetransferBlocksTest, TheDualDepositSwitchesSendOnlyTheOperatorsChoice)
     front.checkBox()->click();
     front.checkBox()->click();
     back.checkBox()->click();
-    EXPECT_EQ(sent.take(), (QStringList{"SetFDualDeposite(1)", "SetFDualDeposite(0)", "SetBDualDeposite(0)"}));
+    EXPECT_EQ(sent.take(),
+              (QStringList{"SetFDualDeposite(1)", "SetFDualDeposite(0)", "SetBDualDeposite(0)"}));
 }
 
 TEST_F(RetransferBlocksTest, TheRibbonAndTheUvPremiumModeDecideWhetherTheSwitchesCanBeUsed)

@@ -75,7 +75,8 @@ protected:
     static void storeProfiles(int count)
     {
         for (int i = 1; i <= count; ++i) {
-            NuvManagerSettings::setStringValue(QString::fromLatin1(kGroup), QStringLiteral("Profile %1").arg(i),
+            NuvManagerSettings::setStringValue(QString::fromLatin1(kGroup),
+                                               QStringLiteral("Profile %1").arg(i),
                                                QStringLiteral("%1,%2,%3").arg(i).arg(i + 1).arg(i + 2));
         }
         RetransfertConfig::loadConfigs();
@@ -110,7 +111,8 @@ protected:
     }
     static QList<int> sliders(const RetransfertSettings& block)
     {
-        return {block.frontSpeed()->getValue(), block.backSpeed()->getValue(), block.temperature()->getValue()};
+        return {block.frontSpeed()->getValue(), block.backSpeed()->getValue(),
+                block.temperature()->getValue()};
     }
     static bool slidersEnabled(const RetransfertSettings& block)
     {
@@ -161,8 +163,8 @@ TEST_F(RetransferProfilesTest, TheListHoldsTheFixedTypesTheCustomTypeAndTheSaved
     storeProfiles(2);
     const auto settings = block(10);
     EXPECT_EQ(settings->addButton()->objectName(), "settingButton");
-    const QList<std::pair<QString, int>> expected{
-        {"PET", 20}, {"PVC", 10}, {"", -100}, {"Custom", kCustomId}, {"Profile 1", 1}, {"Profile 2", 2}};
+    const QList<std::pair<QString, int>> expected{{"PET", 20},           {"PVC", 10},      {"", -100},
+                                                  {"Custom", kCustomId}, {"Profile 1", 1}, {"Profile 2", 2}};
     EXPECT_EQ(items(*settings), expected);
     EXPECT_EQ(chosen(*settings), "PVC") << "the printer's active type";
     EXPECT_TRUE(sent.take().isEmpty()) << "the printer's list sends nothing";
@@ -239,7 +241,8 @@ TEST_F(RetransferProfilesTest, MovingASliderUpdatesTheChosenProfileAndTheTempera
     EXPECT_EQ(sent.take(), (QStringList{"SetRetransfertTemp(13)", "SetRetransfertRectoSpeed(4)"}));
     // The slider widgets were moved by their signal only; the stored
     // profile takes what the sliders show.
-    EXPECT_EQ(stored("Profile 1"), QStringLiteral("%1,%2,%3").arg(settings->frontSpeed()->getValue())
+    EXPECT_EQ(stored("Profile 1"), QStringLiteral("%1,%2,%3")
+                                       .arg(settings->frontSpeed()->getValue())
                                        .arg(settings->backSpeed()->getValue())
                                        .arg(settings->temperature()->getValue()));
     settings->frontSpeed()->setValue(4);
@@ -281,9 +284,8 @@ TEST_F(RetransferProfilesTest, TheNameDialogRefusesNamesThatCannotBeKept)
         const char* name;
         bool accepted;
     } cases[] = {
-        {"a,b", false},       {"Custom", false}, {"   ", false}, {"Profile 1", false},
-        {"a/b", false},       {"a\\b", false},   {"custom", true}, {" Profile 1", true},
-        {"Front, back", false}, {"PVC", true},
+        {"a,b", false},  {"Custom", false}, {"   ", false},       {"Profile 1", false},   {"a/b", false},
+        {"a\\b", false}, {"custom", true},  {" Profile 1", true}, {"Front, back", false}, {"PVC", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,8 +332,9 @@ TEST_F(RetransferProfilesTest, NineProfilesShowOnlyTheMaximumNotice)
     RTCustomProfilsMax& notice = *settings->profilesMax();
     ASSERT_TRUE(notice.dialog()->isVisible());
     EXPECT_TRUE(settings->nameEdit()->dialog()->isHidden());
-    EXPECT_EQ(notice.notice()->text(), "The maximum number of custom profiles has been reached. Please delete "
-                                       "or modify an existing profile.");
+    EXPECT_EQ(notice.notice()->text(),
+              "The maximum number of custom profiles has been reached. Please delete "
+              "or modify an existing profile.");
     EXPECT_TRUE(notice.okButton()->isHidden());
     notice.cancelButton()->click();
     EXPECT_TRUE(notice.dialog()->isHidden());
@@ -367,8 +370,8 @@ TEST_F(RetransferProfilesTest, DeletingTheSecondOfFourRenumbersTheRestAndChooses
         ids.append({it.key(), it->id});
     }
     EXPECT_EQ(ids, (QList<std::pair<QString, int>>{{"Profile 1", 1}, {"Profile 3", 2}, {"Profile 4", 3}}));
-    EXPECT_EQ(items(*settings).mid(4), (QList<std::pair<QString, int>>{
-                                           {"Profile 1", 1}, {"Profile 3", 2}, {"Profile 4", 3}}));
+    EXPECT_EQ(items(*settings).mid(4),
+              (QList<std::pair<QString, int>>{{"Profile 1", 1}, {"Profile 3", 2}, {"Profile 4", 3}}));
     EXPECT_EQ(chosen(*settings), "Custom");
     EXPECT_EQ(settings->currentId(), kCustomId);
     EXPECT_TRUE(settings->customMode());
