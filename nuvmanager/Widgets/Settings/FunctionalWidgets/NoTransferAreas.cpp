@@ -43,7 +43,8 @@ void NoTransferAreas::internalSetupWidget(DeviceHandler& handler)
 {
     if (_side == 0 || _side == 1) {
         _sparedAreas = new SparedAreasWidget(
-            handler, _side == 0 ? SparedAreasWidget::NoTransferFront : SparedAreasWidget::NoTransferBack, nullptr);
+            handler, _side == 0 ? SparedAreasWidget::NoTransferFront : SparedAreasWidget::NoTransferBack,
+            nullptr);
     }
     _picture = new QLabel(this);
     _picture->setContentsMargins(0, 12, 0, 0);
@@ -79,7 +80,8 @@ void NoTransferAreas::_showPreset(const GenericInfos& infos)
     }
     const QMap<int, QString> presets = SparedAreasWidget::presetsOf(SparedAreasWidget::NoTransferFront);
     _shownPreset = presets.key(value, 0);
-    _picture->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/overlay/%1").arg(pictureOf(_shownPreset)))));
+    _picture->setPixmap(
+        QPixmap::fromImage(QImage(QStringLiteral(":/images/overlay/%1").arg(pictureOf(_shownPreset)))));
 }
 
 NoTransferAreasFront::NoTransferAreasFront(DeviceHandler& handler, QWidget* parent)

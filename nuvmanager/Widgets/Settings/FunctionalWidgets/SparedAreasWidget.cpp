@@ -36,11 +36,8 @@ const QList<std::pair<int, const char*>> kOverlayButtons = {
     {3, "Custom areas"},
 };
 const QList<std::pair<int, const char*>> kNoTransferButtons = {
-    {0, "No areas"},
-    {1, "Magnetic band"},
-    {2, "Smart card (AFNOR)"},
-    {3, "Smart card (ISO)"},
-    {4, "Custom areas"},
+    {0, "No areas"},         {1, "Magnetic band"}, {2, "Smart card (AFNOR)"},
+    {3, "Smart card (ISO)"}, {4, "Custom areas"},
 };
 
 const StringSettingInfos& text(const GenericInfos& infos)
@@ -91,7 +88,8 @@ void SparedAreasWidget::setupWidget()
         _designer = new NuvCustomAreasWidget(NuvCustomAreasWidget::UvAreas, QSize(381, 243), false, this);
         _designer->setResolution(nuvara::Resolution::DPI300);
         _titleLabel = new NuvQLabel(this, "Models to apply for spared areas", "");
-        _designerLabel = new NuvQLabel(this, "Customization of the areas to be spared for overlay application", "");
+        _designerLabel =
+            new NuvQLabel(this, "Customization of the areas to be spared for overlay application", "");
     } else {
         // Its resolution comes with the card orientation.
         _designer = new NuvCustomAreasWidget(NuvCustomAreasWidget::SparedAreas, QSize(381, 243), false, this);
@@ -149,15 +147,19 @@ void SparedAreasWidget::_setInternalConnections(DeviceHandler& handler)
               {G::IT_IBOverlaySecondCustomSettingInfos, false}});
         break;
     case NoTransferFront:
-        bind({{G::IT_IFNoTransferAreasSettingInfos, true}, {G::IT_NoTransfer_FCustomAreasSettingInfos, true}});
+        bind(
+            {{G::IT_IFNoTransferAreasSettingInfos, true}, {G::IT_NoTransfer_FCustomAreasSettingInfos, true}});
         break;
     case NoTransferBack:
-        bind({{G::IT_IBNoTransferAreasSettingInfos, true}, {G::IT_NoTransfer_BCustomAreasSettingInfos, true}});
+        bind(
+            {{G::IT_IBNoTransferAreasSettingInfos, true}, {G::IT_NoTransfer_BCustomAreasSettingInfos, true}});
         break;
     }
     if (isOverlayMode()) {
-        connect(_presetButtons, &NuvMultiButtonWidget::buttonClicked, this, &SparedAreasWidget::setOverlayCustom);
-        connect(_designer, &NuvCustomAreasWidget::submitAreasBitmap, this, &SparedAreasWidget::setCustomOverlay);
+        connect(_presetButtons, &NuvMultiButtonWidget::buttonClicked, this,
+                &SparedAreasWidget::setOverlayCustom);
+        connect(_designer, &NuvCustomAreasWidget::submitAreasBitmap, this,
+                &SparedAreasWidget::setCustomOverlay);
         connect(_designer, &NuvCustomAreasWidget::submitAreasList, this, [this](const QString& areas) {
             if (_mode == OverlayFront) {
                 emit SetVarnish_FCustomSparedAreas(NuvVariant(areas));

@@ -158,7 +158,8 @@ TEST_F(NoTransferAreasTest, EndToEndTheMagneticBandChosenShowsItsPicture)
     // From the first value on, a preset other than the magnetic band.
     if (block.sparedAreas()->checkedPresetId() == 1) {
         block.sparedAreas()->presetButtons()->buttonGroup()->button(0)->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return block.shownPreset() == 0; }, kHangGuardMs)) << first.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return block.shownPreset() == 0; }, kHangGuardMs))
+            << first.toStdString();
     }
     inner.take();
 

@@ -232,7 +232,10 @@ TEST_F(SparedAreasTest, ANoTransferPresetClickWritesItsAreas)
             int id;
             QString written;
         } cases[] = {
-            {1, "0x150x2032x365"}, {2, "204x192x516x480"}, {3, "240x450x516x700"}, {0, "NONE"},
+            {1, "0x150x2032x365"},
+            {2, "204x192x516x480"},
+            {3, "240x450x516x700"},
+            {0, "NONE"},
             {4, " "}, // custom areas: the designer's list, empty here
         };
         for (const auto& c : cases) {
@@ -289,9 +292,10 @@ TEST_F(SparedAreasTest, TheCardOrientationTurnsTheDesignerAndAsksTheAreasOnce)
     EXPECT_FALSE(block->isPortrait());
     EXPECT_EQ(designer.cardSize(), QSize(381, 243));
     EXPECT_EQ(designer.cardDots(), QSize(2032, 1296));
-    EXPECT_EQ(sent.take(),
-              (QStringList{QStringLiteral("SetNoTransfer_FCustomAreas(\"%1\")").arg(designer.getAreasList(false)),
-                           "SetIGRegionOrientation(0)"}));
+    EXPECT_EQ(
+        sent.take(),
+        (QStringList{QStringLiteral("SetNoTransfer_FCustomAreas(\"%1\")").arg(designer.getAreasList(false)),
+                     "SetIGRegionOrientation(0)"}));
     EXPECT_TRUE(asks.take().isEmpty());
 
     // The operator's turn of the designer is written.
@@ -346,13 +350,15 @@ TEST_F(SparedAreasTest, InPortraitDrawnAreasGoToThePrinterInItsOrientation)
         const QString printer = block->designer()->getAreasList(true);
         ASSERT_NE(own, printer);
         const QString side = front ? "F" : "B";
-        EXPECT_EQ(sent.take(), (QStringList{QStringLiteral("SetI%1NoTransferAreas(\"%2\")").arg(side, printer),
-                                            QStringLiteral("SetNoTransfer_%1CustomAreas(\"%2\")").arg(side, own)}));
+        EXPECT_EQ(sent.take(),
+                  (QStringList{QStringLiteral("SetI%1NoTransferAreas(\"%2\")").arg(side, printer),
+                               QStringLiteral("SetNoTransfer_%1CustomAreas(\"%2\")").arg(side, own)}));
 
         // In landscape both hold the designer's list.
         block->setCustomNoTransfersAreas(QStringLiteral("1x2x3x4"), QStringLiteral("5x6x7x8"), false);
-        EXPECT_EQ(sent.take(), (QStringList{QStringLiteral("SetI%1NoTransferAreas(\"1x2x3x4\")").arg(side),
-                                            QStringLiteral("SetNoTransfer_%1CustomAreas(\"1x2x3x4\")").arg(side)}));
+        EXPECT_EQ(sent.take(),
+                  (QStringList{QStringLiteral("SetI%1NoTransferAreas(\"1x2x3x4\")").arg(side),
+                               QStringLiteral("SetNoTransfer_%1CustomAreas(\"1x2x3x4\")").arg(side)}));
     }
 }
 
@@ -449,8 +455,9 @@ TEST_F(SparedAreasTest, APresetClickIsWrittenOnlyAfterTheFirstCurrentValue)
         } cases[] = {{1, "custom_afnor"}, {2, "custom_iso"}, {3, custom}, {0, "custom_mag"}};
         for (const auto& c : cases) {
             click(*block, c.id);
-            EXPECT_EQ(sent.take(), (QStringList{QStringLiteral("SetI%1OverlayCustom(\"%2\")").arg(side, c.name),
-                                                QStringLiteral("SetI%1OverlaySecondCustom(\"%2\")").arg(side, c.name)}))
+            EXPECT_EQ(sent.take(),
+                      (QStringList{QStringLiteral("SetI%1OverlayCustom(\"%2\")").arg(side, c.name),
+                                   QStringLiteral("SetI%1OverlaySecondCustom(\"%2\")").arg(side, c.name)}))
                 << c.id;
             // The designer follows the value coming back, not the click.
             EXPECT_FALSE(designerShown(*block));
@@ -459,8 +466,9 @@ TEST_F(SparedAreasTest, APresetClickIsWrittenOnlyAfterTheFirstCurrentValue)
         click(*block, 1);
         sent.take();
         block->refreshCustomOverlay();
-        EXPECT_EQ(sent.take(), (QStringList{QStringLiteral("SetI%1OverlayCustom(\"custom_afnor\")").arg(side),
-                                            QStringLiteral("SetI%1OverlaySecondCustom(\"custom_afnor\")").arg(side)}));
+        EXPECT_EQ(sent.take(),
+                  (QStringList{QStringLiteral("SetI%1OverlayCustom(\"custom_afnor\")").arg(side),
+                               QStringLiteral("SetI%1OverlaySecondCustom(\"custom_afnor\")").arg(side)}));
     }
 }
 
@@ -472,9 +480,11 @@ TEST_F(SparedAreasTest, TheOverlayAreasAreLoadedAndTheMaskWrittenOnlyWhileShown)
         auto block = detachedBlock(kCorvel2, mode);
         const auto deliverAreas = [&](const QString& value) {
             if (front) {
-                block->GetVarnish_FCustomSparedAreas(*textValue<Varnish_FCustomSparedAreasSettingInfos>(value));
+                block->GetVarnish_FCustomSparedAreas(
+                    *textValue<Varnish_FCustomSparedAreasSettingInfos>(value));
             } else {
-                block->GetVarnish_BCustomSparedAreas(*textValue<Varnish_BCustomSparedAreasSettingInfos>(value));
+                block->GetVarnish_BCustomSparedAreas(
+                    *textValue<Varnish_BCustomSparedAreasSettingInfos>(value));
             }
         };
         NuvCustomAreasWidget& designer = *block->designer();
@@ -558,8 +568,8 @@ TEST_F(SparedAreasTest, EndToEndThePrintersValuesAreShownAndNotWrittenBack)
     overlaySent.watch(overlay);
     emit overlay.AskIGRegionOrientation();
     emit overlay.AskIFOverlayCustom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay.isOrientationKnown() && overlay.isOverlayValueReceived(); },
-                                kHangGuardMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return overlay.isOrientationKnown() && overlay.isOverlayValueReceived(); }, kHangGuardMs));
     EXPECT_EQ(overlay.cardOrientation(), 0);
     EXPECT_GE(checked(overlay), 0);
     // At most the one name the block needs; nothing goes back and forth.
