@@ -12,6 +12,7 @@
 #include "DualDeposite.h"
 #include "FilmInformation.h"
 #include "GlobalTranslator.h"
+#include "NoTransferAreas.h"
 #include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
 #include "RetransferHeating.h"
@@ -223,6 +224,76 @@ TEST_F(RetransferPagesTest, DualDepositTabsFollowTheDuplex)
     EXPECT_TRUE(tabShown(tabs, 0)) << "the dual deposit tabs do not depend on the ribbon's panels";
     EXPECT_TRUE(tabShown(tabs, 1));
     EXPECT_TRUE(page.isOptionEnabled());
+}
+
+TEST_F(RetransferPagesTest, TheNoTransferPageHoldsTheRibbonsAndOneAreasBlockPerSide)
+{
+    DeviceHandler& handler = handlerOf(kRetransfer);
+    NoTransferPage page(handler, nullptr);
+    EXPECT_EQ(page.pageID(), GenericSettingPage::NO_TRANSFER_PAGE);
+    EXPECT_EQ(page.pageMessage(), nullptr) << "no message strip";
+    EXPECT_TRUE(page.ribbonsDisplayer()->hasFilmRow());
+    ASSERT_NE(page.noTransferAreasFront(), nullptr) << "the Brisca has the front no-transfer areas";
+    const QList<FunctionalWidget*> expected{page.ribbonsDisplayer(), page.noTransferAreasFront(),
+                                            page.noTransferAreasBack()};
+    EXPECT_EQ(page.functionalWidgets(), expected);
+    NuvQTabWidget* tabs = page.sidesTabWidget();
+    EXPECT_TRUE(tabs->property("cardSidesTabWidget").toBool());
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Front");
+    EXPECT_EQ(tabs->tabText(1), "Back");
+    EXPECT_TRUE(tabs->widget(0)->isAncestorOf(page.noTransferAreasFront()));
+    if (page.noTransferAreasBack() != nullptr) {
+        EXPECT_TRUE(tabs->widget(1)->isAncestorOf(page.noTransferAreasBack()));
+    }
+
+    // The magnetic band preset shows its picture beside the areas.
+    auto band = std::make_unique<IFNoTransferAreasSettingInfos>();
+    band->_value = QStringLiteral("0x150x2032x365");
+    band->_valueKnown = true;
+    page.noTransferAreasFront()->GetIFNoTransferAreas(*band);
+    EXPECT_EQ(page.noTransferAreasFront()->shownPreset(), 1);
+    EXPECT_EQ(NoTransferAreas::pictureOf(1), "overlay_mag.png");
+    EXPECT_FALSE(page.noTransferAreasFront()->pictureLabel()->pixmap().isNull());
+}
+
+TEST_F(RetransferPagesTest, TheNoTransferTabsFollowTheInhibitorPanelsAndTheDuplex)
+{
+    DeviceHandler& handler = handlerOf(kRetransfer);
+    NoTransferPage page(handler, nullptr);
+    NuvQTabWidget* tabs = page.sidesTabWidget();
+    const struct
+    {
+        bool frontInhibitor;
+        bool backInhibitor;
+    } configs[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    int tried = 0;
+    for (const auto& c : configs) {
+        if (!useConfig(handler, [&c](const RibbonConfig& r) {
+                return r.isRectoInhibitor() == c.frontInhibitor && r.isVersoInhibitor() == c.backInhibitor;
+            })) {
+            continue;
+        }
+        ++tried;
+        for (const int duplex : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.frontInhibitor << c.backInhibitor << " duplex " << duplex);
+            deliverDuplex(page, duplex);
+            EXPECT_EQ(tabShown(tabs, 0), c.frontInhibitor);
+            EXPECT_EQ(tabShown(tabs, 1), c.backInhibitor && duplex == 1);
+            EXPECT_EQ(page.isOptionEnabled(), c.frontInhibitor || c.backInhibitor)
+                << "withdrawn without an inhibitor panel";
+        }
+    }
+    EXPECT_GE(tried, 2) << "the Brisca's ribbons offer configurations with and without inhibitor panels";
+
+    // Without a known ribbon the page is withdrawn.
+    ASSERT_TRUE(useConfig(handler, [](const RibbonConfig& r) { return r.isRectoInhibitor(); }));
+    ASSERT_TRUE(page.isOptionEnabled());
+    RibbonHandler& ribbons = *handler.getRibbonHandler();
+    ribbons.setAutoRibbon(false);
+    ribbons.setRibbonType(nuvara::Ribbon::Type(-1));
+    emit ribbons.onConfigChanged();
+    EXPECT_FALSE(page.isOptionEnabled());
 }
 
 } // namespace
