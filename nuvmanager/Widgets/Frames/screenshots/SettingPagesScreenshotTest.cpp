@@ -12,6 +12,8 @@
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "InfosHandlerConfig.h"
+#include "NoTransferAreas.h"
+#include "NoTransferPage.h"
 #include "NuvQTabWidget.h"
 #include "QSettingInfosHandler.h"
 #include "RTCustomDialogs.h"
@@ -647,8 +649,9 @@ TEST_F(SettingPagesScreenshotTest, EveryPageOfTheTreeForThreeCapabilitySets)
 
 // The retransfer page of the Brisca in both displays (the second with the
 // temperature warning), of a Brisca offering dual deposit (no model does: a
-// handler that says so stands in), and the card type dialogs: the name entry
-// refusing a name, the maximum notice and the deletion question.
+// handler that says so stands in), the no-transfer page on two ribbons, and
+// the card type dialogs: the name entry refusing a name, the maximum notice
+// and the deletion question.
 namespace {
 
 class DualDepositBrisca : public DeviceHandlerBrisca
@@ -660,7 +663,7 @@ public:
 
 } // namespace
 
-TEST_F(SettingPagesScreenshotTest, TheRetransferPageAndItsCardTypeDialogs)
+TEST_F(SettingPagesScreenshotTest, TheRetransferAndNoTransferPagesAndTheCardTypeDialogs)
 {
     if (DeviceConfig::_ribbons.isEmpty()) {
         DeviceConfig::initRibbonConfig();
@@ -726,6 +729,40 @@ TEST_F(SettingPagesScreenshotTest, TheRetransferPageAndItsCardTypeDialogs)
         page.retransferHeating()->GetRetransfertPreHeatStop(heating);
         page.show();
         keep(QStringLiteral("settings-retransfer-page-%1").arg(QString::fromLatin1(c.name)), page);
+        page.hide();
+    }
+
+    // The no-transfer page on a ribbon with an inhibitor panel on the front
+    // only and on both sides, the magnetic band spared on the front.
+    const struct
+    {
+        bool backInhibitor;
+        int tab;
+        const char* name;
+    } ribbons[] = {{false, 0, "front-only"}, {true, 1, "both-sides-back-tab"}};
+    for (const auto& r : ribbons) {
+        SCOPED_TRACE(r.name);
+        DeviceHandler& handler = handlerOf(framestest::kRetransfer);
+        NoTransferPage page(handler, nullptr);
+        page.setGeometry(100, 60, 900, 760);
+        page.setAdvancedMode(true);
+        const RibbonConfig* config = ribbonchoice::useConfig(handler, true, [&r](const RibbonConfig& c) {
+            return c.isRectoInhibitor() && c.isVersoInhibitor() == r.backInhibitor;
+        });
+        if (config == nullptr) {
+            continue;
+        }
+        publishValues(handler);
+        if (page.noTransferAreasFront() != nullptr) {
+            IFNoTransferAreasSettingInfos band;
+            band._value = QStringLiteral("0x150x2032x365");
+            band._valueKnown = true;
+            band._defaultKnown = true;
+            publish(handler, G::IT_IFNoTransferAreasSettingInfos, band);
+        }
+        page.sidesTabWidget()->setCurrentIndex(r.tab);
+        page.show();
+        keep(QStringLiteral("settings-no-transfer-page-%1").arg(QString::fromLatin1(r.name)), page);
         page.hide();
     }
 
