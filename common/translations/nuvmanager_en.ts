@@ -4024,27 +4024,9 @@ To update your firmware, please click %1.</translation>
         <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
         <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
     </message>
-</context>
-<context>
-    <name>DualDepositeFront</name>
     <message>
         <source>Apply 2 retransfer films to the card to increase durability</source>
         <translation>Apply 2 retransfer films to the card to increase durability</translation>
-    </message>
-    <message>
-        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
-    </message>
-</context>
-<context>
-    <name>DualDepositeBack</name>
-    <message>
-        <source>Apply 2 retransfer films to the card to increase durability</source>
-        <translation>Apply 2 retransfer films to the card to increase durability</translation>
-    </message>
-    <message>
-        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
     </message>
 </context>
 <context>

@@ -3476,27 +3476,9 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
         <translation>Cette option permet d'appliquer 2 films de retransfert pour augmenter la durabilité de la carte, mais consomme davantage de film de retransfert (option disponible selon les types de rubans utilisés).</translation>
     </message>
-</context>
-<context>
-    <name>DualDepositeFront</name>
     <message>
         <source>Apply 2 retransfer films to the card to increase durability</source>
         <translation>Appliquer 2 films de retransfert sur la carte pour augmenter sa durabilité</translation>
-    </message>
-    <message>
-        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>Cette option permet d'appliquer 2 films de retransfert pour augmenter la durabilité de la carte, mais consomme davantage de film de retransfert (option disponible selon les types de rubans utilisés).</translation>
-    </message>
-</context>
-<context>
-    <name>DualDepositeBack</name>
-    <message>
-        <source>Apply 2 retransfer films to the card to increase durability</source>
-        <translation>Appliquer 2 films de retransfert sur la carte pour augmenter sa durabilité</translation>
-    </message>
-    <message>
-        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>Cette option permet d'appliquer 2 films de retransfert pour augmenter la durabilité de la carte, mais consomme davantage de film de retransfert (option disponible selon les types de rubans utilisés).</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,11 @@ DualDeposite::DualDeposite(DeviceHandler& handler, DualDepositeMode side, QWidge
 {
     setLineVisible(false);
     DualDeposite::setupWidget();
+    // The title was first translated while the block was still a plain
+    // FunctionalWidget.
+    if (titleSection() != nullptr) {
+        titleSection()->translateUi();
+    }
     connectSetting(handler, G::IT_GUvPremiumSettingInfos, false);
     if (_ribbonHandler != nullptr) {
         connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this, &DualDeposite::setWidgetsAccess);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTest>
@@ -89,6 +90,19 @@ std::unique_ptr<Infos> onOff(int value)
     infos->_defaultKnown = true;
     infos->_enumValue = value;
     return infos;
+}
+
+// Every text a widget shows, its own and its children's.
+QStringList textsOf(const QWidget& widget)
+{
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    return texts;
 }
 
 class RetransferBlocksTest : public blockstest::EmulatedRetransferPrinter
@@ -283,6 +297,45 @@ TEST_F(RetransferBlocksTest, TheRibbonAndTheUvPremiumModeDecideWhetherTheSwitche
         EXPECT_EQ(back.checkBox()->isEnabled(), !c.backInhibitor);
     }
     EXPECT_GE(tried, 2) << "the Brisca's ribbons offer configurations with and without inhibitor panels";
+}
+
+TEST_F(RetransferBlocksTest, TheBlocksTextsInEnglishAndFrench)
+{
+    const struct
+    {
+        NuvaraLanguages language;
+        QStringList film;
+        QStringList heating;
+        QStringList deposit;
+    } cases[] = {
+        {LangEnglish,
+         {"Retransfer film information", "Type", "Identification", "Remaining capacity"},
+         {"Retransfer optimization", "Retransfer heat retention time before standby", "minutes"},
+         {"Dual application retransfer film", "Apply 2 retransfer films to the card to increase durability"}},
+        {LangFrench,
+         {"Informations sur le film de retransfert", "Type", "Identification", "Capacité restante"},
+         {"Optimisation du retransfert", "Durée de maintien en chauffe du retransfert avant la veille",
+          "minutes"},
+         {"Double application du film de retransfert",
+          "Appliquer 2 films de retransfert sur la carte pour augmenter sa durabilité"}},
+    };
+    for (const auto& c : cases) {
+        GlobalTranslator::changeLanguage(c.language, true);
+        FilmInformation film(*handler, nullptr);
+        RetransferHeating heating(*handler, nullptr);
+        DualDepositeFront front(*handler, nullptr);
+        DualDepositeBack back(*handler, nullptr);
+        for (const auto& [block, expected] : {std::pair<QWidget*, QStringList>{&film, c.film},
+                                              {&heating, c.heating},
+                                              {&front, c.deposit},
+                                              {&back, c.deposit}}) {
+            const QStringList shown = textsOf(*block);
+            for (const QString& text : expected) {
+                EXPECT_TRUE(shown.contains(text))
+                    << block->metaObject()->className() << ": " << text.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

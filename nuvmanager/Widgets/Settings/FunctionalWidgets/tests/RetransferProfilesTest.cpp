@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -459,6 +461,63 @@ TEST_F(RetransferProfilesTest, SavedProfilesAreReadBackAfterARestart)
     const auto again = block();
     EXPECT_EQ(RetransfertConfig::getConfig("Thick PVC"), (retransfertCardType_s{1, 7, 7, 9}));
     EXPECT_GE(items(*again).indexOf(std::pair<QString, int>{"Thick PVC", 1}), 0);
+}
+
+TEST_F(RetransferProfilesTest, TheBlockAndDialogTextsInEnglishAndFrench)
+{
+    const auto textsOf = [](const QWidget& widget) {
+        QStringList texts;
+        for (const QLabel* label : widget.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        return texts;
+    };
+    const struct
+    {
+        NuvaraLanguages language;
+        QStringList block;
+        QStringList nameEdit;
+        QStringList confirm;
+        QStringList maximum;
+    } cases[] = {
+        {LangEnglish,
+         {"Card type & retransfer configuration", "Card type", "Speed (Front)", "Speed (Back)", "Temperature",
+          "Save as new configuration ...", "Delete"},
+         {"Card type", "Invalid Name", "Cancel", "OK"},
+         {"Confirm custom card type deletion?", "Cancel", "Delete"},
+         {"The maximum number of custom profiles has been reached. Please delete or modify an existing "
+          "profile.",
+          "Cancel"}},
+        {LangFrench,
+         {"Type de carte et configuration du retransfert", "Type de carte", "Vitesse (recto)",
+          "Vitesse (verso)", "Température", "Enregistrer comme nouvelle configuration ...", "Supprimer"},
+         {"Type de carte", "Nom invalide", "Annuler"},
+         {"Confirmer la suppression du type de carte personnalisé ?", "Annuler", "Supprimer"},
+         {"Le nombre maximal de profils personnalisés est atteint. Veuillez supprimer ou modifier un profil "
+          "existant.",
+          "Annuler"}},
+    };
+    storeProfiles(1);
+    for (const auto& c : cases) {
+        GlobalTranslator::changeLanguage(c.language, true);
+        const auto settings = block(10);
+        choose(*settings, "Profile 1");
+        for (const auto& [widget, expected] : {std::pair<QWidget*, QStringList>{settings.get(), c.block},
+                                               {settings->nameEdit(), c.nameEdit},
+                                               {settings->confirmDelete(), c.confirm},
+                                               {settings->profilesMax(), c.maximum}}) {
+            const QStringList shown = textsOf(*widget);
+            for (const QString& text : expected) {
+                EXPECT_TRUE(shown.contains(text))
+                    << widget->metaObject()->className() << ": " << text.toStdString();
+            }
+        }
+        EXPECT_EQ(settings->cardTypeCombo()->comboBox()->itemText(3),
+                  c.language == LangEnglish ? "Custom" : "Personnalisé");
+    }
 }
 
 } // namespace
