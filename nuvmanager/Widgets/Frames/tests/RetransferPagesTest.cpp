@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -294,6 +295,24 @@ TEST_F(RetransferPagesTest, TheNoTransferTabsFollowTheInhibitorPanelsAndTheDuple
     ribbons.setRibbonType(nuvara::Ribbon::Type(-1));
     emit ribbons.onConfigChanged();
     EXPECT_FALSE(page.isOptionEnabled());
+}
+
+TEST_F(RetransferPagesTest, TheSideTabsAreNamedInTheInterfaceLanguage)
+{
+    DeviceHandler& dualDeposit = dualDepositHandler();
+    DeviceHandler& handler = handlerOf(kRetransfer);
+    RetransfertPage retransfer(dualDeposit, nullptr);
+    NoTransferPage noTransfer(handler, nullptr);
+    for (const auto& [language, front, back] :
+         {std::tuple{LangFrench, "Recto", "Verso"}, std::tuple{LangEnglish, "Front", "Back"}}) {
+        GlobalTranslator::changeLanguage(language, true);
+        retransfer.translateUi();
+        noTransfer.translateUi();
+        for (const NuvQTabWidget* tabs : {retransfer.sidesTabWidget(), noTransfer.sidesTabWidget()}) {
+            EXPECT_EQ(tabs->tabText(0), front);
+            EXPECT_EQ(tabs->tabText(1), back);
+        }
+    }
 }
 
 } // namespace
