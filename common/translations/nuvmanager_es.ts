@@ -4167,4 +4167,156 @@ To update your firmware, please click %1.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>FilmInformation</name>
+    <message>
+        <source>Retransfer film information</source>
+        <translation>Retransfer film information</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Remaining capacity</translation>
+    </message>
+    <message>
+        <source>Film not detected</source>
+        <translation>Film not detected</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferHeating</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization</source>
+        <translation>Retransfer optimization</translation>
+    </message>
+    <message>
+        <source>Hold-to-heat time before standby</source>
+        <translation>Retransfer heat retention time before standby</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>DualDeposite</name>
+    <message>
+        <source>Use of retransfer films</source>
+        <translation>Dual application retransfer film</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
+    </message>
+    <message>
+        <source>Apply 2 retransfer films to the card to increase durability</source>
+        <translation>Apply 2 retransfer films to the card to increase durability</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertSettings</name>
+    <message>
+        <source>Card type &amp; retransfer configuration</source>
+        <translation>Card type &amp; retransfer configuration</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Card type</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Speed (Front)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Speed (Back)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Save as new configuration ...</source>
+        <translation>Save as new configuration ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyOkCancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RTCustomNameEdit</name>
+    <message>
+        <source>Card type</source>
+        <translation>Card type</translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation>Invalid Name</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDeleteCustomRT</name>
+    <message>
+        <source>Confirm custom card type deletion?</source>
+        <translation>Confirm custom card type deletion?</translation>
+    </message>
+</context>
+<context>
+    <name>RTCustomProfilsMax</name>
+    <message>
+        <source>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</source>
+        <translation>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
 </TS>

@@ -3619,4 +3619,156 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>FilmInformation</name>
+    <message>
+        <source>Retransfer film information</source>
+        <translation>Informations sur le film de retransfert</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacité restante</translation>
+    </message>
+    <message>
+        <source>Film not detected</source>
+        <translation>Film non détecté</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferHeating</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization</source>
+        <translation>Optimisation du retransfert</translation>
+    </message>
+    <message>
+        <source>Hold-to-heat time before standby</source>
+        <translation>Durée de maintien en chauffe du retransfert avant la veille</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>DualDeposite</name>
+    <message>
+        <source>Use of retransfer films</source>
+        <translation>Double application du film de retransfert</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Cette option permet d'appliquer 2 films de retransfert pour augmenter la durabilité de la carte, mais consomme davantage de film de retransfert (option disponible selon les types de rubans utilisés).</translation>
+    </message>
+    <message>
+        <source>Apply 2 retransfer films to the card to increase durability</source>
+        <translation>Appliquer 2 films de retransfert sur la carte pour augmenter sa durabilité</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertSettings</name>
+    <message>
+        <source>Card type &amp; retransfer configuration</source>
+        <translation>Type de carte et configuration du retransfert</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Type de carte</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vitesse (recto)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vitesse (verso)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Save as new configuration ...</source>
+        <translation>Enregistrer comme nouvelle configuration ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyOkCancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>RTCustomNameEdit</name>
+    <message>
+        <source>Card type</source>
+        <translation>Type de carte</translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation>Nom invalide</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDeleteCustomRT</name>
+    <message>
+        <source>Confirm custom card type deletion?</source>
+        <translation>Confirmer la suppression du type de carte personnalisé ?</translation>
+    </message>
+</context>
+<context>
+    <name>RTCustomProfilsMax</name>
+    <message>
+        <source>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</source>
+        <translation>Le nombre maximal de profils personnalisés est atteint. Veuillez supprimer ou modifier un profil existant.</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>La température de retransfert actuellement définie peut réduire la durée de vie du rouleau chauffant.
+Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de vie du rouleau chauffant.</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+</context>
 </TS>

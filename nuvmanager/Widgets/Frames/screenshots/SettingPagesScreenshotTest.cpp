@@ -7,16 +7,28 @@
 // person to look at. Without Xvfb the tests are skipped, except in CI,
 // where they fail.
 #include "DeviceConfig.h"
+#include "DeviceHandlerBrisca.h"
+#include "FilmInformation.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "InfosHandlerConfig.h"
+#include "NoTransferAreas.h"
+#include "NoTransferPage.h"
 #include "NuvQTabWidget.h"
+#include "QSettingInfosHandler.h"
+#include "RTCustomDialogs.h"
+#include "RetransferHeating.h"
+#include "RetransfertPage.h"
+#include "RetransfertSettings.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
+#include "RibbonsDisplayer.h"
 #include "SettingPages.h"
 #include "SettingsCentralWidget.h"
 #include "UVOptions.h"
 #include "UvPage.h"
 #include "UvRibbonOfTheModel.h"
+#include <QLineEdit>
 
 #include "../../Settings/FunctionalWidgets/tests/RibbonChoice.h"
 #include "DeviceConfig.h"
@@ -633,6 +645,140 @@ TEST_F(SettingPagesScreenshotTest, EveryPageOfTheTreeForThreeCapabilitySets)
         // At least the card and printer pages, whatever the printer.
         EXPECT_GE(shown, 2);
     }
+}
+
+// The retransfer page of the Brisca in both displays (the second with the
+// temperature warning), of a Brisca offering dual deposit (no model does: a
+// handler that says so stands in), the no-transfer page on two ribbons, and
+// the card type dialogs: the name entry refusing a name, the maximum notice
+// and the deletion question.
+namespace {
+
+class DualDepositBrisca : public DeviceHandlerBrisca
+{
+public:
+    using DeviceHandlerBrisca::DeviceHandlerBrisca;
+    bool hasDualDeposit() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(SettingPagesScreenshotTest, TheRetransferAndNoTransferPagesAndTheCardTypeDialogs)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    QMap<G::InfosType, InfosHandler*> shared;
+    for (const G::InfosType type : InfosHandlerConfig::getInfosTypeWithFilter(
+             InfosHandlerConfig::FLAG_QSETTING | InfosHandlerConfig::FLAG_GLOBAL, 0)) {
+        shared.insert(type, new QSettingInfosHandler(InfosHandlerConfig::getConfig(type).settingsKey, nullptr,
+                                                     type, -1));
+    }
+    DeviceOfflineInfos record;
+    record._deviceID = QStringLiteral("RT");
+    record._name = QStringLiteral("RT");
+    record._modelName = QStringLiteral("Nuvara Brisca");
+    record._model = NUVARA_MODEL_BRISCA;
+    record._uri = QString::fromStdString(emulatorOf(framestest::kRetransfer).uri());
+    auto dualDeposit =
+        std::make_unique<DualDepositBrisca>(record, false, shared, DeviceComStrategy::NuvManager);
+    dualDeposit->init(record, shared, DeviceComStrategy::NuvManager);
+
+    RetransfertProfils types;
+    types._profils.insert(QStringLiteral("PVC"), RetransfertProfil{10, 8, 8, 11});
+    types._profils.insert(QStringLiteral("PET"), RetransfertProfil{20, 6, 5, 15});
+    types._profils.insert(QStringLiteral("CUSTOM"), RetransfertProfil{0, 7, 7, 13});
+    FilmInfos film;
+    film._type = 2000;
+    film._productCode = QStringLiteral("RT-CLEAR-1200");
+    film._progress = 64;
+    const struct
+    {
+        bool dualDeposit;
+        bool advanced;
+        int active;
+        const char* name;
+    } cases[] = {
+        {false, false, 10, "simple"}, {false, true, 0, "advanced-warning"}, {true, true, 10, "dual-deposit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = c.dualDeposit ? *dualDeposit : handlerOf(framestest::kRetransfer);
+        RetransfertPage page(handler, nullptr);
+        page.setGeometry(100, 60, 900, 760);
+        page.setAdvancedMode(c.advanced);
+        publishValues(handler);
+        publish(handler, G::IT_FilmInfos, film);
+        types._activeProfilId = c.active;
+        page.retransfertSettings()->GetRetransfertProfils(types);
+        PrinterCardTypeSettingInfos type;
+        type._value = c.active;
+        type._valueKnown = true;
+        page.retransfertSettings()->GetPrinterCardType(type);
+        RetransfertTempSettingInfos temperature;
+        temperature._value = c.active == 0 ? 13 : 11;
+        temperature._defaultValue = 10;
+        temperature._minValue = 1;
+        temperature._maxValue = 20;
+        temperature._valueKnown = true;
+        page.retransfertSettings()->GetRetransfertTemp(temperature);
+        RetransfertPreHeatStopSettingInfos heating;
+        heating._value = 10;
+        heating._minValue = 3;
+        heating._maxValue = 30;
+        heating._valueKnown = true;
+        page.retransferHeating()->GetRetransfertPreHeatStop(heating);
+        page.show();
+        keep(QStringLiteral("settings-retransfer-page-%1").arg(QString::fromLatin1(c.name)), page);
+        page.hide();
+    }
+
+    // The no-transfer page on a ribbon with an inhibitor panel on the front
+    // only and on both sides, the magnetic band spared on the front.
+    const struct
+    {
+        bool backInhibitor;
+        int tab;
+        const char* name;
+    } ribbons[] = {{false, 0, "front-only"}, {true, 1, "both-sides-back-tab"}};
+    for (const auto& r : ribbons) {
+        SCOPED_TRACE(r.name);
+        DeviceHandler& handler = handlerOf(framestest::kRetransfer);
+        NoTransferPage page(handler, nullptr);
+        page.setGeometry(100, 60, 900, 760);
+        page.setAdvancedMode(true);
+        const RibbonConfig* config = ribbonchoice::useConfig(handler, true, [&r](const RibbonConfig& c) {
+            return c.isRectoInhibitor() && c.isVersoInhibitor() == r.backInhibitor;
+        });
+        if (config == nullptr) {
+            continue;
+        }
+        publishValues(handler);
+        if (page.noTransferAreasFront() != nullptr) {
+            IFNoTransferAreasSettingInfos band;
+            band._value = QStringLiteral("0x150x2032x365");
+            band._valueKnown = true;
+            band._defaultKnown = true;
+            publish(handler, G::IT_IFNoTransferAreasSettingInfos, band);
+        }
+        page.sidesTabWidget()->setCurrentIndex(r.tab);
+        page.show();
+        keep(QStringLiteral("settings-no-transfer-page-%1").arg(QString::fromLatin1(r.name)), page);
+        page.hide();
+    }
+
+    RetransfertSettings block(handlerOf(framestest::kRetransfer), nullptr);
+    block.nameEdit()->displayPopup();
+    QTest::keyClicks(block.nameEdit()->nameField(), QStringLiteral("Thick/PVC"));
+    keep(QStringLiteral("settings-retransfer-dialog-name-invalid"), *block.nameEdit()->dialog());
+    block.nameEdit()->hidePopup();
+    block.profilesMax()->displayPopup();
+    keep(QStringLiteral("settings-retransfer-dialog-maximum"), *block.profilesMax()->dialog());
+    block.profilesMax()->hidePopup();
+    block.confirmDelete()->displayPopup();
+    keep(QStringLiteral("settings-retransfer-dialog-delete"), *block.confirmDelete()->dialog());
+    block.confirmDelete()->hidePopup();
+    dualDeposit.reset();
+    qDeleteAll(shared);
 }
 
 int main(int argc, char** argv)
