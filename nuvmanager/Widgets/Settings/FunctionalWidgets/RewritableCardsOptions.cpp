@@ -124,7 +124,8 @@ void RewritableCardsOptions::setupWidget()
     _cardType->setObjectName(QStringLiteral("cardTypeComboBox"));
     _cardTypeLabel->setVisible(false);
     _cardType->setVisible(false);
-    _cardTypeSection = createHorizontalSection(nullptr, {_cardTypeLabel, _cardType}, 8, Qt::AlignVCenter, true);
+    _cardTypeSection =
+        createHorizontalSection(nullptr, {_cardTypeLabel, _cardType}, 8, Qt::AlignVCenter, true);
     mainLayout()->addWidget(_cardTypeSection);
 }
 
@@ -140,7 +141,8 @@ void RewritableCardsOptions::translateUi()
 
 void RewritableCardsOptions::connectWidgets()
 {
-    connect(_printingMode, &NuvMultiButtonWidget::buttonClicked, this, &RewritableCardsOptions::setGPrintingMode);
+    connect(_printingMode, &NuvMultiButtonWidget::buttonClicked, this,
+            &RewritableCardsOptions::setGPrintingMode);
     connect(_cardType, &NuvQComboBox::buttonClicked, this, &RewritableCardsOptions::rwCardTypeChanged);
 }
 
@@ -215,7 +217,8 @@ void RewritableCardsOptions::GetDuplex(const GenericInfos& infos)
     const int duplex = setting->_enumValue;
     const int mode = _gPrintingMode;
     debugLog(__LINE__).log() << "[RewritableCardsOptions::GetDuplex] value=" << duplex
-                             << " _gPrintingMode=" << mode << " _printingModeSwitched=" << _printingModeSwitched;
+                             << " _gPrintingMode=" << mode
+                             << " _printingModeSwitched=" << _printingModeSwitched;
     // A delivery without the printer's value has nothing to keep or to
     // restore against; the switch waits for the next one.
     if (!setting->_valueKnown) {
@@ -227,7 +230,8 @@ void RewritableCardsOptions::GetDuplex(const GenericInfos& infos)
         if (mode != kD2T2 && mode != kRewrite) {
             return;
         }
-        const auto key = mode == kD2T2 ? NuvManagerSettings::DuplexModeD2T2 : NuvManagerSettings::DuplexModeRW;
+        const auto key =
+            mode == kD2T2 ? NuvManagerSettings::DuplexModeD2T2 : NuvManagerSettings::DuplexModeRW;
         if (!NuvManagerSettings::isUsableName(printer) || !NuvManagerSettings::exists(printer, key)) {
             emit AskDuplex();
             return;
@@ -291,7 +295,8 @@ void RewritableCardsOptions::rwCardTypeChanged(int card)
         debugLog(__LINE__).log() << "[RewritableCardsOptions] cardType changed, SetDuplex --> " << dual;
         emit SetDuplex(NuvVariant(dual));
     } else {
-        debugLog(__LINE__).log() << "[RewritableCardsOptions] cardType changed, set rwDuplexMode --> " << dual;
+        debugLog(__LINE__).log() << "[RewritableCardsOptions] cardType changed, set rwDuplexMode --> "
+                                 << dual;
         _rememberDuplex(NuvManagerSettings::DuplexModeRW, dual);
     }
     debugLog(__LINE__).log() << "[RewritableCardsOptions] SetGRwCard --> " << card;
@@ -341,7 +346,8 @@ void RewritableCardsOptions::_sendPrintingMode(int mode)
         delete command;
         return;
     }
-    connect(command, &SendCmdSetPrintingMode::commandResultDone, this, &RewritableCardsOptions::commandResult);
+    connect(command, &SendCmdSetPrintingMode::commandResultDone, this,
+            &RewritableCardsOptions::commandResult);
     // Also once the block has gone.
     connect(command, &SendCmdSetPrintingMode::commandResultDone, command, &QObject::deleteLater);
     emit sendCommand(command);

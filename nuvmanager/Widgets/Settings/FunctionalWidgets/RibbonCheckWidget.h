@@ -24,7 +24,8 @@ public:
         RemoveRibbon = 1,
     };
 
-    static constexpr const char* kTitle = "Printer configuration incompatible with the requested printing mode!";
+    static constexpr const char* kTitle =
+        "Printer configuration incompatible with the requested printing mode!";
     static constexpr const char* kInsertText =
         "To activate the \"D2T2\" printing mode, you must insert a ribbon in the printer and insert standard "
         "cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try "

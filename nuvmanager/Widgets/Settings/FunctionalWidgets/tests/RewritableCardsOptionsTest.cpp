@@ -201,7 +201,8 @@ TEST(RewritableCardsOptionsTables, TheSettingsTextsAndKeys)
     const QMap<int, QString> modes = {{0, "D2T2 printing"}, {1, "Rewrite"}};
     ASSERT_EQ(RewritableCardsOptions::kPrintingModeTexts.size(), modes.size());
     for (auto it = modes.cbegin(); it != modes.cend(); ++it) {
-        EXPECT_EQ(QString::fromLatin1(RewritableCardsOptions::kPrintingModeTexts.value(it.key())), it.value());
+        EXPECT_EQ(QString::fromLatin1(RewritableCardsOptions::kPrintingModeTexts.value(it.key())),
+                  it.value());
     }
     const QMap<int, QString> cards = {
         {0, "Nuvara rewritable cards (C7342 - Black)"},
@@ -219,7 +220,8 @@ TEST(RewritableCardsOptionsTables, TheSettingsTextsAndKeys)
     EXPECT_EQ(S::getName(S::DuplexModeD2T2), "DuplexModeD2T2");
     EXPECT_EQ(S::getName(S::DuplexModeRW), "DuplexModeRW");
 
-    EXPECT_STREQ(RibbonCheckWidget::kTitle, "Printer configuration incompatible with the requested printing mode!");
+    EXPECT_STREQ(RibbonCheckWidget::kTitle,
+                 "Printer configuration incompatible with the requested printing mode!");
     EXPECT_STREQ(RibbonCheckWidget::kInsertText,
                  "To activate the \"D2T2\" printing mode, you must insert a ribbon in the printer and insert "
                  "standard cards (non-rewritable) in the printer feeder. Please check that these conditions "
@@ -285,7 +287,8 @@ TEST_F(RewritableCardsOptionsTest, ASwitchTheRibbonDoesNotAllowGoesThroughTheDia
     auto* check = dialog->findChild<RibbonCheckWidget*>();
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->presence(), RibbonCheckWidget::RemoveRibbon);
-    EXPECT_EQ(check->titleLabel()->text(), "Printer configuration incompatible with the requested printing mode!");
+    EXPECT_EQ(check->titleLabel()->text(),
+              "Printer configuration incompatible with the requested printing mode!");
     EXPECT_EQ(check->textLabel()->text(), RibbonCheckWidget::kRemoveText);
     check->okButton()->click();
     EXPECT_EQ(block.ribbonCheckDialog(), nullptr);
