@@ -2,9 +2,12 @@
 // on the printer's real handler, whose readings and writings go through the
 // real nuvservice to the emulated printer.
 #include "ClockedSpinBox.h"
+#include "InfosHandler.h"
+#include "NuvMultiButtonWidget.h"
 #include "NuvTranslatedControls.h"
 #include "PrinterPage.h"
 #include "PrinterStandbyMode.h"
+#include "RewritableCardsOptions.h"
 #include "SettingsCentralWidget.h"
 
 #include "ManagedPrinterService.h"
@@ -12,6 +15,8 @@
 
 #include <nuvtest/LogCapture.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +113,70 @@ TEST(SettingsThroughTheService, TheStandbyDelayIsReadWrittenAndReadBackOnTheSupe
     const std::vector<std::string> lines = service.service().lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("Pst;600") != std::string::npos;
+    })) << service.sliceLog();
+    handler.reset();
+}
+
+// The switch to rewritable cards on the supervised printer without a ribbon:
+// the printing mode goes to the printer through the service, then the block
+// writes the mode setting.
+TEST(SettingsThroughTheService, TheRewriteModeSwitchReachesTheSupervisedPrinter)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
+    processtest::ensureApplication();
+    PROCESSTEST_REQUIRE_SERVICE();
+    QTemporaryDir dir;
+    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
+                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    // A queue whose configuration keeps the printing mode (ribbon printing).
+    ManagedPrinterService service("", "", NUVSERVICE_PROGRAM, "", "nuvara-settings.ppd");
+    nuvemu::Printer& printer = service.printer();
+    printer.update([](nuvemu::PrinterState& s) {
+        s.settings.printingMode = "0";
+        s.settings.wifiSsid = "nuvara-lab";
+    });
+    ASSERT_TRUE(printer.raiseFlag("WAR_NO_RIBBON"));
+    {
+        const std::string failure = service.startSupervised();
+        ASSERT_TRUE(failure.empty()) << failure;
+    }
+    processtest::addressFixtureService();
+    printer.clearRecord();
+
+    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
+    {
+        RewritableCardsOptions block(*handler, nullptr);
+        QStringList modeWrites;
+        QObject::connect(&block, &ConnectedQWidget::SetGPrintingMode, &block,
+                         [&modeWrites](const NuvVariant& v) { modeWrites << v.toString(); });
+        // The mode's first delivery initialises the block; the next one is
+        // the printer's current mode.
+        int modes = 0;
+        QObject::connect(handler->getInfosHandlerContainer()[GenericInfos::IT_GPrintingModeSettingInfos],
+                         &InfosHandler::newInfos, &block, [&modes] { ++modes; });
+        handler->getInfosHandlerContainer()[GenericInfos::IT_StatusInfos]->UpdateInfos();
+        emit block.AskGPrintingMode();
+        ASSERT_TRUE(waitFor([&] { return modes > 0; })) << log.text();
+        if (!block.printingModeSet()) {
+            emit block.AskGPrintingMode();
+        }
+        ASSERT_TRUE(waitFor([&] { return block.printingModeSet() && block.hasNoRibbon(); })) << log.text();
+        EXPECT_EQ(block.printingModeButtons()->buttonGroup()->checkedId(), 0);
+        printer.clearRecord();
+
+        block.printingModeButtons()->buttonGroup()->button(1)->click();
+        ASSERT_TRUE(waitFor([&] { return modeWrites.contains("1"); })) << log.text();
+        EXPECT_EQ(printer.state().settings.printingMode, "1");
+        EXPECT_EQ(writesOf(printer, "Ppmode"), std::vector<std::string>{"Ppmode;1"});
+        // The service owns the supervised printer's error management: the
+        // manager leaves it alone.
+        EXPECT_TRUE(writesOf(printer, "Pem;").empty());
+    }
+    const std::vector<std::string> lines = service.service().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Ppmode;1") != std::string::npos;
     })) << service.sliceLog();
     handler.reset();
 }
