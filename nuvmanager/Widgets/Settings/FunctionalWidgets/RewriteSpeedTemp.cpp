@@ -25,7 +25,7 @@ constexpr int kStartValue = 10;
 
 // The back settings a front block writing both faces binds.
 const G::InfosType kBackSettings[] = {
-    G::IT_BRwManagementSettingInfos,    G::IT_BRwPrintingSpeedSettingInfos,
+    G::IT_BRwManagementSettingInfos,          G::IT_BRwPrintingSpeedSettingInfos,
     G::IT_BRwPrintingTemperatureSettingInfos, G::IT_BRwErasingSpeedSettingInfos,
     G::IT_BRwErasingTemperatureSettingInfos,
 };
@@ -33,14 +33,14 @@ const G::InfosType kBackSettings[] = {
 } // namespace
 
 const QMap<G::InfosType, int> RewriteSpeedTempFront::_requestedSettings = {
-    {G::IT_FRwErasingSpeedSettingInfos, 7},    {G::IT_FRwErasingTemperatureSettingInfos, 7},
-    {G::IT_FRwManagementSettingInfos, 5},      {G::IT_FRwPrintingSpeedSettingInfos, 7},
+    {G::IT_FRwErasingSpeedSettingInfos, 7},        {G::IT_FRwErasingTemperatureSettingInfos, 7},
+    {G::IT_FRwManagementSettingInfos, 5},          {G::IT_FRwPrintingSpeedSettingInfos, 7},
     {G::IT_FRwPrintingTemperatureSettingInfos, 7},
 };
 
 const QMap<G::InfosType, int> RewriteSpeedTempBack::_requestedSettings = {
-    {G::IT_BRwErasingSpeedSettingInfos, 7},    {G::IT_BRwErasingTemperatureSettingInfos, 7},
-    {G::IT_BRwManagementSettingInfos, 5},      {G::IT_BRwPrintingSpeedSettingInfos, 7},
+    {G::IT_BRwErasingSpeedSettingInfos, 7},        {G::IT_BRwErasingTemperatureSettingInfos, 7},
+    {G::IT_BRwManagementSettingInfos, 5},          {G::IT_BRwPrintingSpeedSettingInfos, 7},
     {G::IT_BRwPrintingTemperatureSettingInfos, 7},
 };
 
@@ -75,7 +75,9 @@ void RewriteSpeedTemp::setupWidget()
     QWidget* grid = createGridSection(
         {
             {{nullptr, Qt::AlignLeft}, {_printingHeader, Qt::AlignCenter}, {_erasureHeader, Qt::AlignCenter}},
-            {{_speedLabel, Qt::AlignLeft}, {_printingSpeed, Qt::AlignCenter}, {_erasingSpeed, Qt::AlignCenter}},
+            {{_speedLabel, Qt::AlignLeft},
+             {_printingSpeed, Qt::AlignCenter},
+             {_erasingSpeed, Qt::AlignCenter}},
             {{_temperatureLabel, Qt::AlignLeft},
              {_printingTemperature, Qt::AlignCenter},
              {_erasingTemperature, Qt::AlignCenter}},

@@ -76,8 +76,10 @@ public:
         QObject::connect(&block, &ConnectedQWidget::SetRW_BCustomAreas, &block, value("SetRW_BCustomAreas"));
         QObject::connect(&block, &ConnectedQWidget::SetIGRegionOrientation, &block,
                          value("SetIGRegionOrientation"));
-        QObject::connect(&block, &ConnectedQWidget::SetIFRwCustomBitmap, &block, bitmap("SetIFRwCustomBitmap"));
-        QObject::connect(&block, &ConnectedQWidget::SetIBRwCustomBitmap, &block, bitmap("SetIBRwCustomBitmap"));
+        QObject::connect(&block, &ConnectedQWidget::SetIFRwCustomBitmap, &block,
+                         bitmap("SetIFRwCustomBitmap"));
+        QObject::connect(&block, &ConnectedQWidget::SetIBRwCustomBitmap, &block,
+                         bitmap("SetIBRwCustomBitmap"));
         QObject::connect(&block, &ConnectedQWidget::AskRW_FCustomAreas, &block,
                          [this] { sent << QStringLiteral("AskRW_FCustomAreas"); });
         QObject::connect(&block, &ConnectedQWidget::AskRW_BCustomAreas, &block,
@@ -146,18 +148,17 @@ TEST_F(RewritableAreasTest, TheTextsAndSettingsOfBothFaces)
         EXPECT_STREQ(RewritableAreas::trad_areasChoices.value(it.key()), it.value()) << it.key();
     }
     using Requested = QMap<G::InfosType, int>;
-    EXPECT_EQ(RewritableAreasFront::_requestedSettings,
-              (Requested{{G::IT_FRwManagementSettingInfos, 7},
-                         {G::IT_IFRwCustomBitmapSettingInfos, 7},
-                         {G::IT_RW_FCustomAreasSettingInfos, 7}}));
-    EXPECT_EQ(RewritableAreasBack::_requestedSettings,
-              (Requested{{G::IT_BRwManagementSettingInfos, 7},
-                         {G::IT_IBRwCustomBitmapSettingInfos, 7},
-                         {G::IT_RW_BCustomAreasSettingInfos, 7}}));
+    EXPECT_EQ(RewritableAreasFront::_requestedSettings, (Requested{{G::IT_FRwManagementSettingInfos, 7},
+                                                                   {G::IT_IFRwCustomBitmapSettingInfos, 7},
+                                                                   {G::IT_RW_FCustomAreasSettingInfos, 7}}));
+    EXPECT_EQ(RewritableAreasBack::_requestedSettings, (Requested{{G::IT_BRwManagementSettingInfos, 7},
+                                                                  {G::IT_IBRwCustomBitmapSettingInfos, 7},
+                                                                  {G::IT_RW_BCustomAreasSettingInfos, 7}}));
 
     RewritableAreasFront front(*corvel, nullptr);
     RewritableAreasBack back(*corvel, nullptr);
-    for (RewritableAreas* block : {static_cast<RewritableAreas*>(&front), static_cast<RewritableAreas*>(&back)}) {
+    for (RewritableAreas* block :
+         {static_cast<RewritableAreas*>(&front), static_cast<RewritableAreas*>(&back)}) {
         SCOPED_TRACE(block->metaObject()->className());
         EXPECT_EQ(block->displayLevel(), 1);
         EXPECT_EQ(block->titleSection()->findChild<QLabel*>()->text(), "Rewritable areas");
@@ -198,17 +199,15 @@ TEST_F(RewritableAreasTest, TheManagementShowsTheChoiceAndTheDesignerAndWriteOnl
         int checked;
         bool designer;
     } cases[] = {
-        {2, true, 2, true},
-        {0, false, 1, false},
-        {1, true, 1, false},
-        {2, true, 2, true},
-        {1, true, 1, false},
+        {2, true, 2, true}, {0, false, 1, false}, {1, true, 1, false},
+        {2, true, 2, true}, {1, true, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         front.GetFRwManagement(*enumValue<FRwManagementSettingInfos>(c.value));
         back.GetBRwManagement(*enumValue<BRwManagementSettingInfos>(c.value));
-        for (RewritableAreas* block : {static_cast<RewritableAreas*>(&front), static_cast<RewritableAreas*>(&back)}) {
+        for (RewritableAreas* block :
+             {static_cast<RewritableAreas*>(&front), static_cast<RewritableAreas*>(&back)}) {
             EXPECT_EQ(block->isDisplayable(), c.shown);
             EXPECT_EQ(block->isHidden(), !c.shown);
             EXPECT_EQ(block->choiceButtons()->buttonGroup()->checkedId(), c.checked);
@@ -322,7 +321,8 @@ TEST_F(RewritableAreasTest, ADrawingWritesTheAreasThenTheMaskBitmap)
     isolate(back);
     Recorded frontSent(front);
     Recorded backSent(back);
-    for (RewritableAreas* block : {static_cast<RewritableAreas*>(&front), static_cast<RewritableAreas*>(&back)}) {
+    for (RewritableAreas* block :
+         {static_cast<RewritableAreas*>(&front), static_cast<RewritableAreas*>(&back)}) {
         Recorded& sent = block == &front ? frontSent : backSent;
         const QString face = block == &front ? QStringLiteral("F") : QStringLiteral("B");
         SCOPED_TRACE(face.toStdString());
@@ -354,8 +354,8 @@ TEST_F(RewritableAreasTest, ThePerSideBoxMakesTheFrontBlockWriteTheBackFaceWithT
     front.choiceButtons()->buttonGroup()->button(1)->click();
     EXPECT_EQ(sent.take(), (QStringList{"SetFRwManagement(1)", "SetBRwManagement(1)"}));
     front.designer()->createNewArea();
-    EXPECT_EQ(sent.takeNames(), (QStringList{"SetRW_FCustomAreas", "SetRW_BCustomAreas", "SetIFRwCustomBitmap",
-                                             "SetIBRwCustomBitmap"}));
+    EXPECT_EQ(sent.takeNames(), (QStringList{"SetRW_FCustomAreas", "SetRW_BCustomAreas",
+                                             "SetIFRwCustomBitmap", "SetIBRwCustomBitmap"}));
     // The back face's deliveries now show in the front block.
     front.GetBRwManagement(*enumValue<BRwManagementSettingInfos>(0));
     EXPECT_TRUE(front.isHidden());
@@ -390,7 +390,8 @@ TEST_F(RewritableAreasTest, EndToEndTheChoiceAndTheAreasAreReadBackFromThePrinte
     block.designer()->createNewArea();
     const QString drawn = block.designer()->getAreasList(false);
     emit reader.AskRW_FCustomAreas();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.designer()->getAreasList(false) == drawn; }, kHangGuardMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return reader.designer()->getAreasList(false) == drawn; }, kHangGuardMs));
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
-#include "NuvTranslatedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +129,8 @@ TEST_F(RewriteBlocksTest, TheTextsAndSettingsOfThePrintingModeBlocks)
 
     RewritePrintingModeFront front(*corvel, nullptr);
     RewritePrintingModeBack back(*corvel, nullptr);
-    for (RewritePrintingMode* block : {static_cast<RewritePrintingMode*>(&front), static_cast<RewritePrintingMode*>(&back)}) {
+    for (RewritePrintingMode* block :
+         {static_cast<RewritePrintingMode*>(&front), static_cast<RewritePrintingMode*>(&back)}) {
         SCOPED_TRACE(block->metaObject()->className());
         EXPECT_EQ(block->titleSection(), nullptr);
         EXPECT_EQ(block->displayLevel(), 1);
@@ -148,8 +148,10 @@ TEST_F(RewriteBlocksTest, TheTextsAndSettingsOfThePrintingModeBlocks)
     // all the same has no buttons.
     DeviceHandler& brisca = handlerOf(kBrisca);
     ASSERT_FALSE(brisca.isSettingSupported(G::IT_FRwManagementSettingInfos));
-    EXPECT_FALSE(FunctionalWidget::checkSettingsAvailability(brisca, RewritePrintingModeFront::_requestedSettings));
-    EXPECT_FALSE(FunctionalWidget::checkSettingsAvailability(brisca, RewritePrintingModeBack::_requestedSettings));
+    EXPECT_FALSE(
+        FunctionalWidget::checkSettingsAvailability(brisca, RewritePrintingModeFront::_requestedSettings));
+    EXPECT_FALSE(
+        FunctionalWidget::checkSettingsAvailability(brisca, RewritePrintingModeBack::_requestedSettings));
     RewritePrintingModeFront none(brisca, nullptr);
     EXPECT_TRUE(none.buttons()->buttons().isEmpty());
 }
@@ -168,11 +170,8 @@ TEST_F(RewriteBlocksTest, APrintingModeDeliveryChecksItsButtonAndWritesNothing)
         int value;
         int checked;
     } cases[] = {
-        {0, 0},
-        {1, 1},
-        {2, 1}, // erasing in the drawn areas only is still erasing
-        {0, 0},
-        {-1, 0}, // an unknown name leaves the choice
+        {0, 0}, {1, 1},  {2, 1}, // erasing in the drawn areas only is still erasing
+        {0, 0}, {-1, 0},         // an unknown name leaves the choice
         {5, 0},
     };
     for (const auto& c : cases) {
