@@ -5,6 +5,7 @@
 #include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
 #include "RewritableAreas.h"
+#include "RewritableCardsOptions.h"
 #include "RewriteSpeedTemp.h"
 #include "SettingInfos.h"
 
@@ -79,8 +80,8 @@ RewritePage::RewritePage(DeviceHandler& handler, QWidget* parent)
     RewritePage::translateUi();
     setObjectName(QStringLiteral("rewritePage"));
     for (FunctionalWidget* block :
-         std::initializer_list<FunctionalWidget*>{_printingModeFront, _printingModeBack, _areasFront,
-                                                  _areasBack, _speedTempFront, _speedTempBack}) {
+         std::initializer_list<FunctionalWidget*>{_cardsOptions, _printingModeFront, _printingModeBack,
+                                                  _areasFront, _areasBack, _speedTempFront, _speedTempBack}) {
         if (block != nullptr) {
             _functionalWidgets.append(block);
         }
@@ -98,6 +99,12 @@ void RewritePage::setupWidget(DeviceHandler& handler)
         return FunctionalWidget::checkSettingsAvailability(handler, requested);
     };
     QBoxLayout* main = mainLayout();
+
+    if (available(RewritableCardsOptions::_requestedSettings)) {
+        _cardsOptions = new RewritableCardsOptions(handler, this);
+        _cardsOptions->setLineVisible(false);
+        main->addWidget(_cardsOptions, 0, Qt::AlignTop);
+    }
 
     _perSide = new NuvQCheckBox(this, "Differentiate the settings per side (Front / Back)");
     _perSide->setObjectName(QStringLiteral("rewriteDifferentiateCheckBox"));

@@ -10,6 +10,7 @@
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
 #include "RewritableAreas.h"
+#include "RewritableCardsOptions.h"
 #include "RewritePrintingMode.h"
 #include "RewriteSpeedTemp.h"
 #include "SettingInfos.h"
@@ -79,15 +80,16 @@ TEST_F(RewritePageTest, TheBlocksOfEachFaceInTheirTabs)
     EXPECT_FALSE(page.isRewriteMode());
     EXPECT_EQ(page.messageType(), GenericSettingPage::NO_MESSAGE);
 
+    ASSERT_NE(page.cardsOptions(), nullptr);
     ASSERT_NE(page.printingModeFront(), nullptr);
     ASSERT_NE(page.printingModeBack(), nullptr);
     ASSERT_NE(page.areasFront(), nullptr);
     ASSERT_NE(page.areasBack(), nullptr);
     ASSERT_NE(page.speedTempFront(), nullptr);
     ASSERT_NE(page.speedTempBack(), nullptr);
-    const QList<FunctionalWidget*> blocks{page.printingModeFront(), page.printingModeBack(),
-                                          page.areasFront(),        page.areasBack(),
-                                          page.speedTempFront(),    page.speedTempBack()};
+    const QList<FunctionalWidget*> blocks{
+        page.cardsOptions(), page.printingModeFront(), page.printingModeBack(), page.areasFront(),
+        page.areasBack(),    page.speedTempFront(),    page.speedTempBack()};
     EXPECT_EQ(page.functionalWidgets(), blocks);
 
     NuvQTabWidget* tabs = page.tabWidget();
@@ -130,13 +132,15 @@ TEST_F(RewritePageTest, TheBlocksOfEachFaceInTheirTabs)
     EXPECT_EQ(page.speedTempFront()->faces(), RewriteFront);
 }
 
-TEST_F(RewritePageTest, APrinterWithoutTheRewriteSettingsGetsTheTabsWithoutBlocks)
+TEST_F(RewritePageTest, APrinterWithoutTheRewriteSettingsGetsTheTabsWithoutTheFaceBlocks)
 {
     DeviceHandler& handler = handlerOf(kRetransfer);
     RewritePage page(handler, nullptr);
     EXPECT_EQ(page.isOptionEnabled(), handler.isRewriteSupported());
     EXPECT_FALSE(page.isOptionEnabled());
-    EXPECT_TRUE(page.functionalWidgets().isEmpty());
+    // The options block counts Duplex, which the retransfer printer has.
+    ASSERT_NE(page.cardsOptions(), nullptr);
+    EXPECT_EQ(page.functionalWidgets(), QList<FunctionalWidget*>{page.cardsOptions()});
     EXPECT_EQ(page.printingModeFront(), nullptr);
     EXPECT_EQ(page.speedTempBack(), nullptr);
     EXPECT_EQ(page.tabWidget()->count(), 2);
