@@ -50,9 +50,11 @@ QWidget* faceTab(const char* name, std::initializer_list<FunctionalWidget*> bloc
     return tab;
 }
 
-// The enum value a page shows of a delivery: the default on the first one
-// after binding, the current value afterwards; false when that part has not
-// arrived.
+// The enum value the page shows of a delivery: the default on the first one
+// after binding, the current value afterwards. The printer's handler does
+// not fetch the default of these settings: a first delivery without it is
+// read from its current value, or the page would show the other printing
+// mode until the mode changes. False when no part to read has arrived.
 bool pageValueOf(QMap<G::InfosType, bool>& initialized, const GenericInfos& infos, int& value)
 {
     const auto* setting = dynamic_cast<const EnumSettingInfos*>(&infos);
@@ -60,12 +62,16 @@ bool pageValueOf(QMap<G::InfosType, bool>& initialized, const GenericInfos& info
         return false;
     }
     bool& readCurrent = initialized[infos.getInfosType()];
-    const bool current = readCurrent;
+    const bool fromDefault = !readCurrent && setting->_defaultKnown;
     readCurrent = true;
-    if (!(current ? setting->_valueKnown : setting->_defaultKnown)) {
+    if (fromDefault) {
+        value = setting->_enumDefaultValue;
+        return true;
+    }
+    if (!setting->_valueKnown) {
         return false;
     }
-    value = current ? setting->_enumValue : setting->_enumDefaultValue;
+    value = setting->_enumValue;
     return true;
 }
 

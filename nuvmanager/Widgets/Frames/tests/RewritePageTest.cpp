@@ -5,6 +5,7 @@
 #include "RewritePage.h"
 #include "FramesFixture.h"
 
+#include "InfosHandler.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvQTabWidget.h"
 #include "NuvSliderWidget.h"
@@ -13,8 +14,12 @@
 #include "RewritableCardsOptions.h"
 #include "RewritePrintingMode.h"
 #include "RewriteSpeedTemp.h"
+#include "RibbonCheckWidget.h"
 #include "SettingInfos.h"
 
+#include <nuvara/c/nuvara_settings.h>
+
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QIcon>
 #include <QPixmap>
@@ -23,12 +28,16 @@
 
 #include <InfosClasses.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using framestest::FramesTest;
 using framestest::kDirect;
+using framestest::kHangGuardMs;
 using framestest::kRetransfer;
 using G = GenericInfos;
 
@@ -46,6 +55,48 @@ std::unique_ptr<Infos> enumValue(int value, int defaultValue)
 class RewritePageTest : public FramesTest
 {
 protected:
+    void TearDown() override
+    {
+        nuvemu::Printer& printer = emulatorOf(kDirect).printer();
+        (void)printer.clearFlag("WAR_NO_RIBBON");
+        FramesTest::TearDown();
+        // Ribbon printing again, in the queue's settings and the printer.
+        nuvsettings_ctx* settings = NuvSettings_Create(kDirect.queue, nullptr);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(NuvSettings_SetValue(settings, NUVSETTINGS_KEY_GPrintingMode, "D2T2"));
+        NuvSettings_Delete(settings);
+        printer.update([](nuvemu::PrinterState& s) { s.settings.printingMode = "0"; });
+    }
+    // The page once the printer's status and current printing mode came
+    // through the handler: its first answer goes to every bound widget (the
+    // page and the options block take it as the setting's default), a later
+    // ask answers the options block alone.
+    static void waitUntilRead(RewritePage& page, DeviceHandler& handler)
+    {
+        RewritableCardsOptions* options = page.cardsOptions();
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(publishStatus(handler));
+        int modes = 0;
+        QObject context;
+        QObject::connect(handler.getInfosHandlerContainer()[G::IT_GPrintingModeSettingInfos],
+                         &InfosHandler::newInfos, &context, [&modes] { ++modes; });
+        emit page.AskGPrintingMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modes > 0; }, kHangGuardMs));
+        if (!options->printingModeSet()) {
+            emit options->AskGPrintingMode();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return options->printingModeSet(); }, kHangGuardMs));
+    }
+    static std::vector<std::string> modeCommands()
+    {
+        std::vector<std::string> sent;
+        for (const std::string& command : emulatorOf(kDirect).printer().commands()) {
+            if (command.rfind("Ppmode", 0) == 0) {
+                sent.push_back(command);
+            }
+        }
+        return sent;
+    }
     // Both first deliveries are taken: from here on the current values count.
     static void start(RewritePage& page, int mode, int card)
     {
@@ -183,6 +234,16 @@ TEST_F(RewritePageTest, TheTabsAndTheBoxFollowThePrintingModeAndTheCardType)
         EXPECT_FALSE(page.tabWidget()->tabBar()->isHidden());
         EXPECT_TRUE(page.perSideCheckBox()->isChecked());
     }
+    // A first delivery without the default (the handler of the printer does
+    // not fetch it) is read from its current value.
+    {
+        RewritePage fresh(handler, nullptr);
+        auto mode = enumValue<GPrintingModeSettingInfos>(1, 0);
+        mode->_defaultKnown = false;
+        fresh.GetGPrintingMode(*mode);
+        EXPECT_TRUE(fresh.isRewriteMode());
+        EXPECT_FALSE(fresh.tabWidget()->isHidden());
+    }
     // The printing mode alone: the box follows the last card type.
     deliver(page, 1, 3);
     page.GetGPrintingMode(*enumValue<GPrintingModeSettingInfos>(0, 0));
@@ -258,6 +319,41 @@ TEST_F(RewritePageTest, TheSelectedTabShowsItsHoverIcon)
     EXPECT_TRUE(sameIcon(tabs->tabIcon(1), ":/icons/cardBackSide.png"));
     page.tabSelected(5);
     EXPECT_TRUE(sameIcon(tabs->tabIcon(0), ":/icons/cardFrontSide_hover.png"));
+}
+
+TEST_F(RewritePageTest, EndToEndRewriteWithoutRibbonShowsTheTabsAndWithARibbonKeepsRibbonPrinting)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    RewritePage page(handler, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitUntilRead(page, handler));
+    EXPECT_FALSE(page.isRewriteMode());
+    EXPECT_TRUE(page.tabWidget()->isHidden());
+    QAbstractButton* rewrite = page.cardsOptions()->printingModeButtons()->buttonGroup()->button(1);
+    ASSERT_NE(rewrite, nullptr);
+
+    // A ribbon in the printer: the dialog, and OK while it is still in
+    // keeps ribbon printing without a command.
+    emulatorOf(kDirect).printer().clearRecord();
+    rewrite->click();
+    WindowedDialog* dialog = page.cardsOptions()->ribbonCheckDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* check = dialog->findChild<RibbonCheckWidget*>();
+    ASSERT_NE(check, nullptr);
+    check->okButton()->click();
+    EXPECT_EQ(page.cardsOptions()->printingModeButtons()->buttonGroup()->checkedId(), 0);
+    EXPECT_TRUE(modeCommands().empty());
+    EXPECT_FALSE(page.isRewriteMode());
+
+    // No ribbon: the printer switches, the mode is written and comes back
+    // to the page, which shows its tabs.
+    ASSERT_TRUE(emulatorOf(kDirect).printer().raiseFlag("WAR_NO_RIBBON"));
+    ASSERT_TRUE(publishStatusUntil(handler, [&] { return page.cardsOptions()->hasNoRibbon(); }));
+    rewrite->click();
+    EXPECT_EQ(page.cardsOptions()->ribbonCheckDialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.isRewriteMode(); }, kHangGuardMs));
+    EXPECT_EQ(modeCommands(), std::vector<std::string>{"Ppmode;1"});
+    EXPECT_FALSE(page.tabWidget()->isHidden());
+    EXPECT_TRUE(tabShown(page, 0));
 }
 
 } // namespace
