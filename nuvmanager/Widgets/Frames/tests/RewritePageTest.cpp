@@ -238,11 +238,13 @@ TEST_F(RewritePageTest, TheTabsAndTheBoxFollowThePrintingModeAndTheCardType)
     // not fetch it) is read from its current value.
     {
         RewritePage fresh(handler, nullptr);
+        EXPECT_EQ(fresh.rwCard(), -1) << "no card type before the first delivery";
         auto mode = enumValue<GPrintingModeSettingInfos>(1, 0);
         mode->_defaultKnown = false;
         fresh.GetGPrintingMode(*mode);
         EXPECT_TRUE(fresh.isRewriteMode());
         EXPECT_FALSE(fresh.tabWidget()->isHidden());
+        EXPECT_TRUE(fresh.perSideCheckBox()->isHidden()) << "the card type is not known yet";
     }
     // The printing mode alone: the box follows the last card type.
     deliver(page, 1, 3);
