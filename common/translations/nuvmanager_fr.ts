@@ -3771,4 +3771,80 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
         <translation>Verso</translation>
     </message>
 </context>
+<context>
+    <name>RewritePrintingMode</name>
+    <message>
+        <source>Rewrite printing mode</source>
+        <translation>Mode d&apos;impression réinscriptible</translation>
+    </message>
+    <message>
+        <source>Write only</source>
+        <translation>Écriture seule</translation>
+    </message>
+    <message>
+        <source>Erase/Write</source>
+        <translation>Effacement/Écriture</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteSpeedTemp</name>
+    <message>
+        <source>Speed and temperature</source>
+        <translation>Vitesse et température</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Erasure</source>
+        <translation>Effacement</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableAreas</name>
+    <message>
+        <source>Rewritable areas</source>
+        <translation>Zones réinscriptibles</translation>
+    </message>
+    <message>
+        <source>Rewritable areas choice</source>
+        <translation>Choix des zones réinscriptibles</translation>
+    </message>
+    <message>
+        <source>Entire surface</source>
+        <translation>Surface entière</translation>
+    </message>
+    <message>
+        <source>Customized areas</source>
+        <translation>Zones personnalisées</translation>
+    </message>
+    <message>
+        <source>Customized rewritable areas</source>
+        <translation>Zones réinscriptibles personnalisées</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Différencier les paramètres par face (recto / verso)</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+</context>
 </TS>

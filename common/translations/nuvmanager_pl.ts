@@ -4319,4 +4319,80 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
         <translation>Back</translation>
     </message>
 </context>
+<context>
+    <name>RewritePrintingMode</name>
+    <message>
+        <source>Rewrite printing mode</source>
+        <translation>Rewrite printing mode</translation>
+    </message>
+    <message>
+        <source>Write only</source>
+        <translation>Write only</translation>
+    </message>
+    <message>
+        <source>Erase/Write</source>
+        <translation>Erase/Write</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteSpeedTemp</name>
+    <message>
+        <source>Speed and temperature</source>
+        <translation>Speed and temperature</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Erasure</source>
+        <translation>Erasure</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableAreas</name>
+    <message>
+        <source>Rewritable areas</source>
+        <translation>Rewritable areas</translation>
+    </message>
+    <message>
+        <source>Rewritable areas choice</source>
+        <translation>Rewritable areas choice</translation>
+    </message>
+    <message>
+        <source>Entire surface</source>
+        <translation>Entire surface</translation>
+    </message>
+    <message>
+        <source>Customized areas</source>
+        <translation>Customized areas</translation>
+    </message>
+    <message>
+        <source>Customized rewritable areas</source>
+        <translation>Customized rewritable areas</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Differentiate the settings per side (Front / Back)</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
 </TS>

@@ -781,6 +781,100 @@ TEST_F(SettingPagesScreenshotTest, TheRetransferAndNoTransferPagesAndTheCardType
     qDeleteAll(shared);
 }
 
+// The Rewrite page of the Corvel 2: ribbon printing (a ribbon in the
+// printer: no tabs), then rewrite printing (no ribbon) on cards rewritable
+// on both faces with the faces set apart (the Front tab with its drawn
+// areas, then the Back tab) and with the same settings on both faces (no
+// tab bar), and on cards rewritable on the front only. The page and its
+// blocks take the test's values only: the printer's own answers would come
+// at any time.
+TEST_F(SettingPagesScreenshotTest, TheRewritePageWithAndWithoutRibbonAndPerSideOnAndOff)
+{
+    const struct
+    {
+        int mode;
+        int card;
+        bool perSide;
+        int tab;
+        const char* name;
+    } cases[] = {
+        {0, 3, true, 0, "ribbon-printing"},       {1, 3, true, 0, "rewrite-per-side-front"},
+        {1, 3, true, 1, "rewrite-per-side-back"}, {1, 3, false, 0, "rewrite-both-faces"},
+        {1, 0, true, 0, "rewrite-front-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = handlerOf(framestest::kDirect);
+        RewritePage page(handler, nullptr);
+        page.setGeometry(100, 60, 900, 1000);
+        page.setAdvancedMode(true);
+        QList<ConnectedQWidget*> widgets = page.findChildren<ConnectedQWidget*>();
+        widgets << &page;
+        for (int type = 0; type <= G::IT_RW_BCustomAreasSettingInfos; ++type) {
+            if (InfosHandler* source = handler.getInfosHandlerContainer()[static_cast<G::InfosType>(type)]) {
+                for (ConnectedQWidget* widget : std::as_const(widgets)) {
+                    QObject::disconnect(source, nullptr, widget, nullptr);
+                    QObject::disconnect(widget, nullptr, source, nullptr);
+                }
+            }
+        }
+        // To the widgets bound to the type, as its handler would.
+        const auto deliver = [&widgets](G::InfosType type, const GenericInfos& infos) {
+            for (ConnectedQWidget* widget : std::as_const(widgets)) {
+                if (widget->connectedTypes().contains(type)) {
+                    (void)widget->deliverSetting(type, infos);
+                }
+            }
+        };
+        const auto deliverEnum = [&deliver](auto infos, G::InfosType type, int value) {
+            infos._enumValue = value;
+            infos._enumDefaultValue = value;
+            infos._valueKnown = true;
+            infos._defaultKnown = true;
+            deliver(type, infos);
+            deliver(type, infos);
+        };
+        const auto deliverInt = [&deliver](auto infos, G::InfosType type, int value, int maximum) {
+            infos._value = value;
+            infos._defaultValue = 10;
+            infos._minValue = 1;
+            infos._maxValue = maximum;
+            infos._valueKnown = true;
+            infos._defaultKnown = true;
+            deliver(type, infos);
+        };
+        StatusInfos status;
+        status._majorState = 1;
+        status._statusValid = true;
+        deliver(G::IT_StatusInfos, status);
+        DeviceInfos device;
+        device._hasFlip = true;
+        deliver(G::IT_DeviceInfos, device);
+        deliverEnum(GRwCardSettingInfos(), G::IT_GRwCardSettingInfos, c.card);
+        deliverEnum(GPrintingModeSettingInfos(), G::IT_GPrintingModeSettingInfos, c.mode);
+        deliverEnum(FRwManagementSettingInfos(), G::IT_FRwManagementSettingInfos, 2);
+        deliverEnum(BRwManagementSettingInfos(), G::IT_BRwManagementSettingInfos, 1);
+        deliverEnum(IGRegionOrientationSettingInfos(), G::IT_IGRegionOrientationSettingInfos, 0);
+        RW_FCustomAreasSettingInfos areas;
+        areas._value = QStringLiteral("120x100x480x300:600x380x900x560");
+        areas._valueKnown = true;
+        deliver(G::IT_RW_FCustomAreasSettingInfos, areas);
+        deliverInt(FRwPrintingSpeedSettingInfos(), G::IT_FRwPrintingSpeedSettingInfos, 4, 10);
+        deliverInt(FRwErasingSpeedSettingInfos(), G::IT_FRwErasingSpeedSettingInfos, 6, 10);
+        deliverInt(FRwPrintingTemperatureSettingInfos(), G::IT_FRwPrintingTemperatureSettingInfos, 12, 20);
+        deliverInt(FRwErasingTemperatureSettingInfos(), G::IT_FRwErasingTemperatureSettingInfos, 15, 20);
+        deliverInt(BRwPrintingSpeedSettingInfos(), G::IT_BRwPrintingSpeedSettingInfos, 8, 10);
+        deliverInt(BRwPrintingTemperatureSettingInfos(), G::IT_BRwPrintingTemperatureSettingInfos, 9, 20);
+        if (!c.perSide) {
+            page.perSideCheckBox()->setChecked(false);
+        }
+        page.tabWidget()->setCurrentIndex(c.tab);
+        page.show();
+        keep(QStringLiteral("settings-rewrite-page-%1").arg(QString::fromLatin1(c.name)), page);
+        page.hide();
+    }
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
