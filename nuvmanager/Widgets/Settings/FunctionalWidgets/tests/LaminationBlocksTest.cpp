@@ -91,7 +91,8 @@ protected:
         });
         return printer;
     }
-    static std::vector<std::string> commandsStartingWith(const nuvemu::Printer& printer, const std::string& start)
+    static std::vector<std::string> commandsStartingWith(const nuvemu::Printer& printer,
+                                                         const std::string& start)
     {
         std::vector<std::string> found;
         for (const std::string& command : printer.commands()) {
@@ -235,8 +236,8 @@ TEST_F(LaminationBlocksTest, TheEmulatedLaminatorsFilmAndFirstPatch)
     EXPECT_TRUE(commandsStartingWith(printer, "Clam;1;Palt").empty()) << "building sends nothing";
 
     block.firstPatchCheckBox()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Clam;1;Palt").empty(); },
-                                kHangGuardMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Clam;1;Palt").empty(); }, kHangGuardMs));
     EXPECT_EQ(commandsStartingWith(printer, "Clam;1;Palt"), std::vector<std::string>({"Clam;1;Palt;D"}));
 }
 
@@ -261,7 +262,8 @@ TEST_F(LaminationBlocksTest, EachLinkStartsItsWizardAndOpensNoPage)
         SCOPED_TRACE(c.text);
         EXPECT_FALSE(c.link->openExternalLinks());
         EXPECT_EQ(c.link->textFormat(), Qt::RichText);
-        EXPECT_TRUE(c.link->text().startsWith("<a href=\"" + QString::fromLatin1(LaminationLinks::kLinkTarget)));
+        EXPECT_TRUE(
+            c.link->text().startsWith("<a href=\"" + QString::fromLatin1(LaminationLinks::kLinkTarget)));
         EXPECT_TRUE(c.link->text().endsWith(QString::fromLatin1(c.text) + "</a>"));
         emit c.link->linkActivated(QString::fromLatin1(LaminationLinks::kLinkTarget));
         expected << c.wizard;
@@ -278,8 +280,8 @@ TEST_F(LaminationBlocksTest, ParallelModeCanBeSwitchedOnlyWithTheFeederAndTheMod
         int output;
         bool enabled;
     } cases[] = {
-        {kCorvel2, 1, 8, true},  {kCorvel2, 1, 1, false}, {kCorvel2, 2, 8, false},
-        {kBrisca, 1, 1, true},   {kBrisca, 1, 8, false},  {kBrisca, 4, 1, false},
+        {kCorvel2, 1, 8, true}, {kCorvel2, 1, 1, false}, {kCorvel2, 2, 8, false},
+        {kBrisca, 1, 1, true},  {kBrisca, 1, 8, false},  {kBrisca, 4, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.printer.queue) + " input " + std::to_string(c.input) + " output " +
@@ -397,8 +399,8 @@ TEST_F(LaminationBlocksTest, NoLaminationHidesTheParametersInBothDisplays)
         bool modeFirst;
         bool visible;
     } cases[] = {
-        {8, true, true, false},  {8, false, false, false}, {0, true, true, true},
-        {2, true, false, true},  {5, false, true, false},  {3, false, false, false},
+        {8, true, true, false}, {8, false, false, false}, {0, true, true, true},
+        {2, true, false, true}, {5, false, true, false},  {3, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + (c.advanced ? " advanced" : " simple"));
@@ -440,8 +442,8 @@ TEST_F(LaminationBlocksTest, TheParallelModeOfTheEmulatedPrinters)
         block.GetCardOutputTray(*intValue<CardOutputTraySettingInfos>(c.output));
         ASSERT_TRUE(block.parallelCheckBox()->isEnabled());
         block.parallelCheckBox()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Plpm").empty(); },
-                                    kHangGuardMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Plpm").empty(); }, kHangGuardMs));
         EXPECT_EQ(commandsStartingWith(printer, "Plpm"), std::vector<std::string>({"Plpm;A"}));
         (void)printer.clearFlag("CFG_LAMINATOR");
     }
