@@ -76,6 +76,7 @@ protected:
     {
         for (const PrinterKind& kind : {kCorvel2, kBrisca}) {
             (void)emulatorOf(kind).printer().clearFlag("CFG_LAMINATOR");
+            (void)emulatorOf(kind).printer().clearFlag("CFG_LAMINATION_MODULE_2");
         }
         EmulatedPrinterSet::TearDown();
     }
@@ -447,6 +448,33 @@ TEST_F(LaminationBlocksTest, TheParallelModeOfTheEmulatedPrinters)
         EXPECT_EQ(commandsStartingWith(printer, "Plpm"), std::vector<std::string>({"Plpm;A"}));
         (void)printer.clearFlag("CFG_LAMINATOR");
     }
+}
+
+TEST_F(LaminationBlocksTest, TheSecondLaminatorsFilmAndFirstPatch)
+{
+    nuvemu::Printer& printer = laminatorOf(kCorvel2, "503");
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATION_MODULE_2"));
+    printer.update([](nuvemu::PrinterState& s) {
+        s.laminationModules[1].filmType = "513";
+        s.laminationModules[1].applyFirstPatch = "D";
+    });
+    DeviceHandler& handler = handlerOf(kCorvel2);
+    Lamination1Info first(handler, nullptr);
+    Lamination2Info second(handler, nullptr);
+    handler.refreshLaminationSettings();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first.isSettingsInit() && second.isSettingsInit(); }, kHangGuardMs));
+    EXPECT_EQ(first.filmLabel()->text(), "Clear Mag Cut Patch 1.0 Mil");
+    EXPECT_TRUE(first.firstPatchCheckBox()->isHidden());
+    EXPECT_EQ(second.filmLabel()->text(), "Alt Full/Mag 1.0 Mil");
+    EXPECT_FALSE(second.firstPatchCheckBox()->isHidden());
+    EXPECT_TRUE(second.firstPatchCheckBox()->isChecked());
+
+    second.firstPatchCheckBox()->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Clam;2;Palt").empty(); }, kHangGuardMs));
+    EXPECT_EQ(commandsStartingWith(printer, "Clam;2;Palt"), std::vector<std::string>({"Clam;2;Palt;I"}));
+    EXPECT_TRUE(commandsStartingWith(printer, "Clam;1;Palt").empty());
 }
 
 } // namespace

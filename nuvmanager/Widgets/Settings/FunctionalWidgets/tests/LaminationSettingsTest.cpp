@@ -5,8 +5,8 @@
 // block refills, and the display rules; by the test's deliveries and
 // against the emulated Corvel 2 with a laminator through its real device
 // handler, over the test program's preferences file.
-#include "LaminationEdit.h"
 #include "LaminationSettings.h"
+#include "LaminationEdit.h"
 
 #include "EmulatedPrinterSet.h"
 #include "LaminationConfig.h"
@@ -148,6 +148,7 @@ protected:
     void TearDown() override
     {
         (void)printer().clearFlag("CFG_LAMINATOR");
+        (void)printer().clearFlag("CFG_LAMINATION_MODULE_2");
         EmulatedPrinterSet::TearDown();
         clearPreferences();
     }
@@ -248,8 +249,8 @@ TEST_F(LaminationSettingsTest, TheListAndTheModes)
         EXPECT_EQ(modeCombo->itemText(i), modes[i].second);
     }
     EXPECT_EQ(block->modeCombo()->getID(), 2);
-    for (NuvSliderWidget* slider : {block->frontSpeedSlider(), block->frontTempSlider(), block->backSpeedSlider(),
-                                    block->backTempSlider()}) {
+    for (NuvSliderWidget* slider : {block->frontSpeedSlider(), block->frontTempSlider(),
+                                    block->backSpeedSlider(), block->backTempSlider()}) {
         EXPECT_EQ(slider->getValue(), 10);
         EXPECT_EQ(slider->slider()->minimum(), 1);
         EXPECT_EQ(slider->slider()->maximum(), 20);
@@ -306,8 +307,8 @@ TEST_F(LaminationSettingsTest, TheEditorRefusesEmptyCustomCommaAndSlashNames)
         const char* name;
         bool valid;
     } cases[] = {
-        {"", false},      {"Custom", false}, {"a,b", false},  {"a/b", false}, {"a\\b", false},
-        {"custom", true}, {"PVC 2", true},   {"Night shift", true},
+        {"", false},     {"Custom", false}, {"a,b", false},  {"a/b", false},
+        {"a\\b", false}, {"custom", true},  {"PVC 2", true}, {"Night shift", true},
     };
     LaminationEdit editor(nullptr, Qt::WindowFlags());
     EXPECT_EQ(editor.objectName(), "messageDialog");
@@ -392,7 +393,7 @@ TEST_F(LaminationSettingsTest, MovingASliderRewritesTheSelectedConfigurationFirs
     choose(*block, "Custom");
     block->frontSpeedSlider()->setValue(12);
     EXPECT_EQ(text(stored), text({"0,1,2,3,4 / 3,10,10,10,10", "2,9,6,7,8 / 3,10,10,10,10",
-                                   "2,9,6,7,8 / 3,10,10,10,10", "2,9,6,7,8 / 3,10,10,10,10"}))
+                                  "2,9,6,7,8 / 3,10,10,10,10", "2,9,6,7,8 / 3,10,10,10,10"}))
         << "the configuration takes the block's mode and sliders before the printer gets the value";
 }
 
@@ -441,8 +442,8 @@ TEST_F(LaminationSettingsTest, TheDisplayDecidesTheButtonsAndTheModeTheRows)
         bool save;
         bool remove;
     } cases[] = {
-        {"PVC", true, false, false, false},   {"Custom", true, true, true, false},
-        {"Alpha", true, true, false, true},   {"PVC", false, false, false, false},
+        {"PVC", true, false, false, false},    {"Custom", true, true, true, false},
+        {"Alpha", true, true, false, true},    {"PVC", false, false, false, false},
         {"Custom", false, false, true, false}, {"Alpha", false, false, false, true},
     };
     for (const auto& c : cases) {
@@ -520,10 +521,11 @@ TEST_F(LaminationSettingsTest, TheEmulatedLaminatorGetsOnlyTheOperatorsChoiceWhi
     Lamination1Settings block(handler, nullptr);
     SentSettings sent;
     sent.watch(block);
-    for (const auto ask : {&ConnectedQWidget::AskEnabledLamination, &ConnectedQWidget::AskLaminationRibbonType1,
-                           &ConnectedQWidget::AskLaminationMode1, &ConnectedQWidget::AskFrontLaminationSpeed1,
-                           &ConnectedQWidget::AskFrontLaminationTemp1, &ConnectedQWidget::AskBackLaminationSpeed1,
-                           &ConnectedQWidget::AskBackLaminationTemp1}) {
+    for (const auto ask :
+         {&ConnectedQWidget::AskEnabledLamination, &ConnectedQWidget::AskLaminationRibbonType1,
+          &ConnectedQWidget::AskLaminationMode1, &ConnectedQWidget::AskFrontLaminationSpeed1,
+          &ConnectedQWidget::AskFrontLaminationTemp1, &ConnectedQWidget::AskBackLaminationSpeed1,
+          &ConnectedQWidget::AskBackLaminationTemp1}) {
         emit(block.*ask)();
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.isSettingsInit(); }, kHangGuardMs));
@@ -533,6 +535,34 @@ TEST_F(LaminationSettingsTest, TheEmulatedLaminatorGetsOnlyTheOperatorsChoiceWhi
     EXPECT_EQ(NuvManagerSettings::getStringValueByGroup(kConfigurations, "Zulu", ""), kept)
         << "showing it again rewrites nothing";
     EXPECT_TRUE(sent.take().isEmpty()) << "showing the stored choice sends nothing";
+}
+
+TEST_F(LaminationSettingsTest, WithTwoLaminatorsEachModuleGetsItsOwnChoice)
+{
+    ASSERT_TRUE(printer().raiseFlag("CFG_LAMINATOR"));
+    ASSERT_TRUE(printer().raiseFlag("CFG_LAMINATION_MODULE_2"));
+    printer().update([](nuvemu::PrinterState& s) {
+        s.laminationModules[0].filmType = "505";
+        s.laminationModules[1].filmType = "501";
+    });
+    DeviceHandler& handler = handlerOf(kCorvel2);
+    Lamination1Settings first(handler, nullptr);
+    Lamination2Settings second(handler, nullptr);
+    handler.refreshLaminationSettings();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first.isSettingsInit() && second.isSettingsInit(); }, kHangGuardMs));
+    EXPECT_TRUE(first.moduleEnabled());
+    EXPECT_TRUE(second.moduleEnabled());
+    EXPECT_TRUE(valueWrites(1).empty());
+    EXPECT_TRUE(valueWrites(2).empty());
+
+    choose(second, "PC");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return valueWrites(2).size() >= 4; }, kHangGuardMs));
+    EXPECT_EQ(valueWrites(2), std::vector<std::string>({"Clam;2;Pepss;ss1;3", "Clam;2;Pepss;ss2;3",
+                                                        "Clam;2;Pepss;st1;13", "Clam;2;Pepss;st2;13"}));
+    EXPECT_TRUE(valueWrites(1).empty()) << "the other module keeps its values";
+    EXPECT_EQ(NuvManagerSettings::getStringValue(NuvManagerSettings::LaminationCardType2), "PC");
+    EXPECT_EQ(NuvManagerSettings::getStringValue(NuvManagerSettings::LaminationCardType1), "");
 }
 
 } // namespace
