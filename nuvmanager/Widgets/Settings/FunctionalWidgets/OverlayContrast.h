@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FunctionalWidget.h"
+#include "UVEffectWidget.h"
 
 #include <QMap>
 
@@ -19,13 +20,10 @@ class OverlayContrast : public FunctionalWidget
     Q_OBJECT
 
 public:
-    // The card face of the overlay blocks; the overlay page knows it by
-    // this name too.
-    enum OverlaySelectedMode
-    {
-        OVERLAY_FRONT = 0,
-        OVERLAY_BACK = 1,
-    };
+    // The card face, as the other overlay blocks know it.
+    using OverlaySelectedMode = UVEffectWidget::OverlaySelectedMode;
+    static constexpr OverlaySelectedMode OVERLAY_FRONT = UVEffectWidget::OVERLAY_FRONT;
+    static constexpr OverlaySelectedMode OVERLAY_BACK = UVEffectWidget::OVERLAY_BACK;
 
     OverlayContrast(DeviceHandler& handler, OverlaySelectedMode face, QWidget* parent);
 

@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTimerEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <InfosClasses.h>
 #include <nuvara/settings/AllSettings.h>
@@ -94,8 +94,8 @@ TEST_F(OverlayContrastTest, TheRangeAndStartOfTheModelOnBothFaces)
     ASSERT_TRUE(modelHasContrastRange(handler.getModel()));
     OverlayContrastFront frontBlock(handler, nullptr);
     OverlayContrastBack backBlock(handler, nullptr);
-    for (OverlayContrast* block : {static_cast<OverlayContrast*>(&frontBlock),
-                                   static_cast<OverlayContrast*>(&backBlock)}) {
+    for (OverlayContrast* block :
+         {static_cast<OverlayContrast*>(&frontBlock), static_cast<OverlayContrast*>(&backBlock)}) {
         SCOPED_TRACE(block->face());
         NuvSliderWidget* slider = block->contrastSlider();
         EXPECT_EQ(slider->objectName(), QStringLiteral("overlayContrastSlider"));
