@@ -153,9 +153,11 @@ OverlayApplication::OverlayApplication(DeviceHandler& handler, OverlaySelectedMo
     storeOverlayDefaultsInBackground(handler.getPrinterName(), this);
 
     if (_ribbonHandler != nullptr) {
-        connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this, &OverlayApplication::controlRibbonForUV);
+        connect(_ribbonHandler, &RibbonHandler::onConfigChanged, this,
+                &OverlayApplication::controlRibbonForUV);
     }
-    connect(_modeSelector, &NuvMultiButtonWidget::buttonClicked, this, &OverlayApplication::setOverlayApplication);
+    connect(_modeSelector, &NuvMultiButtonWidget::buttonClicked, this,
+            &OverlayApplication::setOverlayApplication);
     connect(_uvEffect, &UVEffectWidget::updateCardVisual, this, &OverlayApplication::updateCardVisualWithImg);
 }
 

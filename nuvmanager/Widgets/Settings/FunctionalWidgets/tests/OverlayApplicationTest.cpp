@@ -87,7 +87,8 @@ QStringList overlaySets(const QStringList& sent)
 {
     QStringList out;
     for (const QString& line : sent) {
-        if (line.startsWith(QStringLiteral("SetVarnish_F")) || line.startsWith(QStringLiteral("SetFOverlay"))) {
+        if (line.startsWith(QStringLiteral("SetVarnish_F")) ||
+            line.startsWith(QStringLiteral("SetFOverlay"))) {
             out << line;
         }
     }
@@ -121,7 +122,8 @@ protected:
     static const RibbonConfig* useFront(DeviceHandler& handler, bool doubleOverlay)
     {
         return ribbonchoice::useConfig(handler, false, [doubleOverlay](const RibbonConfig& c) {
-            return c.isRectoOverlay() && c.isRectoDoubleOverlay() == doubleOverlay && int(c.getRibbonType()) != 1;
+            return c.isRectoOverlay() && c.isRectoDoubleOverlay() == doubleOverlay &&
+                   int(c.getRibbonType()) != 1;
         });
     }
     // Waits until the printer's first current management has connected the
@@ -181,10 +183,14 @@ TEST_F(OverlayApplicationTest, TheModesTextsAndRequestedSettings)
         int mode;
         int preset;
         const char* picture;
-    } pictures[] = {{0, -1, "no_overlay.png"},          {1, 0, "overlay_all_card.png"},
-                    {2, 0, "overlay_mag.png"},          {2, 1, "overlay_puce_AFNOR.png"},
-                    {2, 2, "overlay_puce_ISO.png"},     {2, 3, ""},
-                    {3, 0, ""},                         {-1, 0, ""}};
+    } pictures[] = {{0, -1, "no_overlay.png"},
+                    {1, 0, "overlay_all_card.png"},
+                    {2, 0, "overlay_mag.png"},
+                    {2, 1, "overlay_puce_AFNOR.png"},
+                    {2, 2, "overlay_puce_ISO.png"},
+                    {2, 3, ""},
+                    {3, 0, ""},
+                    {-1, 0, ""}};
     for (const auto& p : pictures) {
         EXPECT_EQ(OverlayApplication::pictureName(p.mode, p.preset), QString::fromLatin1(p.picture))
             << p.mode << " " << p.preset;
@@ -200,7 +206,8 @@ TEST_F(OverlayApplicationTest, TheModesTextsAndRequestedSettings)
     }
     EXPECT_EQ(captions, (QStringList{"No overlay", "Entire surface", "Areas to be spared", "UV effect"}));
     EXPECT_EQ(button(block, 3)->isVisibleTo(&block), handler.hasUvEffect());
-    EXPECT_EQ(block.titleLabel()->text(), QStringLiteral("Overlay application areas and/or effects to be applied"));
+    EXPECT_EQ(block.titleLabel()->text(),
+              QStringLiteral("Overlay application areas and/or effects to be applied"));
     EXPECT_EQ(block.titleSection()->findChild<QLabel*>()->text(), QStringLiteral("Overlay application"));
     EXPECT_EQ(block.displayLevel(), 0);
     // The hosted blocks, for the face.
@@ -309,7 +316,7 @@ TEST_F(OverlayApplicationTest, TheOperatorsClickWritesTheModeAndItComesBack)
     SentSettings sent;
     sent.watch(block);
     const int target = block.mode() == OverlayApplication::NO_OVERLAY ? OverlayApplication::ENTIRE_SURFACE
-                                                                       : OverlayApplication::NO_OVERLAY;
+                                                                      : OverlayApplication::NO_OVERLAY;
     button(block, target)->click();
     const QStringList expected = {QStringLiteral("SetVarnish_FApplicationId(%1)").arg(target),
                                   QStringLiteral("SetFOverlayManagement(%1)").arg(target)};
@@ -327,14 +334,16 @@ TEST_F(OverlayApplicationTest, AKoRibbonOffersNoUvEffect)
     DeviceHandler& handler = handlerOf(kCorvel2);
     ASSERT_TRUE(handler.hasUvEffect());
     OverlayApplicationFront block(handler, nullptr);
-    ASSERT_NE(ribbonchoice::useConfig(handler, false, [](const RibbonConfig& c) { return int(c.getRibbonType()) == 1; }),
+    ASSERT_NE(ribbonchoice::useConfig(handler, false,
+                                      [](const RibbonConfig& c) { return int(c.getRibbonType()) == 1; }),
               nullptr);
     EXPECT_TRUE(block.ribbonKnown());
     EXPECT_FALSE(button(block, 3)->isEnabled());
     EXPECT_TRUE(button(block, 3)->isVisibleTo(&block)) << "shown, but disabled";
     ASSERT_NE(useFront(handler, false), nullptr);
     EXPECT_TRUE(button(block, 3)->isEnabled());
-    ASSERT_NE(ribbonchoice::useConfig(handler, false, [](const RibbonConfig& c) { return int(c.getRibbonType()) == 1; }),
+    ASSERT_NE(ribbonchoice::useConfig(handler, false,
+                                      [](const RibbonConfig& c) { return int(c.getRibbonType()) == 1; }),
               nullptr);
     EXPECT_FALSE(button(block, 3)->isEnabled());
     // An unknown ribbon enables it again.
@@ -361,16 +370,15 @@ TEST_F(OverlayApplicationTest, TheModeShownFromThePrintersManagement)
         int management;
         int shown;
     } cases[] = {
-        {false, 1, 0, 0, 0}, {false, 0, 0, 0, 0}, {false, 0, 1, 2, 3}, {false, 1, 0, 2, 2},
-        {false, 0, 5, 2, 0}, // an unknown bitmap type leaves the mode
+        {false, 1, 0, 0, 0}, {false, 0, 0, 0, 0},  {false, 0, 1, 2, 3},
+        {false, 1, 0, 2, 2}, {false, 0, 5, 2, 0}, // an unknown bitmap type leaves the mode
         {false, 2, 1, 2, 2}, {false, 3, 0, 2, 3}, // a bitmap mode stays
-        {false, 0, 0, 1, 1}, {false, 3, 0, 1, 1},
-        {true, 3, 0, 1, 3}, // the UV effect's full first panel
-        {true, 0, 0, 1, 0},  {false, 2, 0, -1, 2}, // an unknown management
+        {false, 0, 0, 1, 1}, {false, 3, 0, 1, 1},  {true, 3, 0, 1, 3}, // the UV effect's full first panel
+        {true, 0, 0, 1, 0},  {false, 2, 0, -1, 2},                     // an unknown management
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "double " << c.doubleOverlay << " start " << c.startMode << " type "
-                                        << c.bmpType << " management " << c.management);
+        SCOPED_TRACE(testing::Message() << "double " << c.doubleOverlay << " start " << c.startMode
+                                        << " type " << c.bmpType << " management " << c.management);
         ASSERT_NE(useFront(handler, c.doubleOverlay), nullptr);
         block.GetVarnish_FApplicationId(*intValue<Varnish_FApplicationIdSettingInfos>(c.startMode));
         ASSERT_EQ(block.mode(), c.startMode);
@@ -447,14 +455,10 @@ TEST_F(OverlayApplicationTest, ThePreviewOfTheModeAndTheSparedAreas)
         int preset;
         const char* picture;
     } cases[] = {
-        {0, "custom_mag", 0, "no_overlay.png"},
-        {1, "custom_mag", 0, "overlay_all_card.png"},
-        {2, "custom_mag", 0, "overlay_mag.png"},
-        {2, "custom_afnor", 1, "overlay_puce_AFNOR.png"},
-        {2, "custom_iso", 2, "overlay_puce_ISO.png"},
-        {2, "overlay", 3, ""},
-        {2, "something else", 0, "overlay_mag.png"},
-        {2, "", 0, "overlay_mag.png"},
+        {0, "custom_mag", 0, "no_overlay.png"},       {1, "custom_mag", 0, "overlay_all_card.png"},
+        {2, "custom_mag", 0, "overlay_mag.png"},      {2, "custom_afnor", 1, "overlay_puce_AFNOR.png"},
+        {2, "custom_iso", 2, "overlay_puce_ISO.png"}, {2, "overlay", 3, ""},
+        {2, "something else", 0, "overlay_mag.png"},  {2, "", 0, "overlay_mag.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.name);
@@ -474,7 +478,8 @@ TEST_F(OverlayApplicationTest, ThePreviewOfTheModeAndTheSparedAreas)
     block.GetIGRegionOrientation(*orientation(1));
     EXPECT_EQ(block.regionOrientation(), 1);
     block.GetVarnish_FApplicationId(*intValue<Varnish_FApplicationIdSettingInfos>(1));
-    const QImage turned = pictureOf(QStringLiteral("overlay_all_card.png")).transformed(QTransform().rotate(90));
+    const QImage turned =
+        pictureOf(QStringLiteral("overlay_all_card.png")).transformed(QTransform().rotate(90));
     EXPECT_EQ(imageOf(*block.preview()), turned);
     // An orientation whose default is unknown is ignored.
     auto unknown = orientation(0);
