@@ -58,7 +58,10 @@ QImage iconImage(const QIcon& icon)
 
 QImage fileImage(const char* path)
 {
-    return QIcon(QString::fromLatin1(path)).pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
+    return QIcon(QString::fromLatin1(path))
+        .pixmap(QSize(20, 20))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 class OverlayPageTest : public FramesTest
@@ -81,22 +84,22 @@ protected:
 
 TEST_F(OverlayPageTest, TheBlocksTextsAndRequestedSettings)
 {
-    const QMap<G::InfosType, int> requested = {
-        {G::IT_DuplexSettingInfos, 5},
-        {G::IT_FOverlayManagementSettingInfos, 5},
-        {G::IT_BOverlayManagementSettingInfos, 5},
-        {G::IT_FOverlaySecondManagementSettingInfos, 5},
-        {G::IT_BOverlaySecondManagementSettingInfos, 5},
-        {G::IT_IFOverlayCustomSettingInfos, 5},
-        {G::IT_IBOverlayCustomSettingInfos, 5},
-        {G::IT_IFOverlaySecondCustomSettingInfos, 5},
-        {G::IT_IBOverlaySecondCustomSettingInfos, 5}};
+    const QMap<G::InfosType, int> requested = {{G::IT_DuplexSettingInfos, 5},
+                                               {G::IT_FOverlayManagementSettingInfos, 5},
+                                               {G::IT_BOverlayManagementSettingInfos, 5},
+                                               {G::IT_FOverlaySecondManagementSettingInfos, 5},
+                                               {G::IT_BOverlaySecondManagementSettingInfos, 5},
+                                               {G::IT_IFOverlayCustomSettingInfos, 5},
+                                               {G::IT_IBOverlayCustomSettingInfos, 5},
+                                               {G::IT_IFOverlaySecondCustomSettingInfos, 5},
+                                               {G::IT_IBOverlaySecondCustomSettingInfos, 5}};
     EXPECT_EQ(OverlayPage::_requestedSettings, requested);
     EXPECT_STREQ(OverlayPage::kShortWarning,
                  "The current configuration does not allow a complete protection of the card.");
-    EXPECT_STREQ(OverlayPage::kLongWarning,
-                 "The current configuration does not allow a complete protection of the card.\nThe use of a "
-                 "lamination module is recommended in order to protect the card and prevent any possible damage.");
+    EXPECT_STREQ(
+        OverlayPage::kLongWarning,
+        "The current configuration does not allow a complete protection of the card.\nThe use of a "
+        "lamination module is recommended in order to protect the card and prevent any possible damage.");
 
     DeviceHandler& handler = handlerOf(kDirect);
     OverlayPage page(handler);
@@ -129,7 +132,8 @@ TEST_F(OverlayPageTest, TheBlocksTextsAndRequestedSettings)
     EXPECT_EQ(tabs->widget(1), page.backPage());
     // Elsewhere than on a badge printer the warning adds the lamination
     // advice.
-    EXPECT_EQ(page.messageLabel()->text(), QCoreApplication::translate("OverlayPage", OverlayPage::kLongWarning));
+    EXPECT_EQ(page.messageLabel()->text(),
+              QCoreApplication::translate("OverlayPage", OverlayPage::kLongWarning));
 }
 
 TEST_F(OverlayPageTest, TheBadgePrinterShowsTheFirstSentenceOnly)
@@ -137,7 +141,8 @@ TEST_F(OverlayPageTest, TheBadgePrinterShowsTheFirstSentenceOnly)
     DeviceHandler& handler = handlerOf(kBadge);
     ASSERT_TRUE(handler.isBadgePrinter());
     OverlayPage page(handler);
-    EXPECT_EQ(page.messageLabel()->text(), QCoreApplication::translate("OverlayPage", OverlayPage::kShortWarning));
+    EXPECT_EQ(page.messageLabel()->text(),
+              QCoreApplication::translate("OverlayPage", OverlayPage::kShortWarning));
 }
 
 TEST_F(OverlayPageTest, TheTabsFollowTheOverlayPanelsAndTheDuplex)
@@ -148,8 +153,9 @@ TEST_F(OverlayPageTest, TheTabsFollowTheOverlayPanelsAndTheDuplex)
     NuvQTabWidget* tabs = page.tabWidget();
 
     // Front overlay only.
-    ASSERT_NE(use(handler, false, [](const RibbonConfig& c) { return c.isRectoOverlay() && !c.isVersoOverlay(); }),
-              nullptr);
+    ASSERT_NE(
+        use(handler, false, [](const RibbonConfig& c) { return c.isRectoOverlay() && !c.isVersoOverlay(); }),
+        nullptr);
     EXPECT_TRUE(tabs->isTabVisible(0));
     EXPECT_TRUE(tabs->isTabEnabled(0));
     EXPECT_FALSE(tabs->isTabVisible(1));
@@ -172,8 +178,9 @@ TEST_F(OverlayPageTest, TheTabsFollowTheOverlayPanelsAndTheDuplex)
     }
 
     // No overlay panel: the page is not offered.
-    ASSERT_NE(use(handler, false, [](const RibbonConfig& c) { return !c.isRectoOverlay() && !c.isVersoOverlay(); }),
-              nullptr);
+    ASSERT_NE(
+        use(handler, false, [](const RibbonConfig& c) { return !c.isRectoOverlay() && !c.isVersoOverlay(); }),
+        nullptr);
     EXPECT_FALSE(page.isOptionEnabled());
     EXPECT_FALSE(tabs->tabBar()->isVisibleTo(&page));
     EXPECT_FALSE(tabs->isTabVisible(0));
@@ -194,17 +201,12 @@ TEST_F(OverlayPageTest, TheWarningOfEachFace)
         bool warned;
     };
     const Case front[] = {
-        {false, 0, 1, "custom_mag", "", true},
-        {false, 1, 1, "overlay", "overlay", false},
-        {false, 2, 1, "custom_iso", "", false},
-        {false, 2, 1, "overlay", "", true},
+        {false, 0, 1, "custom_mag", "", true},        {false, 1, 1, "overlay", "overlay", false},
+        {false, 2, 1, "custom_iso", "", false},       {false, 2, 1, "overlay", "", true},
         {false, 2, 1, "Overlay", "", false}, // the names are case-sensitive
-        {true, 2, 2, "custom_mag", "overlay", false},
-        {true, 2, 2, "overlaySecond", "overlay", true},
-        {true, 2, 2, "overlay", "overlay", true},
-        {true, 2, 1, "overlay", "overlay", false},
-        {true, 2, 2, "overlay", "custom_mag", false},
-        {true, 0, 0, "", "", true},
+        {true, 2, 2, "custom_mag", "overlay", false}, {true, 2, 2, "overlaySecond", "overlay", true},
+        {true, 2, 2, "overlay", "overlay", true},     {true, 2, 1, "overlay", "overlay", false},
+        {true, 2, 2, "overlay", "custom_mag", false}, {true, 0, 0, "", "", true},
     };
     for (const Case& c : front) {
         SCOPED_TRACE(testing::Message() << "front double " << c.doubleOverlay << " " << c.management << "/"
@@ -249,8 +251,9 @@ TEST_F(OverlayPageTest, TheWarningOfEachFace)
     EXPECT_FALSE(page.warningFor(-1));
 
     // Without an overlay panel there is no warning.
-    ASSERT_NE(use(handler, false, [](const RibbonConfig& c) { return !c.isRectoOverlay() && !c.isVersoOverlay(); }),
-              nullptr);
+    ASSERT_NE(
+        use(handler, false, [](const RibbonConfig& c) { return !c.isRectoOverlay() && !c.isVersoOverlay(); }),
+        nullptr);
     page.GetFOverlayManagement(*enumValue<FOverlayManagementSettingInfos>(0));
     EXPECT_FALSE(warningShown(page));
 }
