@@ -93,6 +93,8 @@ OverlayPage::OverlayPage(DeviceHandler& handler, QWidget* parent)
     setTabsVisibility();
 
     if (_messageLabel != nullptr) {
+        // Plain text, so that the lamination advice keeps its own line.
+        _messageLabel->setTextFormat(Qt::PlainText);
         _messageLabel->setTextTR(handler.isBadgePrinter() ? kShortWarning : kLongWarning);
     }
     if (_ribbonHandler != nullptr) {
