@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <InfosClasses.h>
@@ -696,6 +697,8 @@ TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheB
         page.show();
         keep(QStringLiteral("settings-overlay-page-%1").arg(QString::fromLatin1(c.name)), page);
         page.hide();
+        // The blocks' stores of the mask defaults end before the next case.
+        QThreadPool::globalInstance()->waitForDone(framestest::kHangGuardMs);
     }
 }
 

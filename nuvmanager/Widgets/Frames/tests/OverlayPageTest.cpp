@@ -19,6 +19,7 @@
 
 #include <QFrame>
 #include <QTabBar>
+#include <QThreadPool>
 
 #include <InfosClasses.h>
 
@@ -73,6 +74,13 @@ protected:
         if (DeviceConfig::_ribbons.isEmpty()) {
             DeviceConfig::initRibbonConfig();
         }
+    }
+    // The overlay blocks store the mask defaults on the global pool: they
+    // end while the printer's queue is still there.
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone(framestest::kHangGuardMs);
+        FramesTest::TearDown();
     }
     template <typename Fits>
     static const RibbonConfig* use(DeviceHandler& handler, bool duplex, Fits fits)

@@ -6,6 +6,7 @@
 // the face preview.
 #include "OverlayApplication.h"
 
+#include "CapturedLog.h"
 #include "EmulatedPrinterSet.h"
 #include "NuvHelpWidgets.h"
 #include "NuvMultiButtonWidget.h"
@@ -16,6 +17,7 @@
 #include "SparedAreasWidget.h"
 #include "UVEffectWidget.h"
 
+#include <nuvara/c/nuvara_settings.h>
 #include <nuvcommon/Utils.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThreadPool>
 
 #include <InfosClasses.h>
 
@@ -117,6 +120,13 @@ protected:
             DeviceConfig::initRibbonConfig();
         }
         EmulatedPrinterSet::SetUpTestSuite();
+    }
+    // Each block stores the mask defaults on the global pool: they end
+    // while the printer's queue is still there.
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone(kHangGuardMs);
+        EmulatedPrinterSet::TearDown();
     }
 
     static const RibbonConfig* useFront(DeviceHandler& handler, bool doubleOverlay)
@@ -496,6 +506,40 @@ TEST_F(OverlayApplicationTest, ThePreviewOfTheModeAndTheSparedAreas)
     const QImage drawn = imageOf(*block.preview());
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::black));
     EXPECT_EQ(drawn.pixelColor(0, 0), QColor(Qt::white)) << "the rounded corner stays white";
+}
+
+TEST_F(OverlayApplicationTest, EachBlockStoresTheMaskDefaultsOffTheGuiThreadAndLogsThem)
+{
+    DeviceHandler& handler = handlerOf(kCorvel2);
+    devicetest::CapturedLog log;
+    {
+        OverlayApplicationFront front(handler, nullptr);
+        OverlayApplicationBack back(handler, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("overlay defaults:") == 2; }, kHangGuardMs))
+            << log.text();
+    }
+    // Every mask setting, in this order, in each block's line.
+    const std::string text = log.text();
+    const std::size_t line = text.find("overlay defaults:");
+    std::size_t at = line;
+    for (const char* key :
+         {"IOverlayCustomContentAfnor", "IOverlayCustomContentIso", "IOverlayCustomContentMag",
+          "IBOverlayCustom", "IBOverlaySecondCustom", "IFOverlayCustom", "IFOverlaySecondCustom"}) {
+        const std::size_t next = text.find(key, at);
+        ASSERT_NE(next, std::string::npos) << key << "\n" << text;
+        at = next;
+    }
+    // A setting with a default has a value afterwards.
+    nuvsettings_ctx* settings = NuvSettings_Create(handler.getPrinterName().toUtf8().constData(), nullptr);
+    ASSERT_NE(settings, nullptr);
+    for (const nuvsettings_key_e key : {NUVSETTINGS_KEY_IFOverlayCustom, NUVSETTINGS_KEY_IBOverlayCustom,
+                                        NUVSETTINGS_KEY_IFOverlaySecondCustom}) {
+        const char* value = nullptr;
+        if (NuvSettings_GetDefaultValue(settings, key) != nullptr) {
+            EXPECT_TRUE(NuvSettings_GetValue(settings, key, &value)) << NuvSettings_KeyToString(key);
+        }
+    }
+    NuvSettings_Delete(settings);
 }
 
 } // namespace
