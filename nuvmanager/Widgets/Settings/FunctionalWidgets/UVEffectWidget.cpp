@@ -155,7 +155,8 @@ const QList<std::pair<int, const char*>> UVEffectWidget::kAlgorithms = {
 };
 
 UVEffectWidget::UVEffectWidget(DeviceHandler& handler, OverlaySelectedMode face, QWidget* parent)
-    : FunctionalWidget(handler, kContext, nullptr, parent), _face(face), _ribbonHandler(handler.getRibbonHandler())
+    : FunctionalWidget(handler, kContext, nullptr, parent), _face(face),
+      _ribbonHandler(handler.getRibbonHandler())
 {
     UVEffectWidget::setupWidget();
     translateUi();
@@ -187,7 +188,8 @@ UVEffectWidget::UVEffectWidget(DeviceHandler& handler, OverlaySelectedMode face,
     connect(_textDesigner, &NuvCustomAreasWidget::submitCardOrientation, this,
             [this](bool portrait) { onChangeCardOrientation(portrait, false, true); });
     connect(_algorithmSelector, &NuvMultiButtonWidget::buttonClicked, _pipe, &UVImagePipe::setApplyAlgo);
-    connect(_sparedAreasDesigner, &NuvCustomAreasWidget::submitImage, _pipe, &UVImagePipe::setCustomAreasMask);
+    connect(_sparedAreasDesigner, &NuvCustomAreasWidget::submitImage, _pipe,
+            &UVImagePipe::setCustomAreasMask);
     connect(_sparedAreasDesigner, &NuvCustomAreasWidget::submitCardOrientation, this,
             [this](bool portrait) { onChangeCardOrientation(portrait, true, false); });
     if (_ribbonHandler != nullptr) {
@@ -239,7 +241,8 @@ void UVEffectWidget::setupWidget()
     }
     _sparedAreasSelector = new NuvMultiButtonWidget(spared, this, kContext);
     _sparedAreasSelector->setObjectName(QStringLiteral("uvEffectSparedAreaMultiButton"));
-    _sparedAreasDesigner = new NuvCustomAreasWidget(NuvCustomAreasWidget::UvAreas, kDesignerSize, false, this);
+    _sparedAreasDesigner =
+        new NuvCustomAreasWidget(NuvCustomAreasWidget::UvAreas, kDesignerSize, false, this);
     _sparedAreasDesigner->setObjectsName(QStringLiteral("uvEffectSparedAreasCustomAreas"));
     _sparedAreasDesigner->setResolution(nuvara::Resolution(1));
     _sparedAreasDesigner->hide();
@@ -291,9 +294,9 @@ void UVEffectWidget::setupWidget()
 
 void UVEffectWidget::_connectFace(DeviceHandler& handler, const FaceSettings& face)
 {
-    for (const G::InfosType type : {face.effectItem, face.imagePath, face.bothPanels, face.invert, face.rotate,
-                                    face.algorithm, face.textAreas, face.sparedArea, face.customSparedAreas,
-                                    face.applicationId}) {
+    for (const G::InfosType type :
+         {face.effectItem, face.imagePath, face.bothPanels, face.invert, face.rotate, face.algorithm,
+          face.textAreas, face.sparedArea, face.customSparedAreas, face.applicationId}) {
         connectSetting(handler, type, 3, true);
     }
     for (const G::InfosType type : {face.management, face.secondManagement, face.defaultContent,
@@ -324,7 +327,8 @@ void UVEffectWidget::_connectFace(DeviceHandler& handler, const FaceSettings& fa
 void UVEffectWidget::setFrontConnections(DeviceHandler& handler)
 {
     _connectFace(handler, kFront);
-    connect(_bothPanelsCheckBox, &QCheckBox::stateChanged, this, &UVEffectWidget::onFrontApplyEffectOnBothPanels);
+    connect(_bothPanelsCheckBox, &QCheckBox::stateChanged, this,
+            &UVEffectWidget::onFrontApplyEffectOnBothPanels);
     connect(_sparedAreasSelector, &NuvMultiButtonWidget::buttonClicked, this,
             &UVEffectWidget::handleFrontSparedAreas);
 }
@@ -332,7 +336,8 @@ void UVEffectWidget::setFrontConnections(DeviceHandler& handler)
 void UVEffectWidget::setBackConnections(DeviceHandler& handler)
 {
     _connectFace(handler, kBack);
-    connect(_bothPanelsCheckBox, &QCheckBox::stateChanged, this, &UVEffectWidget::onBackApplyEffectOnBothPanels);
+    connect(_bothPanelsCheckBox, &QCheckBox::stateChanged, this,
+            &UVEffectWidget::onBackApplyEffectOnBothPanels);
     connect(_sparedAreasSelector, &NuvMultiButtonWidget::buttonClicked, this,
             &UVEffectWidget::handleBackSparedAreas);
 }
@@ -516,7 +521,8 @@ void UVEffectWidget::_handleSparedAreas(const FaceSettings& face)
     }
     // Without a ribbon configuration the panels are unknown: the printer's
     // overlay settings stay as they are.
-    const RibbonConfig* config = _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
+    const RibbonConfig* config =
+        _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
     if (config != nullptr && (config->*face.hasDoubleOverlay)()) {
         _emit(face.setSecondManagement, NuvVariant(kMaskedOverlay));
         _emit(face.setSecondCustom, NuvVariant(QString::fromLatin1(face.overlayName)));
@@ -581,7 +587,8 @@ void UVEffectWidget::onBackApplyEffectOnBothPanels(int state)
 
 void UVEffectWidget::checkUvConditions()
 {
-    const RibbonConfig* config = _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
+    const RibbonConfig* config =
+        _ribbonHandler != nullptr ? _ribbonHandler->getCurrentRibbonConfig() : nullptr;
     if (config == nullptr) {
         return;
     }
@@ -798,18 +805,18 @@ void UVEffectWidget::_applyApplicationId(const GenericInfos& infos)
     setApplicationId(current ? value->_value : value->_defaultValue);
 }
 
-#define UVEFFECT_FACE_SLOTS(Name, apply)                                                                           \
-    void UVEffectWidget::GetVarnish_F##Name(const GenericInfos& infos)                                             \
-    {                                                                                                              \
-        if (isFront()) {                                                                                           \
-            apply;                                                                                                 \
-        }                                                                                                          \
-    }                                                                                                              \
-    void UVEffectWidget::GetVarnish_B##Name(const GenericInfos& infos)                                             \
-    {                                                                                                              \
-        if (!isFront()) {                                                                                          \
-            apply;                                                                                                 \
-        }                                                                                                          \
+#define UVEFFECT_FACE_SLOTS(Name, apply)                                                                     \
+    void UVEffectWidget::GetVarnish_F##Name(const GenericInfos& infos)                                       \
+    {                                                                                                        \
+        if (isFront()) {                                                                                     \
+            apply;                                                                                           \
+        }                                                                                                    \
+    }                                                                                                        \
+    void UVEffectWidget::GetVarnish_B##Name(const GenericInfos& infos)                                       \
+    {                                                                                                        \
+        if (!isFront()) {                                                                                    \
+            apply;                                                                                           \
+        }                                                                                                    \
     }
 
 UVEFFECT_FACE_SLOTS(UvEffectItem, _applyEffectItem(infos))
