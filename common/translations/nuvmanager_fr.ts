@@ -4054,4 +4054,83 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
         <translation>Type de carte</translation>
     </message>
 </context>
+<context>
+    <name>OverlayContrast</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Overlay contrast</source>
+        <translation>Contraste de l&apos;overlay</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApplication</name>
+    <message>
+        <source>Overlay application</source>
+        <translation>Application de l&apos;overlay</translation>
+    </message>
+    <message>
+        <source>Overlay application areas and/or effects to be applied</source>
+        <translation>Zones d&apos;application de l&apos;overlay et/ou effets à appliquer</translation>
+    </message>
+    <message>
+        <source>No overlay</source>
+        <translation>Pas d&apos;overlay</translation>
+    </message>
+    <message>
+        <source>Entire surface</source>
+        <translation>Surface entière</translation>
+    </message>
+    <message>
+        <source>Areas to be spared</source>
+        <translation>Zones à épargner</translation>
+    </message>
+    <message>
+        <source>UV effect</source>
+        <translation>Effet UV</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Définit l&apos;application de l&apos;overlay (couche de protection) sur la carte :</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Pas d&apos;overlay : aucun overlay de protection n&apos;est appliqué sur la carte (usure plus rapide de la carte).</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Surface entière : overlay appliqué sur toute la surface de la carte.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Zones à épargner : overlay appliqué sur la carte, sauf sur les zones à épargner.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- Effet UV : overlay appliqué sur la carte, sauf sur les zones définies pour produire un effet UV.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>La configuration actuelle ne permet pas une protection complète de la carte.</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>La configuration actuelle ne permet pas une protection complète de la carte.
+L&apos;utilisation d&apos;un module de lamination est recommandée afin de protéger la carte et d&apos;éviter tout dommage éventuel.</translation>
+    </message>
+</context>
 </TS>

@@ -4602,4 +4602,83 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
         <translation>Card type</translation>
     </message>
 </context>
+<context>
+    <name>OverlayContrast</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Overlay contrast</source>
+        <translation>Overlay contrast</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApplication</name>
+    <message>
+        <source>Overlay application</source>
+        <translation>Overlay application</translation>
+    </message>
+    <message>
+        <source>Overlay application areas and/or effects to be applied</source>
+        <translation>Overlay application areas and/or effects to be applied</translation>
+    </message>
+    <message>
+        <source>No overlay</source>
+        <translation>No overlay</translation>
+    </message>
+    <message>
+        <source>Entire surface</source>
+        <translation>Entire surface</translation>
+    </message>
+    <message>
+        <source>Areas to be spared</source>
+        <translation>Areas to be spared</translation>
+    </message>
+    <message>
+        <source>UV effect</source>
+        <translation>UV effect</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Defines the application of the overlay (protective layer) to the card:</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- No overlay: No protective overlay is applied to the card (faster card wear).</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Entire surface: Overlay applied to the entire surface of the card.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>The current configuration does not allow a complete protection of the card.</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
+    </message>
+</context>
 </TS>

@@ -32,6 +32,8 @@
 
 #include "../../Settings/FunctionalWidgets/tests/RibbonChoice.h"
 #include "DeviceConfig.h"
+#include "OverlayApplication.h"
+#include "OverlayPage.h"
 
 #include "InfosHandler.h"
 #include "NuvDropDownMenu.h"
@@ -45,6 +47,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <InfosClasses.h>
@@ -872,6 +875,70 @@ TEST_F(SettingPagesScreenshotTest, TheRewritePageWithAndWithoutRibbonAndPerSideO
         page.show();
         keep(QStringLiteral("settings-rewrite-page-%1").arg(QString::fromLatin1(c.name)), page);
         page.hide();
+    }
+}
+
+// The overlay page in three states: a single-overlay ribbon with the front's
+// overlay through the custom bitmap (areas to be spared, the warning strip),
+// a double-overlay ribbon with the UV effect, and the badge printer without
+// overlay on the front (the shorter warning).
+TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheBadgePrinter)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    const struct
+    {
+        framestest::PrinterOf printer;
+        bool doubleOverlay;
+        int mode;
+        int management;
+        const char* custom;
+        const char* name;
+    } cases[] = {{framestest::kDirect, false, 2, 2, "overlay", "single-overlay"},
+                 {framestest::kDirect, true, 3, 2, "custom_mag", "double-overlay"},
+                 {framestest::kBadge, false, 0, 0, "custom_mag", "badge"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceHandler& handler = handlerOf(c.printer);
+        OverlayPage page(handler, nullptr);
+        page.setGeometry(100, 60, 900, 780);
+        page.setAdvancedMode(true);
+        const bool doubleOverlay = c.doubleOverlay;
+        // The badge printer's model may offer no overlay ribbon but a "KO"
+        // one, or none at all: its page is then grabbed as it is built.
+        const bool avoidKo = c.printer.model != framestest::kBadge.model;
+        const RibbonConfig* ribbon =
+            ribbonchoice::useConfig(handler, false, [doubleOverlay, avoidKo](const RibbonConfig& r) {
+                return r.isRectoOverlay() && r.isRectoDoubleOverlay() == doubleOverlay &&
+                       (int(r.getRibbonType()) != 1 || !avoidKo);
+            });
+        if (avoidKo) {
+            ASSERT_NE(ribbon, nullptr);
+        }
+        if (OverlayApplicationFront* block = page.frontApplication()) {
+            Varnish_FApplicationIdSettingInfos id;
+            id._value = c.mode;
+            id._defaultValue = c.mode;
+            id._valueKnown = true;
+            id._defaultKnown = true;
+            block->GetVarnish_FApplicationId(id);
+        }
+        IFOverlayCustomSettingInfos custom;
+        custom._value = QString::fromLatin1(c.custom);
+        custom._valueKnown = true;
+        custom._defaultKnown = true;
+        page.GetIFOverlayCustom(custom);
+        FOverlayManagementSettingInfos management;
+        management._enumValue = c.management;
+        management._valueKnown = true;
+        management._defaultKnown = true;
+        page.GetFOverlayManagement(management);
+        page.show();
+        keep(QStringLiteral("settings-overlay-page-%1").arg(QString::fromLatin1(c.name)), page);
+        page.hide();
+        // The blocks' stores of the mask defaults end before the next case.
+        QThreadPool::globalInstance()->waitForDone(framestest::kHangGuardMs);
     }
 }
 
