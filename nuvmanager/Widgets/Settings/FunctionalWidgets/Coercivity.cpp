@@ -2,8 +2,8 @@
 
 #include "DeviceHandler.h"
 #include "NuvMultiButtonWidget.h"
-#include "NuvVariant.h"
 #include "NuvTranslatedControls.h"
+#include "NuvVariant.h"
 #include "SettingInfos.h"
 
 #include <QAbstractButton>

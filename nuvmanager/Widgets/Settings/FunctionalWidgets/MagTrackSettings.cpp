@@ -2,8 +2,8 @@
 
 #include "DeviceHandler.h"
 #include "NuvComboBox.h"
-#include "NuvVariant.h"
 #include "NuvTranslatedControls.h"
+#include "NuvVariant.h"
 #include "SettingInfos.h"
 
 #include <QBoxLayout>
@@ -85,7 +85,8 @@ void MagTrackSettings::setupWidget()
     main->addLayout(leftRow(_automatic));
     for (int track = 0; track < kTrackCount; ++track) {
         auto* label = new QLabel(this);
-        NuvQComboBox* combo = NuvQComboBox::createFromAllowedValues(_allowed[track], trackEncodingTexts, this);
+        NuvQComboBox* combo =
+            NuvQComboBox::createFromAllowedValues(_allowed[track], trackEncodingTexts, this);
         combo->setObjectName(QStringLiteral("magTrack%1ComboBox").arg(track + 1));
         _labels.append(label);
         _combos.append(combo);

@@ -109,16 +109,16 @@ bool trackRowsHidden(const MagTrackSettings& block)
 TEST(MagneticBlocksTables, TheFormatsAndCoercivities)
 {
     EXPECT_EQ(asTexts(MagTrackSettings::trackEncodingTexts), (Table{{0, "ISO1"},
-                                                                   {1, "ISO2"},
-                                                                   {2, "ISO3"},
-                                                                   {3, "SIPASS"},
-                                                                   {4, "C2"},
-                                                                   {5, "JIS2"},
-                                                                   {6, "C4"},
-                                                                   {7, "None"}}));
+                                                                    {1, "ISO2"},
+                                                                    {2, "ISO3"},
+                                                                    {3, "SIPASS"},
+                                                                    {4, "C2"},
+                                                                    {5, "JIS2"},
+                                                                    {6, "C4"},
+                                                                    {7, "None"}}));
     EXPECT_EQ(asTexts(Coercivity::coercivityTexts), (Table{{0, "Last known configuration"},
-                                                          {1, "LoCo (Low Coercivity)"},
-                                                          {2, "HiCo (High Coercivity)"}}));
+                                                           {1, "LoCo (Low Coercivity)"},
+                                                           {2, "HiCo (High Coercivity)"}}));
     using G = GenericInfos;
     EXPECT_EQ(MagTrackSettings::_requestedSettings, (QMap<G::InfosType, int>{
                                                         {G::IT_UIMagTrackSettingModeSettingInfos, 7},
