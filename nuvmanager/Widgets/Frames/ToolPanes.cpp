@@ -13,6 +13,8 @@
 
 #include <InfosClasses.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPaneWidth = 380;
@@ -104,6 +106,11 @@ void GenericToolPane::setImageByPaneType(ToolPaneType type)
 void GenericToolPane::setTexts(const char* context, const char* description, const char* button)
 {
     _description->setText(QCoreApplication::translate(context, description));
+    // The whole wrapped description, at the width the label takes on the
+    // pane's fixed width.
+    const int width =
+        std::min(_description->sizeHint().width(), kPaneWidth - 2 * kPaneMargin - 2 * kTextMargin);
+    _description->setMinimumHeight(_description->heightForWidth(width));
     _start->setText(QCoreApplication::translate(context, button));
     _start->setMinimumSize(_start->sizeHint());
 }
