@@ -4074,4 +4074,211 @@ This protects the card against any attempts at counterfeiting by incorporating s
         <translation>Lamination module 2</translation>
     </message>
 </context>
+<context>
+    <name>LaminationInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Lamination film</source>
+        <translation>Lamination film</translation>
+    </message>
+    <message>
+        <source>Apply the first patch on the front side</source>
+        <translation>Apply the first patch on the front side</translation>
+    </message>
+    <message>
+        <source>Clear Patch 1.0mil</source>
+        <translation>Clear Patch 1.0mil</translation>
+    </message>
+    <message>
+        <source>Generic Holo Patch 1.0 Mil</source>
+        <translation>Generic Holo Patch 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Smart Cut Patch 1.0 Mil</source>
+        <translation>Clear Smart Cut Patch 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Mag Cut Patch 1.0 Mil</source>
+        <translation>Clear Mag Cut Patch 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Patch 0.5 Mil</source>
+        <translation>Clear Patch 0.5 Mil</translation>
+    </message>
+    <message>
+        <source>Generic Holo Patch 0.6 Mil</source>
+        <translation>Generic Holo Patch 0.6 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Smart Cut Patch 0.5 Mil</source>
+        <translation>Clear Smart Cut Patch 0.5 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Mag Cut Patch 0.5 Mil</source>
+        <translation>Clear Mag Cut Patch 0.5 Mil</translation>
+    </message>
+    <message>
+        <source>Generic Holo Continuous</source>
+        <translation>Generic Holo Continuous</translation>
+    </message>
+    <message>
+        <source>Clear Varnish</source>
+        <translation>Clear Varnish</translation>
+    </message>
+    <message>
+        <source>Alt. Smart/Full 1.0 Mil</source>
+        <translation>Alt. Smart/Full 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Alt. Smart/Mag 1.0 Mil</source>
+        <translation>Alt. Smart/Mag 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Alt Full/Mag 1.0 Mil</source>
+        <translation>Alt Full/Mag 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Alt Full 0.6 Mil Gen Holo</source>
+        <translation>Alt Full 0.6 Mil Gen Holo</translation>
+    </message>
+    <message>
+        <source>Alt Generic Holo Varnish</source>
+        <translation>Alt Generic Holo Varnish</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationLinks</name>
+    <message>
+        <source>Links to other lamination module features</source>
+        <translation>Links to other lamination module features</translation>
+    </message>
+    <message>
+        <source>Cleaning wizard</source>
+        <translation>Cleaning wizard</translation>
+    </message>
+    <message>
+        <source>Laminating wizard only</source>
+        <translation>Laminating wizard only</translation>
+    </message>
+    <message>
+        <source>Firmware update wizard</source>
+        <translation>Firmware update wizard</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationParameters</name>
+    <message>
+        <source>Lamination parameters</source>
+        <translation>Lamination parameters</translation>
+    </message>
+    <message>
+        <source>Film position</source>
+        <translation>Film position</translation>
+    </message>
+    <message>
+        <source>Parallel mode</source>
+        <translation>Parallel mode</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</translation>
+    </message>
+    <message>
+        <source>Enable parallel mode</source>
+        <translation>Enable parallel mode</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationSettings</name>
+    <message>
+        <source>Lamination settings</source>
+        <translation>Lamination settings</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Card type</translation>
+    </message>
+    <message>
+        <source>Lamination mode</source>
+        <translation>Lamination mode</translation>
+    </message>
+    <message>
+        <source>Save as new configuration ...</source>
+        <translation>Save as new configuration ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Speed and temperature</source>
+        <translation>Speed and temperature</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>No lamination</source>
+        <translation>No lamination</translation>
+    </message>
+    <message>
+        <source>Front side lamination</source>
+        <translation>Front side lamination</translation>
+    </message>
+    <message>
+        <source>Front side lamination + flip</source>
+        <translation>Front side lamination + flip</translation>
+    </message>
+    <message>
+        <source>Back side lamination</source>
+        <translation>Back side lamination</translation>
+    </message>
+    <message>
+        <source>Back side lamination + flip</source>
+        <translation>Back side lamination + flip</translation>
+    </message>
+    <message>
+        <source>Front side + back side lamination</source>
+        <translation>Front side + back side lamination</translation>
+    </message>
+    <message>
+        <source>Back side + front side lamination</source>
+        <translation>Back side + front side lamination</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationEdit</name>
+    <message>
+        <source>Card type</source>
+        <translation>Card type</translation>
+    </message>
+</context>
 </TS>

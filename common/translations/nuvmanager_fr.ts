@@ -3526,4 +3526,211 @@ Cela protège la carte contre toute tentative de contrefaçon en y intégrant de
         <translation>Module de lamination 2</translation>
     </message>
 </context>
+<context>
+    <name>LaminationInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Lamination film</source>
+        <translation>Film de lamination</translation>
+    </message>
+    <message>
+        <source>Apply the first patch on the front side</source>
+        <translation>Appliquer le premier patch sur le recto</translation>
+    </message>
+    <message>
+        <source>Clear Patch 1.0mil</source>
+        <translation>Clear Patch 1.0mil</translation>
+    </message>
+    <message>
+        <source>Generic Holo Patch 1.0 Mil</source>
+        <translation>Generic Holo Patch 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Smart Cut Patch 1.0 Mil</source>
+        <translation>Clear Smart Cut Patch 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Mag Cut Patch 1.0 Mil</source>
+        <translation>Clear Mag Cut Patch 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Patch 0.5 Mil</source>
+        <translation>Clear Patch 0.5 Mil</translation>
+    </message>
+    <message>
+        <source>Generic Holo Patch 0.6 Mil</source>
+        <translation>Generic Holo Patch 0.6 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Smart Cut Patch 0.5 Mil</source>
+        <translation>Clear Smart Cut Patch 0.5 Mil</translation>
+    </message>
+    <message>
+        <source>Clear Mag Cut Patch 0.5 Mil</source>
+        <translation>Clear Mag Cut Patch 0.5 Mil</translation>
+    </message>
+    <message>
+        <source>Generic Holo Continuous</source>
+        <translation>Generic Holo Continuous</translation>
+    </message>
+    <message>
+        <source>Clear Varnish</source>
+        <translation>Clear Varnish</translation>
+    </message>
+    <message>
+        <source>Alt. Smart/Full 1.0 Mil</source>
+        <translation>Alt. Smart/Full 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Alt. Smart/Mag 1.0 Mil</source>
+        <translation>Alt. Smart/Mag 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Alt Full/Mag 1.0 Mil</source>
+        <translation>Alt Full/Mag 1.0 Mil</translation>
+    </message>
+    <message>
+        <source>Alt Full 0.6 Mil Gen Holo</source>
+        <translation>Alt Full 0.6 Mil Gen Holo</translation>
+    </message>
+    <message>
+        <source>Alt Generic Holo Varnish</source>
+        <translation>Alt Generic Holo Varnish</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationLinks</name>
+    <message>
+        <source>Links to other lamination module features</source>
+        <translation>Liens vers les autres fonctions du module de lamination</translation>
+    </message>
+    <message>
+        <source>Cleaning wizard</source>
+        <translation>Assistant de nettoyage</translation>
+    </message>
+    <message>
+        <source>Laminating wizard only</source>
+        <translation>Assistant de lamination seule</translation>
+    </message>
+    <message>
+        <source>Firmware update wizard</source>
+        <translation>Assistant de mise à jour du firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationParameters</name>
+    <message>
+        <source>Lamination parameters</source>
+        <translation>Paramètres de lamination</translation>
+    </message>
+    <message>
+        <source>Film position</source>
+        <translation>Position du film</translation>
+    </message>
+    <message>
+        <source>Parallel mode</source>
+        <translation>Mode parallèle</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Le mode parallèle peut être utilisé lorsqu&apos;une imprimante et un module de lamination sont reliés l&apos;un à l&apos;autre. Une nouvelle carte est imprimée dès que la précédente entre dans le module de lamination, ce qui optimise la production, en particulier lors de l&apos;impression de lots de cartes.</translation>
+    </message>
+    <message>
+        <source>Enable parallel mode</source>
+        <translation>Activer le mode parallèle</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationSettings</name>
+    <message>
+        <source>Lamination settings</source>
+        <translation>Réglages de lamination</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Type de carte</translation>
+    </message>
+    <message>
+        <source>Lamination mode</source>
+        <translation>Mode de lamination</translation>
+    </message>
+    <message>
+        <source>Save as new configuration ...</source>
+        <translation>Enregistrer comme nouvelle configuration ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Speed and temperature</source>
+        <translation>Vitesse et température</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>No lamination</source>
+        <translation>Pas de lamination</translation>
+    </message>
+    <message>
+        <source>Front side lamination</source>
+        <translation>Lamination recto</translation>
+    </message>
+    <message>
+        <source>Front side lamination + flip</source>
+        <translation>Lamination recto + retournement</translation>
+    </message>
+    <message>
+        <source>Back side lamination</source>
+        <translation>Lamination verso</translation>
+    </message>
+    <message>
+        <source>Back side lamination + flip</source>
+        <translation>Lamination verso + retournement</translation>
+    </message>
+    <message>
+        <source>Front side + back side lamination</source>
+        <translation>Lamination recto + verso</translation>
+    </message>
+    <message>
+        <source>Back side + front side lamination</source>
+        <translation>Lamination verso + recto</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationEdit</name>
+    <message>
+        <source>Card type</source>
+        <translation>Type de carte</translation>
+    </message>
+</context>
 </TS>
