@@ -294,23 +294,31 @@ TEST_F(LaminationPageTest, TheStatusLaminatorAndPowerState)
     QObject::connect(&page, &ConnectedQWidget::AskDeviceInfos, &page, [&] { asked << "DeviceInfos"; });
     QObject::connect(&handler, &DeviceHandler::onRefreshLaminationSettings, &page,
                      [&] { asked << "refresh"; });
+    // The statuses the printer's handler publishes, as the page gets them.
+    StatusInfos lastStatus;
+    QObject::connect(handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos),
+                     &InfosHandler::newInfos, &page,
+                     [&](const GenericInfos& infos) { lastStatus.recopy(infos); });
 
     ASSERT_TRUE(publishStatus(handler));
     EXPECT_TRUE(asked.isEmpty()) << "no laminator, none before";
     EXPECT_TRUE(page.isEnabled());
+    StatusInfos withoutLaminator;
+    withoutLaminator.recopy(lastStatus);
+    ASSERT_FALSE(withoutLaminator.hasLam());
 
     ASSERT_TRUE(emulatorOf(kDirect).printer().raiseFlag("CFG_LAMINATOR"));
     ASSERT_TRUE(publishStatusUntil(handler, [&] { return !asked.isEmpty(); }));
     EXPECT_EQ(asked, (QStringList{"LaminationInfos", "DeviceInfos", "refresh"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.hasLaminator(); }, kHangGuardMs));
+    // The same status again, then the printer's status from before the
+    // laminator.
+    ASSERT_TRUE(lastStatus.hasLam());
     asked.clear();
-    ASSERT_TRUE(publishStatus(handler));
+    page.GetStatusInfos(lastStatus);
     EXPECT_TRUE(asked.isEmpty()) << "a laminator already known";
-
-    ASSERT_TRUE(emulatorOf(kDirect).printer().clearFlag("CFG_LAMINATOR"));
-    ASSERT_TRUE(publishStatusUntil(handler, [&] { return !asked.isEmpty(); }));
-    EXPECT_EQ(asked.mid(0, 2), (QStringList{"LaminationInfos", "DeviceInfos"}));
-    EXPECT_FALSE(asked.contains("refresh"));
+    page.GetStatusInfos(withoutLaminator);
+    EXPECT_EQ(asked, (QStringList{"LaminationInfos", "DeviceInfos"})) << "no refresh";
 
     StatusInfos off;
     off._majorState = 0;
