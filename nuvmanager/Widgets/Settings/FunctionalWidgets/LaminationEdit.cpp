@@ -39,7 +39,11 @@ bool LaminationEdit::isValidName(const QString& name)
 void LaminationEdit::setupWidget()
 {
     auto* outer = new QVBoxLayout(this);
+    // The dialog itself is transparent; the style sheet's dialog rule paints
+    // the frame inside its shadow.
     auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("messageDialog"));
+    frame->setAttribute(Qt::WA_StyledBackground);
     auto* shadow = new QGraphicsDropShadowEffect(frame);
     shadow->setBlurRadius(kShadowBlur);
     shadow->setOffset(0, 0);

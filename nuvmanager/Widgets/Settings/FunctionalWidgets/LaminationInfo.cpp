@@ -60,7 +60,8 @@ bool LaminationInfo::isAlternatingFilm(int film)
 
 LaminationInfo::LaminationInfo(DeviceHandler& handler, int module, QWidget* parent)
     : FunctionalWidget(handler, kContext, "Information", parent), _module(module),
-      _ribbonsDisplayer(new RibbonsDisplayer(handler, RibbonsDisplayer::RIBBON_INFO_PAGE, false, false, nullptr))
+      _ribbonsDisplayer(
+          new RibbonsDisplayer(handler, RibbonsDisplayer::RIBBON_INFO_PAGE, false, false, nullptr))
 {
     LaminationInfo::setupWidget();
     LaminationInfo::translateUi();
@@ -89,7 +90,8 @@ void LaminationInfo::setupWidget()
     _overlayLabel = new NuvQLabel(this, "Overlay", kContext);
     _placeholder = new QLabel(QStringLiteral("Placeholder text"), this);
     _filmTitle = new NuvQLabel(this, "Lamination film", kContext);
-    _filmLabel = new DescriptionLabel(_module == 1 || _module == 2 ? kFilmNames : QMap<int, const char*>(), this);
+    _filmLabel =
+        new DescriptionLabel(_module == 1 || _module == 2 ? kFilmNames : QMap<int, const char*>(), this);
     _filmLabel->setTradFixedContext(kContext);
     _filmLabel->setObjectName(QStringLiteral("laminationFilmName"));
     _firstPatchCheckBox = new QCheckBox(this);

@@ -17,7 +17,8 @@ constexpr int kLinkSpacing = 14;
 } // namespace
 
 LaminationLinks::LaminationLinks(DeviceHandler& handler, int module, QWidget* parent)
-    : FunctionalWidget(handler, kContext, "Links to other lamination module features", parent), _module(module)
+    : FunctionalWidget(handler, kContext, "Links to other lamination module features", parent),
+      _module(module)
 {
     LaminationLinks::setupWidget();
     connect(_cleaningLink, &QLabel::linkActivated, this, &LaminationLinks::launchLamCleaning);

@@ -101,7 +101,9 @@ bool LaminationSettings::laminatesBack(int mode)
 
 LaminationSettings::LaminationSettings(DeviceHandler& handler, int module, QWidget* parent)
     : FunctionalWidget(handler, kContext, "Lamination settings", parent), _module(module),
-      _cardTypeNames({{0, QStringLiteral("PVC")}, {1, QStringLiteral("PC")}, {2, QStringLiteral("PET")},
+      _cardTypeNames({{0, QStringLiteral("PVC")},
+                      {1, QStringLiteral("PC")},
+                      {2, QStringLiteral("PET")},
                       {kCustomCardType, kCustomName}})
 {
     LaminationSettings::setupWidget();
@@ -109,8 +111,8 @@ LaminationSettings::LaminationSettings(DeviceHandler& handler, int module, QWidg
     connect(_cardTypeCombo, &NuvQComboBox::buttonClicked, this, &LaminationSettings::updateConfig);
     connect(_saveButton, &QPushButton::clicked, this, &LaminationSettings::openLaminationEdit);
     connect(_deleteButton, &QPushButton::clicked, this, &LaminationSettings::deleteAndRefrech);
-    connect(&LaminationConfig::_laminationConfigWatcher, &LaminationConfigWatcher::laminationConfigUpdate, this,
-            &LaminationSettings::populateCardTypeCmbBox);
+    connect(&LaminationConfig::_laminationConfigWatcher, &LaminationConfigWatcher::laminationConfigUpdate,
+            this, &LaminationSettings::populateCardTypeCmbBox);
     // Every lamination settings block refills its list.
     LaminationConfig::loadConfigs();
 }
@@ -458,7 +460,8 @@ void LaminationSettings::setVisibility()
 {
     const bool front = laminatesFront(_laminationMode);
     const bool back = laminatesBack(_laminationMode);
-    for (QWidget* widget : std::initializer_list<QWidget*>{_frontLabel, _frontSpeedSlider, _frontTempSlider}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_frontLabel, _frontSpeedSlider, _frontTempSlider}) {
         widget->setVisible(front);
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{_backLabel, _backSpeedSlider, _backTempSlider}) {
@@ -485,11 +488,12 @@ void LaminationSettings::updateCustomSubValues()
 {
     LaminationConfig::updateCustomConfig(
         static_cast<LaminationModeSettingInfos::ALL_VALUES>(_modeCombo->getID()),
-        _cardTypeCombo->comboBox()->currentText(), _frontSpeedSlider->getValue(), _frontTempSlider->getValue(),
-        _backSpeedSlider->getValue(), _backTempSlider->getValue());
+        _cardTypeCombo->comboBox()->currentText(), _frontSpeedSlider->getValue(),
+        _frontTempSlider->getValue(), _backSpeedSlider->getValue(), _backTempSlider->getValue());
 }
 
-void LaminationSettings::_operatorChange(const NuvVariant& value, void (ConnectedQWidget::*set)(const NuvVariant&))
+void LaminationSettings::_operatorChange(const NuvVariant& value,
+                                         void (ConnectedQWidget::*set)(const NuvVariant&))
 {
     // A slider or mode moved with a configuration of the operator's
     // selected rewrites that configuration before the printer gets it.
@@ -552,7 +556,11 @@ void LaminationSettings::checkCustomAndSetBackLaminationTemp2(const NuvVariant& 
 void LaminationSettings::deleteAndRefrech()
 {
     const QString name = _cardTypeCombo->comboBox()->currentText();
-    _cardTypeCombo->removeItemByText(name);
+    {
+        // The item that takes the removed one's place is not chosen.
+        const QSignalBlocker blocker(_cardTypeCombo);
+        _cardTypeCombo->removeItemByText(name);
+    }
     // Reloads: every block refills its list.
     LaminationConfig::deleteCustomConfig(name);
     _cardTypeCombo->setID(kCustomCardType, true);

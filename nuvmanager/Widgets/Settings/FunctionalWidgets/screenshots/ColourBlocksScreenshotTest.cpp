@@ -19,6 +19,11 @@
 #include "GlobalTranslator.h"
 #include "GraphicalProcessing.h"
 #include "IpSettings.h"
+#include "LaminationEdit.h"
+#include "LaminationInfo.h"
+#include "LaminationLinks.h"
+#include "LaminationParameters.h"
+#include "LaminationSettings.h"
 #include "LisquelSecurity.h"
 #include "MaxCustomPresetModal.h"
 #include "MonochromeAdjustment.h"
@@ -801,6 +806,68 @@ TEST_F(ColourBlocksScreenshotTest, TheUvBlocks)
     auto* optimisation = new UvOptimization(*handler, nullptr);
     optimisation->uiAdvancedDisplay(true);
     keepOnPage("uv-optimisation", optimisation);
+}
+
+TEST_F(ColourBlocksScreenshotTest, TheLaminationBlocksAndTheConfigurationEditor)
+{
+    auto* info = new Lamination1Info(*handler, nullptr);
+    LaminationRibbonType1SettingInfos film;
+    film._valueKnown = true;
+    film._enumValue = 511;
+    info->GetLaminationRibbonType1(film);
+    LaminationApplyFirstPatch1SettingInfos firstPatch;
+    firstPatch._valueKnown = true;
+    firstPatch._value = true;
+    info->GetLaminationApplyFirstPatch1(firstPatch);
+    keepOnPage("lamination-information", info);
+
+    auto* settings = new Lamination1Settings(*handler, nullptr);
+    settings->uiAdvancedDisplay(true);
+    EnabledLaminationSettingInfos enabled;
+    enabled._valueKnown = true;
+    enabled._value = 1;
+    settings->GetEnabledLamination(enabled);
+    LaminationMode1SettingInfos bothSides;
+    bothSides._valueKnown = true;
+    bothSides._enumValue = 2;
+    settings->GetLaminationMode1(bothSides);
+    settings->cardTypeCombo()->setID(LaminationSettings::kCustomCardType, false);
+    keepOnPage("lamination-settings-custom", settings);
+
+    auto* simple = new Lamination1Settings(*handler, nullptr);
+    simple->uiAdvancedDisplay(false);
+    LaminationMode1SettingInfos frontOnly;
+    frontOnly._valueKnown = true;
+    frontOnly._enumValue = 4;
+    simple->GetLaminationMode1(frontOnly);
+    keepOnPage("lamination-settings-simple-front-flip", simple);
+
+    auto* parameters = new Lamination1Parameters(*handler, nullptr);
+    parameters->uiAdvancedDisplay(true);
+    for (int tray : {1}) {
+        CardInputTraySettingInfos input;
+        input._valueKnown = true;
+        input._value = tray;
+        parameters->GetCardInputTray(input);
+        CardOutputTraySettingInfos output;
+        output._valueKnown = true;
+        output._value = tray;
+        parameters->GetCardOutputTray(output);
+    }
+    keepOnPage("lamination-parameters", parameters);
+
+    keepOnPage("lamination-links", new LaminationLinks(*handler, 1, nullptr));
+
+    LaminationEdit editor(nullptr, Qt::FramelessWindowHint);
+    editor.move(400, 200);
+    editor.show();
+    QTest::keyClicks(editor.nameField(), "Night, shift");
+    nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "lamination-editor-invalid-name",
+                          editor);
+    editor.nameField()->clear();
+    QTest::keyClicks(editor.nameField(), "Night shift");
+    nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "lamination-editor", editor);
+    editor.hide();
 }
 
 } // namespace

@@ -76,6 +76,7 @@ protected:
     {
         for (const PrinterKind& kind : {kCorvel2, kBrisca}) {
             (void)emulatorOf(kind).printer().clearFlag("CFG_LAMINATOR");
+            (void)emulatorOf(kind).printer().clearFlag("CFG_LAMINATION_MODULE_2");
         }
         EmulatedPrinterSet::TearDown();
     }
@@ -91,7 +92,8 @@ protected:
         });
         return printer;
     }
-    static std::vector<std::string> commandsStartingWith(const nuvemu::Printer& printer, const std::string& start)
+    static std::vector<std::string> commandsStartingWith(const nuvemu::Printer& printer,
+                                                         const std::string& start)
     {
         std::vector<std::string> found;
         for (const std::string& command : printer.commands()) {
@@ -235,8 +237,8 @@ TEST_F(LaminationBlocksTest, TheEmulatedLaminatorsFilmAndFirstPatch)
     EXPECT_TRUE(commandsStartingWith(printer, "Clam;1;Palt").empty()) << "building sends nothing";
 
     block.firstPatchCheckBox()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Clam;1;Palt").empty(); },
-                                kHangGuardMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Clam;1;Palt").empty(); }, kHangGuardMs));
     EXPECT_EQ(commandsStartingWith(printer, "Clam;1;Palt"), std::vector<std::string>({"Clam;1;Palt;D"}));
 }
 
@@ -261,7 +263,8 @@ TEST_F(LaminationBlocksTest, EachLinkStartsItsWizardAndOpensNoPage)
         SCOPED_TRACE(c.text);
         EXPECT_FALSE(c.link->openExternalLinks());
         EXPECT_EQ(c.link->textFormat(), Qt::RichText);
-        EXPECT_TRUE(c.link->text().startsWith("<a href=\"" + QString::fromLatin1(LaminationLinks::kLinkTarget)));
+        EXPECT_TRUE(
+            c.link->text().startsWith("<a href=\"" + QString::fromLatin1(LaminationLinks::kLinkTarget)));
         EXPECT_TRUE(c.link->text().endsWith(QString::fromLatin1(c.text) + "</a>"));
         emit c.link->linkActivated(QString::fromLatin1(LaminationLinks::kLinkTarget));
         expected << c.wizard;
@@ -278,8 +281,8 @@ TEST_F(LaminationBlocksTest, ParallelModeCanBeSwitchedOnlyWithTheFeederAndTheMod
         int output;
         bool enabled;
     } cases[] = {
-        {kCorvel2, 1, 8, true},  {kCorvel2, 1, 1, false}, {kCorvel2, 2, 8, false},
-        {kBrisca, 1, 1, true},   {kBrisca, 1, 8, false},  {kBrisca, 4, 1, false},
+        {kCorvel2, 1, 8, true}, {kCorvel2, 1, 1, false}, {kCorvel2, 2, 8, false},
+        {kBrisca, 1, 1, true},  {kBrisca, 1, 8, false},  {kBrisca, 4, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.printer.queue) + " input " + std::to_string(c.input) + " output " +
@@ -397,8 +400,8 @@ TEST_F(LaminationBlocksTest, NoLaminationHidesTheParametersInBothDisplays)
         bool modeFirst;
         bool visible;
     } cases[] = {
-        {8, true, true, false},  {8, false, false, false}, {0, true, true, true},
-        {2, true, false, true},  {5, false, true, false},  {3, false, false, false},
+        {8, true, true, false}, {8, false, false, false}, {0, true, true, true},
+        {2, true, false, true}, {5, false, true, false},  {3, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + (c.advanced ? " advanced" : " simple"));
@@ -440,11 +443,38 @@ TEST_F(LaminationBlocksTest, TheParallelModeOfTheEmulatedPrinters)
         block.GetCardOutputTray(*intValue<CardOutputTraySettingInfos>(c.output));
         ASSERT_TRUE(block.parallelCheckBox()->isEnabled());
         block.parallelCheckBox()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Plpm").empty(); },
-                                    kHangGuardMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Plpm").empty(); }, kHangGuardMs));
         EXPECT_EQ(commandsStartingWith(printer, "Plpm"), std::vector<std::string>({"Plpm;A"}));
         (void)printer.clearFlag("CFG_LAMINATOR");
     }
+}
+
+TEST_F(LaminationBlocksTest, TheSecondLaminatorsFilmAndFirstPatch)
+{
+    nuvemu::Printer& printer = laminatorOf(kCorvel2, "503");
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATION_MODULE_2"));
+    printer.update([](nuvemu::PrinterState& s) {
+        s.laminationModules[1].filmType = "513";
+        s.laminationModules[1].applyFirstPatch = "D";
+    });
+    DeviceHandler& handler = handlerOf(kCorvel2);
+    Lamination1Info first(handler, nullptr);
+    Lamination2Info second(handler, nullptr);
+    handler.refreshLaminationSettings();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first.isSettingsInit() && second.isSettingsInit(); }, kHangGuardMs));
+    EXPECT_EQ(first.filmLabel()->text(), "Clear Mag Cut Patch 1.0 Mil");
+    EXPECT_TRUE(first.firstPatchCheckBox()->isHidden());
+    EXPECT_EQ(second.filmLabel()->text(), "Alt Full/Mag 1.0 Mil");
+    EXPECT_FALSE(second.firstPatchCheckBox()->isHidden());
+    EXPECT_TRUE(second.firstPatchCheckBox()->isChecked());
+
+    second.firstPatchCheckBox()->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !commandsStartingWith(printer, "Clam;2;Palt").empty(); }, kHangGuardMs));
+    EXPECT_EQ(commandsStartingWith(printer, "Clam;2;Palt"), std::vector<std::string>({"Clam;2;Palt;I"}));
+    EXPECT_TRUE(commandsStartingWith(printer, "Clam;1;Palt").empty());
 }
 
 } // namespace
