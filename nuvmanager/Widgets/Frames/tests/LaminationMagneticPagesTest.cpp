@@ -120,7 +120,7 @@ class LaminationPageTest : public FramesTest
 protected:
     void TearDown() override
     {
-        for (const framestest::PrinterOf& printer : {kDirect, kRetransfer}) {
+        for (const framestest::PrinterOf& printer : {kDirect, kRetransfer, framestest::kCardFormats}) {
             (void)emulatorOf(printer).printer().clearFlag("CFG_LAMINATOR");
             (void)emulatorOf(printer).printer().clearFlag("CFG_LAMINATION_MODULE_2");
         }
@@ -408,6 +408,33 @@ TEST_F(LaminationPageTest, TheWaitingDialogClosesAfterTheRequestTimeOut)
 
     page.lamination1Info()->GetLaminationRibbonType1(*film);
     EXPECT_EQ(page.printingDialog(), nullptr) << "the wait was given up";
+}
+
+// A model whose module has only the parameters block (the Jarvo Flex): the
+// wait counts that block alone, so its values close the dialog.
+TEST_F(LaminationPageTest, TheWaitCountsOnlyTheBlocksBuilt)
+{
+    ASSERT_TRUE(emulatorOf(framestest::kCardFormats).printer().raiseFlag("CFG_LAMINATOR"));
+    DeviceHandler& handler = handlerOf(framestest::kCardFormats);
+    LaminationPage page(handler);
+    ASSERT_EQ(kinds(page), (QStringList{"Lamination1Parameters", "LaminationLinks", "Lamination2Parameters",
+                                        "LaminationLinks"}));
+    page.setIsActive(true);
+    deliverModules(page, 1);
+    bool opened = false;
+    QObject::connect(page.lamination1Parameters(), &LaminationParameters::settingLam1Initialized, &page,
+                     [&] { opened = opened || waiting(page); });
+    LaminationAsynchronousSettingInfos parallel;
+    parallel._valueKnown = true;
+    page.lamination1Parameters()->GetLaminationAsynchronous(parallel);
+    EXPECT_TRUE(opened) << "the block's first value";
+    EXPECT_TRUE(waiting(page));
+    LaminationRibbonPos1SettingInfos position;
+    position._value = 5;
+    position._valueKnown = true;
+    page.lamination1Parameters()->GetLaminationRibbonPos1(position);
+    ASSERT_TRUE(page.lamination1Parameters()->isSettingsInit());
+    EXPECT_EQ(page.printingDialog(), nullptr) << "the only block of the module has its values";
 }
 
 } // namespace
