@@ -4133,4 +4133,102 @@ The use of a lamination module is recommended in order to protect the card and p
 L&apos;utilisation d&apos;un module de lamination est recommandée afin de protéger la carte et d&apos;éviter tout dommage éventuel.</translation>
     </message>
 </context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>Tracks settings</source>
+        <translation>Paramètres des pistes</translation>
+    </message>
+    <message>
+        <source>Automatic detection of encoding formats</source>
+        <translation>Détection automatique des formats d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>Track 1</source>
+        <translation>Piste 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Piste 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Piste 3</translation>
+    </message>
+</context>
+<context>
+    <name>Coercivity</name>
+    <message>
+        <source>Coercivity</source>
+        <translation>Coercivité</translation>
+    </message>
+    <message>
+        <source>Last known configuration</source>
+        <translation>Dernière configuration utilisée</translation>
+    </message>
+    <message>
+        <source>LoCo (Low Coercivity)</source>
+        <translation>LoCo (basse coercivité)</translation>
+    </message>
+    <message>
+        <source>HiCo (High Coercivity)</source>
+        <translation>HiCo (haute coercivité)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadWriteToolPanel</name>
+    <message>
+        <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
+        <translation>Cet assistant permet d&apos;effacer des cartes réinscriptibles (Rewrite), par exemple pour effectuer des tests ou effacer un lot de cartes réinscriptibles. Les paramètres utilisés par l&apos;assistant sont ceux définis dans le menu des paramètres Rewrite.</translation>
+    </message>
+    <message>
+        <source>Start the Rewrite erasing wizard</source>
+        <translation>Lancer l&apos;assistant d&apos;effacement Rewrite</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationToolPanel</name>
+    <message>
+        <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
+        <translation>Cet assistant permet de laminer des cartes sans les imprimer (par exemple pour effectuer des tests ou traiter un lot de cartes pré-imprimées). Les paramètres utilisés par l&apos;assistant sont ceux définis dans le menu des paramètres de lamination.</translation>
+    </message>
+    <message>
+        <source>Start the lamination-only wizard</source>
+        <translation>Lancer l&apos;assistant de lamination seule</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyToolPanel</name>
+    <message>
+        <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
+        <translation>Cet assistant vous permet de numériser des cartes pré-imprimées, par exemple pour numériser et enregistrer les images d&apos;un lot de cartes pré-imprimées. Par défaut, les paramètres utilisés par l&apos;assistant sont ceux définis dans le menu des paramètres du scanner</translation>
+    </message>
+    <message>
+        <source>Start the scanning wizard</source>
+        <translation>Lancer l&apos;assistant de numérisation</translation>
+    </message>
+</context>
+<context>
+    <name>HoloToolPanel</name>
+    <message>
+        <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
+        <translation>Cet assistant permet d&apos;ajouter des hologrammes à un lot de cartes pré-imprimées en appliquant un vernis sur la carte (sans utiliser de module de lamination).
+Cela protège la carte contre toute tentative de contrefaçon en y intégrant des éléments de sécurité.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
+        <translation>Lancer l&apos;assistant d&apos;impression holographique</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Module de lamination 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Module de lamination 2</translation>
+    </message>
+</context>
 </TS>

@@ -4681,4 +4681,102 @@ The use of a lamination module is recommended in order to protect the card and p
 The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
     </message>
 </context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>Tracks settings</source>
+        <translation>Tracks settings</translation>
+    </message>
+    <message>
+        <source>Automatic detection of encoding formats</source>
+        <translation>Automatic detection of encoding formats</translation>
+    </message>
+    <message>
+        <source>Track 1</source>
+        <translation>Track 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Track 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Track 3</translation>
+    </message>
+</context>
+<context>
+    <name>Coercivity</name>
+    <message>
+        <source>Coercivity</source>
+        <translation>Coercivity</translation>
+    </message>
+    <message>
+        <source>Last known configuration</source>
+        <translation>Last used configuration</translation>
+    </message>
+    <message>
+        <source>LoCo (Low Coercivity)</source>
+        <translation>LoCo (Low Coercivity)</translation>
+    </message>
+    <message>
+        <source>HiCo (High Coercivity)</source>
+        <translation>HiCo (High Coercivity)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadWriteToolPanel</name>
+    <message>
+        <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
+        <translation>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</translation>
+    </message>
+    <message>
+        <source>Start the Rewrite erasing wizard</source>
+        <translation>Start the Rewrite erasing wizard</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationToolPanel</name>
+    <message>
+        <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
+        <translation>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</translation>
+    </message>
+    <message>
+        <source>Start the lamination-only wizard</source>
+        <translation>Start the lamination-only wizard</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyToolPanel</name>
+    <message>
+        <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
+        <translation>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</translation>
+    </message>
+    <message>
+        <source>Start the scanning wizard</source>
+        <translation>Start the scanning wizard</translation>
+    </message>
+</context>
+<context>
+    <name>HoloToolPanel</name>
+    <message>
+        <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
+        <translation>This wizard allows you to add holograms to a batch of pre-printed cards by applying a varnish to the card (without using a lamination module).
+This protects the card against any attempts at counterfeiting by incorporating security features.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
+        <translation>Start the holographic printing wizard</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Lamination module 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Lamination module 2</translation>
+    </message>
+</context>
 </TS>

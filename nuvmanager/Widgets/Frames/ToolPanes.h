@@ -1,37 +1,58 @@
 #pragma once
 
 #include "ConnectedQWidget.h"
-#include "WizardManager.h"
 
 class DeviceHandler;
-class NuvQLabel;
+class QLabel;
 class QPushButton;
 
-// A pane of the tools page in its minimal form until the tool pages are
-// built: a title, a description and a start button. A press of the button
-// asks for the pane's wizard, once, then emits clicked(). Fixed width 380.
-// Main thread.
+// A pane of the tools page: a picture of the printer's model prepared for
+// the tool, a description and a start button (fixed width 380). The button
+// emits clicked(); each subclass gives the pane its texts and starts its
+// wizard in the manager's wizard area on it. Main thread.
 class GenericToolPane : public ConnectedQWidget
 {
     Q_OBJECT
 
 public:
-    GenericToolPane(DeviceHandler& handler, int wizardType, const char* title, const char* description,
-                    QWidget* parent);
+    enum ToolPaneType
+    {
+        RW_STANDALONE = 0,
+        LAMINATION_ONLY = 1,
+        PERSO_LCD = 2, // no pane of this kind is built
+        SCAN_ONLY = 3,
+        HOLO_BATCH = 4,
+    };
 
+    GenericToolPane(DeviceHandler& handler, ToolPaneType type, QWidget* parent);
+
+    // The picture of the type for the model's image code ("" for an unknown
+    // model); empty for a type outside the table.
+    static QString picturePath(int type, const QString& modelCode);
+
+    QLabel* pictureLabel() const { return _picture; }
+    QLabel* descriptionLabel() const { return _description; }
     QPushButton* startButton() const { return _start; }
-    int wizardType() const { return _wizardType; }
 
 signals:
     void clicked();
 
-private:
+protected:
+    void internalSetupWidget(ToolPaneType type);
+    // Shows the type's picture of the model unscaled; none when there is no
+    // such picture.
+    void setImageByPaneType(ToolPaneType type);
+    // The pane's texts, translated in the subclass's context.
+    void setTexts(const char* context, const char* description, const char* button);
+
+    QLabel* _picture = nullptr;
+    QLabel* _description = nullptr;
     QPushButton* _start = nullptr;
-    int _wizardType;
+    DeviceHandler& _handler;
 };
 
-// Erases rewritable cards; enabled while the printer reports the rewrite
-// configuration.
+// Erases rewritable cards (wizard 12); enabled exactly while the printer
+// reports the rewrite configuration.
 class ReadWriteToolPanel : public GenericToolPane
 {
     Q_OBJECT
@@ -39,30 +60,50 @@ class ReadWriteToolPanel : public GenericToolPane
 public:
     ReadWriteToolPanel(DeviceHandler& handler, QWidget* parent);
 
+    void translateUi() override;
+
 public slots:
     void GetStatusInfos(const GenericInfos& infos) override;
 };
 
+// Laminates cards without printing them (wizard 6).
 class LaminationToolPanel : public GenericToolPane
 {
     Q_OBJECT
 
 public:
     LaminationToolPanel(DeviceHandler& handler, QWidget* parent);
+
+    void translateUi() override;
+
+public slots:
+    void launchLaminationOnlyWzd();
 };
 
+// Scans pre-printed cards (wizard 13).
 class ScanOnlyToolPanel : public GenericToolPane
 {
     Q_OBJECT
 
 public:
     ScanOnlyToolPanel(DeviceHandler& handler, QWidget* parent);
+
+    void translateUi() override;
+
+public slots:
+    void launchScanOnlyWizard();
 };
 
+// Applies holograms to pre-printed cards (wizard 15).
 class HoloToolPanel : public GenericToolPane
 {
     Q_OBJECT
 
 public:
     HoloToolPanel(DeviceHandler& handler, QWidget* parent);
+
+    void translateUi() override;
+
+public slots:
+    void launchHoloWizard();
 };

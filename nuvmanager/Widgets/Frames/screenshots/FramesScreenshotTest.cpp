@@ -307,6 +307,33 @@ TEST_F(FramesScreenshotTest, TheToolsPageAndTheTestCardDialogs)
     technicalDialog.close();
 }
 
+// The tools page with its four panes, each with the Corvel 2's picture of
+// its tool: the rewritable pane enabled by the printer's rewrite
+// configuration, a laminator and a scanner reported, and the holographic
+// pane shown as for the holographic ribbon.
+TEST_F(FramesScreenshotTest, TheToolsPageWithItsFourPanes)
+{
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    auto* tools = new ToolsCentralWidget(handler, "Corvel 2");
+    const std::unique_ptr<QWidget> window = mainWindowWith(tools);
+    window->setGeometry(100, 30, 1100, 900);
+    // The printer's own answers agree with what the page is handed.
+    ASSERT_EQ(control(framestest::kDirect, "raise CFG_SCANNER"), "ok");
+    ASSERT_EQ(control(framestest::kDirect, "raise CFG_REWRITE"), "ok");
+    const bool rewrite = publishStatusUntil(handler, [&] { return tools->readWritePane()->isEnabled(); });
+    ASSERT_TRUE(rewrite);
+    LaminationInfos lamination;
+    lamination._laminatorCount = 1;
+    tools->GetLaminationInfos(lamination);
+    DeviceInfos device;
+    device._hasScanner = true;
+    tools->GetDeviceInfos(device);
+    tools->holoPane()->show();
+    keep("tools-page-four-panes", *window);
+    (void)control(framestest::kDirect, "clear CFG_REWRITE");
+    (void)control(framestest::kDirect, "clear CFG_SCANNER");
+}
+
 } // namespace
 
 // The shared screenshot programs' leak suppressions.

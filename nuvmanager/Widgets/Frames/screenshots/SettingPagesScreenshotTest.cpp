@@ -6,6 +6,7 @@
 // into PNG files of the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a
 // person to look at. Without Xvfb the tests are skipped, except in CI,
 // where they fail.
+#include "Coercivity.h"
 #include "DeviceConfig.h"
 #include "DeviceHandlerBrisca.h"
 #include "FilmInformation.h"
@@ -14,6 +15,13 @@
 #include "InfosHandlerConfig.h"
 #include "NoTransferAreas.h"
 #include "NoTransferPage.h"
+#include "LaminationEdit.h"
+#include "LaminationInfo.h"
+#include "LaminationPage.h"
+#include "LaminationParameters.h"
+#include "LaminationSettings.h"
+#include "MagTrackSettings.h"
+#include "MagneticEncodingPage.h"
 #include "NuvQTabWidget.h"
 #include "QSettingInfosHandler.h"
 #include "RTCustomDialogs.h"
@@ -940,6 +948,102 @@ TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheB
         // The blocks' stores of the mask defaults end before the next case.
         QThreadPool::globalInstance()->waitForDone(framestest::kHangGuardMs);
     }
+}
+
+// The lamination page with one and with two modules reported (each module's
+// values read from the emulated laminators), its waiting dialog, and the
+// magnetic encoding page with the printer's encoder settings, in the
+// advanced display of the direct-to-card printer.
+TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
+{
+    nuvemu::Printer& printer = emulatorOf(framestest::kDirect).printer();
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATOR"));
+    const std::unique_ptr<void, std::function<void(void*)>> lower(&printer, [](void* p) {
+        auto* emulated = static_cast<nuvemu::Printer*>(p);
+        (void)emulated->clearFlag("CFG_LAMINATOR");
+        (void)emulated->clearFlag("CFG_LAMINATION_MODULE_2");
+    });
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    SettingsCentralWidget frame(handler, QStringLiteral("Corvel 2"));
+    DisplayAdvancedModeSettingInfos mode;
+    mode._value = true;
+    mode._valueKnown = true;
+    publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+    frame.setGeometry(100, 60, 1100, 760);
+    frame.show();
+    publishValues(handler);
+    auto* lamination = qobject_cast<LaminationPage*>(frame.page(P::LAMINATION_PAGE));
+    ASSERT_NE(lamination, nullptr);
+    const auto showModules = [&](int modules) {
+        emit lamination->AskLaminationInfos();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->laminatorCount() == modules; }, 20000));
+        QTreeWidgetItem* item = frame.item(P::LAMINATION_PAGE);
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->isHidden());
+        frame.tree()->setCurrentItem(item);
+        emit frame.tree()->itemClicked(item, 0);
+        ASSERT_EQ(frame.pageStack()->currentWidget(), lamination);
+        handler.refreshLaminationSettings();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return lamination->lamination1Info()->isSettingsInit() &&
+                       lamination->lamination1Settings()->isSettingsInit() &&
+                       lamination->lamination1Parameters()->isSettingsInit();
+            },
+            20000));
+    };
+    showModules(1);
+    // The waiting dialog has closed with the module's values.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->printingDialog() == nullptr; }, 20000));
+    keep(QStringLiteral("settings-lamination-page-1-module"), frame);
+
+    // The waiting dialog over the page, as while a module's values come.
+    lamination->displayPrintingDialog();
+    ASSERT_NE(lamination->printingDialog(), nullptr);
+    keep(QStringLiteral("settings-lamination-page-waiting"), *lamination->printingDialog());
+    lamination->closePrintingDialog();
+
+    // Two modules: the emulated second module leaves one of its settings
+    // block's values unanswered, so the dialog waits for the request
+    // time-out.
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATION_MODULE_2"));
+    showModules(2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lamination->lamination2Info()->isSettingsInit() &&
+                   lamination->lamination2Parameters()->isSettingsInit() &&
+                   lamination->printingDialog() != nullptr;
+        },
+        20000));
+    clock_.advance(LaminationPage::kWaitTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->printingDialog() == nullptr; }, 20000));
+    lamination->tabWidget()->setCurrentIndex(1);
+    keep(QStringLiteral("settings-lamination-page-2-modules"), frame);
+
+    auto* magnetic = qobject_cast<MagneticEncodingPage*>(frame.page(P::MAGNETIC_PAGE));
+    ASSERT_NE(magnetic, nullptr);
+    DeviceInfos device;
+    device._hasFlip = true;
+    device._hasMagEnc = true;
+    publish(handler, G::IT_DeviceInfos, device);
+    ASSERT_TRUE(magnetic->isOptionEnabled());
+    UIMagTrackSettingModeSettingInfos automatic;
+    automatic._value = false;
+    automatic._valueKnown = true;
+    publish(handler, G::IT_UIMagTrackSettingModeSettingInfos, automatic);
+    publishEnum<GMagT1EncodingSettingInfos>(handler, G::IT_GMagT1EncodingSettingInfos, 0);
+    publishEnum<GMagT2EncodingSettingInfos>(handler, G::IT_GMagT2EncodingSettingInfos, 1);
+    publishEnum<GMagT3EncodingSettingInfos>(handler, G::IT_GMagT3EncodingSettingInfos, 2);
+    publishEnum<GMagCoercivitySettingInfos>(handler, G::IT_GMagCoercivitySettingInfos, 2);
+    QTreeWidgetItem* item = frame.item(P::MAGNETIC_PAGE);
+    ASSERT_NE(item, nullptr);
+    frame.tree()->setCurrentItem(item);
+    emit frame.tree()->itemClicked(item, 0);
+    ASSERT_EQ(frame.pageStack()->currentWidget(), magnetic);
+    keep(QStringLiteral("settings-magnetic-page"), frame);
+    automatic._value = true;
+    publish(handler, G::IT_UIMagTrackSettingModeSettingInfos, automatic);
+    keep(QStringLiteral("settings-magnetic-page-automatic"), frame);
 }
 
 int main(int argc, char** argv)
