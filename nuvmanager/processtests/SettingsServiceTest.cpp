@@ -166,8 +166,16 @@ TEST(SettingsThroughTheService, TheRewriteModeSwitchReachesTheSupervisedPrinter)
         EXPECT_EQ(block.printingModeButtons()->buttonGroup()->checkedId(), 0);
         printer.clearRecord();
 
-        block.printingModeButtons()->buttonGroup()->button(1)->click();
-        ASSERT_TRUE(waitFor([&] { return modeWrites.contains("1"); })) << log.text();
+        // A switch that finds the printer reserved by the service's own
+        // requests is refused and puts "D2T2 printing" back (slow runs under
+        // the sanitizers): the operator's next try.
+        QButtonGroup* group = block.printingModeButtons()->buttonGroup();
+        for (int attempt = 0; attempt < 20 && !modeWrites.contains("1"); ++attempt) {
+            group->button(1)->click();
+            ASSERT_TRUE(waitFor([&] { return modeWrites.contains("1") || group->checkedId() == 0; }))
+                << log.text();
+        }
+        ASSERT_TRUE(modeWrites.contains("1")) << log.text();
         EXPECT_EQ(printer.state().settings.printingMode, "1");
         EXPECT_EQ(writesOf(printer, "Ppmode"), std::vector<std::string>{"Ppmode;1"});
         // The service owns the supervised printer's error management: the

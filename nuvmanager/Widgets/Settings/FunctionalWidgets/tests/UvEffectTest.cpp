@@ -180,7 +180,11 @@ TEST_F(UvEffectTest, TheItemsDesignsAndControlsOfTheBlock)
     }
     const QList<std::pair<int, const char*>> algorithms = {
         {1, "Monochrome and white"}, {2, "Grayscale"}, {4, "Clustered dithering"}};
-    EXPECT_EQ(W::kAlgorithms, algorithms);
+    ASSERT_EQ(W::kAlgorithms.size(), algorithms.size());
+    for (int i = 0; i < int(algorithms.size()); ++i) {
+        EXPECT_EQ(W::kAlgorithms.at(i).first, algorithms.at(i).first);
+        EXPECT_STREQ(W::kAlgorithms.at(i).second, algorithms.at(i).second);
+    }
 
     EXPECT_EQ(block.effectCombo()->objectName(), "uvEffectCombobox");
     EXPECT_EQ(block.browseButton()->objectName(), "settingButton");
