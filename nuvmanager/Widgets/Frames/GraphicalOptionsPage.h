@@ -2,6 +2,8 @@
 
 #include "GenericSettingPage.h"
 
+#include <QPointer>
+
 class BlackAdjustment;
 class BlackAdjustmentBack;
 class BlackAdjustmentFront;
@@ -108,7 +110,7 @@ private:
     void _setInfoText();
 
     DeviceHandler& _handler;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     bool _duplex = false;
     bool _samePanels = false;
     bool _frontColor = false;

@@ -5,6 +5,7 @@
 
 #include <nuvara/c/nuvara.h>
 
+#include <QPointer>
 #include <QString>
 
 class DeviceHandler;
@@ -151,7 +152,7 @@ private:
     NuvQLabel* _rewriteNotice = nullptr;
     int _minorState = 0;
     int _majorState = 0;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     DeviceHandler* _handler;
     int _cardsBeforeCleaning = -1;
     int _totalCards = -1;

@@ -3,6 +3,7 @@
 #include "GenericSettingPage.h"
 
 #include <QMap>
+#include <QPointer>
 
 class NoTransferAreasBack;
 class NoTransferAreasFront;
@@ -53,5 +54,5 @@ private:
     NoTransferAreasFront* _noTransferAreasFront = nullptr;
     NoTransferAreasBack* _noTransferAreasBack = nullptr;
     bool _duplex = false;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
 };

@@ -3,6 +3,7 @@
 #include "GenericSettingPage.h"
 
 #include <QMap>
+#include <QPointer>
 
 class GraphicalProcessing;
 class ManagerTimer;
@@ -54,6 +55,6 @@ private:
     bool _outputTrayIsRear = false;
     // The ribbon in force is holographic: the resolution block stays hidden.
     bool _holoRibbon = false;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     ManagerTimer* _ribbonRetry = nullptr;
 };

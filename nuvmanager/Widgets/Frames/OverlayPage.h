@@ -4,6 +4,7 @@
 #include "UVEffectWidget.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 class NuvQTabWidget;
@@ -76,7 +77,7 @@ private:
     void _storeName(const GenericInfos& infos, QString& name);
     int _currentTab() const;
 
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     RibbonsDisplayer* _ribbonsDisplayer = nullptr;
     NuvQTabWidget* _tabWidget = nullptr;
     QWidget* _frontPage = nullptr;

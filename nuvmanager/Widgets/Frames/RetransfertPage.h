@@ -4,6 +4,7 @@
 #include "GenericSettingPage.h"
 
 #include <QMap>
+#include <QPointer>
 
 class FilmInformation;
 class NuvQTabWidget;
@@ -59,5 +60,5 @@ private:
     DualDepositeFront* _dualDepositeFront = nullptr;
     DualDepositeBack* _dualDepositeBack = nullptr;
     bool _duplex = false;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
 };

@@ -4,6 +4,7 @@
 #include "UVOptions.h"
 
 #include <QMap>
+#include <QPointer>
 
 class NuvQTabWidget;
 class RibbonHandler;
@@ -57,7 +58,7 @@ private:
     NuvQTabWidget* _sidesTabWidget = nullptr;
     UVOptionsFront* _uvOptionsFront = nullptr;
     UVOptionsBack* _uvOptionsBack = nullptr;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     bool _duplex = false;
     bool _uvPremiumOn = true;
     int _tabEvaluations = 0;

@@ -2,6 +2,7 @@
 
 #include "DeviceHandler.h"
 #include "NuvTextEdit.h"
+#include "RibbonHandler.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -3,6 +3,8 @@
 #include "ConnectedQWidget.h"
 #include "NuvQLabelNoTr.h"
 
+#include <QPointer>
+
 class DeviceHandler;
 class NuvQProgressBar;
 class QLabel;
@@ -45,7 +47,7 @@ protected:
     QLabel* _capacity = nullptr;
     NuvQLabelNoTr* _description = nullptr;
     NuvQLabelNoTr* _productCode = nullptr;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
 };
 
 // The laminating film of lamination module 1 or 2, from the printer's

@@ -199,6 +199,10 @@ protected:
         return shown;
     }
 
+    // Deletes the handler of the last printer asked, as the device manager
+    // does when a printer goes, before the widgets built on it.
+    void dropLastHandler() { handlers_.pop_back(); }
+
     nuvtest::ManualClock clock_; // nothing is re-asked unless a test asks
 
     static inline std::optional<nuvemu::Emulator> direct_;

@@ -194,6 +194,17 @@ TEST_F(OverlayPageTest, TheTabsFollowTheOverlayPanelsAndTheDuplex)
     EXPECT_FALSE(tabs->isTabVisible(0));
 }
 
+// A value that reaches the page after its printer's handler went (a request
+// answered as the printer left the manager): the page holds no pointer to the
+// handler's ribbon handler that outlived it, and shows no warning.
+TEST_F(OverlayPageTest, AValueAfterThePrintersHandlerWentShowsNoWarning)
+{
+    auto page = std::make_unique<OverlayPage>(handlerOf(kDirect));
+    dropLastHandler();
+    page->GetFOverlayManagement(*enumValue<FOverlayManagementSettingInfos>(2));
+    EXPECT_FALSE(warningShown(*page));
+}
+
 TEST_F(OverlayPageTest, TheWarningOfEachFace)
 {
     DeviceHandler& handler = handlerOf(kDirect);

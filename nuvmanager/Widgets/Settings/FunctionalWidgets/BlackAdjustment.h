@@ -3,6 +3,7 @@
 #include "FunctionalWidget.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 class BlackDotThresholdWidget;
@@ -90,7 +91,7 @@ private:
     NuvCustomAreasWidget* _areas = nullptr;
     NuvQLabel* _thresholdLabel = nullptr;
     BlackDotThresholdWidget* _threshold = nullptr;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     ManagerTimer* _retry = nullptr;
     bool _frontNoK = false;
     bool _backNoK = false;

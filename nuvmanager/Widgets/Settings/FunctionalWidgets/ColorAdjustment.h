@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -117,7 +118,7 @@ private:
     NuvQCheckBox* _perPanel = nullptr;
     QList<QWidget*> _globalRow;
     QList<QWidget*> _panelRows;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
 };
 
 class ColorAdjustmentFront : public ColorAdjustment

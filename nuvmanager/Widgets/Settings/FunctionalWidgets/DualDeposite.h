@@ -3,6 +3,7 @@
 #include "FunctionalWidget.h"
 
 #include <QMap>
+#include <QPointer>
 
 class DeviceHandler;
 class NuvHelpWidget;
@@ -47,7 +48,7 @@ protected:
     void showDelivered(const GenericInfos& infos);
 
     DualDepositeMode _side;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     NuvQCheckBox* _checkBox = nullptr;
     NuvHelpWidget* _help = nullptr;
     bool _uvPremiumNotOff = true;

@@ -3,6 +3,7 @@
 #include "FunctionalWidget.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 class DeviceHandler;
@@ -67,7 +68,7 @@ protected:
 private:
     static void _showPicture(QLabel* picture, const QString& label);
 
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     bool _displayable = false;
     bool _dualSide = false;
     bool _rewritable = false;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 
 class DeviceHandler;
 class NuvHelpWidget;
@@ -71,7 +72,7 @@ private:
     bool _preloadingSupported = false;
     bool _monochromeRibbon = false;
     bool _holoRibbon = false;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     NuvMultiButtonWidget* _printingModeButtons = nullptr;
     NuvQLabel* _printingModeLabel = nullptr;
     NuvHelpWidget* _printingModeHelp = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 
 class DeviceHandler;
 class IntSettingInfos;
@@ -77,7 +78,7 @@ private:
 
     DeviceHandler& _handler;
     int _side;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     NuvQLabel* _huesLabel = nullptr;
     NuvHelpWidget* _huesHelp = nullptr;
     NuvMultiButtonWidget* _hues = nullptr;

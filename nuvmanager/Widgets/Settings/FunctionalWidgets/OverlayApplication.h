@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -123,7 +124,7 @@ private:
 
     OverlaySelectedMode _face;
     DeviceHandler& _handler;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     int _mode = ENTIRE_SURFACE;
     int _bmpVarnishType = 0;
     int _sparedPreset = -1;

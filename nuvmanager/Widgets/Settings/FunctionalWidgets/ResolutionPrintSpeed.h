@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 
 class DeviceHandler;
 class NuvHelpWidget;
@@ -84,7 +85,7 @@ private:
     NuvMultiButtonWidget* _smoothingButtons = nullptr;
     NuvHelpWidget* _smoothingHelp = nullptr;
     QWidget* _smoothingRow = nullptr;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     bool _lisquelOption = false;
     bool _rewriteMode = false;
 };

@@ -5,6 +5,7 @@
 #include <nuvara/utils/ribbons/Ribbon.h>
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 class DeviceHandler;
@@ -97,6 +98,6 @@ private:
     int _ribbonType = -1;
     int _filmType = -1;
     QString _shownPicture;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     DeviceHandler* _handler;
 };

@@ -3,6 +3,7 @@
 #include "FunctionalWidget.h"
 
 #include <QMap>
+#include <QPointer>
 
 class DeviceHandler;
 class ManagerTimer;
@@ -59,6 +60,6 @@ private:
     NuvQLabel* _firstDotLabel = nullptr;
     NuvQSpinBox* _shiftSpinBox = nullptr;
     NuvQLabel* _pixelsLabel = nullptr;
-    RibbonHandler* _ribbonHandler;
+    QPointer<RibbonHandler> _ribbonHandler;
     ManagerTimer* _retry = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 class DeviceHandler;
@@ -193,7 +194,7 @@ private:
     void _applyApplicationId(const GenericInfos& infos);
 
     OverlaySelectedMode _face;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
     int _applicationId = 1;
     int _effectItem = 0;
     QString _customImagePath;

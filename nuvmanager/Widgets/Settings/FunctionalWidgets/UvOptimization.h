@@ -3,6 +3,7 @@
 #include "FunctionalWidget.h"
 
 #include <QMap>
+#include <QPointer>
 
 class DeviceHandler;
 class NuvHelpWidget;
@@ -39,5 +40,5 @@ public slots:
 private:
     NuvQCheckBox* _premiumCheckBox = nullptr;
     NuvHelpWidget* _premiumHelp = nullptr;
-    RibbonHandler* _ribbonHandler = nullptr;
+    QPointer<RibbonHandler> _ribbonHandler;
 };
