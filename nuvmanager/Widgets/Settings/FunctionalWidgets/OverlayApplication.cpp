@@ -10,6 +10,7 @@
 #include "RibbonHandler.h"
 #include "SettingInfos.h"
 #include "SparedAreasWidget.h"
+#include "StoredDefaults.h"
 
 #include <nuvara/c/nuvara_settings.h>
 #include <nuvcommon/Utils.h>
@@ -568,55 +569,19 @@ void OverlayApplication::GetIGRegionOrientation(const GenericInfos& infos)
 
 void OverlayApplication::storeOverlayDefaults(const QString& printerName)
 {
-    const QByteArray name = printerName.toUtf8();
-    nuvsettings_ctx* settings = NuvSettings_Create(name.constData(), nullptr);
-    if (settings == nullptr) {
-        managerLog(Poco::Message::PRIO_DEBUG,
-                   QStringLiteral("%1:%2 Printer [ %3 ] - no settings for the overlay defaults")
-                       .arg(QLatin1String(__FILE__))
-                       .arg(__LINE__)
-                       .arg(printerName));
-        return;
-    }
-    QStringList outcome;
-    for (const nuvsettings_key_e key :
-         {NUVSETTINGS_KEY_IOverlayCustomContentAfnor, NUVSETTINGS_KEY_IOverlayCustomContentIso,
-          NUVSETTINGS_KEY_IOverlayCustomContentMag, NUVSETTINGS_KEY_IBOverlayCustom,
-          NUVSETTINGS_KEY_IBOverlaySecondCustom, NUVSETTINGS_KEY_IFOverlayCustom,
-          NUVSETTINGS_KEY_IFOverlaySecondCustom}) {
-        const QString keyName = QLatin1String(NuvSettings_KeyToString(key));
-        const char* value = nullptr;
-        if (NuvSettings_GetValue(settings, key, &value)) {
-            outcome << keyName + QStringLiteral(" kept");
-            continue;
-        }
-        const char* fallback = NuvSettings_GetDefaultValue(settings, key);
-        if (fallback == nullptr) {
-            outcome << keyName + QStringLiteral(" without default");
-        } else if (NuvSettings_SetValue(settings, key, fallback)) {
-            outcome << keyName + QStringLiteral(" set to its default");
-        } else {
-            outcome << keyName + QStringLiteral(" not written");
-        }
-    }
-    NuvSettings_Delete(settings);
-    managerLog(Poco::Message::PRIO_DEBUG, QStringLiteral("%1:%2 Printer [ %3 ] - overlay defaults: %4")
-                                              .arg(QLatin1String(__FILE__))
-                                              .arg(__LINE__)
-                                              .arg(printerName, outcome.join(QStringLiteral(", "))));
+    storeddefaults::store(printerName,
+                          {NUVSETTINGS_KEY_IOverlayCustomContentAfnor,
+                           NUVSETTINGS_KEY_IOverlayCustomContentIso, NUVSETTINGS_KEY_IOverlayCustomContentMag,
+                           NUVSETTINGS_KEY_IBOverlayCustom, NUVSETTINGS_KEY_IBOverlaySecondCustom,
+                           NUVSETTINGS_KEY_IFOverlayCustom, NUVSETTINGS_KEY_IFOverlaySecondCustom},
+                          "overlay defaults");
 }
 
 void OverlayApplication::storeOverlayDefaultsInBackground(const QString& printerName, QObject* context,
                                                           std::function<void()> done)
 {
-    auto* watcher = new QFutureWatcher<void>(context);
-    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        if (done) {
-            done();
-        }
-    });
-    watcher->setFuture(QtConcurrent::run([printerName] { storeOverlayDefaults(printerName); }));
+    storeddefaults::runInBackground(
+        context, [printerName] { storeOverlayDefaults(printerName); }, std::move(done));
 }
 
 OverlayApplicationFront::OverlayApplicationFront(DeviceHandler& handler, QWidget* parent)

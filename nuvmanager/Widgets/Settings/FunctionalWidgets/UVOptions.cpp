@@ -9,6 +9,7 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "SettingInfos.h"
+#include "StoredDefaults.h"
 #include "TranslationTuple.h"
 #include "UVImagePipe.h"
 
@@ -215,52 +216,17 @@ void UVOptions::uiAdvancedDisplay(bool advanced)
 
 void UVOptions::storeUvDefaults(const QString& printerName)
 {
-    const QByteArray name = printerName.toUtf8();
-    nuvsettings_ctx* settings = NuvSettings_Create(name.constData(), nullptr);
-    if (settings == nullptr) {
-        managerLog(Poco::Message::PRIO_DEBUG,
-                   QStringLiteral("%1:%2 Printer [ %3 ] - no settings for the UV defaults")
-                       .arg(QLatin1String(__FILE__))
-                       .arg(__LINE__)
-                       .arg(printerName));
-        return;
-    }
-    QStringList outcome;
-    for (const nuvsettings_key_e key : {NUVSETTINGS_KEY_IBUvCustom, NUVSETTINGS_KEY_IBUvContent,
-                                        NUVSETTINGS_KEY_IFUvCustom, NUVSETTINGS_KEY_IFUvContent}) {
-        const QString keyName = QLatin1String(NuvSettings_KeyToString(key));
-        const char* value = nullptr;
-        if (NuvSettings_GetValue(settings, key, &value)) {
-            outcome << keyName + QStringLiteral(" kept");
-            continue;
-        }
-        const char* fallback = NuvSettings_GetDefaultValue(settings, key);
-        if (fallback == nullptr) {
-            outcome << keyName + QStringLiteral(" without default");
-        } else if (NuvSettings_SetValue(settings, key, fallback)) {
-            outcome << keyName + QStringLiteral(" set to its default");
-        } else {
-            outcome << keyName + QStringLiteral(" not written");
-        }
-    }
-    NuvSettings_Delete(settings);
-    managerLog(Poco::Message::PRIO_DEBUG, QStringLiteral("%1:%2 Printer [ %3 ] - UV defaults: %4")
-                                              .arg(QLatin1String(__FILE__))
-                                              .arg(__LINE__)
-                                              .arg(printerName, outcome.join(QStringLiteral(", "))));
+    storeddefaults::store(printerName,
+                          {NUVSETTINGS_KEY_IBUvCustom, NUVSETTINGS_KEY_IBUvContent,
+                           NUVSETTINGS_KEY_IFUvCustom, NUVSETTINGS_KEY_IFUvContent},
+                          "UV defaults");
 }
 
 void UVOptions::storeUvDefaultsInBackground(const QString& printerName, QObject* context,
                                             std::function<void()> done)
 {
-    auto* watcher = new QFutureWatcher<void>(context);
-    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        if (done) {
-            done();
-        }
-    });
-    watcher->setFuture(QtConcurrent::run([printerName] { storeUvDefaults(printerName); }));
+    storeddefaults::runInBackground(
+        context, [printerName] { storeUvDefaults(printerName); }, std::move(done));
 }
 
 QString UVOptions::getPredifinedDesign(ComboBoxUvItems id)
