@@ -15,11 +15,10 @@ void store(const QString& printerName, std::initializer_list<nuvsettings_key_e> 
     const QByteArray name = printerName.toUtf8();
     nuvsettings_ctx* settings = NuvSettings_Create(name.constData(), nullptr);
     if (settings == nullptr) {
-        managerLog(Poco::Message::PRIO_DEBUG,
-                   QStringLiteral("%1:%2 Printer [ %3 ] - no settings for the %4")
-                       .arg(QLatin1String(__FILE__))
-                       .arg(__LINE__)
-                       .arg(printerName, QLatin1String(what)));
+        managerLog(Poco::Message::PRIO_DEBUG, QStringLiteral("%1:%2 Printer [ %3 ] - no settings for the %4")
+                                                  .arg(QLatin1String(__FILE__))
+                                                  .arg(__LINE__)
+                                                  .arg(printerName, QLatin1String(what)));
         return;
     }
     QStringList outcome;
