@@ -559,12 +559,14 @@ TEST_F(NuvSrvConnectionIoTest, ReservationIsOneReserveRequest)
         ServiceAnswer answer;
         int rc;
         unsigned short held;
+        // The session given back at once (0: none).
+        int releasedSession = 0;
     };
     const Case cases[] = {
         {"0 takes what comes", 0, ServiceAnswer::result(7), 7, 7},
         {"0 takes what comes, as text", 0, ServiceAnswer::result("4242"), 4242, 4242},
         {"asked and given", 5, ServiceAnswer::result(5), 5, 5},
-        {"asked 5, given 7", 5, ServiceAnswer::result(7), NUVARA_RC_SESSION_EBUSY, 0},
+        {"asked 5, given 7", 5, ServiceAnswer::result(7), NUVARA_RC_SESSION_EBUSY, 0, 7},
         {"service's wait ended", 0, ServiceAnswer::result(-11), -11, 0},
         {"service could not open", 0, ServiceAnswer::result(-1), -1, 0},
         {"1100 unknown printer", 0, ServiceAnswer::error(1100, "unknown"), NUVARA_RC_PRINTER_ENOCOM, 0},
@@ -592,6 +594,13 @@ TEST_F(NuvSrvConnectionIoTest, ReservationIsOneReserveRequest)
         EXPECT_EQ(sent[0].param("session"), std::to_string(c.asked));
         EXPECT_EQ(sent[0].param("timeout"), "4000");
         EXPECT_EQ(sent[0].id, "1");
+        // A session refused is not left held by the service.
+        const std::vector<ServiceRequest> released = service_.requests("CMD.Release");
+        ASSERT_EQ(released.size(), c.releasedSession != 0 ? 1u : 0u) << c.what;
+        if (c.releasedSession != 0) {
+            EXPECT_EQ(released[0].param("device"), kPrinter);
+            EXPECT_EQ(released[0].param("session"), std::to_string(c.releasedSession));
+        }
     }
 }
 

@@ -175,7 +175,7 @@ TEST(SettingsThroughTheService, TheRewriteModeSwitchReachesTheSupervisedPrinter)
             ASSERT_TRUE(waitFor([&] { return modeWrites.contains("1") || group->checkedId() == 0; }))
                 << log.text();
         }
-        ASSERT_TRUE(modeWrites.contains("1")) << log.text();
+        ASSERT_TRUE(modeWrites.contains("1")) << log.text() << service.sliceLog();
         EXPECT_EQ(printer.state().settings.printingMode, "1");
         EXPECT_EQ(writesOf(printer, "Ppmode"), std::vector<std::string>{"Ppmode;1"});
         // The service owns the supervised printer's error management: the

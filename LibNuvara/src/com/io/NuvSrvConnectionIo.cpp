@@ -320,6 +320,17 @@ int NuvSrvConnectionIo::ioReservePrinter(unsigned short sessionId, int timeoutMs
     const auto session = static_cast<unsigned short>(r);
     _session = session;
     if (sessionId != 0 && sessionId != session) {
+        // The service held the printer for this client under a number the
+        // caller did not ask for: the reservation is given back at once, or
+        // the printer would stay reserved for nobody until this client went.
+        std::string released;
+        if (_d->service.sendRequest(&released, "CMD.Release", false, "sd", "device", device.c_str(),
+                                    "session", static_cast<int>(session)) != 0 ||
+            released != "OK") {
+            NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)
+                << "ioReservePrinter: session " << session << " granted instead of " << sessionId
+                << " could not be released";
+        }
         _session = 0;
         return NUVARA_RC_SESSION_EBUSY;
     }
