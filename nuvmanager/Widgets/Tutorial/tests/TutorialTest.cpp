@@ -80,6 +80,10 @@ protected:
         windowtest::PrinterSuite::SetUp();
         GlobalTranslator::changeLanguage(LangEnglish, true);
         (void)nuvemu::ControlChannel::execute(printer(), "reply reset");
+        // The handlers' first reads ask for the Wi-Fi network name: an empty
+        // one has the device library wait for its answer up to the time-out,
+        // holding up a cleaning read asked behind it.
+        printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
         removeFreeKey("ColorPresets/HasToLaunchTuto");
         removeFreeKey("ColorPresets/StartTutoCmdLine");
     }
@@ -708,7 +712,9 @@ TEST_F(TutorialTest, TheHomePageTakesPartInTheTour)
     tutorial()->setIsUiReady(false);
     tutorial()->startTutorial();
     EXPECT_FALSE(tutorial()->enabled());
-    ASSERT_TRUE(askUntil(handler, GenericInfos::IT_CleanInfos, [&] { return tutorial()->enabled(); }));
+    ASSERT_TRUE(askUntil(handler, GenericInfos::IT_CleanInfos, [&] { return tutorial()->enabled(); }))
+        << "ready " << handler.isReady() << ", offline " << home->isOffline() << ", cleaning shown "
+        << shown(home->cleanButton());
     EXPECT_TRUE(shown(home->cleanButton()));
     const struct
     {
