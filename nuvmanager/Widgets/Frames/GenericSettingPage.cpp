@@ -2,9 +2,13 @@
 
 #include "DeviceHandler.h"
 #include "FunctionalWidget.h"
+#include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
+#include "SettingInfos.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +23,11 @@ namespace {
 
 constexpr const char* kContext = "GenericSettingPage";
 constexpr int kIconSize = 20;
+// The side tabs' icons at their widest, and the duplex value that prints
+// both sides.
+constexpr const char* kFrontTabIcon = ":/icons/cardFrontSide_hover.png";
+constexpr const char* kBackTabIcon = ":/icons/cardBackSide_hover.png";
+constexpr int kDuplexHorizontal = 1;
 
 QPixmap messageIcon(GenericSettingPage::MessageType type)
 {
@@ -269,4 +278,31 @@ void GenericSettingPage::updateVisbility()
         }
     }
     showEntry(true);
+}
+
+void GenericSettingPage::nameSideTabs(NuvQTabWidget* tabs, const QString& front, const QString& back)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    const QFontMetrics metrics(font);
+    tabs->setTabWidth(0,
+                      metrics.horizontalAdvance(front) + QPixmap(QString::fromLatin1(kFrontTabIcon)).width());
+    tabs->setTabWidth(1,
+                      metrics.horizontalAdvance(back) + QPixmap(QString::fromLatin1(kBackTabIcon)).width());
+    tabs->setTabText(0, front);
+    tabs->setTabText(1, back);
+}
+
+bool GenericSettingPage::duplexChanged(const GenericInfos& infos, bool& duplex)
+{
+    const auto* setting = dynamic_cast<const EnumSettingInfos*>(&infos);
+    if (setting == nullptr || !setting->_valueKnown) {
+        return false;
+    }
+    const bool both = setting->_enumValue == kDuplexHorizontal;
+    if (both == duplex) {
+        return false;
+    }
+    duplex = both;
+    return true;
 }

@@ -6,7 +6,9 @@
 
 class DeviceHandler;
 class FunctionalWidget;
+class GenericInfos;
 class NuvQLabel;
+class NuvQTabWidget;
 class QFrame;
 class QLabel;
 class QScrollArea;
@@ -132,6 +134,12 @@ protected:
     // message type, the strip under the scroll area. Called once.
     void updateFunctionalWidgets(bool addStretch);
     void setupMessageLabel();
+    // Names the Front (0) and Back (1) tabs of a page's side tabs, each as
+    // wide as its text beside the side's icon.
+    static void nameSideTabs(NuvQTabWidget* tabs, const QString& front, const QString& back);
+    // Follows the printer's duplex setting: true, with `duplex` updated,
+    // when a delivered value changes whether both sides are printed.
+    static bool duplexChanged(const GenericInfos& infos, bool& duplex);
 
     QLabel* _titleLabel = nullptr;
     QVBoxLayout* _headerLayout = nullptr;

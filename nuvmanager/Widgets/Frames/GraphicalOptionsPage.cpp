@@ -21,9 +21,7 @@
 
 #include <nuvcommon/NuvaraHTMLGenerator.h>
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -252,15 +250,7 @@ void GraphicalOptionsPage::translateUi()
         return;
     }
     _sectionTitle->translateUi();
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    const QFontMetrics metrics(font);
-    _tabs->setTabWidth(0, metrics.horizontalAdvance(tr("Front")) +
-                              QPixmap(QString::fromLatin1(kFrontIconHover)).width());
-    _tabs->setTabWidth(1, metrics.horizontalAdvance(tr("Back")) +
-                              QPixmap(QString::fromLatin1(kBackIconHover)).width());
-    _tabs->setTabText(0, tr("Front"));
-    _tabs->setTabText(1, tr("Back"));
+    nameSideTabs(_tabs, tr("Front"), tr("Back"));
 }
 
 void GraphicalOptionsPage::_setInfoText()

@@ -10,8 +10,6 @@
 #include "RibbonsDisplayer.h"
 #include "SettingInfos.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QPixmap>
@@ -23,7 +21,6 @@ using G = GenericInfos;
 namespace {
 
 // Duplex HORIZONTAL: both faces printed.
-constexpr int kDuplexHorizontal = 1;
 // OverlayManagement values.
 constexpr int kNoVarnish = 0;
 constexpr int kBmpVarnish = 2;
@@ -165,15 +162,7 @@ void OverlayPage::translateUi()
     if (_tabWidget == nullptr) {
         return;
     }
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    const QFontMetrics metrics(font);
-    _tabWidget->setTabWidth(0, metrics.horizontalAdvance(tr("Front")) +
-                                   QPixmap(QString::fromLatin1(kFrontHoverIcon)).width());
-    _tabWidget->setTabWidth(1, metrics.horizontalAdvance(tr("Back")) +
-                                   QPixmap(QString::fromLatin1(kBackHoverIcon)).width());
-    _tabWidget->setTabText(0, tr("Front"));
-    _tabWidget->setTabText(1, tr("Back"));
+    nameSideTabs(_tabWidget, tr("Front"), tr("Back"));
 }
 
 void OverlayPage::setTabsVisibility()
@@ -260,13 +249,7 @@ void OverlayPage::_storeName(const GenericInfos& infos, QString& name)
 
 void OverlayPage::GetDuplex(const GenericInfos& infos)
 {
-    const auto* duplex = dynamic_cast<const EnumSettingInfos*>(&infos);
-    if (duplex == nullptr || !duplex->_valueKnown) {
-        return;
-    }
-    const bool both = duplex->_enumValue == kDuplexHorizontal;
-    if (both != _duplex) {
-        _duplex = both;
+    if (duplexChanged(infos, _duplex)) {
         setTabsVisibility();
     }
 }

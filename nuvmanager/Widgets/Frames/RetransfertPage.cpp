@@ -10,11 +10,8 @@
 #include "RibbonsDisplayer.h"
 #include "SettingInfos.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 using G = GenericInfos;
@@ -22,11 +19,9 @@ using G = GenericInfos;
 namespace {
 
 // Duplex HORIZONTAL: both sides printed.
-constexpr int kDuplexHorizontal = 1;
 
 const char* const kFrontIcon = ":/icons/cardFrontSide_hover.png";
 const char* const kBackIcon = ":/icons/cardBackSide.png";
-const char* const kBackHoverIcon = ":/icons/cardBackSide_hover.png";
 const char* const kTemperatureWarning =
     "The retransfer temperature value currently defined may reduce the life of the heating roller.\n"
     "It is recommended not to exceed the value of 12 to extend the life of the heating roller.";
@@ -107,15 +102,7 @@ void RetransfertPage::translateUi()
     if (_sidesTabWidget == nullptr) {
         return;
     }
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    const QFontMetrics metrics(font);
-    _sidesTabWidget->setTabWidth(0, metrics.horizontalAdvance(tr("Front")) +
-                                        QPixmap(QString::fromLatin1(kFrontIcon)).width());
-    _sidesTabWidget->setTabWidth(1, metrics.horizontalAdvance(tr("Back")) +
-                                        QPixmap(QString::fromLatin1(kBackHoverIcon)).width());
-    _sidesTabWidget->setTabText(0, tr("Front"));
-    _sidesTabWidget->setTabText(1, tr("Back"));
+    nameSideTabs(_sidesTabWidget, tr("Front"), tr("Back"));
 }
 
 void RetransfertPage::setWidgetsVisbility()
@@ -137,13 +124,7 @@ void RetransfertPage::setWidgetsVisbility()
 
 void RetransfertPage::GetDuplex(const GenericInfos& infos)
 {
-    const auto* duplex = dynamic_cast<const EnumSettingInfos*>(&infos);
-    if (duplex == nullptr || !duplex->_valueKnown) {
-        return;
-    }
-    const bool both = duplex->_enumValue == kDuplexHorizontal;
-    if (both != _duplex) {
-        _duplex = both;
+    if (duplexChanged(infos, _duplex)) {
         setWidgetsVisbility();
     }
 }

@@ -9,8 +9,6 @@
 #include "RewriteSpeedTemp.h"
 #include "SettingInfos.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
 #include <QTabBar>
@@ -168,15 +166,7 @@ void RewritePage::translateUi()
     if (_tabs == nullptr) {
         return;
     }
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    const QFontMetrics metrics(font);
-    _tabs->setTabWidth(0, metrics.horizontalAdvance(tr("Front")) +
-                              QPixmap(QString::fromLatin1(kFrontHoverIcon)).width());
-    _tabs->setTabWidth(1, metrics.horizontalAdvance(tr("Back")) +
-                              QPixmap(QString::fromLatin1(kBackHoverIcon)).width());
-    _tabs->setTabText(0, tr("Front"));
-    _tabs->setTabText(1, tr("Back"));
+    nameSideTabs(_tabs, tr("Front"), tr("Back"));
 }
 
 void RewritePage::onPerSideToggled(bool checked)

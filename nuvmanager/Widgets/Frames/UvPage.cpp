@@ -9,11 +9,8 @@
 #include "SettingInfos.h"
 #include "UvOptimization.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 using G = GenericInfos;
@@ -21,13 +18,11 @@ using G = GenericInfos;
 namespace {
 
 // Duplex HORIZONTAL: both faces printed.
-constexpr int kDuplexHorizontal = 1;
 // OnOff OFF.
 constexpr int kOff = 1;
 
 const char* const kFrontIcon = ":/icons/cardFrontSide_hover.png";
 const char* const kBackIcon = ":/icons/cardBackSide.png";
-const char* const kBackHoverIcon = ":/icons/cardBackSide_hover.png";
 
 // A tab's container: the block (when built) over a stretch.
 QWidget* sideContainer(FunctionalWidget* block)
@@ -104,15 +99,7 @@ void UvPage::translateUi()
     if (_sidesTabWidget == nullptr) {
         return;
     }
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    const QFontMetrics metrics(font);
-    _sidesTabWidget->setTabWidth(0, metrics.horizontalAdvance(tr("Front")) +
-                                        QPixmap(QString::fromLatin1(kFrontIcon)).width());
-    _sidesTabWidget->setTabWidth(1, metrics.horizontalAdvance(tr("Back")) +
-                                        QPixmap(QString::fromLatin1(kBackHoverIcon)).width());
-    _sidesTabWidget->setTabText(0, tr("Front"));
-    _sidesTabWidget->setTabText(1, tr("Back"));
+    nameSideTabs(_sidesTabWidget, tr("Front"), tr("Back"));
 }
 
 void UvPage::setWidgetsVisbility()
@@ -149,13 +136,7 @@ void UvPage::updateUvPremiumMessage()
 
 void UvPage::GetDuplex(const GenericInfos& infos)
 {
-    const auto* duplex = dynamic_cast<const EnumSettingInfos*>(&infos);
-    if (duplex == nullptr || !duplex->_valueKnown) {
-        return;
-    }
-    const bool both = duplex->_enumValue == kDuplexHorizontal;
-    if (both != _duplex) {
-        _duplex = both;
+    if (duplexChanged(infos, _duplex)) {
         setWidgetsVisbility();
     }
 }

@@ -18,7 +18,6 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,7 +26,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTransform>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 

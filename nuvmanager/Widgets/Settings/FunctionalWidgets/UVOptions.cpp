@@ -18,13 +18,11 @@
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
