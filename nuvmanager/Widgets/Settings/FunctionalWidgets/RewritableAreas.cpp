@@ -132,25 +132,8 @@ void RewritableAreas::setConnectionsVerso()
 
 void RewritableAreas::connectToVerso(bool checked)
 {
-    if (checked) {
-        _faces = RewriteFront;
-        for (const G::InfosType type : kBackSettings) {
-            disconnectSetting(_handler, type);
-        }
-        for (const QMetaObject::Connection& connection : std::as_const(_backConnections)) {
-            disconnect(connection);
-        }
-        _backConnections.clear();
-        return;
-    }
-    if (_faces == RewriteBothFaces) {
-        return;
-    }
-    _faces = RewriteBothFaces;
-    for (const G::InfosType type : kBackSettings) {
-        connectSetting(_handler, type, true);
-    }
-    _backConnections = connectFace(true);
+    (void)rewriteblocks::followBothFaces(*this, _handler, _faces, kBackSettings, _backConnections, checked,
+                                         [this] { return connectFace(true); });
 }
 
 void RewritableAreas::onChangeCardOrientation(bool portrait)

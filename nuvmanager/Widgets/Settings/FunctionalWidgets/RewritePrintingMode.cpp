@@ -68,6 +68,33 @@ bool enumValueOf(QMap<G::InfosType, bool>& initialized, const GenericInfos& info
     return false;
 }
 
+bool followBothFaces(ConnectedQWidget& block, DeviceHandler& handler, RewriteFaces& faces,
+                     std::span<const G::InfosType> backSettings,
+                     QList<QMetaObject::Connection>& backConnections, bool frontOnly,
+                     const std::function<QList<QMetaObject::Connection>()>& connectBack)
+{
+    if (frontOnly) {
+        faces = RewriteFront;
+        for (const G::InfosType type : backSettings) {
+            block.disconnectSetting(handler, type);
+        }
+        for (const QMetaObject::Connection& connection : std::as_const(backConnections)) {
+            QObject::disconnect(connection);
+        }
+        backConnections.clear();
+        return false;
+    }
+    if (faces == RewriteBothFaces) {
+        return false;
+    }
+    faces = RewriteBothFaces;
+    for (const G::InfosType type : backSettings) {
+        block.connectSetting(handler, type, true);
+    }
+    backConnections = connectBack();
+    return true;
+}
+
 } // namespace rewriteblocks
 
 const QMap<int, const char*> RewritePrintingMode::trad_rewriteModes = {

@@ -2,8 +2,12 @@
 
 #include "FunctionalWidget.h"
 
+#include <QList>
 #include <QMap>
 #include <QMetaObject>
+
+#include <functional>
+#include <span>
 
 class DeviceHandler;
 class NuvMultiButtonWidget;
@@ -39,6 +43,15 @@ Reading readingOf(QMap<GenericInfos::InfosType, bool>& initialized, GenericInfos
 // read has not arrived.
 bool enumValueOf(QMap<GenericInfos::InfosType, bool>& initialized, const GenericInfos& infos,
                  RewriteFaces faces, bool backSetting, int& value);
+
+// A front block's switch between its own face (`frontOnly`) and both faces:
+// the back settings are unbound and the back face's connections dropped,
+// or bound and made by `connectBack`. True when the block has just begun
+// writing both faces.
+bool followBothFaces(ConnectedQWidget& block, DeviceHandler& handler, RewriteFaces& faces,
+                     std::span<const GenericInfos::InfosType> backSettings,
+                     QList<QMetaObject::Connection>& backConnections, bool frontOnly,
+                     const std::function<QList<QMetaObject::Connection>()>& connectBack);
 
 } // namespace rewriteblocks
 

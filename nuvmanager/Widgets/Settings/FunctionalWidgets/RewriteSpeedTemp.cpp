@@ -130,25 +130,10 @@ void RewriteSpeedTemp::setConnectionsVerso()
 
 void RewriteSpeedTemp::connectToVerso(bool checked)
 {
-    if (checked) {
-        _faces = RewriteFront;
-        for (const G::InfosType type : kBackSettings) {
-            disconnectSetting(_handler, type);
-        }
-        for (const QMetaObject::Connection& connection : std::as_const(_backConnections)) {
-            disconnect(connection);
-        }
-        _backConnections.clear();
+    if (!rewriteblocks::followBothFaces(*this, _handler, _faces, kBackSettings, _backConnections, checked,
+                                        [this] { return connectFace(true); })) {
         return;
     }
-    if (_faces == RewriteBothFaces) {
-        return;
-    }
-    _faces = RewriteBothFaces;
-    for (const G::InfosType type : kBackSettings) {
-        connectSetting(_handler, type, true);
-    }
-    _backConnections = connectFace(true);
     emit SetBRwPrintingSpeed(NuvVariant(_printingSpeed->getValue()));
     emit SetBRwErasingSpeed(NuvVariant(_erasingSpeed->getValue()));
     emit SetBRwPrintingTemperature(NuvVariant(_printingTemperature->getValue()));
