@@ -11,6 +11,7 @@
 #include "NuvTranslatedControls.h"
 #include "PrintTestsCard.h"
 
+#include "CardPrintKit.h"
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"
 #include "ProcessKit.h"
@@ -19,7 +20,6 @@
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/ManualClock.h>
-#include <nuvtest/QueueJobs.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QMap>
@@ -28,15 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cups/cups.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,63 +41,6 @@ using nuvtest::ManagedPrinterService;
 
 // A guard against a hang, never a measure: the service and CUPS run in real time.
 constexpr int kHangGuardMs = 120000;
-
-// The ids of the queue's jobs, completed ones included.
-std::vector<int> jobIdsOf(const char* queue)
-{
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
-    std::vector<int> ids;
-    for (int i = 0; i < count; ++i) {
-        ids.push_back(jobs[i].id);
-    }
-    cupsFreeJobs(count, jobs);
-    return ids;
-}
-
-// The files under `folder`, as paths relative to it.
-std::vector<std::string> filesUnder(const std::string& folder)
-{
-    std::vector<std::string> files;
-    std::error_code ignored;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        if (!it->is_directory(ignored)) {
-            files.push_back(std::filesystem::relative(it->path(), folder, ignored).string());
-        }
-    }
-    return files;
-}
-
-// TMPDIR pointed at a folder of the test's own (mode 0700) while it lives:
-// the dialog puts its copy of the card there.
-class PrivateTemp
-{
-public:
-    PrivateTemp()
-    {
-        if (const char* previous = std::getenv("TMPDIR")) {
-            previous_ = previous;
-        }
-        ::setenv("TMPDIR", dir_.path().c_str(), 1);
-    }
-    ~PrivateTemp()
-    {
-        if (previous_) {
-            ::setenv("TMPDIR", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TMPDIR");
-        }
-    }
-    PrivateTemp(const PrivateTemp&) = delete;
-    PrivateTemp& operator=(const PrivateTemp&) = delete;
-
-    const std::string& path() const { return dir_.path(); }
-
-private:
-    nuvtest::TempDir dir_{"nuvcardprint"};
-    std::optional<std::string> previous_;
-};
 
 TEST(TestCardBlockPrint, FiveCopiesOfTheGraphicalCardBecomeFiveCardsOnThePrinter)
 {
@@ -116,9 +53,9 @@ TEST(TestCardBlockPrint, FiveCopiesOfTheGraphicalCardBecomeFiveCardsOnThePrinter
     ASSERT_TRUE(failure.empty()) << failure;
     processtest::addressFixtureService();
     // Made once cupsd runs: its helpers, as lp, could not reach a folder in there.
-    PrivateTemp temp;
+    processtest::PrivateTemp temp;
     const std::string serviceTemp = service.service().root().real("/tmp");
-    const std::vector<std::string> serviceFilesBefore = filesUnder(serviceTemp);
+    const std::vector<std::string> serviceFilesBefore = processtest::filesUnder(serviceTemp);
 
     nuvtest::ManualClock clock; // nothing is asked unless the test asks
     std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
@@ -144,26 +81,9 @@ TEST(TestCardBlockPrint, FiveCopiesOfTheGraphicalCardBecomeFiveCardsOnThePrinter
         ASSERT_TRUE(finished.at(0).at(0).toBool()) << log.text();
     }
 
-    // One job of five copies of that picture, fitted to the card.
-    const std::vector<int> jobs = jobIdsOf(ManagedPrinterService::kPrinter);
-    ASSERT_EQ(jobs.size(), 1U);
-    const std::vector<nuvtest::QueueJob> queued = nuvtest::jobsOf(ManagedPrinterService::kPrinter);
-    ASSERT_EQ(queued.size(), 1U);
-    EXPECT_EQ(queued.front().copies, 5);
-    EXPECT_EQ(queued.front().fitToPage, std::optional<bool>(true));
-    EXPECT_EQ(queued.front().orientation, 3);
-    EXPECT_EQ(queued.front().sides, "one-sided");
-
-    service.cupsd().waitForJobCompleted(jobs.front(), std::chrono::milliseconds(kHangGuardMs));
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
-        return service.printer().state().job.cardsDelivered >= 5;
-    })) << service.sliceLog();
-    EXPECT_EQ(service.printer().state().job.cardsDelivered, 5) << service.sliceLog();
-
-    // Nothing of the card is left behind: neither the block's copy nor the
-    // service's.
-    EXPECT_EQ(filesUnder(temp.path()), std::vector<std::string>{});
-    EXPECT_EQ(filesUnder(serviceTemp), serviceFilesBefore);
+    // One job of 5 copies of that picture, fitted to the card; nothing of
+    // the card is left behind: neither the block's copy nor the service's.
+    processtest::expectCardsPrinted(service, 5, temp.path(), serviceTemp, serviceFilesBefore, kHangGuardMs);
 }
 
 } // namespace
