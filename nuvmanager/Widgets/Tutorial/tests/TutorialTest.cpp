@@ -34,6 +34,8 @@
 #include <nuvcommon/Utils.h>
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvtest/Files.h>
+#include <nuvtest/LogCapture.h>
+#include <nuvtest/TestRoot.h>
 
 #include <QDialog>
 #include <QPushButton>
@@ -695,6 +697,9 @@ TEST_F(TutorialTest, TheMainWindowsDialogsServeOnceTheInformationDialogIsGone)
 // the next step asks to close it.
 TEST_F(TutorialTest, TheHomePageTakesPartInTheTour)
 {
+    const nuvtest::TempDir logs{"nuvtutorial"};
+    nuvtest::LogCapture log{logs.path() + "/log.txt", Poco::Message::PRIO_INFORMATION, "%q %t",
+                            Poco::Message::PRIO_TRACE};
     S::remove(S::TutorialShowPopUp);
     S::remove(S::TutorialClosePopUp);
     openWindow(true);
@@ -708,13 +713,22 @@ TEST_F(TutorialTest, TheHomePageTakesPartInTheTour)
     const int detailsTab = home->moreInfos()->tabWidget()->count() - 1;
     ASSERT_NE(cleaningTab, detailsTab);
 
-    // A start waits until the page shows the printer's cleaning data.
+    // A start waits until the page shows the printer's cleaning data. The
+    // page has shown them already, and an unchanged reading is not delivered
+    // again: the counters change, as a printed card would change them.
     tutorial()->setIsUiReady(false);
     tutorial()->startTutorial();
     EXPECT_FALSE(tutorial()->enabled());
+    printer().update([](nuvemu::PrinterState& s) {
+        const std::string before = "rem_advised: 750";
+        const std::size_t at = s.cleanCounters.find(before);
+        ASSERT_NE(at, std::string::npos);
+        s.cleanCounters.replace(at, before.size(), "rem_advised: 749");
+    });
     ASSERT_TRUE(askUntil(handler, GenericInfos::IT_CleanInfos, [&] { return tutorial()->enabled(); }))
         << "ready " << handler.isReady() << ", offline " << home->isOffline() << ", cleaning shown "
-        << shown(home->cleanButton());
+        << shown(home->cleanButton()) << "\n"
+        << log.text();
     EXPECT_TRUE(shown(home->cleanButton()));
     const struct
     {
