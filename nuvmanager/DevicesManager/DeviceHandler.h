@@ -211,6 +211,9 @@ public slots:
     void checkInitInfos(const GenericInfos& infos);
     void GetStatusInfos(const GenericInfos& infos);
     bool GetPrintDetected() const { return _edges.isPrinting(); }
+    // True while the print queue is asked for the status published last
+    // (its lpstat running, or one more due once it answers).
+    bool isAskingPrintQueue() const { return _printQuery != nullptr; }
     void refreshRealSettings() { emit onRefreshRealSettings(); }
     void refreshLaminationSettings() { emit onRefreshLaminationSettings(); }
     void refreshAllSettings() { emit onRefreshAllSettings(); }

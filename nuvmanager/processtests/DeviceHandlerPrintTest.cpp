@@ -53,6 +53,9 @@ protected:
                                                      Poco::Message::PRIO_TRACE);
         service_ =
             std::make_unique<ManagedPrinterService>("", CupsPrintRoute::kProperties, NUVSERVICE_PROGRAM);
+        // A Wi-Fi network name for the handler's first reads (an empty one
+        // is not answered: each read would wait out its time-out).
+        service_->printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
         const std::string failure = CupsPrintRoute::start(*service_);
         ASSERT_TRUE(failure.empty()) << failure;
         processtest::addressFixtureService();
@@ -62,7 +65,10 @@ protected:
                          [this] { events_.push_back("started"); });
         QObject::connect(handler_.get(), &DeviceHandler::onPrinterPrintFinished,
                          [this] { events_.push_back("finished"); });
-        QObject::connect(handler_.get(), &DeviceHandler::isPrinterReady, [this] { ++publications_; });
+        QObject::connect(handler_.get(), &DeviceHandler::isPrinterReady, [this](const QString&, bool ready) {
+            ++publications_;
+            lastReady_ = ready;
+        });
         status_ = handler_->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
         ASSERT_NE(status_, nullptr);
     }
@@ -104,6 +110,7 @@ protected:
     InfosHandler* status_ = nullptr;
     std::vector<std::string> events_;
     int publications_ = 0;
+    bool lastReady_ = false; // the readiness published last
 };
 
 TEST_F(DeviceHandlerPrint, ACardPrintedThroughCupsStartsThenFinishesThePrintingOnce)
@@ -125,14 +132,17 @@ TEST_F(DeviceHandlerPrint, ACardPrintedThroughCupsStartsThenFinishesThePrintingO
     EXPECT_EQ(service().printer().state().job.cardsDelivered, 1) << service().sliceLog();
     ASSERT_TRUE(watchUntil([&] { return events_.size() >= 2; })) << logText();
 
-    // Two more statuses of the idle printer, each with its print queue
-    // query: nothing more.
+    // Two more statuses of the idle printer, each judged against the print
+    // queue's answer to it: nothing more. A publication or an answer still
+    // due from before the change is no sign of it: the test waits for the
+    // readiness the change brings, then for the queue's answer to it.
+    ASSERT_TRUE(watchUntil([&] { return !handler_->isAskingPrintQueue(); })) << logText();
     for (const bool open : {true, false}) {
         const int published = publications_;
-        const std::size_t answered = lpstatAnswers();
         open ? service().printer().openCover() : service().printer().closeCover();
-        ASSERT_TRUE(watchUntil([&] { return publications_ > published && lpstatAnswers() > answered; }))
-            << logText();
+        ASSERT_TRUE(watchUntil([&] {
+            return publications_ > published && lastReady_ == !open && !handler_->isAskingPrintQueue();
+        })) << logText();
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(events_, (std::vector<std::string>{"started", "finished"}));
@@ -198,8 +208,10 @@ TEST_F(DeviceHandlerPrintGated, AStatusPublishedWhileTheQueueIsAskedIsAskedAgain
     // The first status and its query, answered at once.
     ASSERT_TRUE(openGate());
     ASSERT_TRUE(watchUntil([&] { return publications_ >= 1 && lpstatAnswers() >= 1; })) << logText();
-    // Every query that began has answered: none is left to slip past the gate.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::size_t(queueRuns()) == lpstatAnswers(); }, kHangGuardMs));
+    // Every query that began has answered and none is due: none is left to
+    // slip past the gate.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !handler_->isAskingPrintQueue(); }, kHangGuardMs)) << logText();
+    ASSERT_EQ(std::size_t(queueRuns()), lpstatAnswers());
     ASSERT_TRUE(closeGate());
     const qsizetype before = queueRuns();
     const std::size_t answered = lpstatAnswers();
