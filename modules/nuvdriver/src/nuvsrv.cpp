@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
                  TAG_MONITOR);
     driver::signals::init();
     // Unlike the filter, the back end stops waiting for the stream at a
-    // SIGTERM: its read is interrupted and the job removed.
+    // SIGTERM: its wait for the stream is interrupted and the job removed.
     struct sigaction term = {};
     term.sa_handler = driver::signals::cancelJob;
     sigemptyset(&term.sa_mask);

@@ -436,19 +436,14 @@ TEST_F(BackendProgram, SigtermRemovesTheJob)
     const pid_t pid = spawnUpToTheFace(&input);
     ASSERT_NE(pid, 0);
     ::kill(pid, SIGTERM);
-    // The signal ends the wait for the stream at once. ThreadSanitizer's own
-    // signal handling restarts the read instead; there the stream's end (CUPS
-    // ends the filter too) wakes the back end, which finds the job cancelled.
+    // The signal ends the wait for the stream at once, whenever it comes:
+    // the stream stays open until the job has been removed.
     const bool removedAtOnce =
         nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.RemoveJob") == 1; });
     ::close(input);
     EXPECT_EQ(exitStatus(pid), 0);
     EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
-#if !defined(__SANITIZE_THREAD__)
     EXPECT_TRUE(removedAtOnce);
-#else
-    (void)removedAtOnce;
-#endif
 }
 
 // A SIGTERM while the back end waits for a face's answer: it stops waiting,

@@ -7,7 +7,10 @@
 #include "signals/Signals.h"
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
+#include <poll.h>
+#include <pthread.h>
 #include <string>
 #include <unistd.h>
 
@@ -29,6 +32,34 @@ std::string narrow(const wchar_t* text)
         out.push_back(static_cast<char>(*text));
     }
     return out;
+}
+
+// Waits until the stream can be read (data, its end or an error) or the job
+// is cancelled; false when cancelled. SIGTERM is held back but for the wait
+// itself, so a signal that comes after the look at the cancel flag still
+// ends the wait instead of leaving a read blocked until the stream ends.
+bool awaitInput(int input)
+{
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    sigset_t before;
+    if (pthread_sigmask(SIG_BLOCK, &term, &before) != 0) {
+        return !signals::isPrintJobCanceled();
+    }
+    sigset_t during = before;
+    sigdelset(&during, SIGTERM);
+    bool ready = false;
+    while (!signals::isPrintJobCanceled()) {
+        pollfd wanted{input, POLLIN, 0};
+        const int n = ::ppoll(&wanted, 1, nullptr, &during);
+        if (n > 0 || (n < 0 && errno != EINTR)) {
+            ready = true; // the read tells what came, or what failed
+            break;
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return ready;
 }
 
 int statusOf(BackendJob& job, BackendJob::Outcome outcome)
@@ -56,7 +87,7 @@ int runBackendJob(int input, const BackendJob::Info& info)
     parser.initParser();
     bool midBundle = false;
     while (true) {
-        if (signals::isPrintJobCanceled()) {
+        if (signals::isPrintJobCanceled() || !awaitInput(input)) {
             return statusOf(job, BackendJob::Outcome::Canceled);
         }
         unsigned char* piece = alloc::Allocator::alloc(kReadPiece);
