@@ -128,7 +128,26 @@ protected:
         manager_->newCreateNewDevice(record);
         const bool done = processLongUntil([&initialised] { return initialised; });
         QObject::disconnect(announced);
-        return done && manager_->findDeviceHandler(name) != nullptr;
+        DeviceHandler* handler = manager_->findDeviceHandler(name);
+        return done && handler != nullptr && advanceUntil([handler] { return readingsSettled(*handler); });
+    }
+    // The handler's own readings of the woken printer (its settings, over
+    // the same cable) are done: none asked or due, but those that wait for a
+    // laminator, and the offline infos, which only a new detection answers.
+    // The pages' reads counted after this are the pages' own.
+    static bool readingsSettled(const DeviceHandler& handler)
+    {
+        const DeviceComStrategy* strategy = handler.getComStrategy();
+        if (strategy == nullptr || strategy->isPrinterOff()) {
+            return false;
+        }
+        const QList<GenericInfos::InfosType> asked = strategy->askedInfos().keys();
+        if (asked.size() > (asked.contains(GenericInfos::IT_DeviceOfflineInfos) ? 1 : 0)) {
+            return false;
+        }
+        const QList<int> due = strategy->invalidInfos().values();
+        return due.isEmpty() || (!strategy->isLaminatorPresent() &&
+                                 std::all_of(due.begin(), due.end(), [](int c) { return c == 1; }));
     }
 
     // Ethernet, then on the discovery page the manual option: the
@@ -323,8 +342,11 @@ TEST_F(NetworkUsbTest, AddressingModeAnswerChoosesTheOption)
         wizard().activatePage(addressing);
         ASSERT_FALSE(addressing->staticOption()->isChecked() || addressing->dhcpOption()->isChecked());
         choosePrinter(*addressing);
-        ASSERT_TRUE(processLongUntil(
-            [&] { return count("Rehn") == read + 1 && addressing->progressDialog() == nullptr; }));
+        ASSERT_TRUE(processLongUntil([&] {
+            return count("Rehn") == read + 1 && addressing->progressDialog() == nullptr;
+        })) << "Rehn "
+            << count("Rehn") - read << " Rip;mode " << count("Rip;mode") - asked << "\n"
+            << logTail();
         EXPECT_EQ(count("Rip;mode"), asked + 1);
         EXPECT_EQ(addressing->staticOption()->isChecked(), c.fixed);
         EXPECT_EQ(addressing->dhcpOption()->isChecked(), !c.fixed);
@@ -374,8 +396,14 @@ TEST_F(NetworkUsbTest, DhcpOverUsb)
     });
     IpAddressingType* addressing = reachManualAddressing();
     ASSERT_NE(addressing, nullptr);
+    const long read = count("Rehn");
     choosePrinter(*addressing);
-    ASSERT_TRUE(processLongUntil([addressing] { return addressing->dhcpOption()->isChecked(); }));
+    // The option, then the network settings read for it (its progress
+    // dialog gone), before Next.
+    ASSERT_TRUE(processLongUntil([&] {
+        return addressing->dhcpOption()->isChecked() && count("Rehn") == read + 1 &&
+               addressing->progressDialog() == nullptr;
+    })) << logTail();
     ASSERT_TRUE(processLongUntil([this] { return nextEnabled(); }));
     next();
     ASSERT_TRUE(processLongUntil([this] { return current() == NetworkWizard::UsbDisconnectionNetworkPage; }))
