@@ -243,6 +243,13 @@ inline int runAllOnXvfb(int argc, char** argv, const std::function<void()>& star
     } else {
         qputenv("DISPLAY", QByteArray::fromStdString(server->display()));
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // No session bus: the xcb platform's accessibility bridge asks for
+        // one, and without an address D-Bus would start one itself, forking
+        // from Qt's D-Bus thread while the printers' threads run; under
+        // AddressSanitizer that child can hang, and the program with it
+        // (libdbus keeps its lock while it waits). An address that leads
+        // nowhere fails at once, and no test touches a real session bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/nuvtest-no-session-bus");
     }
     QApplication app(argc, argv);
     if (!listing)
