@@ -129,6 +129,8 @@ public:
     ~NotCachedInfosHandler() override;
 
     InfosHandlerType getHandlerType() const override { return NOT_CACHED_HANDLER; }
+    // True while a command sent through this handler waits for its result.
+    bool hasCommandInFlight() const { return !_inFlight.isEmpty(); }
 
 public slots:
     void handleInfosRequest(NuvRequest* request);

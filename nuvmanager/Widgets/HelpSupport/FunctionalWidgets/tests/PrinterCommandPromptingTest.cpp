@@ -12,6 +12,7 @@
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "InfosClasses.h"
+#include "InfosHandler.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 
@@ -336,8 +337,14 @@ TEST_F(PrinterCommandPromptingTest, TheRestartWaitsForThePrinter)
     block.sendRestartCommand();
     EXPECT_EQ(block.progressDialog(), progress) << "one wait at a time";
     ASSERT_TRUE(printer().waitForCommand("Srs", std::chrono::milliseconds(kHangGuardMs)));
-    // The printer said "OK": the wait goes on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count("Srs") == 1; }, kHangGuardMs));
+    // The printer said "OK" and the block has its answer: the wait goes on.
+    // (Off before the answer is read, the command would fail and end it.)
+    const auto* restart = qobject_cast<const NotCachedInfosHandler*>(
+        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_SendCmdRestartPrinter));
+    ASSERT_NE(restart, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return count("Srs") == 1 && !restart->hasCommandInFlight(); }, kHangGuardMs));
+    ASSERT_NE(block.progressDialog(), nullptr);
 
     ASSERT_EQ(control(kDirect, "power off"), "ok");
     ASSERT_TRUE(publishStatus(handler));
