@@ -1,5 +1,7 @@
 #include "SuiteVersion.h"
 
+#include <nuvcore/SuiteVersion.h>
+
 #include <QStringList>
 
 #include <cstdint>
@@ -27,7 +29,7 @@ std::pair<std::uint32_t, std::uint32_t> pairsOf(const QString& version)
 
 QString SuiteVersion::buildText()
 {
-    return QString("%1.%2.%3.%4").arg(kBuild[0]).arg(kBuild[1]).arg(kBuild[2]).arg(kBuild[3]);
+    return QString::fromLatin1(nuvcore::suite::kFullVersion);
 }
 
 bool SuiteVersion::isNewer(const QString& offered, const QString& build)

@@ -6,6 +6,7 @@
 #include "TranslationTuple.h"
 
 #include <nuvcommon/NuvaraInstallInfos.h>
+#include <nuvcore/SuiteVersion.h>
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -45,8 +46,8 @@ constexpr const char* kSerialKey = "Serial number: %1";
 constexpr const char* kInterfaceKey = "Interface: %1";
 constexpr const char* kFirmwareKey = "Firmware version: %1";
 constexpr const char* kTotalKey = "Total cards printed: %1";
-constexpr const char* kSuiteVersion = "9.4.0";
-constexpr const char* kSuiteBuild = "33906";
+constexpr const char* kSuiteVersion = nuvcore::suite::kVersion;
+constexpr const char* kSuiteBuild = nuvcore::suite::kBuild;
 
 enum LinkKind : int
 {

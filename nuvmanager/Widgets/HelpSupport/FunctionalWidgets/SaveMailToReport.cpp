@@ -5,6 +5,7 @@
 #include "DeviceHandler.h"
 
 #include <nuvcommon/BrandIdentity.h>
+#include <nuvcore/SuiteVersion.h>
 
 #include <QDateTime>
 #include <QHostInfo>
@@ -24,7 +25,7 @@ constexpr const char* kClear = "Clear";
 constexpr const char* kPrintsFormat = "% (%1 prints)";
 constexpr const char* kOffsetsFormat = "%1 - %2 - %3";
 constexpr const char* kDateFormat = "yyyy-MM-dd hh:mm:ss";
-constexpr const char* kSuiteVersion = "9.4.0.33906";
+constexpr const char* kSuiteVersion = nuvcore::suite::kFullVersion;
 
 // The report key list: a key's position is its index prefix.
 constexpr const char* kKeyTexts[] = {

@@ -19,6 +19,7 @@
 #include <nuvcommon/NuvaraInstallInfos.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/WindowedDialog.h>
+#include <nuvcore/SuiteVersion.h>
 
 #include <Poco/Environment.h>
 #include <lcms2.h>
@@ -35,8 +36,8 @@
 namespace {
 
 // The suite version and build number of this program.
-constexpr const char* kSuiteVersion = "9.4.0";
-constexpr const char* kSuiteBuild = "33906";
+constexpr const char* kSuiteVersion = nuvcore::suite::kVersion;
+constexpr const char* kSuiteBuild = nuvcore::suite::kBuild;
 // The version of the fonts the suite ships.
 constexpr const char* kGoogleFontsVersion = "4.0.0";
 

@@ -6,6 +6,7 @@
 #include <nuvara/c/nuvara.h>
 #include <nuvara/com/Device.h>
 #include <nuvcommon/BrandIdentity.h>
+#include <nuvcore/SuiteVersion.h>
 #include <nuvcore/transversal/IProviderTransversalObject.h>
 #include <nuvprn/bundle/Bundle.h>
 
@@ -28,7 +29,7 @@ namespace slice::print::collect {
 
 namespace {
 
-constexpr const char* kSoftwareVersion = "9.4.0.33906";
+constexpr const char* kSoftwareVersion = nuvcore::suite::kFullVersion;
 
 QString utf8(const std::string& text)
 {

@@ -4,6 +4,7 @@
 
 #include "TelemetryManager.h"
 #include <nuvcore/Log.h>
+#include <nuvcore/SuiteVersion.h>
 #include <nuvcore/slice/SliceNames.h>
 
 namespace sliceServer {
@@ -76,7 +77,8 @@ bool setTelemetry(TrmxService&, const std::string&, const std::string& value)
 std::map<std::string, TrmxService::Param> buildParams()
 {
     return {
-        {"TRMXService.version", {[](TrmxService&) { return std::string("9.4.0.33906"); }, nullptr}},
+        {"TRMXService.version",
+         {[](TrmxService&) { return std::string(nuvcore::suite::kFullVersion); }, nullptr}},
         {"TRMXService.requestlanguageversion", {[](TrmxService&) { return std::string("en"); }, nullptr}},
         {"TRMXServerManager.tcpenabled", {getTcpEnabled, setTcpEnabled}},
         {"TRMXServerManager.port",
