@@ -25,14 +25,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <cstdio>
 #include <iostream>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include <grp.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace ManagerEntry {
@@ -42,6 +44,11 @@ namespace {
 using Settings = NuvManagerSettings;
 
 constexpr const char* kLogPattern = "%y/%m/%d|%H:%M:%S:%i>%[logger]> %t";
+// The logger of the line of an early end: a root of its own, so that the
+// line reaches the log file before the logs are configured (and without
+// their console output); its lines read as the manager's.
+constexpr const char* kEndLogger = "/NuvManager end";
+constexpr const char* kEndLogPattern = "%y/%m/%d|%H:%M:%S:%i>NuvManager> %t";
 constexpr const char* kStyleSheetFile = "appStyle.qss";
 constexpr const char* kStyleSheetResource = ":/styles/appStyle.qss";
 
@@ -63,28 +70,6 @@ bool contains(const std::vector<gid_t>& groups, gid_t group)
         }
     }
     return false;
-}
-
-// The groups of the user's entry in the group database.
-std::vector<gid_t> userGroups()
-{
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
-        return {};
-    }
-    std::vector<gid_t> groups(32);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        int count = static_cast<int>(groups.size());
-        if (getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) >= 0) {
-            groups.resize(static_cast<std::size_t>(count));
-            return groups;
-        }
-        groups.resize(static_cast<std::size_t>(count) > groups.size() ? static_cast<std::size_t>(count)
-                                                                      : groups.size() * 2);
-    }
-    return {};
 }
 
 // The groups this process runs in.
@@ -111,6 +96,52 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+std::mutex waitMutex;
+ChildProgram::Wait installedWait;
+
+bool awaitEnd(QProcess& process, int milliseconds)
+{
+    ChildProgram::Wait wait;
+    {
+        std::lock_guard<std::mutex> lock(waitMutex);
+        wait = installedWait;
+    }
+    return wait ? wait(process, milliseconds) : process.waitForFinished(milliseconds);
+}
+
+// The mode of this run, for a line of Qt's own fatal end.
+bool endInNetworkMode = false;
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Qt ends the process after a fatal message (the window system cannot be
+// reached, no platform plugin can start): the first line of the message
+// says why.
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        _reportEnd("Qt ended the program: " + message.section(QLatin1Char('\n'), 0, 0).toStdString(),
+                   endInNetworkMode);
+    }
+    if (previousMessageHandler != nullptr) {
+        previousMessageHandler(type, context, message);
+    }
+}
+
+// Whether the command line asks for the network-installation mode, read
+// before the application exists (for the log file of an early end), also
+// from a line the parser refuses for another option.
+bool networkModeAsked(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    QCommandLineParser parser;
+    declareOptions(parser);
+    parser.parse(arguments);
+    return parser.isSet(QStringLiteral("n"));
+}
+
 // The event loop and tear-down of either window.
 template <typename Window>
 int runWindow(QApplication& app, Window* window, DevicesManager* deviceManager)
@@ -120,7 +151,7 @@ int runWindow(QApplication& app, Window* window, DevicesManager* deviceManager)
     // The manager deletes itself later, once its threads are joined.
     deviceManager->shutdownManager();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return code != 0 ? 1 : 0;
+    return code;
 }
 
 } // namespace
@@ -133,8 +164,14 @@ bool isInGroup(const char* name)
     if (getgrnam_r(name, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
         return false;
     }
-    const gid_t suite = found->gr_gid;
-    return contains(processGroups(), suite) || contains(userGroups(), suite);
+    return contains(processGroups(), found->gr_gid);
+}
+
+bool mayUseTheSuite()
+{
+    // Root reaches the service's sockets without the group: it may always
+    // go on.
+    return geteuid() == 0 || isInGroup(kSuiteGroup);
 }
 
 QString permissionsProgramPath()
@@ -143,25 +180,85 @@ QString permissionsProgramPath()
            QLatin1Char('/') + QLatin1String(kPermissionsProgram);
 }
 
-std::optional<int> startupCheckExitCode()
+PermissionsRun runPermissionsProgram()
 {
-    if (isInGroup(kSuiteGroup)) {
-        return std::nullopt;
+    PermissionsRun run;
+    QProcess process;
+    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(permissionsProgramPath(), {}, QIODevice::ReadOnly);
+    if (!process.waitForStarted(kPermissionsWaitMs)) {
+        run.outcome = "could not be started (" + process.errorString().toStdString() + ")";
+        return run;
     }
-    const ChildProgram::Result result =
-        ChildProgram::run(permissionsProgramPath(), {}, QProcessEnvironment::systemEnvironment());
-    // A program that cannot start, is ended by a signal or does not end in
-    // time refuses the start.
-    if (!result.ended || result.exitCode < 0) {
-        return 1;
+    // A program that does not end in time refuses the start; a dialog it
+    // shows lives in a process of its own, which this does not end.
+    if (!awaitEnd(process, kPermissionsWaitMs) || process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(kPermissionsWaitMs);
+        run.outcome = "did not end within " + std::to_string(kPermissionsWaitMs) + " ms";
+        return run;
     }
-    return result.exitCode;
+    if (process.exitStatus() != QProcess::NormalExit) {
+        run.outcome = "was ended by a signal";
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.outcome = "answered " + std::to_string(run.exitCode);
+    return run;
 }
 
-void _startupChecks()
+ChildProgram::Wait installPermissionsWait(ChildProgram::Wait wait)
 {
-    if (const std::optional<int> code = startupCheckExitCode()) {
+    std::lock_guard<std::mutex> lock(waitMutex);
+    return std::exchange(installedWait, std::move(wait));
+}
+
+std::optional<int> startupCheckExitCode(std::string* why)
+{
+    if (mayUseTheSuite()) {
+        return std::nullopt;
+    }
+    const PermissionsRun run = runPermissionsProgram();
+    if (why != nullptr) {
+        *why = std::string("not started: this session is not in the group ") + kSuiteGroup +
+               ", and the permissions program " + permissionsProgramPath().toStdString() + " " + run.outcome;
+    }
+    return run.exitCode;
+}
+
+void _startupChecks(bool networkMode)
+{
+    std::string why;
+    if (const std::optional<int> code = startupCheckExitCode(&why)) {
+        _reportEnd(why, networkMode);
         std::exit(*code);
+    }
+}
+
+void _reportEnd(const std::string& why, bool networkMode)
+{
+    nuvcore::Log& end = nuvcore::Log::get(kEndLogger);
+    const bool toLog = Settings::getBoolValue(Settings::LogEnabled);
+    if (toLog) {
+        end.setEnabled(true);
+        end.setPattern(kEndLogPattern);
+        end.setLevel(Poco::Message::PRIO_ERROR);
+        end.setConsoleOutputEnabled(false);
+        end.setFilePath(PathManager::getPathOfEntity(networkMode ? PathManager::NETWIZ_LOG
+                                                                 : PathManager::NUVMANAGER_LOG));
+        end.setFileOutputEnabled(true);
+    }
+    // NUVARA_LOG_CONSOLE may have the logger write standard error itself.
+    if (!toLog || !end.isConsoleOutputEnabled()) {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, why.c_str());
+        std::fflush(stderr);
+    }
+    if (toLog) {
+        end.log(Poco::Message::PRIO_ERROR, __FILE__, __LINE__, why);
+        end.setFileOutputEnabled(false);
     }
 }
 
@@ -236,7 +333,10 @@ void showAllPathDebug()
 int run(int argc, char** argv)
 {
     ProgramLogger::setName(kLogger);
-    _startupChecks();
+    const bool networkMode = networkModeAsked(argc, argv);
+    endInNetworkMode = networkMode;
+    previousMessageHandler = qInstallMessageHandler(onQtMessage);
+    _startupChecks(networkMode);
     enableAutoDump();
     std::cout << "Starting Nuvmanager... " << std::endl;
 
@@ -249,16 +349,22 @@ int run(int argc, char** argv)
     declareOptions(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
         // Nothing is written to the preferences before the whole line is read.
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser.errorText()));
+        _reportEnd("the command line is refused: " + parser.errorText().toStdString(), networkMode);
         return 1;
     }
     const Mode mode = applyOptions(parser);
 
     RunGuard guard(QLatin1String(mode.network ? kNetworkGuardKey : kMainGuardKey));
     if (!guard.tryToRun()) {
-        // The running manager finds the requests in the preferences.
-        return 0;
+        if (guard.isAnotherRunning()) {
+            // The running manager finds the requests in the preferences.
+            return 0;
+        }
+        _reportEnd(std::string("not started: the single-instance guard \"") +
+                       (mode.network ? kNetworkGuardKey : kMainGuardKey) +
+                       "\" cannot be made in the temporary folder " + QDir::tempPath().toStdString(),
+                   mode.network);
+        return 1;
     }
 
     FontManager::setupApplicationFonts(kLogger);
@@ -269,6 +375,7 @@ int run(int argc, char** argv)
     showAllPathDebug();
     debug(std::string("Scanner") + (_configureScanner() ? " " : " NOT ") + "configured.");
 
+    int code = 0;
     if (!mode.network) {
         DeviceConfig::initRibbonConfig();
         auto* deviceManager = new DevicesManager(DeviceComStrategy::NuvManager);
@@ -283,21 +390,28 @@ int run(int argc, char** argv)
         window->show();
         deviceManager->launchDevicesDetection();
         debug("Before qApp exec");
-        return runWindow(app, window, deviceManager);
+        code = runWindow(app, window, deviceManager);
+    } else {
+        if (!NuvaraUserTools::isAdminUser()) {
+            NuvaraUserTools::launchNetworkWizard(mode.openManagerOnExit);
+            _reportEnd("not started: the network installation needs administrator rights", mode.network);
+            return 1;
+        }
+        auto* deviceManager = new DevicesManager(DeviceComStrategy::NuvManager);
+        debug("After new DevicesManager");
+        auto* window = new NetworkWidget;
+        debug("After new NetworkWidget");
+        window->setDeviceManager(deviceManager, mode.openManagerOnExit);
+        window->show();
+        deviceManager->launchDevicesDetection();
+        debug("Before exec");
+        code = runWindow(app, window, deviceManager);
     }
-    if (!NuvaraUserTools::isAdminUser()) {
-        NuvaraUserTools::launchNetworkWizard(mode.openManagerOnExit);
+    if (code != 0) {
+        _reportEnd("the event loop ended with code " + std::to_string(code), mode.network);
         return 1;
     }
-    auto* deviceManager = new DevicesManager(DeviceComStrategy::NuvManager);
-    debug("After new DevicesManager");
-    auto* window = new NetworkWidget;
-    debug("After new NetworkWidget");
-    window->setDeviceManager(deviceManager, mode.openManagerOnExit);
-    window->show();
-    deviceManager->launchDevicesDetection();
-    debug("Before exec");
-    return runWindow(app, window, deviceManager);
+    return 0;
 }
 
 } // namespace ManagerEntry

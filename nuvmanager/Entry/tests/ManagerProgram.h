@@ -3,7 +3,9 @@
 // The program nuvmanager as child processes in a private root: its own
 // temporary folder (so its single-instance guards meet only the test's),
 // its own data folder for the log files, offscreen. It runs in the suite's
-// group, as the suite's users do, unless a test says otherwise.
+// group, as the suite's users do, unless a test says otherwise; outside it,
+// a test run as root runs the program as the user "nobody" (root itself
+// may always use the suite).
 
 #include "ManagerEntry.h"
 
@@ -29,6 +31,8 @@
 #include <vector>
 
 #include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +81,10 @@ protected:
         if (const group* suite = getgrnam(ManagerEntry::kSuiteGroup)) {
             suiteGid_ = suite->gr_gid;
             hasSuiteGroup_ = true;
+        }
+        if (const passwd* nobody = getpwnam("nobody")) {
+            nobodyUid_ = nobody->pw_uid;
+            nobodyGid_ = nobody->pw_gid;
         }
     }
     ~ManagerProgram() override
@@ -130,6 +138,14 @@ protected:
         return all;
     }
 
+    // Whether this test can run the program outside the suite's group: as
+    // root (the program then runs as nobody), or as a user not in it.
+    bool canRunOutsideTheGroup() const
+    {
+        return geteuid() == 0 ? hasSuiteGroup_ && nobodyUid_ != 0
+                              : !ManagerEntry::isInGroup(ManagerEntry::kSuiteGroup);
+    }
+
     QProcess* start(const std::vector<std::string>& args, bool inSuiteGroup = true,
                     const char* program = NUVMANAGER_PROGRAM)
     {
@@ -150,6 +166,18 @@ protected:
             const gid_t gid = suiteGid_;
             process->setChildProcessModifier([gid] {
                 if (setgroups(1, &gid) != 0) {
+                    _exit(125);
+                }
+            });
+        } else if (!inSuiteGroup && geteuid() == 0) {
+            openToNobody();
+            const uid_t uid = nobodyUid_;
+            const gid_t gid = nobodyGid_;
+            process->setChildProcessModifier([uid, gid] {
+                // A program that aborts leaves no core file.
+                const rlimit none{0, 0};
+                setrlimit(RLIMIT_CORE, &none);
+                if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) {
                     _exit(125);
                 }
             });
@@ -227,10 +255,21 @@ protected:
         chmod(path.c_str(), 0755);
     }
 
+    // The test's folders, for a program run as nobody: the temporary,
+    // data and home folders writable, the root's folders readable.
+    void openToNobody()
+    {
+        for (const char* folder : {"", "/tmp", "/data", "/home"}) {
+            chmod((root_.base() + folder).c_str(), 01777);
+        }
+    }
+
     nuvtest::TestRoot root_;
     QProcessEnvironment env_;
     gid_t suiteGid_ = 0;
     bool hasSuiteGroup_ = false;
+    uid_t nobodyUid_ = 0;
+    gid_t nobodyGid_ = 0;
 
 private:
     static inline int argc_ = 1;

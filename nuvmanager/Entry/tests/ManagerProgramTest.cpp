@@ -1,5 +1,6 @@
 // The program nuvmanager as child processes: its command line, its exit
-// codes, its start-up log and its second instances.
+// codes, its start-up log, its second instances, and the one line each end
+// that is not a normal one writes.
 
 #include "ManagerProgram.h"
 
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using managertest::Keys;
@@ -139,7 +143,7 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
 // or it dies); nothing of the command line is written.
 TEST_F(ManagerProgram, PermissionsProgramOutsideTheGroup)
 {
-    if (ManagerEntry::isInGroup(ManagerEntry::kSuiteGroup)) {
+    if (!canRunOutsideTheGroup()) {
         GTEST_SKIP() << "this user belongs to " << ManagerEntry::kSuiteGroup;
     }
     const std::string marker = root_.base() + "/permissions-ran";
@@ -213,4 +217,195 @@ TEST_F(ManagerProgram, LogFileFollowsTheSwitch)
                   std::vector<std::string>({"Starting nuvmanager software.", "probe line"}));
         EXPECT_NE(nuvtest::readFile(path).find(">LibNuvara> library line"), std::string::npos);
     }
+}
+
+namespace {
+
+// How often `text` holds `part`.
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// Every end that is not a normal one writes one line that says why:
+// "nuvmanager: " and the reason on standard error, and the reason to the
+// log file of the mode when "logEnabled" is true, also before the logs are
+// configured; with logging off no log file is made.
+TEST_F(ManagerProgram, EveryEarlyEndSaysWhy)
+{
+    if (!canRunOutsideTheGroup()) {
+        GTEST_SKIP() << "this user belongs to " << ManagerEntry::kSuiteGroup;
+    }
+    const std::string refused = std::string("not started: this session is not in the group _nuvara, and the "
+                                            "permissions program ") +
+                                root_.real("/opt/nuvara/bin/permissions_check") + " ";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args = {};
+        bool inGroup = true;
+        // The permissions program's body; nullptr: none installed.
+        const char* permissions = nullptr;
+        const char* platform = "offscreen";
+        // A temporary folder for the single-instance guard (else a file).
+        bool usableTmp = true;
+        // "logEnabled".
+        bool logs = true;
+        // The scripted user's steps; nullptr: no scripted user.
+        const char* steps = nullptr;
+        // -1: ended by a signal.
+        int exitCode = 1;
+        // The reason, or its start.
+        std::string line = {};
+        // nullptr: no log file at all.
+        const char* logFile = "nuvmanager.log";
+    };
+    const Case cases[] = {
+        {.name = "refused",
+         .args = {"-s"},
+         .inGroup = false,
+         .permissions = "exit 3",
+         .exitCode = 3,
+         .line = refused + "answered 3"},
+        {.name = "refused, network mode",
+         .args = {"-n", "-o"},
+         .inGroup = false,
+         .permissions = "exit 3",
+         .exitCode = 3,
+         .line = refused + "answered 3",
+         .logFile = "nuvmanager_netwiz.log"},
+        {.name = "refused, logs off",
+         .inGroup = false,
+         .permissions = "exit 4",
+         .logs = false,
+         .exitCode = 4,
+         .line = refused + "answered 4",
+         .logFile = nullptr},
+        {.name = "permissions program answers 0",
+         .inGroup = false,
+         .permissions = "exit 0",
+         .exitCode = 0,
+         .line = refused + "answered 0"},
+        {.name = "no permissions program", .inGroup = false, .line = refused + "could not be started ("},
+        {.name = "permissions program killed",
+         .inGroup = false,
+         .permissions = "kill -9 $$",
+         .line = refused + "was ended by a signal"},
+        {.name = "command line",
+         .args = {"-s", "-x"},
+         .line = "the command line is refused: Unknown option 'x'."},
+        {.name = "command line, network mode",
+         .args = {"-x", "-n"},
+         .line = "the command line is refused: Unknown option 'x'.",
+         .logFile = "nuvmanager_netwiz.log"},
+        {.name = "command line, logs off",
+         .args = {"--version"},
+         .logs = false,
+         .line = "the command line is refused: Unknown option 'version'.",
+         .logFile = nullptr},
+        {.name = "no window system",
+         .platform = "nuvtest-no-such-platform",
+         .exitCode = -1,
+         .line = "Qt ended the program: "},
+        {.name = "no single-instance guard",
+         .args = {"-s"},
+         .usableTmp = false,
+         .line = "not started: the single-instance guard \"main_qorm_KVD\" cannot be made in the temporary "
+                 "folder " +
+                 root_.base() + "/a-file"},
+        {.name = "event loop ended with a code",
+         .steps = "exit 3\n",
+         .line = "the event loop ended with code 3"},
+    };
+    const std::string logFolder = dataFolder() + "/Nuvara Velora Suite 2";
+    const std::string script = root_.base() + "/user-script";
+    for (const Case& c : cases) {
+        fs::remove_all(logFolder);
+        fs::remove(root_.real("/opt/nuvara/bin/permissions_check"));
+        if (c.permissions != nullptr) {
+            installPermissionsProgram(c.permissions);
+        }
+        writeSettings(std::string("[General]\nlogEnabled=") + (c.logs ? "true" : "false") + "\nlogLevel=7\n");
+        env_.insert("QT_QPA_PLATFORM", c.platform);
+        nuvtest::writeFile(root_.base() + "/a-file", "");
+        env_.insert("TMPDIR", QString::fromStdString(root_.base() + (c.usableTmp ? "/tmp" : "/a-file")));
+        for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_GENERIC_PLUGINS", "NUVTEST_USER_SCRIPT"}) {
+            env_.remove(name);
+        }
+        if (c.steps != nullptr) {
+            nuvtest::writeFile(script, c.steps);
+            env_.insert("QT_PLUGIN_PATH", NUVTEST_USER_PLUGIN_PATH);
+            env_.insert("QT_QPA_GENERIC_PLUGINS", "nuvtestuser");
+            env_.insert("NUVTEST_USER_SCRIPT", QString::fromStdString(script));
+        }
+        const Outcome result = run(c.args, c.inGroup);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << "\n" << result.err;
+        EXPECT_EQ(occurrences(result.err, "nuvmanager: "), 1u) << c.name << "\n" << result.err;
+        const std::size_t at = result.err.find("nuvmanager: ");
+        const std::string told = at == std::string::npos
+                                     ? std::string()
+                                     : result.err.substr(at + 12, result.err.find('\n', at) - at - 12);
+        EXPECT_EQ(told.substr(0, c.line.size()), c.line) << c.name << "\n" << result.err;
+        if (c.logFile == nullptr) {
+            EXPECT_FALSE(fs::exists(logFolder)) << c.name;
+            continue;
+        }
+        for (const char* other : {"nuvmanager.log", "nuvmanager_netwiz.log"}) {
+            if (std::string(other) != c.logFile) {
+                EXPECT_FALSE(fs::exists(logFile(other))) << c.name << ": " << other;
+            }
+        }
+        // The log holds the reason once, as standard error tells it.
+        std::vector<std::string> written;
+        for (const std::string& line : managerLines(logFile(c.logFile))) {
+            if (line.rfind(c.line, 0) == 0) {
+                written.push_back(line);
+            }
+        }
+        EXPECT_EQ(written, std::vector<std::string>{told}) << c.name;
+    }
+    env_.insert("QT_QPA_PLATFORM", "offscreen");
+    env_.insert("TMPDIR", QString::fromStdString(root_.base() + "/tmp"));
+    for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_GENERIC_PLUGINS", "NUVTEST_USER_SCRIPT"}) {
+        env_.remove(name);
+    }
+}
+
+// Outside the group the manager runs the real permissions program, which
+// has no display here: its texts reach the manager's standard error, with
+// the command that adds the user, then the manager's own line.
+TEST_F(ManagerProgram, PermissionsProgramTellsWhatToDo)
+{
+    if (!canRunOutsideTheGroup()) {
+        GTEST_SKIP() << "this user belongs to " << ManagerEntry::kSuiteGroup;
+    }
+    const passwd* user = getpwuid(geteuid() == 0 ? nobodyUid_ : getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string name = user->pw_name;
+    fs::create_symlink(PERMISSIONS_CHECK_PROGRAM, root_.real("/opt/nuvara/bin/permissions_check"));
+    env_.remove("DISPLAY");
+    env_.remove("WAYLAND_DISPLAY");
+    const Outcome result = run({"-s"}, false);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    const std::size_t told =
+        result.err.find("permissions_check: The user " + name +
+                        " is not in the group _nuvara, which the suite needs to reach the "
+                        "printers and the printer service.\n");
+    const std::size_t command = result.err.find("/usr/sbin/adduser " + name + " _nuvara\n");
+    const std::size_t line =
+        result.err.find("nuvmanager: not started: this session is not in the group _nuvara, "
+                        "and the permissions program " +
+                        root_.real("/opt/nuvara/bin/permissions_check") + " answered 1\n");
+    EXPECT_NE(told, std::string::npos) << result.err;
+    EXPECT_NE(command, std::string::npos) << result.err;
+    EXPECT_NE(line, std::string::npos) << result.err;
+    EXPECT_LT(told, command) << result.err;
+    EXPECT_LT(command, line) << result.err;
+    EXPECT_EQ(settingsText(), "");
 }

@@ -22,7 +22,10 @@
 //                   the text;
 //   edit <old>=><new>  replaces the text of the visible, enabled line edit
 //                   showing <old> with <new>, typed, then Return;
-//   see <text>      waits until a visible label shows the text.
+//   see <text>      waits until a visible label shows the text;
+//   exit <code>     ends the program's event loop with that code
+//                   (QCoreApplication::exit) once it runs, as nothing the
+//                   user does can.
 // Each step done is appended to NUVTEST_USER_RECORD as "<program> <pid>
 // <step>".
 
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -105,6 +109,13 @@ private:
             done = editField(text.section("=>", 0, 0), text.section("=>", 1));
         } else if (verb == "see") {
             done = sees(text);
+        } else if (verb == "exit") {
+            // Once the program's event loop runs: before, exit() is lost.
+            done = QThread::currentThread()->loopLevel() > 0;
+            if (done) {
+                note("exit " + text);
+                QCoreApplication::exit(text.toInt());
+            }
         } else {
             done = true; // not a step: passed over
         }
