@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -65,9 +67,25 @@ InstallStatusDialogWidget::InstallStatusDialogWidget(bool kvdIncluded, int kvdRe
 
 InstallStatusDialogWidget::~InstallStatusDialogWidget()
 {
-    QDir folder(QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER)));
-    if (folder.exists()) {
-        folder.removeRecursively();
+    emptyDownloadFolder();
+}
+
+void InstallStatusDialogWidget::emptyDownloadFolder()
+{
+    const QString path =
+        QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER));
+    const QDir folder(path);
+    if (path.isEmpty() || !folder.exists()) {
+        return;
+    }
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            QDir(entry.filePath()).removeRecursively();
+        } else {
+            QFile::remove(entry.filePath());
+        }
     }
 }
 

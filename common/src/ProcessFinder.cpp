@@ -2,6 +2,8 @@
 
 #include <nuvcommon/ChildProgram.h>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kPgrep = "/usr/bin/pgrep";
@@ -15,8 +17,9 @@ ProcessFinder::~ProcessFinder() = default;
 ProcessFinder::Result ProcessFinder::find(const QString& name)
 {
     Result result;
+    const QStringList arguments = {"-u", QString::number(::geteuid()), "-x", name};
     const ChildProgram::Result run =
-        ChildProgram::run(kPgrep, {name}, QProcessEnvironment::systemEnvironment());
+        ChildProgram::run(kPgrep, arguments, QProcessEnvironment::systemEnvironment());
     if (!run.ended) {
         result.error = QString("%1 did not start or did not end").arg(kPgrep);
         return result;

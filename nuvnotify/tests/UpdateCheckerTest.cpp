@@ -469,7 +469,9 @@ TEST_F(UpdateCheckerTest, TheUpdaterInstallsTheDownloadAndEndsTheNotifiersUpdate
 
     EXPECT_EQ(runner.calls().size(), 1U);
     EXPECT_TRUE(updatertest::installedIn(root));
-    EXPECT_FALSE(QDir(folder).exists());
+    // Emptied, not removed: the folder is the package's.
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     UpdateCheckerTestAccess::refreshSettings(withLauncher);
     EXPECT_FALSE(withLauncher.updateInProgress());
     QSettings written(QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),

@@ -117,13 +117,23 @@ TEST(UpdateDialogs, ProgressLines)
     }
 }
 
-TEST(UpdateDialogs, StatusListsSelectedPrintersAndRemovesTheUpdateFolder)
+// Closing the status empties the update folder: files, hidden files,
+// folders and links (the link only, never what it points at). The folder
+// itself stays: the package made it where the programs cannot make it again.
+TEST(UpdateDialogs, StatusListsSelectedPrintersAndEmptiesTheUpdateFolder)
 {
     notifyTestRoot();
     const QString folder =
         QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER));
-    QDir().mkpath(folder);
+    QDir().mkpath(folder + "/partial/deeper");
     QFile(folder + "/fw.bin").open(QIODevice::WriteOnly);
+    QFile(folder + "/.hidden").open(QIODevice::WriteOnly);
+    QFile(folder + "/partial/deeper/suite.deb").open(QIODevice::WriteOnly);
+    const QString outside = folder + "/../outside.txt";
+    QFile(outside).open(QIODevice::WriteOnly);
+    QFile::link(outside, folder + "/link");
+    QFile::link(folder + "/partial", folder + "/folder-link");
+    QFile::link(folder + "/nowhere", folder + "/broken-link");
 
     const auto ok = infos("P", {{UPDATE_PRINTER, true}});
     ok->selectPrinter(true);
@@ -133,7 +143,11 @@ TEST(UpdateDialogs, StatusListsSelectedPrintersAndRemovesTheUpdateFolder)
         EXPECT_FALSE(success.hasError());
         EXPECT_EQ(success.message(), "Following components were successfully updated:");
     }
-    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(QFile::exists(outside));
+    QFile::remove(outside);
 
     failed->selectPrinter(true);
     InstallStatusDialogWidget error(false, 0, "", "", {ok.get(), failed.get()});

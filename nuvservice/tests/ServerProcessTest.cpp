@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using nuvtest::Client;
 using nuvtest::ManagedPrinterService;
@@ -29,6 +33,33 @@ std::string properties(const std::string& extra = "")
 std::string requestSocket(const ServiceProcess& service)
 {
     return service.root().real("/var/run/Trmx2Server00.sock");
+}
+
+std::string resourceSocket(const ServiceProcess& service)
+{
+    return service.root().real("/var/run/Trmx2ServerResources00.sock");
+}
+
+// Waits until both of the service's sockets answer (hang guard only).
+bool waitUntilBothServe(const ServiceProcess& service)
+{
+    return nuvtest::pollUntil(
+        [&] {
+            return Client::unix(requestSocket(service)).connected() &&
+                   Client::unix(resourceSocket(service)).connected();
+        },
+        std::chrono::seconds(30));
+}
+
+// The socket files of the service's root that are there.
+std::vector<std::string> socketFiles(const ServiceProcess& service)
+{
+    std::vector<std::string> found;
+    for (const std::string& path : {requestSocket(service), resourceSocket(service)}) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(path)))
+            found.push_back(path);
+    }
+    return found;
 }
 
 // Waits until the service's request socket answers (hang guard only).
@@ -121,7 +152,7 @@ TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
     NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
     ServiceProcess first(NUVSERVICE_TESTSLICES, "ServerSlice real\n", properties());
     ASSERT_GT(first.start(), 0);
-    ASSERT_TRUE(waitUntilServing(first)) << first.log();
+    ASSERT_TRUE(waitUntilBothServe(first)) << first.log();
 
     ServiceProcess second(NUVSERVICE_TESTSLICES, "ServerSlice real\n", "");
     const std::string address =
@@ -134,12 +165,52 @@ TEST(ServerProcess, SecondServiceFailsAndTheFirstKeepsItsSocket)
                                                     "RequestServer.tcpport = 0\n");
     EXPECT_EQ(second.run({}), 70);
     EXPECT_FALSE(second.lines("[Socket in use by another process]").empty()) << second.log();
+    // The second one's end takes nothing of the first's, and leaves nothing of its own.
+    EXPECT_EQ(socketFiles(first), (std::vector<std::string>{requestSocket(first), resourceSocket(first)}));
+    EXPECT_TRUE(socketFiles(second).empty());
 
     Client client = Client::unix(requestSocket(first));
     ASSERT_TRUE(client.send(kRequest));
     EXPECT_EQ(client.readJson(), kReply);
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(), 0);
+    EXPECT_TRUE(socketFiles(first).empty());
+}
+
+// The service program's normal end removes the socket files it made: at
+// SIGTERM or SIGINT, and at "nuvservice stop" through the launcher stand-in
+// (below), which removes its pid file too.
+TEST(ServerProcess, SignalledEndLeavesNoSocketFile)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    const std::vector<std::pair<const char*, int>> signals = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+    for (const auto& [name, number] : signals) {
+        SCOPED_TRACE(name);
+        ServiceProcess service(NUVSERVICE_PROGRAM, "", properties());
+        ASSERT_GT(service.start(), 0);
+        ASSERT_TRUE(waitUntilBothServe(service)) << service.log();
+        EXPECT_EQ(socketFiles(service).size(), 2u);
+        service.signal(number);
+        EXPECT_EQ(service.wait(), 0) << service.log();
+        EXPECT_TRUE(socketFiles(service).empty());
+    }
+}
+
+TEST(ServerProcess, StopThroughTheLauncherLeavesNoFile)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServiceProcess service(NUVSERVICE_PROGRAM, "", properties());
+    ServiceProcess command(NUVSERVICE_PROGRAM);
+    // Both fixtures set NUVARA_ROOT; the commands act in the service's.
+    setenv("NUVARA_ROOT", service.root().root().c_str(), 1);
+    const std::string pidFile = service.root().real("/var/run/com.nuvara.nuvservice.pid");
+    ASSERT_EQ(command.run({"start"}), 0) << command.err();
+    EXPECT_TRUE(std::filesystem::exists(pidFile));
+    ASSERT_TRUE(waitUntilBothServe(service)) << service.log();
+    EXPECT_EQ(command.run({"stop"}), 0) << command.err();
+    EXPECT_FALSE(std::filesystem::exists(pidFile));
+    EXPECT_TRUE(socketFiles(service).empty());
+    EXPECT_FALSE(service.lines("[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]").empty());
 }
 
 // A member of the service's group cannot open the service to TCP, neither

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -160,12 +161,15 @@ TEST_F(ServerSliceTest, TcpServerAnswersOnlyWhileStarted)
     EXPECT_EQ(client.read(kRequest.size()), kRequest);
 }
 
+// A stop removes the socket file, the next start makes it again.
 TEST_F(ServerSliceTest, RequestSocketStopsAndStartsAgain)
 {
     EXPECT_EQ(service->pushText(ids::ServerSlice_StopRequestIpcServer), "OK");
     EXPECT_EQ(service->pushText(ids::ServerSlice_IsRequestIpcServerStarted), "false");
     EXPECT_FALSE(service->request().connected());
+    EXPECT_FALSE(std::filesystem::exists(service->requestSocket()));
     EXPECT_EQ(service->pushText(ids::ServerSlice_StartRequestIpcServer), "OK");
+    EXPECT_TRUE(std::filesystem::exists(service->requestSocket()));
     Client client = service->request();
     ASSERT_TRUE(client.send(kRequest));
     EXPECT_EQ(client.read(kRequest.size()), kRequest);
@@ -261,17 +265,39 @@ TEST(ServerSliceSocketFile, StaleFileIsReplacedLiveOneKept)
     ASSERT_EQ(first.startSlice(), 0) << first.log();
     ASSERT_TRUE(first.request().connected());
 
-    ServerSliceFixture rival;
-    // The rival has a root of its own: its request address leads to the first's socket.
-    rival.configure("RequestServer.pipeaddr",
-                    std::filesystem::relative(first.requestSocket(), rival.root().real("/var/run"))
-                        .replace_extension("")
-                        .string());
-    EXPECT_EQ(rival.startSlice(), 1);
-    EXPECT_TRUE(rival.waitForLog("[Socket in use by another process]"));
+    {
+        ServerSliceFixture rival;
+        // The rival has a root of its own: its request address leads to the first's socket.
+        rival.configure("RequestServer.pipeaddr",
+                        std::filesystem::relative(first.requestSocket(), rival.root().real("/var/run"))
+                            .replace_extension("")
+                            .string());
+        EXPECT_EQ(rival.startSlice(), 1);
+        EXPECT_TRUE(rival.waitForLog("[Socket in use by another process]"));
+    }
+    // The rival's end removes no socket file it did not make.
     Client client = first.request();
     ASSERT_TRUE(client.send(kRequest));
     EXPECT_EQ(client.read(kRequest.size()), kRequest) << "the first service keeps its socket";
+}
+
+// The stop removes the socket file only while it is the one the server made:
+// a file another program has put at the path since stays.
+TEST(ServerSliceSocketFile, StopLeavesAFileItDidNotMake)
+{
+    NUVTEST_SKIP_WITHOUT_SUITE_GROUP();
+    ServerSliceFixture service;
+    ASSERT_EQ(service.startSlice(), 0) << service.log();
+    ASSERT_EQ(::unlink(service.requestSocket().c_str()), 0);
+    const int other = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, service.requestSocket().c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    service.stopSlice();
+    EXPECT_TRUE(std::filesystem::exists(service.requestSocket()));
+    EXPECT_FALSE(std::filesystem::exists(service.resourceSocket()));
+    ::close(other);
 }
 
 TEST(ServerSliceStartup, FailuresLeaveNoServerRunning)

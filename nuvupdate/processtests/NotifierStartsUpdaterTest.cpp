@@ -261,7 +261,9 @@ TEST_F(NotifierStartsUpdater, TheNotifiersDownloadIsInstalledAndTheNotifierResum
     EXPECT_NE(log.find("[KVDInstaller::launchInstallProcess] Printer manager closed successfully !"),
               std::string::npos)
         << log;
-    EXPECT_FALSE(fs::exists(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER)));
+    // The download folder is the package's: emptied, not removed.
+    EXPECT_TRUE(fs::is_directory(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER)));
+    EXPECT_TRUE(fs::is_empty(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER)));
 
     // The updater left "AutoUpdate/TimerAfterUpdateDetected"=1 as the one
     // "AutoUpdate" key, which the notifier takes and sets back to 0 (that it

@@ -1,4 +1,5 @@
-// The updater's four contents on a real X server: Xvfb at 1440x900 on a
+// The updater's four contents on a real X server (the not-completed notice
+// with a reason that has to wrap): Xvfb at 1440x900 on a
 // display number it picks itself, the Qt xcb platform, the program's style
 // sheet and fonts. The whole screen is grabbed into PNG files of the artefact
 // folder (NUVUPDATE_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
@@ -75,7 +76,16 @@ TEST_F(ScreenshotTest, TheUpdatersContents)
         frame.setAttribute(Qt::WA_TranslucentBackground);
         frame.setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
                              Qt::WindowStaysOnTopHint);
-        frame.addWidget(new MessageBoxDialogWidget(question));
+        auto* content = new MessageBoxDialogWidget(question);
+        if (!question) {
+            // dpkg's first failing line, its long path and the line after it.
+            content->setReason("dpkg: error processing archive "
+                               "/opt/nuvara/etc/autoupdt/nuvara-velora-suite_9.7.0.41250_amd64.deb "
+                               "(--install):\n unable to create '/opt/nuvara/share/foss/"
+                               "licences-of-the-third-party-components-used-by-the-suite.txt.dpkg-new' "
+                               "(while processing './opt/nuvara/share/foss/'): No space left on device");
+        }
+        frame.addWidget(content);
         KVDInstaller::centerWindowedDLG(&frame);
         frame.show();
         frame.raise();

@@ -1,6 +1,5 @@
 #include "InstallationTask.h"
 
-#include "PackageInstaller.h"
 #include "UpdaterLog.h"
 #include <nuvcommon/AppQuitter.h>
 #include <nuvcommon/ProcessFinder.h>
@@ -29,14 +28,15 @@ InstallationTask::InstallationTask(ProcessFinder& finder, AppQuitter& quitter, P
 {
 }
 
-bool InstallationTask::closeManager()
+QString InstallationTask::closeManager()
 {
+    const QString cannotLook = QString("The printer manager (%1) cannot be looked for").arg(_managerName);
     ProcessFinder::Result found;
     if (!lookFor(_finder, _managerName, found)) {
-        return false;
+        return cannotLook + ": " + found.error;
     }
     if (found.state == ProcessFinder::State::NotRunning) {
-        return true;
+        return {};
     }
     updaterLog(Poco::Message::PRIO_DEBUG)
         << "[KVDInstaller::launchInstallProcess] Asking " << _managerName.toStdString() << " to quit ("
@@ -44,39 +44,44 @@ bool InstallationTask::closeManager()
     _quitter.quit(found.pids);
     for (int check = 0; check < kManagerChecks; ++check) {
         if (!lookFor(_finder, _managerName, found)) {
-            return false;
+            return cannotLook + ": " + found.error;
         }
         if (found.state == ProcessFinder::State::NotRunning) {
             updaterLog(Poco::Message::PRIO_DEBUG)
                 << "[KVDInstaller::launchInstallProcess] Printer manager closed successfully !";
-            return true;
+            return {};
         }
         nuvcore::Clock::sleepFor(kManagerPause);
     }
     updaterLog(Poco::Message::PRIO_ERROR)
         << "[KVDInstaller::launchInstallProcess] Unable to close printer manager, can't proceed !";
-    return false;
+    return QString("The printer manager (%1) is still running: it did not quit when asked to.")
+        .arg(_managerName);
 }
 
-int InstallationTask::run(const QString& packagePath)
+PackageInstaller::Outcome InstallationTask::run(const QString& packagePath)
 {
-    if (!closeManager()) {
-        return PackageInstaller::kNotInstalled;
+    PackageInstaller::Outcome outcome;
+    outcome.reason = closeManager();
+    if (!outcome.reason.isEmpty()) {
+        return outcome;
     }
     updaterLog(Poco::Message::PRIO_DEBUG)
         << "[KVDInstaller::launchInstallProcess] Starting install of file : " << packagePath.toStdString();
-    const PackageInstaller::Outcome outcome = _installer.install(packagePath, kInstallLimit);
+    outcome = _installer.install(packagePath, kInstallLimit);
     if (outcome.result == PackageInstaller::kNotInstalled) {
         updaterLog(Poco::Message::PRIO_ERROR)
             << "[KVDInstaller::launchInstallProcess] Unable to upgrade suite with log:\n"
             << outcome.log.toStdString();
-        return outcome.result;
+        return outcome;
     }
     updaterLog(Poco::Message::PRIO_DEBUG)
         << "[KVDInstaller::launchInstallProcess] Upgrade done successfully !";
+    updaterLog(Poco::Message::PRIO_DEBUG) << "[KVDInstaller::launchInstallProcess] Installer log:\n"
+                                          << outcome.log.toStdString();
     if (outcome.result == PackageInstaller::kRestartNeeded) {
         updaterLog(Poco::Message::PRIO_DEBUG)
             << "[KVDInstaller::launchInstallProcess] Installer need a restart now !";
     }
-    return outcome.result;
+    return outcome;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "PackageInstaller.h"
+
 #include <QString>
 
 #include <chrono>
 
 class AppQuitter;
-class PackageInstaller;
 class ProcessFinder;
 
 // The updater's work, on its worker thread: closes the desktop manager when it
 // runs (SIGTERM, then up to kManagerChecks checks kManagerPause apart on the
 // suite's clock), then installs the suite package (at most kInstallLimit).
-// Its result is a PackageInstaller::Result. Blocks; one run at a time.
+// Its outcome holds a PackageInstaller::Result and, when nothing was
+// installed, the reason for the user. Blocks; one run at a time.
 class InstallationTask
 {
 public:
@@ -24,12 +26,12 @@ public:
     InstallationTask(ProcessFinder& finder, AppQuitter& quitter, PackageInstaller& installer,
                      const QString& managerName = kManagerName);
 
-    int run(const QString& packagePath);
+    PackageInstaller::Outcome run(const QString& packagePath);
 
 private:
-    // False when the manager still runs after every check, or cannot be
-    // looked for.
-    bool closeManager();
+    // Empty when the manager is closed (or was not running); otherwise why
+    // it cannot be: it still runs after every check, or cannot be looked for.
+    QString closeManager();
 
     ProcessFinder& _finder;
     AppQuitter& _quitter;

@@ -8,14 +8,12 @@
 #include <nuvcommon/FileDownloadInstallDialogWidget.h>
 #include <nuvcommon/InstallStatusDialogWidget.h>
 #include <nuvcommon/NuvManagerSettings.h>
-#include <nuvcommon/PathManager.h>
 #include <nuvcommon/PrinterUpdateInfos.h>
 #include <nuvcommon/SystemRestarter.h>
 #include <nuvcommon/Utils.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -152,6 +150,9 @@ bool KVDInstaller::checkPrerequisites()
     }
     updaterLog(Poco::Message::PRIO_DEBUG)
         << "[KVDInstaller] ERROR - SW file (" << _softwareFile.toStdString() << ") does NOT exists!";
+    _installFailure = _softwareFile.isEmpty()
+                          ? QString("No package file was given.")
+                          : QString("The package file %1 does not exist.").arg(_softwareFile);
     displayAllStatus();
     return false;
 }
@@ -166,14 +167,17 @@ void KVDInstaller::launchInstallProcess()
     const QString package = _softwareFile;
     const UpdaterPlatform platform = _platform;
     PackageInstaller* installer = _packageInstaller.get();
-    const QFuture<int> future = QtConcurrent::run(_threadPool, [platform, installer, package] {
-        InstallationTask task(platform.finder, platform.quitter, *installer, platform.managerName);
-        return task.run(package);
-    });
-    auto* watcher = new QFutureWatcher<int>(this);
+    const QFuture<PackageInstaller::Outcome> future =
+        QtConcurrent::run(_threadPool, [platform, installer, package] {
+            InstallationTask task(platform.finder, platform.quitter, *installer, platform.managerName);
+            return task.run(package);
+        });
+    auto* watcher = new QFutureWatcher<PackageInstaller::Outcome>(this);
     watcher->setFuture(future);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        _installResult = watcher->future().result();
+        const PackageInstaller::Outcome outcome = watcher->future().result();
+        _installResult = outcome.result;
+        _installFailure = outcome.reason;
         displayAllStatus();
     });
 }
@@ -218,6 +222,9 @@ void KVDInstaller::handleRestart()
     }
     const bool question = _installResult == PackageInstaller::kRestartNeeded;
     _restartMessageBox = new MessageBoxDialogWidget(question);
+    if (!question) {
+        _restartMessageBox->setReason(_installFailure);
+    }
     connect(_restartMessageBox, &MessageBoxDialogWidget::onClickNO, this, &KVDInstaller::quitApplication,
             Qt::QueuedConnection);
     if (question) {
@@ -269,12 +276,7 @@ void KVDInstaller::cleanTmpDir()
             settings->remove(key);
         }
     }
-    const QString folder =
-        QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::AUTO_UPDATE_FOLDER));
-    QDir downloads(folder);
-    if (!folder.isEmpty() && downloads.exists()) {
-        downloads.removeRecursively();
-    }
+    InstallStatusDialogWidget::emptyDownloadFolder();
     settings->setValue("AutoUpdate/TimerAfterUpdateDetected", 1);
     // The program quits right after: the notifier reads this key from the file.
     settings->sync();

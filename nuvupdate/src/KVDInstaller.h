@@ -42,12 +42,15 @@ public:
     void init(QTranslator* translator);
     // Starts the installation task on the worker thread; returns at once.
     void launchInstallProcess();
-    // Removes the "AutoUpdate" keys and the download folder, then writes
+    // Removes the "AutoUpdate" keys and everything in the download folder
+    // (the folder itself belongs to the package), then writes
     // "AutoUpdate/TimerAfterUpdateDetected" = 1 and syncs the file.
     void cleanTmpDir();
 
     const QList<PrinterUpdateInfos*>& printerUpdates() const { return _printerUpdates; }
     int installResult() const { return _installResult; }
+    // Why nothing was installed, as the not-completed notice shows it.
+    QString installFailure() const { return _installFailure; }
     WindowedDialog* dialog() const { return _dialog; }
     QString softwareFile() const { return _softwareFile; }
     QString currentLanguage() const { return _currentLanguage; }
@@ -78,6 +81,7 @@ private:
     MessageBoxDialogWidget* _restartMessageBox = nullptr;
     QThreadPool* _threadPool = nullptr;
     int _installResult = -1;
+    QString _installFailure;
     UpdaterPlatform _platform;
     std::unique_ptr<PackageInstaller> _packageInstaller;
 };

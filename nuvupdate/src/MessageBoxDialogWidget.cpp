@@ -5,9 +5,17 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The reason's lines wrap at this width.
+constexpr int kReasonWidth = 420;
+
+} // namespace
 
 MessageBoxDialogWidget::MessageBoxDialogWidget(bool restartQuestion, QWidget* parent)
     : NuvQWidget(parent), _restartQuestion(restartQuestion)
@@ -45,6 +53,20 @@ void MessageBoxDialogWidget::setupWidget()
     messageRow->addStretch(1);
     messageRow->addSpacing(64);
 
+    // Rich text: a path or a long word wraps where it has to instead of
+    // being cut at the edge.
+    _reasonLabel = new QLabel;
+    _reasonLabel->setObjectName("reasonLabel");
+    _reasonLabel->setTextFormat(Qt::RichText);
+    _reasonLabel->setWordWrap(true);
+    _reasonLabel->setFixedWidth(kReasonWidth);
+    _reasonLabel->hide();
+    auto* reasonRow = new QHBoxLayout;
+    reasonRow->setContentsMargins(12, 8, 0, 0);
+    reasonRow->setSpacing(0);
+    reasonRow->addWidget(_reasonLabel);
+    reasonRow->addStretch(1);
+
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     if (_restartQuestion) {
@@ -63,6 +85,7 @@ void MessageBoxDialogWidget::setupWidget()
     setContentsMargins(15, 5, 15, 5);
     main->addLayout(titleRow);
     main->addLayout(messageRow);
+    main->addLayout(reasonRow);
     main->addSpacing(24);
     main->addLayout(buttonRow);
 }
@@ -77,9 +100,9 @@ void MessageBoxDialogWidget::translateUi()
         _yesButton->setText(tr("Yes"));
         _cancelButton->setText(tr("No"));
     } else {
-        _messageLabel->setText(
-            tr("Installation was not completed.\nYou will need to restart your computer to "
-               "complete that installation."));
+        // A restart does not complete an installation that failed: the
+        // notice gives the reason instead.
+        _messageLabel->setText(tr("Installation was not completed."));
         _cancelButton->setText(QCoreApplication::translate("CommonTranslate", "GEN_Exit"));
     }
 }
@@ -87,4 +110,16 @@ void MessageBoxDialogWidget::translateUi()
 QString MessageBoxDialogWidget::message() const
 {
     return _messageLabel->text();
+}
+
+void MessageBoxDialogWidget::setReason(const QString& reason)
+{
+    _reason = reason;
+    QString html = reason.trimmed().toHtmlEscaped();
+    html.replace('\n', QLatin1String("<br>"));
+    _reasonLabel->setText(html);
+    _reasonLabel->setVisible(!_restartQuestion && !html.isEmpty());
+    if (QLayout* layout = this->layout()) {
+        layout->activate();
+    }
 }

@@ -35,7 +35,7 @@ protected:
         package = updatertest::buildPackage(folder.path(), "suite.deb", {});
     }
 
-    int run(nuvtest::NamedProcessFinder& finder)
+    PackageInstaller::Outcome run(nuvtest::NamedProcessFinder& finder)
     {
         PackageInstaller installer(runner);
         InstallationTask task(finder, quitter, installer);
@@ -63,7 +63,7 @@ protected:
 TEST_F(InstallationTaskTest, ManagerNotRunningGoesStraightToTheInstallation)
 {
     nuvtest::NamedProcessFinder finder(name);
-    EXPECT_EQ(run(finder), PackageInstaller::kInstalled);
+    EXPECT_EQ(run(finder).result, PackageInstaller::kInstalled);
     EXPECT_EQ(finder.calls(), 1);
     EXPECT_EQ(finder.askedNames(), QStringList{"nuvmanager"});
     EXPECT_TRUE(quitter.calls().isEmpty());
@@ -78,7 +78,7 @@ TEST_F(InstallationTaskTest, ManagerThatQuitsIsClosedBeforeTheInstallation)
     ASSERT_TRUE(manager.ready());
     nuvtest::NamedProcessFinder finder(name);
     // The stand-in ends at SIGTERM; the checks find it gone within a few pauses.
-    EXPECT_EQ(run(finder), PackageInstaller::kInstalled);
+    EXPECT_EQ(run(finder).result, PackageInstaller::kInstalled);
     EXPECT_TRUE(manager.ended());
     ASSERT_EQ(quitter.calls().size(), 1);
     EXPECT_EQ(quitter.calls().front(), QList<pid_t>{manager.pid()});
@@ -92,7 +92,10 @@ TEST_F(InstallationTaskTest, ManagerThatNeverQuitsStopsTheInstallation)
     ManagerStandIn manager(folder, name, true);
     ASSERT_TRUE(manager.ready());
     nuvtest::NamedProcessFinder finder(name);
-    EXPECT_EQ(run(finder), PackageInstaller::kNotInstalled);
+    const PackageInstaller::Outcome outcome = run(finder);
+    EXPECT_EQ(outcome.result, PackageInstaller::kNotInstalled);
+    EXPECT_EQ(outcome.reason.toStdString(),
+              "The printer manager (nuvmanager) is still running: it did not quit when asked to.");
     EXPECT_EQ(finder.calls(), 121);
     EXPECT_EQ(clock.sleeps(), 120);
     EXPECT_EQ(clock.slept(), std::chrono::seconds(30));
@@ -106,7 +109,11 @@ TEST_F(InstallationTaskTest, FinderThatFailsIsNoClosedManager)
 {
     // pgrep ends with status 2 on a pattern it cannot read.
     nuvtest::NamedProcessFinder finder("[");
-    EXPECT_EQ(run(finder), PackageInstaller::kNotInstalled);
+    const PackageInstaller::Outcome outcome = run(finder);
+    EXPECT_EQ(outcome.result, PackageInstaller::kNotInstalled);
+    EXPECT_EQ(
+        outcome.reason.toStdString(),
+        "The printer manager (nuvmanager) cannot be looked for: /usr/bin/pgrep ended with exit status 2");
     EXPECT_EQ(finder.calls(), 1);
     EXPECT_NE(
         logText().find("Unable to look for the printer manager: /usr/bin/pgrep ended with exit status 2"),

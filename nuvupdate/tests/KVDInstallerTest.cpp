@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -122,12 +123,37 @@ TEST(MessageBoxDialogWidget, QuestionHasYesAndNoTheNoticeOnlyExit)
                                   "computer.\nWould you like to restart now?");
     MessageBoxDialogWidget notice(false);
     EXPECT_EQ(notice.yesButton(), nullptr);
-    EXPECT_EQ(notice.message(), "Installation was not completed.\nYou will need to restart your computer to "
-                                "complete that installation.");
+    // A restart does not complete a failed installation: no word of it.
+    EXPECT_EQ(notice.message(), "Installation was not completed.");
     int no = 0;
     QObject::connect(&notice, &MessageBoxDialogWidget::onClickNO, [&] { ++no; });
     notice.cancelButton()->click();
     EXPECT_EQ(no, 1);
+}
+
+// The notice shows the reason under its message, as given, line for line;
+// the restart question has none to show.
+TEST(MessageBoxDialogWidget, NoticeShowsTheReason)
+{
+    const QString reason =
+        "dpkg: error processing package nuvara-velora-suite (--install):\n"
+        "installed nuvara-velora-suite package post-installation script <b>failed</b> & more";
+    MessageBoxDialogWidget notice(false);
+    notice.show();
+    EXPECT_FALSE(notice.reasonLabel()->isVisible());
+    notice.setReason(reason);
+    EXPECT_EQ(notice.reason(), reason);
+    EXPECT_TRUE(notice.reasonLabel()->isVisible());
+    QTextDocument shown;
+    shown.setHtml(notice.reasonLabel()->text());
+    EXPECT_EQ(shown.toPlainText().replace(QChar::LineSeparator, '\n'), reason);
+    notice.setReason({});
+    EXPECT_FALSE(notice.reasonLabel()->isVisible());
+
+    MessageBoxDialogWidget question(true);
+    question.show();
+    question.setReason(reason);
+    EXPECT_FALSE(question.reasonLabel()->isVisible());
 }
 
 } // namespace

@@ -35,14 +35,21 @@ inline QString uniqueManagerName()
 class ManagerStandIn
 {
 public:
-    // With `ignoresQuit` the process ignores SIGTERM, as a manager that never quits.
-    ManagerStandIn(const nuvtest::TempDir& folder, const QString& name, bool ignoresQuit)
+    // With `ignoresQuit` the process ignores SIGTERM, as a manager that never
+    // quits; with `otherUser` (root only) it runs as that user (setpriv).
+    ManagerStandIn(const nuvtest::TempDir& folder, const QString& name, bool ignoresQuit, int otherUser = -1)
         : path_(folder / name.toStdString())
     {
         std::filesystem::copy_file("/usr/bin/sleep", path_,
                                    std::filesystem::copy_options::overwrite_existing);
         std::vector<std::string> args;
-        if (ignoresQuit) {
+        if (otherUser >= 0) {
+            namespace fs = std::filesystem;
+            fs::permissions(folder.path(), fs::perms::others_read | fs::perms::others_exec,
+                            fs::perm_options::add);
+            const std::string id = std::to_string(otherUser);
+            args = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", path_, "600"};
+        } else if (ignoresQuit) {
             // An ignored signal stays ignored across exec.
             args = {"/bin/sh", "-c", "trap '' TERM; exec '" + path_ + "' 600"};
         } else {

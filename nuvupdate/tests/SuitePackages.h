@@ -18,6 +18,7 @@ struct PackageSpec
 {
     std::string name = "nuvara-velora-suite";
     std::string postinst; // the body of the postinst script, empty for none
+    std::string depends;  // the Depends field, empty for none
 };
 
 // Builds <folder>/<file> holding /opt/nuvara/share/updated.txt.
@@ -30,7 +31,8 @@ inline std::string buildPackage(const std::string& folder, const std::string& fi
     std::ofstream(tree / "opt/nuvara/share/updated.txt") << "updated\n";
     std::ofstream(tree / "DEBIAN/control") << "Package: " << spec.name
                                            << "\nVersion: 2.1.0\nArchitecture: all\n"
-                                              "Maintainer: Tests <tests@nuvara.invalid>\nDescription: test\n";
+                                              "Maintainer: Tests <tests@nuvara.invalid>\nDescription: test\n"
+                                           << (spec.depends.empty() ? "" : "Depends: " + spec.depends + "\n");
     if (!spec.postinst.empty()) {
         const fs::path script = tree / "DEBIAN/postinst";
         std::ofstream(script) << "#!/bin/sh\nset -e\n" << spec.postinst << "\n";

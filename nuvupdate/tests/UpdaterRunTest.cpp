@@ -9,6 +9,7 @@
 #include "UpdaterPlatform.h"
 #include "UpdaterProgram.h"
 #include "UpdaterTestEnvironment.h"
+#include "com/platform/SystemAdminRunner.h"
 
 #include <nuvcommon/InstallStatusDialogWidget.h>
 #include <nuvcommon/PathManager.h>
@@ -29,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -58,6 +60,8 @@ struct Seen
     QStringList contents; // "status", "question", "notice"
     QString statusMessage;
     QString exitText;
+    QString noticeMessage; // the not-completed notice's message and reason
+    QString noticeReason;
     bool suiteTicked = false;
     QMap<int, bool> firmwareTicked; // of the first printer block
 };
@@ -106,7 +110,7 @@ protected:
     // code of its event loop.
     int runProgram(const QStringList& arguments, std::vector<Click> clicks)
     {
-        const UpdaterPlatform platform{finder, quitter, restarter, runner, "nuvmanager"};
+        const UpdaterPlatform platform{finder, quitter, restarter, *admin, "nuvmanager"};
         QTimer user;
         std::size_t next = 0;
         QWidget* handled = nullptr;
@@ -125,6 +129,10 @@ protected:
                     content = box;
                     kind = box->yesButton() != nullptr ? Click::Question : Click::Notice;
                     seen.contents.append(kind == Click::Question ? "question" : "notice");
+                    if (kind == Click::Notice) {
+                        seen.noticeMessage = box->message();
+                        seen.noticeReason = box->reason();
+                    }
                 }
                 if (content == nullptr || content == handled) {
                     continue;
@@ -186,7 +194,7 @@ protected:
     // After every run, in the file as another program reads it (the
     // process's own preferences objects share unsaved changes, so the file's
     // text is read): the "AutoUpdate" keys gone but the end mark, the other
-    // keys kept; and the download folder gone.
+    // keys kept; and the download folder empty (it belongs to the package).
     void expectCleanedUp()
     {
         std::ifstream file(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
@@ -208,7 +216,8 @@ protected:
         }
         EXPECT_EQ(autoUpdate, std::vector<std::string>{"AutoUpdate/TimerAfterUpdateDetected=1"});
         EXPECT_EQ(keys["CheckUpdate/timeForNextCheck"], "42");
-        EXPECT_FALSE(fs::exists(downloads.toStdString()));
+        EXPECT_TRUE(fs::is_directory(downloads.toStdString()));
+        EXPECT_TRUE(fs::is_empty(downloads.toStdString()));
     }
 
     nuvtest::ManualClock clock;
@@ -217,6 +226,7 @@ protected:
     nuvtest::RecordingAppQuitter quitter;
     nuvtest::CountingRestarter restarter;
     nuvtest::PrivateRootAdminRunner runner{testRoot().root()};
+    nuvara::platform::AdminRunner* admin = &runner; // what the program's installation runs through
     nuvtest::TempDir folder{"nuvupdate-run"};
     QString downloads;
     Seen seen;
@@ -263,7 +273,7 @@ TEST_F(UpdaterRunTest, RebootAskedForOffersTheRestart)
             QSettings file(
                 QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
                 QSettings::IniFormat);
-            cleanedFirst = !fs::exists(downloads.toStdString()) &&
+            cleanedFirst = fs::is_empty(downloads.toStdString()) &&
                            file.value("AutoUpdate/TimerAfterUpdateDetected").toInt() == 1 &&
                            !file.contains("AutoUpdate/CheckForUpdates");
         };
@@ -280,37 +290,63 @@ TEST_F(UpdaterRunTest, RebootAskedForOffersTheRestart)
     }
 }
 
-TEST_F(UpdaterRunTest, PackageThatIsNotInstalledEndsWithTheNotice)
+// The notice after a failed installation says why, with no word of a
+// restart: dpkg's own line, or that there is no way to administrator rights.
+TEST_F(UpdaterRunTest, PackageThatIsNotInstalledEndsWithTheNoticeAndItsReason)
 {
     PackageSpec other;
     other.name = "other-package";
     PackageSpec failing;
     failing.postinst = "exit 3";
-    const std::vector<std::pair<const char*, std::function<QString()>>> cases = {
-        {"another package", [&] { return download("other.deb", other); }},
+    nuvara::platform::SystemAdminRunner::Environment noPkexec;
+    noPkexec.effectiveUid = 1000;
+    noPkexec.useProcessPath = false;
+    const nuvtest::TempDir empty{"nuvupdate-no-pkexec"};
+    noPkexec.searchPath = empty.path();
+    nuvara::platform::SystemAdminRunner withoutPkexec(noPkexec);
+    struct Case
+    {
+        const char* what;
+        std::function<QString()> make;
+        nuvara::platform::AdminRunner* admin;
+        QString reasonStart;
+    };
+    const std::vector<Case> cases = {
+        {"another package", [&] { return download("other.deb", other); }, &runner,
+         downloads + "/other.deb is the package 'other-package'"},
         {"a truncated package",
          [&] {
              return QString::fromStdString(updatertest::truncatedCopy(download("suite.deb").toStdString()));
-         }},
-        {"a failing maintainer script", [&] { return download("fails.deb", failing); }},
+         },
+         &runner, "/usr/bin/dpkg-deb cannot read the package"},
+        {"a failing maintainer script", [&] { return download("fails.deb", failing); }, &runner,
+         "dpkg: error processing package nuvara-velora-suite (--configure):\ninstalled nuvara-velora-suite "
+         "package post-installation script subprocess returned error exit status 3"},
+        {"no pkexec", [&] { return download("suite.deb"); }, &withoutPkexec,
+         "Administrator rights are needed: this program does not run as root and pkexec (polkit) is not "
+         "installed"},
     };
-    for (const auto& [what, make] : cases) {
-        SCOPED_TRACE(what);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetUp();
         seen = {};
-        const QString package = make();
+        admin = c.admin;
+        const QString package = c.make();
         EXPECT_EQ(runProgram({"2.1.0", package},
                              {{Click::Status, "updateButton"}, {Click::Notice, "cancelButton"}}),
                   0);
         EXPECT_EQ(seen.contents, (QStringList{"status", "notice"}));
         EXPECT_FALSE(seen.suiteTicked);
         EXPECT_EQ(seen.statusMessage, "Error(s) occured during update process:");
+        EXPECT_EQ(seen.noticeMessage, "Installation was not completed.");
+        EXPECT_TRUE(seen.noticeReason.startsWith(c.reasonStart)) << seen.noticeReason.toStdString();
         EXPECT_FALSE(updatertest::installedIn(testRoot().root()));
         EXPECT_FALSE(updatertest::installedIn(testRoot().root(), "other-package"));
         EXPECT_NE(logText().find("Unable to upgrade suite with log:\n"), std::string::npos) << logText();
         EXPECT_EQ(restarter.calls(), 0);
         expectCleanedUp();
     }
+    admin = &runner;
 }
 
 TEST_F(UpdaterRunTest, ManagerThatNeverQuitsIsReportedAndNothingInstalled)
@@ -328,6 +364,8 @@ TEST_F(UpdaterRunTest, ManagerThatNeverQuitsIsReportedAndNothingInstalled)
               std::string::npos);
     EXPECT_TRUE(runner.calls().empty());
     EXPECT_EQ(seen.contents, (QStringList{"status", "notice"}));
+    EXPECT_EQ(seen.noticeReason,
+              "The printer manager (nuvmanager) is still running: it did not quit when asked to.");
     expectCleanedUp();
 }
 
@@ -346,6 +384,9 @@ TEST_F(UpdaterRunTest, MissingPackageShowsTheFailureWithoutInstalling)
         EXPECT_NE(logText().find(line), std::string::npos) << logText();
         EXPECT_EQ(finder.calls(), 0);
         EXPECT_EQ(seen.contents, (QStringList{"status", "notice"}));
+        EXPECT_EQ(seen.noticeReason, arguments.isEmpty()
+                                         ? QString("No package file was given.")
+                                         : "The package file " + missing + " does not exist.");
         expectCleanedUp();
     }
 }

@@ -86,10 +86,8 @@ Möchten Sie ihn jetzt neu starten?</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Installation was not completed.
-You will need to restart your computer to complete that installation.</source>
-        <translation>Die Installation wurde nicht abgeschlossen.
-Starten Sie Ihren Computer neu, um die Installation abzuschließen.</translation>
+        <source>Installation was not completed.</source>
+        <translation>Die Installation wurde nicht abgeschlossen.</translation>
     </message>
 </context>
 </TS>

@@ -86,10 +86,8 @@ Would you like to restart now?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Installation was not completed.
-You will need to restart your computer to complete that installation.</source>
-        <translation>Installation was not completed.
-You will need to restart your computer to complete that installation.</translation>
+        <source>Installation was not completed.</source>
+        <translation>Installation was not completed.</translation>
     </message>
 </context>
 </TS>

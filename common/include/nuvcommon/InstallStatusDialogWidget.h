@@ -10,8 +10,8 @@ class QPushButton;
 
 // The result of an installation: the suite package (when it was part of
 // it) and each selected printer's updates, with ticks and crosses and the
-// error message when anything failed. Deleting it removes the update folder
-// and every file in it. The infos are not owned. GUI thread.
+// error message when anything failed. Deleting it empties the update folder
+// (emptyDownloadFolder). The infos are not owned. GUI thread.
 class InstallStatusDialogWidget : public NuvQWidget
 {
     Q_OBJECT
@@ -27,6 +27,11 @@ public:
     bool hasError() const { return _error; }
     QString message() const;
     QPushButton* button() const { return _button; }
+
+    // Removes everything in the update download folder: files, links (never
+    // followed) and folders with their content. The folder itself stays: the
+    // package makes it, in a folder the desktop programs cannot write.
+    static void emptyDownloadFolder();
 
 signals:
     void done();

@@ -5,9 +5,11 @@
 
 #include <sys/types.h>
 
-// Finds the running processes of one program by name, through "/usr/bin/pgrep"
-// (an argument vector, no shell). Blocks until pgrep ends, at most
-// ChildProgram::kWaitMs. Any thread.
+// Finds this user's running processes of one program by its exact name,
+// through "/usr/bin/pgrep -u <effective uid> -x <name>" (an argument vector,
+// no shell): another user's processes, which this one could not signal, are
+// never found. Blocks until pgrep ends, at most ChildProgram::kWaitMs. Any
+// thread.
 class ProcessFinder
 {
 public:

@@ -60,6 +60,7 @@ void SocketServer::StopServer()
     server_->stop();
     state_ = Bound;
     server_.reset();
+    beforeClosing();
     socket_->close();
     socket_.reset();
     state_ = Created;

@@ -44,7 +44,8 @@ public:
 
     // State 0: binds again first (false when that fails); 2: nothing to do.
     bool StartServer() override;
-    // Only when started: stops accepting, closes the listening socket, state 0.
+    // Only when started: stops accepting, closes the listening socket
+    // (beforeClosing first), state 0.
     void StopServer() override;
     bool IsServerStarted() override;
 
@@ -61,6 +62,8 @@ protected:
     virtual void rebind() = 0;
     // Last step before the connection server starts on the socket.
     virtual void beforeAccepting() {}
+    // Last step before a stop closes the listening socket (under the mutex).
+    virtual void beforeClosing() {}
     virtual Poco::Net::TCPServerConnectionFactory::Ptr
     makeFactory(std::map<std::string, std::string> parameters) = 0;
 

@@ -68,6 +68,12 @@ UnixSocketServer::UnixSocketServer(int supervisorType, const ServerContext& cont
     }
 }
 
+UnixSocketServer::~UnixSocketServer()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    removeOwnSocketFile();
+}
+
 bool UnixSocketServer::prepareFolder(bool pathWithoutFolderIsError)
 {
     const std::size_t slash = realPath_.rfind('/');
@@ -117,11 +123,34 @@ void UnixSocketServer::removeStaleSocket()
     }
 }
 
+void UnixSocketServer::removeOwnSocketFile()
+{
+    if (!madeFile_)
+        return;
+    madeFile_ = false;
+    struct stat status = {};
+    if (::lstat(realPath_.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
+        status.st_dev != madeDevice_ || status.st_ino != madeInode_)
+        return;
+    if (::unlink(realPath_.c_str()) != 0) {
+        const int error = errno;
+        line(Poco::Message::PRIO_WARNING, __LINE__)
+            << "[SliceServer] [UnixSocketServer] [Cannot remove socket file] [" << realPath_ << "] ["
+            << std::strerror(error) << "]";
+    }
+}
+
 bool UnixSocketServer::bindSocket(gid_t group, const SetupMessages& messages)
 {
     removeStaleSocket();
     auto socket = std::make_unique<Poco::Net::ServerSocket>();
     socket->bind(Poco::Net::SocketAddress(Poco::Net::SocketAddress::UNIX_LOCAL, realPath_), false);
+    struct stat made = {};
+    if (::lstat(realPath_.c_str(), &made) == 0) {
+        madeFile_ = true;
+        madeDevice_ = made.st_dev;
+        madeInode_ = made.st_ino;
+    }
     const char* failure = nullptr;
     if (::chown(realPath_.c_str(), static_cast<uid_t>(-1), group) != 0)
         failure = messages.group;
@@ -131,8 +160,8 @@ bool UnixSocketServer::bindSocket(gid_t group, const SetupMessages& messages)
         failure = messages.acl;
     if (failure != nullptr) {
         line(Poco::Message::PRIO_ERROR, __LINE__) << failure;
+        removeOwnSocketFile();
         socket->close();
-        ::unlink(realPath_.c_str());
         return false;
     }
     socket->listen(kBacklog);

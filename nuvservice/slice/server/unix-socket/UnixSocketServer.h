@@ -11,7 +11,9 @@ namespace sliceServer {
 // socket file gets the group `_nuvara`, mode 0770 and the printing group's
 // access entry before it listens, so no client connects before it may. A
 // file already at the path is replaced only when nothing answers on it: a
-// second service fails to bind instead of taking a live socket over.
+// second service fails to bind instead of taking a live socket over. A stop,
+// and the destruction, remove the socket file this server made, and only
+// that one (the same file, not one another service made at the path since).
 class UnixSocketServer : public SocketServer
 {
 public:
@@ -19,6 +21,7 @@ public:
     static constexpr int kBacklog = 64;
 
     UnixSocketServer(int supervisorType, const ServerContext& context);
+    ~UnixSocketServer() override;
 
     // kOk when listening (or already bound); kFailed without entry point,
     // without an address (logged with its key), without the `_nuvara` group,
@@ -36,6 +39,7 @@ public:
 
 protected:
     void rebind() override { InitSocket(); }
+    void beforeClosing() override { removeOwnSocketFile(); }
     Poco::Net::TCPServerConnectionFactory::Ptr
     makeFactory(std::map<std::string, std::string> parameters) override;
 
@@ -54,10 +58,16 @@ private:
     bool bindSocket(gid_t group, const SetupMessages& messages);
     // Removes a socket file that nothing answers on.
     void removeStaleSocket();
+    // Removes the socket file bindSocket made, when it is still the file at the path.
+    void removeOwnSocketFile();
 
     std::string addressKey_;
     std::string fixedPath_;
     std::string realPath_;
+    // The socket file bindSocket made, by its device and inode.
+    bool madeFile_ = false;
+    dev_t madeDevice_ = 0;
+    ino_t madeInode_ = 0;
 };
 
 } // namespace sliceServer

@@ -73,10 +73,14 @@ private:
     std::atomic<int> calls_{0};
 };
 
-// Grants administrator rights as the current user and points dpkg at a
-// private root: "/usr/bin/dpkg" gets "--root=<root>" and
-// "--force-script-chrootless" (the maintainer scripts then run outside a
-// chroot and find the root in $DPKG_ROOT). Records every vector it is given.
+// Grants administrator rights as the current user and points dpkg and apt
+// at a private root, wherever they stand in the vector (after "timeout"):
+// "/usr/bin/dpkg" gets "--root=<root>" and "--force-script-chrootless" (the
+// maintainer scripts then run outside a chroot and find the root in
+// $DPKG_ROOT); "/usr/bin/apt-get" gets the root as its folder of
+// everything ("Dir", with the folders it needs made there: no package lists,
+// no sources), dpkg's two options and no locking. Records every vector it is
+// given.
 class PrivateRootAdminRunner : public nuvara::platform::AdminRunner
 {
 public:
@@ -87,6 +91,23 @@ public:
 
 private:
     std::string root_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::vector<std::string>> calls_;
+};
+
+// Stands in for pkexec: runs the vector through the program `pkexec` (a
+// script of the test, which gets the vector as its arguments, "$@"), as the
+// current user. Records every vector it is given.
+class FakePkexecRunner : public nuvara::platform::AdminRunner
+{
+public:
+    explicit FakePkexecRunner(std::string pkexec) : pkexec_(std::move(pkexec)) {}
+    ~FakePkexecRunner() override;
+    std::vector<std::string> elevate(const std::vector<std::string>& argv, std::string* error) const override;
+    std::vector<std::vector<std::string>> calls() const;
+
+private:
+    std::string pkexec_;
     mutable std::mutex mutex_;
     mutable std::vector<std::vector<std::string>> calls_;
 };
