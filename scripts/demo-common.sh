@@ -1,0 +1,247 @@
+# The steps the demos share (sourced by scripts/demo-print and
+# scripts/demo-manager): the build of what is missing, the install into a
+# private NUVARA_ROOT, the printer emulator, a private cupsd with a queue on
+# it, and the service of that install; everything started is stopped on
+# every way out, and when a step fails its logs are kept in the output
+# folder. The sourcing script sets, before it calls any of these:
+#   demo    its name, the prefix of its messages
+#   top     the top of the checkout
+#   build   the build folder
+#   out     the output folder (once it exists)
+# and may add to kept_logs ("FILE NAME": FILE copied into $out as NAME when
+# the script fails) and define on_stop, run once everything it started has
+# been stopped.
+# shellcheck shell=bash
+
+fail() {
+    echo "$demo: $*" >&2
+    exit 1
+}
+say() { echo "$demo: $*"; }
+
+# Builds the targets when one of the programs (paths below the build folder)
+# is missing.
+#   build_missing "PROGRAM..." TARGET...
+build_missing() {
+    local programs=$1 program missing=0
+    shift
+    for program in $programs; do
+        [ -e "$build/$program" ] || missing=1
+    done
+    if [ $missing = 1 ]; then
+        say "building the suite in $build"
+        "$top/scripts/install-deps"
+        cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+        cmake --build "$build" -j "$(nproc)" --target "$@" || fail "the build failed"
+    fi
+}
+
+# The tools of a private cupsd, and the group that owns the service's
+# sockets.
+need_cups_and_group() {
+    # cupsd and lpadmin live in sbin, which a user's PATH often lacks.
+    export PATH=$PATH:/usr/sbin:/sbin
+    local tool
+    for tool in cupsd lpadmin lp lpstat python3 "$@"; do
+        command -v "$tool" > /dev/null || fail "$tool is not installed (scripts/install-deps)"
+    done
+    getent group _nuvara > /dev/null ||
+        fail "no group _nuvara, which owns the service's sockets (scripts/install-deps makes it when run as root)"
+}
+
+# The private folders; from here on stop_all runs on every way out.
+start_work() {
+    # Short: cupsd's socket path must fit a Unix socket address.
+    work=$(mktemp -d /tmp/nuvdemo-XXXXXX)
+    root=$work/root
+    cups=$work/cups
+    pids=()
+    kept_logs+=("$cups/log/error_log cupsd.log" "$work/service.out service.log" "$work/emulator.out emulator.log")
+    trap stop_all EXIT
+    trap 'exit 1' INT TERM HUP
+}
+kept_logs=()
+
+stop_all() {
+    local status=$?
+    # The last started first: the service may still talk to the printer.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${pids[$i]}" 2> /dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "${pids[$i]}" 2> /dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "${pids[$i]}" 2> /dev/null || true
+        wait "${pids[$i]}" 2> /dev/null || true
+    done
+    ! declare -F on_stop > /dev/null || on_stop || true
+    if [ $status -ne 0 ]; then
+        local log
+        for log in "${kept_logs[@]}"; do
+            [ ! -s "${log% *}" ] || cp "${log% *}" "$out/${log##* }"
+        done
+        echo "$demo: logs kept in $out" >&2
+    fi
+    rm -rf "$work"
+    exit $status
+}
+
+# One JSON-RPC request to the service, or one control line to the emulator:
+# the reply on standard output.
+ask() { # socket request
+    python3 - "$1" "$2" << 'EOF'
+import json, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.settimeout(30)
+s.connect(sys.argv[1])
+s.sendall(sys.argv[2].encode() + (b"" if sys.argv[2].startswith("{") else b"\n"))
+data = b""
+while True:
+    chunk = s.recv(65536)
+    if not chunk:
+        break
+    data += chunk
+    if not sys.argv[2].startswith("{") and data.endswith(b"\n"):
+        break
+    try:
+        json.loads(data)
+        break
+    except ValueError:
+        pass
+print(data.decode(errors="replace").strip())
+EOF
+}
+rpc() { # method params
+    ask "$root/var/run/Trmx2Server00.sock" "{\"id\":\"1\",\"jsonrpc\":\"2.0\",\"method\":\"$1\",\"params\":$2}" 2> /dev/null || true
+}
+# Waits up to $1 s until the command "$2..." succeeds.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The suite, installed into the private root, which every program of the
+# suite started from here works in.
+install_suite() {
+    say "installing the suite into a private NUVARA_ROOT"
+    DESTDIR=$root cmake --install "$build" > "$work/install.log" 2>&1 || {
+        cat "$work/install.log" >&2
+        fail "cmake --install failed"
+    }
+    mkdir -p "$root/opt/nuvara/var/log" "$root/var/run" "$root/etc/printers"
+    export NUVARA_ROOT=$root
+    # CUPS runs the filter as lp: the way to the root must let it through.
+    chmod 0711 "$work" "$root" "$root/var" "$root/var/run"
+}
+
+# The printer emulator, with the options given; sets port and uri, the form
+# of a network printer's URI (the service takes its host and port).
+start_emulator() {
+    "$build/testing/emulator/nuvemu" --control "$work/emulator.sock" "$@" > "$work/emulator.out" 2>&1 &
+    pids+=($!)
+    wait_for 10 grep -q '^control ' "$work/emulator.out" || fail "the printer emulator did not start"
+    port=$(sed -n 's/^port //p' "$work/emulator.out")
+    uri=socket://127.0.0.1:$port/
+}
+
+# The private cupsd: its own folders and socket, no network port. As root it
+# runs filters as lp and a back end that others may not execute as root;
+# otherwise all as ourselves. Its clients started from here meet it
+# (CUPS_SERVER, CUPS_SERVERROOT).
+start_cupsd() {
+    mkdir -p "$cups"/{root,spool/tmp,cache,state,log,serverbin/filter,serverbin/backend}
+    chmod 0777 "$cups" "$cups"/{root,spool,spool/tmp,cache,state,log}
+    local system_bin entry user group system_group
+    system_bin=$(for dir in /usr/lib/cups /usr/libexec/cups; do [ -d $dir/backend ] && echo $dir && break; done)
+    [ -n "$system_bin" ] || fail "the CUPS helper programs are not installed (cups-daemon)"
+    for entry in "$system_bin"/*; do
+        case ${entry##*/} in backend | filter) ;; *) ln -s "$entry" "$cups/serverbin/" ;; esac
+    done
+    for entry in "$system_bin"/filter/*; do
+        ln -s "$entry" "$cups/serverbin/filter/"
+    done
+    # CUPS gives its helpers a clean environment: wrappers run the installed
+    # filter and back end inside the private root.
+    cups_helper filter nuvrasterizer 0755
+    cups_helper backend nuvsrv 0744
+    if [ "$(id -u)" = 0 ]; then
+        user=lp group=lp system_group=root
+        getent group lp > /dev/null || group=nogroup
+    else
+        user=$(id -un) group=$(id -gn) system_group=$(id -gn)
+    fi
+    cat > "$cups/cups-files.conf" << EOF
+User $user
+Group $group
+SystemGroup $system_group
+ServerRoot $cups/root
+ServerBin $cups/serverbin
+DataDir /usr/share/cups
+RequestRoot $cups/spool
+TempDir $cups/spool/tmp
+CacheDir $cups/cache
+StateDir $cups/state
+ErrorLog $cups/log/error_log
+AccessLog $cups/log/access_log
+PageLog $cups/log/page_log
+Printcap $cups/printcap
+FileDevice No
+EOF
+    cat > "$cups/cupsd.conf" << EOF
+Listen $cups/cups.sock
+LogLevel debug
+MaxLogSize 0
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+EOF
+    cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" > "$cups/log/cupsd.out" 2>&1 &
+    pids+=($!)
+    export CUPS_SERVER=$cups/cups.sock CUPS_SERVERROOT=$cups/root HOME=$work
+    wait_for 20 scheduler_up || fail "the private cupsd did not start ($(cat "$cups/log/cupsd.out"))"
+}
+scheduler_up() { [ "$(lpstat -r 2> /dev/null)" = "scheduler is running" ]; }
+cups_helper() { # folder name mode
+    local installed=$root/usr/lib/cups/$1/$2
+    [ -x "$installed" ] || fail "the install holds no $installed"
+    printf '#!/bin/sh\n[ $# -eq 0 ] && exec %s\nNUVARA_ROOT=%s exec %s "$@"\n' "$installed" "$root" "$installed" \
+        > "$cups/serverbin/$1/$2"
+    chmod "$3" "$cups/serverbin/$1/$2"
+}
+
+# The queue $queue of the private cupsd on the emulator, through the
+# installed back end and the Corvel 2's PPD.
+add_queue() {
+    lpadmin -p "$queue" -E -v "nuvsrv:/$uri" -P "$root/opt/nuvara/share/ppd/nuvara-corvel2.ppd" \
+        > "$work/lpadmin.log" 2>&1 || fail "lpadmin could not add the queue $queue: $(cat "$work/lpadmin.log")"
+    say "private cupsd: queue $queue, device nuvsrv:/$uri"
+}
+
+# The service, from the install, in the private root; returns once it
+# reaches the printer of $queue.
+start_service() {
+    "$root/opt/nuvara/bin/nuvservice" --console > "$work/service.out" 2>&1 &
+    pids+=($!)
+    wait_for 30 listed || fail "the service never listed the queue $queue"
+    wait_for 30 reaches || fail "the service never reached the printer of $queue"
+    say "the service reaches the printer of $queue"
+}
+listed() { rpc SUPERVISION.GetInfos '{}' | grep -q "\"$queue\":"; }
+reaches() { rpc CMD.GetStatus "{\"device\":\"$queue\"}" | grep -q '"result"'; }
