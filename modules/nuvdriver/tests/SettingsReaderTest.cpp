@@ -139,7 +139,11 @@ TEST_F(SettingsSources, SettingsFileLinesAreCleanedAndPaired)
 
 TEST_F(SettingsSources, JobOptionsAndPlatformRules)
 {
-    ppd({{"Duplex", "None"}, {"GRibbonType", "RC_YMCKO"}, {"FBlackManagement", "CUSTOMMGT"}});
+    ppd({{"Duplex", "None"},
+         {"GRibbonType", "RC_YMCKO"},
+         {"FBlackManagement", "CUSTOMMGT"},
+         {"IFColorProfileMode", "CUSTOM"},
+         {"IBColorProfileMode", "_CUSTOM"}});
     settingsFile("GRibbonType\nRC_YMCK\nOrientation\nLANDSCAPE_CC90\nPaperSize\nCUSTOMMGTX\nDuplex\nNONE\n");
     job("GRibbonType=RM_KBLACK orientation-requested=4 print-quality=5 job.x=1 my_option=2 IFColorProfile=X");
     auto r = reader();
@@ -151,6 +155,8 @@ TEST_F(SettingsSources, JobOptionsAndPlatformRules)
     EXPECT_EQ(map.count("my_option"), 0u);
     EXPECT_EQ(map.count("Duplex"), 0u);
     EXPECT_EQ(map.at("FBlackManagement"), "CUSTOM");
+    EXPECT_EQ(map.at("IFColorProfileMode"), "CUSTOM") << "libcups reports the PPD choice as _CUSTOM";
+    EXPECT_EQ(map.at("IBColorProfileMode"), "CUSTOM");
     EXPECT_EQ(map.at("PaperSize"), "CUSTOMMGTX");
     // Byte order of names in the buffer.
     const std::string b = buffer(*r);

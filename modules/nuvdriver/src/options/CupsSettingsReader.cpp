@@ -160,8 +160,11 @@ void CupsSettingsReader::manageSpecificOsSettings()
         }
     }
     options_.erase("Duplex");
+    // A PPD cannot name a choice "Custom" (in any case), which is kept for
+    // custom values: our PPDs call it CUSTOMMGT, and libcups reports a PPD
+    // choice CUSTOM (the colour profile modes) as "_CUSTOM".
     for (auto& entry : options_) {
-        if (entry.second == "CUSTOMMGT") {
+        if (entry.second == "CUSTOMMGT" || entry.second == "_CUSTOM") {
             entry.second = "CUSTOM";
         }
     }

@@ -36,8 +36,11 @@ protected:
         });
         const std::string folder = nuvtest::SuiteCupsd::root().real(kPpdFolder);
         std::filesystem::create_directories(folder);
+        // The PPD files only: their folder holds their test too.
         for (const auto& ppd : std::filesystem::directory_iterator(NUVMANAGER_PLATFORM_PPD_DIR)) {
-            std::filesystem::copy_file(ppd.path(), folder + "/" + ppd.path().filename().string());
+            if (ppd.path().extension() == ".ppd") {
+                std::filesystem::copy_file(ppd.path(), folder + "/" + ppd.path().filename().string());
+            }
         }
     }
     static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }

@@ -17,9 +17,9 @@ class AdminRunner;
 // switch turns debug logging on (level 7) or off for the manager and, through
 // the service's "set-log-level" run with administrator rights, for the
 // service; the Download button writes a zip archive of the manager's and the
-// service's logs and of the suite's temporary files into a folder the
-// operator chooses. Everything runs on the GUI thread, the service command
-// and the archive while the operator waits.
+// service's logs and of the CUPS driver's files and log lines into a folder
+// the operator chooses. Everything runs on the GUI thread, the service
+// command and the archive while the operator waits.
 class DebugMode : public FunctionalWidget
 {
     Q_OBJECT
@@ -37,6 +37,15 @@ public:
     // The archive's file name for the local time `at`:
     // "<suite>-logs-yyyy-MM-dd_hhmmss.zip".
     static QString archiveName(const QDateTime& at);
+
+    // Writes the log archive at `archivePath`, replacing what is there: the
+    // log files of the manager's and the service's log folders at its root;
+    // under "driver", the driver's files in CUPS's temporary folder and the
+    // driver's lines of CUPS's error log (as "cups-error_log"). Each entry is
+    // logged; one that cannot be read or added is logged as an error and the
+    // next one follows. True when the archive was written, false (logged)
+    // when it could not be. Blocks while it reads and writes.
+    static bool writeArchive(const QString& archivePath);
 
 public slots:
     // `val`: the switch's check state.

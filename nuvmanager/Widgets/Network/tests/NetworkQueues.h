@@ -52,9 +52,12 @@ inline std::string installPpds(const std::string& from)
 {
     const std::string folder = nuvcore::SystemPaths::resolve(kPpdFolder);
     std::filesystem::create_directories(folder);
+    // The PPD files only: their folder holds their test too.
     for (const auto& ppd : std::filesystem::directory_iterator(from)) {
-        std::filesystem::copy_file(ppd.path(), folder + "/" + ppd.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        if (ppd.path().extension() == ".ppd") {
+            std::filesystem::copy_file(ppd.path(), folder + "/" + ppd.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
     return folder;
 }

@@ -16,6 +16,7 @@
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
 #include <nuvtest/FakeAdminRunner.h>
 #include <nuvtest/Files.h>
 
@@ -32,6 +33,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -126,12 +129,6 @@ protected:
     }
     static std::string program() { return PathManager::getPathOfEntity(PathManager::NUVSERVICE_BIN); }
 };
-
-// The suite's temporary folder of the user (the test's own home).
-std::string temporaryFolder()
-{
-    return (QDir::homePath() + QStringLiteral("/tmp/nuvara")).toStdString();
-}
 
 TEST_F(DebugModeTest, ItsTextsAndDisplay)
 {
@@ -276,19 +273,85 @@ private:
     std::vector<std::string> paths_;
 };
 
-// The log files of both log folders at the root, the temporary files under
-// "driver"; nothing else.
+// CUPS's files of the test, named in cups-files.conf under the root: its
+// temporary folder and its error log, gone with the object.
+class CupsFolders
+{
+public:
+    CupsFolders()
+    {
+        std::filesystem::create_directories(tempDir());
+        std::filesystem::create_directories(logFolder());
+        std::filesystem::create_directories(conf().parent_path());
+        nuvtest::writeFile(conf().string(), "# the test's CUPS\nTempDir " + tempDir() + "\nErrorLog " +
+                                                errorLog() + "\nLogFileGroup adm\n");
+    }
+    ~CupsFolders()
+    {
+        std::filesystem::remove(conf());
+        std::filesystem::remove_all(folder_.path().toStdString());
+    }
+    CupsFolders(const CupsFolders&) = delete;
+    CupsFolders& operator=(const CupsFolders&) = delete;
+
+    std::string tempDir() const { return folder_.path().toStdString() + "/spool/tmp"; }
+    std::string logFolder() const { return folder_.path().toStdString() + "/log"; }
+    std::string errorLog() const { return logFolder() + "/error_log"; }
+    // Where the back end writes its bundle dump, whatever CUPS's folder.
+    static std::string bundleDumpFolder() { return nuvcore::SystemPaths::resolve("/var/spool/cups/tmp"); }
+    static std::filesystem::path conf() { return nuvcore::SystemPaths::resolve("/etc/cups/cups-files.conf"); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The archive's entries under "driver/".
+std::map<QString, QByteArray> driverEntriesOf(const std::map<QString, QByteArray>& entries)
+{
+    std::map<QString, QByteArray> driver;
+    for (const auto& [name, data] : entries) {
+        if (name.startsWith("driver/")) {
+            driver[name] = data;
+        }
+    }
+    return driver;
+}
+
+// The log files of both log folders at the root; under "driver", the
+// driver's files of CUPS's temporary folder (not the other files there) and
+// the driver's lines of CUPS's error log, the rotated log's first.
 TEST_F(DebugModeTest, TheLogArchive)
 {
+    // The manager's log folder is the user's own, shared by test programs
+    // that run at the same time: names of this process's own.
+    const std::string me = "debugmodetest-" + std::to_string(::getpid());
     const FilesIn manager(PathManager::getPathOfFolderEntity(PathManager::NUVMANAGER_LOG),
-                          {{"debugmodetest.log", "manager log\n"},
-                           {"debugmodetest-notifier.log.1", "notifier log\n"},
-                           {"debugmodetest.txt", "not a log\n"}});
+                          {{me + ".log", "manager log\n"},
+                           {me + "-notifier.log.1", "notifier log\n"},
+                           {me + ".txt", "not a log\n"}});
     const FilesIn service(PathManager::getPathOfFolderEntity(PathManager::NUVSERVICE_LOG),
                           {{"nuvservice.log", "service log\n"},
                            {"nuvservice.log.2", "older service log\n"},
                            {"notes.txt", "not a log\n"}});
-    const FilesIn temporary(temporaryFolder(), {{"job.prn", "print file"}, {"driver.tmp", "driver state"}});
+    const CupsFolders cups;
+    const FilesIn temporary(cups.tempDir(), {{"raster.log", "filter log\n"},
+                                             {"nuvsrv.log", "back end log\n"},
+                                             {"d00012-001", "another user's job"},
+                                             {"cups-card.pdf", "another user's file"}});
+    const FilesIn dump(CupsFolders::bundleDumpFolder(),
+                       {{"lmBundle.bdl", std::string("\x0d\0\0\0\x07\0\0\0abcde", 13)}});
+    const FilesIn logs(
+        cups.logFolder(),
+        {{"error_log.O", "D [03/Mar/2026:10:00:00 +0000] [Job 1] [NUVARA RASTER] Nuvara raster started !\n"
+                         "I [03/Mar/2026:10:00:01 +0000] [Job 1] Job completed.\n"},
+         {"error_log",
+          "I [04/Mar/2026:07:00:00 +0000] [Job 2] Started filter pdftoraster (PID 10)\n"
+          "D [04/Mar/2026:07:00:01 +0000] [Job 2] [NUVARA RASTER] PPD loaded\n"
+          "D [04/Mar/2026:07:00:01 +0000] [Job 2] Set job-printer-state-message to \"[NUVARA RASTER] "
+          "PPD loaded\", current level=INFO\n"
+          "E [04/Mar/2026:07:00:02 +0000] [Job 2] ERROR: Unable to get ppd\n"
+          "D [04/Mar/2026:07:00:03 +0000] [Job 2] [NUVARA MONITOR] [nuvsrv] [Job ended with status 0]"},
+         {"access_log", "[NUVARA RASTER] not the error log\n"}});
     managerclock::setLocalDateTimeForTests(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9)));
     QTemporaryDir chosen;
     const QString archive = chosen.path() + "/Nuvara Velora Suite 2-logs-2026-03-04_070809.zip";
@@ -305,40 +368,133 @@ TEST_F(DebugModeTest, TheLogArchive)
 
     const std::map<QString, QByteArray> entries = entriesOf(archive);
     const std::map<QString, QByteArray> expected = {
-        {"debugmodetest.log", "manager log\n"}, {"debugmodetest-notifier.log.1", "notifier log\n"},
-        {"nuvservice.log", "service log\n"},    {"nuvservice.log.2", "older service log\n"},
-        {"driver/job.prn", "print file"},       {"driver/driver.tmp", "driver state"},
+        {QString::fromStdString(me + ".log"), "manager log\n"},
+        {QString::fromStdString(me + "-notifier.log.1"), "notifier log\n"},
+        {"nuvservice.log", "service log\n"},
+        {"nuvservice.log.2", "older service log\n"},
     };
     for (const auto& [name, data] : expected) {
         ASSERT_EQ(entries.count(name), 1u) << name.toStdString();
         EXPECT_EQ(entries.at(name), data) << name.toStdString();
     }
+    const std::map<QString, QByteArray> driver = {
+        {"driver/raster.log", "filter log\n"},
+        {"driver/nuvsrv.log", "back end log\n"},
+        {"driver/lmBundle.bdl", QByteArray("\x0d\0\0\0\x07\0\0\0abcde", 13)},
+        {"driver/cups-error_log",
+         "D [03/Mar/2026:10:00:00 +0000] [Job 1] [NUVARA RASTER] Nuvara raster started !\n"
+         "D [04/Mar/2026:07:00:01 +0000] [Job 2] [NUVARA RASTER] PPD loaded\n"
+         "D [04/Mar/2026:07:00:03 +0000] [Job 2] [NUVARA MONITOR] [nuvsrv] [Job ended with status 0]\n"},
+    };
+    EXPECT_EQ(driverEntriesOf(entries), driver);
     // The manager's log folder may hold the test program's own logs too:
     // every root entry is a log file all the same.
     const QRegularExpression logFile(
         QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.log*")));
     for (const auto& [name, data] : entries) {
-        if (name.contains('/')) {
-            EXPECT_TRUE(name == "driver/job.prn" || name == "driver/driver.tmp") << name.toStdString();
-        } else {
+        if (!name.contains('/')) {
             EXPECT_TRUE(logFile.match(name).hasMatch()) << name.toStdString();
         }
     }
-    EXPECT_EQ(log.linesWith("D  add nuvmanager and nuvnotifier log in zip, file : debugmodetest.log"), 2u)
+    EXPECT_EQ(log.linesWith("D  add nuvmanager and nuvnotifier log in zip, file : " + me + ".log"), 2u)
         << log.text();
     EXPECT_EQ(log.linesWith("D  add nuvservice log in zip, file : nuvservice.log.2"), 2u) << log.text();
-    EXPECT_EQ(log.linesWith("D  add temporary file in zip, file : job.prn"), 2u) << log.text();
+    EXPECT_EQ(log.linesWith("D  add temporary file in zip, file : raster.log"), 2u) << log.text();
+    EXPECT_EQ(log.linesWith("D  add temporary file in zip, file : lmBundle.bdl"), 2u) << log.text();
+    const std::string logLine = "D  add driver lines of the CUPS error log in zip, file : " + cups.errorLog();
+    EXPECT_EQ(log.linesWith(logLine + ".O"), 2u) << log.text();
+    EXPECT_EQ(log.linesWith(logLine), 4u) << "the log and the rotated log, twice";
+    EXPECT_EQ(log.linesWith("I Log archive " + archive.toStdString() + " written with "), 2u) << log.text();
     EXPECT_EQ(log.linesWith("notes.txt"), 0u);
-    EXPECT_EQ(log.linesWith("Error adding file"), 0u) << log.text();
+    EXPECT_EQ(log.linesWith("d00012-001"), 0u);
+    EXPECT_EQ(log.linesWith("E "), 0u) << log.text();
+}
+
+// What cannot be read, or is not there, is left out; the archive is still
+// written with everything else. A file not there is no error: the driver
+// writes its files only while its log is on.
+TEST_F(DebugModeTest, WhatCannotBeReadIsLeftOut)
+{
+    const FilesIn service(PathManager::getPathOfFolderEntity(PathManager::NUVSERVICE_LOG),
+                          {{"nuvservice.log", "service log\n"}});
+    const struct
+    {
+        const char* what;
+        // The text of cups-files.conf (none when empty); "%" stands for the test's folder.
+        std::string conf;
+        std::vector<std::string> folders; // below the test's folder
+        std::map<std::string, std::string> files;
+        std::map<QString, QByteArray> driver;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"CUPS's defaults, nothing written", "", {}, {}, {}, {}},
+        {"CUPS logs to syslog",
+         "TempDir %/tmp\nErrorLog syslog\n",
+         {"tmp"},
+         {{"tmp/raster.log", "filter log\n"}},
+         {{"driver/raster.log", "filter log\n"}},
+         {}},
+        {"folders in the files' places",
+         "TempDir %/tmp\nErrorLog %/log/error_log\n",
+         {"tmp/raster.log", "log/error_log"},
+         {{"tmp/nuvsrv.log", "back end log\n"},
+          {"log/error_log.O", "D [x] [Job 1] [NUVARA MONITOR] older\n"}},
+         {{"driver/nuvsrv.log", "back end log\n"},
+          {"driver/cups-error_log", "D [x] [Job 1] [NUVARA MONITOR] older\n"}},
+         {"E Cannot read file %/tmp/raster.log: not a regular file",
+          "E Cannot read file %/log/error_log: not a regular file"}},
+        {"no log of CUPS yet", "ErrorLog %/log/error_log\n", {"log"}, {}, {}, {}},
+    };
+    managerclock::setLocalDateTimeForTests(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const std::string base = folder.path().toStdString();
+        const auto here = [&base](std::string text) {
+            for (std::size_t at = text.find('%'); at != std::string::npos;
+                 at = text.find('%', at + base.size())) {
+                text.replace(at, 1, base);
+            }
+            return text;
+        };
+        std::filesystem::remove(CupsFolders::conf());
+        if (!c.conf.empty()) {
+            std::filesystem::create_directories(CupsFolders::conf().parent_path());
+            nuvtest::writeFile(CupsFolders::conf().string(), here(c.conf));
+        }
+        for (const std::string& name : c.folders) {
+            std::filesystem::create_directories(base + "/" + name);
+        }
+        for (const auto& [name, text] : c.files) {
+            nuvtest::writeFile(base + "/" + name, text);
+        }
+        QTemporaryDir chosen;
+        const QString archive = chosen.path() + "/archive.zip";
+        devicetest::CapturedLog log;
+        EXPECT_TRUE(DebugMode::writeArchive(archive));
+        const std::map<QString, QByteArray> entries = entriesOf(archive);
+        EXPECT_EQ(entries.count("nuvservice.log"), 1u);
+        EXPECT_EQ(driverEntriesOf(entries), c.driver);
+        for (const std::string& error : c.errors) {
+            EXPECT_EQ(log.linesWith(here(error)), 1u) << log.text();
+        }
+        EXPECT_EQ(log.linesWith("E "), c.errors.size()) << log.text();
+        EXPECT_EQ(log.linesWith("I Log archive " + archive.toStdString() + " written with "), 1u)
+            << log.text();
+    }
+    std::filesystem::remove(CupsFolders::conf());
 }
 
 // A cancelled dialog writes and logs nothing; an archive that cannot be
-// written logs each addition's failure and still tries the others.
+// written logs each addition's failure, still tries the others, and is not
+// reported written.
 TEST_F(DebugModeTest, NoArchive)
 {
     const FilesIn service(PathManager::getPathOfFolderEntity(PathManager::NUVSERVICE_LOG),
                           {{"nuvservice.log", "service log\n"}});
-    const FilesIn temporary(temporaryFolder(), {{"job.prn", "print file"}});
+    const CupsFolders cups;
+    const FilesIn temporary(cups.tempDir(), {{"raster.log", "filter log\n"}});
+    const FilesIn logs(cups.logFolder(), {{"error_log", "D [x] [Job 1] [NUVARA RASTER] started\n"}});
     managerclock::setLocalDateTimeForTests(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9)));
     QTemporaryDir chosen;
     DebugMode block(handlerOf(kDirect), nullptr);
@@ -348,16 +504,23 @@ TEST_F(DebugModeTest, NoArchive)
         block.downloadButton()->click();
         EXPECT_TRUE(QDir(chosen.path()).isEmpty());
         EXPECT_EQ(log.linesWith("in zip"), 0u) << log.text();
+        EXPECT_EQ(log.linesWith("Log archive"), 0u) << log.text();
     }
 
     // A folder in the archive's place.
+    const QString archive = chosen.path() + "/Nuvara Velora Suite 2-logs-2026-03-04_070809.zip";
     ASSERT_TRUE(QDir(chosen.path()).mkdir("Nuvara Velora Suite 2-logs-2026-03-04_070809.zip"));
     devicetest::CapturedLog log;
     answerFileDialog(chosen.path());
     block.downloadButton()->click();
     EXPECT_EQ(log.linesWith("E Error adding file nuvservice.log to zip!"), 1u) << log.text();
-    EXPECT_EQ(log.linesWith("E Error adding file job.prn to zip!"), 1u) << log.text();
-    EXPECT_EQ(log.linesWith("D  add temporary file in zip, file : job.prn"), 1u) << log.text();
+    EXPECT_EQ(log.linesWith("E Error adding file raster.log to zip!"), 1u) << log.text();
+    EXPECT_EQ(log.linesWith("E Error adding file error_log to zip!"), 1u) << log.text();
+    EXPECT_EQ(log.linesWith("D  add temporary file in zip, file : raster.log"), 1u) << log.text();
+    EXPECT_EQ(log.linesWith("E The log archive " + archive.toStdString() + " could not be written"), 1u)
+        << log.text();
+    EXPECT_EQ(log.linesWith("written with"), 0u) << log.text();
+    EXPECT_FALSE(DebugMode::writeArchive(archive));
 }
 
 } // namespace
