@@ -4,9 +4,17 @@
 #include <nuvcommon/ProgramLogger.h>
 #include <nuvcore/Log.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,8 +154,10 @@ public:
     };
 
     explicit SettingsFile(Mode mode, QString change = QString())
-        : _settings(settingsPath(), QSettings::IniFormat), _mode(mode), _change(std::move(change))
+        : _lock(settingsPath()), _settings(settingsPath(), QSettings::IniFormat), _mode(mode),
+          _change(std::move(change))
     {
+        Settings::writeInPlace(_settings);
     }
     ~SettingsFile()
     {
@@ -170,6 +180,11 @@ public:
     QSettings* operator->() { return &_settings; }
 
 private:
+    // Taken before the settings object reads the file and released after
+    // it has written it (members end in reverse order). Even a reading call
+    // takes it whole: the object may write changes still pending in another
+    // settings object of this process on the same file.
+    Settings::FileLock _lock;
     QSettings _settings;
     Mode _mode;
     QString _change;
@@ -258,6 +273,59 @@ QStringList childKeysOf(const QString& group)
 }
 
 } // namespace
+
+NuvManagerSettings::FileLock::FileLock(const QString& path) : _path(path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    _fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_fd < 0) {
+        return;
+    }
+    int locked = 0;
+    do {
+        locked = ::flock(_fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(_fd);
+        _fd = -1;
+        return;
+    }
+    struct stat file = {};
+    if (::lstat(QFile::encodeName(path).constData(), &file) == 0 && S_ISREG(file.st_mode)) {
+        _before.device = file.st_dev;
+        _before.inode = file.st_ino;
+        _before.owner = file.st_uid;
+        _before.group = file.st_gid;
+        _before.mode = file.st_mode & 07777;
+    }
+}
+
+NuvManagerSettings::FileLock::~FileLock()
+{
+    if (_fd < 0) {
+        return;
+    }
+    struct stat now = {};
+    const QByteArray name = QFile::encodeName(_path);
+    if (_before.inode != 0 && ::lstat(name.constData(), &now) == 0 && S_ISREG(now.st_mode) &&
+        (now.st_ino != _before.inode || now.st_dev != _before.device) &&
+        (now.st_uid != _before.owner || now.st_gid != _before.group ||
+         (now.st_mode & 07777) != _before.mode)) {
+        const int replaced = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (replaced >= 0) {
+            (void)::fchown(replaced, _before.owner, _before.group);
+            (void)::fchmod(replaced, _before.mode);
+            ::close(replaced);
+        }
+    }
+    ::flock(_fd, LOCK_UN);
+    ::close(_fd);
+}
+
+void NuvManagerSettings::writeInPlace(QSettings& settings)
+{
+    settings.setAtomicSyncRequired(false);
+}
 
 bool NuvManagerSettings::isUsableName(const QString& name)
 {

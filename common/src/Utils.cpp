@@ -2,10 +2,12 @@
 
 #include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/ChildProgram.h>
+#include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/ProgramLogger.h>
 #include <nuvcore/Log.h>
 
+#include <QEvent>
 #include <QProcessEnvironment>
 
 namespace {
@@ -16,14 +18,47 @@ void log(Poco::Message::Priority priority, const QString& text)
         << text.toStdString();
 }
 
+// The program-wide object on the preferences file, written in place like the
+// preferences store's: the writes it makes by itself from the event loop
+// (after a change) hold the file's lock, as the store's calls do.
+class SharedPreferences : public QSettings
+{
+public:
+    explicit SharedPreferences(const QString& path) : QSettings(path, QSettings::IniFormat)
+    {
+        NuvManagerSettings::writeInPlace(*this);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest) {
+            return QSettings::event(event);
+        }
+        const NuvManagerSettings::FileLock lock(fileName());
+        return QSettings::event(event);
+    }
+};
+
 } // namespace
 
 QSettings* Utils::appSettings()
 {
-    static QSettings* settings =
-        new QSettings(QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
-                      QSettings::IniFormat);
+    static QSettings* settings = [] {
+        const QString path =
+            QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+        // The object reads the file as it is made.
+        const NuvManagerSettings::FileLock lock(path);
+        return new SharedPreferences(path);
+    }();
     return settings;
+}
+
+void Utils::syncAppSettings()
+{
+    QSettings* settings = appSettings();
+    const NuvManagerSettings::FileLock lock(settings->fileName());
+    settings->sync();
 }
 
 QSettings* Utils::serviceSettings()

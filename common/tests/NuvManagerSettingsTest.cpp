@@ -4,6 +4,7 @@
 
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/PreferencesFile.h>
+#include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <vector>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -526,4 +529,111 @@ TEST(NuvManagerSettings, FailedWriteIsLogged)
         EXPECT_TRUE(capture.lines().empty()) << capture.text();
     }
     ProgramLogger::setName(previous);
+}
+
+namespace {
+
+// One writer process of the in-place tests: the preferences writer as a
+// member of the suite's group (nobody, with only that group) or as root.
+struct Writer
+{
+    bool member;
+    const char* how; // "store" or "app"
+    const char* name;
+};
+
+pid_t startWriter(const Writer& writer, gid_t group, int count)
+{
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    if (writer.member) {
+        const gid_t groups[] = {group};
+        if (setgroups(1, groups) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+            setresuid(65534, 65534, 65534) != 0) {
+            _exit(3);
+        }
+    }
+    const std::string number = std::to_string(count);
+    execl(NUVCOMMON_PREFERENCES_WRITER, NUVCOMMON_PREFERENCES_WRITER, writer.how, number.c_str(), writer.name,
+          static_cast<char*>(nullptr));
+    _exit(4);
+}
+
+} // namespace
+
+// The installed file: root's folder, the file root:_nuvara 0664. Members of
+// the group write it in place, where they may not make a lock or temporary
+// file; two writers at once, members or root (whose Qt may replace the file),
+// keep every key of both, the file its owner, group and mode, and the folder
+// holds nothing else afterwards.
+TEST(NuvManagerSettingsInPlace, ParallelWritersKeepEveryKeyAndTheFilesRights)
+{
+    if (geteuid() != 0) {
+        NUVTEST_SKIP_UNLESS_CI("needs root, to run the writers as a member of the suite's group");
+    }
+    const struct group* suite = getgrnam("_nuvara");
+    if (suite == nullptr) {
+        NUVTEST_SKIP_UNLESS_CI("no group _nuvara (scripts/install-deps as root)");
+    }
+    const gid_t gid = suite->gr_gid;
+    constexpr int kCount = 25;
+    const struct
+    {
+        const char* what;
+        Writer first;
+        Writer second;
+    } cases[] = {
+        {"two members through the store", {true, "store", "a"}, {true, "store", "b"}},
+        {"a member's store and another's program-wide object", {true, "store", "a"}, {true, "app", "b"}},
+        {"root and a member", {false, "store", "a"}, {true, "app", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nuvtest::TestRoot root;
+        // The writers (nobody) pass through the temporary folders.
+        ASSERT_EQ(chmod(root.base().c_str(), 0755), 0);
+        const std::string folder = root.real("/opt/nuvara/etc");
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        const std::string path = folder + "/settings.ini";
+        std::ofstream(path) << "[General]\nLanguage=de\n";
+        ASSERT_EQ(chown(path.c_str(), 0, gid), 0);
+        ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+
+        const pid_t writers[] = {startWriter(c.first, gid, kCount), startWriter(c.second, gid, kCount)};
+        for (const pid_t pid : writers) {
+            ASSERT_GT(pid, 0);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> missing;
+        for (const char* name : {c.first.name, c.second.name}) {
+            for (int i = 1; i <= kCount; ++i) {
+                const std::string line =
+                    std::string(name) + "-" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+                if (text.str().find(line) == std::string::npos) {
+                    missing.push_back(line.substr(0, line.size() - 1));
+                }
+            }
+        }
+        EXPECT_EQ(missing, std::vector<std::string>()) << text.str();
+        EXPECT_NE(text.str().find("Language=de\n"), std::string::npos) << text.str();
+        struct stat info = {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_gid, gid);
+        EXPECT_EQ(info.st_mode & 07777, 0664u);
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            entries.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(entries, std::vector<std::string>({"settings.ini"}));
+    }
 }

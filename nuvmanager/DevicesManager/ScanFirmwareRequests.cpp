@@ -34,6 +34,15 @@ QString configurationFolder()
     return QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::NUVMANAGER_SETTING));
 }
 
+// The folder of the firmware copies, in the configuration folder: the
+// package makes it for the suite's group (setgid, sticky: each user's
+// folders stay the user's), as the configuration folder itself is root's.
+QString firmwareCopiesFolder()
+{
+    return configurationFolder() + QString::fromStdString(PathManager::getSeparator()) +
+           QStringLiteral("fwupdate");
+}
+
 } // namespace
 
 namespace scanfiles {
@@ -106,9 +115,16 @@ bool copyFileToLocal(QString& path)
         return false;
     }
     // A folder of our own for each copy: a file the user chose may bear the
-    // name of one of the configuration folder's files.
-    QTemporaryDir folder(configurationFolder() + PathManager::getSeparator().c_str() +
-                         QStringLiteral("fwupdate-XXXXXX"));
+    // name of one of the configuration folder's files, or of another
+    // update's copy. A copies folder that is missing (not installed by the
+    // package) is made where the program may.
+    const QString copies = firmwareCopiesFolder();
+    if (!QFileInfo(copies).isDir() && !QDir().mkpath(copies)) {
+        managerLog(Poco::Message::PRIO_ERROR,
+                   QStringLiteral("[FW_UPDATE] Unable to make the folder of temporary FW files: ") + copies);
+        return false;
+    }
+    QTemporaryDir folder(copies + PathManager::getSeparator().c_str() + QStringLiteral("fwupdate-XXXXXX"));
     if (!folder.isValid()) {
         managerLog(Poco::Message::PRIO_ERROR,
                    QStringLiteral("[FW_UPDATE] Unable to make a folder for the temporary FW file: ") +

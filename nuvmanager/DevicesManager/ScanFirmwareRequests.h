@@ -6,8 +6,9 @@
 
 // The files of the scan-only batch and of the firmware updates.
 
-// Copies the file at `path` into a new private folder (owner only) of the
-// configuration folder, under the file's plain name, and on success replaces
+// Copies the file at `path` into a new private folder (owner only) in the
+// folder "fwupdate" of the configuration folder (made when missing), under
+// the file's plain name, and on success replaces
 // `path` by the copy's path. False, `path` unchanged, when the path has no
 // plain name, the folder cannot be made or the copy fails. No file of the
 // configuration folder is ever removed or overwritten.

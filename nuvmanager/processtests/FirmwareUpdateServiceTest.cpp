@@ -121,9 +121,11 @@ TEST(FirmwareUpdateService, TheFileReachesTheManagedPrinterWhichRestartsWithTheN
     EXPECT_EQ(download.phase(), nuvemu::FirmwareDownload::Phase::Idle);
     EXPECT_EQ(service.printer().state().firmwareVersion, "6.2.1");
     EXPECT_TRUE(QFile::exists(path)) << "the operator's file stays";
-    // The copy went into a folder of its own there, which is gone with it.
-    EXPECT_EQ(QDir(settings).entryList({QStringLiteral("fwupdate-*")}, QDir::AllEntries), QStringList())
-        << QDir(settings).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+    // The copy went into a folder of its own in the copies' folder (made
+    // there, the package not being installed), which is gone with it.
+    const QDir copies(settings + QStringLiteral("/fwupdate"));
+    EXPECT_TRUE(copies.exists());
+    EXPECT_EQ(copies.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 
     // The next device information reads the new version.
     InfosHandler* device = handler->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceInfos);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSettings;
+
 // The preferences of the desktop programs in the shared INI file
 // (PathManager entity 2): numbered keys with a fixed group, type and
 // default, per-printer keys in a group named after the printer, and
@@ -18,9 +20,54 @@
 // when empty (they would address the whole file or its top level); an empty
 // group name is the top level. A refused write or removal changes nothing, a
 // refused read gives the default and a refused presence test false.
+//
+// The file is written in place: its folder belongs to root and is not the
+// programs' to write (no temporary file, no lock file beside it). Every call
+// holds FileLock around its read, change and write, so that programs writing
+// at the same time keep each other's changes.
 class NuvManagerSettings
 {
 public:
+    // The preferences file's lock: an exclusive flock on an open descriptor
+    // of the folder the file is in, held for the object's life. The folder,
+    // not the file: a process that may write the folder (root) writes a new
+    // file and renames it over the old one, and a lock on the old file would
+    // not hold off a program that opened the new one. Blocks while another
+    // process or object holds it; never take two in one thread at once. A
+    // folder that cannot be opened is not locked; the caller goes on and its
+    // own access fails there. When the file was replaced while the lock was
+    // held, the new file gets the old one's owner, group and mode back (which
+    // only root, the one that replaces it, may do).
+    class FileLock
+    {
+    public:
+        explicit FileLock(const QString& path);
+        ~FileLock();
+        FileLock(const FileLock&) = delete;
+        FileLock& operator=(const FileLock&) = delete;
+
+        // Whether the lock is held.
+        bool held() const { return _fd >= 0; }
+
+    private:
+        QString _path;
+        int _fd = -1;
+        // The file as it was when the lock was taken; inode 0 when missing.
+        struct
+        {
+            unsigned long long device = 0;
+            unsigned long long inode = 0;
+            unsigned owner = 0;
+            unsigned group = 0;
+            unsigned mode = 0;
+        } _before;
+    };
+
+    // Makes `settings` (on the preferences file) write the file in place,
+    // without a temporary file or a lock file beside it, when the folder is
+    // not writable.
+    static void writeInPlace(QSettings& settings);
+
     // All keys share one numbering: 1 to 21 fixed-group keys, 22 to 65
     // per-printer keys.
     enum SettingsKey : int

@@ -8,8 +8,14 @@ class Utils
 {
 public:
     // The preferences file (PathManager entity 2) in INI format, created on
-    // first use and kept for the process's life. Main thread.
+    // first use and kept for the process's life; written in place, its own
+    // writes from the event loop under NuvManagerSettings::FileLock. Main
+    // thread.
     static QSettings* appSettings();
+    // appSettings()->sync() under NuvManagerSettings::FileLock: the changes
+    // made are written and other programs' changes read, none lost. Main
+    // thread.
+    static void syncAppSettings();
     // The service's properties file (PathManager entity 6) read as INI; its
     // dotted keys are top-level keys ("RequestServer.pipeaddr"). Created on
     // first use and kept for the process's life. Main thread.

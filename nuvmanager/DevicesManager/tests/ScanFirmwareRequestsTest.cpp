@@ -502,6 +502,9 @@ protected:
         configuration_ =
             QString::fromStdString(PathManager::getPathOfFolderEntity(PathManager::NUVMANAGER_SETTING));
         ASSERT_TRUE(QDir().mkpath(configuration_));
+        // The copies' folder, as the package makes it.
+        copies_ = configuration_ + "/fwupdate";
+        ASSERT_TRUE(QDir().mkpath(copies_));
         QFile settings(configuration_ + "/settings.ini");
         if (!settings.exists()) {
             ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -546,6 +549,7 @@ protected:
     }
 
     QString configuration_;
+    QString copies_;
     QTemporaryDir chosen_;
     std::atomic<bool> held_{false};
 };
@@ -585,12 +589,13 @@ TEST_F(FirmwareUpdates, PrinterFirmwareIsDownloadedFromAPrivateCopy)
             capture.logged("D [H&S - FW Update WZD] Printer FW update process: SUCCESSFULLY completed"));
         EXPECT_FALSE(capture.loggedContaining("[FW_UPDATE]")) << capture.text();
         EXPECT_EQ(configurationFiles(), before);
+        EXPECT_EQ(filesIn(copies_), std::vector<std::string>()) << "the private folder is gone";
         EXPECT_TRUE(QFile::exists(command._filePath));
     }
 }
 
 // The scanner's update: the library gets the copy of the plain name in a
-// folder of its own under the configuration folder; success is any code of
+// folder of its own in the copies' folder of the configuration folder; success is any code of
 // 0 or more.
 TEST_F(FirmwareUpdates, ScannerFirmwareIsUpdatedFromAPrivateCopy)
 {
@@ -636,13 +641,13 @@ TEST_F(FirmwareUpdates, ScannerFirmwareIsUpdatedFromAPrivateCopy)
             ASSERT_EQ(updates.size(), asked + 1);
             const QFileInfo copy(QString::fromStdString(updates.back().path));
             EXPECT_EQ(copy.fileName(), QLatin1String(c.plainName));
-            EXPECT_EQ(QFileInfo(copy.path()).path(), configuration_);
-            EXPECT_NE(copy.path(), configuration_);
+            EXPECT_EQ(QFileInfo(copy.path()).path(), copies_);
             EXPECT_EQ(updates.back().bytes, std::string("scanner firmware ") + c.name);
         } else {
             EXPECT_EQ(updates.size(), asked);
         }
         EXPECT_EQ(configurationFiles(), before);
+        EXPECT_EQ(filesIn(copies_), std::vector<std::string>());
     }
 }
 
