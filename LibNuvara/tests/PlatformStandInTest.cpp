@@ -203,6 +203,25 @@ TEST_F(ServiceLauncherTest, StartsByLabelRecordsThePidAndStops)
     EXPECT_EQ(launcher.stop(label_), ServiceLauncher::kExitOk);
 }
 
+TEST_F(ServiceLauncherTest, TheSuitesProgramIsTakenFromTheRoot)
+{
+    // The job names the installed program; the one run is the root's copy.
+    const std::string installed = "/opt/nuvara/bin/nuvservice";
+    fs::create_directories(fs::path(root_.real(installed)).parent_path());
+    fs::copy_file(nuvtest::argvEchoProgram(), root_.real(installed));
+    std::string error;
+    ASSERT_TRUE(ProcessServiceLauncher::registerJob(label_, {installed, out_, "from the root"}, &error))
+        << error;
+    ProcessServiceLauncher launcher(admin_);
+
+    ASSERT_EQ(launcher.start(label_), ServiceLauncher::kExitOk);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return fs::exists(out_); }));
+    EXPECT_EQ(nuvtest::readEchoedArguments(out_), (std::vector<std::string>{"from the root"}));
+    ASSERT_EQ(admin_.calls().size(), 1u);
+    EXPECT_EQ(admin_.calls()[0].front(), root_.real(installed));
+    EXPECT_EQ(launcher.stop(label_), ServiceLauncher::kExitOk);
+}
+
 TEST_F(ServiceLauncherTest, AProgramIgnoringSigtermIsKilledAfterTheGraceTime)
 {
     registerEcho({"--linger", "--ignore-term"});

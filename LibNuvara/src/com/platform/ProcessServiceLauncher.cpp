@@ -188,6 +188,11 @@ int ProcessServiceLauncher::start(const std::string& label)
             << ")";
         return kExitFailure;
     }
+    // The suite's own programs live below /opt, a fixed path that NUVARA_ROOT
+    // moves like the job file; any other program is run as the job names it.
+    if (argv.front().rfind(std::string(nuvcore::SystemPaths::kOpt) + "/", 0) == 0) {
+        argv.front() = nuvcore::SystemPaths::resolve(argv.front());
+    }
     std::string why;
     const std::vector<std::string> command = admin_.elevate(argv, &why);
     if (command.empty()) {

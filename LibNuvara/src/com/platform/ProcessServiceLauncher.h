@@ -22,7 +22,8 @@ namespace nuvara::platform {
 // stop() sends it SIGTERM, waits for it to end (SIGKILL after the grace
 // time) and removes the pid file. The start time (from /proc) tells a live
 // job from an unrelated process that got the same pid later, which is never
-// signalled. Both fixed paths go through nuvcore::SystemPaths::resolve().
+// signalled. Both fixed paths go through nuvcore::SystemPaths::resolve(), and
+// so does the job's program when it lies below /opt (the suite's own).
 //
 // A label is a non-empty text of letters, digits, ".", "-" and "_" that does
 // not begin with "." (it becomes part of file names). Calls of one launcher
