@@ -7,10 +7,19 @@
 //   package_probe preference KEY VALUE
 //       writes the value through the preferences store and reads it back;
 //       exit 0 when it reads back as written
+//   package_probe printer-setting PRINTER VALUE
+//       the printer's managed flag PrinterIsManaged written into its
+//       configuration folder through the one-file setting store (the folder
+//       made first when missing, as the manager's supervision switch does);
+//       exit 0 when it reads back as written
 // Each prints one line saying what came of it; exit 1 on a failure, 2 on a
 // bad command line.
 #include "DeviceThread.h"
 #include "RequestClasses.h"
+#include "settings/SettingIo/unix/Readers/SoloFileSettingReader.h"
+#include "settings/SettingIo/unix/Writers/SoloFileSettingWriter.h"
+#include <nuvara/settings/AllSettings.h>
+#include <nuvara/settings/Setting.h>
 
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvemu/Emulator.h>
@@ -102,6 +111,19 @@ int preference(const QString& key, const QString& value)
     return back == value ? 0 : 1;
 }
 
+int printerSetting(const std::string& printer, const std::string& value)
+{
+    nuvara::Setting managed = nuvara::AllSettings::GetGlobalSetting(NUVSETTINGS_KEY_PrinterIsManaged);
+    nuvara::Setting back = managed;
+    const bool written =
+        managed.SetValue(value) && nuvara::SoloFileSettingWriter(printer, nuvara::Brand::KVD).Set(&managed);
+    const bool read = nuvara::SoloFileSettingReader(printer, nuvara::Brand::KVD).Get(&back);
+    std::cout << "printer-setting: " << printer << " PrinterIsManaged "
+              << (written ? "written" : "not written") << ", reads back \""
+              << (read ? back.GetValue() : std::string("nothing")) << "\"\n";
+    return written && read && back.GetValue() == value ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,6 +135,9 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "preference") == 0) {
         return preference(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
     }
-    std::cerr << "usage: package_probe firmware | preference KEY VALUE\n";
+    if (argc == 4 && std::strcmp(argv[1], "printer-setting") == 0) {
+        return printerSetting(argv[2], argv[3]);
+    }
+    std::cerr << "usage: package_probe firmware | preference KEY VALUE | printer-setting PRINTER VALUE\n";
     return 2;
 }

@@ -68,6 +68,32 @@ bool failStep(const char* step, Poco::Message::Priority priority)
     return false;
 }
 
+// Whether the entry (and the mask, when the list has one) already grants
+// read and write, and search on a folder.
+bool grantsAccess(acl_t acl, acl_entry_t entry, bool folder)
+{
+    const auto grants = [folder](acl_entry_t e) {
+        acl_permset_t permissions;
+        if (::acl_get_permset(e, &permissions) != 0) {
+            return false;
+        }
+        return ::acl_get_perm(permissions, ACL_READ) == 1 && ::acl_get_perm(permissions, ACL_WRITE) == 1 &&
+               (!folder || ::acl_get_perm(permissions, ACL_EXECUTE) == 1);
+    };
+    if (!grants(entry)) {
+        return false;
+    }
+    acl_entry_t other = nullptr;
+    for (int more = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &other); more == 1;
+         more = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &other)) {
+        acl_tag_t tag;
+        if (::acl_get_tag_type(other, &tag) == 0 && tag == ACL_MASK) {
+            return grants(other);
+        }
+    }
+    return true;
+}
+
 bool applyGroupAcl(const std::string& path, const std::string& groupName, gid_t gid)
 {
     struct stat attributes;
@@ -112,6 +138,12 @@ bool applyGroupAcl(const std::string& path, const std::string& groupName, gid_t 
             matched = true;
             break;
         }
+    }
+    // Only the owner may set the list: a folder or file that another member
+    // of the suite's group made already carries the entry, and is left as it
+    // is.
+    if (matched && grantsAccess(acl.get(), entry, folder)) {
+        return true;
     }
     if (!matched) {
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
