@@ -19,6 +19,16 @@ fail() {
 }
 say() { echo "$demo: $*"; }
 
+# What `cmake --install` takes from the build folder: its programs (paths in
+# the build folder) and the targets that make them. An install from a folder
+# where one of them is missing fails.
+install_programs="nuvmanager/Entry/nuvmanager nuvmanager/PermissionsCheck/permissions_check
+    nuvservice/nuvservice nuvnotify/nuvnotify nuvupdate/nuvupdate tools/nuvcom/nuvcom
+    tools/nuvsettings/nuvsettings tools/nuvprn/nuvprn modules/nuvdriver/nuvrasterizer
+    modules/nuvdriver/nuvsrv common/kvdresource.rcc"
+install_targets=(nuvmanager permissions_check nuvservice nuvnotify nuvupdate nuvcom nuvsettings nuvprn_program
+    nuvrasterizer nuvsrv nuvcommon_font_resources)
+
 # Builds the targets when one of the programs (paths below the build folder)
 # is missing.
 #   build_missing "PROGRAM..." TARGET...
