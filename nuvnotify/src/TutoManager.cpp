@@ -132,7 +132,7 @@ void TutoManager::_restart()
 
 void TutoManager::_checkStartTuto()
 {
-    settings().sync();
+    Utils::syncAppSettings();
     if (settings().value(kLaunchTutoAtStart, 1).toInt() == 1) {
         const bool ready = _anyPrinterReady(QString());
         const int interval = settings().value(kReminderInterval, 0).toInt();
@@ -223,7 +223,7 @@ void TutoManager::_onPopUpDiscoverButtonClicked()
     } else {
         settings().setValue(kLaunchTutoAtStart, 0);
     }
-    settings().sync();
+    Utils::syncAppSettings();
     _endInvitation();
 }
 
@@ -237,7 +237,7 @@ void TutoManager::_onPopUpLaterButtonClicked()
     } else if (interval == 1) {
         settings().setValue(kReminderInterval, 7);
     }
-    settings().sync();
+    Utils::syncAppSettings();
 }
 
 void TutoManager::_onPopUpIgnoreButtonClicked()
@@ -248,7 +248,7 @@ void TutoManager::_onPopUpIgnoreButtonClicked()
     } else {
         settings().setValue(kLaunchTutoAtStart, 0);
     }
-    settings().sync();
+    Utils::syncAppSettings();
 }
 
 void TutoManager::_onPopUpClose()
@@ -258,7 +258,7 @@ void TutoManager::_onPopUpClose()
 
 void TutoManager::_refreshSettings()
 {
-    settings().sync();
+    Utils::syncAppSettings();
     if (settings().value(kShowPopUp, false).toBool()) {
         if (_readyPrinterModel.isEmpty()) {
             for (const KnownPrinter& info : std::as_const(_printersInfo)) {
@@ -271,14 +271,14 @@ void TutoManager::_refreshSettings()
         _updatePopUpUi();
         _popUp->showPopUp();
         settings().remove(kShowPopUp);
-        settings().sync();
+        Utils::syncAppSettings();
     }
     if (settings().value(kClosePopUp, false).toBool()) {
         _popUp->closePopUp();
         _readyPrinterModel.clear();
         _readyPrinterName.clear();
         settings().remove(kClosePopUp);
-        settings().sync();
+        Utils::syncAppSettings();
     }
 }
 

@@ -170,12 +170,12 @@ bool UpdateChecker::_checkRequested() const
 void UpdateChecker::_writeCheckRequested(int value)
 {
     settings().setValue("AutoUpdate/CheckForUpdates", value);
-    settings().sync();
+    Utils::syncAppSettings();
 }
 
 void UpdateChecker::_refreshSettings()
 {
-    settings().sync();
+    Utils::syncAppSettings();
     _updateCheckLink =
         settings()
             .value("CheckUpdate/updateCheckLink", UpdateDescription::defaultCheckLink(BrandIdentity::kType))
@@ -187,7 +187,7 @@ void UpdateChecker::_refreshSettings()
     _enableNotification = settings().value("EnableNotification", true).toBool();
     if (isSet(settings().value("AutoUpdate/TimerAfterUpdateDetected", 0))) {
         settings().setValue("AutoUpdate/TimerAfterUpdateDetected", 0);
-        settings().sync();
+        Utils::syncAppSettings();
         _updateInProgress = false;
         _checkTimer->start(static_cast<int>(std::min<qint64>(_checkPeriod, INT_MAX)));
     }
@@ -238,7 +238,7 @@ void UpdateChecker::_checkUpdate()
             _writeCheckRequested(0);
             return;
         }
-        settings().sync();
+        Utils::syncAppSettings();
         if (const UpdateComponent* component =
                 UpdateDescription::componentOfStage(components, _updateOrder)) {
             _checkUpdateType(*component);
@@ -383,7 +383,7 @@ void UpdateChecker::_onPopUpIgnoreButtonClicked()
     if (_autoUpdateManager->kvdUpdate() && !_autoUpdateManager->kvdVersion().isEmpty()) {
         SkippedVersions::add(SkippedVersions::suiteKey(), _autoUpdateManager->kvdVersion());
     }
-    settings().sync();
+    Utils::syncAppSettings();
     _autoUpdateManager->empty();
     _autoUpdateManager->setKvdUpdate(false);
     _updateInProgress = false;

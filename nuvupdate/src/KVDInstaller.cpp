@@ -270,7 +270,7 @@ void KVDInstaller::launchRestartPC()
 void KVDInstaller::cleanTmpDir()
 {
     QSettings* settings = Utils::appSettings();
-    settings->sync();
+    Utils::syncAppSettings();
     for (const QString& key : settings->allKeys()) {
         if (key.startsWith(QLatin1String("AutoUpdate"))) {
             settings->remove(key);
@@ -279,7 +279,7 @@ void KVDInstaller::cleanTmpDir()
     InstallStatusDialogWidget::emptyDownloadFolder();
     settings->setValue("AutoUpdate/TimerAfterUpdateDetected", 1);
     // The program quits right after: the notifier reads this key from the file.
-    settings->sync();
+    Utils::syncAppSettings();
 }
 
 void KVDInstaller::refreshLanguage()

@@ -263,7 +263,7 @@ void SettingsCentralWidget::addPage(GenericSettingPage::PageID id)
 bool SettingsCentralWidget::colourTourPending() const
 {
     QSettings* settings = Utils::appSettings();
-    settings->sync();
+    Utils::syncAppSettings();
     return settings->value("ColorPresets/HasToLaunchTuto", false).toBool() && _handler.hasColorPresets();
 }
 

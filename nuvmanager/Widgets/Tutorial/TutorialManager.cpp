@@ -38,7 +38,7 @@ void removeFreeKey(const QString& key)
 {
     QSettings* settings = Utils::appSettings();
     settings->remove(key);
-    settings->sync();
+    Utils::syncAppSettings();
 }
 
 bool monoRibbon(const DeviceHandler& handler)

@@ -396,7 +396,7 @@ void MainWidget::refreshSettings()
 void MainWidget::refreshSettingsNewFeatures()
 {
     QSettings* settings = Utils::appSettings();
-    settings->sync();
+    Utils::syncAppSettings();
     if (settings->value("ColorPresets/UpdateColorPresets", false).toBool() && _deviceManager != nullptr &&
         _deviceManager->devicesHandlerSize() > 0) {
         int brisca = 0;
@@ -409,7 +409,7 @@ void MainWidget::refreshSettingsNewFeatures()
             settings->remove("ColorPresets/UpdateColorPresets");
             settings->remove("ColorPresets/FacesChecked");
             settings->remove("ColorPresets/NbMigrationConfig");
-            settings->sync();
+            Utils::syncAppSettings();
         }
     }
     if (settings->value("ColorPresets/StartTutoCmdLine", false).toBool()) {
