@@ -124,6 +124,11 @@ TEST_F(DeviceHandlerPrint, ACardPrintedThroughCupsStartsThenFinishesThePrintingO
     std::string error;
     const int job = CupsPrintRoute::lp({}, &error);
     ASSERT_GT(job, 0) << error;
+    // The handler judges the opened cover by the print queue's answer at the
+    // status it reads next (nothing is read unless the test asks): only once
+    // the scheduler has begun the job does that answer show it printing.
+    service().cupsd().waitForState(ManagedPrinterService::kPrinter, 4,
+                                   std::chrono::milliseconds(kHangGuardMs));
     ASSERT_TRUE(watchUntil([&] { return !events_.empty(); })) << logText();
     EXPECT_EQ(events_, std::vector<std::string>{"started"});
 
