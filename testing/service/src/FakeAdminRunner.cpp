@@ -17,7 +17,12 @@ std::vector<std::string> FakeAdminRunner::elevate(const std::vector<std::string>
         }
         return {};
     }
-    return argv;
+    if (elevator_.empty()) {
+        return argv;
+    }
+    std::vector<std::string> command{elevator_};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return command;
 }
 
 int FakeAdminRunner::run(const std::vector<std::string>& argv, std::string* error) const
@@ -47,6 +52,12 @@ void FakeAdminRunner::refuse(const std::string& message)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     refusal_ = message.empty() ? "refused" : message;
+}
+
+void FakeAdminRunner::elevateThrough(const std::string& program)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    elevator_ = program;
 }
 
 std::vector<std::vector<std::string>> FakeAdminRunner::calls() const
