@@ -1,5 +1,6 @@
 #include "DebugMode.h"
 
+#include "BlockingTasks.h"
 #include "DeviceHandler.h"
 #include "ManagerClock.h"
 #include "ManagerEntry.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -31,6 +33,10 @@ constexpr int kOffLevel = 0;
 const QStringList kLogFiles{QStringLiteral("*.log*")};
 // The archive folder of the temporary files.
 constexpr const char* kTemporaryFolder = "driver";
+// The switch's message when the service's command failed.
+constexpr const char* kSwitchFailed =
+    "Debug mode was not changed: the service's log level could not be set. It needs administrator "
+    "rights, which were refused or not given in time.";
 
 // Adds the files of `folder` that match `filters` (every file without
 // filters), under `archiveFolder` when it is not empty; each addition is
@@ -57,12 +63,20 @@ void addFolder(NuvFileCompressor& zip, const QString& archive, const QDir& folde
 } // namespace
 
 DebugMode::DebugMode(DeviceHandler& handler, QWidget* parent, nuvara::platform::AdminRunner* admin)
-    : FunctionalWidget(handler, "Debug mode", parent), _admin(admin)
+    : FunctionalWidget(handler, "Debug mode", parent), _admin(admin),
+      _serviceCommandLimit(NuvaraServiceTools::kCommandLimit)
 {
     _advancedOnly = 1;
     DebugMode::setupWidget();
     DebugMode::translateUi();
     setInternalConnections(handler);
+}
+
+DebugMode::~DebugMode()
+{
+    // The task ends soon after, on its own; nothing of the block is left to
+    // receive its result.
+    _stopServiceCommand.request_stop();
 }
 
 void DebugMode::setupWidget()
@@ -101,13 +115,78 @@ QString DebugMode::archiveName(const QDateTime& at)
 
 void DebugMode::setDebugMode(int val)
 {
+    if (_serviceCommand != nullptr) {
+        // The switch is disabled meanwhile; the command's end shows its outcome.
+        return;
+    }
     const bool on = val == Qt::Checked;
+    _beforeSwitch = {on, NuvManagerSettings::exists(NuvManagerSettings::LogEnabled),
+                     NuvManagerSettings::getBoolValue(NuvManagerSettings::LogEnabled),
+                     NuvManagerSettings::exists(NuvManagerSettings::LogLevel),
+                     NuvManagerSettings::getIntValue(NuvManagerSettings::LogLevel)};
     NuvManagerSettings::setBoolValue(NuvManagerSettings::LogEnabled, on);
     const int level = on ? kDebugLevel : kOffLevel;
     NuvManagerSettings::setIntValue(NuvManagerSettings::LogLevel, level);
     ManagerEntry::_configureLogs(false);
-    NuvaraServiceTools::changeLogLevelNuvService(level, _admin);
-    emit SetDebugModeActivated(NuvVariant(on));
+    showSwitchMessage(false);
+    _debugSwitch->setEnabled(false);
+    // The command waits for the operator at the administrator's password
+    // prompt: on the blocking-task pool, never on the GUI thread. The task
+    // uses the runner only, never the block.
+    _stopServiceCommand = std::stop_source();
+    _serviceCommand = new QFutureWatcher<bool>(this);
+    connect(_serviceCommand, &QFutureWatcher<bool>::finished, this, &DebugMode::serviceCommandDone);
+    _serviceCommand->setFuture(
+        QtConcurrent::run(&blockingTaskPool(), [level, admin = _admin, limit = _serviceCommandLimit,
+                                                stop = _stopServiceCommand.get_token()] {
+            return NuvaraServiceTools::changeLogLevelNuvService(level, admin, limit, stop);
+        }));
+}
+
+void DebugMode::serviceCommandDone()
+{
+    const bool changed = _serviceCommand->result();
+    _serviceCommand->deleteLater();
+    _serviceCommand = nullptr;
+    const bool on = changed ? _beforeSwitch.switchedOn : !_beforeSwitch.switchedOn;
+    {
+        const QSignalBlocker blocker(_debugSwitch);
+        _debugSwitch->setChecked(on);
+    }
+    _debugSwitch->setEnabled(true);
+    if (changed) {
+        emit SetDebugModeActivated(NuvVariant(on));
+        return;
+    }
+    // The service kept its level (a refused or unanswered prompt, a failed
+    // command): the manager's logging goes back too, so that the switch
+    // tells how both log, and the operator is told.
+    if (_beforeSwitch.enabledStored) {
+        NuvManagerSettings::setBoolValue(NuvManagerSettings::LogEnabled, _beforeSwitch.enabled);
+    } else {
+        NuvManagerSettings::remove(NuvManagerSettings::LogEnabled);
+    }
+    if (_beforeSwitch.levelStored) {
+        NuvManagerSettings::setIntValue(NuvManagerSettings::LogLevel, _beforeSwitch.level);
+    } else {
+        NuvManagerSettings::remove(NuvManagerSettings::LogLevel);
+    }
+    ManagerEntry::_configureLogs(false);
+    showSwitchMessage(true);
+}
+
+void DebugMode::showSwitchMessage(bool shown)
+{
+    if (_switchMessage == nullptr) {
+        if (!shown) {
+            return;
+        }
+        _switchMessage = new NuvQLabel(this, kSwitchFailed, "DebugMode");
+        _switchMessage->setObjectName(QStringLiteral("formError"));
+        _switchMessage->setWordWrap(true);
+        mainLayout()->addWidget(_switchMessage);
+    }
+    _switchMessage->setVisible(shown);
 }
 
 void DebugMode::GetDebugModeActivated(const GenericInfos& gi)
