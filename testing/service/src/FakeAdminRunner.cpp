@@ -27,6 +27,7 @@ std::vector<std::string> FakeAdminRunner::elevate(const std::vector<std::string>
 
 int FakeAdminRunner::run(const std::vector<std::string>& argv, std::string* error) const
 {
+    std::vector<std::string> command = argv;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back(argv);
@@ -36,9 +37,12 @@ int FakeAdminRunner::run(const std::vector<std::string>& argv, std::string* erro
             }
             return -1;
         }
+        if (!elevator_.empty()) {
+            command.insert(command.begin(), elevator_);
+        }
     }
     std::string why;
-    const pid_t pid = ChildProcess::spawn(argv, false, &why);
+    const pid_t pid = ChildProcess::spawn(command, false, &why);
     if (pid < 0) {
         if (error != nullptr) {
             *error = why;

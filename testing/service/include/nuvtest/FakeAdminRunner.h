@@ -21,9 +21,9 @@ public:
 
     // elevate() and run() fail with this message from now on.
     void refuse(const std::string& message);
-    // From now on elevate() puts `program` in front of the vector, as the
-    // system's runner puts pkexec: a pkexec double (testing/permissions)
-    // that waits, refuses or grants as its test tells it.
+    // From now on elevate() and run() put `program` in front of the vector,
+    // as the system's runner puts pkexec: a pkexec double
+    // (testing/permissions) that waits, refuses or grants as its test tells it.
     void elevateThrough(const std::string& program);
 
     // Every vector given to elevate() or run(), in order.
