@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -196,6 +197,50 @@ TEST_F(CApi, CommandDumpIsCutBelowTrace)
     EXPECT_EQ(logText().find("51 57 58"), std::string::npos);
     nuvara_commandt(ctx, "Rfv", 3, reply, sizeof reply, 5000);
     EXPECT_TRUE(dumped("nuvara_commandt: cmd="));
+}
+
+// The Wi-Fi key, passphrase, enterprise login and password reach the printer
+// and the caller unchanged, and no trace line or dump of the library, at
+// trace or below: neither sent nor read back.
+TEST_F(CApi, WifiSecretsStayOutOfTheTrace)
+{
+    emu.printer().setReply("Rwifi;all", "WLCH=6\r\nWSI0=home\r\nWKY0=KeyQzx\r\nWPP0=PassQzx\r\n"
+                                        "EUSN=corp/LoginQzx\r\nEPSW=WordQzx");
+    emu.printer().setReply("Rwifi;WPP0", "PassQzx");
+    const struct
+    {
+        const char* command;
+        const char* reply;
+    } cases[] = {
+        {"Pwifi;WKY0;KeyQzx", "OK"},
+        {"Pwifi;WPP0;PassQzx", "OK"},
+        {"Pwifi;EUSN;corp/LoginQzx", "OK"},
+        {"\x1BPwifi;EPSW;WordQzx\r", "OK"},
+        {"Rwifi;all",
+         "WLCH=6\r\nWSI0=home\r\nWKY0=KeyQzx\r\nWPP0=PassQzx\r\nEUSN=corp/LoginQzx\r\nEPSW=WordQzx"},
+        {"Rwifi;WPP0", "PassQzx"},
+    };
+    for (const Poco::Message::Priority level : {Poco::Message::PRIO_TRACE, Poco::Message::PRIO_DEBUG}) {
+        nuvcore::Log::get("").setLevel(level);
+        nuvcore::Log::get("LibNuvara").setLevel(level);
+        for (const auto& c : cases) {
+            char reply[256] = {};
+            const int rc = nuvara_commandt(ctx, c.command, std::strlen(c.command), reply, sizeof reply, 5000);
+            EXPECT_EQ(std::string(reply, rc > 0 ? rc : 0), c.reply) << c.command;
+        }
+    }
+    nuvcore::Log::get("").setLevel(Poco::Message::PRIO_TRACE);
+    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
+    const std::vector<std::string> commands = sent();
+    for (const char* command :
+         {"Pwifi;WKY0;KeyQzx", "Pwifi;WPP0;PassQzx", "Pwifi;EUSN;corp/LoginQzx", "Pwifi;EPSW;WordQzx"}) {
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 2) << command;
+    }
+    for (const char* secret : {"KeyQzx", "PassQzx", "LoginQzx", "WordQzx"}) {
+        EXPECT_FALSE(reveals(secret)) << secret << "\n" << logText();
+    }
+    EXPECT_TRUE(reveals("Pwifi;WPP0;********")) << logText();
+    EXPECT_TRUE(reveals("WPP0=********")) << logText();
 }
 
 TEST_F(CApi, OpenTwoCompletesTheFamilyOnlyWhenTheTextHasNone)

@@ -693,7 +693,7 @@ TEST(NuvServiceLogs, Base64PayloadsAreShortenedForLogLines)
     }
 }
 
-TEST_F(NuvServiceTest, HiddenResultsAndBase64PayloadsStayOutOfTheDebugLog)
+TEST_F(NuvServiceTest, HiddenResultsAndBase64PayloadsStayOutOfTheDebugLogAndTheTrace)
 {
     standIn_.answer("CMD.SendCommand", ServiceAnswer::result("SECRET-REPLY"));
     std::string text;
@@ -710,6 +710,14 @@ TEST_F(NuvServiceTest, HiddenResultsAndBase64PayloadsStayOutOfTheDebugLog)
                        R"({"id":"2","jsonrpc":"2.0","result":"<hidden>"})"))
         << logText();
     EXPECT_FALSE(loggedContaining("SECRET-REPLY")) << logText();
+    // Nor at trace, which shows the other replies whole.
+    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
+    ASSERT_EQ(service_.sendRequest(&text, "CMD.SendCommand", true, "ss", "device", "P1", "command",
+                                   command.c_str()),
+              0);
+    EXPECT_EQ(text, "SECRET-REPLY");
+    EXPECT_FALSE(loggedContaining("SECRET-REPLY")) << logText();
+    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
 
     // Without the flag the result is logged; an object result is logged unchanged even with it.
     standIn_.answer("CMD.SendCommand", ServiceAnswer::result("VISIBLE"));

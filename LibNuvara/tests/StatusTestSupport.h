@@ -73,6 +73,8 @@ protected:
 
     // True when the log holds exactly this line ("<priority>|<message>").
     bool logged(const std::string& line) const { return capture_ && capture_->logged(line); }
+    // True when the text shows in a line or in the bytes of a dump.
+    bool reveals(const std::string& part) const { return capture_ && capture_->reveals(part); }
 
 private:
     std::optional<nuvtest::TempDir> folder_;

@@ -3812,6 +3812,10 @@ To update your firmware, please click %1.</translation>
 <context>
     <name>DebugMode</name>
     <message>
+        <source>Debug mode was not changed: the service&apos;s log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>Debug mode was not changed: the service&apos;s log level could not be set. It needs administrator rights, which were refused or not given in time.</translation>
+    </message>
+    <message>
         <source>Debug mode</source>
         <translation>Debug mode</translation>
     </message>

@@ -3264,6 +3264,10 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
 <context>
     <name>DebugMode</name>
     <message>
+        <source>Debug mode was not changed: the service&apos;s log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>Le mode débogage n&apos;a pas été changé : le niveau de journalisation du service n&apos;a pas pu être réglé. Il faut les droits d&apos;administrateur, qui ont été refusés ou n&apos;ont pas été donnés à temps.</translation>
+    </message>
+    <message>
         <source>Debug mode</source>
         <translation>Mode débogage</translation>
     </message>

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
-#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -57,9 +56,11 @@ DeviceHandler::~DeviceHandler()
 {
     info(QStringLiteral("Delete DeviceHandler : ") + _deviceName);
     // The answers delivered below may publish a status: no print queue
-    // query is started for it any more.
+    // query is started for it any more. A query still running is given up,
+    // never waited for: its lpstat may hang with the scheduler (until its own
+    // time-out), and the handler goes on the GUI thread.
     _deleting = true;
-    stopPrintQueueQuery(true);
+    stopPrintQueueQuery();
     // It holds the container's handlers: gone before them.
     delete _ribbonHandler;
     _ribbonHandler = nullptr;
@@ -283,14 +284,12 @@ void DeviceHandler::detectWakeUp(const StatusInfos& status)
 }
 
 // The handler and the query that runs on a worker share this: the worker
-// posts its answer only while the handler waits for it.
+// posts its answer only while the handler waits for it. The worker keeps
+// it alive after the handler went.
 struct DeviceHandler::PrintQueueQuery
 {
     std::mutex mutex;
     DeviceHandler* handler = nullptr;
-    // Set by the worker once it is done with the query (lpstat ended).
-    bool ended = false;
-    std::condition_variable endedChanged;
 };
 
 void DeviceHandler::detectPrinting(const StatusInfos& status)
@@ -321,8 +320,6 @@ void DeviceHandler::startPrintQueueQuery()
     printQueuePool().start([query, printerName = _printerName] {
         const bool jobs = Utils::hasPrintingInProgress(printerName);
         std::lock_guard<std::mutex> lock(query->mutex);
-        query->ended = true;
-        query->endedChanged.notify_all();
         if (query->handler == nullptr) {
             return;
         }
@@ -347,9 +344,13 @@ void DeviceHandler::startPrintQueueQuery()
 QThreadPool& DeviceHandler::printQueuePool()
 {
     // A few at once whatever the number of printers; lpstat ends quickly.
+    // The queries that deleted handlers gave up still run: the program's
+    // end waits for them (each lpstat ends, or is killed at its time-out)
+    // while the application object and the logs still exist.
     static QThreadPool pool;
     static const bool sized = [] {
         pool.setMaxThreadCount(4);
+        qAddPostRoutine([] { pool.waitForDone(); });
         return true;
     }();
     (void)sized;
@@ -369,20 +370,14 @@ void DeviceHandler::printQueueAnswered(bool jobs)
     }
 }
 
-void DeviceHandler::stopPrintQueueQuery(bool waitForItsEnd)
+void DeviceHandler::stopPrintQueueQuery()
 {
     _printQueryGuard.stop();
     _printQueryAgain = false;
     if (_printQuery) {
-        // Its answer is no longer posted. A deleted handler also waits for
-        // lpstat's end (bounded by its own time-out), so that no query runs
-        // on when the program ends.
-        std::unique_lock<std::mutex> lock(_printQuery->mutex);
+        // Its answer is no longer posted; the worker ends it on its own.
+        const std::lock_guard<std::mutex> lock(_printQuery->mutex);
         _printQuery->handler = nullptr;
-        if (waitForItsEnd) {
-            const std::shared_ptr<PrintQueueQuery> query = _printQuery;
-            query->endedChanged.wait(lock, [&query] { return query->ended; });
-        }
     }
     _printQuery.reset();
 }

@@ -262,7 +262,8 @@ private:
     // The print queue's answer to lpstat: judges the printing edge against
     // the last status published.
     void printQueueAnswered(bool jobs);
-    void stopPrintQueueQuery(bool waitForItsEnd = false);
+    // Gives the running query up, without waiting for its lpstat.
+    void stopPrintQueueQuery();
     static QThreadPool& printQueuePool();
 
     DeviceSupervisionManager* _supervisionManager = nullptr;

@@ -5,8 +5,11 @@
 #include "ManagerLog.h"
 
 #include <nuvara/c/nuvara_rc.h>
+#include <nuvara/com/io/CommandMask.h>
 
 #include <QStringList>
+
+#include <string_view>
 
 namespace {
 
@@ -34,14 +37,21 @@ QString replyFromBuffer(const char* buffer, int result)
     return QString::fromLatin1(buffer, qMin(result, kReplySize - 1));
 }
 
+// The texts go through UTF-8: the masks look for ASCII keywords only, and a
+// command refused for a character outside Latin-1 is still logged as typed.
 QString maskedCommand(const QString& command)
 {
-    for (const QLatin1String prefix : {QLatin1String("Pwifi;WPP0;"), QLatin1String("Pwifi;EPSW;")}) {
-        if (command.startsWith(prefix)) {
-            return prefix + QLatin1String("********");
-        }
-    }
-    return command;
+    const QByteArray text = command.toUtf8();
+    return QString::fromStdString(nuvara::maskCommand(std::string_view(text.constData(), text.size())));
+}
+
+QString maskedReply(const QString& command, const QString& reply)
+{
+    const QByteArray commandText = command.toUtf8();
+    const QByteArray replyText = reply.toUtf8();
+    return QString::fromStdString(
+        nuvara::maskReply(std::string_view(commandText.constData(), commandText.size()),
+                          std::string_view(replyText.constData(), replyText.size())));
 }
 
 bool isSafeCommandValue(const QString& value)
@@ -95,7 +105,8 @@ int doSendCommandWithErrorCode(DeviceContext& context, const QString& command, Q
     reply = replyFromBuffer(buffer, result);
     managerLog(Poco::Message::PRIO_INFORMATION, QStringLiteral("doSendCommandWithErrorCode end: '") + shown +
                                                     QStringLiteral("' => ") + QString::number(result) +
-                                                    QStringLiteral(" '") + reply + QStringLiteral("'"));
+                                                    QStringLiteral(" '") + maskedReply(command, reply) +
+                                                    QStringLiteral("'"));
     return result;
 }
 

@@ -16,7 +16,8 @@ class DeviceContext;
 // The device library's result: the reply's length (above 0) or a negative
 // return code (-7 time-out, -60 no communication, -6 an empty command or one
 // with a character outside Latin-1, which is not sent). `reply` is emptied
-// first and filled only on success. Both log lines mask Wi-Fi secrets.
+// first and filled only on success. Both log lines mask the secrets of the
+// command and of its reply (maskedCommand, maskedReply).
 int doSendCommandWithErrorCode(DeviceContext& context, const QString& command, QString& reply, int timeoutMs);
 // True when the command was answered.
 bool doSendCommand(DeviceContext& context, const QString& command, QString& reply, int timeoutMs);
@@ -57,9 +58,12 @@ bool scannerFirmwareOf(const QString& text, QString& version);
 // at most 1023 characters read as Latin-1, empty for a result of 0 or less.
 QString replyFromBuffer(const char* buffer, int result);
 
-// The command text as the logs show it: a Wi-Fi passphrase or password after
-// "Pwifi;WPP0;" or "Pwifi;EPSW;" replaced by "********".
+// The command text and the printer's reply to it as the logs show them:
+// masked as the device library masks its own traces (nuvara::maskCommand and
+// nuvara::maskReply): no Wi-Fi key, passphrase, enterprise login or password,
+// whether sent or read back, and no magnetic track text.
 QString maskedCommand(const QString& command);
+QString maskedReply(const QString& command, const QString& reply);
 // A value that may stand between the ';' of a command: none of ';', CR, LF,
 // ESC or NUL, which would end the field or the command early.
 bool isSafeCommandValue(const QString& value);

@@ -1,8 +1,8 @@
 #include "capi/Context.h"
 #include "capi/nuvara_p.h"
 
-#include "com/io/CardDataMask.h"
 #include <nuvara/com/Connection.h>
+#include <nuvara/com/io/CommandMask.h>
 
 #include <nuvcore/Log.h>
 
@@ -12,8 +12,9 @@
 namespace {
 
 constexpr const char* kLogger = "LibNuvara";
-// Commands are dumped whole only at trace: a longer command may carry card
-// data or a whole file.
+// Commands are dumped whole only at trace: a longer command may carry a
+// whole file. Every dump shows the masked copy (no Wi-Fi secret, no track
+// text).
 constexpr std::size_t kCommandDumpBytes = 8;
 
 nuvara::Context* contextOf(nuvara_ctx* ctx)
@@ -185,8 +186,11 @@ int nuvara_writet(nuvara_ctx* handle, const char* data, size_t size, int timeout
     if (ctx == nullptr || data == nullptr || size == 0) {
         return NUVARA_RC_EPARAMS;
     }
-    nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-        .dump("nuvara_writet: data=", data, size);
+    if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_TRACE)) {
+        const std::string shown = nuvara::maskCommand(std::string_view(data, size));
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+            .dump("nuvara_writet: data=", shown.data(), shown.size());
+    }
     if (!_nuvara_ensure_connected(ctx)) {
         return NUVARA_RC_PRINTER_ENOCOM;
     }
@@ -214,10 +218,11 @@ int nuvara_commandt(nuvara_ctx* handle, const char* cmd, size_t cmdSize, char* r
         return NUVARA_RC_EPARAMS;
     }
     if (nuvcore::Log::get("").level() >= Poco::Message::PRIO_TRACE) {
-        dump("nuvara_commandt: cmd=", cmd, cmdSize, __FILE__, __LINE__);
+        const std::string masked = nuvara::maskCommand(std::string_view(cmd, cmdSize));
+        dump("nuvara_commandt: cmd=", masked.data(), masked.size(), __FILE__, __LINE__);
     } else if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_DEBUG)) {
-        // Below trace, magnetic track text shows as '*', as in the connection.
-        const std::string masked = nuvara::maskCardData(cmd, std::min(cmdSize, kCommandDumpBytes));
+        const std::string masked =
+            nuvara::maskCommand(std::string_view(cmd, std::min(cmdSize, kCommandDumpBytes)));
         dump("nuvara_commandt: (truncated) cmd=", masked.data(), masked.size(), __FILE__, __LINE__);
     }
     if (!_nuvara_ensure_connected(ctx)) {

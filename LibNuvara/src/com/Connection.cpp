@@ -1,4 +1,3 @@
-#include "com/io/CardDataMask.h"
 #include <nuvara/com/Connection.h>
 
 #include "com/SessionLocker.h"
@@ -9,6 +8,7 @@
 #include <nuvara/com/DeviceFinder.h>
 #include <nuvara/com/MtarConnection.h>
 #include <nuvara/com/NuvConnection.h>
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvara/com/io/MtarConnectionIo.h>
 #include <nuvara/com/io/NuvConnectionIo.h>
 #include <nuvara/utils/FileUtils.h>
@@ -236,28 +236,36 @@ int Connection::sendCommand(const char* cmd, std::size_t cmdLen, char* reply, st
                 reply[0] = '\0';
             }
         }
-        // The masked copy of the command (a whole firmware file on some
-        // downloads) and the reply text are only made for a trace line.
+        // The masked copies of the command (a whole firmware file on some
+        // downloads) and of the reply are only made for a trace line.
         if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_TRACE)) {
-            NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << "sendCommand(cmd=" << maskCardData(cmd, cmdLen)
-                                                        << ", timeout=" << timeoutMs << ") -> " << rc;
+            const std::string command = textOf(cmd, cmdLen);
+            NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
+                << "sendCommand(cmd=" << maskCommand(command) << ", timeout=" << timeoutMs << ") -> " << rc;
             NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
                 << "  rep="
-                << (reply != nullptr && replyMax > 0 ? textOf(reply, strnlen(reply, replyMax)) : "");
+                << (reply != nullptr && replyMax > 0
+                        ? maskReply(command, std::string_view(reply, strnlen(reply, replyMax)))
+                        : "");
         }
         return rc;
     }
 
     const int rc = _io->ioSendCommand(cmd, cmdLen, reply, replyMax, timeoutMs);
     NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << "sendCommand(timeout=" << timeoutMs << ") -> " << rc;
-    if (cmd != nullptr && cmdLen != 0) {
-        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-            .dump("  cmd=", cmd, cmdLen);
-    }
-    if (rc > 0 && reply != nullptr) {
-        const std::size_t shown = std::min(static_cast<std::size_t>(rc), replyMax);
-        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
-            .dump("  rep=", reply, shown);
+    if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_TRACE)) {
+        const std::string command = textOf(cmd, cmdLen);
+        if (!command.empty()) {
+            const std::string shown = maskCommand(command);
+            nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+                .dump("  cmd=", shown.data(), shown.size());
+        }
+        if (rc > 0 && reply != nullptr) {
+            const std::size_t length = std::min(static_cast<std::size_t>(rc), replyMax);
+            const std::string shown = maskReply(command, std::string_view(reply, length));
+            nuvcore::LogMessage(kLogger, Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
+                .dump("  rep=", shown.data(), shown.size());
+        }
     }
     return rc;
 }

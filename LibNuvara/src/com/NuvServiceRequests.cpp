@@ -51,6 +51,14 @@ int msLeft(const Timeout& deadline)
     return std::max(0, *deadline);
 }
 
+// The reply of a request whose text result stays out of the logs.
+bool hidesResult(const Poco::JSON::Object& reply)
+{
+    return reply.has("id") && reply.get("id").isString() &&
+           reply.get("id").extract<std::string>() == kHiddenRequestId && reply.has("result") &&
+           reply.get("result").isString();
+}
+
 // A reply text that is no JSON object; the text itself only at trace level.
 void logParseError(const std::string& text)
 {
@@ -469,7 +477,9 @@ bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply) const
     if (libraryLog().passes(Poco::Message::PRIO_DEBUG) || _nuvara_service_dbg_folder != nullptr) {
         _logRequestResponse(*object);
     }
-    if (libraryLog().passes(Poco::Message::PRIO_TRACE)) {
+    // A hidden result (a printer's reply, which may list a secret) stays out
+    // of the trace too: the line above shows the rest of the reply.
+    if (libraryLog().passes(Poco::Message::PRIO_TRACE) && !hidesResult(*object)) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "sendRawRequest response => " << text;
     }
     return true;
@@ -478,8 +488,7 @@ bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply) const
 void NuvService::_logRequestResponse(Poco::JSON::Object reply) const
 {
     try {
-        if (reply.has("id") && reply.get("id").isString() && reply.get("id").extract<std::string>() == "2" &&
-            reply.has("result") && reply.get("result").isString()) {
+        if (hidesResult(reply)) {
             reply.set("result", std::string("<hidden>"));
         }
         std::ostringstream out;

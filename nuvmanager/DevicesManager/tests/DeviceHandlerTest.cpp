@@ -1,7 +1,7 @@
 // The device handler of one printer: its routing of requests to its three
 // threads, its edge detectors on the statuses an emulated Corvel 2 behind a
 // private-cupsd queue publishes, the wake-up check of each model, and its
-// destruction with a request in flight.
+// destruction with a request in flight or while lpstat hangs.
 #include "DeviceHandler.h"
 #include "CapturedLog.h"
 #include "DeviceHandlerBrisca.h"
@@ -27,16 +27,23 @@
 #include <nuvemu/ControlChannel.h>
 #include <nuvemu/Emulator.h>
 #include <nuvemu/StatusFlags.h>
+#include <nuvtest/Files.h>
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/NoCupsServer.h>
 #include <nuvtest/SuiteCupsd.h>
+#include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <QThread>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -703,6 +710,66 @@ TEST_F(DeviceHandlerPrinterTest, AWakeUpDeliveredWhileDeletedQueuesNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(wakeUps, 0) << log.text();
     EXPECT_EQ(log.linesWith("Delete DeviceThread : P"), 3u);
+}
+
+// Whether the process exists and has not ended (a zombie has ended). Not
+// waitpid: the process may be a child of QProcess, which reaps it itself.
+bool processRuns(pid_t pid)
+{
+    if (pid <= 0 || ::kill(pid, 0) != 0) {
+        return false;
+    }
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(") ");
+    return close != std::string::npos && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+// A printer removed while the scheduler hangs: the handler's print queue
+// query waits on lpstat (the double of testing/cups, held), and deleting the
+// handler returns at once on the GUI thread, lpstat still running. Once
+// lpstat ends the query ends on its own, posts nothing, and no process is
+// left.
+TEST(DeviceHandlerRemoval, AHungLpstatDoesNotHoldTheDeletion)
+{
+    const nuvtest::TestRoot root("nuvlpstat");
+    const std::string runs = root.real("/lpstat-runs");
+    const std::string hold = root.real("/lpstat-hold");
+    nuvtest::writeFile(hold, "");
+    // The double first on PATH for the test's length.
+    struct LpstatFirst
+    {
+        LpstatFirst() : saved(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "")
+        {
+            ::setenv("PATH", (std::string(NUVTEST_LPSTAT_FOLDER) + ":" + saved).c_str(), 1);
+        }
+        ~LpstatFirst() { ::setenv("PATH", saved.c_str(), 1); }
+        const std::string saved;
+    } lpstatFirst;
+    CapturedLog log;
+    pid_t lpstat = -1;
+    {
+        QMap<G::InfosType, InfosHandler*> shared;
+        const std::unique_ptr<DeviceOfflineInfos> record = recordOf(NUVARA_MODEL_QTX300);
+        auto handler = std::make_unique<Recording<DeviceHandlerQTX300>>(*record, shared);
+        handler->GetStatusInfos(*statusOf(1, 6));
+        ASSERT_TRUE(handler->isAskingPrintQueue());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nuvtest::readFile(runs).find('\n') != std::string::npos; },
+                                    kHangGuardMs));
+        lpstat = std::stoi(nuvtest::readFile(runs));
+        handler.reset();
+    }
+    EXPECT_TRUE(processRuns(lpstat)) << "the deletion did not wait for lpstat";
+    EXPECT_EQ(log.linesWith("lpstat knows no printer"), 0u);
+
+    std::filesystem::remove(hold);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log.linesWith("lpstat knows no printer `P`") == 1; }, kHangGuardMs))
+        << log.text();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(lpstat); }, kHangGuardMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nuvtest::readFile(runs), std::to_string(lpstat) + "\n") << "one query, never asked again";
 }
 
 } // namespace

@@ -570,6 +570,72 @@ TEST_F(DeviceSettingRequests, WifiConfiguration)
     EXPECT_TRUE(sent(held).empty());
 }
 
+// A whole Wi-Fi configuration as the manager runs it (the wizard's reset and
+// configuration, the settings page's secrets, the command prompt's free
+// commands, among them "Rwifi;all" of a printer that lists its secrets): the
+// printer gets every secret, and no line or dump of the manager's log or of
+// the device library's trace shows one, sent or read back, at trace level.
+TEST_F(DeviceSettingRequests, NoWifiSecretInTheLogs)
+{
+    const char* const secrets[] = {"KeyQzx", "PassQzx", "LoginQzx", "WordQzx"};
+    const std::string listing = "WLCH=6\r\nMDE=2\r\nWSI0=home\r\nWST0=106\r\nWKY0=KeyQzx\r\n"
+                                "WPP0=PassQzx\r\nEUSN=corp/LoginQzx\r\nEPSW=WordQzx";
+    printer().setReply("Rwifi;all", listing);
+    printer().setReply("Rwifi;WPP0", "PassQzx");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const nuvtest::LogCapture capture(folder.filePath("log.txt").toStdString(), Poco::Message::PRIO_TRACE,
+                                      "%q %t", Poco::Message::PRIO_TRACE);
+
+    EXPECT_EQ(run(infosThread(), std::make_unique<SendCmdResetWifiConfigRequest>().get()), Outcome::Done);
+    for (const int security : {4, 106}) {
+        SendCmdConfigWifi wifi;
+        wifi._security = security;
+        wifi._channel = 6;
+        wifi._mode = 2;
+        wifi._ssid = QStringLiteral("home");
+        wifi._passphrase = QStringLiteral("PassQzx");
+        wifi._userName = QStringLiteral("corp/LoginQzx");
+        wifi._password = QStringLiteral("WordQzx");
+        SendCmdConfigWifiRequest request(&wifi);
+        EXPECT_EQ(run(infosThread(), &request), Outcome::Done) << security;
+    }
+    EXPECT_EQ(runRequest(WifiPassphrase, NuvRequest::Set, "PassQzx").outcome, Outcome::Done);
+    EXPECT_EQ(runRequest(WifiLogin, NuvRequest::Set, "corp/LoginQzx").outcome, Outcome::Done);
+    EXPECT_EQ(runRequest(WifiPassword, NuvRequest::Set, "WordQzx").outcome, Outcome::Done);
+    const struct
+    {
+        const char* command;
+        std::string reply;
+    } typed[] = {
+        {"Rwifi;all", listing},
+        {"Rwifi;WPP0", "PassQzx"},
+        {"Pwifi;WKY0;KeyQzx", "OK"},
+        {"Pwifi;EUSN;corp/LoginQzx", "OK"},
+    };
+    for (const auto& c : typed) {
+        SendCommandInfos command;
+        command._command = QString::fromLatin1(c.command);
+        SendCommandInfosRequest request(&command);
+        EXPECT_EQ(run(infosThread(), &request), Outcome::Done) << c.command;
+        // The operator reads the printer's answer unchanged.
+        EXPECT_EQ(command._reply.toStdString(), c.reply) << c.command;
+    }
+
+    const nuvemu::SettingValues settings = printer().state().settings;
+    EXPECT_EQ(settings.wifiPassphrase, "PassQzx");
+    EXPECT_EQ(settings.wifiLogin, "corp/LoginQzx");
+    EXPECT_EQ(settings.wifiPassword, "WordQzx");
+    EXPECT_EQ(settings.wifiKey, "KeyQzx");
+    for (const char* secret : secrets) {
+        EXPECT_FALSE(capture.reveals(secret)) << secret << "\n" << capture.text();
+    }
+    EXPECT_TRUE(capture.loggedContaining("doSendCommandWithErrorCode end: 'Rwifi;all' => "))
+        << capture.text();
+    EXPECT_TRUE(capture.loggedContaining("WSI0=home")) << "the other settings show";
+    EXPECT_TRUE(capture.loggedContaining("EUSN=********")) << capture.text();
+}
+
 // The network wizard's commands: the commands sent, in order, and where a
 // refusal or a missing answer stops them.
 TEST_F(DeviceSettingRequests, NetworkWizardCommands)

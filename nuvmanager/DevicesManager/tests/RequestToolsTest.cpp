@@ -149,20 +149,44 @@ TEST_F(RequestTools, RetriesUntilTheExpectedReply)
 TEST_F(RequestTools, WifiSecretsAreMaskedInTheLog)
 {
     printer().setReply("Pwifi", "OK");
-    for (const char* prefix : {"Pwifi;WPP0;", "Pwifi;EPSW;"}) {
+    Strings sent;
+    for (const char* prefix : {"Pwifi;WKY0;", "Pwifi;WPP0;", "Pwifi;EUSN;", "Pwifi;EPSW;"}) {
         QString reply;
         doSendCommand(context, QString::fromLatin1(prefix) + QStringLiteral("s3cret;x"), reply, 30000);
         EXPECT_TRUE(log.logged("I doSendCommandWithErrorCode begin: '" + std::string(prefix) +
                                "********'  'timeout=30000'"))
             << log.text();
-        EXPECT_TRUE(log.loggedContaining("end: '" + std::string(prefix) + "********' => ")) << log.text();
+        EXPECT_TRUE(log.loggedContaining("end: '" + std::string(prefix) + "********' => 2 'OK'"))
+            << log.text();
+        sent.push_back(std::string(prefix) + "s3cret;x");
+    }
+    // Read back: the printer's reply to the caller unchanged, masked in the log.
+    printer().setReply("Rwifi;all", "WSI0=home\r\nWPP0=s3cret");
+    printer().setReply("Rwifi;EPSW", "s3cret");
+    const struct
+    {
+        const char* command;
+        const char* reply;
+        const char* logged;
+    } reads[] = {
+        {"Rwifi;all", "WSI0=home\r\nWPP0=s3cret",
+         "I doSendCommandWithErrorCode end: 'Rwifi;all' => 22 "
+         "'WSI0=home\r\nWPP0=********'"},
+        {"Rwifi;EPSW", "s3cret", "I doSendCommandWithErrorCode end: 'Rwifi;EPSW' => 6 '********'"},
+    };
+    for (const auto& c : reads) {
+        QString reply;
+        doSendCommand(context, QString::fromLatin1(c.command), reply, 30000);
+        EXPECT_EQ(reply.toStdString(), c.reply);
+        EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+        sent.push_back(c.command);
     }
     for (const std::string& line : log.lines()) {
         if (line.find("doSendCommandWithErrorCode") != std::string::npos) {
             EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
         }
     }
-    EXPECT_EQ(commands(), (Strings{"Pwifi;WPP0;s3cret;x", "Pwifi;EPSW;s3cret;x"}));
+    EXPECT_EQ(commands(), sent);
 }
 
 TEST_F(RequestTools, ErrorManagementIsSwitchedOnlyFromThePrinterMode)

@@ -17,11 +17,17 @@ std::vector<std::string> FakeAdminRunner::elevate(const std::vector<std::string>
         }
         return {};
     }
-    return argv;
+    if (elevator_.empty()) {
+        return argv;
+    }
+    std::vector<std::string> command{elevator_};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return command;
 }
 
 int FakeAdminRunner::run(const std::vector<std::string>& argv, std::string* error) const
 {
+    std::vector<std::string> command = argv;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back(argv);
@@ -31,9 +37,12 @@ int FakeAdminRunner::run(const std::vector<std::string>& argv, std::string* erro
             }
             return -1;
         }
+        if (!elevator_.empty()) {
+            command.insert(command.begin(), elevator_);
+        }
     }
     std::string why;
-    const pid_t pid = ChildProcess::spawn(argv, false, &why);
+    const pid_t pid = ChildProcess::spawn(command, false, &why);
     if (pid < 0) {
         if (error != nullptr) {
             *error = why;
@@ -47,6 +56,12 @@ void FakeAdminRunner::refuse(const std::string& message)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     refusal_ = message.empty() ? "refused" : message;
+}
+
+void FakeAdminRunner::elevateThrough(const std::string& program)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    elevator_ = program;
 }
 
 std::vector<std::vector<std::string>> FakeAdminRunner::calls() const

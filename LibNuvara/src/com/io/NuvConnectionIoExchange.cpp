@@ -1,7 +1,7 @@
 // Framing, writing and reading of the text command protocol.
 
-#include "com/io/CardDataMask.h"
 #include "com/io/StepTime.h"
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvara/com/io/NuvConnectionIo.h>
 
 #include "com/SessionLocker.h"
@@ -135,7 +135,7 @@ int NuvConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByt
     NUV_IO_LOG(PRIO_TRACE, "ioWrite") << "size=" << n << ", timeout="
                                       << "Timeout(" << *timeout << "ms)";
     if (nuvcore::Log::get("LibNuvara").passes(Poco::Message::PRIO_TRACE)) {
-        const std::string shown = maskCardData(buf, n);
+        const std::string shown = maskCommand(std::string_view(buf, n));
         nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_TRACE, __FILE__, __LINE__)
             .dump("ioWrite: data=", shown.data(), shown.size());
     }
@@ -216,7 +216,8 @@ int NuvConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char* re
     const Timeout timeout(timeoutMs);
     if (cmd == nullptr || reply == nullptr || replyMax == 0) {
         NUV_IO_LOG(PRIO_ERROR, "ioSendCommand")
-            << "bad arguments: cmd=" << (cmd != nullptr ? std::string(cmd, cmdLen) : std::string("(null)"))
+            << "bad arguments: cmd="
+            << (cmd != nullptr ? maskCommand(std::string_view(cmd, cmdLen)) : std::string("(null)"))
             << " rep=" << static_cast<const void*>(reply) << " repMaxSize=" << replyMax;
         return NUVARA_RC_EPARAMS;
     }

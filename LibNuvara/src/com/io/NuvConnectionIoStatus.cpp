@@ -5,6 +5,7 @@
 
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/NuvDeviceState.h>
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvcore/Clock.h>
 
 #include "com/io/IoLog.h"
@@ -60,8 +61,11 @@ int NuvConnectionIo::ioSetStatus(const char* data, long long size)
     if (length == chunk) {
         NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
             << "ioSetStatus: invalid data, str end not found, size=" << size;
+        // The command this answers is not known here; a secret the reply
+        // lists is masked all the same.
+        const std::string shown = maskReply({}, std::string_view(data, chunk));
         nuvcore::LogMessage(kLogger, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
-            .dump("ioSetStatus: invalid data, str end not found, data=", data, chunk);
+            .dump("ioSetStatus: invalid data, str end not found, data=", shown.data(), shown.size());
     }
     if (length + 4 >= chunk) {
         // No room for a status block after the text, its NUL and the two

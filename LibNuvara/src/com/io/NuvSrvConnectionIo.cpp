@@ -6,6 +6,7 @@
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Device.h>
 #include <nuvara/com/NuvService.h>
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvcore/Base64Utils.h>
 #include <nuvcore/StringUtils.h>
 
@@ -184,7 +185,8 @@ int NuvSrvConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char*
 {
     if (cmd == nullptr || reply == nullptr || replyMax == 0) {
         NUV_IO_LOG(PRIO_ERROR, "ioSendCommand")
-            << "bad arguments: cmd=" << (cmd != nullptr ? std::string(cmd, cmdLen) : std::string("(null)"))
+            << "bad arguments: cmd="
+            << (cmd != nullptr ? maskCommand(std::string_view(cmd, cmdLen)) : std::string("(null)"))
             << " rep=" << static_cast<const void*>(reply) << " repMaxSize=" << replyMax;
         return NUVARA_RC_EPARAMS;
     }

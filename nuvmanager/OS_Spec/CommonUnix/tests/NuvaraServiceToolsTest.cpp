@@ -10,7 +10,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -112,6 +120,99 @@ TEST_F(ServiceLogLevel, FailuresAreWarnings)
         EXPECT_EQ(nuvtest::readFile(properties()), kProperties);
         EXPECT_EQ(nuvtest::readFile(driver()), kDriver);
     }
+}
+
+// Whether a process of this machine runs with `part` in its command line.
+bool runningWith(const std::string& part)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "cmdline");
+        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The command through the pkexec double of testing/permissions, which
+// grants, refuses or waits at its password prompt: the outcome, the
+// warning, and no process of the command left once the call returns. The
+// double runs nothing, so the service's properties stay as they were.
+TEST_F(ServiceLogLevel, ThePasswordPrompt)
+{
+    using namespace std::chrono_literals;
+    const std::string pkexec = NUVMANAGER_PLATFORM_PKEXEC;
+    const std::string warning = "W Could not change the service and driver log level to 7: ";
+    struct Case
+    {
+        const char* name;
+        const char* status; // the double's exit status; nullptr: it waits at the prompt
+        std::chrono::milliseconds limit;
+        bool changed;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"granted", "0", NuvaraServiceTools::kCommandLimit, true, ""},
+        {"refused", "126", NuvaraServiceTools::kCommandLimit, false,
+         warning + "the administrator rights were not granted (" + pkexec + " ended with exit status 126)"},
+        {"cancelled", "127", NuvaraServiceTools::kCommandLimit, false,
+         warning + "the administrator rights were not granted (" + pkexec + " ended with exit status 127)"},
+        {"unanswered", nullptr, 200ms, false,
+         warning + program() + " set-log-level did not end within 200 ms and was stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(root_.real("/pkexec-calls"));
+        std::filesystem::remove(root_.real("/pkexec-hold"));
+        if (c.status != nullptr) {
+            nuvtest::writeFile(root_.real("/pkexec-status"), c.status);
+        } else {
+            nuvtest::writeFile(root_.real("/pkexec-hold"), "");
+        }
+        nuvtest::FakeAdminRunner runner;
+        runner.elevateThrough(pkexec);
+        nuvtest::LogCapture capture(logs_.path() + "/log", Poco::Message::PRIO_TRACE, "%q %t",
+                                    Poco::Message::PRIO_TRACE);
+
+        EXPECT_EQ(NuvaraServiceTools::changeLogLevelNuvService(7, &runner, c.limit), c.changed);
+
+        EXPECT_EQ(nuvtest::readFile(root_.real("/pkexec-calls")), "[" + program() + "][set-log-level][7]\n");
+        if (c.warning.empty()) {
+            EXPECT_FALSE(capture.loggedContaining("W ")) << capture.text();
+        } else {
+            EXPECT_TRUE(capture.logged(c.warning)) << capture.text();
+        }
+        EXPECT_TRUE(capture.logged("D Change service and driver log level")) << capture.text();
+        EXPECT_FALSE(runningWith(program())) << "the double was stopped and reaped";
+        EXPECT_EQ(nuvtest::readFile(properties()), kProperties);
+    }
+}
+
+// A stop (the block that asked goes) ends the wait at the prompt at once.
+TEST_F(ServiceLogLevel, AStopEndsTheWait)
+{
+    nuvtest::writeFile(root_.real("/pkexec-hold"), "");
+    nuvtest::FakeAdminRunner runner;
+    runner.elevateThrough(NUVMANAGER_PLATFORM_PKEXEC);
+    nuvtest::LogCapture capture(logs_.path() + "/log", Poco::Message::PRIO_TRACE, "%q %t",
+                                Poco::Message::PRIO_TRACE);
+    std::stop_source stop;
+    auto changed = std::async(std::launch::async, [&] {
+        return NuvaraServiceTools::changeLogLevelNuvService(7, &runner, NuvaraServiceTools::kCommandLimit,
+                                                            stop.get_token());
+    });
+    // The double is at its prompt once it has noted the call.
+    for (int i = 0; i < 6000 && !std::filesystem::exists(root_.real("/pkexec-calls")); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(std::filesystem::exists(root_.real("/pkexec-calls")));
+    stop.request_stop();
+    EXPECT_FALSE(changed.get());
+    EXPECT_TRUE(capture.logged("W Could not change the service and driver log level to 7: " + program() +
+                               " set-log-level was stopped before it ended"))
+        << capture.text();
+    EXPECT_FALSE(runningWith(program()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DebugMode.h"
 
+#include "BlockingTasks.h"
 #include "DeviceHandler.h"
 #include "ManagerClock.h"
 #include "ManagerEntry.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <deque>
@@ -97,6 +99,10 @@ bool addData(NuvFileCompressor& zip, const QString& name, const QByteArray& data
     }
     return true;
 }
+// The switch's message when the service's command failed.
+constexpr const char* kSwitchFailed =
+    "Debug mode was not changed: the service's log level could not be set. It needs administrator "
+    "rights, which were refused or not given in time.";
 
 // Adds the files of `folder` that match `filters` (every file without
 // filters) at the archive's root; each addition is logged, a failed one as
@@ -223,12 +229,20 @@ int addDriverLogLines(NuvFileCompressor& zip)
 } // namespace
 
 DebugMode::DebugMode(DeviceHandler& handler, QWidget* parent, nuvara::platform::AdminRunner* admin)
-    : FunctionalWidget(handler, "Debug mode", parent), _admin(admin)
+    : FunctionalWidget(handler, "Debug mode", parent), _admin(admin),
+      _serviceCommandLimit(NuvaraServiceTools::kCommandLimit)
 {
     _advancedOnly = 1;
     DebugMode::setupWidget();
     DebugMode::translateUi();
     setInternalConnections(handler);
+}
+
+DebugMode::~DebugMode()
+{
+    // The task ends soon after, on its own; nothing of the block is left to
+    // receive its result.
+    _stopServiceCommand.request_stop();
 }
 
 void DebugMode::setupWidget()
@@ -267,13 +281,78 @@ QString DebugMode::archiveName(const QDateTime& at)
 
 void DebugMode::setDebugMode(int val)
 {
+    if (_serviceCommand != nullptr) {
+        // The switch is disabled meanwhile; the command's end shows its outcome.
+        return;
+    }
     const bool on = val == Qt::Checked;
+    _beforeSwitch = {on, NuvManagerSettings::exists(NuvManagerSettings::LogEnabled),
+                     NuvManagerSettings::getBoolValue(NuvManagerSettings::LogEnabled),
+                     NuvManagerSettings::exists(NuvManagerSettings::LogLevel),
+                     NuvManagerSettings::getIntValue(NuvManagerSettings::LogLevel)};
     NuvManagerSettings::setBoolValue(NuvManagerSettings::LogEnabled, on);
     const int level = on ? kDebugLevel : kOffLevel;
     NuvManagerSettings::setIntValue(NuvManagerSettings::LogLevel, level);
     ManagerEntry::_configureLogs(false);
-    NuvaraServiceTools::changeLogLevelNuvService(level, _admin);
-    emit SetDebugModeActivated(NuvVariant(on));
+    showSwitchMessage(false);
+    _debugSwitch->setEnabled(false);
+    // The command waits for the operator at the administrator's password
+    // prompt: on the blocking-task pool, never on the GUI thread. The task
+    // uses the runner only, never the block.
+    _stopServiceCommand = std::stop_source();
+    _serviceCommand = new QFutureWatcher<bool>(this);
+    connect(_serviceCommand, &QFutureWatcher<bool>::finished, this, &DebugMode::serviceCommandDone);
+    _serviceCommand->setFuture(
+        QtConcurrent::run(&blockingTaskPool(), [level, admin = _admin, limit = _serviceCommandLimit,
+                                                stop = _stopServiceCommand.get_token()] {
+            return NuvaraServiceTools::changeLogLevelNuvService(level, admin, limit, stop);
+        }));
+}
+
+void DebugMode::serviceCommandDone()
+{
+    const bool changed = _serviceCommand->result();
+    _serviceCommand->deleteLater();
+    _serviceCommand = nullptr;
+    const bool on = changed ? _beforeSwitch.switchedOn : !_beforeSwitch.switchedOn;
+    {
+        const QSignalBlocker blocker(_debugSwitch);
+        _debugSwitch->setChecked(on);
+    }
+    _debugSwitch->setEnabled(true);
+    if (changed) {
+        emit SetDebugModeActivated(NuvVariant(on));
+        return;
+    }
+    // The service kept its level (a refused or unanswered prompt, a failed
+    // command): the manager's logging goes back too, so that the switch
+    // tells how both log, and the operator is told.
+    if (_beforeSwitch.enabledStored) {
+        NuvManagerSettings::setBoolValue(NuvManagerSettings::LogEnabled, _beforeSwitch.enabled);
+    } else {
+        NuvManagerSettings::remove(NuvManagerSettings::LogEnabled);
+    }
+    if (_beforeSwitch.levelStored) {
+        NuvManagerSettings::setIntValue(NuvManagerSettings::LogLevel, _beforeSwitch.level);
+    } else {
+        NuvManagerSettings::remove(NuvManagerSettings::LogLevel);
+    }
+    ManagerEntry::_configureLogs(false);
+    showSwitchMessage(true);
+}
+
+void DebugMode::showSwitchMessage(bool shown)
+{
+    if (_switchMessage == nullptr) {
+        if (!shown) {
+            return;
+        }
+        _switchMessage = new NuvQLabel(this, kSwitchFailed, "DebugMode");
+        _switchMessage->setObjectName(QStringLiteral("formError"));
+        _switchMessage->setWordWrap(true);
+        mainLayout()->addWidget(_switchMessage);
+    }
+    _switchMessage->setVisible(shown);
 }
 
 void DebugMode::GetDebugModeActivated(const GenericInfos& gi)

@@ -3,10 +3,15 @@
 #include "FunctionalWidget.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QString>
+
+#include <chrono>
+#include <stop_token>
 
 class DeviceHandler;
 class NuvQCheckBox;
+class NuvQLabel;
 class QPushButton;
 
 namespace nuvara::platform {
@@ -18,8 +23,9 @@ class AdminRunner;
 // the service's "set-log-level" run with administrator rights, for the
 // service; the Download button writes a zip archive of the manager's and the
 // service's logs and of the CUPS driver's files and log lines into a folder
-// the operator chooses. Everything runs on the GUI thread, the service
-// command and the archive while the operator waits.
+// the operator chooses. The service's command runs on the blocking-task pool
+// (its password prompt may wait for the operator), the archive on the GUI
+// thread while the operator waits.
 class DebugMode : public FunctionalWidget
 {
     Q_OBJECT
@@ -27,12 +33,20 @@ class DebugMode : public FunctionalWidget
 public:
     // `admin` runs the service's command (null: the system's runner).
     DebugMode(DeviceHandler& handler, QWidget* parent, nuvara::platform::AdminRunner* admin = nullptr);
+    // A service command still running is stopped (its prompt closed).
+    ~DebugMode() override;
 
     void setupWidget() override;
     void translateUi() override;
 
     NuvQCheckBox* debugSwitch() const { return _debugSwitch; }
     QPushButton* downloadButton() const { return _downloadButton; }
+    // The line under the switch that tells that the last switch did not
+    // take; null until one did not.
+    NuvQLabel* switchMessage() const { return _switchMessage; }
+    // The longest wait for the service's command
+    // (NuvaraServiceTools::kCommandLimit unless set).
+    void setServiceCommandLimit(std::chrono::milliseconds limit) { _serviceCommandLimit = limit; }
 
     // The archive's file name for the local time `at`:
     // "<suite>-logs-yyyy-MM-dd_hhmmss.zip".
@@ -48,15 +62,34 @@ public:
     static bool writeArchive(const QString& archivePath);
 
 public slots:
-    // `val`: the switch's check state.
+    // `val`: the switch's check state. The manager's logging changes at once;
+    // the switch stays disabled until the service's command has ended, then
+    // shows the outcome: on failure the manager's logging and the switch go
+    // back to what they were and the switch's message says so.
     void setDebugMode(int val);
     void zipLogs();
     void GetDebugModeActivated(const GenericInfos& gi) override;
 
 private:
     void setInternalConnections(DeviceHandler& handler);
+    void serviceCommandDone();
+    void showSwitchMessage(bool shown);
 
     nuvara::platform::AdminRunner* _admin;
     NuvQCheckBox* _debugSwitch = nullptr;
     QPushButton* _downloadButton = nullptr;
+    // The service's command of the last switch while it runs.
+    QFutureWatcher<bool>* _serviceCommand = nullptr;
+    std::stop_source _stopServiceCommand;
+    std::chrono::milliseconds _serviceCommandLimit;
+    // What the switch changed, put back when the service's command fails.
+    struct LogPreferences
+    {
+        bool switchedOn = false;
+        bool enabledStored = false;
+        bool enabled = false;
+        bool levelStored = false;
+        int level = 0;
+    } _beforeSwitch;
+    NuvQLabel* _switchMessage = nullptr;
 };

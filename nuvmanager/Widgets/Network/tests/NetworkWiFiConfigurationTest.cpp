@@ -423,7 +423,7 @@ TEST_F(NetworkWiFiConfigurationTest, StandardConfigurationWrittenInStages)
 }
 
 // Advanced, WPA2-AES Enterprise: the login and the password, no passphrase;
-// the password never in a log line.
+// neither the password nor the login in a log line or dump.
 TEST_F(NetworkWiFiConfigurationTest, EnterpriseConfiguration)
 {
     WiFiConfiguration* form = reachConfiguration();
@@ -456,6 +456,8 @@ TEST_F(NetworkWiFiConfigurationTest, EnterpriseConfiguration)
                                                "Cwifi;RP2"};
     EXPECT_EQ(configurationCommands(), expected);
     EXPECT_EQ(logText().find(kEapPassword), std::string::npos);
+    EXPECT_FALSE(log_.reveals(kEapPassword)) << logText();
+    EXPECT_FALSE(log_.reveals("CORP/alice")) << logText();
 }
 
 // A link that never comes up: 75 status commands, their pauses on the

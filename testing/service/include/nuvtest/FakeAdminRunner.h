@@ -21,6 +21,10 @@ public:
 
     // elevate() and run() fail with this message from now on.
     void refuse(const std::string& message);
+    // From now on elevate() and run() put `program` in front of the vector,
+    // as the system's runner puts pkexec: a pkexec double
+    // (testing/permissions) that waits, refuses or grants as its test tells it.
+    void elevateThrough(const std::string& program);
 
     // Every vector given to elevate() or run(), in order.
     std::vector<std::vector<std::string>> calls() const;
@@ -29,6 +33,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::vector<std::vector<std::string>> calls_;
     std::string refusal_;
+    std::string elevator_;
 };
 
 } // namespace nuvtest

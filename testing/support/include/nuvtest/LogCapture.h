@@ -2,6 +2,7 @@
 
 #include <nuvcore/Log.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -111,7 +112,47 @@ public:
     }
     void clear() const { std::ofstream(path_, std::ios::trunc).close(); }
 
+    // Whether `part` shows anywhere in the log: in a line as written, or in
+    // the bytes of a hex dump (Log::dump), whose rows of 16 bytes may cut it
+    // in two and show its bytes in hexadecimal only.
+    bool reveals(const std::string& part) const
+    {
+        std::string dumped;
+        for (const std::string& line : lines()) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+            std::string row;
+            if (!dumpRow(line, row)) {
+                dumped += '\n';
+                continue;
+            }
+            dumped += row;
+        }
+        return dumped.find(part) != std::string::npos;
+    }
+
 private:
+    // The bytes of a dump row "0010  65 74 0D ...  et.": a four-digit offset,
+    // two blanks, then up to 16 bytes, an extra blank after the eighth.
+    static bool dumpRow(const std::string& line, std::string& bytes)
+    {
+        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        if (line.size() < 8 || !hex(line[0]) || !hex(line[1]) || !hex(line[2]) || !hex(line[3]) ||
+            line.compare(4, 2, "  ") != 0) {
+            return false;
+        }
+        for (std::size_t i = 0; i < 16; ++i) {
+            const std::size_t at = 6 + 3 * i + (i >= 8 ? 1 : 0);
+            if (at + 2 > line.size() || !hex(line[at]) || !hex(line[at + 1]) ||
+                (at + 2 < line.size() && line[at + 2] != ' ')) {
+                break;
+            }
+            bytes.push_back(static_cast<char>(std::stoi(line.substr(at, 2), nullptr, 16)));
+        }
+        return !bytes.empty();
+    }
+
     struct Variable
     {
         const char* name;

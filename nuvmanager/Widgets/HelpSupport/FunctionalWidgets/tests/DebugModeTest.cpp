@@ -2,10 +2,13 @@
 // (widgets offscreen): the switch writes the manager's log preferences, sets
 // the manager's logging up again and runs the real service program's
 // "set-log-level" through the administrator runner (the test double runs it
-// as the current user), whose properties then hold the level; the Download
-// button writes the log archive, read back here with Qt's zip reader.
+// as the current user), whose properties then hold the level, off the GUI
+// thread; through the pkexec double, a refused or unanswered prompt puts
+// everything back and says so. The Download button writes the log archive,
+// read back here with Qt's zip reader.
 #include "DebugMode.h"
 
+#include "BlockingTasks.h"
 #include "CapturedLog.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
@@ -27,9 +30,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtGui/private/qzipreader_p.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,11 +108,31 @@ protected:
     }
     void TearDown() override
     {
+        // No service command outlives the test's runner.
+        std::filesystem::remove(pkexecFile("hold"));
+        blockingTaskPool().waitForDone();
         for (const auto key : {Settings::LogEnabled, Settings::LogLevel, Settings::DebugModeActivated}) {
             Settings::remove(key);
         }
+        for (const char* name : {"calls", "hold", "status"}) {
+            std::filesystem::remove(pkexecFile(name));
+        }
         managerclock::setLocalDateTimeForTests(QDateTime());
         FramesTest::TearDown();
+    }
+
+    // The files of the pkexec double in the test's root: its calls, its
+    // hold (the prompt waits while it exists) and its exit status.
+    static std::string pkexecFile(const char* name)
+    {
+        const char* root = std::getenv("NUVARA_ROOT");
+        return std::string(root != nullptr ? root : "/nonexistent") + "/pkexec-" + name;
+    }
+    // The block's service command has ended, its outcome shown: the switch,
+    // disabled while it runs, is enabled again.
+    static bool commandEnded(const DebugMode& block)
+    {
+        return QTest::qWaitFor([&] { return block.debugSwitch()->isEnabled(); }, kHangGuardMs);
     }
 
     // The real service program where the block runs it from, its installed
@@ -174,6 +203,9 @@ TEST_F(DebugModeTest, TheSwitchSetsTheManagerAndTheService)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.on);
         block.debugSwitch()->setChecked(c.on);
+        ASSERT_TRUE(commandEnded(block));
+        EXPECT_TRUE(block.debugSwitch()->isEnabled());
+        EXPECT_EQ(block.switchMessage(), nullptr);
         EXPECT_EQ(Settings::getBoolValue(Settings::LogEnabled), c.on);
         EXPECT_EQ(Settings::getIntValue(Settings::LogLevel), c.level);
         EXPECT_EQ(nuvcore::Log::get("").isEnabled(), c.on) << "the manager's logging set up again";
@@ -204,20 +236,144 @@ TEST_F(DebugModeTest, TheSwitchSetsTheManagerAndTheService)
     EXPECT_EQ(Settings::getIntValue(Settings::LogLevel), 0);
     EXPECT_EQ(admin.calls(), runs);
 
-    // A refused authorisation: the manager's side changes all the same.
-    admin.refuse("no administrator");
-    block.debugSwitch()->setChecked(false);
-    block.debugSwitch()->setChecked(true);
-    EXPECT_TRUE(Settings::getBoolValue(Settings::LogEnabled));
-    EXPECT_EQ(Settings::getIntValue(Settings::LogLevel), 7);
-    EXPECT_NE(properties().find("TRMXService.log = false\n"), std::string::npos);
-
     // A new block shows "logEnabled" and runs nothing.
     const std::size_t before = admin.calls().size();
+    Settings::setBoolValue(Settings::LogEnabled, true);
     Settings::setBoolValue(Settings::DebugModeActivated, true);
     DebugMode second(handlerOf(kDirect), nullptr, &admin);
     EXPECT_TRUE(second.debugSwitch()->isChecked());
     EXPECT_EQ(admin.calls().size(), before);
+}
+
+// Whether a process of this machine runs with `part` in its command line.
+bool runningWith(const std::string& part)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "cmdline");
+        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// While the administrator's password prompt is open, the GUI thread goes on
+// (its timer ticks) and the switch waits, disabled; once the operator gives
+// the password the switch is on and the setting stored.
+TEST_F(DebugModeTest, ThePromptWaitsOffTheGuiThread)
+{
+    installService();
+    LoggingKept logging;
+    nuvtest::FakeAdminRunner admin;
+    admin.elevateThrough(NUVTEST_PKEXEC);
+    nuvtest::writeFile(pkexecFile("hold"), "");
+    DebugMode block(handlerOf(kDirect), nullptr, &admin);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+
+    block.debugSwitch()->setChecked(true);
+    const int before = ticks;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ticks > before + 3 && std::filesystem::exists(pkexecFile("calls")); }, kHangGuardMs));
+    EXPECT_EQ(nuvtest::readFile(pkexecFile("calls")), "[" + program() + "][set-log-level][7]\n");
+    EXPECT_FALSE(block.debugSwitch()->isEnabled()) << "the prompt still waits";
+    EXPECT_TRUE(block.debugSwitch()->isChecked());
+    EXPECT_EQ(Settings::getIntValue(Settings::LogLevel), 7) << "the manager's logging at once";
+    EXPECT_FALSE(Settings::exists(Settings::DebugModeActivated));
+
+    std::filesystem::remove(pkexecFile("hold"));
+    ASSERT_TRUE(commandEnded(block));
+    EXPECT_TRUE(block.debugSwitch()->isEnabled());
+    EXPECT_TRUE(block.debugSwitch()->isChecked());
+    EXPECT_EQ(block.switchMessage(), nullptr);
+    EXPECT_TRUE(Settings::getBoolValue(Settings::LogEnabled));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Settings::getBoolValue(Settings::DebugModeActivated); }, kHangGuardMs));
+}
+
+// A switch the service's command did not follow goes back, with the
+// manager's logging, and its message says so; the next switch hides it. The
+// block going while the prompt waits stops the prompt.
+TEST_F(DebugModeTest, ASwitchTheServiceDidNotFollowGoesBack)
+{
+    installService();
+    LoggingKept logging;
+    const struct
+    {
+        const char* name;
+        const char* status;  // the pkexec double's exit status; nullptr: its prompt waits
+        const char* refusal; // no pkexec at all
+    } cases[] = {
+        {"refused", "126", nullptr},
+        {"unanswered", nullptr, nullptr},
+        {"no pkexec", nullptr, "pkexec is not installed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::remove(Settings::LogEnabled);
+        Settings::setIntValue(Settings::LogLevel, 3);
+        Settings::remove(Settings::DebugModeActivated);
+        std::filesystem::remove(pkexecFile("calls"));
+        nuvtest::FakeAdminRunner admin;
+        admin.elevateThrough(NUVTEST_PKEXEC);
+        if (c.refusal != nullptr) {
+            admin.refuse(c.refusal);
+        } else if (c.status != nullptr) {
+            nuvtest::writeFile(pkexecFile("status"), c.status);
+        } else {
+            nuvtest::writeFile(pkexecFile("hold"), "");
+        }
+        DebugMode block(handlerOf(kDirect), nullptr, &admin);
+        block.setServiceCommandLimit(std::chrono::milliseconds(200));
+
+        block.debugSwitch()->setChecked(true);
+        ASSERT_TRUE(commandEnded(block));
+
+        EXPECT_FALSE(block.debugSwitch()->isChecked());
+        EXPECT_TRUE(block.debugSwitch()->isEnabled());
+        ASSERT_NE(block.switchMessage(), nullptr);
+        EXPECT_TRUE(block.switchMessage()->isVisibleTo(&block));
+        EXPECT_EQ(block.switchMessage()->text().toStdString(),
+                  "Debug mode was not changed: the service's log level could not be set. It needs "
+                  "administrator rights, which were refused or not given in time.");
+        EXPECT_FALSE(Settings::exists(Settings::LogEnabled)) << "as it was";
+        EXPECT_EQ(Settings::getIntValue(Settings::LogLevel), 3);
+        EXPECT_FALSE(nuvcore::Log::get("").isEnabled()) << "the manager's logging set up again";
+        EXPECT_FALSE(Settings::exists(Settings::DebugModeActivated));
+        EXPECT_NE(properties().find("TRMXService.log = false\nTRMXService.loglevel = 6\n"),
+                  std::string::npos);
+        EXPECT_FALSE(runningWith(program()));
+        std::filesystem::remove(pkexecFile("hold"));
+        std::filesystem::remove(pkexecFile("status"));
+
+        // The next switch, granted, hides the message.
+        block.debugSwitch()->setChecked(true);
+        EXPECT_FALSE(block.switchMessage()->isVisibleTo(&block));
+        if (c.refusal == nullptr) {
+            ASSERT_TRUE(commandEnded(block));
+            EXPECT_TRUE(block.debugSwitch()->isChecked());
+        }
+        ASSERT_TRUE(commandEnded(block));
+    }
+
+    // The block goes while the prompt waits: the prompt goes with it.
+    nuvtest::FakeAdminRunner admin;
+    admin.elevateThrough(NUVTEST_PKEXEC);
+    nuvtest::writeFile(pkexecFile("hold"), "");
+    std::filesystem::remove(pkexecFile("calls"));
+    Settings::remove(Settings::LogEnabled);
+    {
+        DebugMode block(handlerOf(kDirect), nullptr, &admin);
+        block.debugSwitch()->setChecked(true);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return std::filesystem::exists(pkexecFile("calls")); }, kHangGuardMs));
+    }
+    blockingTaskPool().waitForDone();
+    EXPECT_TRUE(std::filesystem::exists(pkexecFile("hold"))) << "never answered";
+    EXPECT_FALSE(runningWith(program()));
 }
 
 TEST_F(DebugModeTest, TheArchiveName)

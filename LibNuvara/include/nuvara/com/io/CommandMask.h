@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nuvara {
+
+// What a log line, trace or dump may show of the printer's text protocol:
+// every writer of a command or a reply, in the device library and in its
+// callers, shows the copy these functions make.
+
+// A command (or any text of commands, with or without their ESC and CR
+// framing) as a log may show it:
+// - the value after "Pwifi;WKY0;", "Pwifi;WPP0;", "Pwifi;EUSN;" or
+//   "Pwifi;EPSW;" (the Wi-Fi key, passphrase, enterprise login and password),
+//   up to the end of its command, becomes "********" wherever such a command
+//   stands and whatever the case of its letters; an empty value stays empty;
+// - magnetic track text ("Dm;<track>;<text>") is card holder data: each of
+//   its characters becomes '*', so its length and framing still show.
+// Everything else comes back unchanged, byte for byte.
+std::string maskCommand(std::string_view command);
+
+// The printer's reply to `command` as a log may show it: the whole reply
+// becomes "********" when the command reads one of those four secrets back
+// ("Rwifi;WPP0" and so on); in any reply, the value of a line
+// "<secret key>=<value>" (the form of the "Rwifi;all" listing, as in
+// "WPP0=<passphrase>") becomes "********", and a command of the list above
+// inside the reply is masked as maskCommand() does. `command` may be empty
+// when it is not known.
+std::string maskReply(std::string_view command, std::string_view reply);
+
+} // namespace nuvara
