@@ -497,9 +497,9 @@ void ColorPresets::deletePreset()
     }
     _customPresets.remove(id);
     if (id == _builtInCount()) {
-        for (const QString& group : autoSavedGroups(_handler.getPrinterName(), _side)) {
-            NuvManagerSettings::remove(group);
-        }
+        // Both sides linked show the front's record: the back's stays for
+        // the back side, whose own block shows it.
+        NuvManagerSettings::remove(autoSavedGroup(_handler.getPrinterName(), _side));
     } else {
         NuvManagerSettings::remove(customGroup(_handler.getModelName(), id));
         _freeIds.append(id);

@@ -28,9 +28,10 @@ class WindowedDialog;
 // ColorPresetRecords.h), whose values it sends with its set signals. After
 // a preset is applied its id is sent as the side's preset setting; a
 // built-in one that could not be applied is logged and sends no id. The
-// printer's preset is shown without applying anything. Once a second the
-// custom presets are reconciled with the preferences file, which other
-// blocks and programs share. GUI thread.
+// printer's preset is shown without applying anything. Deleting the
+// auto-saved preset removes the record shown, never the other side's. Once
+// a second the custom presets are reconciled with the preferences file,
+// which other blocks and programs share. GUI thread.
 class ColorPresets : public FunctionalWidget
 {
     Q_OBJECT

@@ -341,7 +341,8 @@ TEST_F(ColorPresetsTest, TheAutoSavedPresetOfThePrinterAndSide)
     EXPECT_EQ(block.presetCombo()->comboBox()->itemText(7), "Auto saved configuration #1");
     EXPECT_EQ(block.freeIds().size(), 10);
 
-    // Linked, the front's record is read and deleting removes both sides'.
+    // Linked, the front's record is read and shown; deleting it leaves the
+    // back's record to the back side.
     block.connectToVerso(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.sent.size() >= 2; }, kHangGuardMs));
     sent.take();
@@ -353,7 +354,9 @@ TEST_F(ColorPresetsTest, TheAutoSavedPresetOfThePrinterAndSide)
     block.deletePreset();
     const QStringList groups = Utils::appSettings()->childGroups();
     EXPECT_FALSE(groups.contains(autoSavedGroup(QStringLiteral("R"), 0)));
-    EXPECT_FALSE(groups.contains(autoSavedGroup(QStringLiteral("R"), 1)));
+    EXPECT_TRUE(groups.contains(autoSavedGroup(QStringLiteral("R"), 1)));
+    EXPECT_EQ(Utils::appSettings()->value(autoSavedGroup(QStringLiteral("R"), 1) + "/name").toString(),
+              "Auto saved configuration #2");
     EXPECT_TRUE(groups.contains(QStringLiteral("AutoSavedPreset_R_FrontX")));
     EXPECT_EQ(block.freeIds().size(), 10) << "the auto-saved id is not a custom one";
 }
