@@ -7,8 +7,8 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "PreparePrinter.h"
+#include "ScanRepository.h"
 
-#include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvcommon/WindowedDialog.h>
 
@@ -247,7 +247,7 @@ void ScanningCards::internalSetAsCurrentPage()
 {
     emit AskStatusInfos();
     _count->setValue(0);
-    _folder->setText(NuvManagerSettings::getStringValue(NuvManagerSettings::ScannedImagesRepository));
+    _folder->setText(ScanRepository::folder());
     enableButton();
 }
 
@@ -312,7 +312,7 @@ void ScanningCards::useRepository(const QString& folder)
     if (!folderExists(folder)) {
         return;
     }
-    NuvManagerSettings::setStringValue(NuvManagerSettings::ScannedImagesRepository, folder);
+    ScanRepository::setFolder(folder);
     _folder->setText(folder);
     enableButton();
 }
@@ -326,7 +326,7 @@ void ScanningCards::launchScanning()
     const QString folder = _folder->text();
     if (!folderExists(folder)) {
         log("launchScanning", "directory deleted");
-        NuvManagerSettings::remove(NuvManagerSettings::ScannedImagesRepository);
+        ScanRepository::remove();
         showError(kFolderErrorTitle, kFolderErrorText);
         return;
     }
