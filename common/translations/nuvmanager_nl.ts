@@ -263,6 +263,18 @@ Do you wish to continue with the import?</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
         <translation>Help with color configurations</translation>
     </message>
+    <message>
+        <source>The color configuration was not applied</source>
+        <translation>The color configuration was not applied</translation>
+    </message>
+    <message>
+        <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
+        <translation>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</translation>
+    </message>
+    <message>
+        <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
+        <translation>The settings of this printer could not be opened: check that its print queue still exists, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>AddCustomPresetModal</name>

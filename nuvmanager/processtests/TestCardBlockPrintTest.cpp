@@ -77,12 +77,20 @@ TEST(TestCardBlockPrint, FiveCopiesOfTheGraphicalCardBecomeFiveCardsOnThePrinter
         ASSERT_TRUE(QTest::qWaitFor([&] { return block.graphicalDialog()->isVisible(); }, kHangGuardMs));
         chooser.printButton()->click();
         EXPECT_FALSE(block.graphicalDialog()->isVisible());
+        // Until lp has taken the job, neither Print asks for another one.
+        EXPECT_FALSE(chooser.printButton()->isEnabled());
+        EXPECT_FALSE(block.graphicalPrintButton()->isEnabled());
+        QTest::mouseClick(block.graphicalPrintButton(), Qt::LeftButton);
+        EXPECT_FALSE(block.graphicalDialog()->isVisible());
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kHangGuardMs)) << log.text();
         ASSERT_TRUE(finished.at(0).at(0).toBool()) << log.text();
+        EXPECT_TRUE(chooser.printButton()->isEnabled());
+        EXPECT_TRUE(block.graphicalPrintButton()->isEnabled());
     }
 
-    // One job of 5 copies of that picture, fitted to the card; nothing of
-    // the card is left behind: neither the block's copy nor the service's.
+    // One job of 5 copies of that picture, fitted to the card (no second
+    // job); nothing of the card is left behind: neither the block's copy nor
+    // the service's.
     processtest::expectCardsPrinted(service, 5, temp.path(), serviceTemp, serviceFilesBefore, kHangGuardMs);
 }
 

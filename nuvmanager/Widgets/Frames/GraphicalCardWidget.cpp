@@ -192,9 +192,11 @@ void GraphicalCardWidget::_printCard()
         emit closeGraphicalCardDialog();
         return;
     }
-    if (_printing.isRunning()) {
+    if (_busy) {
         return;
     }
+    _busy = true;
+    _print->setEnabled(false);
     const QString printer = _printerName;
     const QString name = names.at(_selected);
     const int count = copies;
@@ -202,12 +204,15 @@ void GraphicalCardWidget::_printCard()
     _printing.setFuture(QtConcurrent::run([printer, name, count, paper] {
         return NuvPrintTool::printCard(printer, name, count, nullptr, paper);
     }));
+    emit printStarted();
     emit closeGraphicalCardDialog();
 }
 
 void GraphicalCardWidget::_printDone()
 {
     const bool printed = _printing.result();
+    _busy = false;
+    _print->setEnabled(true);
     if (!printed) {
         testcards::showError(this, _errorDialog, "The test card was not printed",
                              "The printer's queue did not take the test card. Check that the printer is "

@@ -25,8 +25,9 @@ void showError(QWidget* owner, WindowedDialog*& dialog, const char* title, const
 // The graphical test-card dialog's content: the printer model's templates
 // as pictures, the chosen one kept in the preferences, and "Print", which
 // prints `copies` copies of the chosen template through the printer's CUPS
-// queue off the GUI thread and closes the dialog; a failed print is logged
-// and shown in an error dialog. Main thread.
+// queue off the GUI thread and closes the dialog; "Print" stays disabled
+// until the queue has answered. A failed print is logged and shown in an
+// error dialog. Main thread.
 class GraphicalCardWidget : public ConnectedQWidget
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     int copies = 1;
 
     int selectedIndex() const { return _selected; }
+    // A card is being handed to the queue: from Print to printFinished.
+    bool printing() const { return _busy; }
     const QMap<int, ImagePane*>& templatePanes() const { return _panes; }
     QPushButton* printButton() const;
     QPushButton* cancelButton() const;
@@ -57,6 +60,8 @@ public slots:
 
 signals:
     void closeGraphicalCardDialog();
+    // A card is being handed to the queue; printFinished follows.
+    void printStarted();
     // The outcome of a print that was started.
     void printFinished(bool printed);
 
@@ -82,5 +87,6 @@ private:
     QString _printerName;
     int _paperSize = 0;
     QFutureWatcher<bool> _printing;
+    bool _busy = false;
     WindowedDialog* _errorDialog = nullptr;
 };

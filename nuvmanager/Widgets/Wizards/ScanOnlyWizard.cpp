@@ -7,8 +7,8 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "PreparePrinter.h"
+#include "ScanRepository.h"
 
-#include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvcommon/WindowedDialog.h>
 
@@ -229,8 +229,10 @@ void ScanningCards::setInternalConnections(DeviceHandler& handler)
     _canScan =
         connectToCommandHandler(handler, GenericInfos::IT_SendCmdScanOnly, this, &ScanningCards::sendCommand);
     connect(_startButton, &QPushButton::clicked, this, &ScanningCards::launchScanning);
-    connect(_sides, &NuvMultiButtonWidget::buttonClicked, this,
-            [this](int sides) { emit SetPLScanCardSides(NuvVariant(sides)); });
+    connect(_sides, &NuvMultiButtonWidget::buttonClicked, this, [this](int sides) {
+        emit SetPLScanCardSides(NuvVariant(sides));
+        enableButton();
+    });
     connect(_browse, &QPushButton::clicked, this, &ScanningCards::browseRepository);
     connect(_errorPanel, &ScanOnlyErrorDialogWidget::closeClicked, this, &ScanningCards::closeErrorDialog);
     enableButton();
@@ -245,14 +247,19 @@ void ScanningCards::internalSetAsCurrentPage()
 {
     emit AskStatusInfos();
     _count->setValue(0);
-    _folder->setText(NuvManagerSettings::getStringValue(NuvManagerSettings::ScannedImagesRepository));
+    _folder->setText(ScanRepository::folder());
     enableButton();
+}
+
+int ScanningCards::chosenSides() const
+{
+    return _sides->buttonGroup() != nullptr ? _sides->buttonGroup()->checkedId() : -1;
 }
 
 void ScanningCards::enableButton()
 {
     const bool chosen = _ready && _count->value() > 0 && !_folder->text().isEmpty();
-    _startButton->setEnabled((chosen || _noCountRow) && !_scanning);
+    _startButton->setEnabled((chosen || _noCountRow) && chosenSides() >= 0 && !_scanning);
     _storedCount = _count->value();
 }
 
@@ -281,9 +288,12 @@ void ScanningCards::GetPLScanCardSides(const GenericInfos& infos)
     if (button == nullptr) {
         return;
     }
-    const QSignalBlocker blocker(_sides);
-    const QSignalBlocker groupBlocker(group);
-    button->setChecked(true);
+    {
+        const QSignalBlocker blocker(_sides);
+        const QSignalBlocker groupBlocker(group);
+        button->setChecked(true);
+    }
+    enableButton();
 }
 
 void ScanningCards::browseRepository(bool /*checked*/)
@@ -302,7 +312,7 @@ void ScanningCards::useRepository(const QString& folder)
     if (!folderExists(folder)) {
         return;
     }
-    NuvManagerSettings::setStringValue(NuvManagerSettings::ScannedImagesRepository, folder);
+    ScanRepository::setFolder(folder);
     _folder->setText(folder);
     enableButton();
 }
@@ -316,17 +326,23 @@ void ScanningCards::launchScanning()
     const QString folder = _folder->text();
     if (!folderExists(folder)) {
         log("launchScanning", "directory deleted");
-        NuvManagerSettings::remove(NuvManagerSettings::ScannedImagesRepository);
+        ScanRepository::remove();
         showError(kFolderErrorTitle, kFolderErrorText);
         return;
     }
     log("launchScanning", "directory still exists");
+    const int sides = chosenSides();
+    if (sides < 0) {
+        // Start is disabled meanwhile: a batch would save no image.
+        log("launchScanning", "no card side chosen");
+        return;
+    }
     createAndDisplayProgress(this, true, 1, 0, 0);
     auto* command = new SendCmdScanOnly;
     command->_cardCount = _count->value();
     command->_running = true;
     command->_folder = folder;
-    command->_faces = _sides->buttonGroup() != nullptr ? _sides->buttonGroup()->checkedId() : -1;
+    command->_faces = sides;
     connect(command, &SendCmdScanOnly::commandResultDone, this, &ScanningCards::commandResult);
     // Cancel only clears the batch's flag; the connection ends with the
     // command, so a late Cancel never reaches a deleted one.

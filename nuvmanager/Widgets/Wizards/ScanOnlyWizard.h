@@ -57,12 +57,14 @@ private:
 };
 
 // The step "Scanning operation": the folder (the preference
-// ScannedImagesRepository, changed with Browse), the card sides (the
-// printer's setting, written at each click), the number of cards and
-// "Start scanning". One batch command feeds the cards; the count shows the
-// cards still to scan and Cancel in the busy dialog stops the batch after
-// the card in progress. A folder gone before the start, or a batch that
-// ended with cards still to scan, is told in the error dialog.
+// ScannedImagesRepository through ScanRepository, changed with Browse), the
+// card sides (the printer's setting, written at each click), the number of
+// cards and "Start scanning", enabled only once a card side is chosen (a
+// batch without one would save no image). One batch command feeds the
+// cards; the count shows the cards still to scan and Cancel in the busy
+// dialog stops the batch after the card in progress. A folder gone before
+// the start, or a batch that ended with cards still to scan, is told in the
+// error dialog.
 class ScanningCards : public GenericWizardStep
 {
     Q_OBJECT
@@ -105,6 +107,7 @@ public slots:
     void browseRepository(bool checked = false);
     // A folder answer of the chooser: an existing folder becomes the
     // preference and the field's text; an empty answer changes nothing.
+    // Every change of the preference is announced (ScanRepository).
     void useRepository(const QString& folder);
     void commandResult(SendCmdScanOnly* command);
     void closeErrorDialog();
@@ -115,6 +118,8 @@ protected:
 
 private:
     void setInternalConnections(DeviceHandler& handler);
+    // The value of the chosen card-sides button; -1 when none is chosen.
+    int chosenSides() const;
     void showError(const char* titleKey, const char* textKey);
 
     QList<QLabel*> _labels;

@@ -2,12 +2,14 @@
 // printer's page holds, the page offered only while the printer reports its
 // card scanner, the advanced-only scanner settings, and the folder of the
 // scanned images chosen through the directory dialog and kept in the
-// manager's preferences.
+// manager's preferences, and shown again when the scan-only wizard changes
+// it.
 #include "ScannerPage.h"
 #include "FramesFixture.h"
 
 #include "FunctionalWidget.h"
 #include "NuvTranslatedControls.h"
+#include "ScanOnlyWizard.h"
 #include "ScannedImageSettings.h"
 #include "ScannerOptions.h"
 #include "ScannerSettings.h"
@@ -150,6 +152,36 @@ TEST_F(ScannerPageTest, TheFolderIsThePreferenceChosenAtOnce)
     EXPECT_NE(options->repositoryEdit()->text(), first.path());
     options->updateScanRepository();
     EXPECT_EQ(options->repositoryEdit()->text(), first.path());
+}
+
+// The scan-only wizard chooses another folder, then finds it gone and
+// removes it: every scanner options block shows the preference at once.
+TEST_F(ScannerPageTest, TheFolderFollowsTheScanOnlyWizard)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    NuvManagerSettings::setStringValue(NuvManagerSettings::ScannedImagesRepository, first.path());
+    DeviceHandler& handler = handlerOf(framestest::kDirect);
+    ScannerPage page(handler);
+    ASSERT_NE(page.scannerOptions(), nullptr);
+    ScannerOptions other(handler, nullptr);
+    const QLineEdit* shown[] = {page.scannerOptions()->repositoryEdit(), other.repositoryEdit()};
+    ScanOnlyWizard wizard(handler);
+    auto* step = static_cast<ScanningCards*>(wizard.pages().at(1));
+
+    step->useRepository(second.path());
+    for (const QLineEdit* field : shown) {
+        EXPECT_EQ(field->text(), second.path());
+    }
+
+    ASSERT_TRUE(QDir(second.path()).removeRecursively());
+    step->launchScanning();
+    EXPECT_TRUE(step->scanErrorDialog()->isVisible());
+    step->closeErrorDialog();
+    EXPECT_FALSE(NuvManagerSettings::exists(NuvManagerSettings::ScannedImagesRepository));
+    for (const QLineEdit* field : shown) {
+        EXPECT_TRUE(field->text().isEmpty()) << field->text().toStdString();
+    }
 }
 
 TEST_F(ScannerPageTest, WithoutAFolderTheDialogStartsInTheWorkingFolder)

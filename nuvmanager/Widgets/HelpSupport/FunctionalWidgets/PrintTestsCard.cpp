@@ -49,6 +49,10 @@ PrintTestsCard::PrintTestsCard(DeviceHandler& handler, QWidget* parent)
             [this](int value) { _graphicalChooser->copies = value; });
     connect(_graphicalChooser, &GraphicalCardWidget::closeGraphicalCardDialog, _graphicalDialog,
             &QWidget::close);
+    connect(_graphicalChooser, &GraphicalCardWidget::printStarted, this,
+            &PrintTestsCard::_enableGraphicalPrint);
+    connect(_graphicalChooser, &GraphicalCardWidget::printFinished, this,
+            &PrintTestsCard::_enableGraphicalPrint);
     connect(_technicalPrint, &QAbstractButton::pressed, _technicalDialog, &WindowedDialog::display);
     connect(_technicalChooser, &TechnicalCardWidget::closeTechnicalCardDialog, _technicalDialog,
             &QWidget::close);
@@ -107,7 +111,12 @@ void PrintTestsCard::GetStatusInfos(const GenericInfos& infos)
     if (status == nullptr) {
         return;
     }
-    const bool on = !status->isPrinterOFF();
-    _graphicalPrint->setEnabled(on);
-    _technicalPrint->setEnabled(on);
+    _printerOn = !status->isPrinterOFF();
+    _technicalPrint->setEnabled(_printerOn);
+    _enableGraphicalPrint();
+}
+
+void PrintTestsCard::_enableGraphicalPrint()
+{
+    _graphicalPrint->setEnabled(_printerOn && !_graphicalChooser->printing());
 }

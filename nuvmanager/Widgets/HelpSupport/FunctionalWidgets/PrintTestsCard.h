@@ -15,7 +15,8 @@ class WindowedDialog;
 // copies of the block's spin box, and the technical test card, which the
 // printer prints by itself. The dialogs do the printing; the block lays out
 // the rows and opens them. The Print buttons are enabled while the printer
-// is on. GUI thread.
+// is on, the graphical one also only while no graphical card is being
+// handed to the queue. GUI thread.
 class PrintTestsCard : public FunctionalWidget
 {
     Q_OBJECT
@@ -37,7 +38,10 @@ public slots:
     void GetStatusInfos(const GenericInfos& infos) override;
 
 private:
+    void _enableGraphicalPrint();
+
     DeviceHandler* _handler;
+    bool _printerOn = true;
     NuvQLabel* _graphicalLabel = nullptr;
     NuvQPushButton* _graphicalPrint = nullptr;
     NuvQLabel* _technicalLabel = nullptr;

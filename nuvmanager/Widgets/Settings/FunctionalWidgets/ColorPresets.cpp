@@ -4,6 +4,7 @@
 #include "ColorPresetRecords.h"
 #include "DeleteCustomPresetModal.h"
 #include "DeviceHandler.h"
+#include "ErrorMessageWidget.h"
 #include "ManagerLog.h"
 #include "ManagerTimer.h"
 #include "MaxCustomPresetModal.h"
@@ -41,34 +42,48 @@ using namespace colorpresets;
 namespace {
 
 constexpr int kPictureHeight = 120;
+constexpr int kFailureWidth = 560;
 constexpr std::chrono::milliseconds kRefreshPeriod{1000};
 // An ICC profile names its file signature "acsp" at this offset.
 constexpr int kIccSignatureOffset = 36;
+
+// The failure dialog's texts (translation keys of "ColorPresets").
+constexpr const char* kContext = "ColorPresets";
+constexpr const char* kNotAppliedTitle = "The color configuration was not applied";
+constexpr const char* kNotTaken =
+    "The printer did not take the settings of this color configuration: it may be printing, in use by "
+    "another program or offline. The color configuration it had is shown again; try again once the printer "
+    "is ready.";
+constexpr const char* kNoSettings =
+    "The settings of this printer could not be opened: check that its print queue still exists, then try "
+    "again.";
 
 const char* const kDesigns[] = {"standard.png",         "intense_colors.png", "color_harmony.png",
                                 "solid_colors.png",     "grey_shades.png",    "id_pictures_nuvara.png",
                                 "id_pictures_adobe.png"};
 
 // Where a built-in configuration's apply stopped: the failed call and its
-// return code, none when every face was written.
+// return code, none when every face was written; whether the printer's
+// settings could be opened at all.
 struct ApplyOutcome
 {
     const char* failed = nullptr;
     int rc = 0;
+    bool opened = true;
 };
 
 ApplyOutcome applyBuiltIn(const QByteArray& printer, int id, QList<int> faces)
 {
     nuvsettings_ctx* handle = NuvSettings_Create(printer.constData(), nullptr);
     if (handle == nullptr) {
-        return {"NuvSettings_Create", -1};
+        return {"NuvSettings_Create", -1, false};
     }
     ApplyOutcome outcome;
     for (int face : faces) {
         const int rc = NuvSettings_ApplyColorConfig(handle, static_cast<nuvara_color_config_e>(id),
                                                     static_cast<nuvara_face_e>(face));
         if (rc != 0) {
-            outcome = {"NuvSettings_ApplyColorConfig", rc};
+            outcome = {"NuvSettings_ApplyColorConfig", rc, true};
             break;
         }
     }
@@ -103,6 +118,7 @@ ColorPresets::ColorPresets(DeviceHandler& handler, int side, QWidget* parent)
     }
     ColorPresets::setupWidget();
     ColorPresets::translateUi();
+    _confirmedId = _shownId();
 
     connect(_presetCombo, &NuvQComboBox::buttonClicked, this, &ColorPresets::setColorPreset);
     connect(_addButton, &QPushButton::pressed, this, &ColorPresets::openAddPresetDialog);
@@ -250,12 +266,14 @@ QString ColorPresets::getDesign(int id)
 
 void ColorPresets::setColorPreset(int id)
 {
+    ++_choice;
     if (id < _builtInCount()) {
         // The id follows once the library has written the configuration.
         setNuvPreset(id);
         return;
     }
     setCustomPreset(id);
+    _confirmedId = id;
     _sendPresetId(id);
 }
 
@@ -273,8 +291,9 @@ void ColorPresets::setNuvPreset(int id)
 {
     const QList<int> faces = _side == 2 ? QList<int>{0, 1} : QList<int>{_side};
     const QString printer = _handler.getPrinterName();
+    const int choice = _choice;
     auto* watcher = new QFutureWatcher<ApplyOutcome>(this);
-    connect(watcher, &QFutureWatcher<ApplyOutcome>::finished, this, [this, watcher, id, printer] {
+    connect(watcher, &QFutureWatcher<ApplyOutcome>::finished, this, [this, watcher, id, printer, choice] {
         const ApplyOutcome outcome = watcher->result();
         watcher->deleteLater();
         if (outcome.failed != nullptr) {
@@ -285,11 +304,36 @@ void ColorPresets::setNuvPreset(int id)
                            .arg(id)
                            .arg(QLatin1String(outcome.failed))
                            .arg(outcome.rc));
+            // A later choice decides what the combo shows.
+            if (choice == _choice) {
+                _notApplied(outcome.opened ? kNotTaken : kNoSettings);
+            }
             return;
         }
+        _confirmedId = id;
         _sendPresetId(id);
     });
     watcher->setFuture(QtConcurrent::run(applyBuiltIn, printer.toUtf8(), id, faces));
+}
+
+void ColorPresets::_notApplied(const char* textKey)
+{
+    // Shown without applying it: the printer still holds it. A preset whose
+    // item has gone meanwhile leaves the combo as it is.
+    _presetCombo->setID(_confirmedId, true);
+    if (_failureDialog == nullptr) {
+        _failureDialog = new WindowedDialog(this, false, false, false, false);
+        _failureDialog->setObjectName(QStringLiteral("colorPresetFailureDialog"));
+        _failureDialog->setWindowFlags(_failureDialog->windowFlags() | Qt::Dialog);
+        _failureDialog->setModal(true);
+        _failureMessage = new ErrorMessageWidget(kNotAppliedTitle, textKey, kContext, ErrorMessageWidget::Ok);
+        _failureMessage->setFixedWidth(kFailureWidth);
+        connect(_failureMessage, &ErrorMessageWidget::ok, _failureDialog, &QDialog::close);
+        _failureDialog->addWidget(_failureMessage);
+    } else {
+        _failureMessage->setInstructions(textKey);
+    }
+    _failureDialog->display();
 }
 
 void ColorPresets::setCustomPreset(int id)
@@ -497,9 +541,9 @@ void ColorPresets::deletePreset()
     }
     _customPresets.remove(id);
     if (id == _builtInCount()) {
-        for (const QString& group : autoSavedGroups(_handler.getPrinterName(), _side)) {
-            NuvManagerSettings::remove(group);
-        }
+        // Both sides linked show the front's record: the back's stays for
+        // the back side, whose own block shows it.
+        NuvManagerSettings::remove(autoSavedGroup(_handler.getPrinterName(), _side));
     } else {
         NuvManagerSettings::remove(customGroup(_handler.getModelName(), id));
         _freeIds.append(id);
@@ -534,6 +578,7 @@ void ColorPresets::_showPreset(const GenericInfos& infos)
     }
     // Showing the printer's preset applies nothing.
     _presetCombo->setID(id, true);
+    _confirmedId = id;
     onColorPresetChange(id);
 }
 

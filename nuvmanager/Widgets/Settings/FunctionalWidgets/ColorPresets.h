@@ -13,6 +13,7 @@
 class AddCustomPresetModal;
 class DeleteCustomPresetModal;
 class DeviceHandler;
+class ErrorMessageWidget;
 class ManagerTimer;
 class MaxCustomPresetModal;
 class NuvIconButton;
@@ -27,10 +28,12 @@ class WindowedDialog;
 // a worker thread, and the custom presets of the preferences file (see
 // ColorPresetRecords.h), whose values it sends with its set signals. After
 // a preset is applied its id is sent as the side's preset setting; a
-// built-in one that could not be applied is logged and sends no id. The
-// printer's preset is shown without applying anything. Once a second the
-// custom presets are reconciled with the preferences file, which other
-// blocks and programs share. GUI thread.
+// built-in one that could not be applied sends no id: it is logged, the
+// combo shows again the preset it showed before, and a dialog tells the
+// operator why. The printer's preset is shown without applying anything.
+// Deleting the auto-saved preset removes the record shown, never the other
+// side's. Once a second the custom presets are reconciled with the
+// preferences file, which other blocks and programs share. GUI thread.
 class ColorPresets : public FunctionalWidget
 {
     Q_OBJECT
@@ -74,6 +77,10 @@ public:
     MaxCustomPresetModal* maxDialog() const { return _maxDialog; }
     const QList<int>& freeIds() const { return _freeIds; }
     const QMap<int, QString>& customPresets() const { return _customPresets; }
+    // The dialog of the last built-in preset that was not applied; null
+    // before one.
+    WindowedDialog* failureDialog() const { return _failureDialog; }
+    ErrorMessageWidget* failureMessage() const { return _failureMessage; }
 
 signals:
     void presetChange(bool isCustom);
@@ -105,6 +112,9 @@ protected:
 
 private:
     void _sendPresetId(int id);
+    // The built-in preset of the last choice was not applied: the combo
+    // goes back to the confirmed preset and the dialog shows `textKey`.
+    void _notApplied(const char* textKey);
     void _showPreset(const GenericInfos& infos);
     void _keepText(const GenericInfos& infos, QString& text);
     QList<std::pair<TranslationTuple::TupleType, QString>> _helpParts() const;
@@ -132,6 +142,15 @@ private:
     QList<int> _freeIds;
     QStringList _preferenceNames;
     ManagerTimer* _refreshTimer = nullptr;
+    // The preset last known to be the printer's: received from it, or sent
+    // after it was applied. The combo returns to it when a built-in preset
+    // is not applied.
+    int _confirmedId = 0;
+    // Counts the choices, so that only the apply of the last one puts the
+    // combo back.
+    int _choice = 0;
+    WindowedDialog* _failureDialog = nullptr;
+    ErrorMessageWidget* _failureMessage = nullptr;
 };
 
 class ColorPresetsFront : public ColorPresets

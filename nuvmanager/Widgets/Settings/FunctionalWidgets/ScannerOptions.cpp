@@ -5,9 +5,8 @@
 #include "NuvMultiButtonWidget.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
+#include "ScanRepository.h"
 #include "SettingInfos.h"
-
-#include <nuvcommon/NuvManagerSettings.h>
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -55,7 +54,7 @@ void ScannerOptions::setupWidget()
     _repository->setReadOnly(true);
     _repository->setMinimumWidth(kFolderWidth);
     _repository->setObjectName(QStringLiteral("scanRepositoryLineEdit"));
-    _repository->setText(NuvManagerSettings::getStringValue(NuvManagerSettings::ScannedImagesRepository));
+    _repository->setText(ScanRepository::folder());
     _browse = new NuvQPushButton(this, "CommonTranslate", "GEN_Browse");
     _browse->setObjectName(QStringLiteral("settingButton"));
 
@@ -108,11 +107,13 @@ void ScannerOptions::connectWidgets()
     connect(_browse, &QPushButton::clicked, this, &ScannerOptions::browseRepository);
     connect(_cardSides, &NuvMultiButtonWidget::buttonClicked, this,
             [this](int id) { emit SetPLScanCardSides(NuvVariant(id)); });
+    connect(&ScanRepository::instance(), &ScanRepository::changed, this,
+            &ScannerOptions::updateScanRepository);
 }
 
 void ScannerOptions::updateScanRepository()
 {
-    _repository->setText(NuvManagerSettings::getStringValue(NuvManagerSettings::ScannedImagesRepository));
+    _repository->setText(ScanRepository::folder());
 }
 
 void ScannerOptions::browseRepository(bool /*checked*/)
@@ -125,7 +126,7 @@ void ScannerOptions::browseRepository(bool /*checked*/)
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) {
         return;
     }
-    NuvManagerSettings::setStringValue(NuvManagerSettings::ScannedImagesRepository, chosen);
+    ScanRepository::setFolder(chosen);
     _repository->setText(chosen);
 }
 

@@ -11,8 +11,9 @@ class NuvQPushButton;
 class QLineEdit;
 
 // Where the scanned images are saved (the manager's preference
-// ScannedImagesRepository, shared with the scan-only wizard; chosen with a
-// directory dialog and stored at once) and which card sides are saved
+// ScannedImagesRepository, shared with the scan-only wizard through
+// ScanRepository; chosen with a directory dialog and stored at once, shown
+// again at every change announced) and which card sides are saved
 // (PLScanCardSides, the values the printer's model allows). Values from the
 // printer never send anything. GUI thread.
 class ScannerOptions : public FunctionalWidget

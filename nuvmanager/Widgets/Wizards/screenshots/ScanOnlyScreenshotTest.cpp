@@ -1,11 +1,11 @@
 // The scan-only wizard on a real X server, as the other wizards' pages are
 // taken (Xvfb, the program's style sheet, a real device handler of the
 // emulated printer, its card scanner played by the scanner double): the
-// preparation page, the scanning page before a batch, its busy dialog with
-// Cancel, the feeder dialog of a batch cut short, the page after it, and the
-// folder dialog. The PNG files go to the artefact folder
-// (NUVMANAGER_SCREENSHOT_DIR). Without Xvfb the tests are skipped, except in
-// CI, where they fail.
+// preparation page, the scanning page before a card side is chosen and
+// before a batch, its busy dialog with Cancel, the feeder dialog of a batch
+// cut short, the page after it, and the folder dialog. The PNG files go to
+// the artefact folder (NUVMANAGER_SCREENSHOT_DIR). Without Xvfb the tests
+// are skipped, except in CI, where they fail.
 
 #include "EmulatedPrinters.h"
 #include "GlobalTranslator.h"
@@ -103,9 +103,12 @@ TEST_F(ScanOnlyScreenshotTest, EveryPageAndDialogOfTheScanOnlyWizard)
 
     auto* step = static_cast<ScanningCards*>(wizard.pages().at(1));
     ASSERT_TRUE(waitFor([&] { return step->ready(); }));
-    // The first answer has no default to show here; the next one shows the
-    // printer's sides.
+    // The first answer has no default to show here: no side, no Start. The
+    // next one shows the printer's sides.
     ASSERT_TRUE(waitFor([&] { return step->sidesReceived(); }));
+    step->countBox()->setValue(5);
+    ASSERT_FALSE(step->startButton()->isEnabled());
+    wizardshots::keep("scan-only-scanning-no-side", wizard);
     emit step->AskPLScanCardSides();
     ASSERT_TRUE(waitFor([&] { return step->sidesSelector()->buttonGroup()->checkedId() != -1; }));
     step->countBox()->setValue(5);

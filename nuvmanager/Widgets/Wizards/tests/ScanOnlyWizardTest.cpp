@@ -1,10 +1,11 @@
 // The scan-only wizard on a real device handler of the emulated printer, its
-// card scanner played by the scanner double: the start rule, a folder gone
-// before the start (the preference removed, an error dialog, nothing sent),
-// a batch that the feeder cuts short (the count going down, the feeder
-// dialog) or that ends complete, the image files named after the manager's
-// clock and kept in the chosen folder, Cancel during a card (no dialog), the
-// card sides read from and written to the printer's setting.
+// card scanner played by the scanner double: the start rule (cards, a count,
+// a folder and a card side), a folder gone before the start (the preference
+// removed, an error dialog, nothing sent), a batch that the feeder cuts
+// short (the count going down, the feeder dialog) or that ends complete, the
+// image files named after the manager's clock and kept in the chosen folder,
+// Cancel during a card (no dialog), the card sides read from and written to
+// the printer's setting.
 #include "ScanOnlyWizard.h"
 #include "EmulatedPrinters.h"
 #include "WizardKit.h"
@@ -187,6 +188,18 @@ TEST_F(ScanOnlyWizardTest, PagesTextsAndTheStartRule)
         EXPECT_TRUE(step->ready());
         EXPECT_EQ(step->countBox()->value(), 0);
         EXPECT_FALSE(step->startButton()->isEnabled()) << "no count";
+        // The first answer gives no default side here: none is chosen, and a
+        // batch would save no image.
+        ASSERT_TRUE(waitFor([&] { return step->sidesReceived(); }));
+        EXPECT_EQ(step->sidesSelector()->buttonGroup()->checkedId(), -1);
+        step->countBox()->setValue(1);
+        EXPECT_FALSE(step->startButton()->isEnabled()) << "no card side";
+        int sent = 0;
+        QObject::connect(step, &ScanningCards::sendCommand, [&] { ++sent; });
+        step->launchScanning();
+        EXPECT_EQ(sent, 0);
+        EXPECT_EQ(step->progressDialog(), nullptr);
+        step->sidesSelector()->buttonGroup()->button(1)->click();
         for (const int count : {1, 99}) {
             step->countBox()->setValue(count);
             EXPECT_TRUE(step->startButton()->isEnabled()) << count;
@@ -196,17 +209,20 @@ TEST_F(ScanOnlyWizardTest, PagesTextsAndTheStartRule)
         releaseHandlers();
     }
 
-    // A feeder reported empty, or no folder chosen, keeps Start disabled.
+    // A feeder reported empty, no folder or no card side keeps Start
+    // disabled.
     const struct
     {
         const char* name;
         bool cards;
         bool folder;
+        bool side;
         bool enabled;
     } cases[] = {
-        {"cards and a folder", true, true, true},
-        {"feeder empty", false, true, false},
-        {"no folder", true, false, false},
+        {"cards, a folder and a side", true, true, true, true},
+        {"feeder empty", false, true, true, false},
+        {"no folder", true, false, true, false},
+        {"no side", true, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +235,9 @@ TEST_F(ScanOnlyWizardTest, PagesTextsAndTheStartRule)
         ScanOnlyWizard wizard(handlerOf(hometest::kCorvel2));
         ScanningCards* step = scanningPage(wizard);
         EXPECT_EQ(step->ready(), c.cards);
+        if (c.side) {
+            step->sidesSelector()->buttonGroup()->button(0)->click();
+        }
         step->countBox()->setValue(3);
         EXPECT_EQ(step->startButton()->isEnabled(), c.enabled);
         releaseHandlers();
@@ -226,7 +245,8 @@ TEST_F(ScanOnlyWizardTest, PagesTextsAndTheStartRule)
 }
 
 // The Tavik Essential has no feeder sensor: no count row, and Start is
-// always enabled, even with the feeder reported empty and no count.
+// enabled once a card side is chosen, even with the feeder reported empty
+// and no count.
 TEST_F(ScanOnlyWizardTest, TheTavikEssentialHasNoCountRow)
 {
     loadFeeder(0);
@@ -238,6 +258,9 @@ TEST_F(ScanOnlyWizardTest, TheTavikEssentialHasNoCountRow)
     EXPECT_TRUE(step->countBox()->isHidden());
     EXPECT_TRUE(step->instructionLabels().at(3)->isHidden());
     EXPECT_EQ(step->countBox()->value(), 0);
+    ASSERT_TRUE(waitFor([&] { return step->sidesReceived(); }));
+    EXPECT_FALSE(step->startButton()->isEnabled()) << "no card side";
+    step->sidesSelector()->buttonGroup()->button(2)->click();
     EXPECT_TRUE(step->startButton()->isEnabled());
 }
 
@@ -248,6 +271,7 @@ TEST_F(ScanOnlyWizardTest, AFolderRemovedBeforeStart)
 {
     ScanOnlyWizard wizard(handlerOf(hometest::kCorvel2));
     ScanningCards* step = scanningPage(wizard);
+    step->sidesSelector()->buttonGroup()->button(0)->click();
     step->countBox()->setValue(2);
     ASSERT_TRUE(step->startButton()->isEnabled());
     ASSERT_TRUE(QDir(folder_).removeRecursively());
@@ -382,6 +406,7 @@ TEST_F(ScanOnlyWizardTest, ACancelledBatchShowsNoDialog)
 {
     ScanOnlyWizard wizard(handlerOf(hometest::kCorvel2));
     ScanningCards* step = scanningPage(wizard);
+    step->sidesSelector()->buttonGroup()->button(0)->click();
     step->countBox()->setValue(5);
     NuvProgressWidget* progress = nullptr;
     loadFeeder(10, [&](int number) {

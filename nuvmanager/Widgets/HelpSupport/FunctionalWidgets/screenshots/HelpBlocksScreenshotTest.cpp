@@ -6,6 +6,7 @@
 #include "DebugMode.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "GraphicalCardWidget.h"
 #include "LaminatinonProductInfo.h"
 #include "NuvaraContactWidget.h"
 #include "OffsetSettingsWidget.h"
@@ -51,8 +52,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -438,6 +442,52 @@ TEST_F(HelpBlocksScreenshotTest, TheTestCardsBlockAndItsGraphicalDialog)
     block->technicalDialog()->move(20, 20);
     keep("help-test-cards-technical-dialog", *block->technicalDialog());
     block->technicalDialog()->close();
+
+    // A graphical card being handed over, to a held queue: the graphical
+    // Print is disabled until the queue answers. The shared worker threads
+    // are kept busy meanwhile, so that the hand-over waits for the picture.
+    constexpr const char* kQueue = "ShotCards";
+    nuvtest::SuiteCupsd::cupsd().addQueue(kQueue, emulatorOf(kDirect).uri(), "");
+    nuvtest::SuiteCupsd::cupsd().pauseQueue(kQueue);
+    GraphicalCardWidget& chooser = *block->graphicalChooser();
+    DeviceOfflineInfos record;
+    record._name = QString::fromLatin1(kQueue);
+    chooser.GetDeviceOfflineInfos(record);
+    GraphicalTestCardSettingInfos choice;
+    choice._value = 0;
+    chooser.GetGraphicalTestCard(choice);
+    QSignalSpy finished(&chooser, &GraphicalCardWidget::printFinished);
+    struct Gate
+    {
+        QSemaphore closed;
+        const int workers = QThreadPool::globalInstance()->maxThreadCount();
+        Gate()
+        {
+            for (int i = 0; i < workers; ++i) {
+                QThreadPool::globalInstance()->start([this] { closed.acquire(); });
+            }
+        }
+        bool opened = false;
+        void open()
+        {
+            if (!opened) {
+                closed.release(workers);
+                opened = true;
+            }
+        }
+        ~Gate() { open(); }
+    } gate;
+    block->graphicalPrintButton()->pressed();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return block->graphicalDialog()->isVisible(); }, framestest::kHangGuardMs));
+    chooser.printButton()->click();
+    EXPECT_FALSE(block->graphicalPrintButton()->isEnabled());
+    keep("help-test-cards-printing", *page);
+    EXPECT_EQ(finished.count(), 0);
+    gate.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, framestest::kHangGuardMs));
+    EXPECT_TRUE(block->graphicalPrintButton()->isEnabled());
+    nuvtest::SuiteCupsd::cupsd().removeQueue(kQueue);
 }
 
 // The printer command block after a command and its answer; after one the

@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,66 @@ TEST_F(PrintTestsCardTest, FiveCopiesOfAGraphicalCardAreOneJobOnThePrintersQueue
     EXPECT_EQ(jobs.back().sides, "one-sided");
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("nuvmanager-card-*")}, QDir::Dirs).isEmpty())
         << "no copy of the card is left";
+    nuvtest::SuiteCupsd::cupsd().removeQueue(kQueue);
+}
+
+// While a graphical card is handed to the queue, the block's Print button and
+// the dialog's one are disabled: a second job cannot be asked for and lost.
+// Both come back with the job's end, the block's only while the printer is
+// on, whatever status came meanwhile.
+TEST_F(PrintTestsCardTest, NoSecondGraphicalCardWhileOneIsHandedOver)
+{
+    constexpr const char* kQueue = "TestCardsTwice";
+    nuvtest::SuiteCupsd::cupsd().addQueue(kQueue, emulatorOf(kDirect).uri(), "");
+    nuvtest::SuiteCupsd::cupsd().pauseQueue(kQueue);
+    DeviceHandler& handler = handlerOf(kDirect);
+    PrintTestsCard block(handler, nullptr);
+    block.show();
+    GraphicalCardWidget& chooser = *block.graphicalChooser();
+    DeviceOfflineInfos record;
+    record._name = QString::fromLatin1(kQueue);
+    chooser.GetDeviceOfflineInfos(record);
+    GraphicalTestCardSettingInfos choice;
+    choice._value = 0;
+    chooser.GetGraphicalTestCard(choice);
+    QSignalSpy finished(&chooser, &GraphicalCardWidget::printFinished);
+    const std::size_t before = nuvtest::jobsOf(kQueue).size();
+    const struct
+    {
+        const char* name;
+        std::optional<bool> statusMeanwhile;
+        bool enabledAfter;
+    } cases[] = {
+        {"no status meanwhile", std::nullopt, true},
+        {"printer on meanwhile", true, true},
+        {"printer off meanwhile", false, false},
+    };
+    int jobs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        deliverStatus(block, true);
+        QTest::mouseClick(block.graphicalPrintButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return block.graphicalDialog()->isVisible(); }, kHangGuardMs));
+        chooser.printButton()->click();
+        ++jobs;
+        EXPECT_FALSE(block.graphicalDialog()->isVisible());
+        EXPECT_TRUE(chooser.printing());
+        EXPECT_FALSE(chooser.printButton()->isEnabled());
+        EXPECT_FALSE(block.graphicalPrintButton()->isEnabled());
+        EXPECT_TRUE(block.technicalPrintButton()->isEnabled()) << "the printer prints that one itself";
+        if (c.statusMeanwhile) {
+            deliverStatus(block, *c.statusMeanwhile);
+            EXPECT_FALSE(block.graphicalPrintButton()->isEnabled());
+        }
+        QTest::mouseClick(block.graphicalPrintButton(), Qt::LeftButton);
+        EXPECT_FALSE(block.graphicalDialog()->isVisible()) << "a disabled Print opens nothing";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == jobs; }, kHangGuardMs));
+        EXPECT_TRUE(finished.last().at(0).toBool());
+        EXPECT_FALSE(chooser.printing());
+        EXPECT_TRUE(chooser.printButton()->isEnabled());
+        EXPECT_EQ(block.graphicalPrintButton()->isEnabled(), c.enabledAfter);
+    }
+    EXPECT_EQ(nuvtest::jobsOf(kQueue).size(), before + std::size(cases)) << "one job per Print";
     nuvtest::SuiteCupsd::cupsd().removeQueue(kQueue);
 }
 

@@ -1,4 +1,5 @@
-// The colour blocks, the network blocks and the presets' dialogs on a real X server: Xvfb at
+// The colour blocks, the network blocks and the presets' dialogs, with the
+// one of a configuration not applied, on a real X server: Xvfb at
 // 1440x900, the Qt xcb platform, grabbed into PNG files of the artefact
 // folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. The blocks
 // are bound to a retransfer printer's handler that has no printer behind
@@ -15,6 +16,7 @@
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "DigitalScrambling.h"
+#include "ErrorMessageWidget.h"
 #include "FrontBackOptions.h"
 #include "GlobalTranslator.h"
 #include "GraphicalProcessing.h"
@@ -87,6 +89,7 @@ constexpr const char* kStyleSheet =
     "#messageDialog { background: white; border-radius: 16px; }"
     "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
     "#formError { color: #D0021B; }"
+    "#textDialogLabel { color: #7691A6; font-size: 13px; }"
     "QPushButton { min-width: 96px; min-height: 32px; border-radius: 16px; font-weight: bold; }"
     "QPushButton[highlight=\"true\"] { background: #005592; color: white; border: none; }"
     "QPushButton[highlight=\"false\"] { background: white; color: #005592;"
@@ -175,6 +178,26 @@ TEST_F(ColourBlocksScreenshotTest, ThePresetsBlockAndItsDialogs)
     block->deleteDialog()->setCurrentPresetName(QStringLiteral("My portraits"));
     keepDialog("colour-presets-delete", *block->deleteDialog());
     keepDialog("colour-presets-maximum", *block->maxDialog());
+
+    // This printer has no queue: the configuration chosen is not applied.
+    block->presetCombo()->setID(1, false);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return block->failureDialog() != nullptr && block->failureDialog()->isVisible(); }, 20000));
+    EXPECT_EQ(block->presetCombo()->getID(), 0);
+    block->failureDialog()->move(400, 200);
+    nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "colour-presets-not-applied",
+                          *block->failureDialog());
+    block->failureDialog()->close();
+    // The same dialog with the other reason, the longer text of the two.
+    block->failureMessage()->setInstructions(QStringLiteral(
+        "The printer did not take the settings of this color configuration: it may be printing, in use by "
+        "another program or offline. The color configuration it had is shown again; try again once the "
+        "printer is ready."));
+    block->failureDialog()->display();
+    block->failureDialog()->move(400, 200);
+    nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "colour-presets-not-taken",
+                          *block->failureDialog());
+    block->failureDialog()->close();
 }
 
 TEST_F(ColourBlocksScreenshotTest, TheColourAdjustmentInBothModes)

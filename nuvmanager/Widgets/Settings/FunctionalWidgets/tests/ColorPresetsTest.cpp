@@ -7,6 +7,7 @@
 #include "AddCustomPresetModal.h"
 #include "ColorPresetRecords.h"
 #include "DeleteCustomPresetModal.h"
+#include "ErrorMessageWidget.h"
 #include "MaxCustomPresetModal.h"
 
 #include "CapturedLog.h"
@@ -25,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -341,7 +344,8 @@ TEST_F(ColorPresetsTest, TheAutoSavedPresetOfThePrinterAndSide)
     EXPECT_EQ(block.presetCombo()->comboBox()->itemText(7), "Auto saved configuration #1");
     EXPECT_EQ(block.freeIds().size(), 10);
 
-    // Linked, the front's record is read and deleting removes both sides'.
+    // Linked, the front's record is read and shown; deleting it leaves the
+    // back's record to the back side.
     block.connectToVerso(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.sent.size() >= 2; }, kHangGuardMs));
     sent.take();
@@ -353,7 +357,9 @@ TEST_F(ColorPresetsTest, TheAutoSavedPresetOfThePrinterAndSide)
     block.deletePreset();
     const QStringList groups = Utils::appSettings()->childGroups();
     EXPECT_FALSE(groups.contains(autoSavedGroup(QStringLiteral("R"), 0)));
-    EXPECT_FALSE(groups.contains(autoSavedGroup(QStringLiteral("R"), 1)));
+    EXPECT_TRUE(groups.contains(autoSavedGroup(QStringLiteral("R"), 1)));
+    EXPECT_EQ(Utils::appSettings()->value(autoSavedGroup(QStringLiteral("R"), 1) + "/name").toString(),
+              "Auto saved configuration #2");
     EXPECT_TRUE(groups.contains(QStringLiteral("AutoSavedPreset_R_FrontX")));
     EXPECT_EQ(block.freeIds().size(), 10) << "the auto-saved id is not a custom one";
 }
@@ -391,24 +397,61 @@ TEST_F(ColorPresetsTest, TheTickFollowsWhatOtherProgramsWrite)
     EXPECT_TRUE(sent.sent.isEmpty());
 }
 
-TEST_F(ColorPresetsTest, AFailedApplySendsNoId)
+// A built-in preset that the device library could not write sends no id:
+// the combo shows the printer's preset again, without applying it, and a
+// dialog says why. A queue that is printing refuses the settings; a printer
+// without a queue has no settings to write.
+TEST_F(ColorPresetsTest, ABuiltInPresetNotAppliedPutsTheComboBack)
 {
-    DeviceOfflineInfos record;
-    record._modelName = kModel;
-    record._model = NUVARA_MODEL_BRISCA;
-    record._deviceID = QStringLiteral("NoQueue");
-    record._name = QStringLiteral("NoQueue");
-    std::unique_ptr<DeviceHandler> missing(
-        DeviceHandlerFactory::newDeviceHandler(record, false, shared, DeviceComStrategy::NuvManager));
-    devicetest::CapturedLog log;
-    ColorPresetsFront block(*missing, nullptr);
-    sent.watch(block);
-    block.setColorPreset(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("colour configuration 2 not applied") > 0; },
-                                kHangGuardMs))
-        << log.text();
-    QTest::qWait(50);
-    EXPECT_TRUE(sent.sent.isEmpty());
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+    nuvtest::SuiteCupsd::cupsd().addProcessingQueue("BusyQueue", "Nuvara Brisca CUPS v1.0");
+    const auto printer = [this](const char* queue) {
+        DeviceOfflineInfos record;
+        record._modelName = kModel;
+        record._model = NUVARA_MODEL_BRISCA;
+        record._deviceID = QString::fromLatin1(queue);
+        record._name = QString::fromLatin1(queue);
+        return std::unique_ptr<DeviceHandler>(
+            DeviceHandlerFactory::newDeviceHandler(record, false, shared, DeviceComStrategy::NuvManager));
+    };
+    const struct
+    {
+        const char* queue;
+        const char* why;
+    } cases[] = {
+        {"BusyQueue",
+         "The printer did not take the settings of this color configuration: it may be printing, in use by "
+         "another program or offline. The color configuration it had is shown again; try again once the "
+         "printer is ready."},
+        {"NoQueue",
+         "The settings of this printer could not be opened: check that its print queue still exists, "
+         "then try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        const std::unique_ptr<DeviceHandler> handled = printer(c.queue);
+        devicetest::CapturedLog log;
+        ColorPresetsFront block(*handled, nullptr);
+        sent.watch(block);
+        receivePreset(block, 2);
+        block.presetCombo()->setID(3, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("colour configuration 3 not applied") > 0; },
+                                    kHangGuardMs))
+            << log.text();
+        QTest::qWait(50);
+        EXPECT_TRUE(sent.take().isEmpty());
+        EXPECT_EQ(block.presetCombo()->getID(), 2);
+        EXPECT_EQ(block.presetCombo()->comboBox()->currentText().toStdString(), "Color harmony");
+        ASSERT_NE(block.failureDialog(), nullptr);
+        EXPECT_TRUE(block.failureDialog()->isVisible());
+        EXPECT_TRUE(block.failureDialog()->isModal());
+        ASSERT_NE(block.failureMessage(), nullptr);
+        EXPECT_EQ(block.failureMessage()->findChild<QLabel*>("titleDialogLabel")->text(),
+                  "The color configuration was not applied");
+        EXPECT_EQ(block.failureMessage()->findChild<QLabel*>("textDialogLabel")->text(), c.why);
+        block.failureMessage()->okButton()->click();
+        EXPECT_FALSE(block.failureDialog()->isVisible());
+    }
 }
 
 // The tour's request for the block's own printer registers the row, the
