@@ -230,10 +230,17 @@ TEST_F(ServerSliceTest, OthersCannotConnect)
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
     const std::string path = service->requestSocket();
-    // The folders on the way stay searchable for the child.
-    for (std::filesystem::path folder = std::filesystem::path(path).parent_path(); folder != "/";
-         folder = folder.parent_path())
+    // The folders on the way, up to the test's own temporary folder, stay
+    // searchable for the child. Those above it (the system's /tmp) are not
+    // this test's to change.
+    const std::filesystem::path own = std::filesystem::path(service->root().root()).parent_path();
+    ASSERT_EQ(path.rfind(own.string() + "/", 0), 0u) << path << " is not below " << own;
+    for (std::filesystem::path folder = std::filesystem::path(path).parent_path();;
+         folder = folder.parent_path()) {
         ::chmod(folder.c_str(), 0755);
+        if (folder == own)
+            break;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
