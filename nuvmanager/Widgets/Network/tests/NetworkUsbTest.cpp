@@ -129,7 +129,23 @@ protected:
         const bool done = processLongUntil([&initialised] { return initialised; });
         QObject::disconnect(announced);
         DeviceHandler* handler = manager_->findDeviceHandler(name);
-        return done && handler != nullptr && advanceUntil([handler] { return readingsSettled(*handler); });
+        // The readings go over the cable at its own pace: the clock moves on
+        // only once none is in flight, or under load its minute could run out
+        // before they end.
+        return done && handler != nullptr &&
+               advanceUntil([handler] { return readingsSettled(*handler); },
+                            [handler] { return noneInFlight(*handler); });
+    }
+    // No reading of the handler is awaiting its answer but the offline
+    // infos, which only a new detection answers.
+    static bool noneInFlight(const DeviceHandler& handler)
+    {
+        const DeviceComStrategy* strategy = handler.getComStrategy();
+        if (strategy == nullptr) {
+            return true;
+        }
+        const QList<GenericInfos::InfosType> asked = strategy->askedInfos().keys();
+        return asked.size() <= (asked.contains(GenericInfos::IT_DeviceOfflineInfos) ? 1 : 0);
     }
     // The handler's own readings of the woken printer (its settings, over
     // the same cable) are done: none asked or due, but those that wait for a
@@ -188,11 +204,16 @@ protected:
     // clock moved on a second at a time until `done` holds (a guard of a
     // minute of the clock). After each second a new status request is
     // awaited for a while; a second that brought none (the re-ask had not
-    // fallen due yet) is followed by the next.
-    template <typename Done>
-    bool advanceUntil(Done done)
+    // fallen due yet) is followed by the next. Each second starts once
+    // `ready` holds (awaited as processLongUntil does).
+    template <typename Done, typename Ready = bool (*)()>
+    bool advanceUntil(
+        Done done, Ready ready = [] { return true; })
     {
         for (int i = 0; i < 60 && !done(); ++i) {
+            if (!processLongUntil(ready)) {
+                return false;
+            }
             const long before = statusReads();
             clock_->advance(1000ms);
             for (int j = 0; j < 400 && !(done() || statusReads() > before); ++j) {
