@@ -2,6 +2,7 @@
 // commands or its tray functions instead of the settings library. Their Set
 // requests run no settings rules.
 #include "DeviceContext.h"
+#include "LaminationSettingRequests.h"
 #include "ReplyParsers.h"
 #include "RequestClasses.h"
 #include "RequestTools.h"
@@ -21,12 +22,11 @@ bool isModel(const DeviceContext& context, std::initializer_list<int> models)
 }
 
 // Sends the command; the holder carries the value exactly when the printer
-// acknowledged it with "OK", and so does the result.
+// acknowledged it with "OK", and so does the result (the one write of every
+// printer-kept setting).
 bool writeAcknowledged(DeviceContext& context, GenericSettingInfos& holder, const QString& command)
 {
-    QString reply;
-    holder._valueKnown = doSendCommand(context, command, reply, kTimeoutMs) && reply == QLatin1String("OK");
-    return holder._valueKnown;
+    return SettingInfosSetCommand(holder, command, context);
 }
 
 // A reply compared case-insensitively with the letters that mean true and

@@ -77,8 +77,16 @@ void InfosHandler::setInfos(const GenericInfos& infos)
                 source = scrubbed.get();
             }
         }
+        // A setting's value or default that arrives for the first time is
+        // news even when it equals the placeholder the cache held (a
+        // lamination speed of 10, read after a reading without a value).
+        const auto* setting = qobject_cast<const GenericSettingInfos*>(_infos);
+        const bool valueKnown = setting != nullptr && setting->_valueKnown;
+        const bool defaultKnown = setting != nullptr && setting->_defaultKnown;
         const bool changed = _infos->genericRecopy(*source);
-        if (changed || !_infos->isValidData()) {
+        const bool arrived = setting != nullptr && ((setting->_valueKnown && !valueKnown) ||
+                                                    (setting->_defaultKnown && !defaultKnown));
+        if (changed || arrived || !_infos->isValidData()) {
             _infos->setValidData(true);
             emit newInfos(*_infos);
         }
@@ -410,6 +418,10 @@ void SettingInfosHandler::handleInfosRequest(NuvRequest* request)
 void SettingInfosHandler::handleFailedRequest(NuvRequest* request)
 {
     emit failToGetInfos(_infosType);
+    const auto* setting = qobject_cast<const SettingRequest*>(request);
+    if (setting != nullptr && setting->getRequestType() == NuvRequest::Set) {
+        emit failToSetInfos(_infosType);
+    }
     if (request != nullptr) {
         request->deleteLater();
     }

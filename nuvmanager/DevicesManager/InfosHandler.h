@@ -19,7 +19,9 @@ class NuvVariant;
 // newInfos. Main thread only; the requests' answers arrive queued.
 //
 // newInfos comes when the cached content changed or the cache becomes valid,
-// never for an unchanged answer to a valid cache. An answer marked skip-copy
+// or a setting's value or default part arrives for the first time (even one
+// equal to the cache's placeholder), never for an unchanged answer to a
+// valid cache. An answer marked skip-copy
 // (the printer was busy) changes nothing at all: an invalid cache stays
 // invalid and nothing is emitted.
 class InfosHandler : public QObject, public InfosHandlerKinds
@@ -49,6 +51,10 @@ public:
 signals:
     void newInfos(const GenericInfos& infos);
     void failToGetInfos(GenericInfos::InfosType type);
+    // A value handed to changeInfos was not written: the printer refused it
+    // or did not answer. The cache keeps the printer's value; a page that
+    // showed the new value asks again to show the printer's one.
+    void failToSetInfos(GenericInfos::InfosType type);
 
 public slots:
     void sendCommand(GenericInfos* genericInfos);
@@ -147,8 +153,9 @@ private:
 
 // One printer setting: value, default and range, changed with Set requests
 // and reset to its default. The settings the printer's rules changed with a
-// Set are asked again after the Set's own newInfos. The Wi-Fi secrets never
-// stay in the cache.
+// Set are asked again after the Set's own newInfos; a failed Set tells
+// failToSetInfos after failToGetInfos. The Wi-Fi secrets never stay in the
+// cache.
 class SettingInfosHandler : public InfosHandler
 {
     Q_OBJECT

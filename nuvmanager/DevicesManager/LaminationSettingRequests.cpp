@@ -21,13 +21,6 @@ QString side(bool front)
     return front ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-// Sends the command; true and "OK" exactly when acknowledged.
-bool acknowledged(DeviceContext& context, const QString& command)
-{
-    QString reply;
-    return doSendCommand(context, command, reply, kTimeoutMs) && reply == QLatin1String("OK");
-}
-
 // A reply of one of two letters (case-sensitive) as a bool; the holder is
 // left without a value on any other reply.
 bool readLetter(BoolRequestSettingInfos& holder, const QString& reply, const char* whenTrue,
@@ -56,13 +49,16 @@ bool IntSettingInfosGetCommand(IntSettingInfos& holder, const QString& command, 
     return true;
 }
 
+bool SettingInfosSetCommand(GenericSettingInfos& holder, const QString& command, DeviceContext& context)
+{
+    bool answered = false;
+    holder._valueKnown = doSendAcknowledged(context, command, answered, kTimeoutMs);
+    return holder._valueKnown;
+}
+
 bool IntSettingInfosSetCommand(IntSettingInfos& holder, const QString& command, DeviceContext& context)
 {
-    holder._valueKnown = false;
-    QString reply;
-    const bool answered = doSendCommand(context, command, reply, kTimeoutMs);
-    holder._valueKnown = answered && reply == QLatin1String("OK");
-    return answered;
+    return SettingInfosSetCommand(holder, command, context);
 }
 
 bool StringSettingInfosGetCommand(StringSettingInfos& holder, const QString& command, DeviceContext& context)
@@ -136,12 +132,8 @@ bool LaminationModeSettingInfosSetRequest(StringSettingInfos& holder, int module
     if (!isSafeCommandValue(holder._value)) {
         return false;
     }
-    QString reply;
-    const bool answered = doSendCommand(
-        context, tunnel(module, QStringLiteral("Pslam;") + holder._value + QStringLiteral(";1")), reply,
-        kTimeoutMs);
-    holder._valueKnown = answered && reply == QLatin1String("OK");
-    return answered;
+    return SettingInfosSetCommand(
+        holder, tunnel(module, QStringLiteral("Pslam;") + holder._value + QStringLiteral(";1")), context);
 }
 
 #define NUV_NO_DEFAULT(Name)                                                                                 \
@@ -215,9 +207,9 @@ NUV_RIBBON_TYPE(LaminationRibbonType2, 2)
     bool Name##SettingInfosSetRequest::doRequest(DeviceContext& context)                                     \
     {                                                                                                        \
         const ErrorManagmentRequester errorManagement(context);                                              \
-        _infos._valueKnown = acknowledged(                                                                   \
-            context, tunnel(module, _infos._value ? QStringLiteral("Palt;D") : QStringLiteral("Palt;I")));   \
-        return _infos._valueKnown;                                                                           \
+        return SettingInfosSetCommand(                                                                       \
+            _infos, tunnel(module, _infos._value ? QStringLiteral("Palt;D") : QStringLiteral("Palt;I")),     \
+            context);                                                                                        \
     }
 
 NUV_FIRST_PATCH(LaminationApplyFirstPatch1, 1)
@@ -238,9 +230,8 @@ bool LaminationAsynchronousSettingInfosGetRequest::doRequest(DeviceContext& cont
 bool LaminationAsynchronousSettingInfosSetRequest::doRequest(DeviceContext& context)
 {
     const ErrorManagmentRequester errorManagement(context);
-    _infos._valueKnown =
-        acknowledged(context, _infos._value ? QStringLiteral("Plpm;A") : QStringLiteral("Plpm;S"));
-    return _infos._valueKnown;
+    return SettingInfosSetCommand(_infos, _infos._value ? QStringLiteral("Plpm;A") : QStringLiteral("Plpm;S"),
+                                  context);
 }
 
 NUV_NO_DEFAULT(EnabledLamination)

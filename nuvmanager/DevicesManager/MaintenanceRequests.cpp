@@ -189,7 +189,10 @@ bool SendCmdRWEraseRequest::doRequest(DeviceContext& context)
 
 // The kit number goes in with the printer under the manager's supervision
 // mode 2 when it was in none (0): the mode read first is written back at the
-// end, after a failure too. Any answer counts.
+// end, after a failure too. Each write is sent only once the one before was
+// acknowledged ("OK"); the first refusal or missing answer ends the sequence
+// as a failure, so that nothing (the restart) follows a kit number the
+// printer did not store.
 bool SendCmdSetPKNRequest::doRequest(DeviceContext& context)
 {
     SendCmdSetPKN& kit = *_infos;
@@ -197,11 +200,7 @@ bool SendCmdSetPKNRequest::doRequest(DeviceContext& context)
     if (refusedUnsent(kit, number)) {
         return false;
     }
-    const auto answered = [&](const QString& command) {
-        QString reply;
-        kit._commandSent = doSendCommand(context, command, reply, kTimeoutMs);
-        return kit._commandSent;
-    };
+    const auto acknowledged = [&](const QString& command) { return acknowledgedInto(context, kit, command); };
     QString mode;
     kit._commandSent = doSendCommand(context, QStringLiteral("Rsmgr"), mode, kTimeoutMs);
     if (!kit._commandSent) {
@@ -212,9 +211,9 @@ bool SendCmdSetPKNRequest::doRequest(DeviceContext& context)
     const QString savedMode = QStringLiteral("Psmgr;") + QString::number(saved);
     const bool switching = saved == 0;
     // The print head keeps the last 8 characters.
-    const bool written = (!switching || answered(QStringLiteral("Psmgr;2"))) &&
-                         answered(QStringLiteral("Pkn;") + number) &&
-                         answered(QStringLiteral("Phn;") + number.right(8));
+    const bool written = (!switching || acknowledged(QStringLiteral("Psmgr;2"))) &&
+                         acknowledged(QStringLiteral("Pkn;") + number) &&
+                         acknowledged(QStringLiteral("Phn;") + number.right(8));
     if (!written) {
         if (switching) {
             QString ignored;
@@ -222,7 +221,7 @@ bool SendCmdSetPKNRequest::doRequest(DeviceContext& context)
         }
         return false;
     }
-    return answered(savedMode);
+    return acknowledged(savedMode);
 }
 
 bool SendCmdRestartPrinterRequest::doRequest(DeviceContext& context)

@@ -3,20 +3,28 @@
 // real nuvservice to the emulated printer.
 #include "ClockedSpinBox.h"
 #include "InfosHandler.h"
+#include "LaminationEdit.h"
+#include "LaminationSettings.h"
 #include "NuvMultiButtonWidget.h"
+#include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
+#include "PrintHeadReplacement.h"
 #include "PrinterPage.h"
 #include "PrinterStandbyMode.h"
+#include "RefusedWriteNotice.h"
 #include "RewritableCardsOptions.h"
 #include "SettingsCentralWidget.h"
 
 #include "ManagedPrinterService.h"
 #include "ProcessKit.h"
 
+#include <nuvemu/PrinterProfile.h>
 #include <nuvtest/LogCapture.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,6 +194,80 @@ TEST(SettingsThroughTheService, TheRewriteModeSwitchReachesTheSupervisedPrinter)
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("Ppmode;1") != std::string::npos;
     })) << service.sliceLog();
+    handler.reset();
+}
+
+// What the supervised printer refuses through the service reaches the
+// blocks as a refusal: a lamination speed (the profile
+// "lamination-settings-refused") is shown again at the printer's value with
+// the block's warning, and a kit number ("kit-number-refused") restarts
+// nothing and is shown as not stored.
+TEST(SettingsThroughTheService, RefusedWritesOfTheSupervisedPrinterAreShown)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
+    processtest::ensureApplication();
+    PROCESSTEST_REQUIRE_SERVICE();
+    QTemporaryDir dir;
+    nuvtest::LogCapture log{(dir.path() + QStringLiteral("/log.txt")).toStdString(),
+                            Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
+    ManagedPrinterService service("", "", NUVSERVICE_PROGRAM);
+    nuvemu::Printer& printer = service.printer();
+    ASSERT_TRUE(printer.fitModule(1, true));
+    printer.update([](nuvemu::PrinterState& s) {
+        s.laminationModules[0].speedFront = "10";
+        s.settings.wifiSsid = "nuvara-lab";
+    });
+    {
+        const std::string failure = service.startSupervised();
+        ASSERT_TRUE(failure.empty()) << failure;
+    }
+    processtest::addressFixtureService();
+    const auto refuseAs = [&printer](const char* profile) {
+        for (const auto& [command, reply] : nuvemu::PrinterProfile::loadNamed(profile).replies) {
+            printer.setReply(command, reply);
+        }
+    };
+
+    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
+    {
+        Lamination1Settings block(*handler, nullptr);
+        emit block.AskFrontLaminationSpeed1();
+        ASSERT_TRUE(waitFor([&] { return block.frontSpeedSlider()->getValue() == 10; })) << log.text();
+        refuseAs("lamination-settings-refused");
+        printer.clearRecord();
+        block.frontSpeedSlider()->setValue(15);
+        ASSERT_TRUE(waitFor([&] { return !block.refusedWriteNotice()->isHidden(); }))
+            << log.text() << service.sliceLog();
+        EXPECT_EQ(writesOf(printer, "Clam;1;Pepss"), std::vector<std::string>{"Clam;1;Pepss;ss1;15"});
+        ASSERT_TRUE(waitFor([&] { return block.frontSpeedSlider()->getValue() == 10; })) << log.text();
+        EXPECT_EQ(printer.state().laminationModules[0].speedFront, "10");
+    }
+    {
+        PrintHeadReplacement block(*handler, nullptr);
+        handler->getInfosHandlerContainer()[GenericInfos::IT_StatusInfos]->UpdateInfos();
+        ASSERT_TRUE(waitFor([&] { return block.kitNumberLine()->isEnabled(); })) << log.text();
+        refuseAs("kit-number-refused");
+        printer.clearRecord();
+        QTest::keyClicks(block.kitNumberLine(), QStringLiteral("123-ABCDEFGH"));
+        block.validateButton()->click();
+        ASSERT_TRUE(waitFor([&] { return !block.kitRefusal()->isHidden(); }))
+            << log.text() << service.sliceLog();
+        EXPECT_EQ(writesOf(printer, "Pkn"), std::vector<std::string>{"Pkn;123-ABCDEFGH"});
+        EXPECT_TRUE(writesOf(printer, "Phn").empty());
+        EXPECT_TRUE(writesOf(printer, "Srs").empty()) << "no restart";
+        EXPECT_EQ(block.confirmationDialog(), nullptr);
+        EXPECT_EQ(block.progressDialog(), nullptr);
+    }
+    // Both went through the service.
+    const std::vector<std::string> lines = service.service().lines();
+    for (const char* command : {"Clam;1;Pepss;ss1;15", "Pkn;123-ABCDEFGH"}) {
+        EXPECT_TRUE(std::any_of(
+            lines.begin(), lines.end(),
+            [command](const std::string& line) { return line.find(command) != std::string::npos; }))
+            << command << service.sliceLog();
+    }
     handler.reset();
 }
 

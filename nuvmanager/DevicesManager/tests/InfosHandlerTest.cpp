@@ -31,10 +31,14 @@ public:
     {
         delivered.push_back(type);
         lastValid = infos.isValidData();
+        if (const auto* number = qobject_cast<const IntSettingInfos*>(&infos)) {
+            lastNumber = number->_value;
+        }
         return true;
     }
     std::vector<GenericInfos::InfosType> delivered;
     bool lastValid = false;
+    int lastNumber = 0;
 
 signals:
     void ask();
@@ -261,14 +265,73 @@ TEST_F(InfosHandlers, AFailedSettingRequestKeepsTheValue)
     ASSERT_TRUE(brightness.isValidData());
     QSignalSpy news(&brightness, &InfosHandler::newInfos);
     QSignalSpy fails(&brightness, &InfosHandler::failToGetInfos);
+    QSignalSpy refusals(&brightness, &InfosHandler::failToSetInfos);
     link->threadOf(Thread::Settings).setOfflineBehavior(true);
     brightness.changeInfos(NuvVariant(5));
     ASSERT_TRUE(link->awaitAnswers());
+    EXPECT_EQ(refusals.count(), 1) << "the write is told apart";
+    // A failed read is no failed write.
+    brightness.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
     link->threadOf(Thread::Settings).setOfflineBehavior(false);
     EXPECT_EQ(news.count(), 0);
-    ASSERT_EQ(fails.count(), 1);
+    ASSERT_EQ(fails.count(), 2);
     EXPECT_EQ(fails[0][0].value<GenericInfos::InfosType>(), GenericInfos::IT_FColorBrightnessSettingInfos);
+    ASSERT_EQ(refusals.count(), 1);
+    EXPECT_EQ(refusals[0][0].value<GenericInfos::InfosType>(), GenericInfos::IT_FColorBrightnessSettingInfos);
     EXPECT_TRUE(brightness.isValidData());
+}
+
+// A lamination value the printer refuses: the Set fails, the handler tells
+// failToSetInfos, and the cache keeps the printer's value for the page that
+// asks again.
+TEST_F(InfosHandlers, ARefusedPrinterKeptWriteIsToldAndTheValueKept)
+{
+    ASSERT_TRUE(printer().fitModule(1, true));
+    auto& speed = add<SettingInfosHandler>(GenericInfos::IT_FrontLaminationSpeed1SettingInfos, 0, true);
+    speed.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    QSignalSpy news(&speed, &InfosHandler::newInfos);
+    QSignalSpy refusals(&speed, &InfosHandler::failToSetInfos);
+    printer().setReply("Clam;1;Pepss", "ERR BAD PARAMETER");
+    speed.changeInfos(NuvVariant(15));
+    ASSERT_TRUE(link->awaitAnswers());
+    printer().resetCommands();
+    EXPECT_EQ(sent("Clam;1;Pepss;ss1;15"), 1u);
+    EXPECT_EQ(refusals.count(), 1);
+    EXPECT_EQ(news.count(), 0);
+    Asker asker;
+    QObject::connect(&asker, &Asker::ask, &speed, &InfosHandler::UpdateInfos);
+    emit asker.ask();
+    ASSERT_EQ(asker.delivered.size(), 1u) << "the cache, at once";
+    EXPECT_EQ(asker.lastNumber, 10) << "the printer's value, not the refused one";
+    ASSERT_TRUE(link->awaitAnswers());
+    ASSERT_TRUE(printer().fitModule(1, false));
+}
+
+// A setting read first without a value (a lamination module not fitted yet
+// refuses the read), then with one equal to the cache's placeholder: the
+// value's arrival is news for the pages.
+TEST_F(InfosHandlers, AValueArrivingAfterAReadingWithoutOneIsPublishedEvenWhenEqualToThePlaceholder)
+{
+    auto& speed = add<SettingInfosHandler>(GenericInfos::IT_FrontLaminationSpeed1SettingInfos, 0, true);
+    std::vector<std::pair<bool, int>> published;
+    QObject::connect(&speed, &InfosHandler::newInfos, [&](const GenericInfos& infos) {
+        const auto& value = static_cast<const IntSettingInfos&>(infos);
+        published.emplace_back(value._valueKnown, value._value);
+    });
+    ASSERT_TRUE(printer().fitModule(1, false));
+    speed.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    ASSERT_TRUE(printer().fitModule(1, true));
+    printer().update([](nuvemu::PrinterState& s) { s.laminationModules[0].speedFront = "10"; });
+    speed.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    speed.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    ASSERT_TRUE(printer().fitModule(1, false));
+    EXPECT_EQ(published, (std::vector<std::pair<bool, int>>{{false, 10}, {true, 10}}))
+        << "once without a value, once with it, not again";
 }
 
 TEST_F(InfosHandlers, APausedReAskTimerWaitsUntilItIsLaunchedAgain)

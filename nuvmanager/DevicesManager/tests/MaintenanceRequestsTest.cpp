@@ -365,6 +365,9 @@ TEST_F(MaintenanceRequests, EraseWaitsForTheCardToBeTaken)
     EXPECT_EQ(batch->_cardCount, 0);
 }
 
+// Each write of the sequence is sent once the one before was acknowledged:
+// a command not answered, or answered with anything but "OK", ends it as a
+// failure, after the supervision mode switched to 2 is taken back.
 TEST_F(MaintenanceRequests, PrintHeadKitNumber)
 {
     const struct
@@ -372,14 +375,22 @@ TEST_F(MaintenanceRequests, PrintHeadKitNumber)
         const char* name;
         const char* mode; // the "Rsmgr" reply
         const char* number;
-        const char* silent; // a command that gets no reply
+        const char* silent;  // a command that gets no reply
+        const char* refused; // a command answered "ERROR CDE"
         Outcome outcome;
         std::vector<std::string> sent;
     } cases[] = {
-        {"supervised", "1", "12345", nullptr, Outcome::Done, {"Rsmgr", "Pkn;12345", "Phn;12345", "Psmgr;1"}},
+        {"supervised",
+         "1",
+         "12345",
+         nullptr,
+         nullptr,
+         Outcome::Done,
+         {"Rsmgr", "Pkn;12345", "Phn;12345", "Psmgr;1"}},
         {"not supervised",
          "0",
          "12345",
+         nullptr,
          nullptr,
          Outcome::Done,
          {"Rsmgr", "Psmgr;2", "Pkn;12345", "Phn;12345", "Psmgr;0"}},
@@ -387,11 +398,13 @@ TEST_F(MaintenanceRequests, PrintHeadKitNumber)
          "on",
          "12345",
          nullptr,
+         nullptr,
          Outcome::Done,
          {"Rsmgr", "Psmgr;2", "Pkn;12345", "Phn;12345", "Psmgr;0"}},
         {"mode beyond 32 bits",
          "4294967297",
          "12345",
+         nullptr,
          nullptr,
          Outcome::Done,
          {"Rsmgr", "Psmgr;2", "Pkn;12345", "Phn;12345", "Psmgr;0"}},
@@ -399,31 +412,77 @@ TEST_F(MaintenanceRequests, PrintHeadKitNumber)
          "1",
          "ABCD12345678",
          nullptr,
+         nullptr,
          Outcome::Done,
          {"Rsmgr", "Pkn;ABCD12345678", "Phn;12345678", "Psmgr;1"}},
-        {"mode unread", "1", "12345", "Rsmgr", Outcome::Failed, {"Rsmgr"}},
-        {"kit refused, mode 2 taken back",
+        {"mode unread", "1", "12345", "Rsmgr", nullptr, Outcome::Failed, {"Rsmgr"}},
+        {"kit unanswered, mode 2 taken back",
          "0",
          "12345",
          "Pkn",
+         nullptr,
          Outcome::Failed,
          {"Rsmgr", "Psmgr;2", "Pkn;12345", "Psmgr;0"}},
-        {"head refused, mode 2 taken back",
+        {"head unanswered, mode 2 taken back",
          "0",
          "12345",
          "Phn",
+         nullptr,
          Outcome::Failed,
          {"Rsmgr", "Psmgr;2", "Pkn;12345", "Phn;12345", "Psmgr;0"}},
         {"switch unanswered, mode taken back",
          "0",
          "12345",
          "Psmgr;2",
+         nullptr,
          Outcome::Failed,
          {"Rsmgr", "Psmgr;2", "Psmgr;0"}},
-        {"kit refused, mode unchanged", "1", "12345", "Pkn", Outcome::Failed, {"Rsmgr", "Pkn;12345"}},
+        {"kit unanswered, mode unchanged",
+         "1",
+         "12345",
+         "Pkn",
+         nullptr,
+         Outcome::Failed,
+         {"Rsmgr", "Pkn;12345"}},
         {"final mode unanswered",
          "1",
          "12345",
+         "Psmgr;1",
+         nullptr,
+         Outcome::Failed,
+         {"Rsmgr", "Pkn;12345", "Phn;12345", "Psmgr;1"}},
+        {"kit refused, mode unchanged",
+         "1",
+         "12345",
+         nullptr,
+         "Pkn;12345",
+         Outcome::Failed,
+         {"Rsmgr", "Pkn;12345"}},
+        {"kit refused, mode 2 taken back",
+         "0",
+         "12345",
+         nullptr,
+         "Pkn;12345",
+         Outcome::Failed,
+         {"Rsmgr", "Psmgr;2", "Pkn;12345", "Psmgr;0"}},
+        {"head refused, mode 2 taken back",
+         "0",
+         "12345",
+         nullptr,
+         "Phn;12345",
+         Outcome::Failed,
+         {"Rsmgr", "Psmgr;2", "Pkn;12345", "Phn;12345", "Psmgr;0"}},
+        {"switch refused, nothing written",
+         "0",
+         "12345",
+         nullptr,
+         "Psmgr;2",
+         Outcome::Failed,
+         {"Rsmgr", "Psmgr;2", "Psmgr;0"}},
+        {"final mode refused",
+         "1",
+         "12345",
+         nullptr,
          "Psmgr;1",
          Outcome::Failed,
          {"Rsmgr", "Pkn;12345", "Phn;12345", "Psmgr;1"}},
@@ -433,6 +492,9 @@ TEST_F(MaintenanceRequests, PrintHeadKitNumber)
         if (c.silent != nullptr) {
             silence(c.silent);
         }
+        if (c.refused != nullptr) {
+            printer().setReply(c.refused, "ERROR CDE");
+        }
         SendCmdSetPKN kit;
         kit._printHeadNumber = QLatin1String(c.number);
         SendCmdSetPKNRequest request(&kit);
@@ -440,7 +502,8 @@ TEST_F(MaintenanceRequests, PrintHeadKitNumber)
         bool held = true;
         EXPECT_EQ(sent(&held), c.sent) << c.name;
         EXPECT_FALSE(held) << c.name;
-        EXPECT_EQ(kit._commandSent, c.outcome == Outcome::Done) << c.name;
+        // The answered flag tells of the last command sent.
+        EXPECT_EQ(kit._commandSent, c.outcome == Outcome::Done || c.refused != nullptr) << c.name;
         printer().resetCommands();
         printer().clearFaults();
     }

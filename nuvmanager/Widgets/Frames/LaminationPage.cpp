@@ -56,6 +56,7 @@ LaminationPage::LaminationPage(DeviceHandler& handler, QWidget* parent)
     _waitTimer = new ManagerTimer(this);
     _waitTimer->setInterval(kWaitTimeout);
     connect(_waitTimer, &ManagerTimer::timeout, this, &LaminationPage::_waitTimedOut);
+    connect(&handler, &DeviceHandler::onRefreshLaminationSettings, this, &LaminationPage::_newRoundOfValues);
     setupWidget(handler);
     for (FunctionalWidget* block : std::initializer_list<FunctionalWidget*>{
              _lamination1Info, _lamination1Parameters, _lamination1Settings, _lamination1Links,
@@ -189,7 +190,9 @@ void LaminationPage::displayPrintingDialog()
     _printingDialog = new WindowedDialog(this, false, false, false, false);
     _printingDialog->setWindowFlags(_printingDialog->windowFlags() | Qt::Dialog);
     _printingDialog->setModal(true);
-    _printingProgress = new NuvProgressWidget(true, 0, 100, false, nullptr);
+    // The operator may go on without the values still missing.
+    _printingProgress = new NuvProgressWidget(true, 0, 100, true, nullptr);
+    connect(_printingProgress, &NuvProgressWidget::close, this, &LaminationPage::_giveUpWait);
     _printingDialog->addWidget(_printingProgress);
     _printingDialog->display();
     _waitTimer->start();
@@ -211,9 +214,21 @@ void LaminationPage::closePrintingDialog()
 void LaminationPage::_waitTimedOut()
 {
     // The values the dialog waits for did not all come within a request's
-    // time-out: the operator gets the page back, and no further wait.
+    // time-out: the operator gets the page back.
+    _giveUpWait();
+}
+
+void LaminationPage::_giveUpWait()
+{
+    // The values still missing would open the wait again at once; none
+    // opens until the next round of values.
     _waitGivenUp = true;
     closePrintingDialog();
+}
+
+void LaminationPage::_newRoundOfValues()
+{
+    _waitGivenUp = false;
 }
 
 void LaminationPage::GetStatusInfos(const GenericInfos& infos)
@@ -240,6 +255,10 @@ void LaminationPage::GetLaminationInfos(const GenericInfos& infos)
         return;
     }
     const int modules = lamination->laminatorCount();
+    if (modules != _laminatorCount) {
+        // Other modules, other values to wait for.
+        _newRoundOfValues();
+    }
     _hasLaminator = modules > 0;
     _laminatorCount = modules;
     setIsOptionEnabled(modules >= 1 && !_rewritableMode);

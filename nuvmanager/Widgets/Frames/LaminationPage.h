@@ -23,7 +23,10 @@ class WindowedDialog;
 // not print rewritable cards. While the displayed page still waits for the
 // values of a reported module's blocks it shows a modal waiting dialog,
 // which closes once every built block of every reported module has its
-// values, or after the request time-out. GUI thread.
+// values, or after the request time-out, or when the operator cancels it.
+// A wait given up (timed out or cancelled) opens no further wait until the
+// lamination values are asked again or the reported modules change. GUI
+// thread.
 class LaminationPage : public GenericSettingPage
 {
     Q_OBJECT
@@ -50,6 +53,9 @@ public:
     LaminationLinks* lamination2Links() const { return _lamination2Links; }
     NuvQTabWidget* tabWidget() const { return _tabWidget; }
     WindowedDialog* printingDialog() const { return _printingDialog; }
+    NuvProgressWidget* printingProgress() const { return _printingProgress; }
+    // A wait was given up and none opens until the next round of values.
+    bool waitGivenUp() const { return _waitGivenUp; }
     bool hasLaminator() const { return _hasLaminator; }
     bool rewritableMode() const { return _rewritableMode; }
     int laminatorCount() const { return _laminatorCount; }
@@ -69,6 +75,9 @@ private:
     // the module has its values.
     bool _moduleComplete(int module) const;
     void _waitTimedOut();
+    void _giveUpWait();
+    // The lamination values are asked again: a new wait may open.
+    void _newRoundOfValues();
 
     DeviceHandler& _handler;
     Lamination1Info* _lamination1Info = nullptr;
@@ -85,8 +94,7 @@ private:
     bool _hasLaminator = false;
     bool _rewritableMode = false;
     int _laminatorCount = 0;
-    // Closes a wait whose values never all come; once it has, the page
-    // opens no further wait.
+    // Closes a wait whose values never all come.
     ManagerTimer* _waitTimer = nullptr;
     bool _waitGivenUp = false;
 };

@@ -23,8 +23,10 @@
 #include "NoTransferAreas.h"
 #include "NoTransferPage.h"
 #include "NuvQTabWidget.h"
+#include "NuvSliderWidget.h"
 #include "QSettingInfosHandler.h"
 #include "RTCustomDialogs.h"
+#include "RefusedWriteNotice.h"
 #include "RetransferHeating.h"
 #include "RetransfertPage.h"
 #include "RetransfertSettings.h"
@@ -50,6 +52,7 @@
 
 #include <nuvcommon/FontManager.h>
 
+#include <nuvemu/PrinterProfile.h>
 #include <nuvtest/Screenshots.h>
 
 #include <QScrollArea>
@@ -78,6 +81,7 @@ constexpr const char* kStyleSheet =
     "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 14px; }"
     "#pageMessage { background: #EAF3FA; border-radius: 8px; }"
     "#pageMessage[warning=\"true\"] { background: #FDF1E0; }"
+    "#wizardMessageWarning { background: #FFF9E9; }"
     "#wizardMessageLabel { color: #005592; }"
     "QPushButton[settingButton=\"true\"], NuvMultiButtonWidget QPushButton { color: #005592; padding: 6px "
     "14px; "
@@ -1003,20 +1007,36 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
     keep(QStringLiteral("settings-lamination-page-waiting"), *lamination->printingDialog());
     lamination->closePrintingDialog();
 
-    // Two modules: the emulated second module leaves one of its settings
-    // block's values unanswered, so the dialog waits for the request
-    // time-out.
+    // A speed the laminator refuses: the printer's value is shown again and
+    // the block says so.
+    for (const auto& [command, reply] :
+         nuvemu::PrinterProfile::loadNamed("lamination-settings-refused").replies) {
+        printer.setReply(command, reply);
+    }
+    LaminationSettings* settings = lamination->lamination1Settings();
+    const int speed = settings->frontSpeedSlider()->getValue();
+    settings->frontSpeedSlider()->setValue(speed + 5);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !settings->refusedWriteNotice()->isHidden() &&
+                   settings->frontSpeedSlider()->getValue() == speed;
+        },
+        20000));
+    keep(QStringLiteral("settings-lamination-page-refused-write"), frame);
+    printer.resetCommands();
+
+    // Two modules: every value of both comes, and the dialog closes with
+    // them.
     ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATION_MODULE_2"));
     showModules(2);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return lamination->lamination2Info()->isSettingsInit() &&
+                   lamination->lamination2Settings()->isSettingsInit() &&
                    lamination->lamination2Parameters()->isSettingsInit() &&
-                   lamination->printingDialog() != nullptr;
+                   lamination->printingDialog() == nullptr;
         },
         20000));
-    clock_.advance(LaminationPage::kWaitTimeout);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->printingDialog() == nullptr; }, 20000));
     lamination->tabWidget()->setCurrentIndex(1);
     keep(QStringLiteral("settings-lamination-page-2-modules"), frame);
 

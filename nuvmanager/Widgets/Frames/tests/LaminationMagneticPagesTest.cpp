@@ -17,15 +17,19 @@
 #include "NuvQTabWidget.h"
 #include "SettingInfos.h"
 
+#include <nuvcommon/NuvProgressWidget.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
 #include <InfosClasses.h>
+
+#include <functional>
 
 namespace {
 
@@ -384,6 +388,41 @@ TEST_F(LaminationPageTest, TheWaitingDialogLastsUntilTheModulesValuesCame)
     EXPECT_EQ(page.printingDialog(), nullptr) << "no module, no wait";
 }
 
+// A second module fitted while the page shows the first: once the values
+// are asked again, every value of both modules' blocks comes (also those the
+// printer refused while the module was missing and that equal the module's
+// start values), so the dialog closes with them, before its time-out.
+TEST_F(LaminationPageTest, ASecondModuleFittedLaterGetsEveryValue)
+{
+    nuvemu::Printer& printer = emulatorOf(kDirect).printer();
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATOR"));
+    DeviceHandler& handler = handlerOf(kDirect);
+    LaminationPage page(handler);
+    page.setIsActive(true);
+    const auto showModules = [&](int modules) {
+        emit page.AskLaminationInfos();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.laminatorCount() == modules; }, kHangGuardMs));
+        handler.refreshLaminationSettings();
+    };
+    const auto moduleComplete = [&](int module) {
+        return module == 1 ? page.lamination1Info()->isSettingsInit() &&
+                                 page.lamination1Settings()->isSettingsInit() &&
+                                 page.lamination1Parameters()->isSettingsInit()
+                           : page.lamination2Info()->isSettingsInit() &&
+                                 page.lamination2Settings()->isSettingsInit() &&
+                                 page.lamination2Parameters()->isSettingsInit();
+    };
+    showModules(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moduleComplete(1); }, kHangGuardMs));
+    ASSERT_EQ(page.printingDialog(), nullptr);
+
+    ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATION_MODULE_2"));
+    showModules(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moduleComplete(2); }, kHangGuardMs));
+    EXPECT_EQ(page.printingDialog(), nullptr) << "closed by the last value";
+    EXPECT_FALSE(page.waitGivenUp());
+}
+
 // A value that never comes: the dialog closes once the request time-out has
 // passed on the manager's clock, and the page opens no further wait.
 TEST_F(LaminationPageTest, TheWaitingDialogClosesAfterTheRequestTimeOut)
@@ -408,6 +447,51 @@ TEST_F(LaminationPageTest, TheWaitingDialogClosesAfterTheRequestTimeOut)
 
     page.lamination1Info()->GetLaminationRibbonType1(*film);
     EXPECT_EQ(page.printingDialog(), nullptr) << "the wait was given up";
+}
+
+// The operator cancels the wait: the dialog closes and, while the values are
+// still missing, no other opens; a new round of the lamination values, or
+// other modules reported, may wait again.
+TEST_F(LaminationPageTest, TheOperatorCancelsTheWaitUntilTheNextRoundOfValues)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    LaminationPage page(handler);
+    page.setIsActive(true);
+    deliverModules(page, 1);
+    auto film = std::make_unique<LaminationRibbonType1SettingInfos>();
+    film->_enumValue = 500;
+    film->_valueKnown = true;
+    const auto aValue = [&] { page.lamination1Info()->GetLaminationRibbonType1(*film); };
+    aValue();
+    ASSERT_TRUE(waiting(page));
+    const QList<QPushButton*> buttons = page.printingProgress()->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first()->text(), "Cancel");
+    buttons.first()->click();
+    EXPECT_EQ(page.printingDialog(), nullptr);
+    EXPECT_TRUE(page.waitGivenUp());
+    aValue();
+    EXPECT_EQ(page.printingDialog(), nullptr) << "the values still missing open no wait";
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> newRound;
+    } rounds[] = {
+        {"the values asked again", [&] { handler.refreshLaminationSettings(); }},
+        {"a second module reported", [&] { deliverModules(page, 2); }},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.name);
+        round.newRound();
+        EXPECT_FALSE(page.waitGivenUp());
+        aValue();
+        ASSERT_TRUE(waiting(page));
+        // Given up again, here by the time-out.
+        pass(LaminationPage::kWaitTimeout);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.printingDialog() == nullptr; }, kHangGuardMs));
+        EXPECT_TRUE(page.waitGivenUp());
+    }
 }
 
 // A model whose module has only the parameters block (the Jarvo Flex): the

@@ -60,6 +60,10 @@ constexpr const char* kWarning2 =
                       "Periodic cleaning may be sufficient, although advanced cleaning is preferred and "
                       "recommended.");
 
+constexpr const char* kKitRefused = QT_TRANSLATE_NOOP(
+    "PrintHeadReplacement", "The printer did not store the kit number and has not been restarted. Check the "
+                            "number and click on \"Validate\" again.");
+
 constexpr const char* kRestartTitle =
     QT_TRANSLATE_NOOP("RestartPrinterControlWidget", "Printer cleaning and print head warranty");
 constexpr const char* kRestartText1 =
@@ -269,6 +273,22 @@ void PrintHeadReplacement::internalSetupWidget(DeviceHandler& handler)
     auto* entry = new QVBoxLayout;
     entry->addLayout(grid);
 
+    _kitRefusal = new QFrame(this);
+    _kitRefusal->setObjectName(QStringLiteral("wizardMessageWarning"));
+    auto* refusalIcon = new QLabel(_kitRefusal);
+    refusalIcon->setPixmap(warningPicture(20));
+    refusalIcon->setAttribute(Qt::WA_TranslucentBackground);
+    refusalIcon->setObjectName(QStringLiteral("iconTypeLabel"));
+    _kitRefusalLabel = new NuvQLabel(_kitRefusal, kKitRefused, kContext);
+    _kitRefusalLabel->setObjectName(QStringLiteral("wizardMessageLabel"));
+    _kitRefusalLabel->setWordWrap(true);
+    auto* refusalRow = new QHBoxLayout(_kitRefusal);
+    refusalRow->addWidget(refusalIcon, 0, Qt::AlignTop);
+    refusalRow->addWidget(_kitRefusalLabel, 1, Qt::AlignTop);
+    entry->addSpacing(8);
+    entry->addWidget(_kitRefusal);
+    _kitRefusal->hide();
+
     mainLayout()->addLayout(outer);
     mainLayout()->addSpacing(8);
     mainLayout()->addLayout(entry);
@@ -362,6 +382,7 @@ void PrintHeadReplacement::GetStatusInfos(const GenericInfos& gi)
 
 void PrintHeadReplacement::updatePKN()
 {
+    _kitRefusal->hide();
     auto* command = new SendCmdSetPKN;
     command->_printHeadNumber = _kitNumber->text();
     // The command goes with its result, even once the block has gone.
@@ -413,6 +434,10 @@ void PrintHeadReplacement::setPKNCommandResult(SendCmdSetPKN* command)
             sendRestart();
             createAndDisplayProgress(this);
         }
+    } else {
+        // Nothing follows a kit number the printer did not store; the line
+        // keeps it for another try.
+        _kitRefusal->show();
     }
     command->deleteLater();
 }

@@ -59,7 +59,9 @@ private:
 // restart of the printer awaited in a modal progress window. On a family
 // whose print head warranty depends on cleaning, the restart is confirmed
 // first and the block offers the regular and the advanced cleaning wizards
-// while the printer reports a cleaning due. The wait for the printer's
+// while the printer reports a cleaning due. A kit number the printer did not
+// store (a step refused or not answered) restarts nothing: a warning under
+// the entry says so until the next Validate. The wait for the printer's
 // wake-up ends after kWakeUpLimit at the latest. Without the printer's kit
 // number or restart command the block stays disabled. GUI thread.
 class PrintHeadReplacement : public FunctionalWidget
@@ -80,6 +82,9 @@ public:
     NuvQPushButton* regularCleaningButton() const { return _regularCleaning; }
     NuvQPushButton* advancedCleaningButton() const { return _advancedCleaning; }
     QFrame* cleaningWarning() const { return _cleaningWarning; }
+    // The warning of a kit number the printer did not store.
+    QFrame* kitRefusal() const { return _kitRefusal; }
+    NuvQLabel* kitRefusalLabel() const { return _kitRefusalLabel; }
     NuvQLabel* stepThreeLabel() const { return _stepThree; }
     ImagePane* printHeadPicture() const { return _picture; }
     WindowedDialog* progressDialog() const { return _progressDialog; }
@@ -122,6 +127,8 @@ private:
     NuvQPushButton* _regularCleaning = nullptr;
     NuvQPushButton* _advancedCleaning = nullptr;
     QFrame* _cleaningWarning = nullptr;
+    QFrame* _kitRefusal = nullptr;
+    NuvQLabel* _kitRefusalLabel = nullptr;
     WindowedDialog* _progressDialog = nullptr;
     NuvProgressWidget* _progressWidget = nullptr;
     WindowedDialog* _confirmationDialog = nullptr;

@@ -5,6 +5,7 @@
 #include "NuvQSpinBox.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
+#include "RefusedWriteNotice.h"
 #include "SettingInfos.h"
 
 #include <QBoxLayout>
@@ -32,6 +33,8 @@ RetransferHeating::RetransferHeating(DeviceHandler& handler, QWidget* parent)
 {
     _advancedOnly = 1;
     RetransferHeating::setupWidget();
+    _refusedWrite = new RefusedWriteNotice(*this, handler, {G::IT_RetransfertPreHeatStopSettingInfos});
+    mainLayout()->addWidget(_refusedWrite);
     if (titleSection() != nullptr) {
         titleSection()->translateUi();
     }

@@ -14,6 +14,7 @@ class NuvQPushButton;
 class NuvSliderWidget;
 class RTCustomNameEdit;
 class RTCustomProfilsMax;
+class RefusedWriteNotice;
 class WindowedDialog;
 
 // The retransfer page's "Card type & retransfer configuration" block. One
@@ -61,6 +62,7 @@ public:
     RTCustomNameEdit* nameEdit() const { return _nameEdit; }
     RTCustomProfilsMax* profilesMax() const { return _profilesMax; }
     ConfirmDeleteCustomRT* confirmDelete() const { return _confirmDelete; }
+    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
 
 signals:
     void showMessage(bool show);
@@ -112,4 +114,5 @@ private:
     RTCustomNameEdit* _nameEdit = nullptr;
     RTCustomProfilsMax* _profilesMax = nullptr;
     ConfirmDeleteCustomRT* _confirmDelete = nullptr;
+    RefusedWriteNotice* _refusedWrite = nullptr;
 };

@@ -38,6 +38,7 @@
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvemu/Fault.h>
 
+#include <nuvemu/PrinterProfile.h>
 #include <nuvtest/Screenshots.h>
 
 #include <QApplication>
@@ -74,7 +75,9 @@ constexpr const char* kStyleSheet =
     "QListWidget::item { height: 32px; color: #7691A6; }"
     "QListWidget::item:selected { color: #005592; background: #E5EEF4; }"
     "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }";
+    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
+    "#wizardMessageWarning { background: #FFF9E9; }"
+    "#wizardMessageLabel { color: #005592; font-size: 12px; font-weight: 600; padding: 7px; }";
 
 class HelpBlocksScreenshotTest : public framestest::FramesTest
 {
@@ -614,7 +617,19 @@ TEST_F(HelpBlocksScreenshotTest, ThePrintHeadReplacementWithItsDialogs)
     ASSERT_NE(block->progressDialog(), nullptr);
     keep("help-print-head-replacement-restart", *block->progressDialog());
     block->closeAndDeleteProgressDialog();
-    (void)control(kDirect, "clear INF_CLEAN_LAST_OUTWARRANTY");
+
+    // A kit number the printer refuses: nothing restarted, the warning.
+    for (const auto& [command, reply] : nuvemu::PrinterProfile::loadNamed("kit-number-refused").replies) {
+        emulatorOf(kDirect).printer().setReply(command, reply);
+    }
+    QTest::keyClicks(block->kitNumberLine(), QStringLiteral("123-ABCDEFGH"));
+    block->validateButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !block->kitRefusal()->isHidden(); }, framestest::kHangGuardMs));
+    ASSERT_EQ(block->confirmationDialog(), nullptr);
+    keep("help-print-head-replacement-refused", *page);
+    for (const char* line : {"reply reset", "clear INF_CLEAN_LAST_OUTWARRANTY"}) {
+        (void)control(kDirect, line);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "NuvTranslatedControls.h"
 
 #include <nuvcommon/WindowedDialog.h>
+#include <nuvemu/PrinterProfile.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,7 +311,7 @@ TEST_F(PrintHeadReplacementTest, TheWakeUpWaitEndsAfterItsLimitOnTheTestClock)
     EXPECT_TRUE(block.validateButton()->isEnabled());
 }
 
-TEST_F(PrintHeadReplacementTest, AFailedRestartOrKitNumberCommand)
+TEST_F(PrintHeadReplacementTest, AFailedRestartClosesTheWaitAtOnce)
 {
     DeviceHandler& handler = handlerOf(kDirect);
     PrintHeadReplacement block(handler, nullptr);
@@ -327,18 +329,67 @@ TEST_F(PrintHeadReplacementTest, AFailedRestartOrKitNumberCommand)
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.progressDialog() == nullptr; }, kHangGuardMs));
     EXPECT_EQ(block.kitNumberLine()->text(), "");
 
-    // The kit number not taken (the line to the printer cut at "Pkn"):
-    // nothing shown, the line keeps its text.
-    ASSERT_EQ(control(kDirect, "fault always on Pkn reset"), "ok");
-    emulatorOf(kDirect).printer().clearRecord();
-    typeKit(block, QString::fromLatin1(kKit));
+    EXPECT_TRUE(block.kitRefusal()->isHidden()) << "the kit number was stored";
+}
+
+// A kit number the printer did not store, refused ("ERROR CDE", the profile
+// "kit-number-refused") or not answered: the sequence stops there, nothing
+// is restarted, the warning says so and the line keeps the number; the next
+// Validate hides the warning and, the printer taking the number, goes on.
+TEST_F(PrintHeadReplacementTest, AKitNumberThePrinterDidNotStoreIsShownAndRestartsNothing)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    PrintHeadReplacement block(handler, nullptr);
+    Results results;
+    countResults(block, results);
+    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_NE(block.kitRefusal(), nullptr);
+    EXPECT_TRUE(block.kitRefusal()->isHidden());
+    EXPECT_EQ(block.kitRefusalLabel()->text().toStdString(),
+              "The printer did not store the kit number and has not been restarted. Check the number and "
+              "click on \"Validate\" again.");
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> refuse;
+    } cases[] = {
+        {"refused",
+         [] {
+             for (const auto& [command, reply] :
+                  nuvemu::PrinterProfile::loadNamed("kit-number-refused").replies) {
+                 emulatorOf(kDirect).printer().setReply(command, reply);
+             }
+         }},
+        {"not answered", [] { ASSERT_EQ(control(kDirect, "fault always on Pkn reset"), "ok"); }},
+    };
+    int kits = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.refuse();
+        emulatorOf(kDirect).printer().clearRecord();
+        typeKit(block, QString::fromLatin1(kKit));
+        block.validateButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return results.kit == kits + 1; }, kHangGuardMs));
+        ++kits;
+        EXPECT_FALSE(block.kitRefusal()->isHidden());
+        EXPECT_EQ(block.confirmationDialog(), nullptr);
+        EXPECT_EQ(block.progressDialog(), nullptr);
+        EXPECT_EQ(block.kitNumberLine()->text(), kKit);
+        // The unsupervised printer's mode is put back.
+        EXPECT_EQ(kitCommands(kDirect),
+                  (std::vector<std::string>{"Rsmgr", "Psmgr;2", "Pkn;123-ABCDEFGH", "Psmgr;0"}))
+            << "stops at the kit number, no restart";
+        for (const char* line : {"reply reset", "fault clear"}) {
+            ASSERT_EQ(control(kDirect, line), "ok");
+        }
+    }
+    // The printer takes it now.
     block.validateButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return results.kit == 2; }, kHangGuardMs));
-    EXPECT_EQ(block.confirmationDialog(), nullptr);
-    EXPECT_EQ(block.progressDialog(), nullptr);
-    EXPECT_EQ(block.kitNumberLine()->text(), kKit);
-    const std::vector<std::string> sent = kitCommands(kDirect);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("Phn;ABCDEFGH")), 0) << "stops at the refusal";
+    EXPECT_TRUE(block.kitRefusal()->isHidden()) << "a new try hides the warning";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block.confirmationDialog() != nullptr; }, kHangGuardMs));
+    EXPECT_TRUE(block.kitRefusal()->isHidden());
+    block.confirmationWidget()->cancelButton()->click();
 }
 
 TEST_F(PrintHeadReplacementTest, WithoutWarrantyTheRestartComesAtOnceAndNoCleaningIsOffered)

@@ -1,0 +1,245 @@
+// The lamination and retransfer blocks against emulated printers that refuse
+// every new value of theirs (the profiles "lamination-settings-refused" and
+// "retransfer-settings-refused"), through the printers' real device
+// handlers: the operator's change reaches the printer, which keeps its
+// value; the block shows the printer's value again and its warning says the
+// printer did not take the change; the next change, which the printer takes,
+// hides the warning.
+#include "LaminationEdit.h"
+#include "LaminationInfo.h"
+#include "LaminationParameters.h"
+#include "LaminationSettings.h"
+#include "RefusedWriteNotice.h"
+#include "RetransferHeating.h"
+#include "RetransfertSettings.h"
+
+#include "EmulatedPrinterSet.h"
+#include "GlobalTranslator.h"
+#include "InfosHandler.h"
+#include "InfosHandlerContainer.h"
+#include "NuvQSpinBox.h"
+#include "NuvSliderWidget.h"
+#include "NuvTranslatedControls.h"
+
+#include <nuvemu/PrinterProfile.h>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using blockstest::kBrisca;
+using blockstest::kCorvel2;
+using blockstest::kHangGuardMs;
+using blockstest::PrinterKind;
+
+// The refusals of the profile, on the running printer.
+void refuseAs(nuvemu::Printer& printer, const char* profile)
+{
+    for (const auto& [command, reply] : nuvemu::PrinterProfile::loadNamed(profile).replies) {
+        printer.setReply(command, reply);
+    }
+}
+
+struct Case
+{
+    const char* name;
+    PrinterKind printer;
+    const char* profile;
+    std::function<std::unique_ptr<FunctionalWidget>(DeviceHandler&)> make;
+    // The value the control shows, as a number.
+    std::function<int(FunctionalWidget&)> shown;
+    // The operator sets the control to the value.
+    std::function<void(FunctionalWidget&, int)> change;
+    int printerValue; // the printer's value from the start
+    int refused;      // the operator's value the printer refuses
+    const char* write;
+    int taken; // the operator's value the printer then takes
+    const char* takenWrite;
+};
+
+template <typename Block>
+Block& as(FunctionalWidget& block)
+{
+    return static_cast<Block&>(block);
+}
+
+template <typename Block>
+std::function<std::unique_ptr<FunctionalWidget>(DeviceHandler&)> maker()
+{
+    return [](DeviceHandler& handler) { return std::make_unique<Block>(handler, nullptr); };
+}
+
+RefusedWriteNotice* noticeOf(FunctionalWidget& block)
+{
+    const QList<RefusedWriteNotice*> notices = block.findChildren<RefusedWriteNotice*>();
+    return notices.size() == 1 ? notices.first() : nullptr;
+}
+
+const Case kCases[] = {
+    {"lamination front speed", kCorvel2, "lamination-settings-refused", maker<Lamination1Settings>(),
+     [](FunctionalWidget& b) { return as<LaminationSettings>(b).frontSpeedSlider()->getValue(); },
+     [](FunctionalWidget& b, int v) { as<LaminationSettings>(b).frontSpeedSlider()->setValue(v); }, 10, 15,
+     "Clam;1;Pepss;ss1;15", 12, "Clam;1;Pepss;ss1;12"},
+    {"lamination back temperature", kCorvel2, "lamination-settings-refused", maker<Lamination1Settings>(),
+     [](FunctionalWidget& b) { return as<LaminationSettings>(b).backTempSlider()->getValue(); },
+     [](FunctionalWidget& b, int v) { as<LaminationSettings>(b).backTempSlider()->setValue(v); }, 12, 18,
+     "Clam;1;Pepss;st2;18", 14, "Clam;1;Pepss;st2;14"},
+    {"lamination mode", kCorvel2, "lamination-settings-refused", maker<Lamination1Settings>(),
+     [](FunctionalWidget& b) { return as<LaminationSettings>(b).modeCombo()->getID(); },
+     [](FunctionalWidget& b, int v) { as<LaminationSettings>(b).modeCombo()->setID(v, false); }, 0, 4,
+     "Clam;1;Pslam;RF;1", 2, "Clam;1;Pslam;RV;1"},
+    {"film position", kCorvel2, "lamination-settings-refused", maker<Lamination1Parameters>(),
+     [](FunctionalWidget& b) { return as<LaminationParameters>(b).positionSlider()->getValue(); },
+     [](FunctionalWidget& b, int v) { as<LaminationParameters>(b).positionSlider()->setValue(v); }, 5, 9,
+     "Clam;1;Pepss;slp;9", 7, "Clam;1;Pepss;slp;7"},
+    {"parallel mode", kCorvel2, "lamination-settings-refused", maker<Lamination1Parameters>(),
+     [](FunctionalWidget& b) { return int(as<LaminationParameters>(b).parallelCheckBox()->isChecked()); },
+     [](FunctionalWidget& b, int v) { as<LaminationParameters>(b).parallelCheckBox()->setChecked(v != 0); },
+     0, 1, "Plpm;A", 1, "Plpm;A"},
+    {"first patch", kCorvel2, "lamination-settings-refused", maker<Lamination1Info>(),
+     [](FunctionalWidget& b) { return int(as<LaminationInfo>(b).firstPatchCheckBox()->isChecked()); },
+     [](FunctionalWidget& b, int v) { as<LaminationInfo>(b).firstPatchCheckBox()->setChecked(v != 0); }, 1, 0,
+     "Clam;1;Palt;I", 0, "Clam;1;Palt;I"},
+    {"retransfer temperature", kBrisca, "retransfer-settings-refused", maker<RetransfertSettings>(),
+     [](FunctionalWidget& b) { return as<RetransfertSettings>(b).temperature()->getValue(); },
+     [](FunctionalWidget& b, int v) { as<RetransfertSettings>(b).temperature()->setValue(v); }, 9, 14,
+     "Pepss;st;14", 11, "Pepss;st;11"},
+    {"retransfer front speed", kBrisca, "retransfer-settings-refused", maker<RetransfertSettings>(),
+     [](FunctionalWidget& b) { return as<RetransfertSettings>(b).frontSpeed()->getValue(); },
+     [](FunctionalWidget& b, int v) { as<RetransfertSettings>(b).frontSpeed()->setValue(v); }, 7, 3,
+     "Pepss;ss1;3", 4, "Pepss;ss1;4"},
+    {"pre-heat stop delay", kBrisca, "retransfer-settings-refused", maker<RetransferHeating>(),
+     [](FunctionalWidget& b) { return as<RetransferHeating>(b).delay()->value(); },
+     [](FunctionalWidget& b, int v) { as<RetransferHeating>(b).delay()->setValue(v); }, 10, 12, "Pttwm;720",
+     11, "Pttwm;660"},
+};
+
+class RefusedWritesTest : public blockstest::EmulatedPrinterSet
+{
+protected:
+    void SetUp() override
+    {
+        EmulatedPrinterSet::SetUp();
+        GlobalTranslator::changeLanguage(LangEnglish, true);
+    }
+    void TearDown() override
+    {
+        // The suite's printers as the other tests know them.
+        for (const PrinterKind& kind : {kCorvel2, kBrisca}) {
+            nuvemu::Printer& printer = emulatorOf(kind).printer();
+            printer.resetCommands();
+            (void)printer.clearFlag("CFG_LAMINATOR");
+            printer.update([](nuvemu::PrinterState& s) {
+                const nuvemu::SettingValues defaults;
+                s.laminationModules[0] = nuvemu::LaminationModule{};
+                s.parallelMode = "S";
+                s.settings.preHeatStopSeconds = defaults.preHeatStopSeconds;
+                s.settings.transferFrontSpeed = defaults.transferFrontSpeed;
+                s.settings.transferTemperature = defaults.transferTemperature;
+            });
+        }
+        EmulatedPrinterSet::TearDown();
+    }
+    // One handler per printer for the whole test: a second one on the same
+    // printer would compete for its sessions.
+    DeviceHandler& handlerFor(const PrinterKind& kind)
+    {
+        DeviceHandler*& handler = byPrinter_[kind.queue];
+        if (handler == nullptr) {
+            handler = &handlerOf(kind);
+        }
+        return *handler;
+    }
+    // The printer's values the cases start from.
+    static void startValues(nuvemu::Printer& printer)
+    {
+        (void)printer.raiseFlag("CFG_LAMINATOR");
+        printer.update([](nuvemu::PrinterState& s) {
+            nuvemu::LaminationModule& module = s.laminationModules[0];
+            module.filmType = "512";
+            module.mode = "R";
+            module.speedFront = "10";
+            module.temperatureBack = "12";
+            module.position = "5";
+            module.applyFirstPatch = "D";
+            s.parallelMode = "S";
+            s.settings.preHeatStopSeconds = "600";
+            s.settings.transferFrontSpeed = "7";
+            s.settings.transferTemperature = "9";
+        });
+    }
+    static int count(const nuvemu::Printer& printer, const std::string& command)
+    {
+        const std::vector<std::string> all = printer.commands();
+        return static_cast<int>(std::count(all.begin(), all.end(), command));
+    }
+
+    std::map<std::string, DeviceHandler*> byPrinter_;
+};
+
+TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        nuvemu::Printer& printer = emulatorOf(c.printer).printer();
+        printer.resetCommands();
+        startValues(printer);
+        DeviceHandler& handler = handlerFor(c.printer);
+        std::unique_ptr<FunctionalWidget> block = c.make(handler);
+        block->uiAdvancedDisplay(true);
+        RefusedWriteNotice* notice = noticeOf(*block);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isHidden());
+        // The block asks its values, as a page shown does.
+        for (const GenericInfos::InfosType type : block->connectedTypes()) {
+            const auto ask = ConnectedQWidget::_askSettingFunc.constFind(type);
+            if (ask != ConnectedQWidget::_askSettingFunc.constEnd()) {
+                emit(block.get()->*(*ask))();
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.printerValue; }, kHangGuardMs))
+            << c.shown(*block);
+
+        refuseAs(printer, c.profile);
+        printer.clearRecord();
+        c.change(*block, c.refused);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs));
+        EXPECT_EQ(count(printer, c.write), 1) << "the change reached the printer";
+        EXPECT_EQ(
+            notice->textLabel()->text().toStdString(),
+            "The printer did not accept the new value: the value the printer works with is shown again.");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.printerValue; }, kHangGuardMs))
+            << "the printer's value again, not " << c.shown(*block);
+
+        // The printer takes the next change: no warning once its Set has
+        // ended (the new value reaches the cache).
+        printer.resetCommands();
+        printer.clearRecord();
+        QObject watch;
+        int stored = 0;
+        for (const GenericInfos::InfosType type : block->connectedTypes()) {
+            if (InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(type)) {
+                QObject::connect(cache, &InfosHandler::newInfos, &watch, [&stored] { ++stored; });
+            }
+        }
+        c.change(*block, c.taken);
+        EXPECT_TRUE(notice->isHidden()) << "a new change clears the warning";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stored > 0; }, kHangGuardMs));
+        EXPECT_EQ(count(printer, c.takenWrite), 1);
+        EXPECT_TRUE(notice->isHidden());
+        EXPECT_EQ(c.shown(*block), c.taken);
+        block.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
