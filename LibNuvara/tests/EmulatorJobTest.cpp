@@ -73,7 +73,7 @@ TEST_F(EmulatorJob, TenCardsTakeTenPrintsFromTheRibbonTheLibraryReads)
     ASSERT_EQ(connection->getRibbonInfo(&after, NUVARA_CACHE_WRITE), 0);
     EXPECT_EQ(after.remaining, before.remaining - 10);
     EXPECT_EQ(after.capacity, before.capacity);
-    EXPECT_EQ(after.progress, 38); // (500 - 311) of 500 used
+    EXPECT_EQ(after.progress, 62); // 311 of 500 left
     EXPECT_FALSE(status(*connection).isOn(NUVARA_INF_CLAIM));
 }
 

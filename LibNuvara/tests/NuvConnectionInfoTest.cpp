@@ -315,10 +315,10 @@ TEST_F(NuvConnectionInfo, RibbonSummaryFillsEveryFieldAndIsCached)
     ColorRibbonInfo ribbon;
     ASSERT_EQ(connection->getRibbonInfo(&ribbon, NUVARA_CACHE_WRITE), 0);
     EXPECT_EQ(sent(), (Strings{"Rrt;all"}));
-    EXPECT_EQ(ribbon.type, 6);
+    EXPECT_EQ(ribbon.type, 0);
     EXPECT_EQ(ribbon.capacity, 500);
     EXPECT_EQ(ribbon.remaining, 321);
-    EXPECT_EQ(ribbon.progress, 36);
+    EXPECT_EQ(ribbon.progress, 64);
     EXPECT_EQ(ribbon.zone, "EU");
     EXPECT_EQ(ribbon.productCode, "R5F008");
     EXPECT_EQ(ribbon.batchNumber, 4711u);

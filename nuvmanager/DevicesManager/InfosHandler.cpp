@@ -403,13 +403,25 @@ void SettingInfosHandler::handleInfosRequest(NuvRequest* request)
     if (request == nullptr) {
         return;
     }
+    const auto* setting = qobject_cast<const SettingRequest*>(request);
     if (GenericInfos* result = request->getInfos()) {
         if (isSecret(_infosType)) {
             forgetValue(*result);
         }
         setInfos(*result);
+        // A read of the value that the busy printer did not answer, while
+        // the cache holds no value yet (only the default came): the cache
+        // waits for the value again and the failure is told, so that the
+        // value is asked again rather than never shown.
+        const auto* cached = qobject_cast<const GenericSettingInfos*>(_infos);
+        constexpr int kPrinterBusy = 1;
+        if (request->getStatus() == kPrinterBusy && setting != nullptr &&
+            setting->getRequestType() == NuvRequest::Get && cached != nullptr && !cached->_valueKnown) {
+            _infos->setValidData(false);
+            emit failToGetInfos(_infosType);
+        }
     }
-    if (const auto* setting = qobject_cast<const SettingRequest*>(request)) {
+    if (setting != nullptr) {
         reAskChangedSettings(setting->getChangedKeys());
     }
     request->deleteLater();

@@ -21,6 +21,34 @@ QString fromUtf8(const char* text)
     return text != nullptr ? QString::fromUtf8(text) : QString();
 }
 
+// Reads a setting's value with `read` from the driver's stores, where the
+// manager reads its settings. A store that holds no value of the setting (a
+// queue whose PPD lacks the option, a configuration file without the key)
+// does not leave it unknown: a setting the printer keeps too is read from
+// the printer; any other, or one the printer does not answer, is the model's
+// default, the value that printing then uses. False only without a settings
+// manager or for a key the model lacks; then the value stays unknown.
+template <typename Read, typename Default>
+bool readValue(DeviceContext& context, GenericInfos::InfosType type, Read read, Default takeDefault)
+{
+    if (read()) {
+        return true;
+    }
+    const int connectors = NuvSettings_GetConnectors(context._settings, keyOf(type));
+    if (connectors < 0) {
+        return false;
+    }
+    if ((connectors & NUVSETTINGS_CONNECTOR_PRN) != 0) {
+        NuvSettings_SelectReaders(context._settings, NUVSETTINGS_CONNECTOR_PRINTER);
+        const bool fromPrinter = read();
+        NuvSettings_SelectReaders(context._settings, NUVSETTINGS_CONNECTOR_DRIVER);
+        if (fromPrinter) {
+            return true;
+        }
+    }
+    return takeDefault();
+}
+
 } // namespace
 
 QByteArray blobFromSettingText(const char* text)
@@ -109,7 +137,13 @@ void BlobSettingSetRequest::setValue(const NuvVariant& value)
 bool BoolSettingGetRequest::doRequest(DeviceContext& context)
 {
     bool value = false;
-    const bool ok = NuvSettings_GetBoolValue(context._settings, keyOf(_infosType), &value);
+    const nuvsettings_key_e key = keyOf(_infosType);
+    const bool ok = readValue(
+        context, _infosType, [&] { return NuvSettings_GetBoolValue(context._settings, key, &value); },
+        [&] {
+            value = NuvSettings_GetDefaultBoolValue(context._settings, key);
+            return true;
+        });
     if (ok) {
         _infos._value = value;
     }
@@ -138,7 +172,13 @@ bool BoolSettingSetRequest::doRequest(DeviceContext& context)
 bool IntSettingGetRequest::doRequest(DeviceContext& context)
 {
     int value = 0;
-    const bool ok = NuvSettings_GetIntValue(context._settings, keyOf(_infosType), &value);
+    const nuvsettings_key_e key = keyOf(_infosType);
+    const bool ok = readValue(
+        context, _infosType, [&] { return NuvSettings_GetIntValue(context._settings, key, &value); },
+        [&] {
+            value = NuvSettings_GetDefaultIntValue(context._settings, key);
+            return true;
+        });
     if (ok) {
         _infos._value = value;
     }
@@ -175,7 +215,13 @@ bool IntSettingSetRequest::doRequest(DeviceContext& context)
 bool StringSettingGetRequest::doRequest(DeviceContext& context)
 {
     const char* text = nullptr;
-    const bool ok = NuvSettings_GetValue(context._settings, keyOf(_infosType), &text);
+    const nuvsettings_key_e key = keyOf(_infosType);
+    const bool ok = readValue(
+        context, _infosType, [&] { return NuvSettings_GetValue(context._settings, key, &text); },
+        [&] {
+            text = NuvSettings_GetDefaultValue(context._settings, key);
+            return text != nullptr;
+        });
     if (ok) {
         _infos._value = fromUtf8(text);
     }

@@ -621,11 +621,16 @@ void RibbonHandler::GetRibbonInfos(const GenericInfos& infos)
     }
     const auto type = RibbonType(ribbon->_type);
     info(QStringLiteral(" RealRibbonType:") + DeviceConfig::RibbonToString(type));
-    (void)_lastRibbonInfos.recopy(*ribbon);
+    const bool reportChanged = _lastRibbonInfos.recopy(*ribbon);
     if (takeFirstValue(RRibbonInfos, _detectedRibbon, type)) {
         return;
     }
     if (type == _detectedRibbon) {
+        // The same ribbon, with less left since it was read (or another one
+        // of its type): the pages that show what is left hear of it.
+        if (reportChanged) {
+            notifyRealRibbonChanged();
+        }
         return;
     }
     const RibbonConfig* before = getCurrentRibbonConfig();

@@ -73,6 +73,8 @@ public:
 signals:
     void onConfigChanged();
     void onConfiguredRibbonChanged();
+    // The ribbon the printer reports changed, or what it reports of it
+    // (what is left).
     void onRealRibbonChanged();
 
 public slots:

@@ -10,9 +10,13 @@ namespace {
 template <typename Kind, typename TakeDefaults>
 bool recopyParts(Kind& mine, const Kind& other, TakeDefaults takeDefaults)
 {
+    // A value that becomes known is a change even when it equals the kept
+    // one: a setting's start value may be the printer's, and the pages wait
+    // for a value the printer gave.
     bool changed = false;
     if (other._valueKnown) {
         changed |= takeIfDifferent(mine._value, other._value);
+        changed |= !mine._valueKnown;
         mine._valueKnown = true;
     }
     if (other._defaultKnown) {

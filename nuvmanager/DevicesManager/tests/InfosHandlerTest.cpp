@@ -95,6 +95,41 @@ TEST_F(InfosHandlers, ABusyAnswerLeavesAnInvalidCacheInvalidAndSilent)
     EXPECT_EQ(news.count(), 1);
 }
 
+// A device setting whose default came but whose value the busy printer did
+// not give: the cache waits for the value again and the failure is told
+// (the device handler asks the setting again then); the next answer brings
+// the value to the pages, though it equals the setting's start value.
+TEST_F(InfosHandlers, AValueTheBusyPrinterDidNotGiveIsAwaitedAgain)
+{
+    auto& standby = add<SettingInfosHandler>(GenericInfos::IT_StandBySettingInfos, 0, false);
+    standby.UpdateDefaultInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    ASSERT_TRUE(standby.isValidData());
+    QSignalSpy news(&standby, &InfosHandler::newInfos);
+    QSignalSpy fails(&standby, &InfosHandler::failToGetInfos);
+    QString published;
+    QObject::connect(&standby, &InfosHandler::newInfos, &standby, [&published](const GenericInfos& infos) {
+        const auto& delay = static_cast<const IntSettingInfos&>(infos);
+        published = delay._valueKnown ? QString::number(delay._value) : QStringLiteral("unknown");
+    });
+    printer().holdSession(4321, 45);
+    standby.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    EXPECT_FALSE(standby.isValidData());
+    EXPECT_EQ(news.count(), 0);
+    ASSERT_EQ(fails.count(), 1);
+    EXPECT_EQ(fails[0][0].value<GenericInfos::InfosType>(), GenericInfos::IT_StandBySettingInfos);
+
+    printer().releaseSession();
+    printer().update([](nuvemu::PrinterState& s) { s.standbySeconds = "600"; });
+    standby.UpdateInfos();
+    ASSERT_TRUE(link->awaitAnswers());
+    EXPECT_TRUE(standby.isValidData());
+    EXPECT_EQ(news.count(), 1);
+    EXPECT_EQ(published, "600");
+    EXPECT_EQ(fails.count(), 1);
+}
+
 TEST_F(InfosHandlers, IdenticalAnswersBroadcastOnce)
 {
     auto& device = add<AskInfosHandler>(GenericInfos::IT_DeviceInfos, 0);

@@ -170,10 +170,11 @@ struct Rig
         s._valueKnown = true;
         handler->GetIGDuplexPreset(s);
     }
-    void realRibbon(int type)
+    void realRibbon(int type, int progress = 0)
     {
         RibbonInfos infos;
         infos._type = type;
+        infos._progress = progress;
         handler->GetRibbonInfos(infos);
     }
     void frontOverlay(int value)
@@ -337,6 +338,15 @@ TEST_F(RibbonHandlerTest, LastGatingSettingSignalsTheConfigurationTwice)
     EXPECT_EQ(r->configuredChanged, 1);
     EXPECT_EQ(r->realChanged, 1);
     EXPECT_EQ(r->ribbonAsked, 0);
+
+    // The same ribbon with less left: the ribbon's pages hear of it once,
+    // and the configuration does not change.
+    r->clear();
+    r->realRibbon(0, 40);
+    r->realRibbon(0, 40);
+    EXPECT_EQ(r->realChanged, 1);
+    EXPECT_EQ(r->configChanged + r->configuredChanged, 0);
+    EXPECT_EQ(r->handler->getLastRibbonInfos().getRemainingPercent(), 40);
 }
 
 // A configuration id the ribbon does not offer: the correction writes the

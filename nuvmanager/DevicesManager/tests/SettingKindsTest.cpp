@@ -47,8 +47,9 @@ TEST(SettingKinds, RecopyTakesOnlyWhatTheSourceFlagged)
              EXPECT_FALSE(k._valueKnown);
              EXPECT_FALSE(k._defaultKnown);
          }},
-        {"int, equal value still known", make<FColorBrightnessSettingInfos>([](auto& k) { k._value = 3; }),
-         make<IntRequestSettingInfos>([](auto& s) { s._value = 3, s._valueKnown = true; }), false,
+        // A start value equal to the printer's: its becoming known is news.
+        {"int, equal value becomes known", make<FColorBrightnessSettingInfos>([](auto& k) { k._value = 3; }),
+         make<IntRequestSettingInfos>([](auto& s) { s._value = 3, s._valueKnown = true; }), true,
          [](const auto& k, const auto&) {
              EXPECT_TRUE(k._valueKnown);
              EXPECT_FALSE(k._defaultKnown);

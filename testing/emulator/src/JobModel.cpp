@@ -133,8 +133,7 @@ void JobModel::useUp(std::string& summary, std::string* progressText)
     if (capacity <= 0) {
         return;
     }
-    const long long used = std::clamp(capacity - left, 0LL, capacity);
-    const long long progress = (used * 100 + capacity / 2) / capacity;
+    const long long progress = (std::clamp(left, 0LL, capacity) * 100 + capacity / 2) / capacity;
     if (!text::counter(summary, "progress").empty()) {
         text::setCounter(summary, "progress", progress);
     }
@@ -296,7 +295,7 @@ void JobModel::changeRibbon(PrinterState& state, int remaining)
     const long long capacity = std::max(text::counterValue(state.ribbonInfo, "qty"), left);
     text::setCounter(state.ribbonInfo, "qty", capacity);
     if (capacity > 0) {
-        const long long progress = ((capacity - left) * 100 + capacity / 2) / capacity;
+        const long long progress = (left * 100 + capacity / 2) / capacity;
         text::setCounter(state.ribbonInfo, "progress", progress);
         state.ribbonProgress = std::to_string(progress);
     }

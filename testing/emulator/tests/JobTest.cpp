@@ -63,8 +63,8 @@ TEST(Job, TenCardsTakeTenPrintsAndTheRibbonQueryFollows)
     EXPECT_EQ(job.panels, (std::map<char, int>{{'c', 10}, {'k', 10}, {'m', 10}, {'o', 10}, {'y', 10}}));
     ASSERT_EQ(job.ledger.size(), 10u);
     EXPECT_EQ(job.ledger[9], (CardRecord{10, "feeder", "ymcko", "", "delivered"}));
-    EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 311\nprogress: 38\n"), std::string::npos);
-    EXPECT_EQ(replyTo(printer, "Rrt;progress"), "38");
+    EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 311\nprogress: 62\n"), std::string::npos);
+    EXPECT_EQ(replyTo(printer, "Rrt;progress"), "62");
     EXPECT_EQ(job.pending, "");
     EXPECT_FALSE(flagOn(printer, StatusFlags::kClaim));
     // The stream's commands are in the record, the data as tags and sections.

@@ -9,6 +9,7 @@
 
 #include "ContextuelHelp.h"
 #include "GlobalTranslator.h"
+#include "ManagerEntry.h"
 #include "NuvComboBox.h"
 #include "NuvDropDownMenu.h"
 #include "NuvHelpWidgets.h"
@@ -42,20 +43,6 @@
 using nuvtest::screen::unavailable;
 
 namespace {
-
-// Stands in for the manager's style sheet: the palette of the manager on a
-// white panel, the bubble on its light card.
-constexpr const char* kStyleSheet =
-    "#MainWidget { background: white; color: #7691A6; }"
-    "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 15px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
-    "#ContextuelHelp { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 8px; background: white; }"
-    "#contextuelExpandButton { border: none; image: url(:/icons/expand_icon.png); }"
-    "#contextuelExpandButton:checked { image: url(:/icons/expand_more_icon.png); }"
-    "#dropdown { border: none; color: #005592; font-weight: bold; }"
-    "#NuvInfoBubbleW { background: #DCF2EE; border-radius: 16px; }"
-    "#NuvInfoBubble { color: #003057; }"
-    "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; padding: 4px; }";
 
 constexpr const char* kLongHelp =
     "The printer goes to standby after this many minutes without a job. A job or a press on the "
@@ -172,7 +159,6 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         showcase = std::make_unique<KitShowcase>();
         showcase->setGeometry(200, 40, 600, 800);
@@ -181,11 +167,7 @@ protected:
         showcase->unfold();
     }
 
-    void TearDown() override
-    {
-        showcase.reset();
-        qApp->setStyleSheet(QString());
-    }
+    void TearDown() override { showcase.reset(); }
 
     static void keep(const QString& name, QWidget& window)
     {
@@ -234,7 +216,10 @@ int main(int argc, char** argv)
     return nuvtest::screen::runScreenshotProgram(argc, argv,
                                                  {.rootName = "nuvmanager-kit-shots",
                                                   .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE});
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }
 
 #include "KitScreenshotTest.moc"

@@ -9,6 +9,7 @@
 
 #include "CustomTextOptions.h"
 #include "GlobalTranslator.h"
+#include "ManagerEntry.h"
 #include "NuvCustomAreasWidget.h"
 #include "NuvQSpinBox.h"
 #include "NuvTranslatedControls.h"
@@ -39,16 +40,6 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-constexpr const char* kStyleSheet =
-    "#MainWidget { background: white; color: #7691A6; }"
-    "QLabel { color: #7691A6; }"
-    "#caption { color: #005592; font-weight: bold; }"
-    "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; padding: 4px; "
-    "background: white; }"
-    "#microDesignerTextDialog { background: white; border-radius: 16px; }"
-    "#wizardNextButton { background: #005592; color: white; border-radius: 6px; padding: 6px 14px; }"
-    "#settingButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; padding: 6px 14px; }";
-
 class DesignerScreenshotTest : public ::testing::Test
 {
 protected:
@@ -59,7 +50,6 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         panel = std::make_unique<QWidget>();
         panel->setObjectName("MainWidget");
@@ -68,11 +58,7 @@ protected:
         column->setSpacing(12);
     }
 
-    void TearDown() override
-    {
-        panel.reset();
-        qApp->setStyleSheet(QString());
-    }
+    void TearDown() override { panel.reset(); }
 
     NuvCustomAreasWidget* addDesigner(NuvCustomAreasWidget::AreasPurpose purpose, const char* caption,
                                       bool text = false)
@@ -212,5 +198,8 @@ int main(int argc, char** argv)
     return nuvtest::screen::runScreenshotProgram(argc, argv,
                                                  {.rootName = "nuvmanager-designer-shots",
                                                   .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE});
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

@@ -8,11 +8,15 @@
 // (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
 // tests are skipped, except in CI, where they fail.
 #include "CentralWidget.h"
+#include "DeviceConfig.h"
+#include "FilmWidget.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
 #include "GraphicalCardWidget.h"
 #include "HelpCentralWidget.h"
 #include "HomePageCentralWidget.h"
+#include "InfosHandler.h"
+#include "ManagerEntry.h"
 #include "MoreInfosWidget.h"
 #include "NuvHelpWidgets.h"
 #include "NuvQTabWidget.h"
@@ -24,47 +28,14 @@
 #include "ToolsCentralWidget.h"
 #include "WarnDialogWidget.h"
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/NuvProgressWidget.h>
 
-#include <nuvtest/Screenshots.h>
+#include <nuvtest/ScreenshotProgram.h>
 
 #include <QCursor>
 #include <QVBoxLayout>
 
 namespace {
-
-// Stands in for the manager's style sheet: its palette on white pages.
-constexpr const char* kStyleSheet =
-    "#MainWidget, #CentralWidget, #SettingsCentralWidget, #paramsDialog { background: white; color: #7691A6; "
-    "}"
-    "#printerName { color: #005592; font-weight: bold; font-size: 18px; }"
-    "#welcomeText { color: #005592; font-weight: bold; font-size: 20px; }"
-    "#welcomeSubText { color: #7691A6; font-size: 14px; }"
-    "#SettingsTableOfContent { color: #005592; font-size: 14px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
-    "WarnDialogWidget, #progressDialog { background: white; border-radius: 16px; }"
-    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#textDialogLabel { color: #7691A6; }"
-    "QPushButton[highlight=\"true\"] { background: #005592; color: white; padding: 6px 16px; border-radius: "
-    "4px; }"
-    "QPushButton[highlight=\"false\"] { color: #005592; padding: 6px 16px; }"
-    "QPushButton[advSettingsBt=\"true\"] { color: #005592; text-align: left; padding: 8px; border: none; }"
-    "NuvIconButton { border: 1px solid rgba(0, 85, 146, 0.25); border-radius: 6px; }"
-    "#HomePageCentralWidget, #ToolsCentralWidget, #graphicalCardDialog, #technicalCardDialog, "
-    "#printerDetailsDialog { background: white; color: #7691A6; }"
-    "#printerFrameContainer, #ribbonFrameContainer, #lowBarFrameContainer, #toolPane { background: #F2F6F9; "
-    "border-radius: 12px; }"
-    "#printerNameHome, #GraphicalCardTitle, #toolPaneTitle { color: #005592; font-weight: bold; font-size: "
-    "16px; }"
-    "#minorStateTextGreen { color: #2E9E4F; font-weight: bold; } #minorStateTextOrange { color: #E08A00; "
-    "font-weight: bold; }"
-    "#minorStateTextRed { color: #D0312D; font-weight: bold; } #minorStateText { color: #7691A6; }"
-    "#printerInfoButton, #cleanButton { min-width: 28px; min-height: 28px; border-radius: 14px; background: "
-    "#005592; }"
-    "#GraphicalCardText { color: #7691A6; font-weight: 600; }"
-    "#DeviceItemWidgetTr { border: 1px solid rgba(0, 85, 146, 0.15); border-radius: 12px; }"
-    "ImagePane#DeviceItemWidget { background-color: #005592; border-radius: 14px; }";
 
 class FramesScreenshotTest : public framestest::FramesTest
 {
@@ -72,10 +43,9 @@ protected:
     static void SetUpTestSuite()
     {
         FramesTest::SetUpTestSuite();
-        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
-            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                          NUVMANAGER_FONT_RESOURCE_FILE);
-            FontManager::setupApplicationFonts();
+        // The models' ribbons, as the program reads them at start.
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
         }
     }
 
@@ -86,9 +56,6 @@ protected:
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    // On the application from the fixture's start to its end.
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
-
     static void keep(const QString& name, QWidget& window)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
@@ -236,10 +203,20 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
         {framestest::kDirect, "off", "home-direct-offline"},
     };
     for (const auto& c : cases) {
+        const bool retransfer = c.printer.queue == framestest::kRetransfer.queue;
+        nuvemu::Printer& printer = emulatorOf(c.printer).printer();
+        if (retransfer) {
+            // A ribbon and a film of the Brisca's own (the emulator's YMCKO
+            // ribbon is none of its ribbons).
+            ASSERT_EQ(control(c.printer, "ribbon type 1000"), "ok");
+            printer.update([](nuvemu::PrinterState& s) {
+                s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: Retransfer film\n"
+                             "ref: F2A100";
+            });
+        }
         DeviceHandler& handler = handlerOf(c.printer);
         auto* page = new HomePageCentralWidget(&handler, c.printer.modelName);
         const std::unique_ptr<QWidget> window = mainWindowWith(page);
-        nuvemu::Printer& printer = emulatorOf(c.printer).printer();
         if (c.flag != nullptr && std::string(c.flag) == "off") {
             printer.setPowered(false);
         } else if (c.flag != nullptr) {
@@ -248,11 +225,38 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
         emit page->AskDeviceOfflineInfos();
         emit page->AskDeviceInfos();
         emit page->AskCleanInfos();
-        emit page->AskRibbonInfos();
+        // The ribbon (and film) the printer reports, as the device manager
+        // asks them of a printer it finds.
+        for (const GenericInfos::InfosType type :
+             {GenericInfos::IT_RibbonInfos, GenericInfos::IT_FilmInfos}) {
+            if (InfosHandler* source = handler.getInfosHandlerContainer().getInfosHandler(type)) {
+                source->UpdateInfos();
+            }
+        }
         ASSERT_TRUE(publishStatus(handler) || c.flag != nullptr) << c.name;
         (void)QTest::qWaitFor(
             [&] { return page->isOffline() == (c.flag != nullptr && std::string(c.flag) == "off"); },
             framestest::kHangGuardMs);
+        if (c.flag == nullptr) {
+            // Asked again while the printer, busy with the handler's other
+            // threads, has not answered.
+            const auto shown = [&] {
+                return page->ribbonCapacity()->text() == "64%" &&
+                       (!retransfer || page->retransferFilm()->capacity()->text() == "80%");
+            };
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (const GenericInfos::InfosType type :
+                         {GenericInfos::IT_RibbonInfos, GenericInfos::IT_FilmInfos}) {
+                        if (InfosHandler* source = handler.getInfosHandlerContainer().getInfosHandler(type)) {
+                            source->UpdateInfos();
+                        }
+                    }
+                    return QTest::qWaitFor(shown, 1000);
+                },
+                framestest::kHangGuardMs))
+                << c.name << ": " << page->ribbonCapacity()->text().toStdString();
+        }
         QTest::qWait(300);
         keep(c.name, *window);
         if (c.flag == nullptr && c.printer.queue == framestest::kDirect.queue) {
@@ -266,6 +270,13 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
         printer.setPowered(true);
         if (c.flag != nullptr && std::string(c.flag) != "off") {
             printer.clearFlag(c.flag);
+        }
+        if (retransfer) {
+            printer.update([](nuvemu::PrinterState& s) {
+                const nuvemu::PrinterState start;
+                s.ribbonInfo = start.ribbonInfo;
+                s.filmInfo = start.filmInfo;
+            });
         }
     }
 }
@@ -336,14 +347,13 @@ TEST_F(FramesScreenshotTest, TheToolsPageWithItsFourPanes)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {});
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-frames-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

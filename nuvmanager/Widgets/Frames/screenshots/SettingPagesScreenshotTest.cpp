@@ -6,12 +6,14 @@
 // into PNG files of the artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a
 // person to look at. Without Xvfb the tests are skipped, except in CI,
 // where they fail.
+#include "ClockedSpinBox.h"
 #include "Coercivity.h"
 #include "DeviceConfig.h"
 #include "DeviceHandlerBrisca.h"
 #include "FilmInformation.h"
 #include "FramesFixture.h"
 #include "GlobalTranslator.h"
+#include "GraphicalProcessing.h"
 #include "InfosHandlerConfig.h"
 #include "LaminationEdit.h"
 #include "LaminationInfo.h"
@@ -20,10 +22,14 @@
 #include "LaminationSettings.h"
 #include "MagTrackSettings.h"
 #include "MagneticEncodingPage.h"
+#include "ManagerEntry.h"
 #include "NoTransferAreas.h"
 #include "NoTransferPage.h"
+#include "NuvMultiButtonWidget.h"
 #include "NuvQTabWidget.h"
 #include "NuvSliderWidget.h"
+#include "PrinterStandbyMode.h"
+#include "PrintingOptions.h"
 #include "QSettingInfosHandler.h"
 #include "RTCustomDialogs.h"
 #include "RefusedWriteNotice.h"
@@ -32,6 +38,7 @@
 #include "RetransfertSettings.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
+#include "RibbonInformation.h"
 #include "RibbonsDisplayer.h"
 #include "SettingPages.h"
 #include "SettingsCentralWidget.h"
@@ -53,8 +60,10 @@
 #include <nuvcommon/FontManager.h>
 
 #include <nuvemu/PrinterProfile.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 
+#include <QButtonGroup>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -63,6 +72,7 @@
 
 #include <InfosClasses.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -71,36 +81,9 @@ namespace {
 using G = GenericInfos;
 using P = GenericSettingPage;
 
-// Stands in for the manager's style sheet: its palette on white pages.
-constexpr const char* kStyleSheet =
-    "#SettingsCentralWidget { background: white; color: #7691A6; }"
-    "#printerName { color: #005592; font-weight: bold; font-size: 18px; }"
-    "#SettingsTableOfContent { color: #005592; font-size: 14px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
-    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 14px; }"
-    "#pageMessage { background: #EAF3FA; border-radius: 8px; }"
-    "#pageMessage[warning=\"true\"] { background: #FDF1E0; }"
-    "#wizardMessageWarning { background: #FFF9E9; }"
-    "#wizardMessageLabel { color: #005592; }"
-    "QPushButton[settingButton=\"true\"], NuvMultiButtonWidget QPushButton { color: #005592; padding: 6px "
-    "14px; "
-    "border: 1px solid rgba(0, 85, 146, 0.4); }"
-    "NuvMultiButtonWidget QPushButton:checked { background: #005592; color: white; }";
-
 class SettingPagesScreenshotTest : public framestest::FramesTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        FramesTest::SetUpTestSuite();
-        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
-            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                          NUVMANAGER_FONT_RESOURCE_FILE);
-            FontManager::setupApplicationFonts();
-        }
-    }
-
     void SetUp() override
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
@@ -108,7 +91,6 @@ protected:
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
 
     static void keep(const QString& name, QWidget& window)
     {
@@ -207,6 +189,82 @@ TEST_F(SettingPagesScreenshotTest, TheCardAndPrinterPagesOfThreeCapabilitySets)
                           QString::fromLatin1(c.name)),
                  frame);
         }
+    }
+}
+
+// The pages of the emulated Corvel 2 on a queue of the suite's own Corvel 2
+// PPD, which has none of the settings' options, brought in as the device
+// manager brings in a printer it finds and with nothing delivered by hand:
+// the ribbon page shows the printer's YMCKO ribbon (321 prints of 500), the
+// card, optimisation, magnetic and printer pages the values the printer
+// keeps (the coercivity of its encoder, its standby of ten minutes, the
+// standard printing mode) or, for the driver's own settings, the model's
+// defaults (portrait).
+TEST_F(SettingPagesScreenshotTest, ThePagesOfACorvel2OnItsOwnPpdWithThePrintersValues)
+{
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    // A queue of the test's own; the suite's cupsd goes with the suite.
+    constexpr framestest::PrinterOf kOwnPpd{"Corvel2", NUVARA_MODEL_CORVEL_2, "Corvel 2"};
+    nuvtest::SuiteCupsd::cupsd().addQueueFromPpd(kOwnPpd.queue, emulatorOf(kOwnPpd).uri(),
+                                                 std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
+                                                 "Nuvara Corvel 2 CUPS v1.2.3");
+    DeviceHandler& handler = handlerOf(kOwnPpd);
+    handler.prepareDevice();
+    SettingsCentralWidget frame(handler, QString::fromLatin1(kOwnPpd.modelName));
+    DisplayAdvancedModeSettingInfos mode;
+    mode._value = true;
+    mode._valueKnown = true;
+    publish(handler, G::IT_DisplayAdvancedModeSettingInfos, mode);
+    frame.setGeometry(100, 60, 1100, 700);
+    frame.show();
+    handler.firstDetection();
+
+    auto* ribbon = qobject_cast<RibbonPage*>(frame.page(P::RIBBON_PAGE));
+    auto* card = qobject_cast<CardPage*>(frame.page(P::CARD_PAGE));
+    auto* optimization = qobject_cast<OptimizationPage*>(frame.page(P::RESOLUTION_SPEED_PAGE));
+    auto* magnetic = qobject_cast<MagneticEncodingPage*>(frame.page(P::MAGNETIC_PAGE));
+    auto* printer = qobject_cast<PrinterPage*>(frame.page(P::PRINTER_PAGE));
+    ASSERT_TRUE(ribbon != nullptr && card != nullptr && optimization != nullptr && magnetic != nullptr &&
+                printer != nullptr);
+    const auto checked = [](const NuvMultiButtonWidget* buttons) {
+        return buttons != nullptr ? buttons->buttonGroup()->checkedId() : -2;
+    };
+    // The manager's time passes while the values come: a value the busy
+    // printer did not give is asked again at the handler's next check.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            clock_.advance(std::chrono::milliseconds(250));
+            return ribbon->ribbonInformation()->percentLabel()->text() == "64%" &&
+                   checked(card->printingOptions()->orientationButtons()) == 1 &&
+                   checked(magnetic->coercivity()->buttons()) == 0 &&
+                   printer->standbyMode()->standbyCheckBox()->isChecked() &&
+                   checked(optimization->graphicalProcessing()->printingModeButtons()) == 0;
+        },
+        framestest::kHangGuardMs))
+        << "ribbon " << ribbon->ribbonInformation()->percentLabel()->text().toStdString() << ", orientation "
+        << checked(card->printingOptions()->orientationButtons()) << ", coercivity "
+        << checked(magnetic->coercivity()->buttons()) << ", standby "
+        << printer->standbyMode()->standbyCheckBox()->isChecked() << ", printing mode "
+        << checked(optimization->graphicalProcessing()->printingModeButtons());
+    EXPECT_EQ(printer->standbyMode()->standbyTime()->value(), 10);
+    const struct
+    {
+        P::PageID id;
+        const char* name;
+    } pages[] = {{P::RIBBON_PAGE, "ribbon"},
+                 {P::CARD_PAGE, "card"},
+                 {P::RESOLUTION_SPEED_PAGE, "resolution-speed"},
+                 {P::MAGNETIC_PAGE, "magnetic"},
+                 {P::PRINTER_PAGE, "printer"}};
+    for (const auto& page : pages) {
+        QTreeWidgetItem* item = frame.item(page.id);
+        ASSERT_NE(item, nullptr) << page.name;
+        frame.tree()->setCurrentItem(item);
+        emit frame.tree()->itemClicked(item, 0);
+        ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(page.id)) << page.name;
+        keep(QStringLiteral("settings-printer-values-%1-page").arg(QString::fromLatin1(page.name)), frame);
     }
 }
 
@@ -328,7 +386,7 @@ TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySet
         emit frame.tree()->itemClicked(item, 0);
         ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(P::RESOLUTION_SPEED_PAGE));
         keep(QStringLiteral("settings-resolution-speed-page-%1").arg(QString::fromLatin1(c.name)), frame);
-        (void)control(c.printer, "ribbon type 6");
+        (void)control(c.printer, "ribbon type 0");
     }
 }
 
@@ -603,12 +661,6 @@ TEST_F(SettingPagesScreenshotTest, TheUvPageOfThreeRibbonStates)
 }
 
 } // namespace
-
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
 
 // Every page of the settings frame that the printer's tree offers, one
 // after the other from the tree, for the three capability sets, in the
@@ -1068,6 +1120,11 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {});
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-setting-pages-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

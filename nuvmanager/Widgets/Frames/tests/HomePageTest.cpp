@@ -4,12 +4,14 @@
 // indicator's grade, the films beside the ribbon, and the information
 // dialog that its buttons open (widgets offscreen).
 #include "CentralWidget.h"
+#include "DeviceConfig.h"
 #include "FilmWidget.h"
 #include "FramesFixture.h"
 #include "HomePageCentralWidget.h"
 #include "MoreInfosWidget.h"
 #include "NuvQTabWidget.h"
 #include "NuvTextEdit.h"
+#include "NuvTranslatedControls.h"
 
 #include <nuvcommon/BrandIdentity.h>
 
@@ -26,6 +28,21 @@ using framestest::kRetransfer;
 class HomePage : public FramesTest
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        FramesTest::SetUpTestSuite();
+        // The models' ribbons, as the program reads them at start.
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
+        }
+    }
+    void TearDown() override
+    {
+        // The emulator's own ribbon again, for the suite's other tests.
+        emulatorOf(kDirect).printer().update(
+            [](nuvemu::PrinterState& s) { s.ribbonInfo = nuvemu::PrinterState().ribbonInfo; });
+        FramesTest::TearDown();
+    }
     static bool waitFor(const std::function<bool()>& done)
     {
         return QTest::qWaitFor(done, framestest::kHangGuardMs);
@@ -98,6 +115,57 @@ TEST_F(HomePage, AWarningTurnsTheMessageOrangeAndASilentPrinterGreysThePage)
     EXPECT_EQ(page.minorStateLabel()->objectName(), "minorStateText");
     EXPECT_FALSE(page.minorStateLabel()->text().isEmpty());
     EXPECT_FALSE(page.minorStateLabel()->text().endsWith(QChar(0x2026))) << "never elided while offline";
+}
+
+// The ribbon the printer reports, brought in as the device manager brings
+// in a printer it finds: the gauge at the share left with its level, the
+// percentage, the ribbon's name and product code; a ribbon the model does
+// not have empties the texts and greys the gauge.
+TEST_F(HomePage, TheGaugeShowsTheRibbonThePrinterReports)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    handler.prepareDevice();
+    HomePageCentralWidget page(&handler, "Corvel 2");
+    handler.firstDetection();
+    InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_RibbonInfos);
+    ASSERT_NE(ribbon, nullptr);
+    const struct
+    {
+        const char* control; // the emulator's new ribbon; none: the one at start
+        const char* capacity;
+        int gauge;
+        const char* level;
+        const char* description;
+        const char* productCode;
+    } cases[] = {
+        {nullptr, "64%", 64, "remainingCapacityHigh", "YMCKO", "(R5F008)"},
+        {"ribbon 50", "10%", 10, "remainingCapacityMedium", "YMCKO", "(R5F008)"},
+        {"ribbon type 6", "", 10, "remainingCapacityEmpty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control != nullptr ? c.control : "at start");
+        if (c.control != nullptr) {
+            ASSERT_EQ(control(kDirect, c.control), "ok");
+        }
+        // Asked again while the printer, busy with the handler's other
+        // threads, has not answered.
+        const auto shown = [&] {
+            return page.ribbonCapacity()->text() == c.capacity && page.ribbonGauge()->objectName() == c.level;
+        };
+        ASSERT_TRUE(waitFor([&] {
+            ribbon->UpdateInfos();
+            return QTest::qWaitFor(shown, 1000);
+        })) << page.ribbonCapacity()->text().toStdString()
+            << " " << page.ribbonGauge()->objectName().toStdString();
+        const bool detected = *c.description != '\0';
+        EXPECT_EQ(page.ribbonGauge()->value(), c.gauge);
+        EXPECT_EQ(page.ribbonGauge()->isEnabled(), detected);
+        EXPECT_EQ(page.ribbonTitle()->isEnabled(), detected);
+        EXPECT_EQ(page.ribbonCapacity()->objectName(),
+                  detected ? "remainingCapacityLblOn" : "remainingCapacityLblOff");
+        EXPECT_EQ(page.ribbonDescription()->text(), c.description);
+        EXPECT_EQ(page.ribbonProductCode()->text(), c.productCode);
+    }
 }
 
 TEST_F(HomePage, TheMessageIsElidedOnlyOnlineAndWhenTooWide)

@@ -96,7 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        (void)control(framestest::kDirect, "ribbon type 6");
+        (void)control(framestest::kDirect, "ribbon type 0");
         FramesTest::TearDown();
     }
 

@@ -29,13 +29,13 @@ protected:
     void TearDown() override
     {
         // The emulator's own ribbon again, for the suite's other tests.
-        (void)control(kDirect, "ribbon type " + std::to_string(kDefaultRibbonType));
+        (void)control(kDirect, "ribbon type " + std::to_string(nuvara::Ribbon::YMCKO));
         FramesTest::TearDown();
     }
 
-    // The type code in the emulator's ribbon summary at start: none of the
-    // Corvel 2's ribbons, so the manager knows it as -1.
-    static constexpr int kDefaultRibbonType = 6;
+    // A type code of none of the Corvel 2's ribbons: the manager knows it
+    // as -1.
+    static constexpr int kUnknownRibbonType = 6;
 
     // Asks the printer's ribbon until `done` holds; false after the hang guard.
     template <typename Done>
@@ -63,6 +63,7 @@ protected:
 // any other ribbon of the model.
 TEST_F(ToolsHoloPane, ShownWhileTheReportedRibbonIsHolographicOnly)
 {
+    ASSERT_EQ(control(kDirect, "ribbon type " + std::to_string(kUnknownRibbonType)), "ok");
     DeviceHandler& handler = handlerOf(kDirect);
     RibbonHandler* ribbons = handler.getRibbonHandler();
     ASSERT_NE(ribbons, nullptr);
@@ -83,7 +84,7 @@ TEST_F(ToolsHoloPane, ShownWhileTheReportedRibbonIsHolographicOnly)
     EXPECT_EQ(ribbonInForce(handler), nuvara::Ribbon::HOLO);
     EXPECT_FALSE(page.ribbonRetry().isActive());
 
-    ASSERT_EQ(control(kDirect, "ribbon type " + std::to_string(kDefaultRibbonType)), "ok");
+    ASSERT_EQ(control(kDirect, "ribbon type " + std::to_string(kUnknownRibbonType)), "ok");
     ASSERT_TRUE(askRibbonUntil(handler, [&] { return ribbons->getLastRibbonInfos()._type == -1; }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(page.holoPane()->isHidden()) << "an unknown ribbon changes nothing";

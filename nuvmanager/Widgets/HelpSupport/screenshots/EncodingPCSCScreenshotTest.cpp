@@ -10,7 +10,6 @@
 
 #include "InfosClasses.h"
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/Screenshots.h>
@@ -19,24 +18,9 @@ namespace {
 
 using framestest::kDirect;
 
-// Stands in for the manager's style sheet.
-constexpr const char* kStyleSheet =
-    "EncodingPCSC { background: white; }"
-    "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }";
-
 class EncodingPCSCScreenshotTest : public framestest::FramesTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        FramesTest::SetUpTestSuite();
-        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
-            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                          NUVMANAGER_FONT_RESOURCE_FILE);
-            FontManager::setupApplicationFonts();
-        }
-    }
     void SetUp() override
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
@@ -44,8 +28,6 @@ protected:
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
-
     static void keep(const QString& name, QWidget& window)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();

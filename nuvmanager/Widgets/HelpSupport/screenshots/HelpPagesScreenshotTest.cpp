@@ -11,20 +11,22 @@
 #include "HelpPageTree.h"
 #include "HelpPages.h"
 #include "HelpTestSupport.h"
+#include "ManagerEntry.h"
 #include "NuvQTabWidget.h"
 #include "PrinterSupervision.h"
+#include "ProductInfo.h"
 #include "SettingInfos.h"
 
 #include "DeviceConfig.h"
 #include "InfosClasses.h"
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcore/Clock.h>
 
 #include <nuvtest/Files.h>
-#include <nuvtest/Screenshots.h>
+#include <nuvtest/ScreenshotProgram.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QTreeWidget>
@@ -35,17 +37,6 @@ namespace {
 
 using framestest::kDirect;
 
-// Stands in for the manager's style sheet.
-constexpr const char* kStyleSheet =
-    "#helpPageTree { background: white; color: #7691A6; }"
-    "#HelpsTableOfContent { background: #F2F6F9; color: #005592; }"
-    "#titleDialogLabel { color: #005592; font-size: 20px; font-weight: 700; }"
-    "#printerName { color: #005592; font-size: 18px; font-weight: 700; }"
-    "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
-    "#pageMessageWarning { background: #FFF4E0; } #pageMessageInfo { background: #E5EEF4; }"
-    "QListWidget::item:selected { color: #005592; background: #E5EEF4; }";
-
 class HelpPagesScreenshotTest : public framestest::FramesTest
 {
 protected:
@@ -53,11 +44,6 @@ protected:
     {
         FramesTest::SetUpTestSuite();
         DeviceConfig::initRibbonConfig();
-        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
-            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                          NUVMANAGER_FONT_RESOURCE_FILE);
-            FontManager::setupApplicationFonts();
-        }
     }
     void SetUp() override
     {
@@ -71,8 +57,6 @@ protected:
             ASSERT_EQ(control(kDirect, line), "ok") << line;
         }
     }
-    // On the application from the fixture's start to its end.
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
     void TearDown() override
     {
         for (const char* line : {"clear CFG_LCD", "clear CFG_MAGNETIC", "module remove 1"}) {
@@ -153,6 +137,21 @@ TEST_F(HelpPagesScreenshotTest, TheProductTabs)
     show(*tree, HelpPageTree::PrinterEntry);
     auto* page = qobject_cast<PrinterProductInfoPage*>(tree->shownPage());
     ASSERT_NE(page, nullptr);
+    // The ribbon the printer reports, as the device manager asks it of a
+    // printer it finds (again while the busy printer has not answered): its
+    // tab shows the emulator's YMCKO ribbon.
+    const auto shown = [&] {
+        const auto* ribbon = page->findChild<RibbonProductInfo*>();
+        const auto* code =
+            ribbon != nullptr ? ribbon->findChild<QLabel*>(QStringLiteral("ribbonCodeText")) : nullptr;
+        return code != nullptr && code->text() == "R5F008";
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_RibbonInfos)->UpdateInfos();
+            return QTest::qWaitFor(shown, 1000);
+        },
+        framestest::kHangGuardMs));
     for (int tab = 0; tab < PrinterProductInfoPage::TabCount; ++tab) {
         if (!page->tabs()->isTabVisible(tab)) {
             continue;
@@ -221,14 +220,13 @@ TEST_F(HelpPagesScreenshotTest, TheSupervisionStates)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {});
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-help-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

@@ -11,6 +11,7 @@
 #include "FilmWidget.h"
 #include "GlobalTranslator.h"
 #include "LaminatorCleaning.h"
+#include "ManagerEntry.h"
 #include "MoreInfosWidget.h"
 #include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
@@ -21,7 +22,7 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/PreferencesFile.h>
-#include <nuvtest/Screenshots.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -35,27 +36,6 @@
 
 namespace {
 
-// Stands in for the manager's style sheet: the rules of the names these
-// blocks give their widgets.
-constexpr const char* kStyleSheet =
-    "#printerDetailsDialog, #homeBlocks { background: white; border-radius: 16px; }"
-    "#optionsInstalledTabTitle, #printerInfosTabTitle, #regularCleaningTabTitle, #advancedCleaningTabTitle,"
-    " #titleSectionLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#cleaningButton { min-height: 32px; border-radius: 16px; background: #005592; color: white;"
-    " font-weight: bold; }"
-    "#closeInfoButton { min-width: 24px; min-height: 24px; border: none; background: #D8E2EA;"
-    " border-radius: 12px; }"
-    "QProgressBar { border: none; background: #E5ECF1; border-radius: 4px; }"
-    "QProgressBar[orientation=\"1\"] { min-height: 8px; }"
-    "QProgressBar[orientation=\"2\"] { min-width: 24px; }"
-    "#remainingCapacityLow::chunk { background: #D9342B; border-radius: 4px; }"
-    "#remainingCapacityMedium::chunk { background: #F29100; border-radius: 4px; }"
-    "#remainingCapacityHigh::chunk { background: #2EA04F; border-radius: 4px; }"
-    "#ribbonTitle { color: #005592; font-weight: bold; }"
-    "#remainingCapacityLblOn { color: #005592; font-weight: bold; }"
-    "#remainingCapacityLblOff { color: #A0B3C2; }"
-    "QLabel { color: #7691A6; font-size: 13px; }";
-
 class HomeBlocksScreenshotTest : public hometest::EmulatedPrinters
 {
 protected:
@@ -65,9 +45,6 @@ protected:
         EmulatedPrinters::SetUp();
         GlobalTranslator::changeLanguage(LangEnglish, true);
     }
-    // On the application from the fixture's start to its end.
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
-
     // Shows the window at the size its content asks now and keeps its
     // picture.
     static void keep(const QString& picture, QWidget& window)
@@ -197,18 +174,13 @@ TEST_F(HomeBlocksScreenshotTest, TheFilmColumns)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvmanager-home-shots");
-    // The program's fonts, from the build's resource file where the program
-    // looks for it.
-    nuvtest::screen::provideFonts(root, NUVMANAGER_RESOURCE_FILE_FOLDER, NUVMANAGER_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-home-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

@@ -18,16 +18,14 @@
 #include "InfosClasses.h"
 #include "NuvComboBox.h"
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/PathManager.h>
 
 #include <nuvemu/Emulator.h>
 
 #include <nuvtest/PreferencesFile.h>
-#include <nuvtest/Screenshots.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/SuiteCupsd.h>
-#include <nuvtest/TestRoot.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,7 +50,6 @@ TEST(NetworkScreenshot, TheNetworkOnlyWindow)
     }
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
-    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
     auto* manager = new DevicesManager(DeviceComStrategy::NuvManager);
     {
         NetworkWidget window;
@@ -99,7 +96,6 @@ TEST(NetworkScreenshot, EveryWizardPage)
     }
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
-    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
     auto* manager = new DevicesManager(DeviceComStrategy::NuvManager);
     // The texts from the English catalogue, as the program shows them.
     GlobalTranslator::changeLanguage(LangEnglish, true);
@@ -192,7 +188,6 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
     }
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
-    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
     GlobalTranslator::changeLanguage(LangEnglish, true);
     nuvemu::Emulator emu;
     // The printer's queue in a private cupsd, as the manager finds printers.
@@ -268,16 +263,13 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
     nuvtest::SuiteCupsd::stop();
 }
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvmanager-network-shots");
-    nuvtest::screen::provideFonts(root, NUVMANAGER_RESOURCE_FILE_FOLDER, NUVMANAGER_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-network-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

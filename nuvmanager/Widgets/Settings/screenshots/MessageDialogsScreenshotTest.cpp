@@ -7,6 +7,7 @@
 
 #include "ErrorMessageWidget.h"
 #include "GlobalTranslator.h"
+#include "ManagerEntry.h"
 #include "MessageWidget.h"
 
 #include <nuvcommon/FontManager.h>
@@ -30,17 +31,6 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-// Stands in for the manager's style sheet: the dialogs' rules of the
-// palette.
-constexpr const char* kStyleSheet =
-    "#errorMessageDialog > QWidget, #messageDialog > QWidget { background: white; border-radius: 16px; }"
-    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#textDialogLabel { color: #7691A6; font-size: 13px; }"
-    "QPushButton { min-width: 96px; min-height: 32px; border-radius: 16px; font-weight: bold; }"
-    "QPushButton[highlight=\"true\"] { background: #005592; color: white; border: none; }"
-    "QPushButton[highlight=\"false\"] { background: white; color: #005592;"
-    " border: 1px solid rgba(0, 85, 146, 0.25); }";
-
 // The widget whose class name is the context of the dialogs' texts.
 class InstallWizardPage : public QWidget
 {
@@ -57,11 +47,8 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
     }
-
-    void TearDown() override { qApp->setStyleSheet(QString()); }
 
     // Shows the contents in a popup frame of the given name and keeps its
     // picture.
@@ -128,7 +115,10 @@ int main(int argc, char** argv)
     return nuvtest::screen::runScreenshotProgram(argc, argv,
                                                  {.rootName = "nuvmanager-message-shots",
                                                   .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE});
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }
 
 #include "MessageDialogsScreenshotTest.moc"

@@ -60,10 +60,8 @@ protected:
             GTEST_SKIP() << unavailable();
         }
         windowtest::PrinterSuite::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
         GlobalTranslator::changeLanguage(LangEnglish, true);
     }
-    void TearDown() override { qApp->setStyleSheet(QString()); }
 
     // The screen once the tour's dialog is drawn over the window.
     static void keep(const QString& name, QWidget& window, QWidget* dialog)
@@ -164,7 +162,10 @@ TEST_F(TutorialScreenshotTest, TourStepsAndWarnings)
 int main(int argc, char** argv)
 {
     return nuvtest::screen::runScreenshotProgram(argc, argv,
-                                                 {"nuvmanager-tutorial-shots",
-                                                  NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                                  NUVMANAGER_FONT_RESOURCE_FILE, "NuvManager"});
+                                                 {.rootName = "nuvmanager-tutorial-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

@@ -1,9 +1,9 @@
 // The window and its bars on a real X server: Xvfb at 1440x900, the Qt xcb
-// platform, the program's fonts. The device list with three tiles of
-// emulated printers (one selected, one hovered, a long name in two lines),
-// the main window with two printers found by the real device manager, and
-// the user preferences pop-up open under its button are grabbed into PNG
-// files of the artefact folder
+// platform, the program's fonts, widget style and style sheet. The device
+// list with three tiles of emulated printers (one selected, one hovered, a
+// long name in two lines), the main window with two printers found by the
+// real device manager, and the user preferences pop-up open under its
+// button are grabbed into PNG files of the artefact folder
 // (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
 // tests are skipped, except in CI, where they fail.
 #include "DevicesListWidget.h"
@@ -13,10 +13,9 @@
 #include "TitleWidget.h"
 #include "WindowFixture.h"
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/WindowedDialog.h>
 
-#include <nuvtest/Screenshots.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -32,34 +31,6 @@
 using nuvtest::screen::unavailable;
 
 namespace {
-
-// Stands in for the manager's style sheet: the look of the tiles, the bars
-// and the pop-up in the palette of the manager.
-constexpr const char* kStyleSheet =
-    "#MainWidget { background: #F3F6F9; }"
-    "#TitleWidget { background: white; padding: 5px 14px 5px 16px; margin-bottom: 5px; }"
-    "#preferencesButton { min-width: 40px; max-width: 40px; min-height: 40px; max-height: 40px;"
-    " border-radius: 20px; border: 1px solid rgba(0, 85, 146, 0.25); background: white; }"
-    "#userPreferencesDialog { background: white; border-radius: 16px; color: #7691A6; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
-    "QPushButton[helpBtn=\"true\"] { border: none; text-align: left; color: #7691A6; font-weight: 600; }"
-    "QPushButton[helpBtn=\"true\"]:hover { color: #005592; background: rgba(0, 85, 146, 0.15); }"
-    "QPushButton[helpBtn=\"true\"]:disabled { color: #C5D0D9; }"
-    "#DeviceList { background: #F3F6F9; }"
-    "#ScrollUpButton, #ScrollDownButton { min-width: 32px; max-width: 32px; min-height: 32px;"
-    " max-height: 32px; border-radius: 16px; background: white; }"
-    "#LeftToRight, #RightToLeft { background: white; border-radius: 12px; min-width: 120px;"
-    " max-width: 120px; min-height: 115px; }"
-    "#LeftToRightSelected, #RightToLeftSelected { background: #005592; border-radius: 16px;"
-    " min-width: 120px; max-width: 120px; min-height: 115px; }"
-    "#DeviceItemWidgetTr { border: 1px solid rgba(0, 85, 146, 0.15); border-radius: 12px; }"
-    "#DeviceItemWidgetTrHover { border: none; }"
-    "#DeviceItemWidgetName { color: #7691A6; }"
-    "#DeviceItemWidgetNameHover { color: white; }"
-    "#NavPanWidget { background: white; border-top: 1px solid rgba(0, 85, 146, 0.25); min-height: 96px; }"
-    "#NavPanWidget QToolButton { min-width: 64px; background: white; border-radius: 12px; color: #005592;"
-    " font-weight: bold; font-size: 12px; padding: 8px; }"
-    "#NavPanWidget QToolButton:checked { background: rgba(0, 85, 146, 0.15); }";
 
 class WindowScreenshotTest : public windowtest::PrinterSuite
 {
@@ -82,9 +53,6 @@ protected:
         windowtest::PrinterSuite::SetUp();
         GlobalTranslator::changeLanguage(LangEnglish, true);
     }
-    // On the application from the fixture's start to its end.
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
-
     static void keep(const QString& name, QWidget& window, const QWidget* text = nullptr)
     {
         nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), name, window, text);
@@ -122,20 +90,22 @@ TEST_F(WindowScreenshotTest, TilesOfThreePrinters)
     QCoreApplication::sendEvent(list->items().at(2), &enter);
     window.show();
 
-    // The names are drawn in the family the program registered.
+    // The names are drawn in one of the program's own fonts, the one its
+    // style sheet gives every text (Poppins, else a Noto Sans face), never
+    // in a substitute of the machine's.
     const QLabel* name = list->items().at(1)->nameLabel();
-    EXPECT_EQ(QFontInfo(name->font()).family(), DeviceItemWidget::nameFontFamily());
+    const QString family = QFontInfo(name->font()).family();
+    EXPECT_TRUE(family == "Poppins" || family.startsWith("Noto Sans")) << family.toStdString();
     EXPECT_EQ(name->text().count('\n'), 1) << name->text().toStdString();
     keep("window-tiles", window);
 }
 
-// The whole window with the program's own style sheet, on the printers the
-// real device manager finds behind the private cupsd: two tiles, the first
-// printer's home page, the navigation bar; then the user preferences pop-up
-// under its button, with and without the printer service.
+// The whole window, on the printers the real device manager finds behind
+// the private cupsd: two tiles, the first printer's home page, the
+// navigation bar; then the user preferences pop-up under its button, with
+// and without the printer service.
 TEST_F(WindowScreenshotTest, MainWindowWithTwoPrintersAndPreferences)
 {
-    qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
     nuvtest::PrivateCupsd& cupsd = nuvtest::SuiteCupsd::cupsd();
     const std::string ppd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd";
     for (const char* queue : {"A", "B", "C"}) {
@@ -197,17 +167,13 @@ TEST_F(WindowScreenshotTest, MainWindowWithTwoPrintersAndPreferences)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvmanager-window-shots");
-    nuvtest::screen::provideFonts(root, NUVMANAGER_RESOURCE_FILE_FOLDER, NUVMANAGER_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv,
-                                         [] { FontManager::setupApplicationFonts("NuvManager"); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-window-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

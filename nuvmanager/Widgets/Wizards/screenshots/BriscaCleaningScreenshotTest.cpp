@@ -74,7 +74,6 @@ protected:
 TEST_F(BriscaCleaningScreenshotTest, EveryPageOfTheRegularCleaningWizard)
 {
     RegularCleaningBrisca wizard(handlerOf(kBrisca));
-    wizard.setStyleSheet("RegularCleaningBrisca { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     keepPages(
@@ -97,7 +96,6 @@ TEST_F(BriscaCleaningScreenshotTest, EveryPageOfTheAdvancedCleaningWizard)
 {
     ASSERT_TRUE(printer().raiseFlag("CFG_LAMINATOR"));
     AdvancedCleaningBrisca wizard(handlerOf(kBrisca));
-    wizard.setStyleSheet("AdvancedCleaningBrisca { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     keepPages(wizard, "brisca-advanced-cleaning-",

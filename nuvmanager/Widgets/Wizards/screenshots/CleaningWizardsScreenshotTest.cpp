@@ -63,7 +63,6 @@ protected:
 TEST_F(CleaningWizardsScreenshotTest, EveryPageOfTheAdvancedCleaningWizard)
 {
     AdvancedCleaningWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("AdvancedCleaningWizard { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     keep("advanced-cleaning-prerequisites", wizard);
@@ -122,7 +121,6 @@ TEST_F(CleaningWizardsScreenshotTest, TheAdhesivePageWhereNextStartsTheCleaning)
 {
     const hometest::Model qtx200{static_cast<nuvara_model_e>(51), "Nuvara QTX200"};
     RegularCleaningWizard wizard(handlerOf(qtx200));
-    wizard.setStyleSheet("RegularCleaningWizard { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     keep("regular-cleaning-prerequisites", wizard);
@@ -136,7 +134,6 @@ TEST_F(CleaningWizardsScreenshotTest, EveryPageOfTheLaminationCleaningWizard)
     usePrinter("laminator");
     printer().update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "nuvara-lab"; });
     LaminationCleaningWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("LaminationCleaningWizard { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     keep("lamination-cleaning-prerequisites", wizard);

@@ -52,7 +52,6 @@ protected:
     // The wizard at its selection page.
     void toSelection(EncodingTestWizard& wizard, const char* preparePicture, const char* printerPicture)
     {
-        wizard.setStyleSheet("EncodingTestWizard { background: white; }");
         wizard.resize(1100, 680);
         wizard.reinitWizard();
         if (preparePicture != nullptr) {

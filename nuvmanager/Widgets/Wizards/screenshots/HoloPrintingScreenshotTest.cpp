@@ -43,7 +43,6 @@ protected:
 TEST_F(HoloPrintingScreenshotTest, EveryPageOfTheHoloPrintingWizard)
 {
     HoloPrintingWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("HoloPrintingWizard { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));

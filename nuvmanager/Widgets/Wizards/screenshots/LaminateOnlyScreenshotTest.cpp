@@ -44,7 +44,6 @@ protected:
 TEST_F(LaminateOnlyScreenshotTest, EveryPageOfTheLaminateOnlyWizard)
 {
     LaminateOnlyWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("LaminateOnlyWizard { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));

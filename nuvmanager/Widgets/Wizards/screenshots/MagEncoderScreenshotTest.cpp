@@ -49,7 +49,6 @@ protected:
     // kept as "<prefix>-<index>".
     void keepEveryPage(MagneticEncodInstall& wizard, const QString& prefix)
     {
-        wizard.setStyleSheet("MagneticEncodInstall { background: white; }");
         wizard.resize(1100, 640);
         wizard.reinitWizard();
         static_cast<OperationTypeSelection*>(wizard.pages().first())->installationButton()->setChecked(true);
@@ -87,7 +86,6 @@ TEST_F(MagEncoderScreenshotTest, EveryPageOnABrisca)
 TEST_F(MagEncoderScreenshotTest, TheCalibrationChoice)
 {
     MagneticEncodInstall wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("MagneticEncodInstall { background: white; }");
     wizard.resize(1100, 640);
     wizard.reinitWizard();
     static_cast<OperationTypeSelection*>(wizard.pages().first())->calibrationButton()->setChecked(true);

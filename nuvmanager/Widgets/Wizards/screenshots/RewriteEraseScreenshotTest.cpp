@@ -44,7 +44,6 @@ protected:
 TEST_F(RewriteEraseScreenshotTest, EveryPageOfTheRewriteEraseWizard)
 {
     RewriteEraseWizard wizard(handlerOf(erasetest::kRewritePrinter));
-    wizard.setStyleSheet("RewriteEraseWizard { background: white; }");
     wizard.resize(1100, 680);
     EXPECT_EQ(wizard.titleLabel()->text(), "Rewritable erasing wizard")
         << "the English translation of the key";

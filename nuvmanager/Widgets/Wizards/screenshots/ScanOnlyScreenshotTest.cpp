@@ -94,7 +94,6 @@ protected:
 TEST_F(ScanOnlyScreenshotTest, EveryPageAndDialogOfTheScanOnlyWizard)
 {
     ScanOnlyWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("ScanOnlyWizard { background: white; }");
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));

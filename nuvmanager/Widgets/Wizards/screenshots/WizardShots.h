@@ -7,7 +7,6 @@
 // the PNG into the artefact folder (NUVMANAGER_SCREENSHOT_DIR).
 
 #include "GlobalTranslator.h"
-#include "ManagerEntry.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
@@ -45,8 +44,9 @@ inline void keep(const QString& picture, QWidget& window)
 
 // A screenshot program's fixture on emulated printers (`Printers`, a test
 // fixture with real device handlers): Xvfb needed (skipped without it,
-// except in CI, where it fails), the program's style sheet and English
-// texts. A derived SetUp returns when this one skipped or failed.
+// except in CI, where it fails) and English texts, on the program's look
+// that the screenshot program gives its whole run. A derived SetUp returns
+// when this one skipped or failed.
 template <typename Printers>
 class Shots : public Printers
 {
@@ -55,13 +55,7 @@ protected:
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
         Printers::SetUp();
-        qApp->setStyleSheet(ManagerEntry::_getAppStyleSheet());
         GlobalTranslator::changeLanguage(LangEnglish, true);
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        Printers::TearDown();
     }
 };
 

@@ -70,7 +70,6 @@ protected:
 TEST_F(WizardsScreenshotTest, EveryPageOfTheFrameAndTheExitDialog)
 {
     wizardtest::TestWizard wizard(handlerOf(hometest::kCorvel2), 3);
-    wizard.setStyleSheet("GenericWizardWidget { background: white; }");
     wizard.resize(1100, 640);
     wizard.reinitWizard();
     wizard.page(0)->setMessage(GenericWizardStep::InfoMessage, "Make sure that the printer is switched on.",
@@ -97,7 +96,6 @@ TEST_F(WizardsScreenshotTest, EveryPageOfTheFrameAndTheExitDialog)
 TEST_F(WizardsScreenshotTest, EveryPageOfThePrinterFirmwareWizard)
 {
     FirmwareUpdateWizard wizard(handlerOf(hometest::kCorvel2), FirmwareUpdateWizard::PrinterFirmware);
-    wizard.setStyleSheet("FirmwareUpdateWizard { background: white; }");
     wizard.resize(1100, 640);
     wizard.reinitWizard();
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
@@ -117,7 +115,6 @@ TEST_F(WizardsScreenshotTest, EveryPageOfTheScannerFirmwareWizard)
     scanner.script().setFirmwareVersion("NUV SCN 1.2");
     ASSERT_TRUE(printer().raiseFlag("CFG_SCANNER"));
     ScanFwUpdateWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("ScanFwUpdateWizard { background: white; }");
     wizard.resize(1100, 640);
     wizard.reinitWizard();
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
@@ -132,7 +129,6 @@ TEST_F(WizardsScreenshotTest, EveryPageOfTheLcdCalibrationWizard)
 {
     nuvtest::ManualClock clock;
     LCDCalibrationWizard wizard(handlerOf(hometest::kCorvel2));
-    wizard.setStyleSheet("LCDCalibrationWizard { background: white; }");
     wizard.resize(1100, 640);
     wizard.reinitWizard();
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
@@ -158,7 +154,6 @@ TEST_F(WizardsScreenshotTest, EveryPageOfTheLcdCalibrationWizard)
 TEST_F(WizardsScreenshotTest, PicturePanesAndTheZoomDialog)
 {
     QWidget page;
-    page.setStyleSheet("QWidget#panes { background: white; }");
     page.setObjectName("panes");
     auto* row = new QHBoxLayout(&page);
     row->setContentsMargins(20, 20, 20, 20);
@@ -191,5 +186,7 @@ int main(int argc, char** argv)
                                                  {.rootName = "nuvmanager-wizard-shots",
                                                   .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
                                                   .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
-                                                  .logger = "NuvManager"});
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

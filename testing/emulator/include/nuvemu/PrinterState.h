@@ -28,13 +28,14 @@ struct PrinterState
 
     // Ribbon and film summaries as "key: value" lines ("Rrt;all", "Rct;all"),
     // the ribbon progress ("Rrt;progress") and the ribbon name a Kivra
-    // printer gives ("Rr;a"). Printing takes from their "count" and updates
-    // "progress" (the share used, in percent of "qty"); a summary without a
-    // "count" line is never used up.
-    std::string ribbonInfo = "type: 6\nqty: 500\ncount: 321\nprogress: 36\nzone: EU\nref: R5F008\n"
+    // printer gives ("Rr;a"). The ribbon's "type" is its catalogue type, the
+    // one "Rr;1;1;1" answers (0, YMCKO). Printing takes from their "count"
+    // and updates "progress" (the share left, in percent of "qty"); a summary
+    // without a "count" line is never used up.
+    std::string ribbonInfo = "type: 0\nqty: 500\ncount: 321\nprogress: 64\nzone: EU\nref: R5F008\n"
                              "k7: 4711\ndate: 1700000000\nlabel: YMCKO\nnuvsn: RB12345\nm3: M3-9";
-    std::string filmInfo = "type: 40\nqty: 1000\ncount: 800\nprogress: 20\nlabel: Retransfer film";
-    std::string ribbonProgress = "36";
+    std::string filmInfo = "type: 40\nqty: 1000\ncount: 800\nprogress: 80\nlabel: Retransfer film";
+    std::string ribbonProgress = "64";
     std::string kivraRibbon = "ymcko";
 
     // Cleaning counters ("Rco;clean") and card counters ("Rco;card") as

@@ -8,6 +8,7 @@
 #include "GlobalTranslator.h"
 #include "GraphicalCardWidget.h"
 #include "LaminatinonProductInfo.h"
+#include "ManagerEntry.h"
 #include "NuvaraContactWidget.h"
 #include "OffsetSettingsWidget.h"
 #include "PrintTestsCard.h"
@@ -33,12 +34,12 @@
 #include "NuvTranslatedControls.h"
 #include "PrintHeadReplacement.h"
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvemu/Fault.h>
 
 #include <nuvemu/PrinterProfile.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 
 #include <QApplication>
@@ -68,17 +69,6 @@ using framestest::kBadge;
 using framestest::kDirect;
 using framestest::kRetransfer;
 
-// Stands in for the manager's style sheet: the status view's colours.
-constexpr const char* kStyleSheet =
-    "#helpPage { background: white; color: #7691A6; }"
-    "#statusColumnLabel { color: #005592; font-size: 14px; font-weight: 700; }"
-    "QListWidget::item { height: 32px; color: #7691A6; }"
-    "QListWidget::item:selected { color: #005592; background: #E5EEF4; }"
-    "#titleSectionLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#separatorLine { background: rgba(0, 85, 146, 0.25); border: none; }"
-    "#wizardMessageWarning { background: #FFF9E9; }"
-    "#wizardMessageLabel { color: #005592; font-size: 12px; font-weight: 600; padding: 7px; }";
-
 class HelpBlocksScreenshotTest : public framestest::FramesTest
 {
 protected:
@@ -86,11 +76,6 @@ protected:
     {
         FramesTest::SetUpTestSuite();
         DeviceConfig::initRibbonConfig();
-        if (nuvtest::SuiteCupsd::startError().empty() && nuvtest::SuiteCupsd::skipReason().empty()) {
-            nuvtest::screen::provideFonts(nuvtest::SuiteCupsd::root(), NUVMANAGER_RESOURCE_FILE_FOLDER,
-                                          NUVMANAGER_FONT_RESOURCE_FILE);
-            FontManager::setupApplicationFonts();
-        }
     }
     void SetUp() override
     {
@@ -99,9 +84,6 @@ protected:
         GlobalTranslator::changeLanguage(LangEnglish, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    // On the application from the fixture's start to its end.
-    const nuvtest::screen::StandInStyleSheet styleSheet_{kStyleSheet};
-
     // A white page holding the block, shown at the help page's place.
     static std::unique_ptr<QWidget> pageWith(QWidget* block, QSize size)
     {
@@ -240,20 +222,6 @@ TEST_F(HelpBlocksScreenshotTest, ThePrinterTabWithItsOptions)
     (void)control(kDirect, "clear CFG_LCD");
 }
 
-// The mechanical tests' own rules of the manager's style sheet.
-constexpr const char* kMechanicalTestsStyle =
-    "QPushButton[settingButton=\"true\"] { color: #005592; background: #E5EEF4; border: 1px solid #B8CCDB;"
-    " border-radius: 4px; min-height: 30px; padding: 0 12px; }"
-    "QPushButton[settingButton=\"true\"]:disabled { color: #A9BBC9; }"
-    "#powerSupplyBarGreen, #powerSupplyBarRed { min-width: 64px; max-width: 64px; padding-left: 0; }"
-    "#powerSupplyBarGreen { color: #00D88C; } #powerSupplyBarRed { color: #FF6261; }"
-    "#restoreButton { background: transparent; border: none; image: url(:/icons/restoreButton.png);"
-    " min-width: 30px; max-width: 30px; min-height: 30px; max-height: 30px; }"
-    "#resetButton { background: transparent; border: none; image: url(:/icons/restoreButton.png); }"
-    "#mechanicalTestsDialog { background: white; border-radius: 8px; }"
-    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#textDialogLabel { color: #7691A6; }";
-
 // The mechanical tests tab once the printer's status came, with the power
 // supply read and the tests of `pressed` run.
 void runMechanicalTests(MechanicalTestsTab& tab, std::initializer_list<DeviceHandler::TestsType> pressed)
@@ -284,7 +252,6 @@ TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
     {
         constexpr framestest::PrinterOf rukla{"D2T2", static_cast<nuvara_model_e>(36), "Rukla"};
         auto* tab = new MechanicalTestsTab(handlerOf(rukla), nullptr);
-        tab->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
         const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 870));
         page->move(100, 16); // the whole page on the 900-pixel screen
         runMechanicalTests(*tab, {DeviceHandler::CardTransportMotor, DeviceHandler::UpAndDownMotor});
@@ -298,7 +265,6 @@ TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
             }
         }
         ASSERT_NE(feeder, nullptr);
-        feeder->dialog()->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
         QTest::mouseClick(feeder->button(), Qt::LeftButton);
         keep("help-mechanical-tests-confirmation", *feeder->dialogWindow());
         emit feeder->dialog()->cancelButton()->pressed();
@@ -306,7 +272,6 @@ TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
     {
         emulatorOf(kRetransfer).printer().setReply("Rse;vph", "22.7");
         auto* tab = new MechanicalTestsTab(handlerOf(kRetransfer), nullptr);
-        tab->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
         const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 760));
         runMechanicalTests(*tab, {DeviceHandler::CardTransportMotor});
         keep("help-mechanical-tests-brisca", *page);
@@ -316,7 +281,6 @@ TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
         ASSERT_TRUE(direct.fitModule(1, true));
         DeviceHandler& handler = handlerOf(kDirect);
         auto* tab = new MechanicalTestsTab(handler, nullptr);
-        tab->setStyleSheet(QString::fromLatin1(kMechanicalTestsStyle));
         const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 560));
         ASSERT_TRUE(QTest::qWaitFor([&] { return tab->tabs()->isTabVisible(1); }, framestest::kHangGuardMs));
         tab->tabs()->setCurrentIndex(1);
@@ -634,14 +598,13 @@ TEST_F(HelpBlocksScreenshotTest, ThePrintHeadReplacementWithItsDialogs)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] {});
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-help-blocks-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

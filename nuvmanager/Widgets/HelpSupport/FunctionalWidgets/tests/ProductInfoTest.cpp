@@ -209,21 +209,25 @@ TEST_F(ProductInfoTest, TheFilmTabShowsTheClearFilmOrNotDetected)
     EXPECT_EQ(textOf(block, "lotNumberText"), "");
 }
 
-// The emulator's own ribbon (type 6) and film (type 40) are none the
-// printers take: both tabs show "not detected" until the answers change.
+// A ribbon of another model (type 6) and the emulator's own film (type 40)
+// are none the printers take: both tabs show "not detected" until the
+// answers change to a consumable of the printer's.
 TEST_F(ProductInfoTest, TheEmulatorsRibbonAndFilmReachTheTabs)
 {
     const struct
     {
         framestest::PrinterOf printer;
+        const char* undetected; // the printer's answer first; none: the emulator's own
         const char* reply;
         GenericInfos::InfosType type;
         const char* notDetected;
         const char* remaining;
     } cases[] = {
-        {kDirect, "reply Rrt;all type: %1\\nqty: 250\\ncount: 200\\nprogress: 80\\nzone: EU\\nref: R5F008",
+        {kDirect, "reply Rrt;all type: 6\\nqty: 250\\ncount: 200\\nprogress: 80\\nref: R5F008",
+         "reply Rrt;all type: %1\\nqty: 250\\ncount: 200\\nprogress: 80\\nzone: EU\\nref: R5F008",
          GenericInfos::IT_RibbonInfos, "Ribbon not detected", "80% (200 prints)"},
-        {kRetransfer, "reply Rct;all type: 2000\\nqty: 1000\\ncount: 800\\nprogress: 20\\nref: CLR001",
+        {kRetransfer, nullptr,
+         "reply Rct;all type: 2000\\nqty: 1000\\ncount: 800\\nprogress: 20\\nref: CLR001",
          GenericInfos::IT_FilmInfos, "Retransfer film not detected", "20% (800 prints)"},
     };
     for (const auto& c : cases) {
@@ -232,6 +236,9 @@ TEST_F(ProductInfoTest, TheEmulatorsRibbonAndFilmReachTheTabs)
         // handler for each answer.
         for (const bool detected : {false, true}) {
             DeviceHandler& handler = handlerOf(c.printer);
+            if (!detected && c.undetected != nullptr) {
+                ASSERT_EQ(control(c.printer, c.undetected), "ok");
+            }
             if (detected) {
                 // A ribbon type of the model's own.
                 const DeviceConfig::ModelRibbons ribbons = DeviceConfig::_ribbons.value(handler.getModel());

@@ -27,6 +27,7 @@
 #include "LaminationParameters.h"
 #include "LaminationSettings.h"
 #include "LisquelSecurity.h"
+#include "ManagerEntry.h"
 #include "MaxCustomPresetModal.h"
 #include "MonochromeAdjustment.h"
 #include "NetworkInfoWidget.h"
@@ -59,12 +60,11 @@
 
 #include <InfosClasses.h>
 
-#include <nuvcommon/FontManager.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/PreferencesFile.h>
-#include <nuvtest/Screenshots.h>
+#include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
@@ -84,28 +84,6 @@ using nuvtest::screen::unavailable;
 
 namespace {
 
-// Stands in for the manager's style sheet: the rules these blocks rely on.
-constexpr const char* kStyleSheet =
-    "#messageDialog { background: white; border-radius: 16px; }"
-    "#titleDialogLabel { color: #005592; font-weight: bold; font-size: 16px; }"
-    "#formError { color: #D0021B; }"
-    "#textDialogLabel { color: #7691A6; font-size: 13px; }"
-    "QPushButton { min-width: 96px; min-height: 32px; border-radius: 16px; font-weight: bold; }"
-    "QPushButton[highlight=\"true\"] { background: #005592; color: white; border: none; }"
-    "QPushButton[highlight=\"false\"] { background: white; color: #005592;"
-    " border: 1px solid rgba(0, 85, 146, 0.25); }"
-    "QPushButton[highlight=\"true\"]:disabled { background: #A9BFD0; }"
-    "#page { background: white; }"
-    "QSlider#blackDotThresholdSlider::groove:horizontal { height: 8px;"
-    " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, stop:1 black); }"
-    "QSlider#blackDotThresholdSlider::handle:horizontal { background: #005592; width: 14px; margin: -4px 0;"
-    " border-radius: 7px; }"
-    "QPushButton#restoreButtonCOLOR { min-width: 30px; max-width: 30px; min-height: 30px; max-height: 30px;"
-    " border: 2px solid #005592; border-radius: 15px; background: white; }"
-    "IpSettings QPushButton:checked { background: #005592; color: white; }"
-    "QLineEdit#networkLineEdit { border: 1px solid #B0B8C0; padding: 4px; }"
-    "QLineEdit#networkLineEdit[isAcceptable=\"false\"] { border: 2px solid #D0021B; }";
-
 class ColourBlocksScreenshotTest : public ::testing::Test
 {
 protected:
@@ -116,7 +94,6 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        qApp->setStyleSheet(kStyleSheet);
         GlobalTranslator::changeLanguage(LangEnglish, true);
         record._deviceID = QStringLiteral("R");
         record._name = QStringLiteral("R");
@@ -125,7 +102,6 @@ protected:
         handler.reset(
             DeviceHandlerFactory::newDeviceHandler(record, false, none, DeviceComStrategy::NuvManager));
     }
-    void TearDown() override { qApp->setStyleSheet(QString()); }
 
     // Shows the block on a white page and keeps its picture; the page, and
     // the block with it, lives until the end of the test.
@@ -356,7 +332,6 @@ TEST_F(ColourBlocksScreenshotTest, TheFrontBackAndScannerBlocks)
     };
 
     // The selectors' chosen buttons, as the manager's style sheet marks them.
-    const QString checked = QStringLiteral("QPushButton:checked { background: #005592; color: white; }");
     auto* frontBack = new FrontBackOptions(*handler, nullptr);
     DeviceInfos device;
     device._hasFlip = true;
@@ -383,7 +358,6 @@ TEST_F(ColourBlocksScreenshotTest, TheFrontBackAndScannerBlocks)
     keepOnPage("front-back-options", frontBack);
 
     auto* image = new ScannedImageSettings(*handler, nullptr);
-    image->setStyleSheet(checked);
     PLScanImageResolutionSettingInfos resolution;
     resolution._enumValue = 1;
     image->GetPLScanImageResolution(known(resolution));
@@ -406,7 +380,6 @@ TEST_F(ColourBlocksScreenshotTest, TheFrontBackAndScannerBlocks)
     keepOnPage("scanner-settings", sliders);
 
     auto* options = new ScannerOptions(*handler, nullptr);
-    options->setStyleSheet(checked);
     options->repositoryEdit()->setText(QStringLiteral("/home/operator/Scans"));
     PLScanCardSidesSettingInfos sides;
     sides._enumValue = 0;
@@ -606,10 +579,6 @@ TEST_F(ColourBlocksScreenshotTest, TheWiFiAndSecurityBlocks)
 {
     // The eye buttons as small round buttons (the manager's style sheet
     // draws them from their "isVisible" property).
-    const QString eyes = QStringLiteral(
-        "QPushButton#visibilityBtn { min-width: 28px; max-width: 28px; min-height: 28px; max-height: 28px;"
-        " border-radius: 14px; border: 2px solid #7691A6; background: white; }"
-        "QPushButton#visibilityBtn[isVisible=\"true\"] { background: #005592; border-color: #005592; }");
     StatusInfos on;
     on._majorState = 1;
     on._statusValid = true;
@@ -620,7 +589,6 @@ TEST_F(ColourBlocksScreenshotTest, TheWiFiAndSecurityBlocks)
     device._hasLisquel = true;
     const auto wifiBlock = [&](int security, int mode, int link) {
         auto* block = new WiFiConfig(*handler, nullptr);
-        block->setStyleSheet(eyes);
         block->uiAdvancedDisplay(true);
         block->GetStatusInfos(on);
         DeviceOfflineInfos offline;
@@ -938,8 +906,6 @@ TEST_F(ColourBlocksScreenshotTest, TheRewritableCardsOptionsAndTheRibbonCheck)
     rewriter->init(corvel, none, DeviceComStrategy::NuvManager);
     auto* block = new RewritableCardsOptions(*rewriter, nullptr);
     block->uiAdvancedDisplay(true);
-    // The mode in force shows as in the manager's style sheet.
-    block->setStyleSheet(QStringLiteral("QPushButton:checked { background: #005592; color: white; }"));
     const auto mode = [block](int value) {
         GPrintingModeSettingInfos infos;
         infos._valueKnown = true;
@@ -1043,16 +1009,13 @@ TEST_F(ColourBlocksScreenshotTest, TheLaminationBlocksAndTheConfigurationEditor)
 
 } // namespace
 
-// The shared screenshot programs' leak suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return nuvtest::screen::kLeakSuppressions;
-}
-
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    const nuvtest::TestRoot root("nuvmanager-colour-shots");
-    nuvtest::screen::provideFonts(root, NUVMANAGER_RESOURCE_FILE_FOLDER, NUVMANAGER_FONT_RESOURCE_FILE);
-    return nuvtest::screen::runAllOnXvfb(argc, argv, [] { FontManager::setupApplicationFonts(); });
+    return nuvtest::screen::runScreenshotProgram(argc, argv,
+                                                 {.rootName = "nuvmanager-colour-shots",
+                                                  .resourceFolder = NUVMANAGER_RESOURCE_FILE_FOLDER,
+                                                  .fontResourceFile = NUVMANAGER_FONT_RESOURCE_FILE,
+                                                  .logger = "NuvManager",
+                                                  .widgetStyle = "Windows",
+                                                  .styleSheet = ManagerEntry::_getAppStyleSheet});
 }

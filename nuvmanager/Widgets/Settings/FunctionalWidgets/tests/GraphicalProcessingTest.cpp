@@ -108,7 +108,7 @@ protected:
     }
     void TearDown() override
     {
-        (void)control("ribbon type 6");
+        (void)control("ribbon type 0");
         EmulatedPrinterSet::TearDown();
     }
 

@@ -163,7 +163,7 @@ protected:
     }
     void TearDown() override
     {
-        (void)control("ribbon type 6");
+        (void)control("ribbon type 0");
         (void)control("clear CFG_LISQ");
         emulatorOf(kCorvel2).printer().update([](nuvemu::PrinterState& s) { s.lisquelMode = "D"; });
         EmulatedPrinterSet::TearDown();

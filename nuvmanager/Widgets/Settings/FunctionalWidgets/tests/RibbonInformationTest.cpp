@@ -306,17 +306,42 @@ TEST_F(RibbonInformationTest, EndToEndThePrintersRibbonAndTheManualModeReadBack)
     EXPECT_TRUE(block.isAutomaticSelection());
 }
 
-TEST_F(RibbonInformationTest, TheEmulatorsOwnRibbonIsNotDetected)
+// The printer's ribbon read through the real handler: the emulator's own
+// YMCKO ribbon (321 prints of 500 left) is shown; a ribbon none of the
+// model's is not detected.
+TEST_F(RibbonInformationTest, ThePrintersRibbonIsShownAndOneOfAnotherModelIsNotDetected)
 {
-    // The default emulated ribbon (type 6) is none of the model's.
-    RibbonInformation block(handlerOf(kCorvel2), nullptr);
-    block.GetRibbonInfos(*ribbon(nuvara::Ribbon::YMCKO, 50, "X"));
-    ASSERT_EQ(block.percentLabel()->text(), "50%");
-    emit block.AskRibbonInfos();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block.ribbonTypeCode() == -1; }, kHangGuardMs));
-    EXPECT_EQ(block.identificationLabel()->text(), "Ribbon not detected");
-    EXPECT_EQ(block.capacityBar()->value(), 0);
-    EXPECT_TRUE(block.percentLabel()->isHidden());
+    const struct
+    {
+        const char* reply; // the printer's ribbon summary; none: the emulator's own
+        int type;
+        const char* identification;
+        int bar;
+        const char* percent; // none: hidden
+    } cases[] = {
+        {nullptr, nuvara::Ribbon::YMCKO, "R5F008", 64, "64%"},
+        {"reply Rrt;all type: 6\\nqty: 500\\ncount: 321\\nprogress: 64\\nref: R5F008", -1,
+         "Ribbon not detected", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply != nullptr ? c.reply : "the emulator's own");
+        if (c.reply != nullptr) {
+            ASSERT_EQ(control(kCorvel2, c.reply), "ok");
+        }
+        RibbonInformation block(handlerOf(kCorvel2), nullptr);
+        // What the block showed before.
+        block.GetRibbonInfos(*ribbon(nuvara::Ribbon::YMCKO, 50, "X"));
+        ASSERT_EQ(block.percentLabel()->text(), "50%");
+        emit block.AskRibbonInfos();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return block.identificationLabel()->text() == c.identification; },
+                                    kHangGuardMs));
+        EXPECT_EQ(block.ribbonTypeCode(), c.type);
+        EXPECT_EQ(block.capacityBar()->value(), c.bar);
+        EXPECT_EQ(block.percentLabel()->isHidden(), c.percent == nullptr);
+        if (c.percent != nullptr) {
+            EXPECT_EQ(block.percentLabel()->text(), c.percent);
+        }
+    }
 }
 
 class RibbonSynchronizationTest : public blockstest::RibbonBlocksTest

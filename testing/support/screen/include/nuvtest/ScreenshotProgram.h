@@ -3,7 +3,9 @@
 // The main() of a desktop program's screenshot test program: a private root
 // with the program's fonts where the program looks for them (the build's
 // resource file), then every test on a real X server (Xvfb), the application
-// set up first as the program sets itself up. Included by the program's one
+// set up first as the program sets itself up: its fonts, its widget style
+// and its style sheet, for the whole run, so that every picture shows the
+// program's windows as its users see them. Included by the program's one
 // main source file only: it also gives the program the shared leak
 // suppressions of the X and font libraries.
 
@@ -11,6 +13,9 @@
 #include <nuvtest/TestRoot.h>
 
 #include <nuvcommon/FontManager.h>
+
+#include <QApplication>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +41,13 @@ struct ScreenshotProgram
     const char* logger = "NuvNotify";
     // Folders of the root the program needs (its preferences' folder, ...).
     std::vector<const char*> folders = {};
-    // Run once the application exists, after the fonts.
+    // Run once the application exists, after the fonts and the look.
     std::function<void()> setUp = {};
+    // The widget style the program sets (null: Qt's default) and the
+    // application style sheet it gives (none: no sheet), read once the
+    // application exists, as the program reads it.
+    const char* widgetStyle = nullptr;
+    std::function<QString()> styleSheet = {};
 };
 
 inline int runScreenshotProgram(int argc, char** argv, const ScreenshotProgram& program)
@@ -50,6 +60,12 @@ inline int runScreenshotProgram(int argc, char** argv, const ScreenshotProgram& 
     provideFonts(root, program.resourceFolder, program.fontResourceFile);
     return runAllOnXvfb(argc, argv, [&program] {
         FontManager::setupApplicationFonts(program.logger);
+        if (program.widgetStyle != nullptr) {
+            QApplication::setStyle(QString::fromLatin1(program.widgetStyle));
+        }
+        if (program.styleSheet) {
+            qApp->setStyleSheet(program.styleSheet());
+        }
         if (program.setUp) {
             program.setUp();
         }

@@ -55,18 +55,6 @@ inline std::string& unavailable()
     return reason;
 }
 
-// A program's stand-in for its application style sheet, on the application
-// while the object lives and no longer after it (a screenshot fixture's
-// member, so that no test's look outlives it).
-class StandInStyleSheet
-{
-public:
-    explicit StandInStyleSheet(const char* sheet) { qApp->setStyleSheet(QString::fromUtf8(sheet)); }
-    ~StandInStyleSheet() { qApp->setStyleSheet(QString()); }
-    StandInStyleSheet(const StandInStyleSheet&) = delete;
-    StandInStyleSheet& operator=(const StandInStyleSheet&) = delete;
-};
-
 // Xvfb on the first free display (-displayfd writes its number to the pipe),
 // with a black root window; stopped with the object.
 class Xvfb
