@@ -10,6 +10,9 @@
 
 #include <nuvcommon/NuvManagerSettings.h>
 
+#include <QMetaObject>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -121,7 +124,41 @@ void DevicesManager::shutdownManager()
     while (!_deviceHandlers.isEmpty()) {
         deleteHandler(_deviceHandlers.first());
     }
+    // Nor is a printer kept back by a hold created after the end.
+    _heldGone.clear();
+    _heldFound.clear();
     deleteLater();
+}
+
+void DevicesManager::holdPrinterChanges(const QString& exempt)
+{
+    _held = true;
+    _heldExempt = exempt;
+}
+
+void DevicesManager::releasePrinterChanges()
+{
+    if (!_held) {
+        return;
+    }
+    _held = false;
+    _heldExempt.clear();
+    QMetaObject::invokeMethod(this, &DevicesManager::applyHeldChanges, Qt::QueuedConnection);
+}
+
+void DevicesManager::applyHeldChanges()
+{
+    if (_held) {
+        return;
+    }
+    const QList<QString> gone = std::exchange(_heldGone, {});
+    auto found = std::exchange(_heldFound, {});
+    for (const QString& name : gone) {
+        deleteOldDevice(name);
+    }
+    for (auto& [name, record] : found) {
+        newCreateNewDevice(record.release());
+    }
 }
 
 void DevicesManager::onMessageAvaillable()
@@ -133,12 +170,25 @@ void DevicesManager::onMessageAvaillable()
 
 void DevicesManager::newCreateNewDevice(DeviceOfflineInfos* infos)
 {
-    const std::unique_ptr<DeviceOfflineInfos> record(infos);
+    std::unique_ptr<DeviceOfflineInfos> record(infos);
     if (record == nullptr) {
         return;
     }
     if (DeviceHandler* handler = findDeviceHandler(record->_deviceID)) {
         handler->setDeviceOfflineInfos(*record);
+        // Back before its departure was announced: it stays.
+        _heldGone.removeAll(record->_deviceID);
+        return;
+    }
+    if (holdsBack(record->_deviceID)) {
+        const QString name = record->_deviceID;
+        const auto same = std::find_if(_heldFound.begin(), _heldFound.end(),
+                                       [&name](const auto& found) { return found.first == name; });
+        if (same != _heldFound.end()) {
+            same->second = std::move(record);
+        } else {
+            _heldFound.emplace_back(name, std::move(record));
+        }
         return;
     }
     managerLog(Poco::Message::PRIO_INFORMATION, "[" + record->_deviceID + "] << Detect new device << ");
@@ -170,6 +220,18 @@ void DevicesManager::newDeviceInitialized(QString const& name)
 
 void DevicesManager::deleteOldDevice(QString const& name)
 {
+    if (holdsBack(name)) {
+        // A printer found during the hold is forgotten; a known one is
+        // announced once the hold ends.
+        const auto found = std::remove_if(_heldFound.begin(), _heldFound.end(),
+                                          [&name](const auto& held) { return held.first == name; });
+        if (found != _heldFound.end()) {
+            _heldFound.erase(found, _heldFound.end());
+        } else if (findDeviceHandler(name) != nullptr && !_heldGone.contains(name)) {
+            _heldGone.append(name);
+        }
+        return;
+    }
     managerLog(Poco::Message::PRIO_INFORMATION, "[" + name + "] >> Remove new device >> ");
     if (DeviceHandler* handler = findDeviceHandler(name)) {
         // A copy: a receiver may delete the handler during the delivery.

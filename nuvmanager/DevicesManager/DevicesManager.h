@@ -10,6 +10,10 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class DeviceHandler;
 class DevicesListThread;
 class InfosHandler;
@@ -26,6 +30,13 @@ class ServiceDetectorThread;
 // A printer's handler lives from its first announcement until the window
 // deletes it (uiDeviceDelete), a network installation page removes it
 // (removeDeviceHandler) or shutdownManager() ends everything.
+//
+// While a guided tour runs over the window, the printers it shows must stay
+// put: the tour holds the printer changes (holdPrinterChanges). A printer
+// found then is not created and one gone is not announced; both wait, and
+// are applied once the hold is released. The tour's own printer is the
+// exception: its going is announced at once, so that the window ends the
+// tour and removes it.
 class DevicesManager : public DiscoveryReceiver
 {
     Q_OBJECT
@@ -49,6 +60,18 @@ public:
     // waiting for their first initialisation); the printer's preferences
     // stay.
     void removeDeviceHandler(QString name);
+
+    // Holds the creation of newly found printers and the announcement of
+    // vanished ones until releasePrinterChanges(); the printer named
+    // `exempt` (may be empty) is still announced when it goes. A second call
+    // only changes the exempt name.
+    void holdPrinterChanges(const QString& exempt);
+    // Ends the hold; what it kept back is applied from the event loop (not
+    // within the caller, which may be handling a printer's departure): the
+    // printers gone first, then the printers found, each in the order it
+    // came. Nothing happens while no hold is in place.
+    void releasePrinterChanges();
+    bool printerChangesHeld() const { return _held; }
 
     // Stops and joins the discovery and the service detector, deletes every
     // handler (the list ends empty) and deletes the manager later.
@@ -77,6 +100,10 @@ protected:
 private:
     // Deletes the handler and drops it from both lists.
     void deleteHandler(DeviceHandler* handler);
+    // Whether a discovery message about `name` waits for the end of a hold.
+    bool holdsBack(const QString& name) const { return _held && name != _heldExempt; }
+    // Applies what the last hold kept back, unless a new hold began since.
+    void applyHeldChanges();
 
     QList<DeviceHandler*> _deviceHandlers;
     QList<DeviceHandler*> _pendingHandlers;
@@ -86,4 +113,10 @@ private:
     QMap<GenericInfos::InfosType, InfosHandler*> _managerHandlers;
     DeviceComStrategy::ComStrategy _strategy;
     ManagerTimer _messageTimer;
+    bool _held = false;
+    QString _heldExempt;
+    // Kept back by a hold: the names of the printers gone, and the latest
+    // record of each printer found, in arrival order.
+    QList<QString> _heldGone;
+    std::vector<std::pair<QString, std::unique_ptr<DeviceOfflineInfos>>> _heldFound;
 };

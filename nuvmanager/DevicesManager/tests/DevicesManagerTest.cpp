@@ -329,6 +329,78 @@ TEST_F(DevicesManagerTest, RemovedWhilePendingAndCreatedAnew)
     EXPECT_EQ(announced.size(), 2u);
 }
 
+// While the printer changes are held (a tour runs), a printer found is not
+// created and one gone is not announced, except the exempt one; the release
+// applies what is left of them from the event loop: a printer found and gone
+// again during the hold is forgotten, one gone and back stays, a printer
+// found twice is created once, from its newest record.
+TEST_F(DevicesManagerTest, PrinterChangesHeldUntilTheRelease)
+{
+    nuvtest::ManualClock clock;
+    TestManager manager;
+    std::vector<QString> gone;
+    QObject::connect(&manager, &DevicesManager::oldDeviceDisapeared,
+                     [&](const QString& name) { gone.push_back(name); });
+    auto record = [](const char* name, const char* displayName = "") {
+        auto* infos = new DeviceOfflineInfos;
+        infos->_deviceID = QString::fromLatin1(name);
+        infos->_name = infos->_deviceID;
+        infos->_displayName = QString::fromLatin1(displayName);
+        infos->_model = NUVARA_MODEL_CORVEL_2;
+        infos->_uri = QString::fromStdString(emulators_[0]->uri());
+        return infos;
+    };
+    for (const char* known : {"Tour", "Gone", "Back"}) {
+        manager.newCreateNewDevice(record(known));
+    }
+    ASSERT_EQ(manager.devicesHandlerSize(), 3);
+
+    manager.holdPrinterChanges("Tour");
+    EXPECT_TRUE(manager.printerChangesHeld());
+    manager.newCreateNewDevice(record("New", "first"));
+    manager.newCreateNewDevice(record("New", "newest"));
+    manager.newCreateNewDevice(record("Brief"));
+    manager.deleteOldDevice("Brief");
+    manager.deleteOldDevice("Gone");
+    manager.deleteOldDevice("Gone");
+    manager.deleteOldDevice("Back");
+    manager.newCreateNewDevice(record("Back"));
+    manager.deleteOldDevice("nobody");
+    EXPECT_EQ(manager.devicesHandlerSize(), 3) << "nobody created";
+    EXPECT_EQ(log_.linesWith("<< Detect new device << "), 3u);
+    EXPECT_TRUE(gone.empty());
+    manager.deleteOldDevice("Tour");
+    EXPECT_EQ(gone, std::vector<QString>{"Tour"}) << "the exempt printer's going is announced at once";
+    manager.uiDeviceDelete("Tour");
+
+    manager.releasePrinterChanges();
+    EXPECT_FALSE(manager.printerChangesHeld());
+    EXPECT_EQ(manager.devicesHandlerSize(), 2) << "applied from the event loop, not within the release";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gone, (std::vector<QString>{"Tour", "Gone"}));
+    EXPECT_EQ(log_.linesWith("[Gone] >> Remove new device >> "), 1u);
+    DeviceHandler* created = manager.findDeviceHandler("New");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->getDeviceOfflineInfos()._displayName, QString("newest"));
+    EXPECT_EQ(log_.linesWith("[New] << Detect new device << "), 1u);
+    EXPECT_EQ(manager.findDeviceHandler("Brief"), nullptr);
+    EXPECT_EQ(log_.linesWith("[Brief]"), 0u);
+    EXPECT_NE(manager.findDeviceHandler("Back"), nullptr);
+
+    // Without a hold, and after a hold begun again before the held changes
+    // were applied, nothing more is applied.
+    manager.releasePrinterChanges();
+    manager.holdPrinterChanges({});
+    manager.deleteOldDevice("Back");
+    manager.releasePrinterChanges();
+    manager.holdPrinterChanges({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gone.size(), 2u) << "still held";
+    manager.releasePrinterChanges();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gone, (std::vector<QString>{"Tour", "Gone", "Back"}));
+}
+
 TEST_F(DevicesManagerTest, ServiceStateReachesEveryHandler)
 {
     nuvtest::ManualClock clock;

@@ -361,6 +361,19 @@ DeviceHandler* TutorialManager::tourPrinterHandler() const
                : nullptr;
 }
 
+void TutorialManager::setDm(DevicesManager* deviceManager)
+{
+    if (_running && _deviceManager != deviceManager) {
+        if (_deviceManager != nullptr) {
+            _deviceManager->releasePrinterChanges();
+        }
+        if (deviceManager != nullptr) {
+            deviceManager->holdPrinterChanges(_tourPrinter);
+        }
+    }
+    _deviceManager = deviceManager;
+}
+
 void TutorialManager::startTutorial(TutorialManager::TutoType tutoType)
 {
     _tourType = tutoType;
@@ -378,6 +391,11 @@ void TutorialManager::startTutorial(TutorialManager::TutoType tutoType)
     emit addInteractiveWidgets(QString());
     _closeRequested = false;
     _running = true;
+    // The printers the tour shows stay put until it ends; only its own
+    // printer's going is announced (and ends it).
+    if (_deviceManager != nullptr) {
+        _deviceManager->holdPrinterChanges(_tourPrinter);
+    }
     for (TutorialMaskWidget* mask : _masks.keys()) {
         mask->setMaskActive(true);
         mask->update();
@@ -588,6 +606,9 @@ void TutorialManager::switchMode()
         return;
     }
     _running = false;
+    if (_deviceManager != nullptr) {
+        _deviceManager->releasePrinterChanges();
+    }
     for (TutorialMaskWidget* mask : _masks.keys()) {
         mask->setMaskActive(false);
         mask->update();

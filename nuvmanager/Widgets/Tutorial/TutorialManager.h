@@ -43,7 +43,10 @@ public:
     static TutorialManager* get();
     ~TutorialManager() override;
 
-    void setDm(DevicesManager* deviceManager) { _deviceManager = deviceManager; }
+    // The device manager whose printers the tours run on; a running tour
+    // holds its printer changes (DevicesManager::holdPrinterChanges) until
+    // it ends.
+    void setDm(DevicesManager* deviceManager);
     // Set by the home page once it shows its printer's first data; a start
     // waits (and retries each second) until then.
     void setIsUiReady(bool ready) { _uiReady = ready; }
@@ -147,7 +150,8 @@ private:
     QList<DialogOf<TutorialMessageWidget>> _messageDialogs;
     QList<DialogOf<TutorialWarnMessageWidget>> _warnDialogs;
     bool _running = false;
-    DevicesManager* _deviceManager = nullptr;
+    // Forgotten when the manager goes before this instance.
+    QPointer<DevicesManager> _deviceManager;
     bool _closeRequested = false;
     bool _uiReady = false;
     ManagerTimer* _retryTimer = nullptr;

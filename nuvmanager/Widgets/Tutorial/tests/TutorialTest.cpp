@@ -56,7 +56,13 @@ namespace {
 using namespace std::chrono_literals;
 using S = NuvManagerSettings;
 using W = InteractiveWidget::ID;
-using windowtest::TestManager;
+
+// The test's manager, whose discovery queue the tests watch.
+class TestManager : public windowtest::TestManager
+{
+public:
+    int queuedMessages() const { return devicesListThread()->queuedMessages(); }
+};
 
 const std::string kCorvelPpd = std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd";
 constexpr const char* kCorvel = "Nuvara Corvel 2 CUPS v1.2.3";
@@ -162,6 +168,46 @@ protected:
     {
         nuvtest::SuiteCupsd::cupsd().addQueueFromPpd(name, uri(), kCorvelPpd, makeAndModel);
         queues_.insert(name);
+    }
+    void removeQueue(const std::string& name)
+    {
+        nuvtest::SuiteCupsd::cupsd().removeQueue(name);
+        queues_.erase(name);
+    }
+    // A search, and every message it queued delivered to the manager.
+    bool searchAndDeliver()
+    {
+        manager_->search();
+        return QTest::qWaitFor(
+            [&] {
+                clock_.advance(250ms);
+                return manager_->queuedMessages() == 0;
+            },
+            windowtest::kHangGuardMs);
+    }
+    // The printers gone from discovery: two searches must miss them.
+    bool searchesMissingThem()
+    {
+        return searchAndDeliver() && searchAndDeliver();
+    }
+    std::vector<QString> tiles() const
+    {
+        std::vector<QString> names;
+        for (const DeviceItemWidget* item : window_->devicesList()->items()) {
+            names.push_back(item->id());
+        }
+        return names;
+    }
+    // Until the window shows those tiles, the new printers' requests on the
+    // test clock.
+    bool tilesBecome(const std::vector<QString>& names)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                clock_.advance(250ms);
+                return tiles() == names;
+            },
+            windowtest::kHangGuardMs);
     }
     bool discover(int tiles)
     {
@@ -518,6 +564,62 @@ TEST_F(TutorialTest, ACoverOpenedMidTourHoldsTheTourUntilThePrinterIsReady)
 
     window_->oldDeviceDesapeared("A");
     EXPECT_FALSE(tutorial()->enabled());
+}
+
+// The printers the tour shows stay put while it runs: one plugged in is
+// shown only once the tour ends, one unplugged goes only then. Both are
+// applied when the tour ends, however it ends.
+TEST_F(TutorialTest, PrintersFoundOrGoneDuringATourWaitForItsEnd)
+{
+    openWindow();
+    addQueue("A");
+    addQueue("B");
+    ASSERT_TRUE(discover(2));
+    ASSERT_TRUE(makeReady(*manager_->findDeviceHandler("A")));
+    tutorial()->startTutorial();
+    ASSERT_TRUE(tutorial()->enabled());
+    ASSERT_EQ(tutorial()->tutorialDevice(), QString("A"));
+
+    addQueue("C");
+    removeQueue("B");
+    ASSERT_TRUE(searchesMissingThem());
+    EXPECT_TRUE(tutorial()->enabled());
+    EXPECT_EQ(tiles(), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(manager_->findDeviceHandler("C"), nullptr);
+    EXPECT_NE(manager_->findDeviceHandler("B"), nullptr);
+
+    // Escape, then OK.
+    tutorial()->closeTutorial();
+    tutorial()->warnWidget()->okButton()->click();
+    ASSERT_FALSE(tutorial()->enabled());
+    EXPECT_TRUE(tilesBecome({"A", "C"})) << tiles().size();
+    EXPECT_EQ(manager_->findDeviceHandler("B"), nullptr);
+    EXPECT_EQ(manager_->devicesHandlerSize(), 2);
+}
+
+// The tour's own printer unplugged mid-tour ends the tour and goes at once;
+// a printer plugged in meanwhile follows once the tour has ended, and the
+// other printer stays.
+TEST_F(TutorialTest, TheTourPrinterUnpluggedEndsTheTour)
+{
+    openWindow();
+    addQueue("A");
+    addQueue("B");
+    ASSERT_TRUE(discover(2));
+    ASSERT_TRUE(makeReady(*manager_->findDeviceHandler("A")));
+    tutorial()->startTutorial();
+    ASSERT_TRUE(tutorial()->enabled());
+    ASSERT_EQ(tutorial()->tutorialDevice(), QString("A"));
+    tutorial()->messageWidget()->nextButton()->click();
+
+    addQueue("C");
+    removeQueue("A");
+    ASSERT_TRUE(searchesMissingThem());
+    EXPECT_FALSE(tutorial()->enabled());
+    EXPECT_FALSE(shown(tutorial()->messageDialog()));
+    EXPECT_EQ(manager_->findDeviceHandler("A"), nullptr);
+    EXPECT_TRUE(tilesBecome({"B", "C"})) << tiles().size();
+    EXPECT_EQ(window_->currentDeviceID(), QString("B"));
 }
 
 // A mask's pixels: black at the contrast's alpha where it dims, clear in
