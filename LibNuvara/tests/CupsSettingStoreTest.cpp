@@ -20,8 +20,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +125,12 @@ protected:
             << "Dest " << queue << " " << options << "\n";
     }
 
+    // libcups takes HOME (where the saved options are) once per thread, on
+    // its first call there: run whole, the program's earlier tests called it
+    // on the main thread with a HOME of their own. Reads that must see this
+    // suite's home run on a thread of their own.
+    static void onAThreadOfItsOwn(const std::function<void()>& reads) { std::thread(reads).join(); }
+
     bool logged(const std::string& line) const { return log_ && log_->logged(line); }
     std::string logText() const { return log_ ? log_->text() : std::string(); }
 
@@ -142,31 +150,33 @@ private:
 
 TEST_F(CupsSettingStore, ReadsTheSavedOptionFirstThenThePpdDefault)
 {
-    addQueue("read-queue");
-    nuvara::CupsSettingReader reader("read-queue");
-    Setting smoothing = global(NUVSETTINGS_KEY_GSmoothing);
-    ASSERT_TRUE(smoothing.SetValue(std::string("STDSMOOTH")));
-    ASSERT_TRUE(reader.Get(&smoothing));
-    EXPECT_EQ(smoothing.GetValue(), "ADVSMOOTH");
+    onAThreadOfItsOwn([] {
+        addQueue("read-queue");
+        nuvara::CupsSettingReader reader("read-queue");
+        Setting smoothing = global(NUVSETTINGS_KEY_GSmoothing);
+        ASSERT_TRUE(smoothing.SetValue(std::string("STDSMOOTH")));
+        ASSERT_TRUE(reader.Get(&smoothing));
+        EXPECT_EQ(smoothing.GetValue(), "ADVSMOOTH");
 
-    // A saved option wins over the PPD; one the setting refuses does not.
-    saveOptions("read-queue", "GSmoothing=NOSMOOTH BHalftoning=NOSUCHVALUE");
-    ASSERT_TRUE(reader.Get(&smoothing));
-    EXPECT_EQ(smoothing.GetValue(), "NOSMOOTH");
-    Setting halftoning = global(NUVSETTINGS_KEY_BHalftoning);
-    ASSERT_TRUE(halftoning.SetValue(std::string("FLOYD")));
-    ASSERT_TRUE(reader.Get(&halftoning));
-    EXPECT_EQ(halftoning.GetValue(), "THRESHOLD");
+        // A saved option wins over the PPD; one the setting refuses does not.
+        saveOptions("read-queue", "GSmoothing=NOSMOOTH BHalftoning=NOSUCHVALUE");
+        ASSERT_TRUE(reader.Get(&smoothing));
+        EXPECT_EQ(smoothing.GetValue(), "NOSMOOTH");
+        Setting halftoning = global(NUVSETTINGS_KEY_BHalftoning);
+        ASSERT_TRUE(halftoning.SetValue(std::string("FLOYD")));
+        ASSERT_TRUE(reader.Get(&halftoning));
+        EXPECT_EQ(halftoning.GetValue(), "THRESHOLD");
 
-    // PaperSize is the PPD's PageSize; Duplex and the marked numbers convert.
-    Setting paper = global(NUVSETTINGS_KEY_PaperSize);
-    ASSERT_TRUE(paper.SetValue(std::string("ISOCR80")));
-    ASSERT_TRUE(reader.Get(&paper));
-    EXPECT_EQ(paper.GetValue(), "CR80");
-    Setting brightness = global(NUVSETTINGS_KEY_BColorBrightness);
-    ASSERT_TRUE(brightness.SetValue(std::string("3")));
-    ASSERT_TRUE(reader.Get(&brightness));
-    EXPECT_EQ(brightness.GetValue(), "10");
+        // PaperSize is the PPD's PageSize; Duplex and the marked numbers convert.
+        Setting paper = global(NUVSETTINGS_KEY_PaperSize);
+        ASSERT_TRUE(paper.SetValue(std::string("ISOCR80")));
+        ASSERT_TRUE(reader.Get(&paper));
+        EXPECT_EQ(paper.GetValue(), "CR80");
+        Setting brightness = global(NUVSETTINGS_KEY_BColorBrightness);
+        ASSERT_TRUE(brightness.SetValue(std::string("3")));
+        ASSERT_TRUE(reader.Get(&brightness));
+        EXPECT_EQ(brightness.GetValue(), "10");
+    });
 }
 
 TEST_F(CupsSettingStore, WritingDuplexInstallsThePpdWithTheNewDefault)

@@ -166,6 +166,29 @@ private:
     static inline int argc_ = 1;
     static inline char name_[] = "nuvcommon_tests";
     static inline char* argv_[] = {name_, nullptr};
+    // The application names the process after itself, and the name stays
+    // when it goes; the platform variable is the test's: both are as they
+    // were once the application has gone.
+    struct Kept
+    {
+        Kept()
+            : name(QCoreApplication::applicationName()),
+              platformSet(qEnvironmentVariableIsSet("QT_QPA_PLATFORM")), platform(qgetenv("QT_QPA_PLATFORM"))
+        {
+        }
+        ~Kept()
+        {
+            QCoreApplication::setApplicationName(name);
+            if (platformSet) {
+                qputenv("QT_QPA_PLATFORM", platform);
+            } else {
+                qunsetenv("QT_QPA_PLATFORM");
+            }
+        }
+        QString name;
+        bool platformSet;
+        QByteArray platform;
+    } kept_;
     std::unique_ptr<QGuiApplication> app_;
 };
 

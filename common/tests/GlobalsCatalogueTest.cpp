@@ -99,6 +99,9 @@ class GlobalsCatalogue : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The application names the process after itself, and the name stays
+        // when it goes: the name of before comes back in TearDown.
+        previousName_ = QCoreApplication::applicationName();
         app_ = std::make_unique<QCoreApplication>(argc_, argv_);
         ASSERT_TRUE(english_.load(QStringLiteral(NUVCOMMON_TRANSLATIONS_DIR "/nuvmanager_en.qm")));
         ASSERT_TRUE(german_.load(QStringLiteral(NUVCOMMON_TRANSLATIONS_DIR "/nuvmanager_de.qm")));
@@ -109,6 +112,7 @@ protected:
         QCoreApplication::removeTranslator(&german_);
         QCoreApplication::removeTranslator(&english_);
         app_.reset();
+        QCoreApplication::setApplicationName(previousName_);
     }
 
     QTranslator english_;
@@ -118,6 +122,7 @@ private:
     static inline int argc_ = 1;
     static inline char name_[] = "nuvcommon_tests";
     static inline char* argv_[] = {name_, nullptr};
+    QString previousName_;
     std::unique_ptr<QCoreApplication> app_;
 };
 

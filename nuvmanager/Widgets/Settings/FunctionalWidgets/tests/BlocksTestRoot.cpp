@@ -6,6 +6,8 @@
 
 #include <nuvtest/TestRoot.h>
 
+#include "LanguageKept.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -34,5 +36,8 @@ private:
 
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new RootEnvironment);
+
+// Blocks' tests switch the interface language; each test finds the one of before.
+[[maybe_unused]] const bool languageKept = LanguageKept::forEachTest();
 
 } // namespace

@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListView>
 #include <QSignalSpy>
@@ -186,6 +188,18 @@ protected:
     {
         EmulatedRetransferPrinter::TearDown();
         _uvRibbon.reset();
+        // The settings and the UV contents the blocks stored in the printer's
+        // folder go too: the next test finds none stored, as in a program of
+        // its own.
+        QDirIterator files(qEnvironmentVariable("NUVARA_ROOT"), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (QFileInfo(path).dir().dirName() == QLatin1String("R") && path.contains("/printers/") &&
+                QFileInfo(path).fileName() != QLatin1String("brand.info")) {
+                QFile::remove(path);
+            }
+        }
     }
 
     SentSettings sent;

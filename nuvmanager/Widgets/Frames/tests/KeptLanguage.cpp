@@ -1,0 +1,9 @@
+// The frames' tests switch the interface language: each test of the program
+// finds the one of before.
+#include "../../../Tools/kit/tests/LanguageKept.h"
+
+namespace {
+
+[[maybe_unused]] const bool languageKept = LanguageKept::forEachTest();
+
+} // namespace
