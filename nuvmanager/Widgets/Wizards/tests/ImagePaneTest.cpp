@@ -10,6 +10,7 @@
 
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/WindowedDialog.h>
+#include <nuvtest/TestRoot.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -41,6 +42,9 @@ QColor centreOf(const QLabel* label)
 class ImagePaneTest : public ::testing::Test
 {
 protected:
+    // The language preference is written in a private root, never in the
+    // system's preferences.
+    nuvtest::TestRoot root_{"nuvimagepane"};
     QWidget page_;
 };
 
