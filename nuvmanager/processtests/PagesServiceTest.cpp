@@ -82,7 +82,8 @@ TEST(PagesThroughTheService, TheRibbonAndTheSettingsShownAreThoseOfTheSupervised
                             Poco::Message::PRIO_INFORMATION, "%q %t", Poco::Message::PRIO_TRACE};
     ManagedPrinterService service("", "", NUVSERVICE_PROGRAM);
     // The emulated Corvel 2's YMCKO ribbon at 321 prints of 500; a low
-    // coercivity and a standby of ten minutes; a Wi-Fi network name, as
+    // coercivity (the queue's, which printing uses, is shown) and a standby
+    // of ten minutes; a Wi-Fi network name, as
     // the printer has one to answer (an empty answer waits for the
     // request's time-out).
     service.printer().update([](nuvemu::PrinterState& s) {
@@ -146,11 +147,11 @@ TEST(PagesThroughTheService, TheRibbonAndTheSettingsShownAreThoseOfTheSupervised
         EXPECT_EQ(textOf(product, "ribbonCapacityText"), "500");
         EXPECT_EQ(handler->getRibbonHandler()->getRibbonType(), nuvara::Ribbon::YMCKO);
 
-        // The settings: the printer's coercivity and standby delay, the
-        // model's default orientation (portrait), the standard printing
-        // mode of the colour ribbon.
+        // The settings: the queue's coercivity (its PPD's default, high)
+        // and orientation (portrait), the printer's standby delay, the
+        // standard printing mode of the colour ribbon.
         ASSERT_TRUE(waitFor([&] {
-            return checkedId(printing->orientationButtons()) == 1 && checkedId(coercivity->buttons()) == 1 &&
+            return checkedId(printing->orientationButtons()) == 1 && checkedId(coercivity->buttons()) == 2 &&
                    standby->standbyCheckBox()->isChecked() && checkedId(speed->printingModeButtons()) == 0;
         })) << "orientation "
             << checkedId(printing->orientationButtons()) << ", coercivity "

@@ -1,9 +1,9 @@
 // What a printer's setting handlers publish as its settings' values on a
-// queue of the suite's own Corvel 2 PPD, which has none of the settings'
-// options: the printer's value where the printer keeps the setting, else
-// the model's default, and a printer command's value that equals the
-// setting's start value; against the emulated Corvel 2 through the real
-// device handler.
+// queue whose PPD lacks the settings' options (an older PPD: the suite's
+// own Corvel 2 PPD without them): the printer's value where the printer
+// keeps the setting, else the model's default, and a printer command's
+// value that equals the setting's start value; against the emulated
+// Corvel 2 through the real device handler.
 #include "EmulatedCorvel2Handler.h"
 #include "InfosHandler.h"
 #include "InfosHandlerContainer.h"
@@ -13,7 +13,14 @@
 
 #include <InfosClasses.h>
 
+#include <nuvtest/SuiteCupsd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -41,9 +48,41 @@ QString knownValue(const GenericInfos& infos)
     return QStringLiteral("?");
 }
 
+// The suite's Corvel 2 PPD without the options of `dropped`, written to
+// `path`.
+void writePpdWithout(const std::string& path, const std::set<std::string>& dropped)
+{
+    std::ifstream in(std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd");
+    std::ofstream out(path);
+    std::string line;
+    bool skipping = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("*OpenUI *", 0) == 0) {
+            const std::string name = line.substr(9, line.find_first_of("/:", 9) - 9);
+            skipping = dropped.count(name) != 0;
+        }
+        if (!skipping) {
+            out << line << "\n";
+        }
+        if (line.rfind("*CloseUI:", 0) == 0) {
+            skipping = false;
+        }
+    }
+}
+
 class SettingValuesShown : public devicetest::EmulatedCorvel2Handler<>
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        emu_.emplace();
+        nuvtest::SuiteCupsd::start("nuvmanagercorvel2", [](nuvtest::PrivateCupsd& cupsd) {
+            const std::string ppd = nuvtest::SuiteCupsd::root().real("/tmp/nuvara-corvel2-older.ppd");
+            writePpdWithout(ppd, {"GRibbonType", "GMagCoercivity", "IGMonochromeSpeed", "FPageRotate180"});
+            cupsd.addQueueFromPpd("P", emu_->uri(), ppd, "Nuvara Corvel 2 CUPS v1.2.3");
+        });
+    }
+
     nuvemu::Printer& printer() { return emu_->printer(); }
 
     // Asks the setting's handler as a page does and gives the first value

@@ -193,13 +193,12 @@ TEST_F(SettingPagesScreenshotTest, TheCardAndPrinterPagesOfThreeCapabilitySets)
 }
 
 // The pages of the emulated Corvel 2 on a queue of the suite's own Corvel 2
-// PPD, which has none of the settings' options, brought in as the device
-// manager brings in a printer it finds and with nothing delivered by hand:
-// the ribbon page shows the printer's YMCKO ribbon (321 prints of 500), the
-// card, optimisation, magnetic and printer pages the values the printer
-// keeps (the coercivity of its encoder, its standby of ten minutes, the
-// standard printing mode) or, for the driver's own settings, the model's
-// defaults (portrait).
+// PPD, which carries the printing system's settings with their defaults,
+// brought in as the device manager brings in a printer it finds and with
+// nothing delivered by hand: the ribbon page shows the printer's YMCKO
+// ribbon (321 prints of 500), the card, optimisation, magnetic and printer
+// pages the queue's values (its high coercivity, portrait), or those the
+// printer keeps (its standby of ten minutes, the standard printing mode).
 TEST_F(SettingPagesScreenshotTest, ThePagesOfACorvel2OnItsOwnPpdWithThePrintersValues)
 {
     if (DeviceConfig::_ribbons.isEmpty()) {
@@ -238,7 +237,7 @@ TEST_F(SettingPagesScreenshotTest, ThePagesOfACorvel2OnItsOwnPpdWithThePrintersV
             clock_.advance(std::chrono::milliseconds(250));
             return ribbon->ribbonInformation()->percentLabel()->text() == "64%" &&
                    checked(card->printingOptions()->orientationButtons()) == 1 &&
-                   checked(magnetic->coercivity()->buttons()) == 0 &&
+                   checked(magnetic->coercivity()->buttons()) == 2 &&
                    printer->standbyMode()->standbyCheckBox()->isChecked() &&
                    checked(optimization->graphicalProcessing()->printingModeButtons()) == 0;
         },
