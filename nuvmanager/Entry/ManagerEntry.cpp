@@ -14,6 +14,7 @@
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
+#include <nuvcommon/ProcessGroups.h>
 #include <nuvcommon/ProgramLogger.h>
 #include <nuvcommon/RunGuard.h>
 #include <nuvcore/Log.h>
@@ -60,31 +61,6 @@ void log(Poco::Message::Priority priority, const std::string& text)
 void debug(const std::string& text)
 {
     log(Poco::Message::PRIO_DEBUG, text);
-}
-
-bool contains(const std::vector<gid_t>& groups, gid_t group)
-{
-    for (const gid_t member : groups) {
-        if (member == group) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The groups this process runs in.
-std::vector<gid_t> processGroups()
-{
-    std::vector<gid_t> groups{getgid(), getegid()};
-    const int count = getgroups(0, nullptr);
-    if (count > 0) {
-        std::vector<gid_t> supplementary(static_cast<std::size_t>(count));
-        const int read = getgroups(count, supplementary.data());
-        if (read > 0) {
-            groups.insert(groups.end(), supplementary.begin(), supplementary.begin() + read);
-        }
-    }
-    return groups;
 }
 
 QString readText(const QString& path)
@@ -164,7 +140,7 @@ bool isInGroup(const char* name)
     if (getgrnam_r(name, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
         return false;
     }
-    return contains(processGroups(), found->gr_gid);
+    return hasGroup(processGroups(), found->gr_gid);
 }
 
 bool mayUseTheSuite()

@@ -1,5 +1,7 @@
 #include "PermissionsCheck.h"
 
+#include <nuvcommon/ProcessGroups.h>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -15,31 +17,6 @@ namespace {
 // dismissed the request, or could not authenticate).
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorized = 127;
-
-bool contains(const std::vector<gid_t>& groups, gid_t group)
-{
-    for (const gid_t member : groups) {
-        if (member == group) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The groups this process runs in: real, effective and supplementary.
-std::vector<gid_t> processGroups()
-{
-    std::vector<gid_t> groups{getgid(), getegid()};
-    const int count = getgroups(0, nullptr);
-    if (count > 0) {
-        std::vector<gid_t> supplementary(static_cast<std::size_t>(count));
-        const int read = getgroups(count, supplementary.data());
-        if (read > 0) {
-            groups.insert(groups.end(), supplementary.begin(), supplementary.begin() + read);
-        }
-    }
-    return groups;
-}
 
 // The groups a login of the user gets (the group database's view).
 std::vector<gid_t> loginGroups(const char* user, gid_t primary)
@@ -96,8 +73,8 @@ PermissionsCheck::Facts PermissionsCheck::systemFacts()
     }
     if (suite != nullptr) {
         facts.groupExists = true;
-        facts.processHasGroup = contains(processGroups(), suite->gr_gid);
-        facts.listed = user != nullptr && contains(loginGroups(user->pw_name, user->pw_gid), suite->gr_gid);
+        facts.processHasGroup = hasGroup(processGroups(), suite->gr_gid);
+        facts.listed = user != nullptr && hasGroup(loginGroups(user->pw_name, user->pw_gid), suite->gr_gid);
     }
     return facts;
 }
