@@ -221,14 +221,20 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
             << "the printer's value again, not " << c.shown(*block);
 
         // The printer takes the next change: no warning once its Set has
-        // ended (the new value reaches the cache).
+        // ended (the new value reaches the cache). Only what the caches
+        // publish once the write has reached the printer counts: a reading
+        // still on its way from before may publish first.
         printer.resetCommands();
         printer.clearRecord();
         QObject watch;
         int stored = 0;
         for (const GenericInfos::InfosType type : block->connectedTypes()) {
             if (InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(type)) {
-                QObject::connect(cache, &InfosHandler::newInfos, &watch, [&stored] { ++stored; });
+                QObject::connect(cache, &InfosHandler::newInfos, &watch, [&] {
+                    if (count(printer, c.takenWrite) > 0) {
+                        ++stored;
+                    }
+                });
             }
         }
         c.change(*block, c.taken);
