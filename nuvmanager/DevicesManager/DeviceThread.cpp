@@ -78,7 +78,7 @@ void DeviceThread::answerUnrun(NuvRequest* request)
 {
     request->setStatus(2);
     QMetaObject::invokeMethod(
-        request, [request] { emit request->requestFail(request); }, Qt::QueuedConnection);
+        request, [request] { request->deliverFailure(); }, Qt::QueuedConnection);
 }
 
 void DeviceThread::addInfosRequest(NuvRequest* request)

@@ -1,5 +1,7 @@
 #include "NuvRequest.h"
 
+#include <QMetaMethod>
+
 NuvRequest::NuvRequest() = default;
 NuvRequest::~NuvRequest() = default;
 
@@ -59,4 +61,13 @@ NuvRequest* NuvRequest::createNuvRequest(GenericInfos::InfosType type, RequestTy
     }
     const NuvRequestCreator creator = _allConstructor.value(id, nullptr);
     return creator != nullptr ? creator() : nullptr;
+}
+
+void NuvRequest::deliverFailure()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&NuvRequest::requestFail))) {
+        emit requestFail(this);
+    } else {
+        deleteLater();
+    }
 }

@@ -56,6 +56,10 @@ public:
     // 0, 1 the printer answered busy to the reservation, 2 failed.
     int getStatus() const { return _status; }
     void setStatus(int status) { _status = status; }
+    // Tells the request's failure to its receivers, which take the request
+    // over; one that nobody receives any more (its handler has gone while
+    // it waited) is deleted. On the request's own thread.
+    void deliverFailure();
 
     // The request id of the pair, or _noRequest. Never adds an entry.
     static int getCorrespondingRequestID(GenericInfos::InfosType type, RequestType requestType);

@@ -5,6 +5,7 @@
 
 #include <nuvemu/Fault.h>
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -164,6 +165,19 @@ TEST_F(DeviceThreads, RequestsThatAreNotRunAreAnsweredAsFailed)
         return std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a->count() == 1; });
     };
     EXPECT_TRUE(QTest::qWaitFor(answered, devicetest::kHangGuardMs));
+    infos.setOfflineBehavior(false);
+
+    // One that nobody receives any more (its handler went while it waited)
+    // is deleted, not left behind.
+    infos.setOfflineBehavior(true);
+    QPointer<NuvRequest> orphan = new SendFakeCommandRequest;
+    infos.addInfosRequest(orphan);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return orphan.isNull();
+        },
+        devicetest::kHangGuardMs));
     infos.setOfflineBehavior(false);
 
     // After the thread is stopped.
