@@ -92,9 +92,13 @@ TEST_F(CentralFrame, AnActiveSettingsToolsOrHelpPageShowsOneDialogWhileTheCardPr
     EXPECT_EQ(printingDialogs(*p.help), 0);
     EXPECT_EQ(printingDialogs(*p.settings), 1);
 
-    // A status with another minor state closes it.
+    // A status with another minor state closes it (a status read before
+    // the change may still be on its way: the one that shows it is awaited).
     ASSERT_EQ(control(framestest::kDirect, "clear INF_PRINTING_RUNNING"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(publishStatusUntil(handler, [&lastStatus] {
+        return static_cast<const StatusInfos*>(lastStatus)->_minorState !=
+               NUVARA_MINOR_STATE_INF_PRINTING_RUNNING;
+    }));
     EXPECT_EQ(printingDialogs(*p.settings), 0);
     EXPECT_EQ(p.settings->printingDialog(), nullptr);
 }
