@@ -254,19 +254,28 @@ TEST_F(CmdSupervisionProcessTest, StatusRequestsWhileTheQueueGoesAndComes)
         std::lock_guard<std::mutex> guard(lock);
         return replies[wanted];
     };
+    // The replies so far, "code:count" each, for a failure's message.
+    const auto tally = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        std::string text;
+        for (const auto& [replyCode, count] : replies)
+            text += " " + std::to_string(replyCode) + ":" + std::to_string(count);
+        return text;
+    };
     bool sawEveryChange = true;
     for (int round = 0; round < kRounds && sawEveryChange; ++round) {
         const nuvtest::ProgramResult removed = ManagedPrinterService::removeQueue();
         EXPECT_EQ(removed.exitCode, 0) << removed.err;
         const int goneBefore = countOfCode(1100);
         sawEveryChange = ManagedPrinterService::pollEvery([&] { return countOfCode(1100) > goneBefore; });
-        EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never went away";
+        EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never went away; replies" << tally() << "\n"
+                                    << service_->sliceLog();
         const nuvtest::ProgramResult added = service_->addQueue();
         EXPECT_EQ(added.exitCode, 0) << added.err;
         const int statusBefore = countOfCode(0);
         sawEveryChange =
             sawEveryChange && ManagedPrinterService::pollEvery([&] { return countOfCode(0) > statusBefore; });
-        EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never came back managed";
+        EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never came back managed; replies" << tally();
     }
     done = true;
     for (std::thread& client : clients)

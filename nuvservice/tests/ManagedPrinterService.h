@@ -261,6 +261,7 @@ public:
     PrivateCupsd& cupsd() { return cupsd_; }
     nuvemu::Printer& printer() { return emulator_.printer(); }
     const nuvemu::Emulator& emulator() const { return emulator_; }
+    nuvemu::Emulator& emulator() { return emulator_; }
 
     // For a test: true when this machine can run the fixture; else the test
     // fails on the CI machine and is skipped elsewhere, naming the reason.

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -59,6 +60,12 @@ protected:
         // needs the extended-resolution option.
         for (const char* flag : {"INF_SYNCH_CARDELO", "CFG_EXTENDED_RESOLUTION"})
             EXPECT_TRUE(service_->printer().raiseFlag(flag)) << flag;
+        // The job's last write of a card stays the open exchange of its
+        // channel until the next card's first write; under the sanitizers a
+        // card takes longer than the printer's usual 30 s of silence, which
+        // would close that exchange first. What these tests check is the
+        // road of the cards, not that limit.
+        service_->emulator().setIdleTimeout(std::chrono::minutes(5));
         const std::string failure = service_->startSupervised();
         EXPECT_TRUE(failure.empty()) << failure;
         return failure.empty();
@@ -176,7 +183,7 @@ TEST_F(PrintServiceProcessTest, SessionItemsInTheResourceSlice)
     // The service writes its log beside its answers: its lines come soon after.
     const std::vector<std::string> calls{"AddJob",    "SetOptions", "SetBitmap",
                                          "PrintFace", "SetBitmap",  "PrintFace"};
-    nuvtest::pollUntil([&] { return printCalls() == calls; });
+    ManagedPrinterService::pollEvery([&] { return printCalls() == calls; });
     EXPECT_EQ(printCalls(), calls);
     EXPECT_EQ(items().size(), 4u);
     EXPECT_EQ(ask("End", R"({"session":"JOB000001"})").result, "OK");
@@ -197,7 +204,7 @@ TEST_F(PrintServiceProcessTest, DuplexCardsOfOneSession)
     // The service writes its log beside its answers: its lines come soon after.
     const std::vector<std::string> calls{"AddJob",    "SetOptions", "SetBitmap",
                                          "PrintFace", "SetBitmap",  "PrintFace"};
-    nuvtest::pollUntil([&] { return printCalls() == calls; });
+    ManagedPrinterService::pollEvery([&] { return printCalls() == calls; });
     EXPECT_EQ(printCalls(), calls);
     EXPECT_TRUE(delivered(1)) << cardsDelivered() << "\n" << service_->sliceLog();
     // A second Print of the session prints a second card.

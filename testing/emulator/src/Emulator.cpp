@@ -19,9 +19,21 @@ std::string Emulator::uri() const
     return "socket://127.0.0.1:" + std::to_string(port());
 }
 
+void Emulator::setIdleTimeout(std::chrono::milliseconds timeout)
+{
+    idleTimeout_ = timeout;
+    tcp_->setIdleTimeout(timeout);
+    if (unix_) {
+        unix_->setIdleTimeout(timeout);
+    }
+}
+
 const std::string& Emulator::listenUnix(const std::string& path)
 {
     unix_ = std::make_unique<UnixServer>(printer_, path);
+    if (idleTimeout_) {
+        unix_->setIdleTimeout(*idleTimeout_);
+    }
     return unix_->path();
 }
 

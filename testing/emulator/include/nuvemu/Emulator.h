@@ -5,8 +5,10 @@
 #include "nuvemu/TcpServer.h"
 #include "nuvemu/UnixServer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace nuvemu {
@@ -31,12 +33,18 @@ public:
     // Listens on a local socket too; returns its path.
     const std::string& listenUnix(const std::string& path);
 
+    // How long a connection may stay silent without half-closing before the
+    // printer closes it without an answer (SocketServer::setIdleTimeout), on
+    // the TCP listener and the local socket alike.
+    void setIdleTimeout(std::chrono::milliseconds timeout);
+
     void stop();
 
 private:
     Printer printer_;
     std::unique_ptr<TcpServer> tcp_;
     std::unique_ptr<UnixServer> unix_;
+    std::optional<std::chrono::milliseconds> idleTimeout_;
 };
 
 } // namespace nuvemu
