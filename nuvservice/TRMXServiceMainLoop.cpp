@@ -283,6 +283,8 @@ int TRMXService::_mainLoop()
         delete provider_;
         provider_ = nullptr;
     }
+    // Every slice that read the telemetry switch is gone.
+    TelemetryManager::release();
     SERVICE_LOG(Poco::Message::PRIO_INFORMATION, "[TRMXSvc] [TRMXService::main] [Stopping TRMX Service]");
     traceFree(logManager);
     delete logManager;

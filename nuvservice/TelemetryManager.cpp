@@ -26,6 +26,11 @@ TelemetryManager* TelemetryManager::getInstance()
     return instance.load();
 }
 
+void TelemetryManager::release()
+{
+    delete instance.exchange(nullptr);
+}
+
 void TelemetryManager::start()
 {
     _configure();

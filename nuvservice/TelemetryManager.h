@@ -16,6 +16,11 @@ public:
     static TelemetryManager* getInstance(TRMXService* application);
     // Null until the instance was created.
     static TelemetryManager* getInstance();
+    // Deletes the instance, if any, once nothing reads it any more (the end
+    // of the main loop of the application whose properties it follows, after
+    // its slices): it never outlives that application, and a later
+    // getInstance(application) makes a new one.
+    static void release();
 
     // Reloads the properties file and, the first time, watches it.
     void start();

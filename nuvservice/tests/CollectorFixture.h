@@ -9,6 +9,7 @@
 
 #include "BundleBytes.h"
 #include "TRMXService.h"
+#include "TelemetryManager.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
 #include <nuvprn/bundle/Bundle.h>
 
@@ -83,7 +84,12 @@ public:
     {
         return "TRMXService.telemetryUrl = " + https_.url("/telemetry") + "\n";
     }
-    void TearDown() override { EXPECT_TRUE(waitForWorkers()); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitForWorkers());
+        // A test that made the process-wide telemetry switch for application_ ends it with it.
+        TelemetryManager::release();
+    }
 
     // The service's properties file, loaded again; its keys go in front of
     // those loaded before.

@@ -197,7 +197,7 @@ TEST(TrmxService, FailedServerSliceCalls)
     EXPECT_EQ(bus.registry().registered(), 0u);
 }
 
-// The telemetry manager is process-wide; CTest runs every test in a process of its own.
+// The telemetry manager is process-wide: the test releases the one it made.
 TEST(TrmxService, TelemetrySwitch)
 {
     reqtest::RequestBus bus;
@@ -217,6 +217,10 @@ TEST(TrmxService, TelemetrySwitch)
     TRMXService application;
     application.setCustomConfigPath(properties);
     ASSERT_NE(TelemetryManager::getInstance(&application), nullptr);
+    struct Release
+    {
+        ~Release() { TelemetryManager::release(); }
+    } release;
 
     EXPECT_EQ(bus.ask(getParam("TRMXService.enableTelemetry")), result(R"("true")"));
     EXPECT_EQ(bus.ask(setParam("TRMXService.enableTelemetry", R"("FALSE")")), result(R"("OK")"));

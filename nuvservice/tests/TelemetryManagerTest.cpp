@@ -29,6 +29,11 @@ TEST(TelemetryManager, SwitchFollowsTheFile)
     application.setCustomConfigPath(properties);
 
     TelemetryManager* telemetry = TelemetryManager::getInstance(&application);
+    // The process is left without an instance, as the test found it.
+    struct Release
+    {
+        ~Release() { TelemetryManager::release(); }
+    } release;
     ASSERT_NE(telemetry, nullptr);
     EXPECT_EQ(TelemetryManager::getInstance(), telemetry);
     EXPECT_EQ(TelemetryManager::getInstance(nullptr), telemetry);
@@ -55,4 +60,8 @@ TEST(TelemetryManager, SwitchFollowsTheFile)
     nuvtest::writeFile(properties, "TRMXService.log = true\n");
     EXPECT_TRUE(telemetry->setEnabled(false));
     EXPECT_EQ(nuvtest::readFile(properties), "TRMXService.log = true\n") << "an absent key is not added";
+
+    TelemetryManager::release();
+    EXPECT_EQ(TelemetryManager::getInstance(), nullptr);
+    EXPECT_NE(TelemetryManager::getInstance(&application), nullptr) << "a new one for a new start";
 }
