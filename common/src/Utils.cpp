@@ -8,6 +8,7 @@
 #include <nuvcore/Log.h>
 
 #include <QEvent>
+#include <QHash>
 #include <QProcessEnvironment>
 
 namespace {
@@ -44,13 +45,19 @@ protected:
 
 QSettings* Utils::appSettings()
 {
-    static QSettings* settings = [] {
-        const QString path =
-            QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    // One object per file, kept for the process's life (callers may keep the
+    // pointer): the path moves only with the suite's root, which a program
+    // sets once before its first use; a process whose root moves afterwards
+    // (a test program's suites) gets the file of the new root, not the first.
+    static QHash<QString, QSettings*> made;
+    const QString path =
+        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    QSettings*& settings = made[path];
+    if (settings == nullptr) {
         // The object reads the file as it is made.
         const NuvManagerSettings::FileLock lock(path);
-        return new SharedPreferences(path);
-    }();
+        settings = new SharedPreferences(path);
+    }
     return settings;
 }
 
@@ -63,9 +70,14 @@ void Utils::syncAppSettings()
 
 QSettings* Utils::serviceSettings()
 {
-    static QSettings* settings = new QSettings(
-        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES)),
-        QSettings::IniFormat);
+    // As appSettings(): one object per file.
+    static QHash<QString, QSettings*> made;
+    const QString path =
+        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES));
+    QSettings*& settings = made[path];
+    if (settings == nullptr) {
+        settings = new QSettings(path, QSettings::IniFormat);
+    }
     return settings;
 }
 

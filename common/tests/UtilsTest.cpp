@@ -52,6 +52,27 @@ TEST(Utils, ServicePropertiesReadAsIni)
     EXPECT_EQ(Utils::serviceSettings(), Utils::serviceSettings());
 }
 
+// A process whose root moves (the suites of a test program) gets the new
+// root's files, not the first root's.
+TEST(Utils, SettingsObjectsFollowTheRoot)
+{
+    QSettings* first = nullptr;
+    {
+        nuvtest::TestRoot root;
+        first = Utils::appSettings();
+        EXPECT_EQ(Utils::appSettings(), first);
+        EXPECT_EQ(first->fileName().toStdString(),
+                  PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    }
+    nuvtest::TestRoot other;
+    QSettings* second = Utils::appSettings();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->fileName().toStdString(),
+              PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    EXPECT_EQ(Utils::serviceSettings()->fileName().toStdString(),
+              PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES));
+}
+
 TEST(Utils, NoSetupSettingsOnThisPlatform)
 {
     EXPECT_EQ(Utils::setupSettings(), nullptr);

@@ -8,7 +8,8 @@ class Utils
 {
 public:
     // The preferences file (PathManager entity 2) in INI format, created on
-    // first use and kept for the process's life; written in place, its own
+    // first use and kept for the process's life (one object per path: a
+    // process whose root moves gets the new root's file); written in place, its own
     // writes from the event loop under NuvManagerSettings::FileLock. Main
     // thread.
     static QSettings* appSettings();
@@ -18,7 +19,7 @@ public:
     static void syncAppSettings();
     // The service's properties file (PathManager entity 6) read as INI; its
     // dotted keys are top-level keys ("RequestServer.pipeaddr"). Created on
-    // first use and kept for the process's life. Main thread.
+    // first use and kept for the process's life, one per path. Main thread.
     static QSettings* serviceSettings();
     // The setup settings object: none on this platform (null).
     static QSettings* setupSettings();
