@@ -352,7 +352,7 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
         throw;
     }
 
-    for (const char* name : {kServerVariable, kServerRootVariable}) {
+    for (const char* name : {kServerVariable, kServerRootVariable, "HOME"}) {
         SavedVariable saved{name, false, {}};
         if (const char* value = std::getenv(name)) {
             saved.wasSet = true;
@@ -363,6 +363,11 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
     ::setenv(kServerVariable, socketPath().c_str(), 1);
     // Keeps the system's lpoptions and client.conf out of the tests.
     ::setenv(kServerRootVariable, (folder_ + "/root").c_str(), 1);
+    // And the user's own saved options (~/.cups/lpoptions, which libcups
+    // also writes): a home of the scheduler's own.
+    const std::string home = folder_ + "/home";
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
     cupsSetServer(nullptr);
 }
 
