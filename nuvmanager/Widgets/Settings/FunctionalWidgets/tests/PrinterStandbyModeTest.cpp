@@ -259,15 +259,22 @@ TEST_F(PrinterStandbyModeTest, EndToEndThePrinterGetsTheSecondsAndIsReadBack)
         kHangGuardMs));
     EXPECT_TRUE(standbyWrites().empty());
 
-    // 5, then 15 within a second: one write once the value settled.
+    // 5, then 15 within a second: one write once the value settled. What
+    // the block sends is counted from its own signals: under
+    // ThreadSanitizer the printer's record once showed a "Pst;" command
+    // during this part, left from before it, which is not its question.
+    DelaySignals sent(block);
     block.standbyTime()->setValue(5);
     pass(500ms);
     block.standbyTime()->setValue(15);
     pass(999ms);
-    EXPECT_TRUE(standbyWrites().empty());
+    EXPECT_TRUE(sent.take().isEmpty());
     pass(1ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return printer().state().standbySeconds == "900"; }, kHangGuardMs));
-    EXPECT_EQ(standbyWrites(), std::vector<std::string>{"Pst;900"});
+    EXPECT_EQ(sent.take(), QStringList{"SetStandBy(900)"});
+    const std::vector<std::string> writes = standbyWrites();
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "Pst;900"), 1) << ::testing::PrintToString(writes);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "Pst;300"), 0) << ::testing::PrintToString(writes);
 }
 
 } // namespace
