@@ -53,13 +53,7 @@ protected:
             return;
         }
         // The store saves the queue's options as the user's defaults
-        // (~/.cups/lpoptions): a home of the tests' own, set before libcups
-        // reads it on its first call.
-        home_.emplace("nuvcupshome");
-        if (const char* home = std::getenv("HOME")) {
-            previousHome_ = home;
-        }
-        ::setenv("HOME", home_->path().c_str(), 1);
+        // (~/.cups/lpoptions): the scheduler gives the tests a HOME of its own.
         cupsd_ = new PrivateCupsd();
         try {
             cupsd_->start();
@@ -76,10 +70,6 @@ protected:
         delete cupsd_;
         cupsd_ = nullptr;
         root_.reset();
-        if (previousHome_) {
-            ::setenv("HOME", previousHome_->c_str(), 1);
-        }
-        home_.reset();
     }
 
     void SetUp() override
@@ -120,9 +110,9 @@ protected:
     // Saves options of the queue as the user's defaults (lpoptions).
     static void saveOptions(const std::string& queue, const std::string& options)
     {
-        fs::create_directories(home_->path() + "/.cups");
-        std::ofstream(home_->path() + "/.cups/lpoptions", std::ios::app)
-            << "Dest " << queue << " " << options << "\n";
+        const std::string home = std::getenv("HOME");
+        fs::create_directories(home + "/.cups");
+        std::ofstream(home + "/.cups/lpoptions", std::ios::app) << "Dest " << queue << " " << options << "\n";
     }
 
     // libcups takes HOME (where the saved options are) once per thread, on
@@ -144,8 +134,6 @@ private:
     static inline std::string skipReason_;
     static inline std::string startError_;
     static inline std::optional<nuvtest::TestRoot> root_;
-    static inline std::optional<nuvtest::TempDir> home_;
-    static inline std::optional<std::string> previousHome_;
 };
 
 TEST_F(CupsSettingStore, ReadsTheSavedOptionFirstThenThePpdDefault)
