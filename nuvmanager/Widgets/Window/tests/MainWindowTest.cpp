@@ -22,6 +22,7 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -102,10 +103,15 @@ protected:
             },
             windowtest::kHangGuardMs);
     }
-    // A printer is gone after two searches without it.
+    // A printer is gone after two searches without it: searches, a second
+    // of the manager's clock apart, until the list holds `tiles` (each
+    // search asks the private cupsd, which takes its own time under load).
     bool discoverGone(int tiles)
     {
-        for (int search = 0; search < 6 && window_->devicesList()->getDeviceCount() != tiles; ++search) {
+        QElapsedTimer guard;
+        guard.start();
+        while (window_->devicesList()->getDeviceCount() != tiles &&
+               guard.elapsed() < windowtest::kHangGuardMs) {
             manager_->search();
             for (int shot = 0; shot < 4; ++shot) {
                 clock_.advance(250ms);
