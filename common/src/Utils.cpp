@@ -49,10 +49,11 @@ QSettings* Utils::appSettings()
     // pointer): the path moves only with the suite's root, which a program
     // sets once before its first use; a process whose root moves afterwards
     // (a test program's suites) gets the file of the new root, not the first.
-    static QHash<QString, QSettings*> made;
+    // Never destroyed, like the objects it holds (reachable to the end).
+    static auto* made = new QHash<QString, QSettings*>;
     const QString path =
         QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
-    QSettings*& settings = made[path];
+    QSettings*& settings = (*made)[path];
     if (settings == nullptr) {
         // The object reads the file as it is made.
         const NuvManagerSettings::FileLock lock(path);
@@ -71,10 +72,11 @@ void Utils::syncAppSettings()
 QSettings* Utils::serviceSettings()
 {
     // As appSettings(): one object per file.
-    static QHash<QString, QSettings*> made;
+    // Never destroyed, like the objects it holds (reachable to the end).
+    static auto* made = new QHash<QString, QSettings*>;
     const QString path =
         QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES));
-    QSettings*& settings = made[path];
+    QSettings*& settings = (*made)[path];
     if (settings == nullptr) {
         settings = new QSettings(path, QSettings::IniFormat);
     }
