@@ -43,23 +43,38 @@ protected:
 
 } // namespace
 
-QSettings* Utils::appSettings()
+namespace {
+
+// The object on `path` made by `make` on the first call for that path, kept
+// for the process's life (callers may keep the pointer), as is the table of
+// them (reachable to the end). The path moves only with the suite's root,
+// which a program sets once before its first use; a process whose root moves
+// afterwards (a test program's suites) gets the file of the new root.
+template <typename Make>
+QSettings* keptFor(QHash<QString, QSettings*>*& made, const QString& path, Make make)
 {
-    // One object per file, kept for the process's life (callers may keep the
-    // pointer): the path moves only with the suite's root, which a program
-    // sets once before its first use; a process whose root moves afterwards
-    // (a test program's suites) gets the file of the new root, not the first.
-    // Never destroyed, like the objects it holds (reachable to the end).
-    static auto* made = new QHash<QString, QSettings*>;
-    const QString path =
-        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING));
+    if (made == nullptr) {
+        made = new QHash<QString, QSettings*>;
+    }
     QSettings*& settings = (*made)[path];
     if (settings == nullptr) {
-        // The object reads the file as it is made.
-        const NuvManagerSettings::FileLock lock(path);
-        settings = new SharedPreferences(path);
+        settings = make(path);
     }
     return settings;
+}
+
+} // namespace
+
+QSettings* Utils::appSettings()
+{
+    static QHash<QString, QSettings*>* made = nullptr;
+    return keptFor(made,
+                   QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
+                   [](const QString& path) -> QSettings* {
+                       // The object reads the file as it is made.
+                       const NuvManagerSettings::FileLock lock(path);
+                       return new SharedPreferences(path);
+                   });
 }
 
 void Utils::syncAppSettings()
@@ -71,16 +86,10 @@ void Utils::syncAppSettings()
 
 QSettings* Utils::serviceSettings()
 {
-    // As appSettings(): one object per file.
-    // Never destroyed, like the objects it holds (reachable to the end).
-    static auto* made = new QHash<QString, QSettings*>;
-    const QString path =
-        QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES));
-    QSettings*& settings = (*made)[path];
-    if (settings == nullptr) {
-        settings = new QSettings(path, QSettings::IniFormat);
-    }
-    return settings;
+    static QHash<QString, QSettings*>* made = nullptr;
+    return keptFor(
+        made, QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVSERVICE_PROPERTIES)),
+        [](const QString& path) -> QSettings* { return new QSettings(path, QSettings::IniFormat); });
 }
 
 QSettings* Utils::setupSettings()

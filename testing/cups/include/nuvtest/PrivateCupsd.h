@@ -23,8 +23,9 @@ class StalledPrinter;
 // options are neither read nor written), and makes libcups of the calling
 // thread forget the server it had cached, so every libcups call of the
 // process that uses the default server, the device library's included,
-// reaches it; stop() restores the three variables. Run one started scheduler per process at a time. Other
-// threads pick the server up on their first libcups call.
+// reaches it; stop() restores the three variables. Run one started
+// scheduler per process at a time. Other threads pick the server up on
+// their first libcups call.
 //
 // As root, cupsd runs its back ends as "lp"; otherwise everything runs as
 // the current user, and back ends that only root may run (usb) are replaced
