@@ -182,6 +182,7 @@ void DeviceThread::processRequest(NuvRequest* request)
                        request->getDebugUniq() + QStringLiteral(" - "));
         closeConnection();
         request->setStatus(2);
+        request->handBack();
         emit request->requestFail(request);
         return;
     }
@@ -256,14 +257,17 @@ void DeviceThread::processRequest(NuvRequest* request)
 
     try {
         if (ok) {
+            request->handBack();
             emit request->requestDone(request);
         } else if (_doneOnBusy && busySeen) {
             request->setStatus(1);
             request->setInfosSkipFlag(true);
+            request->handBack();
             emit request->requestDone(request);
         } else {
             closeConnection();
             request->setStatus(reserveFailed && busySeen ? 1 : 2);
+            request->handBack();
             emit request->requestFail(request);
         }
     } catch (const std::exception&) {

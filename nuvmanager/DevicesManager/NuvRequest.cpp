@@ -1,5 +1,6 @@
 #include "NuvRequest.h"
 
+#include <QEvent>
 #include <QMetaMethod>
 
 NuvRequest::NuvRequest() = default;
@@ -63,8 +64,19 @@ NuvRequest* NuvRequest::createNuvRequest(GenericInfos::InfosType type, RequestTy
     return creator != nullptr ? creator() : nullptr;
 }
 
+bool NuvRequest::event(QEvent* event)
+{
+    // A request handed back is deleted on its requester's thread: the
+    // acquire pairs with handBack() before the result's members go.
+    if (event->type() == QEvent::DeferredDelete) {
+        (void)_handedBack.load(std::memory_order_acquire);
+    }
+    return QObject::event(event);
+}
+
 void NuvRequest::deliverFailure()
 {
+    handBack();
     if (isSignalConnected(QMetaMethod::fromSignal(&NuvRequest::requestFail))) {
         emit requestFail(this);
     } else {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class DeviceContext;
 
 // One exchange of the manager with one printer: made on the main thread,
@@ -60,6 +62,12 @@ public:
     // over; one that nobody receives any more (its handler has gone while
     // it waited) is deleted. On the request's own thread.
     void deliverFailure();
+    // Called by the device thread after its last write to the request and
+    // before it hands the request back (requestDone or requestFail). The
+    // hand-back itself is a queued event, whose lock is inside Qt; this
+    // release, and the acquire before the deferred delete, make the order of
+    // the two threads' accesses explicit for the thread checker too.
+    void handBack() { _handedBack.store(true, std::memory_order_release); }
 
     // The request id of the pair, or _noRequest. Never adds an entry.
     static int getCorrespondingRequestID(GenericInfos::InfosType type, RequestType requestType);
@@ -75,6 +83,8 @@ public:
     // The log label of every request id.
     static const char* const _labels[_noRequest];
 
+    bool event(QEvent* event) override;
+
 signals:
     void requestDone(NuvRequest* request);
     void requestFail(NuvRequest* request);
@@ -86,4 +96,7 @@ protected:
     // What the request thread does with a request of the same id that still
     // waits: 0 queue this one too, 1 replace the waiting ones, 2 drop this one.
     int _queuePolicy = 2;
+
+private:
+    std::atomic<bool> _handedBack{false};
 };

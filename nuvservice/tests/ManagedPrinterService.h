@@ -240,6 +240,18 @@ public:
         return reply;
     }
 
+    // For a service that stopped following a change: its threads' stacks,
+    // where gdb is installed (under a busy client load the request traffic
+    // rotates the rest of the log away within a second).
+    std::string stuckReport() const
+    {
+        if (::access("/usr/bin/gdb", X_OK) != 0)
+            return "(no /usr/bin/gdb for the service's threads)";
+        const ProgramResult stacks = runProgram(
+            "/usr/bin/gdb", {"-p", std::to_string(service_.pid()), "-batch", "-ex", "thread apply all bt"});
+        return "the service's threads:\n" + stacks.out;
+    }
+
     // The service log without its request traffic and object traces.
     std::string sliceLog() const
     {

@@ -56,6 +56,7 @@ public:
     std::string err() const { return readFile(root_.base() + "/stderr"); }
 
     // Starts the program in the background with these arguments.
+    pid_t pid() const { return pid_; }
     pid_t start(const std::vector<std::string>& args = {})
     {
         std::vector<std::string> all = {program_};
