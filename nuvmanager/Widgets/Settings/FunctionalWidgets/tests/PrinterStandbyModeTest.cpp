@@ -11,10 +11,14 @@
 #include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
 
+#include <nuvcore/Clock.h>
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
+
+#include <vector>
 
 #include <InfosClasses.h>
 
@@ -35,6 +39,7 @@ public:
     {
         QObject::connect(&block, &ConnectedQWidget::SetStandBy, &block, [this](const NuvVariant& v) {
             sent << QStringLiteral("SetStandBy(%1)").arg(v.toInt());
+            at.push_back(nuvcore::Clock::now());
         });
         QObject::connect(&block, &ConnectedQWidget::SetSleepMode, &block, [this](const NuvVariant& v) {
             sent << QStringLiteral("SetSleepMode(%1)").arg(v.toInt());
@@ -46,9 +51,12 @@ public:
     {
         QStringList all = sent;
         sent.clear();
+        at.clear();
         return all;
     }
     QStringList sent;
+    // The clock's time of each SetStandBy, in order.
+    std::vector<nuvcore::Clock::time_point> at;
 };
 
 template <typename Infos>
@@ -260,21 +268,32 @@ TEST_F(PrinterStandbyModeTest, EndToEndThePrinterGetsTheSecondsAndIsReadBack)
     EXPECT_TRUE(standbyWrites().empty());
 
     // 5, then 15 within a second: one write once the value settled. What
-    // the block sends is counted from its own signals: under
-    // ThreadSanitizer the printer's record once showed a "Pst;" command
-    // during this part, left from before it, which is not its question.
+    // the block sends is counted from its own signals, each with the
+    // clock's time: the device threads' own pauses move this clock too
+    // (under load they retry, and each pause takes its time at once), so
+    // the checks go by the clock's times of the changes and the sends.
     DelaySignals sent(block);
+    const auto typedFive = nuvcore::Clock::now();
     block.standbyTime()->setValue(5);
     pass(500ms);
+    const auto typedFifteen = nuvcore::Clock::now();
     block.standbyTime()->setValue(15);
-    pass(999ms);
-    EXPECT_TRUE(sent.take().isEmpty());
-    pass(1ms);
+    pass(1000ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return printer().state().standbySeconds == "900"; }, kHangGuardMs));
-    EXPECT_EQ(sent.take(), QStringList{"SetStandBy(900)"});
+    const bool withinTheSettle = typedFifteen - typedFive < 1000ms;
+    ASSERT_FALSE(sent.sent.isEmpty());
+    EXPECT_EQ(sent.sent.last(), "SetStandBy(900)");
+    EXPECT_GE(sent.at.back() - typedFifteen, 1000ms) << "sent before the value settled";
+    if (withinTheSettle) {
+        EXPECT_EQ(sent.sent, QStringList{"SetStandBy(900)"});
+    } else if (sent.sent.size() > 1) {
+        EXPECT_GE(sent.at.front() - typedFive, 1000ms) << "5 sent before it settled";
+    }
     const std::vector<std::string> writes = standbyWrites();
     EXPECT_EQ(std::count(writes.begin(), writes.end(), "Pst;900"), 1) << ::testing::PrintToString(writes);
-    EXPECT_EQ(std::count(writes.begin(), writes.end(), "Pst;300"), 0) << ::testing::PrintToString(writes);
+    if (withinTheSettle) {
+        EXPECT_EQ(std::count(writes.begin(), writes.end(), "Pst;300"), 0) << ::testing::PrintToString(writes);
+    }
 }
 
 } // namespace
