@@ -26,10 +26,12 @@ function(nuvara_lrelease qm)
                             "run scripts/install-deps")
     endif()
     get_filename_component(folder ${qm} DIRECTORY)
+    string(REPLACE ";" "\\;" sources "${ARGN}")
     add_custom_command(OUTPUT ${qm}
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-                       COMMAND ${NUVARA_LRELEASE} -silent ${ARGN} -qm ${qm}
-                       DEPENDS ${ARGN} VERBATIM)
+                       COMMAND ${CMAKE_COMMAND} -DLRELEASE=${NUVARA_LRELEASE} -DQM=${qm} -DTS=${sources}
+                               -P ${PROJECT_SOURCE_DIR}/cmake/LreleaseChecked.cmake
+                       DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/LreleaseChecked.cmake VERBATIM)
 endfunction()
 
 # nuvara_translations(<out_var> <folder>)

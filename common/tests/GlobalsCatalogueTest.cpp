@@ -165,9 +165,8 @@ TEST_F(GlobalsCatalogue, LanguageSwitch)
     EXPECT_EQ(Globals::minorStateMessage(minor(6)), "Bereit");
     EXPECT_EQ(Globals::minorStateMessage(minor(9)), "Kommunikationsproblem mit dem Drucker");
     EXPECT_EQ(Globals::minorStateMessage(minor(121)), "Reinigung des Laminiermoduls erforderlich");
-    // Texts without German words fall back to the English catalogue.
-    EXPECT_EQ(Globals::minorStateMessage(minor(35)), "Retransfer film close to the end");
-    EXPECT_EQ(Globals::minorStateMessage(minor(58)), "Cover open");
+    EXPECT_EQ(Globals::minorStateMessage(minor(35)), "Retransferfolie fast verbraucht");
+    EXPECT_EQ(Globals::minorStateMessage(minor(58)), "Abdeckung offen");
 
     ASSERT_TRUE(QCoreApplication::removeTranslator(&german_));
     EXPECT_EQ(Globals::minorStateMessage(minor(6)), "Ready");

@@ -2,7 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BlackDotThresholdWidget</name>
+    <message>
+        <source>RGB value: %1</source>
+        <translation>RGB value: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommonTranslate</name>
+    <message>
+        <source>GEN_Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>GEN_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>GEN_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>Continue</translation>
+    </message>
     <message>
         <source>GEN_Brightness</source>
         <translation>Brightness</translation>
@@ -12,16 +35,8 @@
         <translation>Browse</translation>
     </message>
     <message>
-        <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>GEN_Complete</source>
         <translation>Complete</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continue</translation>
     </message>
     <message>
         <source>GEN_Contrast</source>
@@ -34,10 +49,6 @@
     <message>
         <source>GEN_Delete</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>GEN_InformationLbl</source>
@@ -54,10 +65,6 @@
     <message>
         <source>GEN_Next</source>
         <translation>Next</translation>
-    </message>
-    <message>
-        <source>GEN_Ok</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>GEN_OpenFile</source>
@@ -97,10 +104,1551 @@
     </message>
 </context>
 <context>
+    <name>DebugMode</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Choose directory</translation>
+    </message>
+    <message>
+        <source>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>Debug mode</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Enable debug mode</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Track 1</source>
+        <translation>Track 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Track 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Track 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>Empty track</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>Magnetic error</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>Magnetic data error</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>Encode track(s)</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>Clear track(s)</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>Read track(s)</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>Eject card</translation>
+    </message>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>Magnetic Encoding</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software updates</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>Please do not disconnect your printer(s) during update process!</translation>
+    </message>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 version %2 downloading...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 firmware version %2 (%3) downloading...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 version %2 installing...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 firmware version %2 (%3) installing...</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>Printer offline</source>
+        <translation>Printer offline</translation>
+    </message>
+    <message>
+        <source>Check your printer connections (USB, Ethernet and power cables).</source>
+        <translation>Check your printer connections (USB, Ethernet and power cables).</translation>
+    </message>
+    <message>
+        <source>Device management initialization not complete</source>
+        <translation>Device management initialization not complete</translation>
+    </message>
+    <message>
+        <source>Please wait or click on "Cancel".</source>
+        <translation>Please wait or click on "Cancel".</translation>
+    </message>
+    <message>
+        <source>Status disabled - Printer online</source>
+        <translation>Status disabled - Printer online</translation>
+    </message>
+    <message>
+        <source>Not supervised by %1</source>
+        <translation>Not supervised by %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Printer busy</source>
+        <translation>Printer busy</translation>
+    </message>
+    <message>
+        <source>You cannot print while the printer is busy. Please wait or click on "Cancel".</source>
+        <translation>You cannot print while the printer is busy. Please wait or click on "Cancel".</translation>
+    </message>
+    <message>
+        <source>Lamination module cleaning in progress</source>
+        <translation>Lamination module cleaning in progress</translation>
+    </message>
+    <message>
+        <source>Adjusting lamination module temperature</source>
+        <translation>Adjusting lamination module temperature</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature adjustment in progress. Please wait.</source>
+        <translation>Lamination module temperature adjustment in progress. Please wait.</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update in progress</source>
+        <translation>Lamination module firmware update in progress</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end</source>
+        <translation>Lamination module film close to the end</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end. Please arrange for replacement.</source>
+        <translation>Lamination module film close to the end. Please arrange for replacement.</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognized</source>
+        <translation>Lamination module film not recognized</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognised. Please contact your reseller.</source>
+        <translation>Lamination module film not recognised. Please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>Lamination in progress</source>
+        <translation>Lamination in progress</translation>
+    </message>
+    <message>
+        <source>Lamination module door open</source>
+        <translation>Lamination module door open</translation>
+    </message>
+    <message>
+        <source>Lamination module door open. Please close the lamination module door.</source>
+        <translation>Lamination module door open. Please close the lamination module door.</translation>
+    </message>
+    <message>
+        <source>Lamination module output jammed</source>
+        <translation>Lamination module output jammed</translation>
+    </message>
+    <message>
+        <source>The lamination output is jammed. Please remove cards and retry.</source>
+        <translation>The lamination output is jammed. Please remove cards and retry.</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed</source>
+        <translation>Lamination module film completed</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed. Please replace the film.</source>
+        <translation>Lamination module film completed. Please replace the film.</translation>
+    </message>
+    <message>
+        <source>Film incompatible with lamination module</source>
+        <translation>Film incompatible with lamination module</translation>
+    </message>
+    <message>
+        <source>Film not compatible with lamination module. Please contact your reseller.</source>
+        <translation>Film not compatible with lamination module. Please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>No film in lamination module</source>
+        <translation>No film in lamination module</translation>
+    </message>
+    <message>
+        <source>No film in lamination module. Please insert a lamination film.</source>
+        <translation>No film in lamination module. Please insert a lamination film.</translation>
+    </message>
+    <message>
+        <source>Lamination module door open during lamination</source>
+        <translation>Lamination module door open during lamination</translation>
+    </message>
+    <message>
+        <source>The lamination module door was opened during the lamination process. Please close it and retry.</source>
+        <translation>The lamination module door was opened during the lamination process. Please close it and retry.</translation>
+    </message>
+    <message>
+        <source>Lamination module mechanical error</source>
+        <translation>Lamination module mechanical error</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred in the lamination module.</source>
+        <translation>A mechanical error has occurred in the lamination module.</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature error</source>
+        <translation>Lamination module temperature error</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem</source>
+        <translation>Lamination module film problem</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem. The film is cut or stuck to the card.</source>
+        <translation>Lamination module film problem. The film is cut or stuck to the card.</translation>
+    </message>
+    <message>
+        <source>Incompatible parameter</source>
+        <translation>Incompatible parameter</translation>
+    </message>
+    <message>
+        <source>This resolution parameter is not compatible with this printer and/or ribbon.</source>
+        <translation>This resolution parameter is not compatible with this printer and/or ribbon.</translation>
+    </message>
+    <message>
+        <source>Single-sided printer</source>
+        <translation>Single-sided printer</translation>
+    </message>
+    <message>
+        <source>Your single-sided printer cannot print your dual-sided design.</source>
+        <translation>Your single-sided printer cannot print your dual-sided design.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding option not installed</source>
+        <translation>Magnetic encoding option not installed</translation>
+    </message>
+    <message>
+        <source>To continue printing without magnetic encoding, click on "Retry".</source>
+        <translation>To continue printing without magnetic encoding, click on "Retry".</translation>
+    </message>
+    <message>
+        <source>Regular cleaning required</source>
+        <translation>Regular cleaning required</translation>
+    </message>
+    <message>
+        <source>Printer cleaning required.</source>
+        <translation>Printer cleaning required.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory</source>
+        <translation>Regular cleaning mandatory</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</source>
+        <translation>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning required</source>
+        <translation>Advanced cleaning required</translation>
+    </message>
+    <message>
+        <source>Printer advanced cleaning is required.</source>
+        <translation>Printer advanced cleaning is required.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory - No card issuance allowed by the system</source>
+        <translation>Regular cleaning mandatory - No card issuance allowed by the system</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately.</source>
+        <translation>Click on "Cancel" and proceed with cleaning immediately.</translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation>Cleaning in progress</translation>
+    </message>
+    <message>
+        <source>Encoding in progress</source>
+        <translation>Encoding in progress</translation>
+    </message>
+    <message>
+        <source>Card feeder almost empty</source>
+        <translation>Card feeder almost empty</translation>
+    </message>
+    <message>
+        <source>The card feeder is almost empty, please refill.</source>
+        <translation>The card feeder is almost empty, please refill.</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Printing in progress</translation>
+    </message>
+    <message>
+        <source>Preheating of the printer</source>
+        <translation>Preheating of the printer</translation>
+    </message>
+    <message>
+        <source>Printer temperature adjustment in progress. Please wait.</source>
+        <translation>Printer temperature adjustment in progress. Please wait.</translation>
+    </message>
+    <message>
+        <source>Ribbon close to the end</source>
+        <translation>Ribbon close to the end</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
+        <translation>QVL2_Notifier_RibbonCloseEnd_Text</translation>
+    </message>
+    <message>
+        <source>Printer in Standby mode</source>
+        <translation>Printer in Standby mode</translation>
+    </message>
+    <message>
+        <source>Printer in sleep mode</source>
+        <translation>Printer in sleep mode</translation>
+    </message>
+    <message>
+        <source>Press printer's push button.</source>
+        <translation>Press printer's push button.</translation>
+    </message>
+    <message>
+        <source>Ribbon not recognized</source>
+        <translation>Ribbon not recognized</translation>
+    </message>
+    <message>
+        <source>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</source>
+        <translation>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</translation>
+    </message>
+    <message>
+        <source>Ribbon identification impossible. Please contact your reseller.</source>
+        <translation>Ribbon identification impossible. Please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress</source>
+        <translation>Firmware update in progress</translation>
+    </message>
+    <message>
+        <source>Ribbon not valid</source>
+        <translation>Ribbon not valid</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Please contact your reseller.</source>
+        <translation>Ribbon not compatible with your printer. Please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>Waiting for card removing</source>
+        <translation>Waiting for card removing</translation>
+    </message>
+    <message>
+        <source>Please remove the card manually.</source>
+        <translation>Please remove the card manually.</translation>
+    </message>
+    <message>
+        <source>Cooling in progress</source>
+        <translation>Cooling in progress</translation>
+    </message>
+    <message>
+        <source>Printer cooling in progress.</source>
+        <translation>Printer cooling in progress.</translation>
+    </message>
+    <message>
+        <source>Cover open</source>
+        <translation>Cover open</translation>
+    </message>
+    <message>
+        <source>Close your printer cover.</source>
+        <translation>Close your printer cover.</translation>
+    </message>
+    <message>
+        <source>Feeder empty</source>
+        <translation>Feeder empty</translation>
+    </message>
+    <message>
+        <source>Please insert cards into the feeder.</source>
+        <translation>Please insert cards into the feeder.</translation>
+    </message>
+    <message>
+        <source>Output hopper Full</source>
+        <translation>Output hopper Full</translation>
+    </message>
+    <message>
+        <source>Please remove all the printed cards from the output hopper to resume printing.</source>
+        <translation>Please remove all the printed cards from the output hopper to resume printing.</translation>
+    </message>
+    <message>
+        <source>No ribbon</source>
+        <translation>No ribbon</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon of your printer.</source>
+        <translation>Replace the ribbon of your printer.</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>Power supply</translation>
+    </message>
+    <message>
+        <source>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</source>
+        <translation>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</translation>
+    </message>
+    <message>
+        <source>Communication locked</source>
+        <translation>Communication locked</translation>
+    </message>
+    <message>
+        <source>Printer communication locked.
+Please contact your reseller.</source>
+        <translation>Printer communication locked.
+Please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>Reject box cover open</source>
+        <translation>Reject box cover open</translation>
+    </message>
+    <message>
+        <source>Close your printer reject box cover.</source>
+        <translation>Close your printer reject box cover.</translation>
+    </message>
+    <message>
+        <source>Reject Box full</source>
+        <translation>Reject Box full</translation>
+    </message>
+    <message>
+        <source>Please remove all the cards from the reject hopper to resume printing.</source>
+        <translation>Please remove all the cards from the reject hopper to resume printing.</translation>
+    </message>
+    <message>
+        <source>Ribbon detected not compatible with Rewrite printing</source>
+        <translation>Ribbon detected not compatible with Rewrite printing</translation>
+    </message>
+    <message>
+        <source>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</source>
+        <translation>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</translation>
+    </message>
+    <message>
+        <source>Ribbon completed</source>
+        <translation>Ribbon completed</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCompleted_Text</source>
+        <translation>QVL2_Notifier_RibbonCompleted_Text</translation>
+    </message>
+    <message>
+        <source>Ribbon incompatible with this printer model</source>
+        <translation>Ribbon incompatible with this printer model</translation>
+    </message>
+    <message>
+        <source>The ribbon inserted cannot work with this printer model.</source>
+        <translation>The ribbon inserted cannot work with this printer model.</translation>
+    </message>
+    <message>
+        <source>Waiting for a card insertion</source>
+        <translation>Waiting for a card insertion</translation>
+    </message>
+    <message>
+        <source>Please insert at least one card manually in the manual feeder or in the printer feeder.</source>
+        <translation>Please insert at least one card manually in the manual feeder or in the printer feeder.</translation>
+    </message>
+    <message>
+        <source>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</source>
+        <translation>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</translation>
+    </message>
+    <message>
+        <source>Ribbon installed is incompatible with settings</source>
+        <translation>Ribbon installed is incompatible with settings</translation>
+    </message>
+    <message>
+        <source>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</source>
+        <translation>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding error</source>
+        <translation>Magnetic encoding error</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding failed on this card, please check the cards position in the feeder.</source>
+        <translation>Magnetic encoding failed on this card, please check the cards position in the feeder.</translation>
+    </message>
+    <message>
+        <source>Card ejection error</source>
+        <translation>Card ejection error</translation>
+    </message>
+    <message>
+        <source>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</source>
+        <translation>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</translation>
+    </message>
+    <message>
+        <source>Cover open error</source>
+        <translation>Cover open error</translation>
+    </message>
+    <message>
+        <source>The cover was opened during the printing. Please close the cover and click on "Retry".</source>
+        <translation>The cover was opened during the printing. Please close the cover and click on "Retry".</translation>
+    </message>
+    <message>
+        <source>Printing not supported</source>
+        <translation>Printing not supported</translation>
+    </message>
+    <message>
+        <source>Printing cannot be performed because this function is not supported by the printer.</source>
+        <translation>Printing cannot be performed because this function is not supported by the printer.</translation>
+    </message>
+    <message>
+        <source>Card feed problem</source>
+        <translation>Card feed problem</translation>
+    </message>
+    <message>
+        <source>Please check cards presence, position in the card feeder and gauge adjustment.</source>
+        <translation>Please check cards presence, position in the card feeder and gauge adjustment.</translation>
+    </message>
+    <message>
+        <source>Temperature error</source>
+        <translation>Temperature error</translation>
+    </message>
+    <message>
+        <source>Print head temperature is too high. Please wait until it cools down.</source>
+        <translation>Print head temperature is too high. Please wait until it cools down.</translation>
+    </message>
+    <message>
+        <source>Invalid format on magnetic encoding.</source>
+        <translation>Invalid format on magnetic encoding.</translation>
+    </message>
+    <message>
+        <source>Mechanical error</source>
+        <translation>Mechanical error</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred.</source>
+        <translation>A mechanical error has occurred.</translation>
+    </message>
+    <message>
+        <source>Card insertion error</source>
+        <translation>Card insertion error</translation>
+    </message>
+    <message>
+        <source>The time limit for inserting a card has expired. Printing will be cancelled.</source>
+        <translation>The time limit for inserting a card has expired. Printing will be cancelled.</translation>
+    </message>
+    <message>
+        <source>Magnetic track reading error.</source>
+        <translation>Magnetic track reading error.</translation>
+    </message>
+    <message>
+        <source>Retransfer temperature error</source>
+        <translation>Retransfer temperature error</translation>
+    </message>
+    <message>
+        <source>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</source>
+        <translation>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</translation>
+    </message>
+    <message>
+        <source>Ribbon problem</source>
+        <translation>Ribbon problem</translation>
+    </message>
+    <message>
+        <source>The ribbon is cut or stuck to the card.</source>
+        <translation>The ribbon is cut or stuck to the card.</translation>
+    </message>
+    <message>
+        <source>Error in the check process after magnetic encoding of the card.</source>
+        <translation>Error in the check process after magnetic encoding of the card.</translation>
+    </message>
+    <message>
+        <source>Feeder open</source>
+        <translation>Feeder open</translation>
+    </message>
+    <message>
+        <source>Please close the printer feeder to resume printing.</source>
+        <translation>Please close the printer feeder to resume printing.</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCloseEnd_Text%1</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCompleted_Text%1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Differentiate the settings per side (Front / Back)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>Colors management</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>Color settings</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Black settings</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>Monochrome settings</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in "Advanced Settings").</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
+To update your firmware, please click %1.</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>here</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>Enable automatic card preloading</translation>
+    </message>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>Print speed optimization</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Printing mode</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>Card pre-loading</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>Monochrome print speed</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCentralWidget</name>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamination module</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentation and videos</translation>
+    </message>
+    <message>
+        <source>Product informations</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Software versions</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Print head replacement</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
+        <translation>Printer tests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
+        <translation>Printing tests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
+        <translation>Encoding tests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
+        <translation>Support and diagnostic</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
+        <translation>Printer communication</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
+        <translation>Printer status</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
+        <translation>Mechanical tests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
+        <translation>Offset adjustment</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
+        <translation>PRN files preview</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
+        <translation>Display advanced support tools</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Next cleaning in</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Total cards printed:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cards</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamination module</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>Rewrite configuration enabled</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software updates</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>Error(s) occured during update process:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>Following components were successfully updated:</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationFilmWidget</name>
+    <message>
+        <source>Film %1</source>
+        <translation>Film %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Select card background</source>
+        <translation>Select card background</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>Images (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>Create an area</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>Create a text area</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>Delete the areas</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>Turn the card</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>Show a template</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>Remove the template</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>Show the grid</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Create custom area (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Create custom area (YMC)</translation>
+    </message>
+</context>
+<context>
     <name>NuvProgressWidget</name>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSettingsWidget</name>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Processing in progress, please wait.</translation>
+    </message>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Printing in progress, please wait.</translation>
+    </message>
+    <message>
+        <source>Print start position (X):</source>
+        <translation>Print start position (X):</translation>
+    </message>
+    <message>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>Number of horizontal lines (Nl):</translation>
+    </message>
+    <message>
+        <source>Print start position (Y):</source>
+        <translation>Print start position (Y):</translation>
+    </message>
+    <message>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>Number of vertical lines (Nw):</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>Set new values</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>Print a test card</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>Restore previous values</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>Restore factory values</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>The current configuration does not allow a complete protection of the card.</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadReplacement</name>
+    <message>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>To replace the print head, please follow and complete the following steps:</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. Disconnect the printer from the mains.</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</source>
+        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. Proceed to the change of the print head%1.</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. Turn the printer back on.</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on "Validate" option.</source>
+        <translation>5. Enter the print head serial number and click on "Validate" option.</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>Enter serial number</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. Please clean your printer:</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>Start a regular cleaning</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>Start an advanced cleaning</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
+    </message>
+    <message>
+        <source>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</source>
+        <translation>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Print head replacement</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Timeout expired</source>
+        <translation>Timeout expired</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>No answer</translation>
+    </message>
+    <message>
+        <source>Printer command</source>
+        <translation>Printer command</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Command:</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>Execute command</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>Response time (seconds)</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Printer restart</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Restart</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Dual side (flip over module)</source>
+        <translation>Dual side (flip over module)</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Ethernet connection mode</source>
+        <translation>Ethernet connection mode</translation>
+    </message>
+    <message>
+        <source>WiFi connection mode</source>
+        <translation>WiFi connection mode</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamination module</translation>
+    </message>
+    <message>
+        <source>Magnetic encoder</source>
+        <translation>Magnetic encoder</translation>
+    </message>
+    <message>
+        <source>Smart encoder</source>
+        <translation>Smart encoder</translation>
+    </message>
+    <message>
+        <source>Contactless encoder</source>
+        <translation>Contactless encoder</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Mechanical / Electro mechanical lock</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>Software version:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>Minimal installation</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>Standard installation</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Printer firmware:</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD firmware:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>LCD graphics firmware:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>Laminator 1 firmware:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>Laminator 2 firmware:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Scanner firmware:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Custom profile</source>
+        <translation>Custom profile</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>Color Profile %1</translation>
+    </message>
+    <message>
+        <source>Color profile</source>
+        <translation>Color profile</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>Do not apply</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>Standard profile (%1)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Adobe profile</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Load profile</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
+        <translation>The printer did not accept the new value: the value the printer works with is shown again.</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>Printer cleaning and print head warranty</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>An automatic restart of the printer will be performed.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmWidget</name>
+    <message>
+        <source>Retransfer</source>
+        <translation>Retransfer</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Printing mode</source>
+        <translation>Printing mode</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Card type</translation>
+    </message>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>Options for rewritable cards</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>D2T2 printing</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>Custom rewritable cards (Front)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>Custom rewritable cards (Front &amp; Back)</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Differentiate the settings per side (Front / Back)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>Printer configuration incompatible with the requested printing mode!</translation>
+    </message>
+    <message>
+        <source>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
+    </message>
+    <message>
+        <source>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Send by email</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Please, select a directory for scanned images storage</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanner options</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Scanned images repository</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Sides to save</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Front / Back</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>TechnicalCardWidget</name>
+    <message>
+        <source>Technical test card printing</source>
+        <translation>Technical test card printing</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
+        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>The test card was not printed</translation>
+    </message>
+    <message>
+        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
+        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Select an image or bitmap</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Security 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Security 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>Custom image</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>UV effect to apply</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>Algorithm to apply for a better UV effect</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>Invert image</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>Apply a 180° rotation to the image</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>Spared areas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Magnetic band</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Smart card (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Smart card (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Custom areas</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Select an image or bitmap</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>UV printing options</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>UV printing to apply on the card</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>No UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>Custom text boxes</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>Invert image</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>Apply a 180° rotation to the image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>Fluorescent (F)</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>UV rendering is significantly reduced unless UV elements are placed in a non-color printed part of the card. For optimum UV printing, it is recommended to use 2 separate retransfer films (with 1 dedicated retransfer film for F panel printing).</translation>
     </message>
 </context>
 <context>
@@ -184,45 +1732,6 @@ Do you wish to continue with the import?</translation>
     </message>
 </context>
 <context>
-    <name>NuvCustomAreasWidget</name>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
-    </message>
-</context>
-<context>
     <name>UserPreferencesWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
@@ -280,7 +1789,7 @@ Do you wish to continue with the import?</translation>
     <name>AddCustomPresetModal</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#005592&quot;&gt;Note&lt;/font&gt;&lt;/b&gt;: The custom configuration inherits the settings from the &lt;i&gt;%1&lt;/i&gt; configuration by default.</translation>
+        <translation>&lt;b&gt;&lt;font color="#005592"&gt;Note&lt;/font&gt;&lt;/b&gt;: The custom configuration inherits the settings from the &lt;i&gt;%1&lt;/i&gt; configuration by default.</translation>
     </message>
 </context>
 <context>
@@ -335,21 +1844,6 @@ Do you wish to continue with the import?</translation>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Show the grid</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterDetailsWidget</name>
-    <message>
-        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
-        <translation>Software version:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
     </message>
 </context>
 <context>
@@ -539,33 +2033,6 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
 </context>
 <context>
-    <name>HomePageCentralWidget</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
-    </message>
-    <message>
-        <source>Lamination module</source>
-        <translation>Lamination module</translation>
-    </message>
-    <message>
-        <source>Rewrite configuration enabled</source>
-        <translation>Rewrite configuration enabled</translation>
-    </message>
-    <message>
-        <source>Next cleaning in</source>
-        <translation>Next cleaning in</translation>
-    </message>
-    <message>
-        <source>Total cards printed:</source>
-        <translation>Total cards printed:</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 cards</translation>
-    </message>
-</context>
-<context>
     <name>GenericToolPane</name>
     <message>
         <source>Start</source>
@@ -632,33 +2099,6 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
 </context>
 <context>
-    <name>TechnicalCardWidget</name>
-    <message>
-        <source>Technical test card printing</source>
-        <translation>Technical test card printing</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
-        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
-    </message>
-    <message>
-        <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
-    </message>
-    <message>
-        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
-        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
-    </message>
-</context>
-<context>
     <name>SoftwareVersionInfo</name>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
@@ -671,53 +2111,6 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
         <translation>License details</translation>
-    </message>
-</context>
-<context>
-    <name>HelpCentralWidget</name>
-    <message>
-        <source>Product informations</source>
-        <translation>Product information</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
-        <translation>Printer tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
-        <translation>Printing tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
-        <translation>Encoding tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
-        <translation>Support and diagnostic</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
-        <translation>Printer communication</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
-        <translation>Printer status</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
-        <translation>Mechanical tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
-        <translation>Offset adjustment</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
-        <translation>PRN files preview</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
-        <translation>Display advanced support tools</translation>
     </message>
 </context>
 <context>
@@ -866,8 +2259,8 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>This operation may take several minutes. Once completed, the printer will automatically restart.</translation>
     </message>
     <message>
-        <source>Click on &apos;Finish&apos; to close this wizard.</source>
-        <translation>Click on &apos;Finish&apos; to close this wizard.</translation>
+        <source>Click on 'Finish' to close this wizard.</source>
+        <translation>Click on 'Finish' to close this wizard.</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
@@ -886,20 +2279,20 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>The selected firmware file is incompatible with the printer</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
+        <translation>Click on 'Browse' and select the firmware file int the target directory (.firm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
@@ -932,8 +2325,8 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Update firmware</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</translation>
+        <source>Click on 'Browse' and select the firmware file in the target directory (*.%1).</source>
+        <translation>Click on 'Browse' and select the firmware file in the target directory (*.%1).</translation>
     </message>
     <message>
         <source>Update</source>
@@ -948,8 +2341,8 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Scanner firmware successfully updated</translation>
     </message>
     <message>
-        <source>Click &apos;Finish&apos; to close this wizard</source>
-        <translation>Click &apos;Finish&apos; to close this wizard</translation>
+        <source>Click 'Finish' to close this wizard</source>
+        <translation>Click 'Finish' to close this wizard</translation>
     </message>
     <message>
         <source>Your current version: </source>
@@ -1213,12 +2606,12 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
 <context>
     <name>TShapedCardCleaning</name>
     <message>
-        <source>&apos;T&apos;-shaped cleaning card</source>
-        <translation>&apos;T&apos;-shaped cleaning card</translation>
+        <source>'T'-shaped cleaning card</source>
+        <translation>'T'-shaped cleaning card</translation>
     </message>
     <message>
-        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Take the Nuvara Kelvaro 'T' shaped cleaning card</translation>
     </message>
     <message>
         <source>Insert the card as indicated and the cleaning will start automatically</source>
@@ -1229,8 +2622,8 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
     </message>
     <message>
-        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
-        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+        <source>Remove the 'T' shaped card from the printer and click on 'Next'.</source>
+        <translation>Remove the 'T' shaped card from the printer and click on 'Next'.</translation>
     </message>
 </context>
 <context>
@@ -1252,8 +2645,8 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Remove the protective film from the adhesive surface of the card.</translation>
     </message>
     <message>
-        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
-        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+        <source>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</source>
+        <translation>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</translation>
     </message>
     <message>
         <source>Insert the card and the cleaning will start automatically.</source>
@@ -1468,6 +2861,134 @@ Your printer must be connected via the USB port during configuration.</translati
         <source>Wi-Fi configuration selection</source>
         <translation>Wi-Fi configuration selection</translation>
     </message>
+    <message>
+        <source>Select the type of Wi-Fi configuration:</source>
+        <translation>Select the type of Wi-Fi configuration:</translation>
+    </message>
+    <message>
+        <source>Standard (Recommended)</source>
+        <translation>Standard (Recommended)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Select the desired Wi-Fi network from the list below:</source>
+        <translation>Select the desired Wi-Fi network from the list below:</translation>
+    </message>
+    <message>
+        <source>No network selected</source>
+        <translation>No network selected</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Ad Hoc</source>
+        <translation>Ad Hoc</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Access Point</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The field is empty</source>
+        <translation>The field is empty</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>Please enter the wireless network security key (type %1):</source>
+        <translation>Please enter the wireless network security key (type %1):</translation>
+    </message>
+    <message>
+        <source>Enter the key:</source>
+        <translation>Enter the key:</translation>
+    </message>
+    <message>
+        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
+        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
+    </message>
+    <message>
+        <source>Confirm the key:</source>
+        <translation>Confirm the key:</translation>
+    </message>
+    <message>
+        <source>Keys entered don't match</source>
+        <translation>Keys entered don't match</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>EAP User (domain/user-name):</source>
+        <translation>EAP User (domain/user-name):</translation>
+    </message>
+    <message>
+        <source>EAP Password:</source>
+        <translation>EAP Password:</translation>
+    </message>
+    <message>
+        <source>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click "Back" and select another network or "Continue".</source>
+        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click "Back" and select another network or "Continue".</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>No communication with printer</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</translation>
+    </message>
+    <message>
+        <source>Activation failed</source>
+        <translation>Activation failed</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator</source>
+        <translation>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator</translation>
+    </message>
 </context>
 <context>
     <name>UsbDisconnectionWifi</name>
@@ -1522,8 +3043,8 @@ Your printer must be connected via the USB port during configuration.</translati
         <translation>Restart network discovery</translation>
     </message>
     <message>
-        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
-        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
+        <source>Select the printer to install from the list and click on "Next" to continue installation.</source>
+        <translation>Select the printer to install from the list and click on "Next" to continue installation.</translation>
     </message>
     <message>
         <source>Manually add a printer (USB connection required)</source>
@@ -1535,10 +3056,10 @@ Your printer must be connected via the USB port during configuration.</translati
     </message>
     <message>
         <source>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
 Contact your Network Administrator if the problem still occurs.</source>
         <translation>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
 Contact your Network Administrator if the problem still occurs.</translation>
     </message>
     <message>
@@ -1547,10 +3068,10 @@ Contact your Network Administrator if the problem still occurs.</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
         <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</translation>
     </message>
 </context>
@@ -1614,10 +3135,10 @@ If this problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
         <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
@@ -1671,10 +3192,10 @@ Do you want to proceed ?</translation>
     </message>
     <message>
         <source>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
         <translation>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
@@ -1683,11 +3204,11 @@ If the problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
         <source>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</source>
+To change the name, click on "Back".
+To update the port, click on "Continue".</source>
         <translation>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</translation>
+To change the name, click on "Back".
+To update the port, click on "Continue".</translation>
     </message>
     <message>
         <source>Port creation impossible</source>
@@ -1695,10 +3216,10 @@ To update the port, click on &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator.</source>
         <translation>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator.</translation>
     </message>
     <message>
@@ -1707,10 +3228,10 @@ If the problem persists, contact your Network Administrator.</translation>
     </message>
     <message>
         <source>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
         <translation>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
@@ -1718,8 +3239,8 @@ If the problem persists, contact your reseller for assistance.</translation>
         <translation>Printer name already in use</translation>
     </message>
     <message>
-        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
-        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
+        <source>The requested name is already in use, the installation has been performed with the following name : "%1".</source>
+        <translation>The requested name is already in use, the installation has been performed with the following name : "%1".</translation>
     </message>
 </context>
 <context>
@@ -1830,12 +3351,12 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Remove the protective film from the adhesive surface of the card</translation>
     </message>
     <message>
-        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
-        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
+        <source>Insert the card through the printer's rear slot and the cleaning will start automatically</source>
+        <translation>Insert the card through the printer's rear slot and the cleaning will start automatically</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer</source>
@@ -1922,12 +3443,12 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
     </message>
     <message>
-        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
+        <source>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</source>
+        <translation>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</translation>
     </message>
     <message>
         <source>Remove the «T» shaped card from the printer and click on «Next»</source>
@@ -2513,141 +4034,6 @@ Please, enter a valid directory path!</translation>
     </message>
 </context>
 <context>
-    <name>WiFiConfiguration</name>
-    <message>
-        <source>Select the type of Wi-Fi configuration:</source>
-        <translation>Select the type of Wi-Fi configuration:</translation>
-    </message>
-    <message>
-        <source>Standard (Recommended)</source>
-        <translation>Standard (Recommended)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Advanced</translation>
-    </message>
-    <message>
-        <source>Select the desired Wi-Fi network from the list below:</source>
-        <translation>Select the desired Wi-Fi network from the list below:</translation>
-    </message>
-    <message>
-        <source>No network selected</source>
-        <translation>No network selected</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Ad Hoc</source>
-        <translation>Ad Hoc</translation>
-    </message>
-    <message>
-        <source>Access Point</source>
-        <translation>Access Point</translation>
-    </message>
-    <message>
-        <source>SSID</source>
-        <translation>SSID</translation>
-    </message>
-    <message>
-        <source>The field is empty</source>
-        <translation>The field is empty</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Security</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Other…</source>
-        <translation>Other…</translation>
-    </message>
-    <message>
-        <source>Please enter the wireless network security key (type %1):</source>
-        <translation>Please enter the wireless network security key (type %1):</translation>
-    </message>
-    <message>
-        <source>Enter the key:</source>
-        <translation>Enter the key:</translation>
-    </message>
-    <message>
-        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
-        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
-    </message>
-    <message>
-        <source>Confirm the key:</source>
-        <translation>Confirm the key:</translation>
-    </message>
-    <message>
-        <source>Keys entered don&apos;t match</source>
-        <translation>Keys entered don&apos;t match</translation>
-    </message>
-    <message>
-        <source>Passphrase:</source>
-        <translation>Passphrase:</translation>
-    </message>
-    <message>
-        <source>EAP User (domain/user-name):</source>
-        <translation>EAP User (domain/user-name):</translation>
-    </message>
-    <message>
-        <source>EAP Password:</source>
-        <translation>EAP Password:</translation>
-    </message>
-    <message>
-        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
-        <translation>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
-        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Activation failed</source>
-        <translation>Activation failed</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</source>
-        <translation>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</translation>
-    </message>
-    <message>
-        <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
-    </message>
-</context>
-<context>
     <name>IpSettings</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
@@ -2798,37 +4184,6 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
 </context>
 <context>
-    <name>ScannerOptions</name>
-    <message>
-        <source>Scanner options</source>
-        <translation>Scanner options</translation>
-    </message>
-    <message>
-        <source>Scanned images repository</source>
-        <translation>Scanned images repository</translation>
-    </message>
-    <message>
-        <source>Sides to save</source>
-        <translation>Sides to save</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
-    </message>
-</context>
-<context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>
@@ -2941,57 +4296,10 @@ A high resolution provides superior printing quality but can slow down printing 
     </message>
 </context>
 <context>
-    <name>GraphicalProcessing</name>
-    <message>
-        <source>Print speed optimization</source>
-        <translation>Print speed optimization</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
-        <translation>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
-    </message>
-    <message>
-        <source>Card pre-loading</source>
-        <translation>Card pre-loading</translation>
-    </message>
-    <message>
-        <source>Enable automatic card preloading</source>
-        <translation>Enable automatic card preloading</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
-        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
-    </message>
-    <message>
-        <source>Monochrome print speed</source>
-        <translation>Monochrome print speed</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
-        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
-    </message>
-</context>
-<context>
     <name>OptimizationPage</name>
     <message>
-        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
-        <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
+        <source>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</source>
+        <translation>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</translation>
     </message>
 </context>
 <context>
@@ -3160,45 +4468,14 @@ Would you like to continue ? </translation>
     </message>
 </context>
 <context>
-    <name>ProfileColorsSettings</name>
-    <message>
-        <source>Color profile</source>
-        <translation>Color profile</translation>
-    </message>
-    <message>
-        <source>Do not apply</source>
-        <translation>Do not apply</translation>
-    </message>
-    <message>
-        <source>Standard profile (%1)</source>
-        <translation>Standard profile (%1)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
-        <translation>Adobe profile</translation>
-    </message>
-    <message>
-        <source>Custom profile</source>
-        <translation>Custom profile</translation>
-    </message>
-    <message>
-        <source>Load profile</source>
-        <translation>Load profile</translation>
-    </message>
-    <message>
-        <source>Color Profile %1</source>
-        <translation>Color Profile %1</translation>
-    </message>
-</context>
-<context>
     <name>MonochromeAdjustment</name>
     <message>
         <source>Monochrome hues</source>
         <translation>Monochrome hues</translation>
     </message>
     <message>
-        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
-        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</translation>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
@@ -3267,50 +4544,6 @@ Would you like to continue ? </translation>
     </message>
 </context>
 <context>
-    <name>GraphicalOptionsPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
-        <translation>Colors management</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
-        <translation>Color settings</translation>
-    </message>
-    <message>
-        <source>Black settings</source>
-        <translation>Black settings</translation>
-    </message>
-    <message>
-        <source>Monochrome settings</source>
-        <translation>Monochrome settings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
-        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in &quot;Advanced Settings&quot;).</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
-        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
-To update your firmware, please click %1.</translation>
-    </message>
-    <message>
-        <source>GEN_here</source>
-        <translation>here</translation>
-    </message>
-</context>
-<context>
     <name>UvOptimization</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
@@ -3323,56 +4556,6 @@ To update your firmware, please click %1.</translation>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
         <translation>This option offers better UV print quality (more intense UV) but consumes more retransfer film (1 retransfer film is dedicated to F panel printing).</translation>
-    </message>
-</context>
-<context>
-    <name>UVOptions</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
-        <translation>UV printing options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
-        <translation>UV printing to apply on the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
-        <translation>No UV</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
-        <translation>Custom text boxes</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
-        <translation>Fluorescent (F)</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>UvPage</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
-        <translation>UV rendering is significantly reduced unless UV elements are placed in a non-color printed part of the card. For optimum UV printing, it is recommended to use 2 separate retransfer films (with 1 dedicated retransfer film for F panel printing).</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -3741,25 +4924,6 @@ To update your firmware, please click %1.</translation>
     </message>
 </context>
 <context>
-    <name>OffsetSettingsWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
-        <translation>Set new values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
-        <translation>Print a test card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
-        <translation>Restore previous values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
-        <translation>Restore factory values</translation>
-    </message>
-</context>
-<context>
     <name>PrintTestsCard</name>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle</source>
@@ -3780,216 +4944,6 @@ To update your firmware, please click %1.</translation>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl</source>
         <translation>Copies</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterCommandPrompting</name>
-    <message>
-        <source>Printer command</source>
-        <translation>Printer command</translation>
-    </message>
-    <message>
-        <source>Command:</source>
-        <translation>Command:</translation>
-    </message>
-    <message>
-        <source>Execute command</source>
-        <translation>Execute command</translation>
-    </message>
-    <message>
-        <source>Response time (seconds)</source>
-        <translation>Response time (seconds)</translation>
-    </message>
-    <message>
-        <source>Answer:</source>
-        <translation>Answer:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
-        <translation>Printer restart</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Timeout expired</source>
-        <translation>Timeout expired</translation>
-    </message>
-    <message>
-        <source>No answer</source>
-        <translation>No answer</translation>
-    </message>
-</context>
-<context>
-    <name>DebugMode</name>
-    <message>
-        <source>Debug mode was not changed: the service&apos;s log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
-        <translation>Debug mode was not changed: the service&apos;s log level could not be set. It needs administrator rights, which were refused or not given in time.</translation>
-    </message>
-    <message>
-        <source>Debug mode</source>
-        <translation>Debug mode</translation>
-    </message>
-    <message>
-        <source>Enable debug mode</source>
-        <translation>Enable debug mode</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Choose directory</source>
-        <translation>Choose directory</translation>
-    </message>
-</context>
-<context>
-    <name>SaveMailTo</name>
-    <message>
-        <source>Save as ...</source>
-        <translation>Save as ...</translation>
-    </message>
-    <message>
-        <source>Send by email</source>
-        <translation>Send by email</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingMag</name>
-    <message>
-        <source>Magnetic Encoding</source>
-        <translation>Magnetic Encoding</translation>
-    </message>
-    <message>
-        <source>Track 1</source>
-        <translation>Track 1</translation>
-    </message>
-    <message>
-        <source>Track 2</source>
-        <translation>Track 2</translation>
-    </message>
-    <message>
-        <source>Track 3</source>
-        <translation>Track 3</translation>
-    </message>
-    <message>
-        <source>Empty track</source>
-        <translation>Empty track</translation>
-    </message>
-    <message>
-        <source>Encode track(s)</source>
-        <translation>Encode track(s)</translation>
-    </message>
-    <message>
-        <source>Clear track(s)</source>
-        <translation>Clear track(s)</translation>
-    </message>
-    <message>
-        <source>Read track(s)</source>
-        <translation>Read track(s)</translation>
-    </message>
-    <message>
-        <source>Eject card</source>
-        <translation>Eject card</translation>
-    </message>
-    <message>
-        <source>Magnetic error</source>
-        <translation>Magnetic error</translation>
-    </message>
-    <message>
-        <source>MAG data error</source>
-        <translation>Magnetic data error</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadReplacement</name>
-    <message>
-        <source>Print head replacement</source>
-        <translation>Print head replacement</translation>
-    </message>
-    <message>
-        <source>To replace the print head, please follow and complete the following steps:</source>
-        <translation>To replace the print head, please follow and complete the following steps:</translation>
-    </message>
-    <message>
-        <source>1. Disconnect the printer from the mains.</source>
-        <translation>1. Disconnect the printer from the mains.</translation>
-    </message>
-    <message>
-        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
-        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</translation>
-    </message>
-    <message>
-        <source>3. Proceed to the change of the print head%1.</source>
-        <translation>3. Proceed to the change of the print head%1.</translation>
-    </message>
-    <message>
-        <source> (it is recommended to contact your reseller to perform this operation)</source>
-        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
-    </message>
-    <message>
-        <source>4. Turn the printer back on.</source>
-        <translation>4. Turn the printer back on.</translation>
-    </message>
-    <message>
-        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
-        <translation>5. Enter the print head serial number and click on &quot;Validate&quot; option.</translation>
-    </message>
-    <message>
-        <source>Enter serial number</source>
-        <translation>Enter serial number</translation>
-    </message>
-    <message>
-        <source>Validate</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
-        <source>6. Please clean your printer:</source>
-        <translation>6. Please clean your printer:</translation>
-    </message>
-    <message>
-        <source>Start a regular cleaning</source>
-        <translation>Start a regular cleaning</translation>
-    </message>
-    <message>
-        <source>Start an advanced cleaning</source>
-        <translation>Start an advanced cleaning</translation>
-    </message>
-    <message>
-        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
-        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
-    </message>
-    <message>
-        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
-        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
-    </message>
-</context>
-<context>
-    <name>RestartPrinterControlWidget</name>
-    <message>
-        <source>Printer cleaning and print head warranty</source>
-        <translation>Printer cleaning and print head warranty</translation>
-    </message>
-    <message>
-        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
-        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
-    </message>
-    <message>
-        <source>An automatic restart of the printer will be performed.</source>
-        <translation>An automatic restart of the printer will be performed.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4036,151 +4990,6 @@ To update your firmware, please click %1.</translation>
     <message>
         <source>No transfer areas</source>
         <translation>No-transfer areas</translation>
-    </message>
-</context>
-<context>
-    <name>UVEffectWidget</name>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Security 1</source>
-        <translation>Security 1</translation>
-    </message>
-    <message>
-        <source>Security 2</source>
-        <translation>Security 2</translation>
-    </message>
-    <message>
-        <source>Government</source>
-        <translation>Government</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Custom image</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>UV effect to apply</source>
-        <translation>UV effect to apply</translation>
-    </message>
-    <message>
-        <source>Algorithm to apply for a better UV effect</source>
-        <translation>Algorithm to apply for a better UV effect</translation>
-    </message>
-    <message>
-        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
-        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
-    </message>
-    <message>
-        <source>Invert image</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>Apply a 180° rotation to the image</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>Spared areas</source>
-        <translation>Spared areas</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
-    </message>
-    <message>
-        <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
-    </message>
-    <message>
-        <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
-    </message>
-    <message>
-        <source>Custom areas</source>
-        <translation>Custom areas</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>RewritableCardsOptions</name>
-    <message>
-        <source>Options for rewritable cards</source>
-        <translation>Options for rewritable cards</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Card type</source>
-        <translation>Card type</translation>
-    </message>
-    <message>
-        <source>D2T2 printing</source>
-        <translation>D2T2 printing</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7342 - Black)</source>
-        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7341 - Blue)</source>
-        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front)</source>
-        <translation>Custom rewritable cards (Front)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front &amp; Back)</source>
-        <translation>Custom rewritable cards (Front &amp; Back)</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonCheckWidget</name>
-    <message>
-        <source>Printer configuration incompatible with the requested printing mode!</source>
-        <translation>Printer configuration incompatible with the requested printing mode!</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4308,34 +5117,6 @@ To update your firmware, please click %1.</translation>
     </message>
 </context>
 <context>
-    <name>RetransfertPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
-        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
-    </message>
-</context>
-<context>
-    <name>NoTransferPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
@@ -4394,21 +5175,6 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>Customized rewritable areas</source>
         <translation>Customized rewritable areas</translation>
-    </message>
-</context>
-<context>
-    <name>RewritePage</name>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -4674,27 +5440,6 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
         <translation>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.</source>
-        <translation>The current configuration does not allow a complete protection of the card.</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
-        <translation>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
     </message>
 </context>
 <context>

@@ -2,1583 +2,3184 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BlackDotThresholdWidget</name>
+    <message>
+        <source>RGB value: %1</source>
+        <translation>Valor RGB: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommonTranslate</name>
     <message>
-        <source>GEN_Brightness</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>GEN_Browse</source>
-        <translation>Browse</translation>
+        <source>GEN_Exit</source>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>GEN_Complete</source>
-        <translation>Complete</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>GEN_Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>GEN_CustomImage</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>GEN_Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>GEN_InformationLbl</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>GEN_Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>GEN_None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>GEN_Next</source>
-        <translation>Next</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>GEN_Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>GEN_Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>GEN_Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>GEN_CustomImage</source>
+        <translation>Imagen personalizada</translation>
+    </message>
+    <message>
+        <source>GEN_Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>GEN_InformationLbl</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>GEN_Login</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>GEN_None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>GEN_OpenFile</source>
-        <translation>Open file</translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>GEN_Passphrase</source>
-        <translation>Passphrase</translation>
+        <translation>Frase de contraseña</translation>
     </message>
     <message>
         <source>GEN_Password</source>
-        <translation>Password</translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>GEN_Save</source>
-        <translation>Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>GEN_SaveAs</source>
-        <translation>Save as</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>GEN_SaveFile</source>
-        <translation>Save file</translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>GEN_Text</source>
-        <translation>Text</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>aquí</translation>
+    </message>
+</context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>No se ha cambiado el modo de depuración: no se ha podido definir el nivel de registro del servicio. Se necesitan derechos de administrador, que se denegaron o no se concedieron a tiempo.</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>Modo de depuración</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Activar el modo de depuración</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Track 1</source>
+        <translation>Pista 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Pista 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Pista 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>Pista vacía</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>Error magnético</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>Error de datos magnéticos</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>Codificar pista(s)</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>Borrar pista(s)</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>Leer pista(s)</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>Expulsar tarjeta</translation>
+    </message>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>Codificación magnética</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Actualizaciones de software</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>No desconecte las impresoras durante la actualización.</translation>
+    </message>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Descargando %1 versión %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Descargando firmware %1 versión %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Instalando %1 versión %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>Instalando firmware %1 versión %2 (%3)...</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>Printer offline</source>
+        <translation>Impresora desconectada</translation>
+    </message>
+    <message>
+        <source>Check your printer connections (USB, Ethernet and power cables).</source>
+        <translation>Compruebe las conexiones de la impresora (cables USB, Ethernet y de alimentación).</translation>
+    </message>
+    <message>
+        <source>Device management initialization not complete</source>
+        <translation>Inicialización de la gestión de dispositivos no finalizada</translation>
+    </message>
+    <message>
+        <source>Please wait or click on "Cancel".</source>
+        <translation>Espere o haga clic en "Cancelar".</translation>
+    </message>
+    <message>
+        <source>Status disabled - Printer online</source>
+        <translation>Estado desactivado - Impresora conectada</translation>
+    </message>
+    <message>
+        <source>Not supervised by %1</source>
+        <translation>No supervisada por %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Printer busy</source>
+        <translation>Impresora ocupada</translation>
+    </message>
+    <message>
+        <source>You cannot print while the printer is busy. Please wait or click on "Cancel".</source>
+        <translation>No puede imprimir mientras la impresora está ocupada. Espere o haga clic en "Cancelar".</translation>
+    </message>
+    <message>
+        <source>System failure</source>
+        <translation>Problema de comunicación con la impresora</translation>
+    </message>
+    <message>
+        <source>Lamination module cleaning in progress</source>
+        <translation>Limpieza del módulo de laminación en curso</translation>
+    </message>
+    <message>
+        <source>Adjusting lamination module temperature</source>
+        <translation>Ajustando la temperatura del módulo de laminación</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature adjustment in progress. Please wait.</source>
+        <translation>Ajuste de temperatura del módulo de laminación en curso. Espere.</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update in progress</source>
+        <translation>Actualización del firmware del módulo de laminación en curso</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end</source>
+        <translation>Película del módulo de laminación casi agotada</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end. Please arrange for replacement.</source>
+        <translation>Película del módulo de laminación casi agotada. Prevea su sustitución.</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognized</source>
+        <translation>Película del módulo de laminación no reconocida</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognised. Please contact your reseller.</source>
+        <translation>Película del módulo de laminación no reconocida. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Lamination in progress</source>
+        <translation>Laminación en curso</translation>
+    </message>
+    <message>
+        <source>Lamination module door open</source>
+        <translation>Puerta del módulo de laminación abierta</translation>
+    </message>
+    <message>
+        <source>Lamination module door open. Please close the lamination module door.</source>
+        <translation>Puerta del módulo de laminación abierta. Cierre la puerta del módulo de laminación.</translation>
+    </message>
+    <message>
+        <source>Lamination module output jammed</source>
+        <translation>Salida del módulo de laminación atascada</translation>
+    </message>
+    <message>
+        <source>The lamination output is jammed. Please remove cards and retry.</source>
+        <translation>La salida de laminación está atascada. Retire las tarjetas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed</source>
+        <translation>Película del módulo de laminación agotada</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed. Please replace the film.</source>
+        <translation>Película del módulo de laminación agotada. Sustituya la película.</translation>
+    </message>
+    <message>
+        <source>Film incompatible with lamination module</source>
+        <translation>Película incompatible con el módulo de laminación</translation>
+    </message>
+    <message>
+        <source>Film not compatible with lamination module. Please contact your reseller.</source>
+        <translation>Película no compatible con el módulo de laminación. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>No film in lamination module</source>
+        <translation>No hay película en el módulo de laminación</translation>
+    </message>
+    <message>
+        <source>No film in lamination module. Please insert a lamination film.</source>
+        <translation>No hay película en el módulo de laminación. Inserte una película de laminación.</translation>
+    </message>
+    <message>
+        <source>Lamination module door open during lamination</source>
+        <translation>Puerta del módulo de laminación abierta durante la laminación</translation>
+    </message>
+    <message>
+        <source>The lamination module door was opened during the lamination process. Please close it and retry.</source>
+        <translation>La puerta del módulo de laminación se abrió durante la laminación. Ciérrela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Lamination module mechanical error</source>
+        <translation>Error mecánico del módulo de laminación</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred in the lamination module.</source>
+        <translation>Se ha producido un error mecánico en el módulo de laminación.</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature error</source>
+        <translation>Error de temperatura del módulo de laminación</translation>
+    </message>
+    <message>
+        <source>The lamination module has encountered a temperature error.</source>
+        <translation>Se ha producido un error durante el ajuste de temperatura del módulo de laminación. Espere a que se ajuste la temperatura. Si el problema persiste, póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem</source>
+        <translation>Problema con la película del módulo de laminación</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem. The film is cut or stuck to the card.</source>
+        <translation>Problema con la película del módulo de laminación. La película está cortada o pegada a la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Incompatible parameter</source>
+        <translation>Parámetro incompatible</translation>
+    </message>
+    <message>
+        <source>This resolution parameter is not compatible with this printer and/or ribbon.</source>
+        <translation>Este parámetro de resolución no es compatible con esta impresora o cinta.</translation>
+    </message>
+    <message>
+        <source>Single-sided printer</source>
+        <translation>Impresora de una cara</translation>
+    </message>
+    <message>
+        <source>Your single-sided printer cannot print your dual-sided design.</source>
+        <translation>Su impresora de una cara no puede imprimir su diseño de doble cara.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding option not installed</source>
+        <translation>Opción de codificación magnética no instalada</translation>
+    </message>
+    <message>
+        <source>To continue printing without magnetic encoding, click on "Retry".</source>
+        <translation>Para seguir imprimiendo sin codificación magnética, haga clic en "Reintentar".</translation>
+    </message>
+    <message>
+        <source>Regular cleaning required</source>
+        <translation>Limpieza periódica necesaria</translation>
+    </message>
+    <message>
+        <source>Printer cleaning required.</source>
+        <translation>Es necesario limpiar la impresora.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory</source>
+        <translation>Limpieza periódica obligatoria</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</source>
+        <translation>Haga clic en "Cancelar" y realice la limpieza de inmediato. Si continúa de todos modos, se anulará la garantía del cabezal de impresión.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning required</source>
+        <translation>Limpieza avanzada necesaria</translation>
+    </message>
+    <message>
+        <source>Printer advanced cleaning is required.</source>
+        <translation>Es necesaria una limpieza avanzada de la impresora.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory - No card issuance allowed by the system</source>
+        <translation>Limpieza periódica obligatoria - El sistema no permite emitir tarjetas</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately.</source>
+        <translation>Haga clic en "Cancelar" y realice la limpieza de inmediato.</translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation>Limpieza en curso</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end</source>
+        <translation>Película de retransferencia casi agotada</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end. Please arrange for replacement.</source>
+        <translation>Película de retransferencia casi agotada. Prevea su sustitución.</translation>
+    </message>
+    <message>
+        <source>Retransfert film not identified</source>
+        <translation>Película de retransferencia no identificada</translation>
+    </message>
+    <message>
+        <source>Retransfer film identification impossible. Please contact your reseller.</source>
+        <translation>No se puede identificar la película de retransferencia. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Encoding in progress</source>
+        <translation>Codificación en curso</translation>
+    </message>
+    <message>
+        <source>Card feeder almost empty</source>
+        <translation>Alimentador de tarjetas casi vacío</translation>
+    </message>
+    <message>
+        <source>The card feeder is almost empty, please refill.</source>
+        <translation>El alimentador de tarjetas está casi vacío; vuelva a llenarlo.</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impresión en curso</translation>
+    </message>
+    <message>
+        <source>Preheating of the printer</source>
+        <translation>Precalentamiento de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer temperature adjustment in progress. Please wait.</source>
+        <translation>Ajuste de temperatura de la impresora en curso. Espere.</translation>
+    </message>
+    <message>
+        <source>Ribbon close to the end</source>
+        <translation>Cinta casi agotada</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
+        <translation>QVL2_Notifier_RibbonCloseEnd_Text</translation>
+    </message>
+    <message>
+        <source>Printer in Standby mode</source>
+        <translation>Impresora en modo de espera</translation>
+    </message>
+    <message>
+        <source>Printer in sleep mode</source>
+        <translation>Impresora en modo de suspensión</translation>
+    </message>
+    <message>
+        <source>Press printer's push button.</source>
+        <translation>Pulse el botón de la impresora.</translation>
+    </message>
+    <message>
+        <source>Ribbon not recognized</source>
+        <translation>Cinta no reconocida</translation>
+    </message>
+    <message>
+        <source>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</source>
+        <translation>No se ha reconocido la cinta. Es necesario configurar la cinta manualmente.</translation>
+    </message>
+    <message>
+        <source>Ribbon identification impossible. Please contact your reseller.</source>
+        <translation>No se puede identificar la cinta. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress</source>
+        <translation>Actualización del firmware en curso</translation>
+    </message>
+    <message>
+        <source>Ribbon not valid</source>
+        <translation>Cinta no válida</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Cinta no compatible con su impresora. Quedan menos de 50 impresiones. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Retransfert film not valid</source>
+        <translation>Película de retransferencia no válida</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Please contact your reseller.</source>
+        <translation>Problema de compatibilidad entre la película de retransferencia y la impresora. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Problema de compatibilidad entre la película de retransferencia y la impresora. Quedan menos de 50 impresiones. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Please contact your reseller.</source>
+        <translation>Cinta no compatible con su impresora. Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Waiting for card removing</source>
+        <translation>Esperando la retirada de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Please remove the card manually.</source>
+        <translation>Retire la tarjeta manualmente.</translation>
+    </message>
+    <message>
+        <source>Retransfert film end</source>
+        <translation>Película de retransferencia agotada</translation>
+    </message>
+    <message>
+        <source>Retransfert film, please replace by a new one.</source>
+        <translation>Película de retransferencia agotada; sustitúyala por una nueva.</translation>
+    </message>
+    <message>
+        <source>Retransfert film incompatible with this printer model</source>
+        <translation>Película de retransferencia incompatible con este modelo de impresora</translation>
+    </message>
+    <message>
+        <source>The retransfert film inserted cannot work with this printer model.</source>
+        <translation>La película de retransferencia insertada no funciona con este modelo de impresora.</translation>
+    </message>
+    <message>
+        <source>Cooling in progress</source>
+        <translation>Enfriamiento en curso</translation>
+    </message>
+    <message>
+        <source>Printer cooling in progress.</source>
+        <translation>Enfriamiento de la impresora en curso.</translation>
+    </message>
+    <message>
+        <source>Cover open</source>
+        <translation>Tapa abierta</translation>
+    </message>
+    <message>
+        <source>Close your printer cover.</source>
+        <translation>Cierre la tapa de la impresora.</translation>
+    </message>
+    <message>
+        <source>Feeder empty</source>
+        <translation>Alimentador vacío</translation>
+    </message>
+    <message>
+        <source>Please insert cards into the feeder.</source>
+        <translation>Inserte tarjetas en el alimentador.</translation>
+    </message>
+    <message>
+        <source>Output hopper Full</source>
+        <translation>Bandeja de salida llena</translation>
+    </message>
+    <message>
+        <source>Please remove all the printed cards from the output hopper to resume printing.</source>
+        <translation>Retire todas las tarjetas impresas de la bandeja de salida para reanudar la impresión.</translation>
+    </message>
+    <message>
+        <source>No retransfert film</source>
+        <translation>No hay película de retransferencia</translation>
+    </message>
+    <message>
+        <source>Replace the retransfert film.</source>
+        <translation>Coloque una película de retransferencia.</translation>
+    </message>
+    <message>
+        <source>No ribbon</source>
+        <translation>No hay cinta</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon of your printer.</source>
+        <translation>Coloque una cinta en la impresora.</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>Fuente de alimentación</translation>
+    </message>
+    <message>
+        <source>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</source>
+        <translation>Utilice la fuente de alimentación suministrada con la impresora para no dañar la impresora ni la calidad de impresión (tensión de 24 V).</translation>
+    </message>
+    <message>
+        <source>Communication locked</source>
+        <translation>Comunicación bloqueada</translation>
+    </message>
+    <message>
+        <source>Printer communication locked.
+Please contact your reseller.</source>
+        <translation>Comunicación con la impresora bloqueada.
+Póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Reject box cover open</source>
+        <translation>Tapa de la caja de rechazo abierta</translation>
+    </message>
+    <message>
+        <source>Close your printer reject box cover.</source>
+        <translation>Cierre la tapa de la caja de rechazo de la impresora.</translation>
+    </message>
+    <message>
+        <source>Reject Box full</source>
+        <translation>Caja de rechazo llena</translation>
+    </message>
+    <message>
+        <source>Please remove all the cards from the reject hopper to resume printing.</source>
+        <translation>Retire todas las tarjetas de la caja de rechazo para reanudar la impresión.</translation>
+    </message>
+    <message>
+        <source>Ribbon detected not compatible with Rewrite printing</source>
+        <translation>Cinta detectada no compatible con la impresión Rewrite</translation>
+    </message>
+    <message>
+        <source>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</source>
+        <translation>Hay en la impresora una cinta no compatible con la impresión Rewrite. Retire la cinta de la impresora y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Ribbon completed</source>
+        <translation>Cinta agotada</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCompleted_Text</source>
+        <translation>QVL2_Notifier_RibbonCompleted_Text</translation>
+    </message>
+    <message>
+        <source>Ribbon incompatible with this printer model</source>
+        <translation>Cinta incompatible con este modelo de impresora</translation>
+    </message>
+    <message>
+        <source>The ribbon inserted cannot work with this printer model.</source>
+        <translation>La cinta insertada no funciona con este modelo de impresora.</translation>
+    </message>
+    <message>
+        <source>Waiting for a card insertion</source>
+        <translation>Esperando la inserción de una tarjeta</translation>
+    </message>
+    <message>
+        <source>Please insert at least one card manually in the manual feeder or in the printer feeder.</source>
+        <translation>Inserte al menos una tarjeta manualmente en el alimentador manual o en el alimentador de la impresora.</translation>
+    </message>
+    <message>
+        <source>Retransfert film installed is incompatible with settings</source>
+        <translation>La película de retransferencia instalada no es compatible con la configuración</translation>
+    </message>
+    <message>
+        <source>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</source>
+        <translation>La película de retransferencia instalada no corresponde a la configuración definida manualmente. No se puede imprimir.</translation>
+    </message>
+    <message>
+        <source>Ribbon installed is incompatible with settings</source>
+        <translation>La cinta instalada no es compatible con la configuración</translation>
+    </message>
+    <message>
+        <source>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</source>
+        <translation>La cinta insertada no corresponde a la configuración definida manualmente. No se puede imprimir.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding error</source>
+        <translation>Error de codificación magnética</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding failed on this card, please check the cards position in the feeder.</source>
+        <translation>La codificación magnética de esta tarjeta ha fallado; compruebe la posición de las tarjetas en el alimentador.</translation>
+    </message>
+    <message>
+        <source>Card ejection error</source>
+        <translation>Error de expulsión de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</source>
+        <translation>Error durante la expulsión manual de la tarjeta (ha expirado el tiempo para retirar la tarjeta manualmente o la tarjeta se ha expulsado a la ranura definida: caja de rechazo o bandeja de salida).</translation>
+    </message>
+    <message>
+        <source>Retransfert film problem</source>
+        <translation>Problema con la película de retransferencia</translation>
+    </message>
+    <message>
+        <source>The retransfert film is cut.</source>
+        <translation>La película de retransferencia está cortada.</translation>
+    </message>
+    <message>
+        <source>Cover open error</source>
+        <translation>Error de tapa abierta</translation>
+    </message>
+    <message>
+        <source>The cover was opened during the printing. Please close the cover and click on "Retry".</source>
+        <translation>La tapa se abrió durante la impresión. Cierre la tapa y haga clic en "Reintentar".</translation>
+    </message>
+    <message>
+        <source>Printing not supported</source>
+        <translation>Impresión no compatible</translation>
+    </message>
+    <message>
+        <source>Printing cannot be performed because this function is not supported by the printer.</source>
+        <translation>No se puede imprimir porque la impresora no admite esta función.</translation>
+    </message>
+    <message>
+        <source>Card feed problem</source>
+        <translation>Problema de alimentación de tarjetas</translation>
+    </message>
+    <message>
+        <source>Please check cards presence, position in the card feeder and gauge adjustment.</source>
+        <translation>Compruebe la presencia de tarjetas, su posición en el alimentador y el ajuste del calibre.</translation>
+    </message>
+    <message>
+        <source>Temperature error</source>
+        <translation>Error de temperatura</translation>
+    </message>
+    <message>
+        <source>Print head temperature is too high. Please wait until it cools down.</source>
+        <translation>La temperatura del cabezal de impresión es demasiado alta. Espere a que se enfríe.</translation>
+    </message>
+    <message>
+        <source>Invalid format on magnetic encoding.</source>
+        <translation>Formato no válido en la codificación magnética.</translation>
+    </message>
+    <message>
+        <source>Mechanical error</source>
+        <translation>Error mecánico</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred.</source>
+        <translation>Se ha producido un error mecánico.</translation>
+    </message>
+    <message>
+        <source>Card insertion error</source>
+        <translation>Error de inserción de tarjeta</translation>
+    </message>
+    <message>
+        <source>The time limit for inserting a card has expired. Printing will be cancelled.</source>
+        <translation>Ha expirado el tiempo para insertar una tarjeta. Se cancelará la impresión.</translation>
+    </message>
+    <message>
+        <source>Magnetic track reading error.</source>
+        <translation>Error de lectura de la pista magnética.</translation>
+    </message>
+    <message>
+        <source>Retransfer temperature error</source>
+        <translation>Error de temperatura de retransferencia</translation>
+    </message>
+    <message>
+        <source>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</source>
+        <translation>Se ha producido un error durante el ajuste de temperatura de la retransferencia. Espere a que se ajuste la temperatura. Si el problema persiste, póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Ribbon problem</source>
+        <translation>Problema con la cinta</translation>
+    </message>
+    <message>
+        <source>The ribbon is cut or stuck to the card.</source>
+        <translation>La cinta está cortada o pegada a la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Error in the check process after magnetic encoding of the card.</source>
+        <translation>Error en la verificación posterior a la codificación magnética de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Feeder open</source>
+        <translation>Alimentador abierto</translation>
+    </message>
+    <message>
+        <source>Please close the printer feeder to resume printing.</source>
+        <translation>Cierre el alimentador de la impresora para reanudar la impresión.</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Title</source>
+        <translation>Limpieza del módulo de laminación necesaria</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Msg</source>
+        <translation>Es necesario limpiar el módulo de laminación.</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCloseEnd_Text%1</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCompleted_Text%1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Diferenciar la configuración por cara (anverso / reverso)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>Gestión del color</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>Configuración de color</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Configuración del negro</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>Configuración monocromática</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>Si su diseño incluye fotos o imágenes con elementos negros, le recomendamos crear zonas personalizadas con impresión en negro compuesto (paneles YMC) sobre la zona de la foto o imagen para ajustar y optimizar el resultado (disponible en "Configuración avanzada").</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>Para disfrutar de las últimas funciones de configuraciones de color, debe tener la versión de firmware 4.0.6.12 o superior.
+Para actualizar el firmware, haga clic %1.</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>aquí</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>Activar la precarga automática de tarjetas</translation>
+    </message>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>Optimización de la velocidad de impresión</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Modo de impresión</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimiza el flujo de producción de tarjetas:
+- Estándar: buen equilibrio entre tiempo y calidad de impresión (valor predeterminado).
+- Rápida: tiempo de impresión reducido y optimizado, con posible impacto en la calidad de impresión.</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>Precarga de tarjetas</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimiza el tiempo de impresión precargando tarjetas en la impresora en cuanto se imprime la anterior.</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>Velocidad de impresión monocromática</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimiza el tiempo de impresión ajustando la velocidad de impresión (solo cintas monocromáticas).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCentralWidget</name>
+    <message>
+        <source>Lamination module</source>
+        <translation>Módulo de laminación</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentación y vídeos</translation>
+    </message>
+    <message>
+        <source>Product informations</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versiones de software</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Sustitución del cabezal de impresión</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
+        <translation>Pruebas de la impresora</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
+        <translation>Pruebas de impresión</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
+        <translation>Pruebas de codificación</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
+        <translation>Asistencia y diagnóstico</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
+        <translation>Comunicación con la impresora</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
+        <translation>Estado de la impresora</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
+        <translation>Pruebas mecánicas</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
+        <translation>Ajuste del desplazamiento</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
+        <translation>Vista previa de archivos PRN</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
+        <translation>Mostrar herramientas de asistencia avanzadas</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Próxima limpieza en</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Total de tarjetas impresas:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 tarjetas</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Módulo de laminación</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>Configuración Rewrite activada</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Actualizaciones de software</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>Se han producido errores durante la actualización:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>Los siguientes componentes se han actualizado correctamente:</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationFilmWidget</name>
+    <message>
+        <source>Film %1</source>
+        <translation>Película %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Select card background</source>
+        <translation>Seleccionar fondo de tarjeta</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>Imágenes (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>Crear una zona</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>Crear una zona de texto</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>Eliminar las zonas</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>Girar la tarjeta</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>Mostrar una plantilla</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>Quitar la plantilla</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>Mostrar la cuadrícula</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Crear zona personalizada (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Crear zona personalizada (YMC)</translation>
     </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>ParamsWidget</name>
+    <name>OffsetSettingsWidget</name>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
-        <translation>Refresh settings (F5)</translation>
+        <source>Processing in progress, please wait.</source>
+        <translation>Procesamiento en curso, espere.</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
-        <translation>Import settings</translation>
+        <source>Printing in progress, please wait.</source>
+        <translation>Impresión en curso, espere.</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
-        <translation>Export settings</translation>
+        <source>Print start position (X):</source>
+        <translation>Posición de inicio de impresión (X):</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
-        <translation>Synchronize settings to the printer</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsCentralWidget</name>
-    <message>
-        <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>Número de líneas horizontales (Nl):</translation>
     </message>
     <message>
-        <source>Retransfert</source>
-        <translation>Retransfer</translation>
+        <source>Print start position (Y):</source>
+        <translation>Posición de inicio de impresión (Y):</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
-        <translation>Settings management</translation>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>Número de líneas verticales (Nw):</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
-        <translation>Print a graphical test card</translation>
-    </message>
-</context>
-<context>
-    <name>WarnDialogWidget</name>
-    <message>
-        <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
-        <translation>This action will reset the default values of the %1 settings (printer driver settings, user preferences). Do you want to continue?
-
-Note that if your printer is offline, settings will be partially restored!</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>Aplicar nuevos valores</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
-        <translation>Difference between software versions</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>Imprimir una tarjeta de prueba</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
-        <translation>The file to be imported was generated with a different software version and may therefore modify or alter your current configuration.
-Do you wish to continue with the import?</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>Restaurar los valores anteriores</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
-        <translation>Import settings?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
-        <translation>This action will import the content of the selected file to update the printer driver settings. Would you like to continue?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
-        <translation>Synchronize settings to the printer ?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
-        <translation>This will synchronize the current driver settings to the printer. Would you like to continue?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
-        <translation>Synchronize</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>Restaurar los valores de fábrica</translation>
     </message>
 </context>
 <context>
-    <name>NuvCustomAreasWidget</name>
+    <name>OverlayPage</name>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
+        <source>Front</source>
+        <translation>Anverso</translation>
     </message>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
+        <source>Back</source>
+        <translation>Reverso</translation>
     </message>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>La configuración actual no permite una protección completa de la tarjeta.</translation>
     </message>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>La configuración actual no permite una protección completa de la tarjeta.
+Se recomienda utilizar un módulo de laminación para proteger la tarjeta y evitar posibles daños.</translation>
     </message>
 </context>
 <context>
-    <name>UserPreferencesWidget</name>
+    <name>PrintHeadReplacement</name>
     <message>
-        <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
-        <translation>Start the tutorial</translation>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>Para sustituir el cabezal de impresión, siga y complete los pasos siguientes:</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. Desconecte la impresora de la red eléctrica.</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</source>
+        <translation>2. Anote el número de serie del nuevo cabezal de impresión (número que empieza por 3 cifras, como "123-XXXXX")</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. Sustituya el cabezal de impresión%1.</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> (se recomienda ponerse en contacto con su distribuidor para realizar esta operación)</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. Vuelva a encender la impresora.</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on "Validate" option.</source>
+        <translation>5. Introduzca el número de serie del cabezal de impresión y haga clic en "Validar".</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>Introduzca el número de serie</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. Limpie la impresora:</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>Iniciar una limpieza periódica</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>Iniciar una limpieza avanzada</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>Advertencia: para mantener la garantía del cabezal de impresión, es obligatorio limpiar la impresora.</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>Una limpieza periódica puede ser suficiente, aunque se prefiere y recomienda una limpieza avanzada.</translation>
+    </message>
+    <message>
+        <source>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</source>
+        <translation>La impresora no ha guardado el número del kit y no se ha reiniciado. Compruebe el número y vuelva a hacer clic en "Validar".</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Sustitución del cabezal de impresión</translation>
     </message>
 </context>
 <context>
-    <name>ColorPresets</name>
+    <name>PrinterCommandPrompting</name>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
-        <translation>Create a custom color configuration</translation>
+        <source>Timeout expired</source>
+        <translation>Tiempo de espera agotado</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
-        <translation>Configuration name</translation>
+        <source>No answer</source>
+        <translation>Sin respuesta</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
-        <translation>A configuration with the same name already exists!</translation>
+        <source>Printer command</source>
+        <translation>Comando de impresora</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
-        <translation>Deleting a color configuration</translation>
+        <source>Command:</source>
+        <translation>Comando:</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
-        <translation>Maximum number reached!</translation>
+        <source>Execute command</source>
+        <translation>Ejecutar comando</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
-        <translation>The maximum number of custom configurations has been reached (limited to a maximum of 10 configurations).</translation>
+        <source>Response time (seconds)</source>
+        <translation>Tiempo de respuesta (segundos)</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
-        <translation>Select the color configuration</translation>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
-        <translation>Help with color configurations</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Reinicio de la impresora</translation>
     </message>
     <message>
-        <source>The color configuration was not applied</source>
-        <translation>The color configuration was not applied</translation>
-    </message>
-    <message>
-        <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
-        <translation>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</translation>
-    </message>
-    <message>
-        <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
-        <translation>The settings of this printer could not be opened: check that its print queue still exists, then try again.</translation>
-    </message>
-</context>
-<context>
-    <name>AddCustomPresetModal</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#005592&quot;&gt;Note&lt;/font&gt;&lt;/b&gt;: The custom configuration inherits the settings from the &lt;i&gt;%1&lt;/i&gt; configuration by default.</translation>
-    </message>
-</context>
-<context>
-    <name>DeleteCustomPresetModal</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
-        <translation>Confirm deletion of color configuration %1?</translation>
-    </message>
-</context>
-<context>
-    <name>BlackAdjustment</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
-        <translation>Threshold from which black elements are printed in real black (K panel)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
-        <translation>Black points in the image above the threshold value are printed in real black (K panel), while black points in the image below the value are printed in composite black (YMC panels), allowing the depth of black printing to be adjusted.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>PrinterDetailsWidget</name>
     <message>
-        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
-        <translation>Software version:</translation>
+        <source>Dual side (flip over module)</source>
+        <translation>Doble cara (módulo de volteo)</translation>
     </message>
     <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <source>LCD</source>
+        <translation>LCD</translation>
     </message>
     <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
-    </message>
-</context>
-<context>
-    <name>CleaningWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
-        <translation>Enable cleaning warning every</translation>
+        <source>Ethernet connection mode</source>
+        <translation>Modo de conexión Ethernet</translation>
     </message>
     <message>
-        <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
-        <translation>cards</translation>
-    </message>
-</context>
-<context>
-    <name>StatusWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
-        <translation>Warnings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
-        <translation>Errors</translation>
-    </message>
-</context>
-<context>
-    <name>ProductInfo</name>
-    <message>
-        <source>Clear</source>
-        <translation>Retransfer film</translation>
-    </message>
-    <message>
-        <source>Clear not detected</source>
-        <translation>Retransfer film not detected</translation>
-    </message>
-</context>
-<context>
-    <name>RetransferFilmProductInfo</name>
-    <message>
-        <source>Clear</source>
-        <translation>Retransfer film</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterProductInfoWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
-        <translation>Printer options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
-        <translation>Start calibration wizard</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
-        <translation>Start installation / calibration wizard</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialMessageWidget</name>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
-        <translation>Discover the main features of the %1 driver to configure your %2 card printer and print preferences according to your needs.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
-        <translation>Check the status of your %1 card printer at any time</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
-        <translation>Visualize the remaining capacity of your ribbons to guarantee uninterrupted print service</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
-        <translation>Get additional information on cleaning cycles with this shortcut, such as step-by-step wizards to assist you during the cleaning process</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
-        <translation>Find all the key information and installed options for your %1 card printer</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
-        <translation>Discover the settings menu</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
-        <translation>Find all the settings to configure your card printer and print preferences to suit your needs.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
-        <translation>For instance, benefit from the color profile for a print rendering as close as possible to your design</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
-        <translation>For instance, benefit from the colors configurations for a print rendering as close as possible to your design</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
-        <translation>Need help?
-Have a look at the Assistance and Maintenance menu!</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
-        <translation>Here you will find dedicated content, videos and maintenance wizards to help you use your %1 card printer</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
-        <translation>Finally, stay informed with notifications (updates, alerts during printing, etc.) that help you get the most optimal use of your card %1 card printer.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
-        <translation>We hope you found it useful.
-
-You can find this tutorial at any time in the User Preferences section of %1.
-
-For quick access to %2, click on the icon in the systray bar to open the driver interface and find all the features.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
-        <translation>New color configurations are now available to offer color rendering that are as close as possible to your expectations and meet your various printing needs.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
-        <translation>It is also possible to create custom configurations to meet more specific color rendering requirements and depending on the elements to be printed on the card.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
-        <translation>You can consult the help section for any questions about the purpose and possibilities of color configurations via this link.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
-        <translation>Welcome on board!</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_EndModalTitle</source>
-        <translation>Thank you for following this tutorial!</translation>
-    </message>
-    <message>
-        <source>GEN_Start</source>
-        <translation>Get started</translation>
-    </message>
-    <message>
-        <source>GEN_Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>GEN_Complete</source>
-        <translation>Complete</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialWarnMessageWidget</name>
-    <message>
-        <source>QVL2_Manager_Tutorial_ExitTitle</source>
-        <translation>Are you leaving us already?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
-        <translation>Don't worry, you can find this tutorial at any time in the User Preferences section of %1.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
-        <translation>Check your card printer's status !</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
-        <translation>To continue the tutorial, please check that your %1 card printer is online, that the ribbon is installed and that the cards are inserted in the feeder.</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>GEN_Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>HomePageCentralWidget</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <source>WiFi connection mode</source>
+        <translation>Modo de conexión Wi-Fi</translation>
     </message>
     <message>
         <source>Lamination module</source>
-        <translation>Lamination module</translation>
+        <translation>Módulo de laminación</translation>
     </message>
     <message>
-        <source>Rewrite configuration enabled</source>
-        <translation>Rewrite configuration enabled</translation>
+        <source>Magnetic encoder</source>
+        <translation>Codificador magnético</translation>
     </message>
     <message>
-        <source>Next cleaning in</source>
-        <translation>Next cleaning in</translation>
+        <source>Smart encoder</source>
+        <translation>Codificador de tarjetas inteligentes</translation>
     </message>
     <message>
-        <source>Total cards printed:</source>
-        <translation>Total cards printed:</translation>
+        <source>Contactless encoder</source>
+        <translation>Codificador sin contacto</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation>%1 cards</translation>
-    </message>
-</context>
-<context>
-    <name>GenericToolPane</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>Scanner</source>
+        <translation>Escáner</translation>
     </message>
     <message>
-        <source>Rewritable card erase</source>
-        <translation>Rewritable card erase</translation>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
     </message>
     <message>
-        <source>Erase rewritable cards.</source>
-        <translation>Erase rewritable cards.</translation>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Bloqueo mecánico / electromecánico</translation>
     </message>
     <message>
-        <source>Laminate only</source>
-        <translation>Laminate only</translation>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>Versión de software:</translation>
     </message>
     <message>
-        <source>Laminate cards without printing them.</source>
-        <translation>Laminate cards without printing them.</translation>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>Instalación mínima</translation>
     </message>
     <message>
-        <source>Scan only</source>
-        <translation>Scan only</translation>
-    </message>
-    <message>
-        <source>Scan cards without printing them.</source>
-        <translation>Scan cards without printing them.</translation>
-    </message>
-    <message>
-        <source>Holographic printing</source>
-        <translation>Holographic printing</translation>
-    </message>
-    <message>
-        <source>Print the holographic patterns of a holographic ribbon.</source>
-        <translation>Print the holographic patterns of a holographic ribbon.</translation>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>Instalación estándar</translation>
     </message>
 </context>
 <context>
-    <name>GraphicalCardWidget</name>
+    <name>PrinterUpdateDetails</name>
     <message>
-        <source>Choice of template to print</source>
-        <translation>Choice of template to print</translation>
+        <source>Printer firmware:</source>
+        <translation>Firmware de la impresora:</translation>
     </message>
     <message>
-        <source>Please select a card template to print:</source>
-        <translation>Please select a card template to print:</translation>
+        <source>LCD firmware:</source>
+        <translation>Firmware de la LCD:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>Firmware gráfico de la LCD:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>Firmware del módulo de laminación 1:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>Firmware del módulo de laminación 2:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Firmware del escáner:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Custom profile</source>
+        <translation>Perfil personalizado</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>Perfil de color %1</translation>
+    </message>
+    <message>
+        <source>Color profile</source>
+        <translation>Perfil de color</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>No aplicar</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>Perfil estándar (%1)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Perfil Adobe</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Cargar perfil</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
+        <translation>La impresora no ha aceptado el nuevo valor: se vuelve a mostrar el valor con el que trabaja la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>Limpieza de la impresora y garantía del cabezal de impresión</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>Para mantener la garantía del cabezal de impresión, es obligatorio limpiar la impresora (una limpieza periódica puede ser suficiente, aunque se recomienda una limpieza avanzada).</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>Se reiniciará automáticamente la impresora.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmWidget</name>
+    <message>
+        <source>Retransfer</source>
+        <translation>Retransferencia</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Print</translation>
+        <source>Back</source>
+        <translation>Reverso</translation>
     </message>
     <message>
-        <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>El valor de temperatura de retransferencia definido actualmente puede reducir la vida útil del rodillo térmico.
+Se recomienda no superar el valor 12 para prolongar la vida útil del rodillo térmico.</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Printing mode</source>
+        <translation>Modo de impresión</translation>
     </message>
     <message>
-        <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
-        <translation>The printer's queue did not take the test card. Check that the printer is connected, then try again.</translation>
+        <source>Card type</source>
+        <translation>Tipo de tarjeta</translation>
+    </message>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>Opciones para tarjetas regrabables</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>Impresión D2T2</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Tarjetas regrabables Nuvara (C7342 - Negro)</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Tarjetas regrabables Nuvara (C7341 - Azul)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>Tarjetas regrabables personalizadas (anverso)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>Tarjetas regrabables personalizadas (anverso y reverso)</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Diferenciar la configuración por cara (anverso / reverso)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>La configuración de la impresora no es compatible con el modo de impresión solicitado.</translation>
+    </message>
+    <message>
+        <source>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Para activar el modo de impresión "D2T2", debe insertar una cinta en la impresora y tarjetas estándar (no regrabables) en el alimentador de la impresora. Compruebe que se cumplen estas condiciones e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Para activar el modo de impresión "Rewrite", debe retirar la cinta de la impresora e insertar tarjetas regrabables en el alimentador de la impresora. Compruebe que se cumplen estas condiciones e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Seleccione una carpeta para guardar las imágenes escaneadas</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Opciones del escáner</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Carpeta de imágenes escaneadas</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Caras que se van a guardar</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Anverso / Reverso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
     </message>
 </context>
 <context>
     <name>TechnicalCardWidget</name>
     <message>
         <source>Technical test card printing</source>
-        <translation>Technical test card printing</translation>
+        <translation>Impresión de tarjeta de prueba técnica</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Print</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
-        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
+        <translation>Las tarjetas de prueba técnica sirven para imprimir y comprobar información técnica sobre la impresora y las impresiones (número de serie, versión de firmware, información de limpieza, desplazamiento, etc.).</translation>
     </message>
     <message>
         <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <translation>No se ha impreso la tarjeta de prueba</translation>
     </message>
     <message>
         <source>The printer did not print the technical test card. Check the printer, then try again.</source>
-        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+        <translation>La impresora no ha impreso la tarjeta de prueba técnica. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Seleccionar una imagen o mapa de bits</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo terráqueo</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Seguridad 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Seguridad 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Administración pública</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educación</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>Imagen personalizada</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>Efecto UV que se aplicará</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>Algoritmo que se aplicará para mejorar el efecto UV</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>Aplicar el efecto UV a ambos paneles de overlay (efecto UV más intenso)</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>Invertir la imagen</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>Aplicar una rotación de 180° a la imagen</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>Zonas reservadas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Banda magnética</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Tarjeta inteligente (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Tarjeta inteligente (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Zonas personalizadas</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Seleccionar una imagen o mapa de bits</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>Opciones de impresión UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>Impresión UV que se aplicará a la tarjeta</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>Sin UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>Cuadros de texto personalizados</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>Invertir la imagen</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>Aplicar una rotación de 180° a la imagen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>Fluorescente (F)</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>El efecto UV se reduce considerablemente salvo que los elementos UV se sitúen en una parte de la tarjeta sin impresión en color. Para una impresión UV óptima, se recomienda utilizar 2 películas de retransferencia distintas (1 de ellas dedicada a la impresión del panel F).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
+        <translation>Actualizar configuración (F5)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
+        <translation>Sincronizar la configuración con la impresora</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>No transfer areas</source>
+        <translation>Zonas sin transferencia</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>Retransferencia</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
+        <translation>Gestión de la configuración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
+        <translation>Imprimir una tarjeta de prueba gráfica</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
+        <translation>Esta acción restablecerá los valores predeterminados de la configuración de %1 (configuración del controlador de impresora, preferencias del usuario). ¿Desea continuar?
+
+Tenga en cuenta que, si la impresora está desconectada, la configuración solo se restaurará parcialmente.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
+        <translation>Diferencia entre versiones de software</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
+        <translation>El archivo que se va a importar se generó con otra versión del software y podría modificar o alterar su configuración actual.
+¿Desea continuar con la importación?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
+        <translation>¿Importar configuración?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
+        <translation>Esta acción importará el contenido del archivo seleccionado para actualizar la configuración del controlador de impresora. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
+        <translation>¿Sincronizar la configuración con la impresora?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
+        <translation>Se sincronizará la configuración actual del controlador con la impresora. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
+        <translation>Sincronizar</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
+        <translation>Iniciar el tutorial</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
+        <translation>Crear una configuración de color personalizada</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
+        <translation>Nombre de la configuración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
+        <translation>Ya existe una configuración con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
+        <translation>Eliminación de una configuración de color</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
+        <translation>Se ha alcanzado el número máximo.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
+        <translation>Se ha alcanzado el número máximo de configuraciones personalizadas (máximo 10 configuraciones).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
+        <translation>Seleccione la configuración de color</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
+        <translation>Ayuda sobre las configuraciones de color</translation>
+    </message>
+    <message>
+        <source>The color configuration was not applied</source>
+        <translation>No se ha aplicado la configuración de color</translation>
+    </message>
+    <message>
+        <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
+        <translation>La impresora no ha aceptado los ajustes de esta configuración de color: puede que esté imprimiendo, en uso por otro programa o desconectada. Se vuelve a mostrar la configuración de color que tenía; inténtelo de nuevo cuando la impresora esté lista.</translation>
+    </message>
+    <message>
+        <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
+        <translation>No se ha podido abrir la configuración de esta impresora: compruebe que su cola de impresión sigue existiendo e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>AddCustomPresetModal</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
+        <translation>&lt;b&gt;&lt;font color="#005592"&gt;Nota&lt;/font&gt;&lt;/b&gt;: de forma predeterminada, la configuración personalizada hereda los ajustes de la configuración &lt;i&gt;%1&lt;/i&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCustomPresetModal</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
+        <translation>¿Confirma la eliminación de la configuración de color %1?</translation>
+    </message>
+</context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
+        <translation>Umbral a partir del cual los elementos negros se imprimen en negro real (panel K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
+        <translation>Los puntos negros de la imagen por encima del valor umbral se imprimen en negro real (panel K), mientras que los que están por debajo se imprimen en negro compuesto (paneles YMC), lo que permite ajustar la profundidad del negro.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Crear zona personalizada (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Crear zona personalizada (YMC)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>Crear una zona</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>Crear una zona de texto</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>Eliminar las zonas</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>Girar la tarjeta</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>Mostrar una plantilla</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>Quitar la plantilla</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>Mostrar la cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
+        <translation>Activar aviso de limpieza cada</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
+        <translation>tarjetas</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
+        <translation>Advertencias</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
+        <translation>Errores</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Película de retransferencia</translation>
+    </message>
+    <message>
+        <source>Clear not detected</source>
+        <translation>Película de retransferencia no detectada</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Película de retransferencia</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
+        <translation>Opciones de la impresora</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
+        <translation>Iniciar el asistente de calibración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
+        <translation>Iniciar el asistente de instalación / calibración</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialMessageWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
+        <translation>Descubra las principales funciones del controlador %1 para configurar su impresora de tarjetas %2 y sus preferencias de impresión según sus necesidades.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
+        <translation>Compruebe en todo momento el estado de su impresora de tarjetas %1</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
+        <translation>Visualice la capacidad restante de sus cintas para garantizar un servicio de impresión ininterrumpido</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
+        <translation>Obtenga información adicional sobre los ciclos de limpieza con este acceso directo, como asistentes paso a paso que le guiarán durante la limpieza</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
+        <translation>Encuentre toda la información clave y las opciones instaladas de su impresora de tarjetas %1</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
+        <translation>Descubra el menú de configuración</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
+        <translation>Encuentre todos los ajustes para configurar su impresora de tarjetas y sus preferencias de impresión según sus necesidades.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
+        <translation>Por ejemplo, aproveche el perfil de color para obtener una impresión lo más fiel posible a su diseño</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
+        <translation>Por ejemplo, aproveche las configuraciones de color para obtener una impresión lo más fiel posible a su diseño</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
+        <translation>¿Necesita ayuda?
+Consulte el menú Asistencia y mantenimiento.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
+        <translation>Aquí encontrará contenido específico, vídeos y asistentes de mantenimiento que le ayudarán a usar su impresora de tarjetas %1</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
+        <translation>Por último, manténgase informado con notificaciones (actualizaciones, alertas durante la impresión, etc.) que le ayudarán a sacar el máximo partido a su impresora de tarjetas %1.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
+        <translation>Esperamos que le haya resultado útil.
+
+Puede volver a ver este tutorial en cualquier momento en la sección Preferencias del usuario de %1.
+
+Para acceder rápidamente a %2, haga clic en el icono de la bandeja del sistema para abrir la interfaz del controlador y encontrar todas las funciones.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
+        <translation>Ya hay disponibles nuevas configuraciones de color que ofrecen una reproducción del color lo más fiel posible a sus expectativas y responden a sus distintas necesidades de impresión.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
+        <translation>También es posible crear configuraciones personalizadas para requisitos de color más específicos, según los elementos que se vayan a imprimir en la tarjeta.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
+        <translation>Para cualquier pregunta sobre la finalidad y las posibilidades de las configuraciones de color, consulte la sección de ayuda mediante este enlace.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_EndModalTitle</source>
+        <translation>¡Gracias por seguir este tutorial!</translation>
+    </message>
+    <message>
+        <source>GEN_Start</source>
+        <translation>Comenzar</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>Finalizar</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialWarnMessageWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_ExitTitle</source>
+        <translation>¿Ya se va?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
+        <translation>No se preocupe: puede volver a ver este tutorial en cualquier momento en la sección Preferencias del usuario de %1.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
+        <translation>Compruebe el estado de su impresora de tarjetas</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
+        <translation>Para continuar con el tutorial, compruebe que su impresora de tarjetas %1 está conectada, que la cinta está instalada y que hay tarjetas en el alimentador.</translation>
+    </message>
+    <message>
+        <source>GEN_Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>GEN_Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>GEN_Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>GenericToolPane</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Rewritable card erase</source>
+        <translation>Borrado de tarjetas regrabables</translation>
+    </message>
+    <message>
+        <source>Erase rewritable cards.</source>
+        <translation>Borrar tarjetas regrabables.</translation>
+    </message>
+    <message>
+        <source>Laminate only</source>
+        <translation>Solo laminar</translation>
+    </message>
+    <message>
+        <source>Laminate cards without printing them.</source>
+        <translation>Laminar tarjetas sin imprimirlas.</translation>
+    </message>
+    <message>
+        <source>Scan only</source>
+        <translation>Solo escanear</translation>
+    </message>
+    <message>
+        <source>Scan cards without printing them.</source>
+        <translation>Escanear tarjetas sin imprimirlas.</translation>
+    </message>
+    <message>
+        <source>Holographic printing</source>
+        <translation>Impresión holográfica</translation>
+    </message>
+    <message>
+        <source>Print the holographic patterns of a holographic ribbon.</source>
+        <translation>Imprimir los motivos holográficos de una cinta holográfica.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalCardWidget</name>
+    <message>
+        <source>Choice of template to print</source>
+        <translation>Elección de la plantilla que se va a imprimir</translation>
+    </message>
+    <message>
+        <source>Please select a card template to print:</source>
+        <translation>Seleccione una plantilla de tarjeta para imprimir:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>No se ha impreso la tarjeta de prueba</translation>
+    </message>
+    <message>
+        <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
+        <translation>La cola de la impresora no ha aceptado la tarjeta de prueba. Compruebe que la impresora está conectada e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareVersionInfo</name>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <translation>Instalación mínima</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>Instalación estándar</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
-        <translation>License details</translation>
-    </message>
-</context>
-<context>
-    <name>HelpCentralWidget</name>
-    <message>
-        <source>Product informations</source>
-        <translation>Product information</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
-        <translation>Printer tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
-        <translation>Printing tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
-        <translation>Encoding tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
-        <translation>Support and diagnostic</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
-        <translation>Printer communication</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
-        <translation>Printer status</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
-        <translation>Mechanical tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
-        <translation>Offset adjustment</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
-        <translation>PRN files preview</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
-        <translation>Display advanced support tools</translation>
+        <translation>Detalles de la licencia</translation>
     </message>
 </context>
 <context>
     <name>GenericHelpPage</name>
     <message>
         <source>Product informations</source>
-        <translation>Product information</translation>
+        <translation>Información del producto</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InformationPanelText</source>
-        <translation>During the tests, the motors and sensors must start up and make a noise, indicating that they are working properly.</translation>
+        <translation>Durante las pruebas, los motores y sensores deben ponerse en marcha y hacer ruido, lo que indica que funcionan correctamente.</translation>
     </message>
 </context>
 <context>
     <name>OffsetSettingsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_WarningLbl</source>
-        <translation>Adjust print start position values (X/Y) before adjusting number of lines values (NL/NW). A too low / high values can create cut ribbon issues (1 mm = 11,8 point).</translation>
+        <translation>Ajuste los valores de posición de inicio de impresión (X/Y) antes de ajustar los valores de número de líneas (NL/NW). Unos valores demasiado bajos o altos pueden provocar cortes de la cinta (1 mm = 11,8 puntos).</translation>
     </message>
 </context>
 <context>
     <name>GenericWizardWidget</name>
     <message>
         <source>Exit the wizard</source>
-        <translation>Exit the wizard</translation>
+        <translation>Salir del asistente</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Previous</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>Finalizar</translation>
     </message>
 </context>
 <context>
     <name>ExitWizardDialogWidget</name>
     <message>
         <source>Do you really want to leave the wizard?</source>
-        <translation>Do you really want to leave the wizard?</translation>
+        <translation>¿Realmente desea salir del asistente?</translation>
     </message>
     <message>
         <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
-        <translation>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</translation>
+        <translation>Tenga en cuenta que, si sale del asistente, es posible que tenga que repetir todos los pasos desde el principio. Se recomienda completar el asistente antes de salir.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Continue the wizard</source>
-        <translation>Continue the wizard</translation>
+        <translation>Continuar con el asistente</translation>
     </message>
 </context>
 <context>
     <name>ImageModal</name>
     <message>
         <source>Preview</source>
-        <translation>Preview</translation>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateWizard</name>
     <message>
         <source>Printer firmware update wizard</source>
-        <translation>Printer firmware update wizard</translation>
+        <translation>Asistente de actualización del firmware de la impresora</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the printer firmware</source>
-        <translation>This wizard will assist you step by step to update the printer firmware</translation>
+        <translation>Este asistente le guiará paso a paso para actualizar el firmware de la impresora</translation>
     </message>
     <message>
         <source>LCD firmware update wizard</source>
-        <translation>LCD firmware update wizard</translation>
+        <translation>Asistente de actualización del firmware de la LCD</translation>
     </message>
     <message>
         <source>LCD graphical resources update wizard</source>
-        <translation>LCD graphical resources update wizard</translation>
+        <translation>Asistente de actualización de los recursos gráficos de la LCD</translation>
     </message>
     <message>
         <source>Lamination module firmware update wizard</source>
-        <translation>Lamination module firmware update wizard</translation>
+        <translation>Asistente de actualización del firmware del módulo de laminación</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinter</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Preparación de la impresora</translation>
     </message>
     <message>
         <source>Make sure that the printer is switched on before starting this wizard.</source>
-        <translation>Make sure that the printer is switched on before starting this wizard.</translation>
+        <translation>Asegúrese de que la impresora está encendida antes de iniciar este asistente.</translation>
     </message>
     <message>
         <source>Do not disconnect the USB or power cable from the printer during the operation</source>
-        <translation>Do not disconnect the USB or power cable from the printer during the operation</translation>
+        <translation>No desconecte el cable USB ni el de alimentación de la impresora durante la operación</translation>
     </message>
 </context>
 <context>
     <name>PrepareLaminator</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Preparación del módulo de laminación</translation>
     </message>
     <message>
         <source>Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>Asegúrese de que la impresora y los módulos de laminación están encendidos.</translation>
     </message>
     <message>
         <source>Do not disconnect the power cable from the printer and lamination module(s) during the update.</source>
-        <translation>Do not disconnect the power cable from the printer and lamination module(s) during the update.</translation>
+        <translation>No desconecte el cable de alimentación de la impresora ni de los módulos de laminación durante la actualización.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmware</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>Actualizar el firmware</translation>
     </message>
     <message>
         <source>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </source>
-        <translation>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </translation>
+        <translation>1.a Si ya tiene la última versión, puede omitir este paso; de lo contrario, puede descargarla desde </translation>
     </message>
     <message>
         <source>here</source>
-        <translation>here</translation>
+        <translation>aquí</translation>
     </message>
     <message>
         <source>1.b Once the download is finished, please unzip the file.</source>
-        <translation>1.b Once the download is finished, please unzip the file.</translation>
+        <translation>1.b Una vez finalizada la descarga, descomprima el archivo.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>This operation may take several minutes. Once completed, the printer will automatically restart.</source>
-        <translation>This operation may take several minutes. Once completed, the printer will automatically restart.</translation>
+        <translation>Esta operación puede tardar varios minutos. Una vez finalizada, la impresora se reiniciará automáticamente.</translation>
     </message>
     <message>
-        <source>Click on &apos;Finish&apos; to close this wizard.</source>
-        <translation>Click on &apos;Finish&apos; to close this wizard.</translation>
+        <source>Click on 'Finish' to close this wizard.</source>
+        <translation>Haga clic en 'Finalizar' para cerrar este asistente.</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation>Current firmware version:</translation>
+        <translation>Versión actual del firmware:</translation>
     </message>
     <message>
         <source>The firmware version to be updated must be more recent than the current version</source>
-        <translation>The firmware version to be updated must be more recent than the current version</translation>
+        <translation>La versión de firmware que se va a instalar debe ser más reciente que la versión actual</translation>
     </message>
     <message>
         <source>The selected firmware file has a version older than the current version</source>
-        <translation>The selected firmware file has a version older than the current version</translation>
+        <translation>El archivo de firmware seleccionado tiene una versión anterior a la actual</translation>
     </message>
     <message>
         <source>The selected firmware file is incompatible with the printer</source>
-        <translation>The selected firmware file is incompatible with the printer</translation>
+        <translation>El archivo de firmware seleccionado no es compatible con la impresora</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
+        <translation>Haga clic en 'Examinar' y seleccione el archivo de firmware en la carpeta de destino (.firm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>Haga clic en 'Examinar' y seleccione el archivo de firmware en la carpeta de destino (.lcdfirm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>Haga clic en 'Examinar' y seleccione el archivo de firmware en la carpeta de destino (.lcdbmp).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>Haga clic en 'Examinar' y seleccione el archivo de firmware en la carpeta de destino (.lamfirm).</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
-        <translation>Printer firmware succefully updated</translation>
+        <translation>Firmware de la impresora actualizado correctamente</translation>
     </message>
     <message>
         <source>LCD firmware succefully updated</source>
-        <translation>LCD firmware succefully updated</translation>
+        <translation>Firmware de la LCD actualizado correctamente</translation>
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Lamination module(s) firmware succefully updated</translation>
+        <translation>Firmware de los módulos de laminación actualizado correctamente</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateWizard</name>
     <message>
         <source>Scanner firmware update wizard</source>
-        <translation>Scanner firmware update wizard</translation>
+        <translation>Asistente de actualización del firmware del escáner</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the scanner firmware</source>
-        <translation>This wizard will assist you step by step to update the scanner firmware</translation>
+        <translation>Este asistente le guiará paso a paso para actualizar el firmware del escáner</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateStep</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>Actualizar el firmware</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</translation>
+        <source>Click on 'Browse' and select the firmware file in the target directory (*.%1).</source>
+        <translation>Haga clic en 'Examinar' y seleccione el archivo de firmware en la carpeta de destino (*.%1).</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>This operation may take several minutes.</source>
-        <translation>This operation may take several minutes.</translation>
+        <translation>Esta operación puede tardar varios minutos.</translation>
     </message>
     <message>
         <source>Scanner firmware successfully updated</source>
-        <translation>Scanner firmware successfully updated</translation>
+        <translation>Firmware del escáner actualizado correctamente</translation>
     </message>
     <message>
-        <source>Click &apos;Finish&apos; to close this wizard</source>
-        <translation>Click &apos;Finish&apos; to close this wizard</translation>
+        <source>Click 'Finish' to close this wizard</source>
+        <translation>Haga clic en 'Finalizar' para cerrar este asistente</translation>
     </message>
     <message>
         <source>Your current version: </source>
-        <translation>Your current version: </translation>
+        <translation>Su versión actual: </translation>
     </message>
     <message>
         <source>Firmware files (*.%1)</source>
-        <translation>Firmware files (*.%1)</translation>
+        <translation>Archivos de firmware (*.%1)</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibrationWizard</name>
     <message>
         <source>Welcome to the LCD calibration wizard</source>
-        <translation>Welcome to the LCD calibration wizard</translation>
+        <translation>Bienvenido al asistente de calibración de la LCD</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibFinishStep</name>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Please proceed with calibration on the LCD screen</source>
-        <translation>Please proceed with calibration on the LCD screen</translation>
+        <translation>Realice la calibración en la pantalla LCD</translation>
     </message>
 </context>
 <context>
     <name>MagneticEncodInstall</name>
     <message>
         <source>Magnetic encoding module installation wizard</source>
-        <translation>Magnetic encoding module wizard</translation>
+        <translation>Asistente del módulo de codificación magnética</translation>
     </message>
 </context>
 <context>
     <name>OperationTypeSelection</name>
     <message>
         <source>Operation type</source>
-        <translation>Operation type</translation>
+        <translation>Tipo de operación</translation>
     </message>
     <message>
         <source>Please select the type of operation to be performed</source>
-        <translation>Please select the type of action to be performed</translation>
+        <translation>Seleccione el tipo de acción que desea realizar</translation>
     </message>
     <message>
         <source>Installation of a magnetic encoding module</source>
-        <translation>Installation of the magnetic encoding module</translation>
+        <translation>Instalación del módulo de codificación magnética</translation>
     </message>
     <message>
         <source>Calibration of a magnetic encoding module</source>
-        <translation>Calibration of the magnetic encoding module</translation>
+        <translation>Calibración del módulo de codificación magnética</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterOff</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Preparación de la impresora</translation>
     </message>
     <message>
         <source>Make sure the printer is switched off then unplug the power cable</source>
-        <translation>Make sure the printer is switched off then unplug the power cable</translation>
+        <translation>Asegúrese de que la impresora está apagada y desenchufe el cable de alimentación</translation>
     </message>
     <message>
         <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
-        <translation>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</translation>
+        <translation>Antes de realizar este asistente, asegúrese de disponer del kit de instalación de la estación magnética (que incluye el módulo codificador magnético, la rueda y la tarjeta de ajuste del módulo magnético), así como de un destornillador para atornillar el módulo codificador magnético.</translation>
     </message>
 </context>
 <context>
     <name>MagEncoderInstalation</name>
     <message>
         <source>Installation of the encoder</source>
-        <translation>Installation of the encoder</translation>
+        <translation>Instalación del codificador</translation>
     </message>
     <message>
         <source>Open the feeder, then press the slot to open the printer side panel.</source>
-        <translation>Open the feeder, then press the slot to open the printer side panel.</translation>
+        <translation>Abra el alimentador y presione la ranura para abrir el panel lateral de la impresora.</translation>
     </message>
     <message>
         <source>Remove the 2 gears in front of the magnetic station.</source>
-        <translation>Remove the 2 gears in front of the magnetic station.</translation>
+        <translation>Retire los 2 engranajes situados delante de la estación magnética.</translation>
     </message>
     <message>
         <source>Insert the encoder and screw it to the frame.</source>
-        <translation>Insert the encoder and screw it to the frame.</translation>
+        <translation>Inserte el codificador y atorníllelo al chasis.</translation>
     </message>
     <message>
         <source>Open the printer cover and remove the ribbon.</source>
-        <translation>Open the printer cover and remove the ribbon.</translation>
+        <translation>Abra la tapa de la impresora y retire la cinta.</translation>
     </message>
     <message>
         <source>Open the printer cover.</source>
-        <translation>Open the printer cover.</translation>
+        <translation>Abra la tapa de la impresora.</translation>
     </message>
     <message>
         <source>Open the side panel of the printer.
 Insert the encoder and screw it to the frame.
 Replace the side panel.</source>
-        <translation>Open the side panel of the printer.
-Insert the encoder and screw it to the frame.
-Replace the side panel.</translation>
+        <translation>Abra el panel lateral de la impresora.
+Inserte el codificador y atorníllelo al chasis.
+Vuelva a colocar el panel lateral.</translation>
     </message>
 </context>
 <context>
     <name>FlywheelInstalation</name>
     <message>
         <source>Installation of the flywheel</source>
-        <translation>Installation of the flywheel</translation>
+        <translation>Instalación de la rueda</translation>
     </message>
     <message>
         <source>Insert the 2 gears in front of the magnetic station.</source>
-        <translation>Insert the 2 gears in front of the magnetic station.</translation>
+        <translation>Inserte los 2 engranajes delante de la estación magnética.</translation>
     </message>
     <message>
         <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
-        <translation>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</translation>
+        <translation>Retire el protector de papel de la rueda, colóquela en el más pequeño de los 2 engranajes y cierre el panel lateral de la impresora.</translation>
     </message>
     <message>
         <source>1. Open the left side panel of the printer.</source>
-        <translation>1. Open the left side panel of the printer.</translation>
+        <translation>1. Abra el panel lateral izquierdo de la impresora.</translation>
     </message>
     <message>
         <source>2. Remove the paper protector from the wheel.</source>
-        <translation>2. Remove the paper protector from the wheel.</translation>
+        <translation>2. Retire el protector de papel de la rueda.</translation>
     </message>
     <message>
         <source>3. Put it in place ensuring good adhesion to the gear train.</source>
-        <translation>3. Put it in place ensuring good adhesion to the gear train.</translation>
+        <translation>3. Colóquela asegurando una buena adherencia al tren de engranajes.</translation>
     </message>
     <message>
         <source>4. Close the side panel of the printer.</source>
-        <translation>4. Close the side panel of the printer.</translation>
+        <translation>4. Cierre el panel lateral de la impresora.</translation>
     </message>
 </context>
 <context>
     <name>ConnectPrinter</name>
     <message>
         <source>Connecting the printer</source>
-        <translation>Connecting the printer</translation>
+        <translation>Conexión de la impresora</translation>
     </message>
     <message>
         <source>Plug in the main cables. The printer restarts.</source>
-        <translation>Plug in the main cables. The printer restarts.</translation>
+        <translation>Enchufe los cables principales. La impresora se reinicia.</translation>
     </message>
     <message>
         <source>Replace the ribbon.</source>
-        <translation>Replace the ribbon.</translation>
+        <translation>Vuelva a colocar la cinta.</translation>
     </message>
 </context>
 <context>
     <name>RemoveCards</name>
     <message>
         <source>Removing the cards</source>
-        <translation>Removing the cards</translation>
+        <translation>Retirada de las tarjetas</translation>
     </message>
     <message>
         <source>1. Check that yout printer is ready.</source>
-        <translation>1. Check that yout printer is ready.</translation>
+        <translation>1. Compruebe que la impresora está lista.</translation>
     </message>
     <message>
         <source>2. Remove all cards from the feeder.</source>
-        <translation>2. Remove all cards from the feeder.</translation>
+        <translation>2. Retire todas las tarjetas del alimentador.</translation>
     </message>
 </context>
 <context>
     <name>AdjustingMagEncoder</name>
     <message>
         <source>Adjusting magnetic encoder</source>
-        <translation>Adjusting magnetic encoder</translation>
+        <translation>Ajuste del codificador magnético</translation>
     </message>
     <message>
         <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
-        <translation>1. Retrieve the magnetic adjustment card supplied with the encoder.</translation>
+        <translation>1. Tome la tarjeta de ajuste magnético suministrada con el codificador.</translation>
     </message>
     <message>
         <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. Colóquela en el alimentador manual, prestando atención al sentido de inserción de la tarjeta.</translation>
     </message>
     <message>
         <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. Colóquela en el alimentador, prestando atención al sentido de inserción de la tarjeta.</translation>
     </message>
     <message>
         <source>The encoder is correctly installed.</source>
-        <translation>The encoder is correctly installed.</translation>
+        <translation>El codificador está correctamente instalado.</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>Retire la cinta de la impresora y cierre la tapa</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningWizard</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>Limpieza avanzada</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>Este asistente le guiará paso a paso para realizar una limpieza avanzada de la impresora</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningWizard</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>Limpieza periódica</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>Este asistente le guiará paso a paso para realizar una limpieza periódica de la impresora</translation>
     </message>
 </context>
 <context>
     <name>PreRequestes</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Requisitos previos</translation>
     </message>
     <message>
         <source>Please prepare either a pen provided by Nuvara</source>
-        <translation>Please prepare either a pen provided by Nuvara</translation>
+        <translation>Prepare un lápiz suministrado por Nuvara</translation>
     </message>
     <message>
         <source>Or a swab provided by Nuvara</source>
-        <translation>Or a swab provided by Nuvara</translation>
+        <translation>O un bastoncillo suministrado por Nuvara</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>La limpieza periódica garantiza una calidad de impresión óptima y protege la garantía de la impresora.
+Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>La limpieza avanzada es necesaria para limpiar a fondo todos los rodillos de transporte.
+Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>Preparación de la impresora para la limpieza</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>Retire todas las tarjetas del alimentador</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>Retire la cinta de la impresora y cierre la tapa</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>Ajuste el calibre de grosor de tarjeta a la posición máxima</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaning</name>
     <message>
-        <source>&apos;T&apos;-shaped cleaning card</source>
-        <translation>&apos;T&apos;-shaped cleaning card</translation>
+        <source>'T'-shaped cleaning card</source>
+        <translation>Tarjeta de limpieza en forma de 'T'</translation>
     </message>
     <message>
-        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Tome la tarjeta de limpieza en forma de 'T' Nuvara Kelvaro</translation>
     </message>
     <message>
         <source>Insert the card as indicated and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated and the cleaning will start automatically</translation>
+        <translation>Inserte la tarjeta como se indica y la limpieza se iniciará automáticamente</translation>
     </message>
     <message>
         <source>The first stage of the advanced cleaning process has been successfully completed.</source>
-        <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
+        <translation>La primera fase de la limpieza avanzada ha finalizado correctamente.</translation>
     </message>
     <message>
-        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
-        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+        <source>Remove the 'T' shaped card from the printer and click on 'Next'.</source>
+        <translation>Retire la tarjeta en forma de 'T' de la impresora y haga clic en 'Siguiente'.</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaning</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>Tarjeta de limpieza adhesiva</translation>
     </message>
     <message>
         <source>Do nut use a pre-impregnated card.</source>
-        <translation>Do nut use a pre-impregnated card.</translation>
+        <translation>No utilice una tarjeta preimpregnada.</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+        <translation>Tome la tarjeta de limpieza adhesiva Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card.</source>
-        <translation>Remove the protective film from the adhesive surface of the card.</translation>
+        <translation>Retire la película protectora de la superficie adhesiva de la tarjeta.</translation>
     </message>
     <message>
-        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
-        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+        <source>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</source>
+        <translation>Haga clic en "Siguiente" e inserte la tarjeta en la ranura frontal de la impresora para iniciar la limpieza automáticamente.</translation>
     </message>
     <message>
         <source>Insert the card and the cleaning will start automatically.</source>
-        <translation>Insert the card and the cleaning will start automatically.</translation>
+        <translation>Inserte la tarjeta y la limpieza se iniciará automáticamente.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer.</source>
-        <translation>Remove the adhesive card from the printer.</translation>
+        <translation>Retire la tarjeta adhesiva de la impresora.</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaning</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>Limpieza del cabezal de impresión</translation>
     </message>
     <message>
         <source>1. Open the printer cover.</source>
-        <translation>1. Open the printer cover.</translation>
+        <translation>1. Abra la tapa de la impresora.</translation>
     </message>
     <message>
         <source>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</source>
-        <translation>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</translation>
+        <translation>2. Tome el lápiz de limpieza suministrado por Nuvara y quite el capuchón, o tome un bastoncillo suministrado por Nuvara.</translation>
     </message>
     <message>
         <source>3. Lift the printhead cover.</source>
-        <translation>3. Lift the printhead cover.</translation>
+        <translation>3. Levante la tapa del cabezal de impresión.</translation>
     </message>
     <message>
         <source>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</source>
-        <translation>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</translation>
+        <translation>4. Frote suavemente el lápiz o el bastoncillo de izquierda a derecha sobre el cabezal de impresión durante unos segundos.</translation>
     </message>
     <message>
         <source>5. Replace the cap on the pen or store the swab.</source>
-        <translation>5. Replace the cap on the pen or store the swab.</translation>
+        <translation>5. Vuelva a poner el capuchón al lápiz o guarde el bastoncillo.</translation>
     </message>
 </context>
 <context>
     <name>AdvanceCleaningFinish</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>Fin del proceso de limpieza</translation>
     </message>
     <message>
         <source>Insert the ribbon.</source>
-        <translation>Insert the ribbon.</translation>
+        <translation>Inserte la cinta.</translation>
     </message>
     <message>
         <source>Close the printer cover.</source>
-        <translation>Close the printer cover.</translation>
+        <translation>Cierre la tapa de la impresora.</translation>
     </message>
     <message>
         <source>Adjust the gauge according the thickness of your cards.</source>
-        <translation>Adjust the gauge according the thickness of your cards.</translation>
+        <translation>Ajuste el calibre según el grosor de sus tarjetas.</translation>
     </message>
     <message>
         <source>Insert cards in the feeder.</source>
-        <translation>Insert cards in the feeder.</translation>
+        <translation>Inserte tarjetas en el alimentador.</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
         <source>Lamination module(s) cleanign wizard</source>
-        <translation>Lamination module(s) cleanign wizard</translation>
+        <translation>Asistente de limpieza de los módulos de laminación</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesLamCleaning</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Requisitos previos</translation>
     </message>
     <message>
         <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
-        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+        <translation>Asegúrese de disponer de tarjetas adhesivas de limpieza Nuvara para el módulo de laminación.</translation>
     </message>
     <message>
         <source>Cleaning laminations modules ensures lamination quality.</source>
-        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+        <translation>La limpieza de los módulos de laminación garantiza la calidad de la laminación.</translation>
     </message>
 </context>
 <context>
     <name>PrepareLamForCleaning</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Preparación del módulo de laminación</translation>
     </message>
     <message>
         <source>Make sure that both the printer and lamination module(s) are switched on</source>
-        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+        <translation>Asegúrese de que la impresora y los módulos de laminación están encendidos</translation>
     </message>
     <message>
         <source>Remove the film from the lamination module(s)</source>
-        <translation>Remove the film from the lamination module(s)</translation>
+        <translation>Retire la película de los módulos de laminación</translation>
     </message>
     <message>
         <source>Make sure there are no cards left in the lamination module(s)</source>
-        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+        <translation>Asegúrese de que no quedan tarjetas en los módulos de laminación</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
-        <translation>Close the lamination module(s) door</translation>
+        <translation>Cierre la puerta de los módulos de laminación</translation>
     </message>
     <message>
         <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
-        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+        <translation>Si tiene dos módulos de laminación, este asistente limpiará ambos en el mismo ciclo de limpieza.</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaning</name>
     <message>
         <source>Cleaning phase</source>
-        <translation>Cleaning phase</translation>
+        <translation>Fase de limpieza</translation>
     </message>
     <message>
         <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
-        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+        <translation>Retire las dos capas protectoras de la tarjeta adhesiva de limpieza de laminación</translation>
     </message>
     <message>
         <source>Insert the adhesive card in the output slots of the lamination module</source>
-        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+        <translation>Inserte la tarjeta adhesiva en las ranuras de salida del módulo de laminación</translation>
     </message>
     <message>
         <source>Cleaning of the lamination module(s) has been successfully completed</source>
-        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+        <translation>La limpieza de los módulos de laminación ha finalizado correctamente</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>No utilice una tarjeta preimpregnada.</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizard</name>
     <message>
         <source>Network installation</source>
-        <translation>Network installation</translation>
+        <translation>Instalación en red</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to install your printer on the network</source>
-        <translation>This wizard will assist you step by step to install your printer on the network</translation>
+        <translation>Este asistente le guiará paso a paso para instalar su impresora en la red</translation>
     </message>
 </context>
 <context>
     <name>InstallationType</name>
     <message>
         <source>Installation type</source>
-        <translation>Installation type</translation>
+        <translation>Tipo de instalación</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>Seleccione el tipo de instalación que desea:</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_EthernetLbl</source>
-        <translation>Wired Ethernet network installation</translation>
+        <translation>Instalación en red Ethernet por cable</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_WiFiLbl</source>
-        <translation>Wi-Fi network installation</translation>
+        <translation>Instalación en red Wi-Fi</translation>
     </message>
     <message>
         <source>For all printers.
 Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
-        <translation>For all printers.
-Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</translation>
+        <translation>Para todas las impresoras.
+Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse previamente.</translation>
     </message>
     <message>
         <source>Only for printers equipped with a Wi-Fi module:
 - Step 1: Configuration of Wi-Fi settings.
 - Step 2: Fixed IP or DHCP network installation</source>
-        <translation>Only for printers equipped with a Wi-Fi module:
-- Step 1: Configuration of Wi-Fi settings.
-- Step 2: Fixed IP or DHCP network installation</translation>
+        <translation>Solo para impresoras equipadas con un módulo Wi-Fi:
+- Paso 1: Configuración de los ajustes Wi-Fi.
+- Paso 2: Instalación en red con IP fija o DHCP</translation>
     </message>
     <message>
         <source>Network discovery will start. Make sure the printer is not in sleep mode.</source>
-        <translation>Network discovery will start. Make sure the printer is not in sleep mode.</translation>
+        <translation>Se iniciará la detección de red. Asegúrese de que la impresora no está en modo de suspensión.</translation>
     </message>
 </context>
 <context>
     <name>PrinterSelection</name>
     <message>
         <source>Printer selection</source>
-        <translation>Printer selection</translation>
+        <translation>Selección de la impresora</translation>
     </message>
     <message>
         <source>You have chosen to install your printer in Wi-Fi mode.
 Your printer must be connected via the USB port during configuration.</source>
-        <translation>You have chosen to install your printer in Wi-Fi mode.
-Your printer must be connected via the USB port during configuration.</translation>
+        <translation>Ha elegido instalar su impresora en modo Wi-Fi.
+La impresora debe estar conectada por el puerto USB durante la configuración.</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>Seleccione la impresora:</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>Ninguna impresora seleccionada</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterWiFi</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Preparación de la impresora</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfiguration</name>
     <message>
         <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>Selección de la configuración Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Select the type of Wi-Fi configuration:</source>
+        <translation>Seleccione el tipo de configuración Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>Standard (Recommended)</source>
+        <translation>Estándar (recomendado)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Select the desired Wi-Fi network from the list below:</source>
+        <translation>Seleccione la red Wi-Fi deseada en la lista siguiente:</translation>
+    </message>
+    <message>
+        <source>No network selected</source>
+        <translation>Ninguna red seleccionada</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Ad Hoc</source>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Punto de acceso</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The field is empty</source>
+        <translation>El campo está vacío</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Otra…</translation>
+    </message>
+    <message>
+        <source>Please enter the wireless network security key (type %1):</source>
+        <translation>Introduzca la clave de seguridad de la red inalámbrica (tipo %1):</translation>
+    </message>
+    <message>
+        <source>Enter the key:</source>
+        <translation>Introduzca la clave:</translation>
+    </message>
+    <message>
+        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
+        <translation>El campo requiere entre 8 y 63 caracteres, solo caracteres ASCII</translation>
+    </message>
+    <message>
+        <source>Confirm the key:</source>
+        <translation>Confirme la clave:</translation>
+    </message>
+    <message>
+        <source>Keys entered don't match</source>
+        <translation>Las claves introducidas no coinciden</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Frase de contraseña:</translation>
+    </message>
+    <message>
+        <source>EAP User (domain/user-name):</source>
+        <translation>Usuario EAP (dominio/nombre de usuario):</translation>
+    </message>
+    <message>
+        <source>EAP Password:</source>
+        <translation>Contraseña EAP:</translation>
+    </message>
+    <message>
+        <source>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>Anote el número de serie de su impresora: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; y téngalo a mano. Lo necesitará para seleccionar la impresora en un paso posterior.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click "Back" and select another network or "Continue".</source>
+        <translation>Ha seleccionado una red no segura entre impresora y ordenador (ad hoc).
+¿Desea continuar?
+Haga clic en "Atrás" y seleccione otra red, o en "Continuar".</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>Sin comunicación con la impresora</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>No se ha detectado ninguna impresora.
+Compruebe la conexión entre la impresora y el ordenador, haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Activation failed</source>
+        <translation>Error de activación</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator</source>
+        <translation>No se ha podido activar la conexión Wi-Fi.
+Compruebe que los parámetros de conexión (clave, usuario y contraseña) son válidos. Haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su administrador de red</translation>
     </message>
 </context>
 <context>
     <name>UsbDisconnectionWifi</name>
     <message>
         <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
+        <translation>Desconexión del USB</translation>
     </message>
     <message>
         <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
+        <translation>Desconecte el cable USB de la impresora.</translation>
     </message>
 </context>
 <context>
     <name>UsbDisconnectionNetwork</name>
     <message>
         <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
+        <translation>Desconexión del USB</translation>
     </message>
     <message>
         <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
+        <translation>Desconecte el cable USB de la impresora.</translation>
     </message>
 </context>
 <context>
     <name>NetworkDiscovery</name>
     <message>
         <source>Network discovery</source>
-        <translation>Network discovery</translation>
+        <translation>Detección de red</translation>
     </message>
     <message>
         <source>Printer model</source>
-        <translation>Printer model</translation>
+        <translation>Modelo de impresora</translation>
     </message>
     <message>
         <source>Hostname</source>
-        <translation>Hostname</translation>
+        <translation>Nombre de host</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation>Serial number</translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Network discovery in progress ...</source>
-        <translation>Network discovery in progress ...</translation>
+        <translation>Detección de red en curso...</translation>
     </message>
     <message>
         <source>Restart network discovery</source>
-        <translation>Restart network discovery</translation>
+        <translation>Reiniciar la detección de red</translation>
     </message>
     <message>
-        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
-        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
+        <source>Select the printer to install from the list and click on "Next" to continue installation.</source>
+        <translation>Seleccione en la lista la impresora que desea instalar y haga clic en "Siguiente" para continuar con la instalación.</translation>
     </message>
     <message>
         <source>Manually add a printer (USB connection required)</source>
-        <translation>Manually add a printer (USB connection required)</translation>
+        <translation>Añadir una impresora manualmente (requiere conexión USB)</translation>
     </message>
     <message>
         <source>Detection failed</source>
-        <translation>Detection failed</translation>
+        <translation>Error de detección</translation>
     </message>
     <message>
         <source>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
 Contact your Network Administrator if the problem still occurs.</source>
-        <translation>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</translation>
+        <translation>Tiempo de detección agotado: no se ha encontrado ninguna impresora de red.
+Asegúrese de que la impresora está lista y conectada a la red (LAN) e inicie una nueva detección haciendo clic en el botón "Aceptar" y luego en el botón "Reiniciar la detección de red".
+Si el problema persiste, póngase en contacto con su administrador de red.</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>Sin comunicación con la impresora</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>No se ha detectado ninguna impresora.
+Compruebe la conexión entre la impresora y el ordenador, haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su distribuidor.</translation>
     </message>
 </context>
 <context>
     <name>IpAddressingType</name>
     <message>
         <source>IP addressing type</source>
-        <translation>IP addressing type</translation>
+        <translation>Tipo de direccionamiento IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
-        <translation>To retrieve and configure the printer on the network, please connect the printer with the USB cable and select it from the list below.</translation>
+        <translation>Para encontrar y configurar la impresora en la red, conéctela con el cable USB y selecciónela en la lista siguiente.</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>Seleccione la impresora:</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>Ninguna impresora seleccionada</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>Seleccione el tipo de instalación que desea:</translation>
     </message>
     <message>
         <source>Static IP</source>
-        <translation>Static IP</translation>
+        <translation>IP estática</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -1586,699 +3187,699 @@ If this problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
         <source>IPV4 address:</source>
-        <translation>IPV4 address:</translation>
+        <translation>Dirección IPv4:</translation>
     </message>
     <message>
         <source>Subnet mask:</source>
-        <translation>Subnet mask:</translation>
+        <translation>Máscara de subred:</translation>
     </message>
     <message>
         <source>Default gateway:</source>
-        <translation>Default gateway:</translation>
+        <translation>Puerta de enlace predeterminada:</translation>
     </message>
     <message>
         <source>WINS address:</source>
-        <translation>WINS address:</translation>
+        <translation>Dirección WINS:</translation>
     </message>
     <message>
         <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <translation>Nombre de host:</translation>
     </message>
     <message>
         <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+        <translation>El campo requiere cuatro números decimales, cada uno de 0 a 255, separados por puntos</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>Sin comunicación con la impresora</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>No se ha detectado ninguna impresora.
+Compruebe la conexión entre la impresora y el ordenador, haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su distribuidor.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The DHCP printer port will be converted to fixed IP address.
 Do you want to proceed ?</source>
-        <translation>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</translation>
+        <translation>El puerto de impresora DHCP se convertirá a dirección IP fija.
+¿Desea continuar?</translation>
     </message>
 </context>
 <context>
     <name>InstanceCreation</name>
     <message>
         <source>Printer instance creation</source>
-        <translation>Printer instance creation</translation>
+        <translation>Creación de la instancia de impresora</translation>
     </message>
     <message>
         <source>Port name:</source>
-        <translation>Port name:</translation>
+        <translation>Nombre del puerto:</translation>
     </message>
     <message>
         <source>Printer name:</source>
-        <translation>Printer name:</translation>
+        <translation>Nombre de la impresora:</translation>
     </message>
     <message>
         <source>The field cannot be empty</source>
-        <translation>The field cannot be empty</translation>
+        <translation>El campo no puede estar vacío</translation>
     </message>
     <message>
         <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <translation>Nombre de host:</translation>
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>Dirección IP:</translation>
     </message>
     <message>
         <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
-        <translation>The field requires between 1 and 15 alphanumeric characters or underscores</translation>
+        <translation>El campo requiere entre 1 y 15 caracteres alfanuméricos o guiones bajos</translation>
     </message>
     <message>
         <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+        <translation>El campo requiere cuatro números decimales, cada uno de 0 a 255, separados por puntos</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation>Printer setup</translation>
+        <translation>Configuración de la impresora</translation>
     </message>
     <message>
         <source>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
+        <translation>No se ha podido configurar la impresora.
+Haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su distribuidor.</translation>
     </message>
     <message>
         <source>Port name already in use</source>
-        <translation>Port name already in use</translation>
+        <translation>Nombre de puerto ya en uso</translation>
     </message>
     <message>
         <source>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</source>
-        <translation>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</translation>
+To change the name, click on "Back".
+To update the port, click on "Continue".</source>
+        <translation>Un puerto ya utiliza este nombre.
+Para cambiar el nombre, haga clic en "Atrás".
+Para actualizar el puerto, haga clic en "Continuar".</translation>
     </message>
     <message>
         <source>Port creation impossible</source>
-        <translation>Port creation impossible</translation>
+        <translation>No se puede crear el puerto</translation>
     </message>
     <message>
         <source>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator.</source>
-        <translation>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</translation>
+        <translation>No tiene permiso para crear el puerto.
+Haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su administrador de red.</translation>
     </message>
     <message>
         <source>Driver not found</source>
-        <translation>Driver not found</translation>
+        <translation>Controlador no encontrado</translation>
     </message>
     <message>
         <source>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
+        <translation>El controlador de la impresora no está instalado.
+Instálelo. Haga clic en "Salir" y vuelva a ejecutar este asistente.
+Si el problema persiste, póngase en contacto con su distribuidor.</translation>
     </message>
     <message>
         <source>Printer name already in use</source>
-        <translation>Printer name already in use</translation>
+        <translation>Nombre de impresora ya en uso</translation>
     </message>
     <message>
-        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
-        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
+        <source>The requested name is already in use, the installation has been performed with the following name : "%1".</source>
+        <translation>El nombre solicitado ya está en uso; la instalación se ha realizado con el nombre siguiente: "%1".</translation>
     </message>
 </context>
 <context>
     <name>InstallationComplete</name>
     <message>
         <source>Setup complete</source>
-        <translation>Setup complete</translation>
+        <translation>Configuración finalizada</translation>
     </message>
     <message>
         <source>Your printer has been successfully installed.</source>
-        <translation>Your printer has been successfully installed.</translation>
+        <translation>Su impresora se ha instalado correctamente.</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningBrisca</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>Limpieza periódica</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>Este asistente le guiará paso a paso para realizar una limpieza periódica de la impresora</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesBrisca</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Requisitos previos</translation>
     </message>
     <message>
         <source>Please prepare a swab provided by Nuvara</source>
-        <translation>Please prepare a swab provided by Nuvara</translation>
+        <translation>Prepare un bastoncillo suministrado por Nuvara</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>La limpieza periódica garantiza una calidad de impresión óptima y protege la garantía de la impresora.
+Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>La limpieza avanzada es necesaria para limpiar a fondo todos los rodillos de transporte.
+Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
     </message>
 </context>
 <context>
     <name>CassettesAxesCleaningBrisca</name>
     <message>
         <source>Cassettes axes cleaning</source>
-        <translation>Cassettes axes cleaning</translation>
+        <translation>Limpieza de los ejes de los casetes</translation>
     </message>
     <message>
         <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
-        <translation>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</translation>
+        <translation>Abra la puerta lateral de la impresora y retire los 2 casetes (casete azul y naranja)</translation>
     </message>
     <message>
         <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
-        <translation>Remove the film and ribbon from the 2 cassettes (blue and orange)</translation>
+        <translation>Retire la película y la cinta de los 2 casetes (azul y naranja)</translation>
     </message>
     <message>
         <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
-        <translation>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</translation>
+        <translation>Tome el bastoncillo suministrado por Nuvara y frótelo a lo largo de los distintos ejes de los 2 casetes (azul y naranja)</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
  Keep the swab for the next step (Print head cleaning)</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</translation>
+        <translation>Para realizar este paso, asegúrese de que la impresora está desbloqueada previamente, ya sea con la llave de la impresora o introduciendo el código de desbloqueo en la pantalla LCD.
+ Conserve el bastoncillo para el siguiente paso (limpieza del cabezal de impresión)</translation>
     </message>
     <message>
         <source>Keep the swab for the next step (Print head cleaning)</source>
-        <translation>Keep the swab for the next step (Print head cleaning)</translation>
+        <translation>Conserve el bastoncillo para el siguiente paso (limpieza del cabezal de impresión)</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaningBrisca</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>Limpieza del cabezal de impresión</translation>
     </message>
     <message>
         <source>Rub the swab along the print head for a few seconds</source>
-        <translation>Rub the swab along the print head for a few seconds</translation>
+        <translation>Frote el bastoncillo a lo largo del cabezal de impresión durante unos segundos</translation>
     </message>
     <message>
         <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
-        <translation>Close the side door of the printer, leaving the cassettes out of the printer</translation>
+        <translation>Cierre la puerta lateral de la impresora, dejando los casetes fuera de ella</translation>
     </message>
     <message>
         <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
-        <translation>Please keep the cleaning pen for the rest of the cleaning process.</translation>
+        <translation>Conserve el lápiz de limpieza para el resto del proceso de limpieza.</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaningBrisca</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>Tarjeta de limpieza adhesiva</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card</translation>
+        <translation>Tome la tarjeta de limpieza adhesiva Nuvara Kelvaro</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card</source>
-        <translation>Remove the protective film from the adhesive surface of the card</translation>
+        <translation>Retire la película protectora de la superficie adhesiva de la tarjeta</translation>
     </message>
     <message>
-        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
-        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
+        <source>Insert the card through the printer's rear slot and the cleaning will start automatically</source>
+        <translation>Inserte la tarjeta por la ranura trasera de la impresora y la limpieza se iniciará automáticamente</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Inserte la tarjeta en la ranura frontal de la impresora y la limpieza se iniciará automáticamente.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer</source>
-        <translation>Remove the adhesive card from the printer</translation>
+        <translation>Retire la tarjeta adhesiva de la impresora</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>No utilice una tarjeta preimpregnada.</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Para realizar este paso, asegúrese de que la impresora está desbloqueada previamente, ya sea con la llave de la impresora o introduciendo el código de desbloqueo en la pantalla LCD.</translation>
     </message>
 </context>
 <context>
     <name>CleaningFinishBrisca</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>Fin del proceso de limpieza</translation>
     </message>
     <message>
         <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
-        <translation>Insert the film and ribbon respectively into the blue and orange cassettes</translation>
+        <translation>Inserte la película y la cinta en los casetes azul y naranja, respectivamente</translation>
     </message>
     <message>
         <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
-        <translation>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</translation>
+        <translation>Inserte los 2 casetes (azul y naranja) en la impresora y cierre la puerta lateral de la impresora</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the desired position</source>
-        <translation>Adjust the card thickness gauge to the desired position</translation>
+        <translation>Ajuste el calibre de grosor de tarjeta a la posición deseada</translation>
     </message>
     <message>
         <source>Insert cards in the printer feeder and close the feeder</source>
-        <translation>Insert cards in the printer feeder and close the feeder</translation>
+        <translation>Inserte tarjetas en el alimentador de la impresora y cierre el alimentador</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Para realizar este paso, asegúrese de que la impresora está desbloqueada previamente, ya sea con la llave de la impresora o introduciendo el código de desbloqueo en la pantalla LCD.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningBrisca</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>Limpieza avanzada</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>Este asistente le guiará paso a paso para realizar una limpieza avanzada de la impresora</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaningBrisca</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>Preparación de la impresora para la limpieza</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>Retire todas las tarjetas del alimentador</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>Ajuste el calibre de grosor de tarjeta a la posición máxima</translation>
     </message>
     <message>
         <source>Close the printer feeder</source>
-        <translation>Close the printer feeder</translation>
+        <translation>Cierre el alimentador de la impresora</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Para realizar este paso, asegúrese de que la impresora está desbloqueada previamente, ya sea con la llave de la impresora o introduciendo el código de desbloqueo en la pantalla LCD.</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaningBrisca</name>
     <message>
         <source>T-shaped cleaning card</source>
-        <translation>T-shaped cleaning card</translation>
+        <translation>Tarjeta de limpieza en forma de T</translation>
     </message>
     <message>
         <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
+        <translation>Tome la tarjeta de limpieza en forma de «T» Nuvara Kelvaro</translation>
     </message>
     <message>
-        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
+        <source>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</source>
+        <translation>Inserte la tarjeta como se indica por la ranura trasera de la impresora y la limpieza se iniciará automáticamente</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Inserte la tarjeta en la ranura frontal de la impresora y la limpieza se iniciará automáticamente.</translation>
     </message>
     <message>
         <source>Remove the «T» shaped card from the printer and click on «Next»</source>
-        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
+        <translation>Retire la tarjeta en forma de «T» de la impresora y haga clic en «Siguiente»</translation>
     </message>
 </context>
 <context>
     <name>CleaningFeederRoller</name>
     <message>
         <source>Loader roller cleaning</source>
-        <translation>Loader roller cleaning</translation>
+        <translation>Limpieza del rodillo del alimentador</translation>
     </message>
     <message>
         <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
-        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
+        <translation>Abra la puerta del alimentador de la impresora, tome el lápiz de limpieza suministrado por Nuvara y frótelo a lo largo del rodillo del alimentador.</translation>
     </message>
     <message>
         <source>Close the door of the printer feeder.</source>
-        <translation>Close the door of the printer feeder.</translation>
+        <translation>Cierre la puerta del alimentador de la impresora.</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Para realizar este paso, asegúrese de que la impresora está desbloqueada previamente, ya sea con la llave de la impresora o introduciendo el código de desbloqueo en la pantalla LCD.</translation>
     </message>
 </context>
 <context>
     <name>LaminateOnlyWizard</name>
     <message>
         <source>Welcome to the lamination-only wizard</source>
-        <translation>Welcome to the lamination-only wizard</translation>
+        <translation>Bienvenido al asistente de solo laminación</translation>
     </message>
 </context>
 <context>
     <name>PrepareForLamination</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Preparación del módulo de laminación</translation>
     </message>
     <message>
         <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>1. Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>1. Asegúrese de que la impresora y los módulos de laminación están encendidos.</translation>
     </message>
     <message>
         <source>2. Insert cards in the feeder.</source>
-        <translation>2. Insert cards in the feeder.</translation>
+        <translation>2. Inserte tarjetas en el alimentador.</translation>
     </message>
     <message>
         <source>3. Insert a film in the lamination module.</source>
-        <translation>3. Insert a film in the lamination module.</translation>
+        <translation>3. Inserte una película en el módulo de laminación.</translation>
     </message>
     <message>
         <source>4. Close the printer cover and lamination module door.</source>
-        <translation>4. Close the printer cover and lamination module door.</translation>
+        <translation>4. Cierre la tapa de la impresora y la puerta del módulo de laminación.</translation>
     </message>
     <message>
         <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
-        <translation>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</translation>
+        <translation>Los parámetros utilizados son los definidos en el menú de configuración de laminación. Asegúrese de que los parámetros de alimentador/bandeja de salida de la impresora son correctos antes de ejecutar este asistente. Si desea modificar un parámetro, salga y vuelva a iniciar este asistente.</translation>
     </message>
 </context>
 <context>
     <name>CardsNumberToLaminate</name>
     <message>
         <source>Number of cards to laminate</source>
-        <translation>Number of cards to laminate</translation>
+        <translation>Número de tarjetas que se van a laminar</translation>
     </message>
     <message>
         <source>Please, define the number of cards to laminate (1-%1)</source>
-        <translation>Please, define the number of cards to laminate (1-%1)</translation>
+        <translation>Defina el número de tarjetas que se van a laminar (1-%1)</translation>
     </message>
     <message>
         <source>Start laminating</source>
-        <translation>Start laminating</translation>
+        <translation>Iniciar la laminación</translation>
     </message>
 </context>
 <context>
     <name>EncodingTestWizard</name>
     <message>
         <source>Start PC/SC encoder control wizard</source>
-        <translation>Start PC/SC encoder control wizard</translation>
+        <translation>Iniciar el asistente de control del codificador PC/SC</translation>
     </message>
 </context>
 <context>
     <name>PrepareEncodTest</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Preparación de la impresora</translation>
     </message>
     <message>
         <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
-        <translation>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</translation>
+        <translation>El asistente de comprobación del codificador PC/SC le permite realizar una comprobación básica del funcionamiento de un codificador PC/SC de la impresora mediante la lectura del código ATR.</translation>
     </message>
     <message>
         <source>Before you start, please make sure that:</source>
-        <translation>Before you start, please make sure that:</translation>
+        <translation>Antes de empezar, asegúrese de que:</translation>
     </message>
     <message>
         <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
-        <translation>1. The PC/SC driver for the encoder is correctly installed on your computer</translation>
+        <translation>1. El controlador PC/SC del codificador está correctamente instalado en su ordenador</translation>
     </message>
     <message>
         <source>2. Your test cards are compatible with the encoder</source>
-        <translation>2. Your test cards are compatible with the encoder</translation>
+        <translation>2. Sus tarjetas de prueba son compatibles con el codificador</translation>
     </message>
     <message>
         <source>Only encoders connected via USB can be tested.</source>
-        <translation>Only encoders connected via USB can be tested.</translation>
+        <translation>Solo se pueden probar los codificadores conectados por USB.</translation>
     </message>
 </context>
 <context>
     <name>EncodSelection</name>
     <message>
         <source>Selecting encoder and card type to check</source>
-        <translation>Selecting encoder and card type to check</translation>
+        <translation>Selección del codificador y del tipo de tarjeta que se va a comprobar</translation>
     </message>
     <message>
         <source>Select the encoder you want to check:</source>
-        <translation>Select the encoder you want to check:</translation>
+        <translation>Seleccione el codificador que desea comprobar:</translation>
     </message>
     <message>
         <source>Select the type of card to check:</source>
-        <translation>Select the type of card to check:</translation>
+        <translation>Seleccione el tipo de tarjeta que desea comprobar:</translation>
     </message>
     <message>
         <source>Contact smart card</source>
-        <translation>Contact smart card</translation>
+        <translation>Tarjeta inteligente con contacto</translation>
     </message>
     <message>
         <source>Contactless smart card (RFID)</source>
-        <translation>Contactless smart card (RFID)</translation>
+        <translation>Tarjeta inteligente sin contacto (RFID)</translation>
     </message>
 </context>
 <context>
     <name>PCSCTesting</name>
     <message>
         <source>PC/SC testing</source>
-        <translation>PC/SC testing</translation>
+        <translation>Prueba PC/SC</translation>
     </message>
     <message>
         <source>Select the type of test desired</source>
-        <translation>Select the type of test desired</translation>
+        <translation>Seleccione el tipo de prueba deseado</translation>
     </message>
     <message>
         <source>1 test on 1 card</source>
-        <translation>1 test on 1 card</translation>
+        <translation>1 prueba en 1 tarjeta</translation>
     </message>
     <message>
         <source>1 test on 10 cards</source>
-        <translation>1 test on 10 cards</translation>
+        <translation>1 prueba en 10 tarjetas</translation>
     </message>
     <message>
         <source>10 tests on 1 card</source>
-        <translation>10 tests on 1 card</translation>
+        <translation>10 pruebas en 1 tarjeta</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
-        <translation>test(s) on</translation>
+        <translation>prueba(s) en</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
-        <translation>card(s)</translation>
+        <translation>tarjeta(s)</translation>
     </message>
     <message>
         <source>Start tests</source>
-        <translation>Start tests</translation>
+        <translation>Iniciar las pruebas</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation>Result</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Number of reads OK</source>
-        <translation>Number of reads OK</translation>
+        <translation>Número de lecturas correctas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
-        <translation>Number of reads failed</translation>
+        <translation>Número de lecturas fallidas</translation>
     </message>
     <message>
         <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
-        <translation>Make sure you have loaded a sufficient number of cards into the printer.</translation>
+        <translation>Asegúrese de haber cargado un número suficiente de tarjetas en la impresora.</translation>
     </message>
 </context>
 <context>
     <name>EncodingPCSC</name>
     <message>
         <source>Contact / contactless encoding</source>
-        <translation>Contact / contactless encoding</translation>
+        <translation>Codificación con contacto / sin contacto</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
-        <translation>PC / SC control</translation>
+        <translation>Control PC / SC</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
-        <translation>Start PC/SC control wizard</translation>
+        <translation>Iniciar el asistente de control PC/SC</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
-        <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
+        <translation>PC/SC (Personal Computer/Smart Card) es un estándar de interoperabilidad para el diálogo entre ordenadores y tarjetas inteligentes, disponible en la mayoría de los sistemas operativos.</translation>
     </message>
 </context>
 <context>
     <name>RewriteEraseWizard</name>
     <message>
         <source>Rewrite erasing wizard</source>
-        <translation>Rewritable erasing wizard</translation>
+        <translation>Asistente de borrado de tarjetas regrabables</translation>
     </message>
 </context>
 <context>
     <name>ErasingRWCards</name>
     <message>
         <source>Rewritable erasing</source>
-        <translation>Rewritable erasing</translation>
+        <translation>Borrado de tarjetas regrabables</translation>
     </message>
     <message>
         <source>Number of cards to erase (1-%1)</source>
-        <translation>Number of cards to erase (1-%1)</translation>
+        <translation>Número de tarjetas que se van a borrar (1-%1)</translation>
     </message>
     <message>
         <source>Start erasing</source>
-        <translation>Start erasing</translation>
+        <translation>Iniciar el borrado</translation>
     </message>
     <message>
         <source>The rewrite erasing operation is only applied to the front side of the card.
 Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
-        <translation>The rewrite erasing operation is only applied to the front side of the card.
-Erasing speed and temperature applied are the ones set in the rewrite settings menu.</translation>
+        <translation>El borrado Rewrite solo se aplica al anverso de la tarjeta.
+La velocidad y la temperatura de borrado aplicadas son las definidas en el menú de configuración Rewrite.</translation>
     </message>
 </context>
 <context>
     <name>HoloPrintingWizard</name>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_Title</source>
-        <translation>Holographic varnish application wizard</translation>
+        <translation>Asistente de aplicación del barniz holográfico</translation>
     </message>
 </context>
 <context>
     <name>CardsNumberToPrint</name>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
-        <translation>Applying the holographic varnish</translation>
+        <translation>Aplicación del barniz holográfico</translation>
     </message>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
-        <translation>Please define the number of cards to be printed (1-99)</translation>
+        <translation>Defina el número de tarjetas que se van a imprimir (1-99)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
-        <translation>Start applying the holographic varnish</translation>
+        <translation>Iniciar la aplicación del barniz holográfico</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyWizard</name>
     <message>
         <source>Scanning wizard</source>
-        <translation>Scanning wizard</translation>
+        <translation>Asistente de escaneo</translation>
     </message>
     <message>
         <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
-        <translation>This wizard will assist you step-by-step to scan a batch of preprinted cards</translation>
+        <translation>Este asistente le guiará paso a paso para escanear un lote de tarjetas preimpresas</translation>
     </message>
 </context>
 <context>
     <name>ScanningCards</name>
     <message>
         <source>Scanning operation</source>
-        <translation>Scanning operation</translation>
+        <translation>Operación de escaneo</translation>
     </message>
     <message>
         <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
-        <translation>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</translation>
+        <translation>1. Retire las tarjetas vírgenes del alimentador e inserte las tarjetas preimpresas que desea escanear.</translation>
     </message>
     <message>
         <source>2. Images will be stored in the following repository:</source>
-        <translation>2. Images will be stored in the following repository:</translation>
+        <translation>2. Las imágenes se guardarán en la siguiente carpeta:</translation>
     </message>
     <message>
         <source>3. Please specify the sides of the card to be saved:</source>
-        <translation>3. Please specify the sides of the card to be saved:</translation>
+        <translation>3. Indique las caras de la tarjeta que desea guardar:</translation>
     </message>
     <message>
         <source>4. Number of cards to scan (from 1 to 99):</source>
-        <translation>4. Number of cards to scan (from 1 to 99):</translation>
+        <translation>4. Número de tarjetas que se van a escanear (de 1 a 99):</translation>
     </message>
     <message>
         <source>Start scanning</source>
-        <translation>Start scanning</translation>
+        <translation>Iniciar el escaneo</translation>
     </message>
     <message>
         <source>Front / Back</source>
-        <translation>Front / Back</translation>
+        <translation>Anverso / Reverso</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Anverso</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Reverso</translation>
     </message>
     <message>
         <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
+        <translation>Seleccione una carpeta para guardar las imágenes escaneadas</translation>
     </message>
     <message>
         <source>Scanner image directory error!</source>
-        <translation>Scanner image directory error!</translation>
+        <translation>Error en la carpeta de imágenes del escáner</translation>
     </message>
     <message>
         <source>The specified directory for scanned images storage does not exist anymore!
 Please, enter a valid directory path!</source>
-        <translation>The specified directory for scanned images storage does not exist anymore!
-Please, enter a valid directory path!</translation>
+        <translation>La carpeta indicada para guardar las imágenes escaneadas ya no existe.
+Introduzca una ruta de carpeta válida.</translation>
     </message>
     <message>
         <source>Feeder empty, please insert cards!</source>
-        <translation>Feeder empty, please insert cards!</translation>
+        <translation>Alimentador vacío; inserte tarjetas.</translation>
     </message>
     <message>
         <source>There are not enough cards to complete the scanning process!</source>
-        <translation>There are not enough cards to complete the scanning process!</translation>
+        <translation>No hay suficientes tarjetas para completar el escaneo.</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyErrorDialogWidget</name>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>GenericSettingPage</name>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>Cinta</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation>Card</translation>
+        <translation>Tarjeta</translation>
     </message>
     <message>
         <source>Resolution and Speed</source>
-        <translation>Resolution and Speed</translation>
+        <translation>Resolución y velocidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation>Colors</translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
+        <translation>Zonas sin transferencia</translation>
     </message>
     <message>
         <source>Overlay</source>
@@ -2294,368 +3895,233 @@ Please, enter a valid directory path!</translation>
     </message>
     <message>
         <source>Lamination</source>
-        <translation>Lamination</translation>
+        <translation>Laminación</translation>
     </message>
     <message>
         <source>Magnetic</source>
-        <translation>Magnetic</translation>
+        <translation>Codificación magnética</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation>Scanner</translation>
+        <translation>Escáner</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Security</translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation>Printer</translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Retransfert</source>
-        <translation>Retransfer</translation>
+        <translation>Retransferencia</translation>
     </message>
 </context>
 <context>
     <name>CardInputOutput</name>
     <message>
         <source>Card input / output</source>
-        <translation>Card input / output</translation>
+        <translation>Entrada / salida de tarjetas</translation>
     </message>
     <message>
         <source>Card input</source>
-        <translation>Card input</translation>
+        <translation>Entrada de tarjetas</translation>
     </message>
     <message>
         <source>Card output</source>
-        <translation>Card output</translation>
+        <translation>Salida de tarjetas</translation>
     </message>
     <message>
         <source>Card output in error</source>
-        <translation>Card output in error</translation>
+        <translation>Salida de tarjetas erróneas</translation>
     </message>
     <message>
         <source>Unknown configuration</source>
-        <translation>Unknown configuration</translation>
+        <translation>Configuración desconocida</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
+        <translation>Última configuración utilizada</translation>
     </message>
     <message>
         <source>Printer feeder</source>
-        <translation>Feeder</translation>
+        <translation>Alimentador</translation>
     </message>
     <message>
         <source>Automatic selection of the feeder</source>
-        <translation>Automatic selection</translation>
+        <translation>Selección automática</translation>
     </message>
     <message>
         <source>Manual insertion</source>
-        <translation>Manual insertion</translation>
+        <translation>Inserción manual</translation>
     </message>
     <message>
         <source>Output hopper</source>
-        <translation>Output hopper</translation>
+        <translation>Bandeja de salida</translation>
     </message>
     <message>
         <source>Bezel</source>
-        <translation>Bezel</translation>
+        <translation>Salida frontal</translation>
     </message>
     <message>
         <source>Reject box</source>
-        <translation>Reject box</translation>
+        <translation>Caja de rechazo</translation>
     </message>
     <message>
         <source>Manual ejection</source>
-        <translation>Manual ejection</translation>
+        <translation>Expulsión manual</translation>
     </message>
     <message>
         <source>Lower reject slot</source>
-        <translation>Lower reject slot</translation>
+        <translation>Ranura de rechazo inferior</translation>
     </message>
     <message>
         <source>Front side (F)</source>
-        <translation>Front side (F)</translation>
+        <translation>Anverso (F)</translation>
     </message>
     <message>
         <source>Rear side (R)</source>
-        <translation>Rear side (R)</translation>
+        <translation>Reverso (R)</translation>
     </message>
     <message>
         <source>Last printed side</source>
-        <translation>Last printed side</translation>
+        <translation>Última cara impresa</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Anverso</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Reverso</translation>
     </message>
     <message>
         <source>Card output side to show</source>
-        <translation>Side to be proposed for card output</translation>
+        <translation>Cara que se presenta a la salida de la tarjeta</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
-        <translation>Activate the specific ejection mode for thin cards (+/- 10 mil)</translation>
+        <translation>Activar el modo de expulsión específico para tarjetas finas (+/- 10 mil)</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
-        <translation>This option activates a specific ejection mode to facilitate the ejection of thin cards (+/- 10 mil thickness) into the printer's output hopper.</translation>
+        <translation>Esta opción activa un modo de expulsión específico que facilita la expulsión de tarjetas finas (grosor de +/- 10 mil) a la bandeja de salida de la impresora.</translation>
     </message>
 </context>
 <context>
     <name>CardSize</name>
     <message>
         <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
-        <translation>Card options</translation>
+        <translation>Opciones de tarjeta</translation>
     </message>
     <message>
         <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
-        <translation>Card format</translation>
+        <translation>Formato de tarjeta</translation>
     </message>
     <message>
         <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
-        <translation>When printing using the Jarvo Shelvo or Jarvo Visten software, the card format is not taken into account by the printer driver. It is applicable when printing via a third-party application.</translation>
+        <translation>Al imprimir con el software Jarvo Shelvo o Jarvo Visten, el controlador de impresora no tiene en cuenta el formato de tarjeta. Se aplica al imprimir desde una aplicación de terceros.</translation>
     </message>
 </context>
 <context>
     <name>PrintingOptions</name>
     <message>
         <source>Printing options</source>
-        <translation>Printing options</translation>
+        <translation>Opciones de impresión</translation>
     </message>
     <message>
         <source>Card orientation</source>
-        <translation>Card orientation</translation>
+        <translation>Orientación de la tarjeta</translation>
     </message>
     <message>
         <source>180 degrees card rotation</source>
-        <translation>180 degrees card rotation</translation>
+        <translation>Rotación de 180 grados de la tarjeta</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Anverso</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Reverso</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation>Portrait</translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Apply on front side</source>
-        <translation>Apply on front side</translation>
+        <translation>Aplicar en el anverso</translation>
     </message>
     <message>
         <source>Apply on back side</source>
-        <translation>Apply on back side</translation>
+        <translation>Aplicar en el reverso</translation>
     </message>
 </context>
 <context>
     <name>PrinterStandbyMode</name>
     <message>
         <source>Standby mode</source>
-        <translation>Standby mode</translation>
+        <translation>Modo de espera</translation>
     </message>
     <message>
         <source>Printer standby mode</source>
-        <translation>Printer standby mode</translation>
+        <translation>Modo de espera de la impresora</translation>
     </message>
     <message>
         <source>Printer sleep mode</source>
-        <translation>Printer sleep mode</translation>
+        <translation>Modo de suspensión de la impresora</translation>
     </message>
     <message>
         <source>Enable standby mode</source>
-        <translation>Enable standby mode</translation>
+        <translation>Activar el modo de espera</translation>
     </message>
     <message>
         <source>Enable sleep mode</source>
-        <translation>Enable sleep mode</translation>
+        <translation>Activar el modo de suspensión</translation>
     </message>
     <message>
         <source>after</source>
-        <translation>after</translation>
+        <translation>tras</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
-        <translation>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</translation>
+        <translation>Este modo mantiene la impresora activa en bajo consumo y la reactiva automáticamente para el siguiente trabajo de impresión.</translation>
     </message>
     <message>
         <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
-        <translation>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</translation>
+        <translation>Este modo reduce considerablemente el consumo de energía de la impresora. Para el siguiente trabajo de impresión, pulse el botón ON/OFF de la impresora para reactivarla.</translation>
     </message>
 </context>
 <context>
     <name>PrinterPage</name>
     <message>
         <source>The printer's sleep mode only starts when the software is closed.</source>
-        <translation>The printer's sleep mode only starts when the software is closed.</translation>
-    </message>
-</context>
-<context>
-    <name>WiFiConfiguration</name>
-    <message>
-        <source>Select the type of Wi-Fi configuration:</source>
-        <translation>Select the type of Wi-Fi configuration:</translation>
-    </message>
-    <message>
-        <source>Standard (Recommended)</source>
-        <translation>Standard (Recommended)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Advanced</translation>
-    </message>
-    <message>
-        <source>Select the desired Wi-Fi network from the list below:</source>
-        <translation>Select the desired Wi-Fi network from the list below:</translation>
-    </message>
-    <message>
-        <source>No network selected</source>
-        <translation>No network selected</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Ad Hoc</source>
-        <translation>Ad Hoc</translation>
-    </message>
-    <message>
-        <source>Access Point</source>
-        <translation>Access Point</translation>
-    </message>
-    <message>
-        <source>SSID</source>
-        <translation>SSID</translation>
-    </message>
-    <message>
-        <source>The field is empty</source>
-        <translation>The field is empty</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Security</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Other…</source>
-        <translation>Other…</translation>
-    </message>
-    <message>
-        <source>Please enter the wireless network security key (type %1):</source>
-        <translation>Please enter the wireless network security key (type %1):</translation>
-    </message>
-    <message>
-        <source>Enter the key:</source>
-        <translation>Enter the key:</translation>
-    </message>
-    <message>
-        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
-        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
-    </message>
-    <message>
-        <source>Confirm the key:</source>
-        <translation>Confirm the key:</translation>
-    </message>
-    <message>
-        <source>Keys entered don&apos;t match</source>
-        <translation>Keys entered don&apos;t match</translation>
-    </message>
-    <message>
-        <source>Passphrase:</source>
-        <translation>Passphrase:</translation>
-    </message>
-    <message>
-        <source>EAP User (domain/user-name):</source>
-        <translation>EAP User (domain/user-name):</translation>
-    </message>
-    <message>
-        <source>EAP Password:</source>
-        <translation>EAP Password:</translation>
-    </message>
-    <message>
-        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
-        <translation>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
-        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Activation failed</source>
-        <translation>Activation failed</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</source>
-        <translation>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</translation>
-    </message>
-    <message>
-        <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>El modo de suspensión de la impresora solo se activa cuando el software está cerrado.</translation>
     </message>
 </context>
 <context>
     <name>IpSettings</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
-        <translation>IP settings</translation>
+        <translation>Configuración IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
-        <translation>IP addressing type</translation>
+        <translation>Tipo de direccionamiento IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
@@ -2663,95 +4129,95 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl</source>
-        <translation>Static IP</translation>
+        <translation>IP estática</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_IPAdressLbl</source>
-        <translation>IP address</translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl</source>
-        <translation>Subnet mask</translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl</source>
-        <translation>Gateway</translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyConfiguration</source>
-        <translation>Apply network configuration</translation>
+        <translation>Aplicar la configuración de red</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshConfiguration</source>
-        <translation>Refresh network configuration</translation>
+        <translation>Actualizar la configuración de red</translation>
     </message>
 </context>
 <context>
     <name>NetworkInfoWidget</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_MACAddressLbl</source>
-        <translation>MAC address</translation>
+        <translation>Dirección MAC</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizardLink</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl</source>
-        <translation>Network wizard</translation>
+        <translation>Asistente de red</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
-        <translation>Network installation wizard</translation>
+        <translation>Asistente de instalación en red</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
-        <translation>Start the wizard</translation>
+        <translation>Iniciar el asistente</translation>
     </message>
 </context>
 <context>
     <name>FrontBackOptions</name>
     <message>
         <source>Front / Back options</source>
-        <translation>Front / Back options</translation>
+        <translation>Opciones de anverso / reverso</translation>
     </message>
     <message>
         <source>Front / Back printing</source>
-        <translation>Front / Back printing</translation>
+        <translation>Impresión anverso / reverso</translation>
     </message>
     <message>
         <source>Enable dual side printing (Front / Back printing)</source>
-        <translation>Enable dual side printing (Front / Back printing)</translation>
+        <translation>Activar la impresión a doble cara (anverso / reverso)</translation>
     </message>
     <message>
         <source>Front / Back combination</source>
-        <translation>Front / Back combination</translation>
+        <translation>Combinación anverso / reverso</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Anverso</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Reverso</translation>
     </message>
 </context>
 <context>
     <name>ScannedImageSettings</name>
     <message>
         <source>Image settings</source>
-        <translation>Image settings</translation>
+        <translation>Configuración de imagen</translation>
     </message>
     <message>
         <source>Image resolution</source>
-        <translation>Image resolution</translation>
+        <translation>Resolución de imagen</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation>Image format</translation>
+        <translation>Formato de imagen</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation>Color mode</translation>
+        <translation>Modo de color</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -2775,7 +4241,7 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>Color</source>
@@ -2786,88 +4252,57 @@ If the problem persists, contact your Network Administrator</translation>
     <name>ScannerSettings</name>
     <message>
         <source>Scanner settings</source>
-        <translation>Scanner settings</translation>
+        <translation>Configuración del escáner</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Offset</translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Length</translation>
-    </message>
-</context>
-<context>
-    <name>ScannerOptions</name>
-    <message>
-        <source>Scanner options</source>
-        <translation>Scanner options</translation>
-    </message>
-    <message>
-        <source>Scanned images repository</source>
-        <translation>Scanned images repository</translation>
-    </message>
-    <message>
-        <source>Sides to save</source>
-        <translation>Sides to save</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
+        <translation>Longitud</translation>
     </message>
 </context>
 <context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>
-        <translation>Ribbons information</translation>
+        <translation>Información de las cintas</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>Cinta</translation>
     </message>
     <message>
         <source>Retransfer film</source>
-        <translation>Retransfer film</translation>
+        <translation>Película de retransferencia</translation>
     </message>
     <message>
         <source>(Front: %1 / Back: %2)</source>
-        <translation>(Front: %1 / Back: %2)</translation>
+        <translation>(Anverso: %1 / Reverso: %2)</translation>
     </message>
     <message>
         <source>(Front: %1)</source>
-        <translation>(Front: %1)</translation>
+        <translation>(Anverso: %1)</translation>
     </message>
 </context>
 <context>
     <name>ResolutionPrintSpeed</name>
     <message>
         <source>Image resolution and optimization</source>
-        <translation>Image resolution and optimization</translation>
+        <translation>Resolución y optimización de la imagen</translation>
     </message>
     <message>
         <source>Printing resolution</source>
-        <translation>Printing resolution</translation>
+        <translation>Resolución de impresión</translation>
     </message>
     <message>
         <source>Pre-smoothing</source>
-        <translation>Pre-smoothing</translation>
+        <translation>Presuavizado</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation>Smoothing</translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>260 dpi</source>
@@ -2887,126 +4322,79 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Advanced</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Defines the required printing resolution.
 A high resolution provides superior printing quality but can slow down printing speed.</source>
-        <translation>Defines the required printing resolution.
-A high resolution provides superior printing quality but can slow down printing speed.</translation>
+        <translation>Define la resolución de impresión necesaria.
+Una resolución alta ofrece una calidad de impresión superior, pero puede reducir la velocidad de impresión.</translation>
     </message>
     <message>
         <source>Note: 1200 dpi is only available for monochrome printing.</source>
-        <translation>Note: 1200 dpi is only available for monochrome printing.</translation>
+        <translation>Nota: 1200 dpi solo está disponible para la impresión monocromática.</translation>
     </message>
     <message>
         <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
-        <translation>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</translation>
+        <translation>Aplica un preprocesamiento a la imagen (antes de extraer los puntos negros) para mejorar su nitidez:</translation>
     </message>
     <message>
         <source>- Standard: Pre-processing applied once.</source>
-        <translation>- Standard: Pre-processing applied once.</translation>
+        <translation>- Estándar: preprocesamiento aplicado una vez.</translation>
     </message>
     <message>
         <source>- None: No pre-processing applied.</source>
-        <translation>- None: No pre-processing applied.</translation>
+        <translation>- Ninguno: no se aplica preprocesamiento.</translation>
     </message>
     <message>
         <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
-        <translation>- Advanced: Pre-processing applied twice to optimise visual results.</translation>
+        <translation>- Avanzado: preprocesamiento aplicado dos veces para optimizar el resultado visual.</translation>
     </message>
     <message>
         <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
-        <translation>Applies processing to the image (after extracting black dots) to improve image sharpness:</translation>
+        <translation>Aplica un procesamiento a la imagen (después de extraer los puntos negros) para mejorar su nitidez:</translation>
     </message>
     <message>
         <source>- Standard: Processing applied once.</source>
-        <translation>- Standard: Processing applied once.</translation>
+        <translation>- Estándar: procesamiento aplicado una vez.</translation>
     </message>
     <message>
         <source>- None: No processing applied.</source>
-        <translation>- None: No processing applied.</translation>
+        <translation>- Ninguno: no se aplica procesamiento.</translation>
     </message>
     <message>
         <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
-        <translation>- Advanced: Processing applied twice to optimise visual rendering.</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalProcessing</name>
-    <message>
-        <source>Print speed optimization</source>
-        <translation>Print speed optimization</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
-        <translation>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
-    </message>
-    <message>
-        <source>Card pre-loading</source>
-        <translation>Card pre-loading</translation>
-    </message>
-    <message>
-        <source>Enable automatic card preloading</source>
-        <translation>Enable automatic card preloading</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
-        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
-    </message>
-    <message>
-        <source>Monochrome print speed</source>
-        <translation>Monochrome print speed</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
-        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
+        <translation>- Avanzado: procesamiento aplicado dos veces para optimizar el resultado visual.</translation>
     </message>
 </context>
 <context>
     <name>OptimizationPage</name>
     <message>
-        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
-        <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
+        <source>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</source>
+        <translation>La opción de precarga automática de tarjetas solo se puede activar si la opción "Salida de tarjetas" del menú "Tarjeta" está configurada como "Caja de rechazo".</translation>
     </message>
 </context>
 <context>
     <name>RibbonInformation</name>
     <message>
         <source>Ribbon information</source>
-        <translation>Ribbon information</translation>
+        <translation>Información de la cinta</translation>
     </message>
     <message>
         <source>Ribbon selection</source>
-        <translation>Ribbon selection</translation>
+        <translation>Selección de la cinta</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -3014,464 +4402,339 @@ A high resolution provides superior printing quality but can slow down printing 
     </message>
     <message>
         <source>Ribbon choice</source>
-        <translation>Ribbon choice</translation>
+        <translation>Elección de la cinta</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>Identificación</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>Capacidad restante</translation>
     </message>
     <message>
         <source>Ribbon automatically detected by the printer</source>
-        <translation>Ribbon automatically detected by the printer</translation>
+        <translation>Cinta detectada automáticamente por la impresora</translation>
     </message>
     <message>
         <source>Ribbon defined manually by the user</source>
-        <translation>Ribbon defined manually by the user</translation>
+        <translation>Cinta definida manualmente por el usuario</translation>
     </message>
     <message>
         <source>Ribbon not detected</source>
-        <translation>Ribbon not detected</translation>
+        <translation>Cinta no detectada</translation>
     </message>
 </context>
 <context>
     <name>RibbonSynchronization</name>
     <message>
         <source>Ribbon synchronization</source>
-        <translation>Ribbon synchronization</translation>
+        <translation>Sincronización de la cinta</translation>
     </message>
     <message>
         <source>Automatic ribbon synchronization</source>
-        <translation>Automatic ribbon synchronization</translation>
+        <translation>Sincronización automática de la cinta</translation>
     </message>
     <message>
         <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
-        <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic synchronization of the ribbon at any time.</translation>
+        <translation>Desactivar la sincronización automática de la cinta puede afectar y degradar la calidad de impresión. No obstante, puede volver a activarla en cualquier momento.</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfig</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCfg_Lbl</source>
-        <translation>Wi-Fi configuration</translation>
+        <translation>Configuración Wi-Fi</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiFrecuency_Lbl</source>
-        <translation>Frequency</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiSecurity_Lbl</source>
-        <translation>Security</translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_Lbl</source>
-        <translation>Mode</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCanal_Lbl</source>
-        <translation>Channel</translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl</source>
-        <translation>Ad Hoc</translation>
+        <translation>Ad hoc</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
-        <translation>Access Point</translation>
+        <translation>Punto de acceso</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
-        <translation>Wi-Fi enabled</translation>
+        <translation>Wi-Fi activado</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl</source>
-        <translation>Wi-Fi disabled</translation>
+        <translation>Wi-Fi desactivado</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyWiFi</source>
-        <translation>Apply Wi-Fi configuration</translation>
+        <translation>Aplicar la configuración Wi-Fi</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshWiFi</source>
-        <translation>Refresh Wi-Fi configuration</translation>
+        <translation>Actualizar la configuración Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>NetworkPage</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
-        <translation>In the case of a network installation with multiple workstations connected to the printer, it is recommended to install the %1 in minimal mode.</translation>
+        <translation>En una instalación en red con varios puestos de trabajo conectados a la impresora, se recomienda instalar %1 en modo mínimo.</translation>
     </message>
 </context>
 <context>
     <name>DigitalScrambling</name>
     <message>
         <source>Data used for printing (Digital Erasing)</source>
-        <translation>Data used for printing (Digital Erasing)</translation>
+        <translation>Datos utilizados para la impresión (borrado digital)</translation>
     </message>
     <message>
         <source>Erase the data used for the printing job</source>
-        <translation>Erase the data used for the printing job</translation>
+        <translation>Borrar los datos utilizados para el trabajo de impresión</translation>
     </message>
     <message>
         <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
-        <translation>Erases the data used for the print job to make sure it cannot be restored or reused.</translation>
+        <translation>Borra los datos utilizados para el trabajo de impresión para garantizar que no se puedan restaurar ni reutilizar.</translation>
     </message>
 </context>
 <context>
     <name>LisquelSecurity</name>
     <message>
         <source>Data printed on the ribbon (Lisquel)</source>
-        <translation>Data printed on the ribbon (Lisquel)</translation>
+        <translation>Datos impresos en la cinta (Lisquel)</translation>
     </message>
     <message>
         <source>Hide the data printed on the ribbon</source>
-        <translation>Hide the data printed on the ribbon</translation>
+        <translation>Ocultar los datos impresos en la cinta</translation>
     </message>
     <message>
         <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
-        <translation>Masks the data printed on the used ribbon to make it unreadable and unusable.</translation>
+        <translation>Enmascara los datos impresos en la cinta usada para hacerlos ilegibles e inutilizables.</translation>
     </message>
 </context>
 <context>
     <name>ResolutionControlWidget</name>
     <message>
         <source>Current resolution not compatible with Lisquel</source>
-        <translation>Current resolution not compatible with Lisquel</translation>
+        <translation>Resolución actual no compatible con Lisquel</translation>
     </message>
     <message>
         <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
 Activating the feature will switch the system to 300 dpi resolution.
 Would you like to continue ? </source>
-        <translation>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
-Activating the feature will switch the system to 300 dpi resolution.
-Would you like to continue ? </translation>
+        <translation>Tenga en cuenta que la función Lisquel solo es compatible con la resolución de 300 dpi.
+Al activar la función, el sistema pasará a una resolución de 300 dpi.
+¿Desea continuar? </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileColorsSettings</name>
-    <message>
-        <source>Color profile</source>
-        <translation>Color profile</translation>
-    </message>
-    <message>
-        <source>Do not apply</source>
-        <translation>Do not apply</translation>
-    </message>
-    <message>
-        <source>Standard profile (%1)</source>
-        <translation>Standard profile (%1)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
-        <translation>Adobe profile</translation>
-    </message>
-    <message>
-        <source>Custom profile</source>
-        <translation>Custom profile</translation>
-    </message>
-    <message>
-        <source>Load profile</source>
-        <translation>Load profile</translation>
-    </message>
-    <message>
-        <source>Color Profile %1</source>
-        <translation>Color Profile %1</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MonochromeAdjustment</name>
     <message>
         <source>Monochrome hues</source>
-        <translation>Monochrome hues</translation>
+        <translation>Tonos monocromáticos</translation>
     </message>
     <message>
-        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
-        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</translation>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Impresión de diseños en color con cintas monocromáticas: aplica un tratamiento que convierte los colores de la imagen en tonos monocromáticos y blancos para matizar el resultado visual de la imagen.</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
-        <translation>Monochrome and white</translation>
+        <translation>Monocromático y blanco</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation>Dithering</translation>
+        <translation>Tramado</translation>
     </message>
     <message>
         <source>Clustered dithering</source>
-        <translation>Clustered dithering</translation>
+        <translation>Tramado agrupado</translation>
     </message>
     <message>
         <source>Black resin adjustment</source>
-        <translation>Black resin adjustment</translation>
+        <translation>Ajuste de la resina negra</translation>
     </message>
     <message>
         <source>Printing threshold of a printable point</source>
-        <translation>Printing threshold of a printable point</translation>
+        <translation>Umbral de impresión de un punto imprimible</translation>
     </message>
 </context>
 <context>
     <name>ShortPanels</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle</source>
-        <translation>Short panel settings</translation>
+        <translation>Configuración de paneles cortos</translation>
     </message>
     <message>
         <source>Short panels application mode</source>
-        <translation>Short panels application mode</translation>
+        <translation>Modo de aplicación de paneles cortos</translation>
     </message>
     <message>
         <source>Defines the application of colour panels:
 - Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
 - Custom: Used to print from a user-defined starting dot.
 - Disabled: Used to print from the start of the card.</source>
-        <translation>Defines the application of colour panels:
-- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
-- Custom: Used to print from a user-defined starting dot.
-- Disabled: Used to print from the start of the card.</translation>
+        <translation>Define la aplicación de los paneles de color:
+- Automático: imprime en cuanto se detecta un punto de color, aunque no sea visible a simple vista.
+- Personalizado: imprime a partir de un punto inicial definido por el usuario.
+- Desactivado: imprime desde el inicio de la tarjeta.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation>Customized</translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Disabled</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>First color dot</source>
-        <translation>First color dot</translation>
+        <translation>Primer punto de color</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalOptionsPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
-        <translation>Colors management</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
-        <translation>Color settings</translation>
-    </message>
-    <message>
-        <source>Black settings</source>
-        <translation>Black settings</translation>
-    </message>
-    <message>
-        <source>Monochrome settings</source>
-        <translation>Monochrome settings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
-        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in &quot;Advanced Settings&quot;).</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
-        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
-To update your firmware, please click %1.</translation>
-    </message>
-    <message>
-        <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>píxeles</translation>
     </message>
 </context>
 <context>
     <name>UvOptimization</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
-        <translation>UV printing optimisation</translation>
+        <translation>Optimización de la impresión UV</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl</source>
-        <translation>Optimize UV printing by using 2 separate retransfer films</translation>
+        <translation>Optimizar la impresión UV utilizando 2 películas de retransferencia distintas</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
-        <translation>This option offers better UV print quality (more intense UV) but consumes more retransfer film (1 retransfer film is dedicated to F panel printing).</translation>
-    </message>
-</context>
-<context>
-    <name>UVOptions</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
-        <translation>UV printing options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
-        <translation>UV printing to apply on the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
-        <translation>No UV</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
-        <translation>Custom text boxes</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
-        <translation>Fluorescent (F)</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>UvPage</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
-        <translation>UV rendering is significantly reduced unless UV elements are placed in a non-color printed part of the card. For optimum UV printing, it is recommended to use 2 separate retransfer films (with 1 dedicated retransfer film for F panel printing).</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>Esta opción ofrece una mejor calidad de impresión UV (UV más intenso), pero consume más película de retransferencia (1 película de retransferencia se dedica a la impresión del panel F).</translation>
     </message>
 </context>
 <context>
     <name>ButtonDiagWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BottomFanTitle</source>
-        <translation>Bottom fan</translation>
+        <translation>Ventilador inferior</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>Transporte de tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>Alimentador de tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>Volteo</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverRollersBtn</source>
-        <translation>Flip-over rollers</translation>
+        <translation>Rodillos de volteo</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FanBtn</source>
-        <translation>Fan</translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_PrintheadFanBtn</source>
-        <translation>Printhead fan</translation>
+        <translation>Ventilador del cabezal de impresión</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_HeatRollerBtn</source>
-        <translation>Heat roller up and down</translation>
+        <translation>Subida y bajada del rodillo térmico</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_HeaterFanTitle</source>
-        <translation>Heater fan</translation>
+        <translation>Ventilador del calefactor</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>Alimentador manual</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_MediumFanBtn</source>
-        <translation>Medium fans</translation>
+        <translation>Ventiladores centrales</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationBrakeTitle</source>
-        <translation>Film rotation brake</translation>
+        <translation>Freno de rotación de la película</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>Rotación de la cinta</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationPullTitle</source>
-        <translation>Film rotation pull</translation>
+        <translation>Tracción de rotación de la película</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_TopFanTitle</source>
-        <translation>Top fan</translation>
+        <translation>Ventilador superior</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_UpAndDownBtn</source>
-        <translation>Print head up and down</translation>
+        <translation>Subida y bajada del cabezal de impresión</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_AllSensorsBtn</source>
-        <translation>All sensors</translation>
+        <translation>Todos los sensores</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BlackMarkTitle</source>
-        <translation>Black mark</translation>
+        <translation>Marca negra</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_UpAndDownBtn</source>
-        <translation>Up and down</translation>
+        <translation>Subida y bajada</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CardExitTitle</source>
-        <translation>Card exit</translation>
+        <translation>Salida de tarjeta</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>Alimentador de tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_FlipCardExitTitle</source>
-        <translation>Flip card exit</translation>
+        <translation>Salida de tarjeta con volteo</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>Transporte de tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ClearTransportBtn</source>
-        <translation>Clear film transport</translation>
+        <translation>Transporte de película transparente</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ColorBtn</source>
@@ -3479,219 +4742,219 @@ To update your firmware, please click %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ContactPositionBtn</source>
-        <translation>Contact station position</translation>
+        <translation>Posición de la estación de contacto</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CoverBtn</source>
-        <translation>Cover</translation>
+        <translation>Tapa</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederOpenBtn</source>
-        <translation>Feeder open</translation>
+        <translation>Alimentador abierto</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederPositionBtn</source>
-        <translation>Feeder position</translation>
+        <translation>Posición del alimentador</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>Volteo</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FullHopperBtn</source>
-        <translation>Full hopper</translation>
+        <translation>Bandeja de salida llena</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LockBtn</source>
-        <translation>Lock key</translation>
+        <translation>Llave de bloqueo</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LowCardBtn</source>
-        <translation>Low-card feeder</translation>
+        <translation>Alimentador con pocas tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_MagPositionBtn</source>
-        <translation>Magnetic head position</translation>
+        <translation>Posición del cabezal magnético</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>Alimentador manual</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RejectBoxBtn</source>
-        <translation>Reject box</translation>
+        <translation>Caja de rechazo</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>Rotación de la cinta</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>Transporte de tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_RunBtn</source>
-        <translation>Run test</translation>
+        <translation>Ejecutar prueba</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsDialogWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CloseCover_ModalText</source>
-        <translation>Please close the printer cover before running the test.</translation>
+        <translation>Cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCard_ModalText</source>
-        <translation>Please remove the cards from the printer feeder and close the printer cover before running the test.</translation>
+        <translation>Retire las tarjetas del alimentador de la impresora y cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CloseLateralDoor_ModalText</source>
-        <translation>Please close the laminator lateral door before running the test.</translation>
+        <translation>Cierre la puerta lateral del módulo de laminación antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RemoveFilmModalText</source>
-        <translation>Please remove the lamination film and close the lamination module cover before running the test.</translation>
+        <translation>Retire la película de laminación y cierre la tapa del módulo de laminación antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveRibbon_ModalText</source>
-        <translation>Please remove the ribbon and close the printer cover before running the test.</translation>
+        <translation>Retire la cinta y cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_ModalText</source>
-        <translation>Please insert cards in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>Inserte tarjetas en el alimentador de la impresora y cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCardW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start with cards in the printer feeder.
-2. Wait for the LED to flash before removing the cards from the printer feeder.
-3. Wait for the LED to flash again to put the cards back in the printer feeder.</translation>
+        <translation>Para ejecutar correctamente la prueba:
+1. Empiece con tarjetas en el alimentador de la impresora.
+2. Espere a que el LED parpadee antes de retirar las tarjetas del alimentador.
+3. Espere a que el LED vuelva a parpadear para volver a colocar las tarjetas en el alimentador.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertClear_ModalText</source>
-        <translation>Please insert a cassette with retransfer film into the printer before running the test.</translation>
+        <translation>Inserte un casete con película de retransferencia en la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertColorRibbon_ModalText</source>
-        <translation>Please check that there is a color ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>Compruebe que hay una cinta de color en la impresora y cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCoverW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start by closing the printer cover.
-2. Wait for the LED to flash before opening the printer cover.
-3. Wait for LED to flash again to close the printer cover.</translation>
+        <translation>Para ejecutar correctamente la prueba:
+1. Empiece cerrando la tapa de la impresora.
+2. Espere a que el LED parpadee antes de abrir la tapa de la impresora.
+3. Espere a que el LED vuelva a parpadear para cerrar la tapa de la impresora.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCover_ModalText</source>
-        <translation>Please open the printer cover before running the test.</translation>
+        <translation>Abra la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveHopperCard_ModalText</source>
-        <translation>Please remove the cards from the hopper before running the test.</translation>
+        <translation>Retire las tarjetas de la bandeja de salida antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_OpenCoverModalText</source>
-        <translation>Please open and close the lamination module cover before running the test.</translation>
+        <translation>Abra y cierre la tapa del módulo de laminación antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_MinCardNumber_ModalText</source>
-        <translation>Please insert 30 cards (PVC 30 MIL) in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>Inserte 30 tarjetas (PVC 30 MIL) en el alimentador de la impresora y cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RejectBox_ModalText</source>
-        <translation>Please insert 15 cards in the reject box before running the test.</translation>
+        <translation>Inserte 15 tarjetas en la caja de rechazo antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertRibbon_ModalText</source>
-        <translation>Please check that there is a ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>Compruebe que hay una cinta en la impresora y cierre la tapa de la impresora antes de ejecutar la prueba.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ModalText</source>
-        <translation>Please make sure to have enough cards in the feeder before starting the test</translation>
+        <translation>Asegúrese de que hay suficientes tarjetas en el alimentador antes de iniciar la prueba</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportIfLaminator_ModalText</source>
-        <translation>If a lamination module is associated, please close the laminator lateral door before running the test.</translation>
+        <translation>Si hay un módulo de laminación asociado, cierre su puerta lateral antes de ejecutar la prueba.</translation>
     </message>
 </context>
 <context>
     <name>CardTransportation</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>Transporte de tarjetas</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_SpinBoxLbl</source>
-        <translation>Number of cards to insert</translation>
+        <translation>Número de tarjetas que se van a insertar</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ToggleLbl</source>
-        <translation>Test with flip over</translation>
+        <translation>Prueba con volteo</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle</source>
-        <translation>Motors</translation>
+        <translation>Motores</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle</source>
-        <translation>Sensors adjustements</translation>
+        <translation>Ajustes de los sensores</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn</source>
-        <translation>Printer status reset</translation>
+        <translation>Restablecimiento del estado de la impresora</translation>
     </message>
 </context>
 <context>
     <name>PowerSupplyWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupplyTitle</source>
-        <translation>Power supply</translation>
+        <translation>Fuente de alimentación</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltageLbl</source>
-        <translation>Voltage</translation>
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltsLbl</source>
-        <translation>Volts</translation>
+        <translation>Voltios</translation>
     </message>
 </context>
 <context>
     <name>PrnViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
-        <translation>PRN file selection:</translation>
+        <translation>Selección de archivo PRN:</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
-        <translation>Page</translation>
+        <translation>Página</translation>
     </message>
 </context>
 <context>
     <name>PrnFaceViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
-        <translation>View full image</translation>
+        <translation>Ver imagen completa</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>View splitted image</translation>
+        <translation>Ver imagen dividida</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
-        <translation>Save image</translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
-        <translation>Save selected image</translation>
+        <translation>Guardar la imagen seleccionada</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
-        <translation>Save all images</translation>
+        <translation>Guardar todas las imágenes</translation>
     </message>
 </context>
 <context>
@@ -3702,15 +4965,15 @@ To update your firmware, please click %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_BlackLbl</source>
-        <translation>Black (K)</translation>
+        <translation>Negro (K)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay1stPanelLbl</source>
-        <translation>Overlay - 1st panel (O)</translation>
+        <translation>Overlay - 1.er panel (O)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay2ndPanelLbl</source>
-        <translation>Overlay - 2nd panel (O)</translation>
+        <translation>Overlay - 2.º panel (O)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_UVLbl</source>
@@ -3718,704 +4981,291 @@ To update your firmware, please click %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_NoTransferAreasLbl</source>
-        <translation>No-transfer areas (I)</translation>
+        <translation>Zonas sin transferencia (I)</translation>
     </message>
 </context>
 <context>
     <name>OffsetSpinBox</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>Posición de inicio de impresión</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>Posición de inicio de impresión</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl</source>
-        <translation>Number of horizontal lines</translation>
+        <translation>Número de líneas horizontales</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl</source>
-        <translation>Number of vertical lines</translation>
-    </message>
-</context>
-<context>
-    <name>OffsetSettingsWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
-        <translation>Set new values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
-        <translation>Print a test card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
-        <translation>Restore previous values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
-        <translation>Restore factory values</translation>
+        <translation>Número de líneas verticales</translation>
     </message>
 </context>
 <context>
     <name>PrintTestsCard</name>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle</source>
-        <translation>Test cards</translation>
+        <translation>Tarjetas de prueba</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl</source>
-        <translation>Graphical test card</translation>
+        <translation>Tarjeta de prueba gráfica</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl</source>
-        <translation>Technical test card</translation>
+        <translation>Tarjeta de prueba técnica</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn</source>
-        <translation>Print</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl</source>
-        <translation>Copies</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterCommandPrompting</name>
-    <message>
-        <source>Printer command</source>
-        <translation>Printer command</translation>
-    </message>
-    <message>
-        <source>Command:</source>
-        <translation>Command:</translation>
-    </message>
-    <message>
-        <source>Execute command</source>
-        <translation>Execute command</translation>
-    </message>
-    <message>
-        <source>Response time (seconds)</source>
-        <translation>Response time (seconds)</translation>
-    </message>
-    <message>
-        <source>Answer:</source>
-        <translation>Answer:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
-        <translation>Printer restart</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Timeout expired</source>
-        <translation>Timeout expired</translation>
-    </message>
-    <message>
-        <source>No answer</source>
-        <translation>No answer</translation>
-    </message>
-</context>
-<context>
-    <name>DebugMode</name>
-    <message>
-        <source>Debug mode</source>
-        <translation>Debug mode</translation>
-    </message>
-    <message>
-        <source>Enable debug mode</source>
-        <translation>Enable debug mode</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Choose directory</source>
-        <translation>Choose directory</translation>
-    </message>
-</context>
-<context>
-    <name>SaveMailTo</name>
-    <message>
-        <source>Save as ...</source>
-        <translation>Save as ...</translation>
-    </message>
-    <message>
-        <source>Send by email</source>
-        <translation>Send by email</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingMag</name>
-    <message>
-        <source>Magnetic Encoding</source>
-        <translation>Magnetic Encoding</translation>
-    </message>
-    <message>
-        <source>Track 1</source>
-        <translation>Track 1</translation>
-    </message>
-    <message>
-        <source>Track 2</source>
-        <translation>Track 2</translation>
-    </message>
-    <message>
-        <source>Track 3</source>
-        <translation>Track 3</translation>
-    </message>
-    <message>
-        <source>Empty track</source>
-        <translation>Empty track</translation>
-    </message>
-    <message>
-        <source>Encode track(s)</source>
-        <translation>Encode track(s)</translation>
-    </message>
-    <message>
-        <source>Clear track(s)</source>
-        <translation>Clear track(s)</translation>
-    </message>
-    <message>
-        <source>Read track(s)</source>
-        <translation>Read track(s)</translation>
-    </message>
-    <message>
-        <source>Eject card</source>
-        <translation>Eject card</translation>
-    </message>
-    <message>
-        <source>Magnetic error</source>
-        <translation>Magnetic error</translation>
-    </message>
-    <message>
-        <source>MAG data error</source>
-        <translation>Magnetic data error</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadReplacement</name>
-    <message>
-        <source>Print head replacement</source>
-        <translation>Print head replacement</translation>
-    </message>
-    <message>
-        <source>To replace the print head, please follow and complete the following steps:</source>
-        <translation>To replace the print head, please follow and complete the following steps:</translation>
-    </message>
-    <message>
-        <source>1. Disconnect the printer from the mains.</source>
-        <translation>1. Disconnect the printer from the mains.</translation>
-    </message>
-    <message>
-        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
-        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</translation>
-    </message>
-    <message>
-        <source>3. Proceed to the change of the print head%1.</source>
-        <translation>3. Proceed to the change of the print head%1.</translation>
-    </message>
-    <message>
-        <source> (it is recommended to contact your reseller to perform this operation)</source>
-        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
-    </message>
-    <message>
-        <source>4. Turn the printer back on.</source>
-        <translation>4. Turn the printer back on.</translation>
-    </message>
-    <message>
-        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
-        <translation>5. Enter the print head serial number and click on &quot;Validate&quot; option.</translation>
-    </message>
-    <message>
-        <source>Enter serial number</source>
-        <translation>Enter serial number</translation>
-    </message>
-    <message>
-        <source>Validate</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
-        <source>6. Please clean your printer:</source>
-        <translation>6. Please clean your printer:</translation>
-    </message>
-    <message>
-        <source>Start a regular cleaning</source>
-        <translation>Start a regular cleaning</translation>
-    </message>
-    <message>
-        <source>Start an advanced cleaning</source>
-        <translation>Start an advanced cleaning</translation>
-    </message>
-    <message>
-        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
-        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
-    </message>
-    <message>
-        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
-        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
-    </message>
-</context>
-<context>
-    <name>RestartPrinterControlWidget</name>
-    <message>
-        <source>Printer cleaning and print head warranty</source>
-        <translation>Printer cleaning and print head warranty</translation>
-    </message>
-    <message>
-        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
-        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
-    </message>
-    <message>
-        <source>An automatic restart of the printer will be performed.</source>
-        <translation>An automatic restart of the printer will be performed.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Copias</translation>
     </message>
 </context>
 <context>
     <name>SparedAreasWidget</name>
     <message>
         <source>Models to apply for spared areas</source>
-        <translation>Models to apply for spared areas</translation>
+        <translation>Modelos que se aplicarán a las zonas reservadas</translation>
     </message>
     <message>
         <source>Customization of the areas to be spared for overlay application</source>
-        <translation>Customization of the areas to be spared for overlay application</translation>
+        <translation>Personalización de las zonas reservadas en la aplicación del overlay</translation>
     </message>
     <message>
         <source>Definition of no-transfer areas</source>
-        <translation>Definition of no-transfer areas</translation>
+        <translation>Definición de las zonas sin transferencia</translation>
     </message>
     <message>
         <source>Customization of no transfer areas</source>
-        <translation>Customization of no-transfer areas</translation>
+        <translation>Personalización de las zonas sin transferencia</translation>
     </message>
     <message>
         <source>No areas</source>
-        <translation>No areas</translation>
+        <translation>Sin zonas</translation>
     </message>
     <message>
         <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
+        <translation>Banda magnética</translation>
     </message>
     <message>
         <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
+        <translation>Tarjeta inteligente (AFNOR)</translation>
     </message>
     <message>
         <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
+        <translation>Tarjeta inteligente (ISO)</translation>
     </message>
     <message>
         <source>Custom areas</source>
-        <translation>Custom areas</translation>
+        <translation>Zonas personalizadas</translation>
     </message>
 </context>
 <context>
     <name>NoTransferAreas</name>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
-    </message>
-</context>
-<context>
-    <name>UVEffectWidget</name>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Security 1</source>
-        <translation>Security 1</translation>
-    </message>
-    <message>
-        <source>Security 2</source>
-        <translation>Security 2</translation>
-    </message>
-    <message>
-        <source>Government</source>
-        <translation>Government</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Custom image</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>UV effect to apply</source>
-        <translation>UV effect to apply</translation>
-    </message>
-    <message>
-        <source>Algorithm to apply for a better UV effect</source>
-        <translation>Algorithm to apply for a better UV effect</translation>
-    </message>
-    <message>
-        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
-        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
-    </message>
-    <message>
-        <source>Invert image</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>Apply a 180° rotation to the image</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>Spared areas</source>
-        <translation>Spared areas</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
-    </message>
-    <message>
-        <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
-    </message>
-    <message>
-        <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
-    </message>
-    <message>
-        <source>Custom areas</source>
-        <translation>Custom areas</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>RewritableCardsOptions</name>
-    <message>
-        <source>Options for rewritable cards</source>
-        <translation>Options for rewritable cards</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Card type</source>
-        <translation>Card type</translation>
-    </message>
-    <message>
-        <source>D2T2 printing</source>
-        <translation>D2T2 printing</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7342 - Black)</source>
-        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7341 - Blue)</source>
-        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front)</source>
-        <translation>Custom rewritable cards (Front)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front &amp; Back)</source>
-        <translation>Custom rewritable cards (Front &amp; Back)</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonCheckWidget</name>
-    <message>
-        <source>Printer configuration incompatible with the requested printing mode!</source>
-        <translation>Printer configuration incompatible with the requested printing mode!</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <translation>Zonas sin transferencia</translation>
     </message>
 </context>
 <context>
     <name>FilmInformation</name>
     <message>
         <source>Retransfer film information</source>
-        <translation>Retransfer film information</translation>
+        <translation>Información de la película de retransferencia</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>Identificación</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>Capacidad restante</translation>
     </message>
     <message>
         <source>Film not detected</source>
-        <translation>Film not detected</translation>
+        <translation>Película no detectada</translation>
     </message>
 </context>
 <context>
     <name>RetransferHeating</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization</source>
-        <translation>Retransfer optimization</translation>
+        <translation>Optimización de la retransferencia</translation>
     </message>
     <message>
         <source>Hold-to-heat time before standby</source>
-        <translation>Retransfer heat retention time before standby</translation>
+        <translation>Tiempo de mantenimiento del calor de retransferencia antes del modo de espera</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>minutos</translation>
     </message>
 </context>
 <context>
     <name>DualDeposite</name>
     <message>
         <source>Use of retransfer films</source>
-        <translation>Dual application retransfer film</translation>
+        <translation>Doble aplicación de película de retransferencia</translation>
     </message>
     <message>
         <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
+        <translation>Esta opción permite aplicar 2 películas de retransferencia para aumentar la durabilidad de la tarjeta, pero consume más película de retransferencia (opción disponible según los tipos de cinta utilizados).</translation>
     </message>
     <message>
         <source>Apply 2 retransfer films to the card to increase durability</source>
-        <translation>Apply 2 retransfer films to the card to increase durability</translation>
+        <translation>Aplicar 2 películas de retransferencia a la tarjeta para aumentar su durabilidad</translation>
     </message>
 </context>
 <context>
     <name>RetransfertSettings</name>
     <message>
         <source>Card type &amp; retransfer configuration</source>
-        <translation>Card type &amp; retransfer configuration</translation>
+        <translation>Configuración del tipo de tarjeta y de la retransferencia</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Tipo de tarjeta</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Speed (Front)</translation>
+        <translation>Velocidad (anverso)</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Speed (Back)</translation>
+        <translation>Velocidad (reverso)</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>Guardar como nueva configuración...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>EmptyOkCancelButton</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>RTCustomNameEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Tipo de tarjeta</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation>Invalid Name</translation>
+        <translation>Nombre no válido</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDeleteCustomRT</name>
     <message>
         <source>Confirm custom card type deletion?</source>
-        <translation>Confirm custom card type deletion?</translation>
+        <translation>¿Confirma la eliminación del tipo de tarjeta personalizado?</translation>
     </message>
 </context>
 <context>
     <name>RTCustomProfilsMax</name>
     <message>
         <source>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</source>
-        <translation>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</translation>
-    </message>
-</context>
-<context>
-    <name>RetransfertPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
-        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
-    </message>
-</context>
-<context>
-    <name>NoTransferPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>Se ha alcanzado el número máximo de perfiles personalizados. Elimine o modifique un perfil existente.</translation>
     </message>
 </context>
 <context>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
-        <translation>Rewrite printing mode</translation>
+        <translation>Modo de impresión Rewrite</translation>
     </message>
     <message>
         <source>Write only</source>
-        <translation>Write only</translation>
+        <translation>Solo escritura</translation>
     </message>
     <message>
         <source>Erase/Write</source>
-        <translation>Erase/Write</translation>
+        <translation>Borrado/escritura</translation>
     </message>
 </context>
 <context>
     <name>RewriteSpeedTemp</name>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>Velocidad y temperatura</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation>Printing</translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Erasure</source>
-        <translation>Erasure</translation>
+        <translation>Borrado</translation>
     </message>
 </context>
 <context>
     <name>RewritableAreas</name>
     <message>
         <source>Rewritable areas</source>
-        <translation>Rewritable areas</translation>
+        <translation>Zonas regrabables</translation>
     </message>
     <message>
         <source>Rewritable areas choice</source>
-        <translation>Rewritable areas choice</translation>
+        <translation>Elección de las zonas regrabables</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>Toda la superficie</translation>
     </message>
     <message>
         <source>Customized areas</source>
-        <translation>Customized areas</translation>
+        <translation>Zonas personalizadas</translation>
     </message>
     <message>
         <source>Customized rewritable areas</source>
-        <translation>Customized rewritable areas</translation>
-    </message>
-</context>
-<context>
-    <name>RewritePage</name>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>Zonas regrabables personalizadas</translation>
     </message>
 </context>
 <context>
     <name>LaminationInfo</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>Cinta</translation>
     </message>
     <message>
         <source>Overlay</source>
@@ -4423,11 +5273,11 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>Lamination film</source>
-        <translation>Lamination film</translation>
+        <translation>Película de laminación</translation>
     </message>
     <message>
         <source>Apply the first patch on the front side</source>
-        <translation>Apply the first patch on the front side</translation>
+        <translation>Aplicar el primer parche en el anverso</translation>
     </message>
     <message>
         <source>Clear Patch 1.0mil</source>
@@ -4494,301 +5344,280 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <name>LaminationLinks</name>
     <message>
         <source>Links to other lamination module features</source>
-        <translation>Links to other lamination module features</translation>
+        <translation>Enlaces a otras funciones del módulo de laminación</translation>
     </message>
     <message>
         <source>Cleaning wizard</source>
-        <translation>Cleaning wizard</translation>
+        <translation>Asistente de limpieza</translation>
     </message>
     <message>
         <source>Laminating wizard only</source>
-        <translation>Laminating wizard only</translation>
+        <translation>Asistente de solo laminación</translation>
     </message>
     <message>
         <source>Firmware update wizard</source>
-        <translation>Firmware update wizard</translation>
+        <translation>Asistente de actualización del firmware</translation>
     </message>
 </context>
 <context>
     <name>LaminationParameters</name>
     <message>
         <source>Lamination parameters</source>
-        <translation>Lamination parameters</translation>
+        <translation>Parámetros de laminación</translation>
     </message>
     <message>
         <source>Film position</source>
-        <translation>Film position</translation>
+        <translation>Posición de la película</translation>
     </message>
     <message>
         <source>Parallel mode</source>
-        <translation>Parallel mode</translation>
+        <translation>Modo paralelo</translation>
     </message>
     <message>
         <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
-        <translation>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</translation>
+        <translation>El modo paralelo puede utilizarse cuando una impresora y un módulo de laminación están conectados entre sí. Se imprime una nueva tarjeta en cuanto la anterior entra en el módulo de laminación, lo que optimiza la producción, sobre todo al imprimir lotes de tarjetas.</translation>
     </message>
     <message>
         <source>Enable parallel mode</source>
-        <translation>Enable parallel mode</translation>
+        <translation>Activar el modo paralelo</translation>
     </message>
 </context>
 <context>
     <name>LaminationSettings</name>
     <message>
         <source>Lamination settings</source>
-        <translation>Lamination settings</translation>
+        <translation>Configuración de laminación</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Tipo de tarjeta</translation>
     </message>
     <message>
         <source>Lamination mode</source>
-        <translation>Lamination mode</translation>
+        <translation>Modo de laminación</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>Guardar como nueva configuración...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>Velocidad y temperatura</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Anverso</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Reverso</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>No lamination</source>
-        <translation>No lamination</translation>
+        <translation>Sin laminación</translation>
     </message>
     <message>
         <source>Front side lamination</source>
-        <translation>Front side lamination</translation>
+        <translation>Laminación del anverso</translation>
     </message>
     <message>
         <source>Front side lamination + flip</source>
-        <translation>Front side lamination + flip</translation>
+        <translation>Laminación del anverso + volteo</translation>
     </message>
     <message>
         <source>Back side lamination</source>
-        <translation>Back side lamination</translation>
+        <translation>Laminación del reverso</translation>
     </message>
     <message>
         <source>Back side lamination + flip</source>
-        <translation>Back side lamination + flip</translation>
+        <translation>Laminación del reverso + volteo</translation>
     </message>
     <message>
         <source>Front side + back side lamination</source>
-        <translation>Front side + back side lamination</translation>
+        <translation>Laminación del anverso + reverso</translation>
     </message>
     <message>
         <source>Back side + front side lamination</source>
-        <translation>Back side + front side lamination</translation>
+        <translation>Laminación del reverso + anverso</translation>
     </message>
 </context>
 <context>
     <name>LaminationEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Tipo de tarjeta</translation>
     </message>
 </context>
 <context>
     <name>OverlayContrast</name>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Overlay contrast</source>
-        <translation>Overlay contrast</translation>
+        <translation>Contraste del overlay</translation>
     </message>
 </context>
 <context>
     <name>OverlayApplication</name>
     <message>
         <source>Overlay application</source>
-        <translation>Overlay application</translation>
+        <translation>Aplicación del overlay</translation>
     </message>
     <message>
         <source>Overlay application areas and/or effects to be applied</source>
-        <translation>Overlay application areas and/or effects to be applied</translation>
+        <translation>Zonas de aplicación del overlay y/o efectos que se aplicarán</translation>
     </message>
     <message>
         <source>No overlay</source>
-        <translation>No overlay</translation>
+        <translation>Sin overlay</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>Toda la superficie</translation>
     </message>
     <message>
         <source>Areas to be spared</source>
-        <translation>Areas to be spared</translation>
+        <translation>Zonas reservadas</translation>
     </message>
     <message>
         <source>UV effect</source>
-        <translation>UV effect</translation>
+        <translation>Efecto UV</translation>
     </message>
     <message>
         <source>Defines the application of the overlay (protective layer) to the card:</source>
-        <translation>Defines the application of the overlay (protective layer) to the card:</translation>
+        <translation>Define la aplicación del overlay (capa protectora) en la tarjeta:</translation>
     </message>
     <message>
         <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
-        <translation>- No overlay: No protective overlay is applied to the card (faster card wear).</translation>
+        <translation>- Sin overlay: no se aplica ningún overlay protector a la tarjeta (desgaste más rápido).</translation>
     </message>
     <message>
         <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
-        <translation>- Entire surface: Overlay applied to the entire surface of the card.</translation>
+        <translation>- Toda la superficie: overlay aplicado a toda la superficie de la tarjeta.</translation>
     </message>
     <message>
         <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
-        <translation>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</translation>
+        <translation>- Zonas reservadas: overlay aplicado a la tarjeta, excepto en las zonas reservadas.</translation>
     </message>
     <message>
         <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
-        <translation>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.</source>
-        <translation>The current configuration does not allow a complete protection of the card.</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
-        <translation>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
+        <translation>- Efecto UV: overlay aplicado a la tarjeta, excepto en las zonas definidas para producir un efecto UV.</translation>
     </message>
 </context>
 <context>
     <name>MagTrackSettings</name>
     <message>
         <source>Tracks settings</source>
-        <translation>Tracks settings</translation>
+        <translation>Configuración de las pistas</translation>
     </message>
     <message>
         <source>Automatic detection of encoding formats</source>
-        <translation>Automatic detection of encoding formats</translation>
+        <translation>Detección automática de los formatos de codificación</translation>
     </message>
     <message>
         <source>Track 1</source>
-        <translation>Track 1</translation>
+        <translation>Pista 1</translation>
     </message>
     <message>
         <source>Track 2</source>
-        <translation>Track 2</translation>
+        <translation>Pista 2</translation>
     </message>
     <message>
         <source>Track 3</source>
-        <translation>Track 3</translation>
+        <translation>Pista 3</translation>
     </message>
 </context>
 <context>
     <name>Coercivity</name>
     <message>
         <source>Coercivity</source>
-        <translation>Coercivity</translation>
+        <translation>Coercitividad</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
+        <translation>Última configuración utilizada</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>
-        <translation>LoCo (Low Coercivity)</translation>
+        <translation>LoCo (baja coercitividad)</translation>
     </message>
     <message>
         <source>HiCo (High Coercivity)</source>
-        <translation>HiCo (High Coercivity)</translation>
+        <translation>HiCo (alta coercitividad)</translation>
     </message>
 </context>
 <context>
     <name>ReadWriteToolPanel</name>
     <message>
         <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
-        <translation>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</translation>
+        <translation>Este asistente permite borrar tarjetas regrabables (Rewrite), por ejemplo para realizar pruebas o borrar un lote de tarjetas regrabables. La configuración que utiliza el asistente es la definida en el menú de configuración Rewrite.</translation>
     </message>
     <message>
         <source>Start the Rewrite erasing wizard</source>
-        <translation>Start the Rewrite erasing wizard</translation>
+        <translation>Iniciar el asistente de borrado Rewrite</translation>
     </message>
 </context>
 <context>
     <name>LaminationToolPanel</name>
     <message>
         <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
-        <translation>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</translation>
+        <translation>Este asistente permite laminar tarjetas sin imprimirlas (por ejemplo, para realizar pruebas o procesar un lote de tarjetas preimpresas). La configuración que utiliza el asistente es la definida en el menú de configuración de laminación.</translation>
     </message>
     <message>
         <source>Start the lamination-only wizard</source>
-        <translation>Start the lamination-only wizard</translation>
+        <translation>Iniciar el asistente de solo laminación</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyToolPanel</name>
     <message>
         <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
-        <translation>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</translation>
+        <translation>Este asistente le permite escanear tarjetas preimpresas, por ejemplo para escanear y guardar las imágenes de un lote de tarjetas preimpresas. De forma predeterminada, la configuración que utiliza el asistente es la definida en el menú de configuración del escáner</translation>
     </message>
     <message>
         <source>Start the scanning wizard</source>
-        <translation>Start the scanning wizard</translation>
+        <translation>Iniciar el asistente de escaneo</translation>
     </message>
 </context>
 <context>
     <name>HoloToolPanel</name>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
-        <translation>This wizard allows you to add holograms to a batch of pre-printed cards by applying a varnish to the card (without using a lamination module).
-This protects the card against any attempts at counterfeiting by incorporating security features.</translation>
+        <translation>Este asistente le permite añadir hologramas a un lote de tarjetas preimpresas aplicando un barniz a la tarjeta (sin utilizar un módulo de laminación).
+Así se protege la tarjeta frente a intentos de falsificación mediante la incorporación de elementos de seguridad.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
-        <translation>Start the holographic printing wizard</translation>
+        <translation>Iniciar el asistente de impresión holográfica</translation>
     </message>
 </context>
 <context>
     <name>LaminationPage</name>
     <message>
         <source>Lamination module 1</source>
-        <translation>Lamination module 1</translation>
+        <translation>Módulo de laminación 1</translation>
     </message>
     <message>
         <source>Lamination module 2</source>
-        <translation>Lamination module 2</translation>
+        <translation>Módulo de laminación 2</translation>
     </message>
 </context>
 </TS>

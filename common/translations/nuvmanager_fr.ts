@@ -2,41 +2,1063 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BlackDotThresholdWidget</name>
+    <message>
+        <source>RGB value: %1</source>
+        <translation>Valeur RVB : %1</translation>
+    </message>
+</context>
+<context>
     <name>CommonTranslate</name>
+    <message>
+        <source>GEN_Exit</source>
+        <translation>Quitter</translation>
+    </message>
     <message>
         <source>GEN_Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>GEN_Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>GEN_Next</source>
-        <translation>Suivant</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
         <translation>OK</translation>
     </message>
     <message>
+        <source>GEN_Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>GEN_Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>GEN_Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>GEN_Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>GEN_CustomImage</source>
+        <translation>Image personnalisée</translation>
+    </message>
+    <message>
+        <source>GEN_Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>GEN_InformationLbl</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>GEN_Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>GEN_None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>GEN_OpenFile</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>GEN_Passphrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>GEN_Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
         <source>GEN_Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>GEN_SaveAs</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>GEN_SaveFile</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>GEN_Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>GEN_Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>ici</translation>
+    </message>
 </context>
 <context>
-    <name>NuvProgressWidget</name>
+    <name>DebugMode</name>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>Le mode débogage n'a pas été changé : le niveau de journalisation du service n'a pas pu être réglé. Il faut les droits d'administrateur, qui ont été refusés ou n'ont pas été donnés à temps.</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>Mode débogage</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Activer le mode débogage</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Track 1</source>
+        <translation>Piste 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Piste 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Piste 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>Piste vide</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>Erreur magnétique</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>Erreur de données magnétiques</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>Encoder la/les piste(s)</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>Effacer la/les piste(s)</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>Lire la/les piste(s)</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>Éjecter la carte</translation>
+    </message>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>Encodage magnétique</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Mises à jour logicielles</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>Veuillez ne pas déconnecter votre ou vos imprimantes pendant la mise à jour !</translation>
+    </message>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Téléchargement de %1 version %2…</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Téléchargement du firmware %1 version %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Installation de %1 version %2…</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>Installation du firmware %1 version %2 (%3)…</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>Printer offline</source>
+        <translation>Imprimante hors ligne</translation>
+    </message>
+    <message>
+        <source>Check your printer connections (USB, Ethernet and power cables).</source>
+        <translation>Vérifiez les connexions de votre imprimante (câbles USB, Ethernet et d'alimentation).</translation>
+    </message>
+    <message>
+        <source>Device management initialization not complete</source>
+        <translation>Initialisation de la gestion des périphériques non terminée</translation>
+    </message>
+    <message>
+        <source>Please wait or click on "Cancel".</source>
+        <translation>Veuillez patienter ou cliquer sur « Annuler ».</translation>
+    </message>
+    <message>
+        <source>Status disabled - Printer online</source>
+        <translation>État désactivé - Imprimante en ligne</translation>
+    </message>
+    <message>
+        <source>Not supervised by %1</source>
+        <translation>Non supervisée par %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prête</translation>
+    </message>
+    <message>
+        <source>Printer busy</source>
+        <translation>Imprimante occupée</translation>
+    </message>
+    <message>
+        <source>You cannot print while the printer is busy. Please wait or click on "Cancel".</source>
+        <translation>Impossible d'imprimer tant que l'imprimante est occupée. Veuillez patienter ou cliquer sur « Annuler ».</translation>
+    </message>
+    <message>
+        <source>System failure</source>
+        <translation>Problème de communication avec l'imprimante</translation>
+    </message>
+    <message>
+        <source>Lamination module cleaning in progress</source>
+        <translation>Nettoyage du module de lamination en cours</translation>
+    </message>
+    <message>
+        <source>Adjusting lamination module temperature</source>
+        <translation>Réglage de la température du module de lamination</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature adjustment in progress. Please wait.</source>
+        <translation>Réglage de la température du module de lamination en cours. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update in progress</source>
+        <translation>Mise à jour du firmware du module de lamination en cours</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end</source>
+        <translation>Film du module de lamination bientôt terminé</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end. Please arrange for replacement.</source>
+        <translation>Film du module de lamination bientôt terminé. Veuillez prévoir son remplacement.</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognized</source>
+        <translation>Film du module de lamination non reconnu</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognised. Please contact your reseller.</source>
+        <translation>Film du module de lamination non reconnu. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Lamination in progress</source>
+        <translation>Lamination en cours</translation>
+    </message>
+    <message>
+        <source>Lamination module door open</source>
+        <translation>Porte du module de lamination ouverte</translation>
+    </message>
+    <message>
+        <source>Lamination module door open. Please close the lamination module door.</source>
+        <translation>Porte du module de lamination ouverte. Veuillez fermer la porte du module de lamination.</translation>
+    </message>
+    <message>
+        <source>Lamination module output jammed</source>
+        <translation>Sortie du module de lamination bloquée</translation>
+    </message>
+    <message>
+        <source>The lamination output is jammed. Please remove cards and retry.</source>
+        <translation>La sortie du module de lamination est bloquée. Veuillez retirer les cartes et réessayer.</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed</source>
+        <translation>Film du module de lamination terminé</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed. Please replace the film.</source>
+        <translation>Film du module de lamination terminé. Veuillez remplacer le film.</translation>
+    </message>
+    <message>
+        <source>Film incompatible with lamination module</source>
+        <translation>Film incompatible avec le module de lamination</translation>
+    </message>
+    <message>
+        <source>Film not compatible with lamination module. Please contact your reseller.</source>
+        <translation>Film incompatible avec le module de lamination. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>No film in lamination module</source>
+        <translation>Aucun film dans le module de lamination</translation>
+    </message>
+    <message>
+        <source>No film in lamination module. Please insert a lamination film.</source>
+        <translation>Aucun film dans le module de lamination. Veuillez insérer un film de lamination.</translation>
+    </message>
+    <message>
+        <source>Lamination module door open during lamination</source>
+        <translation>Porte du module de lamination ouverte pendant la lamination</translation>
+    </message>
+    <message>
+        <source>The lamination module door was opened during the lamination process. Please close it and retry.</source>
+        <translation>La porte du module de lamination a été ouverte pendant la lamination. Veuillez la fermer et réessayer.</translation>
+    </message>
+    <message>
+        <source>Lamination module mechanical error</source>
+        <translation>Erreur mécanique du module de lamination</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred in the lamination module.</source>
+        <translation>Une erreur mécanique s'est produite dans le module de lamination.</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature error</source>
+        <translation>Erreur de température du module de lamination</translation>
+    </message>
+    <message>
+        <source>The lamination module has encountered a temperature error.</source>
+        <translation>Une erreur s'est produite lors du réglage de la température du module de lamination. Veuillez attendre la fin du réglage de la température. Si le problème persiste, veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem</source>
+        <translation>Problème de film du module de lamination</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem. The film is cut or stuck to the card.</source>
+        <translation>Problème de film du module de lamination. Le film est coupé ou collé à la carte.</translation>
+    </message>
+    <message>
+        <source>Incompatible parameter</source>
+        <translation>Paramètre incompatible</translation>
+    </message>
+    <message>
+        <source>This resolution parameter is not compatible with this printer and/or ribbon.</source>
+        <translation>Ce paramètre de résolution n'est pas compatible avec cette imprimante et/ou ce ruban.</translation>
+    </message>
+    <message>
+        <source>Single-sided printer</source>
+        <translation>Imprimante simple face</translation>
+    </message>
+    <message>
+        <source>Your single-sided printer cannot print your dual-sided design.</source>
+        <translation>Votre imprimante simple face ne peut pas imprimer votre visuel double face.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding option not installed</source>
+        <translation>Option d'encodage magnétique non installée</translation>
+    </message>
+    <message>
+        <source>To continue printing without magnetic encoding, click on "Retry".</source>
+        <translation>Pour poursuivre l'impression sans encodage magnétique, cliquez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>Regular cleaning required</source>
+        <translation>Nettoyage régulier nécessaire</translation>
+    </message>
+    <message>
+        <source>Printer cleaning required.</source>
+        <translation>Nettoyage de l'imprimante nécessaire.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory</source>
+        <translation>Nettoyage régulier obligatoire</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</source>
+        <translation>Cliquez sur « Annuler » et procédez immédiatement au nettoyage. Si vous continuez malgré tout, la garantie de la tête d'impression sera annulée.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning required</source>
+        <translation>Nettoyage avancé nécessaire</translation>
+    </message>
+    <message>
+        <source>Printer advanced cleaning is required.</source>
+        <translation>Un nettoyage avancé de l'imprimante est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory - No card issuance allowed by the system</source>
+        <translation>Nettoyage régulier obligatoire - Émission de cartes bloquée par le système</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately.</source>
+        <translation>Cliquez sur « Annuler » et procédez immédiatement au nettoyage.</translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation>Nettoyage en cours</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end</source>
+        <translation>Film de retransfert bientôt terminé</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end. Please arrange for replacement.</source>
+        <translation>Film de retransfert bientôt terminé. Veuillez prévoir son remplacement.</translation>
+    </message>
+    <message>
+        <source>Retransfert film not identified</source>
+        <translation>Film de retransfert non identifié</translation>
+    </message>
+    <message>
+        <source>Retransfer film identification impossible. Please contact your reseller.</source>
+        <translation>Identification du film de retransfert impossible. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Encoding in progress</source>
+        <translation>Encodage en cours</translation>
+    </message>
+    <message>
+        <source>Card feeder almost empty</source>
+        <translation>Chargeur presque vide</translation>
+    </message>
+    <message>
+        <source>The card feeder is almost empty, please refill.</source>
+        <translation>Le chargeur est presque vide, veuillez le remplir.</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>Preheating of the printer</source>
+        <translation>Préchauffage de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer temperature adjustment in progress. Please wait.</source>
+        <translation>Réglage de la température de l'imprimante en cours. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Ribbon close to the end</source>
+        <translation>Ruban bientôt terminé</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
+        <translation>QVL2_Notifier_RibbonCloseEnd_Text</translation>
+    </message>
+    <message>
+        <source>Printer in Standby mode</source>
+        <translation>Imprimante en mode veille</translation>
+    </message>
+    <message>
+        <source>Printer in sleep mode</source>
+        <translation>Imprimante en mode sommeil</translation>
+    </message>
+    <message>
+        <source>Press printer's push button.</source>
+        <translation>Appuyez sur le bouton de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>Ribbon not recognized</source>
+        <translation>Ruban non reconnu</translation>
+    </message>
+    <message>
+        <source>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</source>
+        <translation>Votre ruban n'a pas été reconnu. Un réglage manuel du ruban est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Ribbon identification impossible. Please contact your reseller.</source>
+        <translation>Identification du ruban impossible. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress</source>
+        <translation>Mise à jour du firmware en cours</translation>
+    </message>
+    <message>
+        <source>Ribbon not valid</source>
+        <translation>Ruban non valide</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Ruban incompatible avec votre imprimante. Moins de 50 impressions restantes. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Retransfert film not valid</source>
+        <translation>Film de retransfert non valide</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Please contact your reseller.</source>
+        <translation>Problème de compatibilité entre le film de retransfert et l'imprimante. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Problème de compatibilité entre le film de retransfert et l'imprimante. Moins de 50 impressions restantes. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Please contact your reseller.</source>
+        <translation>Ruban incompatible avec votre imprimante. Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Waiting for card removing</source>
+        <translation>En attente du retrait de la carte</translation>
+    </message>
+    <message>
+        <source>Please remove the card manually.</source>
+        <translation>Veuillez retirer la carte manuellement.</translation>
+    </message>
+    <message>
+        <source>Retransfert film end</source>
+        <translation>Fin du film de retransfert</translation>
+    </message>
+    <message>
+        <source>Retransfert film, please replace by a new one.</source>
+        <translation>Film de retransfert terminé, veuillez le remplacer par un neuf.</translation>
+    </message>
+    <message>
+        <source>Retransfert film incompatible with this printer model</source>
+        <translation>Film de retransfert incompatible avec ce modèle d'imprimante</translation>
+    </message>
+    <message>
+        <source>The retransfert film inserted cannot work with this printer model.</source>
+        <translation>Le film de retransfert inséré ne peut pas fonctionner avec ce modèle d'imprimante.</translation>
+    </message>
+    <message>
+        <source>Cooling in progress</source>
+        <translation>Refroidissement en cours</translation>
+    </message>
+    <message>
+        <source>Printer cooling in progress.</source>
+        <translation>Refroidissement de l'imprimante en cours.</translation>
+    </message>
+    <message>
+        <source>Cover open</source>
+        <translation>Capot ouvert</translation>
+    </message>
+    <message>
+        <source>Close your printer cover.</source>
+        <translation>Fermez le capot de votre imprimante.</translation>
+    </message>
+    <message>
+        <source>Feeder empty</source>
+        <translation>Chargeur vide</translation>
+    </message>
+    <message>
+        <source>Please insert cards into the feeder.</source>
+        <translation>Veuillez insérer des cartes dans le chargeur.</translation>
+    </message>
+    <message>
+        <source>Output hopper Full</source>
+        <translation>Réceptacle de sortie plein</translation>
+    </message>
+    <message>
+        <source>Please remove all the printed cards from the output hopper to resume printing.</source>
+        <translation>Veuillez retirer toutes les cartes imprimées du réceptacle de sortie pour reprendre l'impression.</translation>
+    </message>
+    <message>
+        <source>No retransfert film</source>
+        <translation>Aucun film de retransfert</translation>
+    </message>
+    <message>
+        <source>Replace the retransfert film.</source>
+        <translation>Remplacez le film de retransfert.</translation>
+    </message>
+    <message>
+        <source>No ribbon</source>
+        <translation>Aucun ruban</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon of your printer.</source>
+        <translation>Remplacez le ruban de votre imprimante.</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</source>
+        <translation>Veuillez utiliser le bloc d'alimentation fourni avec l'imprimante afin de ne pas endommager l'imprimante ni altérer la qualité d'impression (tension 24 V).</translation>
+    </message>
+    <message>
+        <source>Communication locked</source>
+        <translation>Communication verrouillée</translation>
+    </message>
+    <message>
+        <source>Printer communication locked.
+Please contact your reseller.</source>
+        <translation>Communication avec l'imprimante verrouillée.
+Veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Reject box cover open</source>
+        <translation>Capot du bac de rejet ouvert</translation>
+    </message>
+    <message>
+        <source>Close your printer reject box cover.</source>
+        <translation>Fermez le capot du bac de rejet de votre imprimante.</translation>
+    </message>
+    <message>
+        <source>Reject Box full</source>
+        <translation>Bac de rejet plein</translation>
+    </message>
+    <message>
+        <source>Please remove all the cards from the reject hopper to resume printing.</source>
+        <translation>Veuillez retirer toutes les cartes du bac de rejet pour reprendre l'impression.</translation>
+    </message>
+    <message>
+        <source>Ribbon detected not compatible with Rewrite printing</source>
+        <translation>Ruban détecté, incompatible avec l'impression en mode Réinscription</translation>
+    </message>
+    <message>
+        <source>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</source>
+        <translation>Un ruban présent dans l'imprimante n'est pas compatible avec l'impression en mode Réinscription. Veuillez retirer le ruban de l'imprimante et réessayer.</translation>
+    </message>
+    <message>
+        <source>Ribbon completed</source>
+        <translation>Ruban terminé</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCompleted_Text</source>
+        <translation>QVL2_Notifier_RibbonCompleted_Text</translation>
+    </message>
+    <message>
+        <source>Ribbon incompatible with this printer model</source>
+        <translation>Ruban incompatible avec ce modèle d'imprimante</translation>
+    </message>
+    <message>
+        <source>The ribbon inserted cannot work with this printer model.</source>
+        <translation>Le ruban inséré ne peut pas fonctionner avec ce modèle d'imprimante.</translation>
+    </message>
+    <message>
+        <source>Waiting for a card insertion</source>
+        <translation>En attente de l'insertion d'une carte</translation>
+    </message>
+    <message>
+        <source>Please insert at least one card manually in the manual feeder or in the printer feeder.</source>
+        <translation>Veuillez insérer manuellement au moins une carte dans le chargeur manuel ou dans le chargeur de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>Retransfert film installed is incompatible with settings</source>
+        <translation>Film de retransfert installé incompatible avec les paramètres</translation>
+    </message>
+    <message>
+        <source>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</source>
+        <translation>Le film de retransfert installé ne correspond pas aux paramètres définis manuellement. L'impression ne peut pas avoir lieu.</translation>
+    </message>
+    <message>
+        <source>Ribbon installed is incompatible with settings</source>
+        <translation>Ruban installé incompatible avec les paramètres</translation>
+    </message>
+    <message>
+        <source>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</source>
+        <translation>Le ruban inséré ne correspond pas aux paramètres définis manuellement. L'impression ne peut pas être effectuée.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding error</source>
+        <translation>Erreur d'encodage magnétique</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding failed on this card, please check the cards position in the feeder.</source>
+        <translation>Échec de l'encodage magnétique sur cette carte, veuillez vérifier la position des cartes dans le chargeur.</translation>
+    </message>
+    <message>
+        <source>Card ejection error</source>
+        <translation>Erreur d'éjection de la carte</translation>
+    </message>
+    <message>
+        <source>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</source>
+        <translation>Erreur lors de l'éjection manuelle de la carte (le délai de retrait manuel de la carte a expiré ou la carte a été éjectée vers l'emplacement défini : bac de rejet ou réceptacle).</translation>
+    </message>
+    <message>
+        <source>Retransfert film problem</source>
+        <translation>Problème de film de retransfert</translation>
+    </message>
+    <message>
+        <source>The retransfert film is cut.</source>
+        <translation>Le film de retransfert est coupé.</translation>
+    </message>
+    <message>
+        <source>Cover open error</source>
+        <translation>Erreur capot ouvert</translation>
+    </message>
+    <message>
+        <source>The cover was opened during the printing. Please close the cover and click on "Retry".</source>
+        <translation>Le capot a été ouvert pendant l'impression. Veuillez fermer le capot et cliquer sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>Printing not supported</source>
+        <translation>Impression non prise en charge</translation>
+    </message>
+    <message>
+        <source>Printing cannot be performed because this function is not supported by the printer.</source>
+        <translation>L'impression ne peut pas être effectuée car cette fonction n'est pas prise en charge par l'imprimante.</translation>
+    </message>
+    <message>
+        <source>Card feed problem</source>
+        <translation>Problème de chargement des cartes</translation>
+    </message>
+    <message>
+        <source>Please check cards presence, position in the card feeder and gauge adjustment.</source>
+        <translation>Veuillez vérifier la présence des cartes, leur position dans le chargeur et le réglage de la jauge.</translation>
+    </message>
+    <message>
+        <source>Temperature error</source>
+        <translation>Erreur de température</translation>
+    </message>
+    <message>
+        <source>Print head temperature is too high. Please wait until it cools down.</source>
+        <translation>La température de la tête d'impression est trop élevée. Veuillez attendre qu'elle refroidisse.</translation>
+    </message>
+    <message>
+        <source>Invalid format on magnetic encoding.</source>
+        <translation>Format non valide pour l'encodage magnétique.</translation>
+    </message>
+    <message>
+        <source>Mechanical error</source>
+        <translation>Erreur mécanique</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred.</source>
+        <translation>Une erreur mécanique s'est produite.</translation>
+    </message>
+    <message>
+        <source>Card insertion error</source>
+        <translation>Erreur d'insertion de carte</translation>
+    </message>
+    <message>
+        <source>The time limit for inserting a card has expired. Printing will be cancelled.</source>
+        <translation>Le délai d'insertion d'une carte a expiré. L'impression va être annulée.</translation>
+    </message>
+    <message>
+        <source>Magnetic track reading error.</source>
+        <translation>Erreur de lecture de la piste magnétique.</translation>
+    </message>
+    <message>
+        <source>Retransfer temperature error</source>
+        <translation>Erreur de température du retransfert</translation>
+    </message>
+    <message>
+        <source>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</source>
+        <translation>Une erreur s'est produite lors du réglage de la température du retransfert. Veuillez attendre la fin du réglage de la température. Si le problème persiste, veuillez contacter votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Ribbon problem</source>
+        <translation>Problème de ruban</translation>
+    </message>
+    <message>
+        <source>The ribbon is cut or stuck to the card.</source>
+        <translation>Le ruban est coupé ou collé à la carte.</translation>
+    </message>
+    <message>
+        <source>Error in the check process after magnetic encoding of the card.</source>
+        <translation>Erreur lors de la vérification après l'encodage magnétique de la carte.</translation>
+    </message>
+    <message>
+        <source>Feeder open</source>
+        <translation>Chargeur ouvert</translation>
+    </message>
+    <message>
+        <source>Please close the printer feeder to resume printing.</source>
+        <translation>Veuillez fermer le chargeur de l'imprimante pour reprendre l'impression.</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Title</source>
+        <translation>Nettoyage du module de lamination nécessaire</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Msg</source>
+        <translation>Votre module de lamination doit être nettoyé.</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCloseEnd_Text%1</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCompleted_Text%1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Différencier les paramètres par face (recto / verso)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>Gestion des couleurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>Paramètres des couleurs</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Paramètres du noir</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>Paramètres monochromes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>Si votre visuel comporte des photos ou des images avec des éléments noirs, nous vous recommandons de créer des zones personnalisées en impression noir composite (panneaux YMC) sur la zone de la photo ou de l'image pour ajuster et optimiser le rendu d'impression (disponible dans « Paramètres avancés »).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>Pour bénéficier des dernières fonctionnalités des configurations couleur, votre firmware doit être en version 4.0.6.12 ou supérieure.
+Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>ici</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>Activer le préchargement automatique des cartes</translation>
+    </message>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>Optimisation de la vitesse d'impression</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Mode d'impression</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimise le flux de production des cartes :
+- Standard : bon équilibre entre temps et qualité d'impression (réglage par défaut).
+- Rapide : temps d'impression réduit et optimisé, mais impact possible sur la qualité d'impression.</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>Préchargement des cartes</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimise le temps d'impression en préchargeant les cartes dans l'imprimante dès que la précédente est imprimée.</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>Vitesse d'impression monochrome</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimise le temps d'impression en ajustant la vitesse d'impression (rubans monochromes uniquement).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCentralWidget</name>
+    <message>
+        <source>Lamination module</source>
+        <translation>Module de lamination</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentation et vidéos</translation>
+    </message>
+    <message>
+        <source>Product informations</source>
+        <translation>Informations produit</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versions des logiciels</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Remplacement de la tête d'impression</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
+        <translation>Tests de l'imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
+        <translation>Tests d'impression</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
+        <translation>Tests d'encodage</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
+        <translation>Assistance et diagnostic</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
+        <translation>Communication avec l'imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
+        <translation>État de l'imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
+        <translation>Tests mécaniques</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
+        <translation>Réglage du décalage</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
+        <translation>Aperçu des fichiers PRN</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
+        <translation>Afficher les outils d'assistance avancés</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Prochain nettoyage dans</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Total des cartes imprimées :</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Module de lamination</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>Configuration Réinscription activée</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Mises à jour logicielles</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>Erreur(s) survenue(s) pendant la mise à jour :</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>Les composants suivants ont été mis à jour avec succès :</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationFilmWidget</name>
+    <message>
+        <source>Film %1</source>
+        <translation>Film %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
 </context>
 <context>
     <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Select card background</source>
+        <translation>Sélectionner l'arrière-plan de la carte</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>Images (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
         <translation>Créer une zone</translation>
@@ -51,7 +1073,7 @@
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Tourner la carte</translation>
+        <translation>Retourner la carte</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -75,6 +1097,721 @@
     </message>
 </context>
 <context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSettingsWidget</name>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Traitement en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Impression en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Print start position (X):</source>
+        <translation>Position de début d'impression (X) :</translation>
+    </message>
+    <message>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>Nombre de lignes horizontales (Nl) :</translation>
+    </message>
+    <message>
+        <source>Print start position (Y):</source>
+        <translation>Position de début d'impression (Y) :</translation>
+    </message>
+    <message>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>Nombre de lignes verticales (Nw) :</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>Appliquer les nouvelles valeurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>Imprimer une carte de test</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>Restaurer les valeurs précédentes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>Restaurer les valeurs d'usine</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>La configuration actuelle ne permet pas une protection complète de la carte.</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>La configuration actuelle ne permet pas une protection complète de la carte.
+L'utilisation d'un module de lamination est recommandée afin de protéger la carte et d'éviter tout dommage éventuel.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadReplacement</name>
+    <message>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>Pour remplacer la tête d'impression, veuillez suivre et réaliser les étapes suivantes :</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. Débranchez l'imprimante du secteur.</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</source>
+        <translation>2. Notez le numéro de série de la nouvelle tête d'impression (numéro commençant par 3 chiffres, tel que « 123-XXXXX »)</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. Procédez au changement de la tête d'impression%1.</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> (il est recommandé de contacter votre revendeur pour réaliser cette opération)</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. Rallumez l'imprimante.</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on "Validate" option.</source>
+        <translation>5. Saisissez le numéro de série de la tête d'impression et cliquez sur l'option « Valider ».</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>Saisissez le numéro de série</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. Veuillez nettoyer votre imprimante :</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>Lancer un nettoyage régulier</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>Lancer un nettoyage avancé</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>Attention : afin de conserver la garantie de la tête d'impression, un nettoyage de l'imprimante est obligatoire.</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>Un nettoyage périodique peut suffire, bien qu'un nettoyage avancé soit préférable et recommandé.</translation>
+    </message>
+    <message>
+        <source>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</source>
+        <translation>L'imprimante n'a pas enregistré le numéro du kit et n'a pas redémarré. Vérifiez le numéro et cliquez de nouveau sur « Valider ».</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Remplacement de la tête d'impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Timeout expired</source>
+        <translation>Délai expiré</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message>
+        <source>Printer command</source>
+        <translation>Commande imprimante</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>Exécuter la commande</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>Temps de réponse (secondes)</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Redémarrage de l'imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Redémarrer</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Dual side (flip over module)</source>
+        <translation>Double face (module de retournement)</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Ethernet connection mode</source>
+        <translation>Mode de connexion Ethernet</translation>
+    </message>
+    <message>
+        <source>WiFi connection mode</source>
+        <translation>Mode de connexion Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Module de lamination</translation>
+    </message>
+    <message>
+        <source>Magnetic encoder</source>
+        <translation>Encodeur magnétique</translation>
+    </message>
+    <message>
+        <source>Smart encoder</source>
+        <translation>Encodeur de cartes à puce</translation>
+    </message>
+    <message>
+        <source>Contactless encoder</source>
+        <translation>Encodeur sans contact</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Verrou mécanique / électromécanique</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>Version du logiciel :</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>Installation minimale</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>Installation standard</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Firmware de l'imprimante :</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Firmware de l'écran LCD :</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>Firmware graphique de l'écran LCD :</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>Firmware du module de lamination 1 :</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>Firmware du module de lamination 2 :</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Firmware du scanner :</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Custom profile</source>
+        <translation>Profil personnalisé</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>Profil couleur %1</translation>
+    </message>
+    <message>
+        <source>Color profile</source>
+        <translation>Profil couleur</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>Ne pas appliquer</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>Profil standard (%1)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Profil Adobe</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Charger le profil</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
+        <translation>L'imprimante n'a pas accepté la nouvelle valeur : la valeur utilisée par l'imprimante est de nouveau affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>Nettoyage de l'imprimante et garantie de la tête d'impression</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>Afin de conserver la garantie de la tête d'impression, le nettoyage de l'imprimante est obligatoire (un nettoyage périodique peut suffire, bien qu'un nettoyage avancé soit recommandé).</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>Un redémarrage automatique de l'imprimante va être effectué.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmWidget</name>
+    <message>
+        <source>Retransfer</source>
+        <translation>Retransfert</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>La température de retransfert actuellement définie peut réduire la durée de vie du rouleau chauffant.
+Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de vie du rouleau chauffant.</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Printing mode</source>
+        <translation>Mode d'impression</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Type de carte</translation>
+    </message>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>Options des cartes réinscriptibles</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>Impression D2T2</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Réinscription</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Cartes réinscriptibles Nuvara (C7342 - Noir)</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Cartes réinscriptibles Nuvara (C7341 - Bleu)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>Cartes réinscriptibles personnalisées (recto)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>Cartes réinscriptibles personnalisées (recto et verso)</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Différencier les paramètres par face (recto / verso)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>Configuration de l'imprimante incompatible avec le mode d'impression demandé !</translation>
+    </message>
+    <message>
+        <source>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Pour activer le mode d'impression « D2T2 », vous devez insérer un ruban dans l'imprimante et des cartes standard (non réinscriptibles) dans le chargeur de l'imprimante. Veuillez vérifier que ces conditions sont remplies et réessayer.</translation>
+    </message>
+    <message>
+        <source>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Pour activer le mode d'impression « Réinscription », vous devez retirer le ruban de l'imprimante et insérer des cartes réinscriptibles dans le chargeur de l'imprimante. Veuillez vérifier que ces conditions sont remplies et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save file</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Veuillez sélectionner un dossier pour enregistrer les images numérisées</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Options du scanner</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Dossier des images numérisées</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Faces à enregistrer</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Recto / Verso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+</context>
+<context>
+    <name>TechnicalCardWidget</name>
+    <message>
+        <source>Technical test card printing</source>
+        <translation>Impression de la carte de test technique</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
+        <translation>Les cartes de test technique servent à imprimer et à vérifier des informations techniques sur l'imprimante et les impressions (numéro de série, version du firmware, informations de nettoyage, décalage, etc.).</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>La carte de test n'a pas été imprimée</translation>
+    </message>
+    <message>
+        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
+        <translation>L'imprimante n'a pas imprimé la carte de test technique. Vérifiez l'imprimante, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Sélectionner une image ou un bitmap</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Sécurité 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Sécurité 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Gouvernement</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>Image personnalisée</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>Effet UV à appliquer</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>Algorithme à appliquer pour un meilleur effet UV</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>Appliquer l'effet UV aux deux panneaux d'overlay (effet UV plus intense)</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>Inverser l'image</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>Appliquer une rotation de 180° à l'image</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>Zones épargnées</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Bande magnétique</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Carte à puce (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Carte à puce (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Zones personnalisées</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Sélectionner une image ou un bitmap</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>Options d'impression UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>Impression UV à appliquer sur la carte</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>Pas d'UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>Zones de texte personnalisées</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>Inverser l'image</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>Appliquer une rotation de 180° à l'image</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>Fluorescent (F)</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>Le rendu UV est nettement réduit si les éléments UV ne sont pas placés dans une partie de la carte sans impression couleur. Pour une impression UV optimale, il est recommandé d'utiliser 2 films de retransfert séparés (dont 1 film de retransfert dédié à l'impression du panneau F).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
+        <translation>Actualiser les paramètres (F5)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
+        <translation>Synchroniser les paramètres vers l'imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>No transfer areas</source>
+        <translation>Zones sans transfert</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>Retransfert</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
+        <translation>Gestion des paramètres</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
+        <translation>Imprimer une carte de test graphique</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
+        <translation>Cette action va rétablir les valeurs par défaut des paramètres de %1 (paramètres du pilote d'impression, préférences utilisateur). Voulez-vous continuer ?
+
+Notez que si votre imprimante est hors ligne, les paramètres ne seront que partiellement restaurés !</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
+        <translation>Différence entre les versions logicielles</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
+        <translation>Le fichier à importer a été généré avec une autre version du logiciel et peut donc modifier ou altérer votre configuration actuelle.
+Voulez-vous poursuivre l'importation ?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
+        <translation>Importer les paramètres ?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
+        <translation>Cette action va importer le contenu du fichier sélectionné pour mettre à jour les paramètres du pilote d'impression. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
+        <translation>Synchroniser les paramètres vers l'imprimante ?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
+        <translation>Les paramètres actuels du pilote vont être synchronisés vers l'imprimante. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
+        <translation>Synchroniser</translation>
+    </message>
+</context>
+<context>
     <name>UserPreferencesWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
@@ -82,7 +1819,84 @@
     </message>
 </context>
 <context>
+    <name>ColorPresets</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
+        <translation>Créer une configuration couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
+        <translation>Nom de la configuration</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
+        <translation>Une configuration portant ce nom existe déjà !</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
+        <translation>Suppression d'une configuration couleur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
+        <translation>Nombre maximal atteint !</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
+        <translation>Le nombre maximal de configurations personnalisées est atteint (10 configurations au maximum).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
+        <translation>Sélectionner la configuration couleur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
+        <translation>Aide sur les configurations couleur</translation>
+    </message>
+    <message>
+        <source>The color configuration was not applied</source>
+        <translation>La configuration couleur n'a pas été appliquée</translation>
+    </message>
+    <message>
+        <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
+        <translation>L'imprimante n'a pas pris en compte les paramètres de cette configuration couleur : elle est peut-être en cours d'impression, utilisée par un autre programme ou hors ligne. Sa configuration couleur précédente est de nouveau affichée ; réessayez lorsque l'imprimante sera prête.</translation>
+    </message>
+    <message>
+        <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
+        <translation>Impossible d'ouvrir les paramètres de cette imprimante : vérifiez que sa file d'impression existe toujours, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>AddCustomPresetModal</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
+        <translation>&lt;b&gt;&lt;font color="#005592"&gt;Remarque&lt;/font&gt;&lt;/b&gt; : la configuration personnalisée hérite par défaut des paramètres de la configuration &lt;i&gt;%1&lt;/i&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCustomPresetModal</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
+        <translation>Confirmer la suppression de la configuration couleur %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>BlackAdjustment</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
+        <translation>Seuil à partir duquel les éléments noirs sont imprimés en noir réel (panneau K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
+        <translation>Les points noirs de l'image situés au-dessus du seuil sont imprimés en noir réel (panneau K), tandis que ceux situés en dessous sont imprimés en noir composite (panneaux YMC), ce qui permet d'ajuster la profondeur du noir à l'impression.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Créer une zone personnalisée (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Créer une zone personnalisée (YMC)</translation>
+    </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
         <translation>Créer une zone</translation>
@@ -97,7 +1911,7 @@
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Tourner la carte</translation>
+        <translation>Retourner la carte</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -113,118 +1927,177 @@
     </message>
 </context>
 <context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
+        <translation>Activer l'alerte de nettoyage toutes les</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
+        <translation>cartes</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
+        <translation>Erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Film de retransfert</translation>
+    </message>
+    <message>
+        <source>Clear not detected</source>
+        <translation>Film de retransfert non détecté</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>Film de retransfert</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
+        <translation>Options de l'imprimante</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
+        <translation>Lancer l'assistant de calibrage</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
+        <translation>Lancer l'assistant d'installation / de calibrage</translation>
+    </message>
+</context>
+<context>
     <name>TutorialMessageWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
-        <translation>Discover the main features of the %1 driver to configure your %2 card printer and print preferences according to your needs.</translation>
+        <translation>Découvrez les principales fonctionnalités du pilote %1 pour configurer votre imprimante à cartes %2 et vos préférences d'impression selon vos besoins.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
-        <translation>Check the status of your %1 card printer at any time</translation>
+        <translation>Vérifiez à tout moment l'état de votre imprimante à cartes %1</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
-        <translation>Visualize the remaining capacity of your ribbons to guarantee uninterrupted print service</translation>
+        <translation>Visualisez la capacité restante de vos rubans pour garantir une impression sans interruption</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
-        <translation>Get additional information on cleaning cycles with this shortcut, such as step-by-step wizards to assist you during the cleaning process</translation>
+        <translation>Accédez par ce raccourci à des informations complémentaires sur les cycles de nettoyage, comme des assistants pas à pas qui vous guident pendant le nettoyage</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
-        <translation>Find all the key information and installed options for your %1 card printer</translation>
+        <translation>Retrouvez toutes les informations clés et les options installées de votre imprimante à cartes %1</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
-        <translation>Discover the settings menu</translation>
+        <translation>Découvrez le menu des paramètres</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
-        <translation>Find all the settings to configure your card printer and print preferences to suit your needs.</translation>
+        <translation>Retrouvez tous les paramètres pour configurer votre imprimante à cartes et vos préférences d'impression selon vos besoins.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
-        <translation>For instance, benefit from the color profile for a print rendering as close as possible to your design</translation>
+        <translation>Profitez par exemple du profil couleur pour obtenir un rendu d'impression aussi proche que possible de votre visuel</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
-        <translation>For instance, benefit from the colors configurations for a print rendering as close as possible to your design</translation>
+        <translation>Profitez par exemple des configurations couleur pour obtenir un rendu d'impression aussi proche que possible de votre visuel</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
-        <translation>Need help?
-Have a look at the Assistance and Maintenance menu!</translation>
+        <translation>Besoin d'aide ?
+Consultez le menu Assistance et maintenance !</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
-        <translation>Here you will find dedicated content, videos and maintenance wizards to help you use your %1 card printer</translation>
+        <translation>Vous y trouverez des contenus dédiés, des vidéos et des assistants de maintenance pour vous aider à utiliser votre imprimante à cartes %1</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
-        <translation>Finally, stay informed with notifications (updates, alerts during printing, etc.) that help you get the most optimal use of your card %1 card printer.</translation>
+        <translation>Enfin, restez informé grâce aux notifications (mises à jour, alertes pendant l'impression, etc.) qui vous aident à tirer le meilleur parti de votre imprimante à cartes %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
-        <translation>We hope you found it useful.
+        <translation>Nous espérons que ce tutoriel vous a été utile.
 
-You can find this tutorial at any time in the User Preferences section of %1.
+Vous pouvez retrouver ce tutoriel à tout moment dans la section Préférences utilisateur de %1.
 
-For quick access to %2, click on the icon in the systray bar to open the driver interface and find all the features.</translation>
+Pour accéder rapidement à %2, cliquez sur l'icône dans la zone de notification pour ouvrir l'interface du pilote et retrouver toutes les fonctionnalités.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
-        <translation>New color configurations are now available to offer color rendering that are as close as possible to your expectations and meet your various printing needs.</translation>
+        <translation>De nouvelles configurations couleur sont désormais disponibles pour offrir un rendu des couleurs aussi proche que possible de vos attentes et répondre à vos différents besoins d'impression.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
-        <translation>It is also possible to create custom configurations to meet more specific color rendering requirements and depending on the elements to be printed on the card.</translation>
+        <translation>Il est également possible de créer des configurations personnalisées pour répondre à des exigences de rendu des couleurs plus spécifiques, selon les éléments à imprimer sur la carte.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
-        <translation>You can consult the help section for any questions about the purpose and possibilities of color configurations via this link.</translation>
+        <translation>Pour toute question sur le rôle et les possibilités des configurations couleur, consultez la section d'aide via ce lien.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
-        <translation>Welcome on board!</translation>
+        <translation>Bienvenue à bord !</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_EndModalTitle</source>
-        <translation>Thank you for following this tutorial!</translation>
+        <translation>Merci d'avoir suivi ce tutoriel !</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Get started</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>GEN_Next</source>
-        <translation>Next</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>GEN_Complete</source>
-        <translation>Complete</translation>
+        <translation>Terminer</translation>
     </message>
 </context>
 <context>
     <name>TutorialWarnMessageWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_ExitTitle</source>
-        <translation>Are you leaving us already?</translation>
+        <translation>Vous nous quittez déjà ?</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
-        <translation>Don't worry, you can find this tutorial at any time in the User Preferences section of %1.</translation>
+        <translation>Pas d'inquiétude, vous pouvez retrouver ce tutoriel à tout moment dans la section Préférences utilisateur de %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
-        <translation>Check your card printer's status !</translation>
+        <translation>Vérifiez l'état de votre imprimante à cartes !</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
-        <translation>To continue the tutorial, please check that your %1 card printer is online, that the ribbon is installed and that the cards are inserted in the feeder.</translation>
+        <translation>Pour poursuivre le tutoriel, veuillez vérifier que votre imprimante à cartes %1 est en ligne, que le ruban est installé et que les cartes sont insérées dans le chargeur.</translation>
     </message>
     <message>
         <source>GEN_Exit</source>
-        <translation>Close</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
@@ -232,221 +2105,120 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>HomePageCentralWidget</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
-    </message>
-    <message>
-        <source>Lamination module</source>
-        <translation>Lamination module</translation>
-    </message>
-    <message>
-        <source>Rewrite configuration enabled</source>
-        <translation>Rewrite configuration enabled</translation>
-    </message>
-    <message>
-        <source>Next cleaning in</source>
-        <translation>Next cleaning in</translation>
-    </message>
-    <message>
-        <source>Total cards printed:</source>
-        <translation>Total cards printed:</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 cards</translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>GenericToolPane</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Rewritable card erase</source>
-        <translation>Rewritable card erase</translation>
+        <translation>Effacement des cartes réinscriptibles</translation>
     </message>
     <message>
         <source>Erase rewritable cards.</source>
-        <translation>Erase rewritable cards.</translation>
+        <translation>Effacer des cartes réinscriptibles.</translation>
     </message>
     <message>
         <source>Laminate only</source>
-        <translation>Laminate only</translation>
+        <translation>Lamination seule</translation>
     </message>
     <message>
         <source>Laminate cards without printing them.</source>
-        <translation>Laminate cards without printing them.</translation>
+        <translation>Laminer des cartes sans les imprimer.</translation>
     </message>
     <message>
         <source>Scan only</source>
-        <translation>Scan only</translation>
+        <translation>Numérisation seule</translation>
     </message>
     <message>
         <source>Scan cards without printing them.</source>
-        <translation>Scan cards without printing them.</translation>
+        <translation>Numériser des cartes sans les imprimer.</translation>
     </message>
     <message>
         <source>Holographic printing</source>
-        <translation>Holographic printing</translation>
+        <translation>Impression holographique</translation>
     </message>
     <message>
         <source>Print the holographic patterns of a holographic ribbon.</source>
-        <translation>Print the holographic patterns of a holographic ribbon.</translation>
+        <translation>Imprimer les motifs holographiques d'un ruban holographique.</translation>
     </message>
 </context>
 <context>
     <name>GraphicalCardWidget</name>
     <message>
         <source>Choice of template to print</source>
-        <translation>Choice of template to print</translation>
+        <translation>Choix du modèle à imprimer</translation>
     </message>
     <message>
         <source>Please select a card template to print:</source>
-        <translation>Please select a card template to print:</translation>
+        <translation>Veuillez sélectionner un modèle de carte à imprimer :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Print</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <translation>La carte de test n'a pas été imprimée</translation>
     </message>
     <message>
         <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
-        <translation>The printer's queue did not take the test card. Check that the printer is connected, then try again.</translation>
-    </message>
-</context>
-<context>
-    <name>TechnicalCardWidget</name>
-    <message>
-        <source>Technical test card printing</source>
-        <translation>Technical test card printing</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
-        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
-    </message>
-    <message>
-        <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
-    </message>
-    <message>
-        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
-        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+        <translation>La file d'attente de l'imprimante n'a pas accepté la carte de test. Vérifiez que l'imprimante est connectée, puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareVersionInfo</name>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <translation>Installation minimale</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>Installation standard</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
-        <translation>License details</translation>
-    </message>
-</context>
-<context>
-    <name>HelpCentralWidget</name>
-    <message>
-        <source>Product informations</source>
-        <translation>Product information</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
-        <translation>Printer tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
-        <translation>Printing tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
-        <translation>Encoding tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
-        <translation>Support and diagnostic</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
-        <translation>Printer communication</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
-        <translation>Printer status</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
-        <translation>Mechanical tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
-        <translation>Offset adjustment</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
-        <translation>PRN files preview</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
-        <translation>Display advanced support tools</translation>
+        <translation>Détails de la licence</translation>
     </message>
 </context>
 <context>
     <name>GenericHelpPage</name>
     <message>
         <source>Product informations</source>
-        <translation>Product information</translation>
+        <translation>Informations produit</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InformationPanelText</source>
-        <translation>During the tests, the motors and sensors must start up and make a noise, indicating that they are working properly.</translation>
+        <translation>Pendant les tests, les moteurs et les capteurs doivent démarrer et faire du bruit, ce qui indique qu'ils fonctionnent correctement.</translation>
     </message>
 </context>
 <context>
     <name>OffsetSettingsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_WarningLbl</source>
-        <translation>Adjust print start position values (X/Y) before adjusting number of lines values (NL/NW). A too low / high values can create cut ribbon issues (1 mm = 11,8 point).</translation>
+        <translation>Réglez les valeurs de position de début d'impression (X/Y) avant les valeurs de nombre de lignes (NL/NW). Des valeurs trop basses ou trop élevées peuvent provoquer des coupures du ruban (1 mm = 11,8 points).</translation>
     </message>
 </context>
 <context>
     <name>GenericWizardWidget</name>
     <message>
         <source>Exit the wizard</source>
-        <translation>Quitter l&apos;assistant</translation>
+        <translation>Quitter l'assistant</translation>
     </message>
     <message>
         <source>Help</source>
@@ -465,11 +2237,11 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     <name>ExitWizardDialogWidget</name>
     <message>
         <source>Do you really want to leave the wizard?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;assistant ?</translation>
+        <translation>Voulez-vous vraiment quitter l'assistant ?</translation>
     </message>
     <message>
         <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
-        <translation>Si vous quittez l&apos;assistant, vous devrez peut-être reprendre toutes les étapes depuis le début. Il est recommandé de terminer l&apos;assistant avant de le quitter.</translation>
+        <translation>Si vous quittez l'assistant, vous devrez peut-être reprendre toutes les étapes depuis le début. Il est recommandé de terminer l'assistant avant de le quitter.</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -477,7 +2249,7 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Continue the wizard</source>
-        <translation>Continuer l&apos;assistant</translation>
+        <translation>Continuer l'assistant</translation>
     </message>
 </context>
 <context>
@@ -491,19 +2263,19 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     <name>FirmwareUpdateWizard</name>
     <message>
         <source>Printer firmware update wizard</source>
-        <translation>Assistant de mise à jour du firmware de l&apos;imprimante</translation>
+        <translation>Assistant de mise à jour du firmware de l'imprimante</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the printer firmware</source>
-        <translation>Cet assistant vous guide pas à pas dans la mise à jour du firmware de l&apos;imprimante</translation>
+        <translation>Cet assistant vous guide pas à pas dans la mise à jour du firmware de l'imprimante</translation>
     </message>
     <message>
         <source>LCD firmware update wizard</source>
-        <translation>Assistant de mise à jour du firmware de l&apos;écran LCD</translation>
+        <translation>Assistant de mise à jour du firmware de l'écran LCD</translation>
     </message>
     <message>
         <source>LCD graphical resources update wizard</source>
-        <translation>Assistant de mise à jour des ressources graphiques de l&apos;écran LCD</translation>
+        <translation>Assistant de mise à jour des ressources graphiques de l'écran LCD</translation>
     </message>
     <message>
         <source>Lamination module firmware update wizard</source>
@@ -514,15 +2286,15 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     <name>PreparePrinter</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Préparation de l&apos;imprimante</translation>
+        <translation>Préparation de l'imprimante</translation>
     </message>
     <message>
         <source>Make sure that the printer is switched on before starting this wizard.</source>
-        <translation>Assurez-vous que l&apos;imprimante est allumée avant de lancer cet assistant.</translation>
+        <translation>Assurez-vous que l'imprimante est allumée avant de lancer cet assistant.</translation>
     </message>
     <message>
         <source>Do not disconnect the USB or power cable from the printer during the operation</source>
-        <translation>Ne débranchez pas le câble USB ni le câble d&apos;alimentation de l&apos;imprimante pendant l&apos;opération</translation>
+        <translation>Ne débranchez pas le câble USB ni le câble d'alimentation de l'imprimante pendant l'opération</translation>
     </message>
 </context>
 <context>
@@ -533,11 +2305,11 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>Assurez-vous que l&apos;imprimante et le ou les modules de lamination sont allumés.</translation>
+        <translation>Assurez-vous que l'imprimante et le ou les modules de lamination sont allumés.</translation>
     </message>
     <message>
         <source>Do not disconnect the power cable from the printer and lamination module(s) during the update.</source>
-        <translation>Ne débranchez pas le câble d&apos;alimentation de l&apos;imprimante et du ou des modules de lamination pendant la mise à jour.</translation>
+        <translation>Ne débranchez pas le câble d'alimentation de l'imprimante et du ou des modules de lamination pendant la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -564,15 +2336,15 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>This operation may take several minutes. Once completed, the printer will automatically restart.</source>
-        <translation>Cette opération peut prendre plusieurs minutes. Une fois terminée, l&apos;imprimante redémarrera automatiquement.</translation>
+        <translation>Cette opération peut prendre plusieurs minutes. Une fois terminée, l'imprimante redémarrera automatiquement.</translation>
     </message>
     <message>
-        <source>Click on &apos;Finish&apos; to close this wizard.</source>
-        <translation>Cliquez sur « Terminer » pour fermer cet assistant.</translation>
+        <source>Click on 'Finish' to close this wizard.</source>
+        <translation>Cliquez sur « Terminer » pour fermer cet assistant.</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation>Version actuelle du firmware :</translation>
+        <translation>Version actuelle du firmware :</translation>
     </message>
     <message>
         <source>The firmware version to be updated must be more recent than the current version</source>
@@ -580,39 +2352,39 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>The selected firmware file has a version older than the current version</source>
-        <translation>Le fichier de firmware choisi a une version plus ancienne que la version actuelle</translation>
+        <translation>Le fichier de firmware sélectionné a une version plus ancienne que la version actuelle</translation>
     </message>
     <message>
         <source>The selected firmware file is incompatible with the printer</source>
-        <translation>Le fichier de firmware choisi n&apos;est pas compatible avec l&apos;imprimante</translation>
+        <translation>Le fichier de firmware sélectionné n'est pas compatible avec l'imprimante</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
-        <translation>Cliquez sur « Parcourir » et choisissez le fichier de firmware dans le dossier cible (.firm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
+        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (.firm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Cliquez sur « Parcourir » et choisissez le fichier de firmware dans le dossier cible (.lcdfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (.lcdfirm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Cliquez sur « Parcourir » et choisissez le fichier de firmware dans le dossier cible (.lcdbmp).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (.lcdbmp).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Cliquez sur « Parcourir » et choisissez le fichier de firmware dans le dossier cible (.lamfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (.lamfirm).</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
-        <translation>Firmware de l&apos;imprimante mis à jour</translation>
+        <translation>Firmware de l'imprimante mis à jour avec succès</translation>
     </message>
     <message>
         <source>LCD firmware succefully updated</source>
-        <translation>Firmware de l&apos;écran LCD mis à jour</translation>
+        <translation>Firmware de l'écran LCD mis à jour avec succès</translation>
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Firmware du ou des modules de lamination mis à jour</translation>
+        <translation>Firmware du ou des modules de lamination mis à jour avec succès</translation>
     </message>
 </context>
 <context>
@@ -633,8 +2405,8 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
         <translation>Mise à jour du firmware</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
-        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (*.%1).</translation>
+        <source>Click on 'Browse' and select the firmware file in the target directory (*.%1).</source>
+        <translation>Cliquez sur « Parcourir » et sélectionnez le fichier de firmware dans le dossier cible (*.%1).</translation>
     </message>
     <message>
         <source>Update</source>
@@ -646,15 +2418,15 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Scanner firmware successfully updated</source>
-        <translation>Firmware du scanner mis à jour</translation>
+        <translation>Firmware du scanner mis à jour avec succès</translation>
     </message>
     <message>
-        <source>Click &apos;Finish&apos; to close this wizard</source>
-        <translation>Cliquez sur « Terminer » pour fermer cet assistant</translation>
+        <source>Click 'Finish' to close this wizard</source>
+        <translation>Cliquez sur « Terminer » pour fermer cet assistant</translation>
     </message>
     <message>
         <source>Your current version: </source>
-        <translation>Votre version actuelle : </translation>
+        <translation>Votre version actuelle : </translation>
     </message>
     <message>
         <source>Firmware files (*.%1)</source>
@@ -665,7 +2437,7 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     <name>LCDCalibrationWizard</name>
     <message>
         <source>Welcome to the LCD calibration wizard</source>
-        <translation>Bienvenue dans l&apos;assistant de calibrage de l&apos;écran LCD</translation>
+        <translation>Bienvenue dans l'assistant de calibrage de l'écran LCD</translation>
     </message>
 </context>
 <context>
@@ -676,59 +2448,59 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Please proceed with calibration on the LCD screen</source>
-        <translation>Veuillez effectuer le calibrage sur l&apos;écran LCD</translation>
+        <translation>Veuillez effectuer le calibrage sur l'écran LCD</translation>
     </message>
 </context>
 <context>
     <name>MagneticEncodInstall</name>
     <message>
         <source>Magnetic encoding module installation wizard</source>
-        <translation>Assistant du module d&apos;encodage magnétique</translation>
+        <translation>Assistant du module d'encodage magnétique</translation>
     </message>
 </context>
 <context>
     <name>OperationTypeSelection</name>
     <message>
         <source>Operation type</source>
-        <translation>Type d&apos;opération</translation>
+        <translation>Type d'opération</translation>
     </message>
     <message>
         <source>Please select the type of operation to be performed</source>
-        <translation>Veuillez choisir le type d&apos;action à effectuer</translation>
+        <translation>Veuillez sélectionner le type d'action à effectuer</translation>
     </message>
     <message>
         <source>Installation of a magnetic encoding module</source>
-        <translation>Installation du module d&apos;encodage magnétique</translation>
+        <translation>Installation du module d'encodage magnétique</translation>
     </message>
     <message>
         <source>Calibration of a magnetic encoding module</source>
-        <translation>Calibrage du module d&apos;encodage magnétique</translation>
+        <translation>Calibrage du module d'encodage magnétique</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterOff</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Préparation de l&apos;imprimante</translation>
+        <translation>Préparation de l'imprimante</translation>
     </message>
     <message>
         <source>Make sure the printer is switched off then unplug the power cable</source>
-        <translation>Assurez-vous que l&apos;imprimante est éteinte puis débranchez le câble d&apos;alimentation</translation>
+        <translation>Assurez-vous que l'imprimante est éteinte puis débranchez le câble d'alimentation</translation>
     </message>
     <message>
         <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
-        <translation>Avant de suivre cet assistant, assurez-vous d&apos;avoir le kit d&apos;installation de la station magnétique (avec le module d&apos;encodage magnétique, le volant et la carte de réglage du module magnétique) ainsi qu&apos;un tournevis pour visser le module d&apos;encodage magnétique.</translation>
+        <translation>Avant de suivre cet assistant, assurez-vous d'avoir le kit d'installation de la station magnétique (avec le module d'encodage magnétique, le volant et la carte de réglage du module magnétique) ainsi qu'un tournevis pour visser le module d'encodage magnétique.</translation>
     </message>
 </context>
 <context>
     <name>MagEncoderInstalation</name>
     <message>
         <source>Installation of the encoder</source>
-        <translation>Installation de l&apos;encodeur</translation>
+        <translation>Installation de l'encodeur</translation>
     </message>
     <message>
         <source>Open the feeder, then press the slot to open the printer side panel.</source>
-        <translation>Ouvrez le chargeur, puis appuyez sur l&apos;encoche pour ouvrir le panneau latéral de l&apos;imprimante.</translation>
+        <translation>Ouvrez le chargeur, puis appuyez sur l'encoche pour ouvrir le panneau latéral de l'imprimante.</translation>
     </message>
     <message>
         <source>Remove the 2 gears in front of the magnetic station.</source>
@@ -736,22 +2508,22 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Insert the encoder and screw it to the frame.</source>
-        <translation>Insérez l&apos;encodeur et vissez-le au châssis.</translation>
+        <translation>Insérez l'encodeur et vissez-le au châssis.</translation>
     </message>
     <message>
         <source>Open the printer cover and remove the ribbon.</source>
-        <translation>Ouvrez le capot de l&apos;imprimante et retirez le ruban.</translation>
+        <translation>Ouvrez le capot de l'imprimante et retirez le ruban.</translation>
     </message>
     <message>
         <source>Open the printer cover.</source>
-        <translation>Ouvrez le capot de l&apos;imprimante.</translation>
+        <translation>Ouvrez le capot de l'imprimante.</translation>
     </message>
     <message>
         <source>Open the side panel of the printer.
 Insert the encoder and screw it to the frame.
 Replace the side panel.</source>
-        <translation>Ouvrez le panneau latéral de l&apos;imprimante.
-Insérez l&apos;encodeur et vissez-le au châssis.
+        <translation>Ouvrez le panneau latéral de l'imprimante.
+Insérez l'encodeur et vissez-le au châssis.
 Remettez le panneau latéral.</translation>
     </message>
 </context>
@@ -767,11 +2539,11 @@ Remettez le panneau latéral.</translation>
     </message>
     <message>
         <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
-        <translation>Retirez la protection en papier du volant et installez-le sur le plus petit des 2 engrenages, puis fermez le panneau latéral de l&apos;imprimante.</translation>
+        <translation>Retirez la protection en papier du volant et installez-le sur le plus petit des 2 engrenages, puis fermez le panneau latéral de l'imprimante.</translation>
     </message>
     <message>
         <source>1. Open the left side panel of the printer.</source>
-        <translation>1. Ouvrez le panneau latéral gauche de l&apos;imprimante.</translation>
+        <translation>1. Ouvrez le panneau latéral gauche de l'imprimante.</translation>
     </message>
     <message>
         <source>2. Remove the paper protector from the wheel.</source>
@@ -779,22 +2551,22 @@ Remettez le panneau latéral.</translation>
     </message>
     <message>
         <source>3. Put it in place ensuring good adhesion to the gear train.</source>
-        <translation>3. Mettez-le en place en veillant à une bonne adhérence au train d&apos;engrenages.</translation>
+        <translation>3. Mettez-le en place en veillant à une bonne adhérence au train d'engrenages.</translation>
     </message>
     <message>
         <source>4. Close the side panel of the printer.</source>
-        <translation>4. Fermez le panneau latéral de l&apos;imprimante.</translation>
+        <translation>4. Fermez le panneau latéral de l'imprimante.</translation>
     </message>
 </context>
 <context>
     <name>ConnectPrinter</name>
     <message>
         <source>Connecting the printer</source>
-        <translation>Connexion de l&apos;imprimante</translation>
+        <translation>Connexion de l'imprimante</translation>
     </message>
     <message>
         <source>Plug in the main cables. The printer restarts.</source>
-        <translation>Branchez les câbles principaux. L&apos;imprimante redémarre.</translation>
+        <translation>Branchez les câbles principaux. L'imprimante redémarre.</translation>
     </message>
     <message>
         <source>Replace the ribbon.</source>
@@ -820,466 +2592,594 @@ Remettez le panneau latéral.</translation>
     <name>AdjustingMagEncoder</name>
     <message>
         <source>Adjusting magnetic encoder</source>
-        <translation>Réglage de l&apos;encodeur magnétique</translation>
+        <translation>Réglage de l'encodeur magnétique</translation>
     </message>
     <message>
         <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
-        <translation>1. Prenez la carte de réglage magnétique fournie avec l&apos;encodeur.</translation>
+        <translation>1. Prenez la carte de réglage magnétique fournie avec l'encodeur.</translation>
     </message>
     <message>
         <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Placez-la dans le chargeur manuel en respectant le sens d&apos;insertion de la carte.</translation>
+        <translation>2. Placez-la dans le chargeur manuel en respectant le sens d'insertion de la carte.</translation>
     </message>
     <message>
         <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Placez-la dans le chargeur en respectant le sens d&apos;insertion de la carte.</translation>
+        <translation>2. Placez-la dans le chargeur en respectant le sens d'insertion de la carte.</translation>
     </message>
     <message>
         <source>The encoder is correctly installed.</source>
-        <translation>L&apos;encodeur est correctement installé.</translation>
+        <translation>L'encodeur est correctement installé.</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Retirez le ruban de l&apos;imprimante et fermez le capot</translation>
+        <translation>Retirez le ruban de l'imprimante et fermez le capot</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningWizard</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>Nettoyage avancé</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>Cet assistant vous guide pas à pas pour effectuer un nettoyage avancé de l'imprimante</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningWizard</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>Nettoyage régulier</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>Cet assistant vous guide pas à pas pour effectuer un nettoyage régulier de l'imprimante</translation>
     </message>
 </context>
 <context>
     <name>PreRequestes</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Prérequis</translation>
     </message>
     <message>
         <source>Please prepare either a pen provided by Nuvara</source>
-        <translation>Please prepare either a pen provided by Nuvara</translation>
+        <translation>Veuillez préparer soit un stylo fourni par Nuvara</translation>
     </message>
     <message>
         <source>Or a swab provided by Nuvara</source>
-        <translation>Or a swab provided by Nuvara</translation>
+        <translation>Soit un écouvillon fourni par Nuvara</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Un nettoyage régulier garantit une qualité d'impression optimale et préserve la garantie de l'imprimante.
+Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Le nettoyage avancé est nécessaire pour nettoyer entièrement tous les rouleaux d'entraînement.
+Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>Préparation de l'imprimante pour le nettoyage</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>Retirez toutes les cartes du chargeur</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>Retirez le ruban de l'imprimante et fermez le capot</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>Réglez la jauge d'épaisseur des cartes sur la position maximale</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaning</name>
     <message>
-        <source>&apos;T&apos;-shaped cleaning card</source>
-        <translation>&apos;T&apos;-shaped cleaning card</translation>
+        <source>'T'-shaped cleaning card</source>
+        <translation>Carte de nettoyage en « T »</translation>
     </message>
     <message>
-        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Prenez la carte de nettoyage en « T » Nuvara Kelvaro</translation>
     </message>
     <message>
         <source>Insert the card as indicated and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated and the cleaning will start automatically</translation>
+        <translation>Insérez la carte comme indiqué ; le nettoyage démarre automatiquement</translation>
     </message>
     <message>
         <source>The first stage of the advanced cleaning process has been successfully completed.</source>
-        <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
+        <translation>La première étape du nettoyage avancé s'est terminée avec succès.</translation>
     </message>
     <message>
-        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
-        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+        <source>Remove the 'T' shaped card from the printer and click on 'Next'.</source>
+        <translation>Retirez la carte en « T » de l'imprimante et cliquez sur « Suivant ».</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaning</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>Carte de nettoyage adhésive</translation>
     </message>
     <message>
         <source>Do nut use a pre-impregnated card.</source>
-        <translation>Do nut use a pre-impregnated card.</translation>
+        <translation>N'utilisez pas de carte préimprégnée.</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+        <translation>Prenez la carte de nettoyage adhésive Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card.</source>
-        <translation>Remove the protective film from the adhesive surface of the card.</translation>
+        <translation>Retirez le film de protection de la surface adhésive de la carte.</translation>
     </message>
     <message>
-        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
-        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+        <source>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</source>
+        <translation>Cliquez sur « Suivant » puis insérez la carte dans la fente d'insertion avant de l'imprimante pour lancer automatiquement le nettoyage.</translation>
     </message>
     <message>
         <source>Insert the card and the cleaning will start automatically.</source>
-        <translation>Insert the card and the cleaning will start automatically.</translation>
+        <translation>Insérez la carte ; le nettoyage démarre automatiquement.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer.</source>
-        <translation>Remove the adhesive card from the printer.</translation>
+        <translation>Retirez la carte adhésive de l'imprimante.</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaning</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>Nettoyage de la tête d'impression</translation>
     </message>
     <message>
         <source>1. Open the printer cover.</source>
-        <translation>1. Open the printer cover.</translation>
+        <translation>1. Ouvrez le capot de l'imprimante.</translation>
     </message>
     <message>
         <source>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</source>
-        <translation>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</translation>
+        <translation>2. Prenez le stylo de nettoyage fourni par Nuvara et retirez le capuchon, ou prenez un écouvillon fourni par Nuvara.</translation>
     </message>
     <message>
         <source>3. Lift the printhead cover.</source>
-        <translation>3. Lift the printhead cover.</translation>
+        <translation>3. Soulevez le capot de la tête d'impression.</translation>
     </message>
     <message>
         <source>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</source>
-        <translation>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</translation>
+        <translation>4. Frottez légèrement le stylo ou l'écouvillon de gauche à droite sur la tête d'impression pendant quelques secondes.</translation>
     </message>
     <message>
         <source>5. Replace the cap on the pen or store the swab.</source>
-        <translation>5. Replace the cap on the pen or store the swab.</translation>
+        <translation>5. Remettez le capuchon sur le stylo ou rangez l'écouvillon.</translation>
     </message>
 </context>
 <context>
     <name>AdvanceCleaningFinish</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>Fin du nettoyage</translation>
     </message>
     <message>
         <source>Insert the ribbon.</source>
-        <translation>Insert the ribbon.</translation>
+        <translation>Insérez le ruban.</translation>
     </message>
     <message>
         <source>Close the printer cover.</source>
-        <translation>Close the printer cover.</translation>
+        <translation>Fermez le capot de l'imprimante.</translation>
     </message>
     <message>
         <source>Adjust the gauge according the thickness of your cards.</source>
-        <translation>Adjust the gauge according the thickness of your cards.</translation>
+        <translation>Réglez la jauge selon l'épaisseur de vos cartes.</translation>
     </message>
     <message>
         <source>Insert cards in the feeder.</source>
-        <translation>Insert cards in the feeder.</translation>
+        <translation>Insérez des cartes dans le chargeur.</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
         <source>Lamination module(s) cleanign wizard</source>
-        <translation>Lamination module(s) cleanign wizard</translation>
+        <translation>Assistant de nettoyage du ou des modules de lamination</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesLamCleaning</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Prérequis</translation>
     </message>
     <message>
         <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
-        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+        <translation>Assurez-vous de disposer des cartes adhésives de nettoyage Nuvara pour le module de lamination.</translation>
     </message>
     <message>
         <source>Cleaning laminations modules ensures lamination quality.</source>
-        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+        <translation>Le nettoyage des modules de lamination garantit la qualité de la lamination.</translation>
     </message>
 </context>
 <context>
     <name>PrepareLamForCleaning</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Préparation du module de lamination</translation>
     </message>
     <message>
         <source>Make sure that both the printer and lamination module(s) are switched on</source>
-        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+        <translation>Assurez-vous que l'imprimante et le ou les modules de lamination sont allumés</translation>
     </message>
     <message>
         <source>Remove the film from the lamination module(s)</source>
-        <translation>Remove the film from the lamination module(s)</translation>
+        <translation>Retirez le film du ou des modules de lamination</translation>
     </message>
     <message>
         <source>Make sure there are no cards left in the lamination module(s)</source>
-        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+        <translation>Assurez-vous qu'il ne reste aucune carte dans le ou les modules de lamination</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
-        <translation>Close the lamination module(s) door</translation>
+        <translation>Fermez la porte du ou des modules de lamination</translation>
     </message>
     <message>
         <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
-        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+        <translation>Si vous avez deux modules de lamination, cet assistant nettoie les deux modules au cours du même cycle de nettoyage.</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaning</name>
     <message>
         <source>Cleaning phase</source>
-        <translation>Cleaning phase</translation>
+        <translation>Phase de nettoyage</translation>
     </message>
     <message>
         <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
-        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+        <translation>Retirez les deux films de protection de la carte adhésive de nettoyage pour lamination</translation>
     </message>
     <message>
         <source>Insert the adhesive card in the output slots of the lamination module</source>
-        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+        <translation>Insérez la carte adhésive dans la fente de sortie du module de lamination</translation>
     </message>
     <message>
         <source>Cleaning of the lamination module(s) has been successfully completed</source>
-        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+        <translation>Le nettoyage du ou des modules de lamination s'est terminé avec succès</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>N'utilisez pas de carte préimprégnée.</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizard</name>
     <message>
         <source>Network installation</source>
-        <translation>Network installation</translation>
+        <translation>Installation réseau</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to install your printer on the network</source>
-        <translation>This wizard will assist you step by step to install your printer on the network</translation>
+        <translation>Cet assistant vous guide pas à pas pour installer votre imprimante sur le réseau</translation>
     </message>
 </context>
 <context>
     <name>InstallationType</name>
     <message>
         <source>Installation type</source>
-        <translation>Installation type</translation>
+        <translation>Type d'installation</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>Sélectionnez le type d'installation souhaité :</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_EthernetLbl</source>
-        <translation>Wired Ethernet network installation</translation>
+        <translation>Installation sur réseau Ethernet filaire</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_WiFiLbl</source>
-        <translation>Wi-Fi network installation</translation>
+        <translation>Installation sur réseau Wi-Fi</translation>
     </message>
     <message>
         <source>For all printers.
 Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
-        <translation>For all printers.
-Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</translation>
+        <translation>Pour toutes les imprimantes.
+Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être effectuée au préalable.</translation>
     </message>
     <message>
         <source>Only for printers equipped with a Wi-Fi module:
 - Step 1: Configuration of Wi-Fi settings.
 - Step 2: Fixed IP or DHCP network installation</source>
-        <translation>Only for printers equipped with a Wi-Fi module:
-- Step 1: Configuration of Wi-Fi settings.
-- Step 2: Fixed IP or DHCP network installation</translation>
+        <translation>Uniquement pour les imprimantes équipées d'un module Wi-Fi :
+- Étape 1 : configuration des paramètres Wi-Fi.
+- Étape 2 : installation réseau en IP fixe ou DHCP</translation>
     </message>
     <message>
         <source>Network discovery will start. Make sure the printer is not in sleep mode.</source>
-        <translation>Network discovery will start. Make sure the printer is not in sleep mode.</translation>
+        <translation>La découverte du réseau va démarrer. Assurez-vous que l'imprimante n'est pas en mode sommeil.</translation>
     </message>
 </context>
 <context>
     <name>PrinterSelection</name>
     <message>
         <source>Printer selection</source>
-        <translation>Printer selection</translation>
+        <translation>Sélection de l'imprimante</translation>
     </message>
     <message>
         <source>You have chosen to install your printer in Wi-Fi mode.
 Your printer must be connected via the USB port during configuration.</source>
-        <translation>You have chosen to install your printer in Wi-Fi mode.
-Your printer must be connected via the USB port during configuration.</translation>
+        <translation>Vous avez choisi d'installer votre imprimante en mode Wi-Fi.
+Votre imprimante doit être connectée via le port USB pendant la configuration.</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>Veuillez sélectionner l'imprimante :</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>Aucune imprimante sélectionnée</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterWiFi</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Préparation de l'imprimante</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfiguration</name>
     <message>
         <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>Sélection de la configuration Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Select the type of Wi-Fi configuration:</source>
+        <translation>Sélectionnez le type de configuration Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>Standard (Recommended)</source>
+        <translation>Standard (recommandé)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Select the desired Wi-Fi network from the list below:</source>
+        <translation>Sélectionnez le réseau Wi-Fi souhaité dans la liste ci-dessous :</translation>
+    </message>
+    <message>
+        <source>No network selected</source>
+        <translation>Aucun réseau sélectionné</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Ad Hoc</source>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Point d'accès</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The field is empty</source>
+        <translation>Le champ est vide</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Autre…</translation>
+    </message>
+    <message>
+        <source>Please enter the wireless network security key (type %1):</source>
+        <translation>Veuillez saisir la clé de sécurité du réseau sans fil (type %1) :</translation>
+    </message>
+    <message>
+        <source>Enter the key:</source>
+        <translation>Saisissez la clé :</translation>
+    </message>
+    <message>
+        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
+        <translation>Le champ exige entre 8 et 63 caractères, uniquement des caractères ASCII</translation>
+    </message>
+    <message>
+        <source>Confirm the key:</source>
+        <translation>Confirmez la clé :</translation>
+    </message>
+    <message>
+        <source>Keys entered don't match</source>
+        <translation>Les clés saisies ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Phrase secrète :</translation>
+    </message>
+    <message>
+        <source>EAP User (domain/user-name):</source>
+        <translation>Utilisateur EAP (domaine/nom d'utilisateur) :</translation>
+    </message>
+    <message>
+        <source>EAP Password:</source>
+        <translation>Mot de passe EAP :</translation>
+    </message>
+    <message>
+        <source>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>Veuillez noter le numéro de série de votre imprimante : &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; et le garder à portée de main. Il vous sera demandé pour sélectionner l'imprimante lors d'une étape ultérieure.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click "Back" and select another network or "Continue".</source>
+        <translation>Vous avez sélectionné un réseau non sécurisé entre l'imprimante et l'ordinateur (ad hoc).
+Voulez-vous continuer ?
+Cliquez sur « Retour » et sélectionnez un autre réseau, ou sur « Continuer ».</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>Pas de communication avec l'imprimante</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>Aucune imprimante détectée.
+Vérifiez la connexion entre l'imprimante et l'ordinateur, cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Activation failed</source>
+        <translation>Échec de l'activation</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator</source>
+        <translation>La connexion Wi-Fi n'a pas pu être activée.
+Vérifiez que les paramètres de connexion (clé, identifiant et mot de passe) sont valides. Cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
 </context>
 <context>
     <name>UsbDisconnectionWifi</name>
     <message>
         <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
+        <translation>Déconnexion USB</translation>
     </message>
     <message>
         <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
+        <translation>Débranchez le câble USB de votre imprimante.</translation>
     </message>
 </context>
 <context>
     <name>UsbDisconnectionNetwork</name>
     <message>
         <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
+        <translation>Déconnexion USB</translation>
     </message>
     <message>
         <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
+        <translation>Débranchez le câble USB de votre imprimante.</translation>
     </message>
 </context>
 <context>
     <name>NetworkDiscovery</name>
     <message>
         <source>Network discovery</source>
-        <translation>Network discovery</translation>
+        <translation>Découverte du réseau</translation>
     </message>
     <message>
         <source>Printer model</source>
-        <translation>Printer model</translation>
+        <translation>Modèle d'imprimante</translation>
     </message>
     <message>
         <source>Hostname</source>
-        <translation>Hostname</translation>
+        <translation>Nom d'hôte</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation>Serial number</translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>Network discovery in progress ...</source>
-        <translation>Network discovery in progress ...</translation>
+        <translation>Découverte du réseau en cours…</translation>
     </message>
     <message>
         <source>Restart network discovery</source>
-        <translation>Restart network discovery</translation>
+        <translation>Relancer la découverte du réseau</translation>
     </message>
     <message>
-        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
-        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
+        <source>Select the printer to install from the list and click on "Next" to continue installation.</source>
+        <translation>Sélectionnez dans la liste l'imprimante à installer et cliquez sur « Suivant » pour poursuivre l'installation.</translation>
     </message>
     <message>
         <source>Manually add a printer (USB connection required)</source>
-        <translation>Manually add a printer (USB connection required)</translation>
+        <translation>Ajouter manuellement une imprimante (connexion USB requise)</translation>
     </message>
     <message>
         <source>Detection failed</source>
-        <translation>Detection failed</translation>
+        <translation>Échec de la détection</translation>
     </message>
     <message>
         <source>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
 Contact your Network Administrator if the problem still occurs.</source>
-        <translation>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</translation>
+        <translation>Délai de détection de l'imprimante dépassé, aucune imprimante réseau trouvée.
+Assurez-vous que votre imprimante est prête et connectée au réseau (LAN), puis lancez une nouvelle détection en cliquant sur le bouton « OK », puis sur le bouton « Relancer la découverte du réseau ».
+Si le problème persiste, contactez votre administrateur réseau.</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>Pas de communication avec l'imprimante</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>Aucune imprimante détectée.
+Vérifiez la connexion entre l'imprimante et l'ordinateur, cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre revendeur.</translation>
     </message>
 </context>
 <context>
     <name>IpAddressingType</name>
     <message>
         <source>IP addressing type</source>
-        <translation>IP addressing type</translation>
+        <translation>Type d'adressage IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
-        <translation>To retrieve and configure the printer on the network, please connect the printer with the USB cable and select it from the list below.</translation>
+        <translation>Pour retrouver et configurer l'imprimante sur le réseau, veuillez connecter l'imprimante avec le câble USB et la sélectionner dans la liste ci-dessous.</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>Veuillez sélectionner l'imprimante :</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>Aucune imprimante sélectionnée</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>Sélectionnez le type d'installation souhaité :</translation>
     </message>
     <message>
         <source>Static IP</source>
-        <translation>Static IP</translation>
+        <translation>IP statique</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -1287,450 +3187,450 @@ If this problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
         <source>IPV4 address:</source>
-        <translation>IPV4 address:</translation>
+        <translation>Adresse IPv4 :</translation>
     </message>
     <message>
         <source>Subnet mask:</source>
-        <translation>Subnet mask:</translation>
+        <translation>Masque de sous-réseau :</translation>
     </message>
     <message>
         <source>Default gateway:</source>
-        <translation>Default gateway:</translation>
+        <translation>Passerelle par défaut :</translation>
     </message>
     <message>
         <source>WINS address:</source>
-        <translation>WINS address:</translation>
+        <translation>Adresse WINS :</translation>
     </message>
     <message>
         <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <translation>Nom d'hôte :</translation>
     </message>
     <message>
         <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+        <translation>Le champ exige quatre nombres décimaux compris entre 0 et 255, séparés par des points</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>Pas de communication avec l'imprimante</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>Aucune imprimante détectée.
+Vérifiez la connexion entre l'imprimante et l'ordinateur, cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre revendeur.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The DHCP printer port will be converted to fixed IP address.
 Do you want to proceed ?</source>
-        <translation>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</translation>
+        <translation>Le port d'imprimante DHCP va être converti en adresse IP fixe.
+Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
     <name>InstanceCreation</name>
     <message>
         <source>Printer instance creation</source>
-        <translation>Printer instance creation</translation>
+        <translation>Création de l'instance d'imprimante</translation>
     </message>
     <message>
         <source>Port name:</source>
-        <translation>Port name:</translation>
+        <translation>Nom du port :</translation>
     </message>
     <message>
         <source>Printer name:</source>
-        <translation>Printer name:</translation>
+        <translation>Nom de l'imprimante :</translation>
     </message>
     <message>
         <source>The field cannot be empty</source>
-        <translation>The field cannot be empty</translation>
+        <translation>Le champ ne peut pas être vide</translation>
     </message>
     <message>
         <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <translation>Nom d'hôte :</translation>
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>Adresse IP :</translation>
     </message>
     <message>
         <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
-        <translation>The field requires between 1 and 15 alphanumeric characters or underscores</translation>
+        <translation>Le champ exige entre 1 et 15 caractères alphanumériques ou traits de soulignement</translation>
     </message>
     <message>
         <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+        <translation>Le champ exige quatre nombres décimaux compris entre 0 et 255, séparés par des points</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation>Printer setup</translation>
+        <translation>Installation de l'imprimante</translation>
     </message>
     <message>
         <source>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
+        <translation>L'installation de l'imprimante n'a pas pu être effectuée.
+Cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre revendeur.</translation>
     </message>
     <message>
         <source>Port name already in use</source>
-        <translation>Port name already in use</translation>
+        <translation>Nom de port déjà utilisé</translation>
     </message>
     <message>
         <source>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</source>
-        <translation>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</translation>
+To change the name, click on "Back".
+To update the port, click on "Continue".</source>
+        <translation>Ce nom est déjà utilisé par un port.
+Pour changer le nom, cliquez sur « Retour ».
+Pour mettre à jour le port, cliquez sur « Continuer ».</translation>
     </message>
     <message>
         <source>Port creation impossible</source>
-        <translation>Port creation impossible</translation>
+        <translation>Création du port impossible</translation>
     </message>
     <message>
         <source>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator.</source>
-        <translation>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</translation>
+        <translation>Vous n'êtes pas autorisé à créer le port.
+Cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre administrateur réseau.</translation>
     </message>
     <message>
         <source>Driver not found</source>
-        <translation>Driver not found</translation>
+        <translation>Pilote introuvable</translation>
     </message>
     <message>
         <source>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
+        <translation>Le pilote d'impression n'est pas installé.
+Veuillez procéder à son installation. Cliquez sur « Quitter » puis relancez cet assistant.
+Si le problème persiste, contactez votre revendeur.</translation>
     </message>
     <message>
         <source>Printer name already in use</source>
-        <translation>Printer name already in use</translation>
+        <translation>Nom d'imprimante déjà utilisé</translation>
     </message>
     <message>
-        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
-        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
+        <source>The requested name is already in use, the installation has been performed with the following name : "%1".</source>
+        <translation>Le nom demandé est déjà utilisé ; l'installation a été effectuée avec le nom suivant : « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>InstallationComplete</name>
     <message>
         <source>Setup complete</source>
-        <translation>Setup complete</translation>
+        <translation>Installation terminée</translation>
     </message>
     <message>
         <source>Your printer has been successfully installed.</source>
-        <translation>Your printer has been successfully installed.</translation>
+        <translation>Votre imprimante a été installée avec succès.</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningBrisca</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>Nettoyage régulier</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>Cet assistant vous guide pas à pas pour effectuer un nettoyage régulier de l'imprimante</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesBrisca</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Prérequis</translation>
     </message>
     <message>
         <source>Please prepare a swab provided by Nuvara</source>
-        <translation>Please prepare a swab provided by Nuvara</translation>
+        <translation>Veuillez préparer un écouvillon fourni par Nuvara</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Un nettoyage régulier garantit une qualité d'impression optimale et préserve la garantie de l'imprimante.
+Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Le nettoyage avancé est nécessaire pour nettoyer entièrement tous les rouleaux d'entraînement.
+Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translation>
     </message>
 </context>
 <context>
     <name>CassettesAxesCleaningBrisca</name>
     <message>
         <source>Cassettes axes cleaning</source>
-        <translation>Cassettes axes cleaning</translation>
+        <translation>Nettoyage des axes des cassettes</translation>
     </message>
     <message>
         <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
-        <translation>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</translation>
+        <translation>Ouvrez la porte latérale de l'imprimante et retirez les 2 cassettes de l'imprimante (cassettes bleue et orange)</translation>
     </message>
     <message>
         <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
-        <translation>Remove the film and ribbon from the 2 cassettes (blue and orange)</translation>
+        <translation>Retirez le film et le ruban des 2 cassettes (bleue et orange)</translation>
     </message>
     <message>
         <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
-        <translation>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</translation>
+        <translation>Prenez l'écouvillon fourni par Nuvara et frottez-le le long des différents axes des 2 cassettes (bleue et orange)</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
  Keep the swab for the next step (Print head cleaning)</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</translation>
+        <translation>Pour effectuer cette étape, assurez-vous au préalable que l'imprimante est déverrouillée, à l'aide de la clé de l'imprimante ou en saisissant le code de déverrouillage sur l'écran LCD.
+ Conservez l'écouvillon pour l'étape suivante (nettoyage de la tête d'impression)</translation>
     </message>
     <message>
         <source>Keep the swab for the next step (Print head cleaning)</source>
-        <translation>Keep the swab for the next step (Print head cleaning)</translation>
+        <translation>Conservez l'écouvillon pour l'étape suivante (nettoyage de la tête d'impression)</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaningBrisca</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>Nettoyage de la tête d'impression</translation>
     </message>
     <message>
         <source>Rub the swab along the print head for a few seconds</source>
-        <translation>Rub the swab along the print head for a few seconds</translation>
+        <translation>Frottez l'écouvillon le long de la tête d'impression pendant quelques secondes</translation>
     </message>
     <message>
         <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
-        <translation>Close the side door of the printer, leaving the cassettes out of the printer</translation>
+        <translation>Fermez la porte latérale de l'imprimante en laissant les cassettes hors de l'imprimante</translation>
     </message>
     <message>
         <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
-        <translation>Please keep the cleaning pen for the rest of the cleaning process.</translation>
+        <translation>Veuillez conserver le stylo de nettoyage pour la suite du nettoyage.</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaningBrisca</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>Carte de nettoyage adhésive</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card</translation>
+        <translation>Prenez la carte de nettoyage adhésive Nuvara Kelvaro</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card</source>
-        <translation>Remove the protective film from the adhesive surface of the card</translation>
+        <translation>Retirez le film de protection de la surface adhésive de la carte</translation>
     </message>
     <message>
-        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
-        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
+        <source>Insert the card through the printer's rear slot and the cleaning will start automatically</source>
+        <translation>Insérez la carte par la fente arrière de l'imprimante ; le nettoyage démarre automatiquement</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insérez la carte dans la fente d'insertion avant de l'imprimante ; le nettoyage démarre automatiquement.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer</source>
-        <translation>Remove the adhesive card from the printer</translation>
+        <translation>Retirez la carte adhésive de l'imprimante</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>N'utilisez pas de carte préimprégnée.</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Pour effectuer cette étape, assurez-vous au préalable que l'imprimante est déverrouillée, à l'aide de la clé de l'imprimante ou en saisissant le code de déverrouillage sur l'écran LCD.</translation>
     </message>
 </context>
 <context>
     <name>CleaningFinishBrisca</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>Fin du nettoyage</translation>
     </message>
     <message>
         <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
-        <translation>Insert the film and ribbon respectively into the blue and orange cassettes</translation>
+        <translation>Insérez respectivement le film et le ruban dans les cassettes bleue et orange</translation>
     </message>
     <message>
         <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
-        <translation>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</translation>
+        <translation>Insérez les 2 cassettes (bleue et orange) dans l'imprimante et fermez la porte latérale de l'imprimante</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the desired position</source>
-        <translation>Adjust the card thickness gauge to the desired position</translation>
+        <translation>Réglez la jauge d'épaisseur des cartes sur la position souhaitée</translation>
     </message>
     <message>
         <source>Insert cards in the printer feeder and close the feeder</source>
-        <translation>Insert cards in the printer feeder and close the feeder</translation>
+        <translation>Insérez des cartes dans le chargeur de l'imprimante et fermez le chargeur</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Pour effectuer cette étape, assurez-vous au préalable que l'imprimante est déverrouillée, à l'aide de la clé de l'imprimante ou en saisissant le code de déverrouillage sur l'écran LCD.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningBrisca</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>Nettoyage avancé</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>Cet assistant vous guide pas à pas pour effectuer un nettoyage avancé de l'imprimante</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaningBrisca</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>Préparation de l'imprimante pour le nettoyage</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>Retirez toutes les cartes du chargeur</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>Réglez la jauge d'épaisseur des cartes sur la position maximale</translation>
     </message>
     <message>
         <source>Close the printer feeder</source>
-        <translation>Close the printer feeder</translation>
+        <translation>Fermez le chargeur de l'imprimante</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Pour effectuer cette étape, assurez-vous au préalable que l'imprimante est déverrouillée, à l'aide de la clé de l'imprimante ou en saisissant le code de déverrouillage sur l'écran LCD.</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaningBrisca</name>
     <message>
         <source>T-shaped cleaning card</source>
-        <translation>T-shaped cleaning card</translation>
+        <translation>Carte de nettoyage en « T »</translation>
     </message>
     <message>
         <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
+        <translation>Prenez la carte de nettoyage en « T » Nuvara Kelvaro</translation>
     </message>
     <message>
-        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
+        <source>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</source>
+        <translation>Insérez la carte comme indiqué par la fente arrière de l'imprimante ; le nettoyage démarre automatiquement</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Insérez la carte dans la fente d'insertion avant de l'imprimante ; le nettoyage démarre automatiquement.</translation>
     </message>
     <message>
         <source>Remove the «T» shaped card from the printer and click on «Next»</source>
-        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
+        <translation>Retirez la carte en « T » de l'imprimante et cliquez sur « Suivant »</translation>
     </message>
 </context>
 <context>
     <name>CleaningFeederRoller</name>
     <message>
         <source>Loader roller cleaning</source>
-        <translation>Loader roller cleaning</translation>
+        <translation>Nettoyage du rouleau du chargeur</translation>
     </message>
     <message>
         <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
-        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
+        <translation>Ouvrez la porte du chargeur de l'imprimante, prenez le stylo de nettoyage fourni par Nuvara et frottez-le le long du rouleau du chargeur.</translation>
     </message>
     <message>
         <source>Close the door of the printer feeder.</source>
-        <translation>Close the door of the printer feeder.</translation>
+        <translation>Fermez la porte du chargeur de l'imprimante.</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Pour effectuer cette étape, assurez-vous au préalable que l'imprimante est déverrouillée, à l'aide de la clé de l'imprimante ou en saisissant le code de déverrouillage sur l'écran LCD.</translation>
     </message>
 </context>
 <context>
     <name>LaminateOnlyWizard</name>
     <message>
         <source>Welcome to the lamination-only wizard</source>
-        <translation>Welcome to the lamination-only wizard</translation>
+        <translation>Bienvenue dans l'assistant de lamination seule</translation>
     </message>
 </context>
 <context>
     <name>PrepareForLamination</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Préparation du module de lamination</translation>
     </message>
     <message>
         <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>1. Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>1. Assurez-vous que l'imprimante et le ou les modules de lamination sont allumés.</translation>
     </message>
     <message>
         <source>2. Insert cards in the feeder.</source>
-        <translation>2. Insert cards in the feeder.</translation>
+        <translation>2. Insérez des cartes dans le chargeur.</translation>
     </message>
     <message>
         <source>3. Insert a film in the lamination module.</source>
-        <translation>3. Insert a film in the lamination module.</translation>
+        <translation>3. Insérez un film dans le module de lamination.</translation>
     </message>
     <message>
         <source>4. Close the printer cover and lamination module door.</source>
-        <translation>4. Close the printer cover and lamination module door.</translation>
+        <translation>4. Fermez le capot de l'imprimante et la porte du module de lamination.</translation>
     </message>
     <message>
         <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
-        <translation>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</translation>
+        <translation>Les paramètres utilisés sont ceux définis dans le menu des paramètres de lamination. Veuillez vérifier que les paramètres du chargeur et du réceptacle de l'imprimante sont corrects avant de lancer cet assistant. Pour modifier un paramètre, veuillez quitter puis relancer cet assistant.</translation>
     </message>
 </context>
 <context>
     <name>CardsNumberToLaminate</name>
     <message>
         <source>Number of cards to laminate</source>
-        <translation>Number of cards to laminate</translation>
+        <translation>Nombre de cartes à laminer</translation>
     </message>
     <message>
         <source>Please, define the number of cards to laminate (1-%1)</source>
-        <translation>Please, define the number of cards to laminate (1-%1)</translation>
+        <translation>Veuillez définir le nombre de cartes à laminer (1-%1)</translation>
     </message>
     <message>
         <source>Start laminating</source>
-        <translation>Start laminating</translation>
+        <translation>Lancer la lamination</translation>
     </message>
 </context>
 <context>
     <name>EncodingTestWizard</name>
     <message>
         <source>Start PC/SC encoder control wizard</source>
-        <translation>Assistant de contrôle d&apos;encodeur PC/SC</translation>
+        <translation>Assistant de contrôle d'encodeur PC/SC</translation>
     </message>
 </context>
 <context>
     <name>PrepareEncodTest</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Préparation de l&apos;imprimante</translation>
+        <translation>Préparation de l'imprimante</translation>
     </message>
     <message>
         <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
-        <translation>L&apos;assistant de contrôle d&apos;encodeur PC/SC vous permet d&apos;effectuer un contrôle de base du fonctionnement d&apos;un encodeur PC/SC de l&apos;imprimante par la lecture du code ATR.</translation>
+        <translation>L'assistant de contrôle d'encodeur PC/SC vous permet d'effectuer un contrôle de base du fonctionnement d'un encodeur PC/SC de l'imprimante par la lecture du code ATR.</translation>
     </message>
     <message>
         <source>Before you start, please make sure that:</source>
-        <translation>Avant de commencer, assurez-vous que :</translation>
+        <translation>Avant de commencer, assurez-vous que :</translation>
     </message>
     <message>
         <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
-        <translation>1. Le pilote PC/SC de l&apos;encodeur est correctement installé sur votre ordinateur</translation>
+        <translation>1. Le pilote PC/SC de l'encodeur est correctement installé sur votre ordinateur</translation>
     </message>
     <message>
         <source>2. Your test cards are compatible with the encoder</source>
-        <translation>2. Vos cartes de test sont compatibles avec l&apos;encodeur</translation>
+        <translation>2. Vos cartes de test sont compatibles avec l'encodeur</translation>
     </message>
     <message>
         <source>Only encoders connected via USB can be tested.</source>
@@ -1741,15 +3641,15 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
     <name>EncodSelection</name>
     <message>
         <source>Selecting encoder and card type to check</source>
-        <translation>Sélection de l&apos;encodeur et du type de carte à contrôler</translation>
+        <translation>Sélection de l'encodeur et du type de carte à contrôler</translation>
     </message>
     <message>
         <source>Select the encoder you want to check:</source>
-        <translation>Sélectionnez l&apos;encodeur à contrôler :</translation>
+        <translation>Sélectionnez l'encodeur à contrôler :</translation>
     </message>
     <message>
         <source>Select the type of card to check:</source>
-        <translation>Sélectionnez le type de carte à contrôler :</translation>
+        <translation>Sélectionnez le type de carte à contrôler :</translation>
     </message>
     <message>
         <source>Contact smart card</source>
@@ -1808,14 +3708,14 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
     </message>
     <message>
         <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
-        <translation>Assurez-vous d&apos;avoir chargé suffisamment de cartes dans l&apos;imprimante.</translation>
+        <translation>Assurez-vous d'avoir chargé suffisamment de cartes dans l'imprimante.</translation>
     </message>
 </context>
 <context>
     <name>EncodingPCSC</name>
     <message>
         <source>Contact / contactless encoding</source>
-        <translation>Encodage contact / sans contact</translation>
+        <translation>Encodage à contact / sans contact</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
@@ -1823,18 +3723,18 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
-        <translation>Lancer l&apos;assistant de contrôle PC/SC</translation>
+        <translation>Lancer l'assistant de contrôle PC/SC</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
-        <translation>PC/SC (Personal computer/Smart Card) est un standard d&apos;interopérabilité pour le dialogue entre les ordinateurs et les cartes à puce, disponible dans la plupart des systèmes d&apos;exploitation.</translation>
+        <translation>PC/SC (Personal computer/Smart Card) est une norme d'interopérabilité pour le dialogue entre les ordinateurs et les cartes à puce, disponible dans la plupart des systèmes d'exploitation.</translation>
     </message>
 </context>
 <context>
     <name>RewriteEraseWizard</name>
     <message>
         <source>Rewrite erasing wizard</source>
-        <translation>Assistant d&apos;effacement des cartes réinscriptibles</translation>
+        <translation>Assistant d'effacement des cartes réinscriptibles</translation>
     </message>
 </context>
 <context>
@@ -1849,20 +3749,20 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
     </message>
     <message>
         <source>Start erasing</source>
-        <translation>Lancer l&apos;effacement</translation>
+        <translation>Lancer l'effacement</translation>
     </message>
     <message>
         <source>The rewrite erasing operation is only applied to the front side of the card.
 Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
-        <translation>L&apos;effacement ne s&apos;applique qu&apos;au recto de la carte.
-La vitesse et la température d&apos;effacement appliquées sont celles du menu des réglages de réinscription.</translation>
+        <translation>L'effacement ne s'applique qu'au recto de la carte.
+La vitesse et la température d'effacement appliquées sont celles du menu des paramètres Réinscription.</translation>
     </message>
 </context>
 <context>
     <name>HoloPrintingWizard</name>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_Title</source>
-        <translation>Assistant d&apos;application du vernis holographique</translation>
+        <translation>Assistant d'application du vernis holographique</translation>
     </message>
 </context>
 <context>
@@ -1877,7 +3777,7 @@ La vitesse et la température d&apos;effacement appliquées sont celles du menu 
     </message>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
-        <translation>Lancer l&apos;application du vernis holographique</translation>
+        <translation>Lancer l'application du vernis holographique</translation>
     </message>
 </context>
 <context>
@@ -1903,15 +3803,15 @@ La vitesse et la température d&apos;effacement appliquées sont celles du menu 
     </message>
     <message>
         <source>2. Images will be stored in the following repository:</source>
-        <translation>2. Les images seront enregistrées dans le dossier suivant :</translation>
+        <translation>2. Les images seront enregistrées dans le dossier suivant :</translation>
     </message>
     <message>
         <source>3. Please specify the sides of the card to be saved:</source>
-        <translation>3. Veuillez indiquer les faces de la carte à enregistrer :</translation>
+        <translation>3. Veuillez indiquer les faces de la carte à enregistrer :</translation>
     </message>
     <message>
         <source>4. Number of cards to scan (from 1 to 99):</source>
-        <translation>4. Nombre de cartes à numériser (de 1 à 99) :</translation>
+        <translation>4. Nombre de cartes à numériser (de 1 à 99) :</translation>
     </message>
     <message>
         <source>Start scanning</source>
@@ -1931,25 +3831,25 @@ La vitesse et la température d&apos;effacement appliquées sont celles du menu 
     </message>
     <message>
         <source>Please, select a directory for scanned images storage</source>
-        <translation>Veuillez choisir un dossier pour enregistrer les images numérisées</translation>
+        <translation>Veuillez sélectionner un dossier pour enregistrer les images numérisées</translation>
     </message>
     <message>
         <source>Scanner image directory error!</source>
-        <translation>Erreur du dossier des images numérisées !</translation>
+        <translation>Erreur du dossier des images numérisées !</translation>
     </message>
     <message>
         <source>The specified directory for scanned images storage does not exist anymore!
 Please, enter a valid directory path!</source>
-        <translation>Le dossier indiqué pour enregistrer les images numérisées n'existe plus !
-Veuillez indiquer un dossier valide !</translation>
+        <translation>Le dossier indiqué pour enregistrer les images numérisées n'existe plus !
+Veuillez indiquer un dossier valide !</translation>
     </message>
     <message>
         <source>Feeder empty, please insert cards!</source>
-        <translation>Chargeur vide, veuillez insérer des cartes !</translation>
+        <translation>Chargeur vide, veuillez insérer des cartes !</translation>
     </message>
     <message>
         <source>There are not enough cards to complete the scanning process!</source>
-        <translation>Il n'y a pas assez de cartes pour terminer la numérisation !</translation>
+        <translation>Il n'y a pas assez de cartes pour terminer la numérisation !</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +3887,7 @@ Veuillez indiquer un dossier valide !</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation>Réinscriptible</translation>
+        <translation>Réinscription</translation>
     </message>
     <message>
         <source>UV</source>
@@ -2066,7 +3966,7 @@ Veuillez indiquer un dossier valide !</translation>
     </message>
     <message>
         <source>Bezel</source>
-        <translation>Bezel</translation>
+        <translation>Façade</translation>
     </message>
     <message>
         <source>Reject box</source>
@@ -2082,11 +3982,11 @@ Veuillez indiquer un dossier valide !</translation>
     </message>
     <message>
         <source>Front side (F)</source>
-        <translation>Face avant (F)</translation>
+        <translation>Recto (F)</translation>
     </message>
     <message>
         <source>Rear side (R)</source>
-        <translation>Face arrière (R)</translation>
+        <translation>Verso (R)</translation>
     </message>
     <message>
         <source>Last printed side</source>
@@ -2214,141 +4114,6 @@ Veuillez indiquer un dossier valide !</translation>
     </message>
 </context>
 <context>
-    <name>WiFiConfiguration</name>
-    <message>
-        <source>Select the type of Wi-Fi configuration:</source>
-        <translation>Sélectionnez le type de configuration Wi-Fi :</translation>
-    </message>
-    <message>
-        <source>Standard (Recommended)</source>
-        <translation>Standard (recommandé)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avancée</translation>
-    </message>
-    <message>
-        <source>Select the desired Wi-Fi network from the list below:</source>
-        <translation>Sélectionnez le réseau Wi-Fi souhaité dans la liste ci-dessous :</translation>
-    </message>
-    <message>
-        <source>No network selected</source>
-        <translation>Aucun réseau sélectionné</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Ad Hoc</source>
-        <translation>Ad hoc</translation>
-    </message>
-    <message>
-        <source>Access Point</source>
-        <translation>Point d&apos;accès</translation>
-    </message>
-    <message>
-        <source>SSID</source>
-        <translation>SSID</translation>
-    </message>
-    <message>
-        <source>The field is empty</source>
-        <translation>Le champ est vide</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Sécurité</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Canal</translation>
-    </message>
-    <message>
-        <source>Other…</source>
-        <translation>Autre…</translation>
-    </message>
-    <message>
-        <source>Please enter the wireless network security key (type %1):</source>
-        <translation>Veuillez saisir la clé de sécurité du réseau sans fil (type %1) :</translation>
-    </message>
-    <message>
-        <source>Enter the key:</source>
-        <translation>Saisissez la clé :</translation>
-    </message>
-    <message>
-        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
-        <translation>Le champ exige entre 8 et 63 caractères, uniquement des caractères ASCII</translation>
-    </message>
-    <message>
-        <source>Confirm the key:</source>
-        <translation>Confirmez la clé :</translation>
-    </message>
-    <message>
-        <source>Keys entered don&apos;t match</source>
-        <translation>Les clés saisies ne correspondent pas</translation>
-    </message>
-    <message>
-        <source>Passphrase:</source>
-        <translation>Phrase secrète :</translation>
-    </message>
-    <message>
-        <source>EAP User (domain/user-name):</source>
-        <translation>Utilisateur EAP (domaine/nom d&apos;utilisateur) :</translation>
-    </message>
-    <message>
-        <source>EAP Password:</source>
-        <translation>Mot de passe EAP :</translation>
-    </message>
-    <message>
-        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
-        <translation>Veuillez noter le numéro de série de votre imprimante : &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; et le garder à portée de main. Il vous sera demandé pour sélectionner l&apos;imprimante lors d&apos;une étape ultérieure.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
-        <translation>Vous avez sélectionné un réseau non sécurisé entre l&apos;imprimante et l&apos;ordinateur (ad hoc).
-Voulez-vous continuer ?
-Cliquez sur « Retour » et sélectionnez un autre réseau, ou sur « Continuer ».</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>Pas de communication avec l&apos;imprimante</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>Aucune imprimante détectée.
-Vérifiez la connexion entre l&apos;imprimante et l&apos;ordinateur, cliquez sur « Quitter » puis relancez cet assistant.
-Si le problème persiste, contactez votre revendeur.</translation>
-    </message>
-    <message>
-        <source>Activation failed</source>
-        <translation>Échec de l&apos;activation</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</source>
-        <translation>La connexion Wi-Fi n&apos;a pas pu être activée.
-Vérifiez que les paramètres de connexion (clé, identifiant et mot de passe) sont valides. Cliquez sur « Quitter » puis relancez cet assistant.
-Si le problème persiste, contactez votre administrateur réseau</translation>
-    </message>
-    <message>
-        <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
-    </message>
-</context>
-<context>
     <name>IpSettings</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
@@ -2356,7 +4121,7 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
-        <translation>Type d&apos;adressage IP</translation>
+        <translation>Type d'adressage IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
@@ -2402,11 +4167,11 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
-        <translation>Assistant d&apos;installation réseau</translation>
+        <translation>Assistant d'installation réseau</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
-        <translation>Lancer l&apos;assistant</translation>
+        <translation>Lancer l'assistant</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +4186,7 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
     <message>
         <source>Enable dual side printing (Front / Back printing)</source>
-        <translation>Activer l&apos;impression double face (impression recto / verso)</translation>
+        <translation>Activer l'impression double face (impression recto / verso)</translation>
     </message>
     <message>
         <source>Front / Back combination</source>
@@ -2499,37 +4264,6 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
 </context>
 <context>
-    <name>ScannerOptions</name>
-    <message>
-        <source>Scanner options</source>
-        <translation>Options du scanner</translation>
-    </message>
-    <message>
-        <source>Scanned images repository</source>
-        <translation>Dossier des images numérisées</translation>
-    </message>
-    <message>
-        <source>Sides to save</source>
-        <translation>Faces à enregistrer</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Recto / Verso</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Recto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Verso</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Veuillez choisir un dossier pour enregistrer les images numérisées</translation>
-    </message>
-</context>
-<context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>
@@ -2545,22 +4279,22 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     </message>
     <message>
         <source>(Front: %1 / Back: %2)</source>
-        <translation>(Recto : %1 / Verso : %2)</translation>
+        <translation>(Recto : %1 / Verso : %2)</translation>
     </message>
     <message>
         <source>(Front: %1)</source>
-        <translation>(Recto : %1)</translation>
+        <translation>(Recto : %1)</translation>
     </message>
 </context>
 <context>
     <name>ResolutionPrintSpeed</name>
     <message>
         <source>Image resolution and optimization</source>
-        <translation>Résolution et optimisation de l&apos;image</translation>
+        <translation>Résolution et optimisation de l'image</translation>
     </message>
     <message>
         <source>Printing resolution</source>
-        <translation>Résolution d&apos;impression</translation>
+        <translation>Résolution d'impression</translation>
     </message>
     <message>
         <source>Pre-smoothing</source>
@@ -2601,98 +4335,51 @@ Si le problème persiste, contactez votre administrateur réseau</translation>
     <message>
         <source>Defines the required printing resolution.
 A high resolution provides superior printing quality but can slow down printing speed.</source>
-        <translation>Définit la résolution d&apos;impression souhaitée.
-Une résolution élevée offre une meilleure qualité d&apos;impression mais peut ralentir la vitesse d&apos;impression.</translation>
+        <translation>Définit la résolution d'impression souhaitée.
+Une résolution élevée offre une meilleure qualité d'impression mais peut ralentir la vitesse d'impression.</translation>
     </message>
     <message>
         <source>Note: 1200 dpi is only available for monochrome printing.</source>
-        <translation>Remarque : 1200 dpi n&apos;est disponible que pour l&apos;impression monochrome.</translation>
+        <translation>Remarque : 1200 dpi n'est disponible que pour l'impression monochrome.</translation>
     </message>
     <message>
         <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
-        <translation>Applique un pré-traitement à l&apos;image (avant l&apos;extraction des points noirs) pour améliorer sa netteté :</translation>
+        <translation>Applique un prétraitement à l'image (avant l'extraction des points noirs) pour améliorer sa netteté :</translation>
     </message>
     <message>
         <source>- Standard: Pre-processing applied once.</source>
-        <translation>- Standard : pré-traitement appliqué une fois.</translation>
+        <translation>- Standard : prétraitement appliqué une fois.</translation>
     </message>
     <message>
         <source>- None: No pre-processing applied.</source>
-        <translation>- Aucun : aucun pré-traitement appliqué.</translation>
+        <translation>- Aucun : aucun prétraitement appliqué.</translation>
     </message>
     <message>
         <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
-        <translation>- Avancé : pré-traitement appliqué deux fois pour optimiser le rendu visuel.</translation>
+        <translation>- Avancé : prétraitement appliqué deux fois pour optimiser le rendu visuel.</translation>
     </message>
     <message>
         <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
-        <translation>Applique un traitement à l&apos;image (après l&apos;extraction des points noirs) pour améliorer sa netteté :</translation>
+        <translation>Applique un traitement à l'image (après l'extraction des points noirs) pour améliorer sa netteté :</translation>
     </message>
     <message>
         <source>- Standard: Processing applied once.</source>
-        <translation>- Standard : traitement appliqué une fois.</translation>
+        <translation>- Standard : traitement appliqué une fois.</translation>
     </message>
     <message>
         <source>- None: No processing applied.</source>
-        <translation>- Aucun : aucun traitement appliqué.</translation>
+        <translation>- Aucun : aucun traitement appliqué.</translation>
     </message>
     <message>
         <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
-        <translation>- Avancé : traitement appliqué deux fois pour optimiser le rendu visuel.</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalProcessing</name>
-    <message>
-        <source>Print speed optimization</source>
-        <translation>Optimisation de la vitesse d&apos;impression</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Mode d&apos;impression</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
-        <translation>Optimise le flux de production des cartes :
-- Standard : bon équilibre entre temps et qualité d&apos;impression (réglage par défaut).
-- Rapide : temps d&apos;impression réduit et optimisé, mais impact possible sur la qualité d&apos;impression.</translation>
-    </message>
-    <message>
-        <source>Card pre-loading</source>
-        <translation>Préchargement des cartes</translation>
-    </message>
-    <message>
-        <source>Enable automatic card preloading</source>
-        <translation>Activer le préchargement automatique des cartes</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
-        <translation>Optimise le temps d&apos;impression en préchargeant les cartes dans l&apos;imprimante dès que la précédente est imprimée.</translation>
-    </message>
-    <message>
-        <source>Monochrome print speed</source>
-        <translation>Vitesse d&apos;impression monochrome</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
-        <translation>Optimise le temps d&apos;impression en ajustant la vitesse d&apos;impression (rubans monochromes uniquement).</translation>
+        <translation>- Avancé : traitement appliqué deux fois pour optimiser le rendu visuel.</translation>
     </message>
 </context>
 <context>
     <name>OptimizationPage</name>
     <message>
-        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
-        <translation>L&apos;option de préchargement automatique des cartes ne peut être activée que si l&apos;option « Sortie des cartes » du menu « Carte » est réglée sur « Bac de rejet ».</translation>
+        <source>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</source>
+        <translation>L'option de préchargement automatique des cartes ne peut être activée que si l'option « Sortie des cartes » du menu « Carte » est réglée sur « Bac de rejet ».</translation>
     </message>
 </context>
 <context>
@@ -2731,11 +4418,11 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
     </message>
     <message>
         <source>Ribbon automatically detected by the printer</source>
-        <translation>Ruban détecté automatiquement par l&apos;imprimante</translation>
+        <translation>Ruban détecté automatiquement par l'imprimante</translation>
     </message>
     <message>
         <source>Ribbon defined manually by the user</source>
-        <translation>Ruban défini manuellement par l&apos;utilisateur</translation>
+        <translation>Ruban défini manuellement par l'utilisateur</translation>
     </message>
     <message>
         <source>Ribbon not detected</source>
@@ -2754,7 +4441,7 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
     </message>
     <message>
         <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
-        <translation>La désactivation de la synchronisation automatique du ruban peut altérer et dégrader la qualité d&apos;impression. Vous pouvez cependant réactiver la synchronisation automatique du ruban à tout moment.</translation>
+        <translation>La désactivation de la synchronisation automatique du ruban peut altérer et dégrader la qualité d'impression. Vous pouvez cependant réactiver la synchronisation automatique du ruban à tout moment.</translation>
     </message>
 </context>
 <context>
@@ -2785,7 +4472,7 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
-        <translation>Point d&apos;accès</translation>
+        <translation>Point d'accès</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
@@ -2808,22 +4495,22 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
     <name>NetworkPage</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
-        <translation>Dans le cas d&apos;une installation réseau avec plusieurs postes de travail connectés à l&apos;imprimante, il est recommandé d&apos;installer la %1 en mode minimal.</translation>
+        <translation>Dans le cas d'une installation réseau avec plusieurs postes de travail connectés à l'imprimante, il est recommandé d'installer %1 en mode minimal.</translation>
     </message>
 </context>
 <context>
     <name>DigitalScrambling</name>
     <message>
         <source>Data used for printing (Digital Erasing)</source>
-        <translation>Données utilisées pour l&apos;impression (effacement numérique)</translation>
+        <translation>Données utilisées pour l'impression (effacement numérique)</translation>
     </message>
     <message>
         <source>Erase the data used for the printing job</source>
-        <translation>Effacer les données utilisées pour la tâche d&apos;impression</translation>
+        <translation>Effacer les données utilisées pour la tâche d'impression</translation>
     </message>
     <message>
         <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
-        <translation>Efface les données utilisées pour la tâche d&apos;impression afin qu&apos;elles ne puissent être ni restaurées ni réutilisées.</translation>
+        <translation>Efface les données utilisées pour la tâche d'impression afin qu'elles ne puissent être ni restaurées ni réutilisées.</translation>
     </message>
 </context>
 <context>
@@ -2851,44 +4538,13 @@ Une résolution élevée offre une meilleure qualité d&apos;impression mais peu
         <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
 Activating the feature will switch the system to 300 dpi resolution.
 Would you like to continue ? </source>
-        <translation>Veuillez noter que la fonction Lisquel n&apos;est compatible qu&apos;avec une résolution de 300 dpi.
-L&apos;activation de la fonction fera passer le système en résolution 300 dpi.
-Voulez-vous continuer ? </translation>
+        <translation>Veuillez noter que la fonction Lisquel n'est compatible qu'avec une résolution de 300 dpi.
+L'activation de la fonction fera passer le système en résolution 300 dpi.
+Voulez-vous continuer ? </translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileColorsSettings</name>
-    <message>
-        <source>Color profile</source>
-        <translation>Profil couleur</translation>
-    </message>
-    <message>
-        <source>Do not apply</source>
-        <translation>Ne pas appliquer</translation>
-    </message>
-    <message>
-        <source>Standard profile (%1)</source>
-        <translation>Profil standard (%1)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
-        <translation>Profil Adobe</translation>
-    </message>
-    <message>
-        <source>Custom profile</source>
-        <translation>Profil personnalisé</translation>
-    </message>
-    <message>
-        <source>Load profile</source>
-        <translation>Charger le profil</translation>
-    </message>
-    <message>
-        <source>Color Profile %1</source>
-        <translation>Profil de couleur %1</translation>
     </message>
 </context>
 <context>
@@ -2898,8 +4554,8 @@ Voulez-vous continuer ? </translation>
         <translation>Nuances monochromes</translation>
     </message>
     <message>
-        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
-        <translation>Impression de visuels couleur avec des rubans monochromes : applique un traitement qui convertit les couleurs de l&apos;image en nuances monochromes et blanches pour nuancer le rendu visuel de l&apos;image.</translation>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Impression de visuels couleur avec des rubans monochromes : applique un traitement qui convertit les couleurs de l'image en nuances monochromes et blanches pour nuancer le rendu visuel de l'image.</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
@@ -2923,7 +4579,7 @@ Voulez-vous continuer ? </translation>
     </message>
     <message>
         <source>Printing threshold of a printable point</source>
-        <translation>Seuil d&apos;impression d&apos;un point imprimable</translation>
+        <translation>Seuil d'impression d'un point imprimable</translation>
     </message>
 </context>
 <context>
@@ -2934,17 +4590,17 @@ Voulez-vous continuer ? </translation>
     </message>
     <message>
         <source>Short panels application mode</source>
-        <translation>Mode d&apos;application des panneaux courts</translation>
+        <translation>Mode d'application des panneaux courts</translation>
     </message>
     <message>
         <source>Defines the application of colour panels:
 - Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
 - Custom: Used to print from a user-defined starting dot.
 - Disabled: Used to print from the start of the card.</source>
-        <translation>Définit l&apos;application des panneaux couleur :
-- Automatique : permet d&apos;imprimer dès qu&apos;un point coloré est détecté, même s&apos;il n&apos;est pas visible à l&apos;œil nu.
-- Personnalisé : permet d&apos;imprimer à partir d&apos;un point de départ défini par l&apos;utilisateur.
-- Désactivé : permet d&apos;imprimer depuis le début de la carte.</translation>
+        <translation>Définit l'application des panneaux couleur :
+- Automatique : permet d'imprimer dès qu'un point coloré est détecté, même s'il n'est pas visible à l'œil nu.
+- Personnalisé : permet d'imprimer à partir d'un point de départ défini par l'utilisateur.
+- Désactivé : permet d'imprimer depuis le début de la carte.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -2968,119 +4624,310 @@ Voulez-vous continuer ? </translation>
     </message>
 </context>
 <context>
-    <name>GraphicalOptionsPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Recto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Verso</translation>
-    </message>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Différencier les réglages par face (Recto / Verso)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
-        <translation>Gestion des couleurs</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
-        <translation>Réglages des couleurs</translation>
-    </message>
-    <message>
-        <source>Black settings</source>
-        <translation>Réglages du noir</translation>
-    </message>
-    <message>
-        <source>Monochrome settings</source>
-        <translation>Réglages monochromes</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
-        <translation>Si votre visuel comporte des photos ou des images avec des éléments noirs, nous vous recommandons de créer des zones personnalisées en impression noir composite (panneaux YMC) sur la zone de la photo ou de l&apos;image pour ajuster et optimiser le rendu d&apos;impression (disponible dans « Paramètres avancés »).</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
-        <translation>Pour bénéficier des dernières fonctionnalités des configurations couleur, votre firmware doit être en version 4.0.6.12 ou supérieure.
-Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
-    </message>
-    <message>
-        <source>GEN_here</source>
-        <translation>ici</translation>
-    </message>
-</context>
-<context>
     <name>UvOptimization</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
-        <translation>Optimisation de l&apos;impression UV</translation>
+        <translation>Optimisation de l'impression UV</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl</source>
-        <translation>Optimiser l&apos;impression UV en utilisant 2 films de retransfert séparés</translation>
+        <translation>Optimiser l'impression UV en utilisant 2 films de retransfert séparés</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
-        <translation>Cette option offre une meilleure qualité d&apos;impression UV (UV plus intense) mais consomme plus de film de retransfert (1 film de retransfert est dédié à l&apos;impression du panneau F).</translation>
+        <translation>Cette option offre une meilleure qualité d'impression UV (UV plus intense) mais consomme plus de film de retransfert (1 film de retransfert est dédié à l'impression du panneau F).</translation>
     </message>
 </context>
 <context>
-    <name>UVOptions</name>
+    <name>ButtonDiagWidget</name>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
-        <translation>Options d&apos;impression UV</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BottomFanTitle</source>
+        <translation>Ventilateur inférieur</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
-        <translation>Impression UV à appliquer sur la carte</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardTransportBtn</source>
+        <translation>Transport des cartes</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
-        <translation>Pas d&apos;UV</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardsFeederBtn</source>
+        <translation>Chargeur de cartes</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
-        <translation>Zones de texte personnalisées</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverBtn</source>
+        <translation>Retournement</translation>
     </message>
     <message>
-        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>Inverser l&apos;image</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverRollersBtn</source>
+        <translation>Rouleaux de retournement</translation>
     </message>
     <message>
-        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
-        <translation>Appliquer une rotation de 180° à l&apos;image</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FanBtn</source>
+        <translation>Ventilateur</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
-        <translation>Fluorescent (F)</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_PrintheadFanBtn</source>
+        <translation>Ventilateur de la tête d'impression</translation>
     </message>
     <message>
-        <source>Select an image or bitmap</source>
-        <translation>Sélectionner une image ou un bitmap</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_HeatRollerBtn</source>
+        <translation>Montée et descente du rouleau chauffant</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_HeaterFanTitle</source>
+        <translation>Ventilateur du chauffage</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_ManualFeederBtn</source>
+        <translation>Chargeur manuel</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_MediumFanBtn</source>
+        <translation>Ventilateurs intermédiaires</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationBrakeTitle</source>
+        <translation>Frein de rotation du film</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_RotationRibbonBtn</source>
+        <translation>Rotation du ruban</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationPullTitle</source>
+        <translation>Traction de rotation du film</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_TopFanTitle</source>
+        <translation>Ventilateur supérieur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_UpAndDownBtn</source>
+        <translation>Montée et descente de la tête d'impression</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_AllSensorsBtn</source>
+        <translation>Tous les capteurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BlackMarkTitle</source>
+        <translation>Marque noire</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_UpAndDownBtn</source>
+        <translation>Montée et descente</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CardExitTitle</source>
+        <translation>Sortie de carte</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardsFeederBtn</source>
+        <translation>Chargeur de cartes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_FlipCardExitTitle</source>
+        <translation>Sortie de carte avec retournement</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardTransportBtn</source>
+        <translation>Transport des cartes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ClearTransportBtn</source>
+        <translation>Transport du film transparent</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ColorBtn</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ContactPositionBtn</source>
+        <translation>Position de la station à contact</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CoverBtn</source>
+        <translation>Capot</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederOpenBtn</source>
+        <translation>Chargeur ouvert</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederPositionBtn</source>
+        <translation>Position du chargeur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FlipOverBtn</source>
+        <translation>Retournement</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FullHopperBtn</source>
+        <translation>Réceptacle plein</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LockBtn</source>
+        <translation>Clé de verrouillage</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LowCardBtn</source>
+        <translation>Niveau bas du chargeur</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_MagPositionBtn</source>
+        <translation>Position de la tête magnétique</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ManualFeederBtn</source>
+        <translation>Chargeur manuel</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RejectBoxBtn</source>
+        <translation>Bac de rejet</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RotationRibbonBtn</source>
+        <translation>Rotation du ruban</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
+        <translation>Transport des cartes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_RunBtn</source>
+        <translation>Lancer le test</translation>
     </message>
 </context>
 <context>
-    <name>UvPage</name>
+    <name>MechanicalTestsDialogWidget</name>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
-        <translation>Le rendu UV est nettement réduit si les éléments UV ne sont pas placés dans une partie de la carte sans impression couleur. Pour une impression UV optimale, il est recommandé d&apos;utiliser 2 films de retransfert séparés (dont 1 film de retransfert dédié à l&apos;impression du panneau F).</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CloseCover_ModalText</source>
+        <translation>Veuillez fermer le capot de l'imprimante avant de lancer le test.</translation>
     </message>
     <message>
-        <source>Front</source>
-        <translation>Recto</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCard_ModalText</source>
+        <translation>Veuillez retirer les cartes du chargeur de l'imprimante et fermer le capot de l'imprimante avant de lancer le test.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Verso</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CloseLateralDoor_ModalText</source>
+        <translation>Veuillez fermer la porte latérale du module de lamination avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RemoveFilmModalText</source>
+        <translation>Veuillez retirer le film de lamination et fermer le capot du module de lamination avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveRibbon_ModalText</source>
+        <translation>Veuillez retirer le ruban et fermer le capot de l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_ModalText</source>
+        <translation>Veuillez insérer des cartes dans le chargeur de l'imprimante et fermer le capot de l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCardW47_ModalText</source>
+        <translation>Pour exécuter correctement le test, veuillez :
+1. Commencer avec des cartes dans le chargeur de l'imprimante.
+2. Attendre que le voyant clignote avant de retirer les cartes du chargeur de l'imprimante.
+3. Attendre que le voyant clignote de nouveau pour remettre les cartes dans le chargeur de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertClear_ModalText</source>
+        <translation>Veuillez insérer une cassette avec un film de retransfert dans l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertColorRibbon_ModalText</source>
+        <translation>Veuillez vérifier qu'un ruban couleur est présent dans l'imprimante et fermer le capot de l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCoverW47_ModalText</source>
+        <translation>Pour exécuter correctement le test, veuillez :
+1. Commencer par fermer le capot de l'imprimante.
+2. Attendre que le voyant clignote avant d'ouvrir le capot de l'imprimante.
+3. Attendre que le voyant clignote de nouveau pour fermer le capot de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCover_ModalText</source>
+        <translation>Veuillez ouvrir le capot de l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveHopperCard_ModalText</source>
+        <translation>Veuillez retirer les cartes du réceptacle avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_OpenCoverModalText</source>
+        <translation>Veuillez ouvrir et fermer le capot du module de lamination avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_MinCardNumber_ModalText</source>
+        <translation>Veuillez insérer 30 cartes (PVC 30 MIL) dans le chargeur de l'imprimante et fermer le capot de l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RejectBox_ModalText</source>
+        <translation>Veuillez insérer 15 cartes dans le bac de rejet avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertRibbon_ModalText</source>
+        <translation>Veuillez vérifier qu'un ruban est présent dans l'imprimante et fermer le capot de l'imprimante avant de lancer le test.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ModalText</source>
+        <translation>Veuillez vous assurer qu'il y a suffisamment de cartes dans le chargeur avant de lancer le test</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportIfLaminator_ModalText</source>
+        <translation>Si un module de lamination est associé, veuillez fermer la porte latérale du module de lamination avant de lancer le test.</translation>
+    </message>
+</context>
+<context>
+    <name>CardTransportation</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
+        <translation>Transport des cartes</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_SpinBoxLbl</source>
+        <translation>Nombre de cartes à insérer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ToggleLbl</source>
+        <translation>Test avec retournement</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle</source>
+        <translation>Moteurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle</source>
+        <translation>Réglages des capteurs</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn</source>
+        <translation>Réinitialisation de l'état de l'imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplyWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupplyTitle</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltageLbl</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltsLbl</source>
+        <translation>Volts</translation>
     </message>
 </context>
 <context>
     <name>PrnViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
-        <translation>Sélection du fichier PRN :</translation>
+        <translation>Sélection du fichier PRN :</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
@@ -3091,19 +4938,19 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     <name>PrnFaceViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
-        <translation>Voir l&apos;image complète</translation>
+        <translation>Voir l'image complète</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>Voir l&apos;image par panneau</translation>
+        <translation>Voir l'image par panneau</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
-        <translation>Enregistrer l&apos;image sélectionnée</translation>
+        <translation>Enregistrer l'image sélectionnée</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
@@ -3141,11 +4988,11 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     <name>OffsetSpinBox</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl</source>
-        <translation>Position de début d&apos;impression</translation>
+        <translation>Position de début d'impression</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl</source>
-        <translation>Position de début d&apos;impression</translation>
+        <translation>Position de début d'impression</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl</source>
@@ -3154,49 +5001,6 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl</source>
         <translation>Nombre de lignes verticales</translation>
-    </message>
-</context>
-<context>
-    <name>OffsetSettingsWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
-        <translation>Appliquer les nouvelles valeurs</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
-        <translation>Imprimer une carte de test</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
-        <translation>Restaurer les valeurs précédentes</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
-        <translation>Restaurer les valeurs d&apos;usine</translation>
-    </message>
-    <message>
-        <source>Print start position (X):</source>
-        <translation>Position de début d&apos;impression (X) :</translation>
-    </message>
-    <message>
-        <source>Number of horizontal lines (Nl):</source>
-        <translation>Nombre de lignes horizontales (Nl) :</translation>
-    </message>
-    <message>
-        <source>Print start position (Y):</source>
-        <translation>Position de début d&apos;impression (Y) :</translation>
-    </message>
-    <message>
-        <source>Number of vertical lines (Nw):</source>
-        <translation>Nombre de lignes verticales (Nw) :</translation>
-    </message>
-    <message>
-        <source>Processing in progress, please wait.</source>
-        <translation>Traitement en cours, veuillez patienter.</translation>
-    </message>
-    <message>
-        <source>Printing in progress, please wait.</source>
-        <translation>Impression en cours, veuillez patienter.</translation>
     </message>
 </context>
 <context>
@@ -3223,216 +5027,6 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     </message>
 </context>
 <context>
-    <name>PrinterCommandPrompting</name>
-    <message>
-        <source>Printer command</source>
-        <translation>Commande imprimante</translation>
-    </message>
-    <message>
-        <source>Command:</source>
-        <translation>Commande :</translation>
-    </message>
-    <message>
-        <source>Execute command</source>
-        <translation>Exécuter la commande</translation>
-    </message>
-    <message>
-        <source>Response time (seconds)</source>
-        <translation>Temps de réponse (secondes)</translation>
-    </message>
-    <message>
-        <source>Answer:</source>
-        <translation>Réponse :</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
-        <translation>Redémarrage de l&apos;imprimante</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Timeout expired</source>
-        <translation>Délai expiré</translation>
-    </message>
-    <message>
-        <source>No answer</source>
-        <translation>Pas de réponse</translation>
-    </message>
-</context>
-<context>
-    <name>DebugMode</name>
-    <message>
-        <source>Debug mode was not changed: the service&apos;s log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
-        <translation>Le mode débogage n&apos;a pas été changé : le niveau de journalisation du service n&apos;a pas pu être réglé. Il faut les droits d&apos;administrateur, qui ont été refusés ou n&apos;ont pas été donnés à temps.</translation>
-    </message>
-    <message>
-        <source>Debug mode</source>
-        <translation>Mode débogage</translation>
-    </message>
-    <message>
-        <source>Enable debug mode</source>
-        <translation>Activer le mode débogage</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>Choose directory</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-</context>
-<context>
-    <name>SaveMailTo</name>
-    <message>
-        <source>Save as ...</source>
-        <translation>Enregistrer sous ...</translation>
-    </message>
-    <message>
-        <source>Send by email</source>
-        <translation>Envoyer par e-mail</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Fichiers texte (*.txt)</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingMag</name>
-    <message>
-        <source>Magnetic Encoding</source>
-        <translation>Encodage magnétique</translation>
-    </message>
-    <message>
-        <source>Track 1</source>
-        <translation>Piste 1</translation>
-    </message>
-    <message>
-        <source>Track 2</source>
-        <translation>Piste 2</translation>
-    </message>
-    <message>
-        <source>Track 3</source>
-        <translation>Piste 3</translation>
-    </message>
-    <message>
-        <source>Empty track</source>
-        <translation>Piste vide</translation>
-    </message>
-    <message>
-        <source>Encode track(s)</source>
-        <translation>Encoder la/les piste(s)</translation>
-    </message>
-    <message>
-        <source>Clear track(s)</source>
-        <translation>Effacer la/les piste(s)</translation>
-    </message>
-    <message>
-        <source>Read track(s)</source>
-        <translation>Lire la/les piste(s)</translation>
-    </message>
-    <message>
-        <source>Eject card</source>
-        <translation>Éjecter la carte</translation>
-    </message>
-    <message>
-        <source>Magnetic error</source>
-        <translation>Erreur magnétique</translation>
-    </message>
-    <message>
-        <source>MAG data error</source>
-        <translation>Erreur de données magnétiques</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadReplacement</name>
-    <message>
-        <source>Print head replacement</source>
-        <translation>Remplacement de la tête d&apos;impression</translation>
-    </message>
-    <message>
-        <source>To replace the print head, please follow and complete the following steps:</source>
-        <translation>Pour remplacer la tête d&apos;impression, veuillez suivre et réaliser les étapes suivantes :</translation>
-    </message>
-    <message>
-        <source>1. Disconnect the printer from the mains.</source>
-        <translation>1. Débranchez l&apos;imprimante du secteur.</translation>
-    </message>
-    <message>
-        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
-        <translation>2. Notez le numéro de série de la nouvelle tête d&apos;impression (numéro commençant par 3 chiffres tel que &quot;123-XXXXX&quot;)</translation>
-    </message>
-    <message>
-        <source>3. Proceed to the change of the print head%1.</source>
-        <translation>3. Procédez au changement de la tête d&apos;impression%1.</translation>
-    </message>
-    <message>
-        <source> (it is recommended to contact your reseller to perform this operation)</source>
-        <translation> (il est recommandé de contacter votre revendeur pour réaliser cette opération)</translation>
-    </message>
-    <message>
-        <source>4. Turn the printer back on.</source>
-        <translation>4. Rallumez l&apos;imprimante.</translation>
-    </message>
-    <message>
-        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
-        <translation>5. Saisissez le numéro de série de la tête d&apos;impression et cliquez sur l&apos;option &quot;Valider&quot;.</translation>
-    </message>
-    <message>
-        <source>Enter serial number</source>
-        <translation>Saisissez le numéro de série</translation>
-    </message>
-    <message>
-        <source>Validate</source>
-        <translation>Valider</translation>
-    </message>
-    <message>
-        <source>6. Please clean your printer:</source>
-        <translation>6. Veuillez nettoyer votre imprimante :</translation>
-    </message>
-    <message>
-        <source>Start a regular cleaning</source>
-        <translation>Lancer un nettoyage régulier</translation>
-    </message>
-    <message>
-        <source>Start an advanced cleaning</source>
-        <translation>Lancer un nettoyage avancé</translation>
-    </message>
-    <message>
-        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
-        <translation>Attention : afin de conserver la garantie de la tête d&apos;impression, un nettoyage de l&apos;imprimante est obligatoire.</translation>
-    </message>
-    <message>
-        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
-        <translation>Un nettoyage périodique peut suffire, bien qu&apos;un nettoyage avancé soit préférable et recommandé.</translation>
-    </message>
-</context>
-<context>
-    <name>RestartPrinterControlWidget</name>
-    <message>
-        <source>Printer cleaning and print head warranty</source>
-        <translation>Nettoyage de l&apos;imprimante et garantie de la tête d&apos;impression</translation>
-    </message>
-    <message>
-        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
-        <translation>Afin de conserver la garantie de la tête d&apos;impression, le nettoyage de l&apos;imprimante est obligatoire (un nettoyage périodique peut suffire, bien qu&apos;un nettoyage avancé soit recommandé).</translation>
-    </message>
-    <message>
-        <source>An automatic restart of the printer will be performed.</source>
-        <translation>Un redémarrage automatique de l&apos;imprimante va être effectué.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
     <name>SparedAreasWidget</name>
     <message>
         <source>Models to apply for spared areas</source>
@@ -3440,7 +5034,7 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     </message>
     <message>
         <source>Customization of the areas to be spared for overlay application</source>
-        <translation>Personnalisation des zones à épargner lors de l&apos;application de l&apos;overlay</translation>
+        <translation>Personnalisation des zones à épargner lors de l'application de l'overlay</translation>
     </message>
     <message>
         <source>Definition of no-transfer areas</source>
@@ -3476,151 +5070,6 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     <message>
         <source>No transfer areas</source>
         <translation>Zones sans transfert</translation>
-    </message>
-</context>
-<context>
-    <name>UVEffectWidget</name>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Security 1</source>
-        <translation>Sécurité 1</translation>
-    </message>
-    <message>
-        <source>Security 2</source>
-        <translation>Sécurité 2</translation>
-    </message>
-    <message>
-        <source>Government</source>
-        <translation>Gouvernement</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Éducation</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Santé</translation>
-    </message>
-    <message>
-        <source>Custom image</source>
-        <translation>Image personnalisée</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>UV effect to apply</source>
-        <translation>Effet UV à appliquer</translation>
-    </message>
-    <message>
-        <source>Algorithm to apply for a better UV effect</source>
-        <translation>Algorithme à appliquer pour un meilleur effet UV</translation>
-    </message>
-    <message>
-        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
-        <translation>Appliquer l&apos;effet UV aux deux panneaux d&apos;overlay (effet UV plus intense)</translation>
-    </message>
-    <message>
-        <source>Invert image</source>
-        <translation>Inverser l&apos;image</translation>
-    </message>
-    <message>
-        <source>Apply a 180° rotation to the image</source>
-        <translation>Appliquer une rotation de 180° à l&apos;image</translation>
-    </message>
-    <message>
-        <source>Spared areas</source>
-        <translation>Zones épargnées</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Magnetic band</source>
-        <translation>Bande magnétique</translation>
-    </message>
-    <message>
-        <source>Smart card (AFNOR)</source>
-        <translation>Carte à puce (AFNOR)</translation>
-    </message>
-    <message>
-        <source>Smart card (ISO)</source>
-        <translation>Carte à puce (ISO)</translation>
-    </message>
-    <message>
-        <source>Custom areas</source>
-        <translation>Zones personnalisées</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Sélectionner une image ou un bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>RewritableCardsOptions</name>
-    <message>
-        <source>Options for rewritable cards</source>
-        <translation>Options des cartes réinscriptibles</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Mode d&apos;impression</translation>
-    </message>
-    <message>
-        <source>Card type</source>
-        <translation>Type de carte</translation>
-    </message>
-    <message>
-        <source>D2T2 printing</source>
-        <translation>Impression D2T2</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Réinscription</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7342 - Black)</source>
-        <translation>Cartes réinscriptibles Nuvara (C7342 - Noir)</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7341 - Blue)</source>
-        <translation>Cartes réinscriptibles Nuvara (C7341 - Bleu)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front)</source>
-        <translation>Cartes réinscriptibles personnalisées (Recto)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front &amp; Back)</source>
-        <translation>Cartes réinscriptibles personnalisées (Recto &amp; Verso)</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonCheckWidget</name>
-    <message>
-        <source>Printer configuration incompatible with the requested printing mode!</source>
-        <translation>Configuration de l&apos;imprimante incompatible avec le mode d&apos;impression demandé !</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>Pour activer le mode d&apos;impression « D2T2 », vous devez insérer un ruban dans l&apos;imprimante et des cartes standard (non réinscriptibles) dans le chargeur de l&apos;imprimante. Veuillez vérifier que ces conditions sont remplies et réessayer.</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>Pour activer le mode d&apos;impression « Réinscription », vous devez retirer le ruban de l&apos;imprimante et insérer des cartes réinscriptibles dans le chargeur de l&apos;imprimante. Veuillez vérifier que ces conditions sont remplies et réessayer.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3704,7 +5153,7 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Enregistrer comme nouvelle configuration ...</translation>
+        <translation>Enregistrer comme nouvelle configuration…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3730,14 +5179,14 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation>Nom invalide</translation>
+        <translation>Nom non valide</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDeleteCustomRT</name>
     <message>
         <source>Confirm custom card type deletion?</source>
-        <translation>Confirmer la suppression du type de carte personnalisé ?</translation>
+        <translation>Confirmer la suppression du type de carte personnalisé ?</translation>
     </message>
 </context>
 <context>
@@ -3748,38 +5197,10 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     </message>
 </context>
 <context>
-    <name>RetransfertPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Recto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Verso</translation>
-    </message>
-    <message>
-        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
-        <translation>La température de retransfert actuellement définie peut réduire la durée de vie du rouleau chauffant.
-Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de vie du rouleau chauffant.</translation>
-    </message>
-</context>
-<context>
-    <name>NoTransferPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Recto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Verso</translation>
-    </message>
-</context>
-<context>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
-        <translation>Mode d&apos;impression réinscriptible</translation>
+        <translation>Mode d'impression Réinscription</translation>
     </message>
     <message>
         <source>Write only</source>
@@ -3834,21 +5255,6 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     <message>
         <source>Customized rewritable areas</source>
         <translation>Zones réinscriptibles personnalisées</translation>
-    </message>
-</context>
-<context>
-    <name>RewritePage</name>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Différencier les paramètres par face (recto / verso)</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Recto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Verso</translation>
     </message>
 </context>
 <context>
@@ -3957,7 +5363,7 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     <name>LaminationParameters</name>
     <message>
         <source>Lamination parameters</source>
-        <translation>Paramètres de lamination</translation>
+        <translation>Paramètres du module de lamination</translation>
     </message>
     <message>
         <source>Film position</source>
@@ -3969,7 +5375,7 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     </message>
     <message>
         <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
-        <translation>Le mode parallèle peut être utilisé lorsqu&apos;une imprimante et un module de lamination sont reliés l&apos;un à l&apos;autre. Une nouvelle carte est imprimée dès que la précédente entre dans le module de lamination, ce qui optimise la production, en particulier lors de l&apos;impression de lots de cartes.</translation>
+        <translation>Le mode parallèle peut être utilisé lorsqu'une imprimante et un module de lamination sont reliés l'un à l'autre. Une nouvelle carte est imprimée dès que la précédente entre dans le module de lamination, ce qui optimise la production, en particulier lors de l'impression de lots de cartes.</translation>
     </message>
     <message>
         <source>Enable parallel mode</source>
@@ -3980,7 +5386,7 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     <name>LaminationSettings</name>
     <message>
         <source>Lamination settings</source>
-        <translation>Réglages de lamination</translation>
+        <translation>Paramètres de lamination</translation>
     </message>
     <message>
         <source>Card type</source>
@@ -3992,7 +5398,7 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Enregistrer comme nouvelle configuration ...</translation>
+        <translation>Enregistrer comme nouvelle configuration…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4066,22 +5472,22 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     </message>
     <message>
         <source>Overlay contrast</source>
-        <translation>Contraste de l&apos;overlay</translation>
+        <translation>Contraste de l'overlay</translation>
     </message>
 </context>
 <context>
     <name>OverlayApplication</name>
     <message>
         <source>Overlay application</source>
-        <translation>Application de l&apos;overlay</translation>
+        <translation>Application de l'overlay</translation>
     </message>
     <message>
         <source>Overlay application areas and/or effects to be applied</source>
-        <translation>Zones d&apos;application de l&apos;overlay et/ou effets à appliquer</translation>
+        <translation>Zones d'application de l'overlay et/ou effets à appliquer</translation>
     </message>
     <message>
         <source>No overlay</source>
-        <translation>Pas d&apos;overlay</translation>
+        <translation>Pas d'overlay</translation>
     </message>
     <message>
         <source>Entire surface</source>
@@ -4097,44 +5503,23 @@ Il est recommandé de ne pas dépasser la valeur 12 pour prolonger la durée de 
     </message>
     <message>
         <source>Defines the application of the overlay (protective layer) to the card:</source>
-        <translation>Définit l&apos;application de l&apos;overlay (couche de protection) sur la carte :</translation>
+        <translation>Définit l'application de l'overlay (couche de protection) sur la carte :</translation>
     </message>
     <message>
         <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
-        <translation>- Pas d&apos;overlay : aucun overlay de protection n&apos;est appliqué sur la carte (usure plus rapide de la carte).</translation>
+        <translation>- Pas d'overlay : aucun overlay de protection n'est appliqué sur la carte (usure plus rapide de la carte).</translation>
     </message>
     <message>
         <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
-        <translation>- Surface entière : overlay appliqué sur toute la surface de la carte.</translation>
+        <translation>- Surface entière : overlay appliqué sur toute la surface de la carte.</translation>
     </message>
     <message>
         <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
-        <translation>- Zones à épargner : overlay appliqué sur la carte, sauf sur les zones à épargner.</translation>
+        <translation>- Zones à épargner : overlay appliqué sur la carte, sauf sur les zones à épargner.</translation>
     </message>
     <message>
         <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
-        <translation>- Effet UV : overlay appliqué sur la carte, sauf sur les zones définies pour produire un effet UV.</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Recto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Verso</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.</source>
-        <translation>La configuration actuelle ne permet pas une protection complète de la carte.</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
-        <translation>La configuration actuelle ne permet pas une protection complète de la carte.
-L&apos;utilisation d&apos;un module de lamination est recommandée afin de protéger la carte et d&apos;éviter tout dommage éventuel.</translation>
+        <translation>- Effet UV : overlay appliqué sur la carte, sauf sur les zones définies pour produire un effet UV.</translation>
     </message>
 </context>
 <context>
@@ -4145,7 +5530,7 @@ L&apos;utilisation d&apos;un module de lamination est recommandée afin de prot�
     </message>
     <message>
         <source>Automatic detection of encoding formats</source>
-        <translation>Détection automatique des formats d&apos;encodage</translation>
+        <translation>Détection automatique des formats d'encodage</translation>
     </message>
     <message>
         <source>Track 1</source>
@@ -4183,45 +5568,45 @@ L&apos;utilisation d&apos;un module de lamination est recommandée afin de prot�
     <name>ReadWriteToolPanel</name>
     <message>
         <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
-        <translation>Cet assistant permet d&apos;effacer des cartes réinscriptibles (Rewrite), par exemple pour effectuer des tests ou effacer un lot de cartes réinscriptibles. Les paramètres utilisés par l&apos;assistant sont ceux définis dans le menu des paramètres Rewrite.</translation>
+        <translation>Cet assistant permet d'effacer des cartes réinscriptibles, par exemple pour effectuer des tests ou effacer un lot de cartes réinscriptibles. Les paramètres utilisés par l'assistant sont ceux définis dans le menu des paramètres Réinscription.</translation>
     </message>
     <message>
         <source>Start the Rewrite erasing wizard</source>
-        <translation>Lancer l&apos;assistant d&apos;effacement Rewrite</translation>
+        <translation>Lancer l'assistant d'effacement des cartes réinscriptibles</translation>
     </message>
 </context>
 <context>
     <name>LaminationToolPanel</name>
     <message>
         <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
-        <translation>Cet assistant permet de laminer des cartes sans les imprimer (par exemple pour effectuer des tests ou traiter un lot de cartes pré-imprimées). Les paramètres utilisés par l&apos;assistant sont ceux définis dans le menu des paramètres de lamination.</translation>
+        <translation>Cet assistant permet de laminer des cartes sans les imprimer (par exemple pour effectuer des tests ou traiter un lot de cartes préimprimées). Les paramètres utilisés par l'assistant sont ceux définis dans le menu des paramètres de lamination.</translation>
     </message>
     <message>
         <source>Start the lamination-only wizard</source>
-        <translation>Lancer l&apos;assistant de lamination seule</translation>
+        <translation>Lancer l'assistant de lamination seule</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyToolPanel</name>
     <message>
         <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
-        <translation>Cet assistant vous permet de numériser des cartes pré-imprimées, par exemple pour numériser et enregistrer les images d&apos;un lot de cartes pré-imprimées. Par défaut, les paramètres utilisés par l&apos;assistant sont ceux définis dans le menu des paramètres du scanner</translation>
+        <translation>Cet assistant vous permet de numériser des cartes préimprimées, par exemple pour numériser et enregistrer les images d'un lot de cartes préimprimées. Par défaut, les paramètres utilisés par l'assistant sont ceux définis dans le menu des paramètres du scanner</translation>
     </message>
     <message>
         <source>Start the scanning wizard</source>
-        <translation>Lancer l&apos;assistant de numérisation</translation>
+        <translation>Lancer l'assistant de numérisation</translation>
     </message>
 </context>
 <context>
     <name>HoloToolPanel</name>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
-        <translation>Cet assistant permet d&apos;ajouter des hologrammes à un lot de cartes pré-imprimées en appliquant un vernis sur la carte (sans utiliser de module de lamination).
+        <translation>Cet assistant permet d'ajouter des hologrammes à un lot de cartes préimprimées en appliquant un vernis sur la carte (sans utiliser de module de lamination).
 Cela protège la carte contre toute tentative de contrefaçon en y intégrant des éléments de sécurité.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
-        <translation>Lancer l&apos;assistant d&apos;impression holographique</translation>
+        <translation>Lancer l'assistant d'impression holographique</translation>
     </message>
 </context>
 <context>

@@ -2,528 +2,2102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BlackDotThresholdWidget</name>
+    <message>
+        <source>RGB value: %1</source>
+        <translation>RGB 値：%1</translation>
+    </message>
+</context>
+<context>
     <name>CommonTranslate</name>
     <message>
-        <source>GEN_Brightness</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>GEN_Browse</source>
-        <translation>Browse</translation>
+        <source>GEN_Exit</source>
+        <translation>終了</translation>
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>GEN_Complete</source>
-        <translation>Complete</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>GEN_Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>GEN_CustomImage</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>GEN_Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>GEN_InformationLbl</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>GEN_Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>GEN_None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>GEN_Next</source>
-        <translation>Next</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
         <translation>OK</translation>
     </message>
     <message>
+        <source>GEN_Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>GEN_Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>GEN_Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>GEN_Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>GEN_CustomImage</source>
+        <translation>カスタム画像</translation>
+    </message>
+    <message>
+        <source>GEN_Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>GEN_InformationLbl</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>GEN_Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>GEN_None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
         <source>GEN_OpenFile</source>
-        <translation>Open file</translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>GEN_Passphrase</source>
-        <translation>Passphrase</translation>
+        <translation>パスフレーズ</translation>
     </message>
     <message>
         <source>GEN_Password</source>
-        <translation>Password</translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>GEN_Save</source>
-        <translation>Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>GEN_SaveAs</source>
-        <translation>Save as</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>GEN_SaveFile</source>
-        <translation>Save file</translation>
+        <translation>ファイルの保存</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Start</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>GEN_Text</source>
-        <translation>Text</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>こちら</translation>
+    </message>
+</context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>デバッグモードは変更されませんでした。サービスのログレベルを設定できませんでした。管理者権限が必要ですが、拒否されたか、時間内に許可されませんでした。</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>デバッグモード</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>デバッグモードを有効にする</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Track 1</source>
+        <translation>トラック 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>トラック 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>トラック 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>空のトラック</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>磁気エラー</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>磁気データエラー</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>トラックのエンコード</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>トラックの消去</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>トラックの読み取り</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>カードの排出</translation>
+    </message>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>磁気エンコード</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>更新処理中はプリンターの接続を切断しないでください！</translation>
+    </message>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 バージョン %2 をダウンロード中...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 ファームウェアバージョン %2（%3）をダウンロード中...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 バージョン %2 をインストール中...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 ファームウェアバージョン %2（%3）をインストール中...</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>Printer offline</source>
+        <translation>プリンターオフライン</translation>
+    </message>
+    <message>
+        <source>Check your printer connections (USB, Ethernet and power cables).</source>
+        <translation>プリンターの接続（USB、Ethernet、電源ケーブル）を確認してください。</translation>
+    </message>
+    <message>
+        <source>Device management initialization not complete</source>
+        <translation>デバイス管理の初期化が完了していません</translation>
+    </message>
+    <message>
+        <source>Please wait or click on "Cancel".</source>
+        <translation>しばらくお待ちいただくか、「キャンセル」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Status disabled - Printer online</source>
+        <translation>ステータス無効 - プリンターオンライン</translation>
+    </message>
+    <message>
+        <source>Not supervised by %1</source>
+        <translation>%1 による監視の対象外</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Printer busy</source>
+        <translation>プリンター使用中</translation>
+    </message>
+    <message>
+        <source>You cannot print while the printer is busy. Please wait or click on "Cancel".</source>
+        <translation>プリンターが使用中のため印刷できません。しばらくお待ちいただくか、「キャンセル」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>System failure</source>
+        <translation>プリンターとの通信の問題</translation>
+    </message>
+    <message>
+        <source>Lamination module cleaning in progress</source>
+        <translation>ラミネートモジュールのクリーニング中</translation>
+    </message>
+    <message>
+        <source>Adjusting lamination module temperature</source>
+        <translation>ラミネートモジュールの温度調整中</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature adjustment in progress. Please wait.</source>
+        <translation>ラミネートモジュールの温度を調整しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update in progress</source>
+        <translation>ラミネートモジュールのファームウェア更新中</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end</source>
+        <translation>ラミネートモジュールのフィルム残量わずか</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end. Please arrange for replacement.</source>
+        <translation>ラミネートモジュールのフィルムの残りがわずかです。交換の準備をしてください。</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognized</source>
+        <translation>ラミネートモジュールのフィルムを認識できません</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognised. Please contact your reseller.</source>
+        <translation>ラミネートモジュールのフィルムを認識できません。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Lamination in progress</source>
+        <translation>ラミネート中</translation>
+    </message>
+    <message>
+        <source>Lamination module door open</source>
+        <translation>ラミネートモジュールのドア開放</translation>
+    </message>
+    <message>
+        <source>Lamination module door open. Please close the lamination module door.</source>
+        <translation>ラミネートモジュールのドアが開いています。ラミネートモジュールのドアを閉じてください。</translation>
+    </message>
+    <message>
+        <source>Lamination module output jammed</source>
+        <translation>ラミネートモジュールの排出口の詰まり</translation>
+    </message>
+    <message>
+        <source>The lamination output is jammed. Please remove cards and retry.</source>
+        <translation>ラミネートの排出口が詰まっています。カードを取り除いてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed</source>
+        <translation>ラミネートモジュールのフィルム終了</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed. Please replace the film.</source>
+        <translation>ラミネートモジュールのフィルムがなくなりました。フィルムを交換してください。</translation>
+    </message>
+    <message>
+        <source>Film incompatible with lamination module</source>
+        <translation>ラミネートモジュールと互換性のないフィルム</translation>
+    </message>
+    <message>
+        <source>Film not compatible with lamination module. Please contact your reseller.</source>
+        <translation>このフィルムはラミネートモジュールと互換性がありません。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No film in lamination module</source>
+        <translation>ラミネートモジュールにフィルムなし</translation>
+    </message>
+    <message>
+        <source>No film in lamination module. Please insert a lamination film.</source>
+        <translation>ラミネートモジュールにフィルムがありません。ラミネートフィルムをセットしてください。</translation>
+    </message>
+    <message>
+        <source>Lamination module door open during lamination</source>
+        <translation>ラミネート中のラミネートモジュールのドア開放</translation>
+    </message>
+    <message>
+        <source>The lamination module door was opened during the lamination process. Please close it and retry.</source>
+        <translation>ラミネート処理中にラミネートモジュールのドアが開かれました。ドアを閉じてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>Lamination module mechanical error</source>
+        <translation>ラミネートモジュールの機械エラー</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred in the lamination module.</source>
+        <translation>ラミネートモジュールで機械エラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature error</source>
+        <translation>ラミネートモジュールの温度エラー</translation>
+    </message>
+    <message>
+        <source>The lamination module has encountered a temperature error.</source>
+        <translation>ラミネートモジュールの温度調整中にエラーが発生しました。温度調整が完了するまでお待ちください。問題が解決しない場合は、販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem</source>
+        <translation>ラミネートモジュールのフィルムの問題</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem. The film is cut or stuck to the card.</source>
+        <translation>ラミネートモジュールのフィルムに問題があります。フィルムが切れているか、カードに貼り付いています。</translation>
+    </message>
+    <message>
+        <source>Incompatible parameter</source>
+        <translation>互換性のないパラメーター</translation>
+    </message>
+    <message>
+        <source>This resolution parameter is not compatible with this printer and/or ribbon.</source>
+        <translation>この解像度の設定は、このプリンターまたはリボンと互換性がありません。</translation>
+    </message>
+    <message>
+        <source>Single-sided printer</source>
+        <translation>片面プリンター</translation>
+    </message>
+    <message>
+        <source>Your single-sided printer cannot print your dual-sided design.</source>
+        <translation>お使いの片面プリンターでは、両面のデザインを印刷できません。</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding option not installed</source>
+        <translation>磁気エンコードオプションが未装着</translation>
+    </message>
+    <message>
+        <source>To continue printing without magnetic encoding, click on "Retry".</source>
+        <translation>磁気エンコードなしで印刷を続行するには、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning required</source>
+        <translation>定期クリーニングが必要</translation>
+    </message>
+    <message>
+        <source>Printer cleaning required.</source>
+        <translation>プリンターのクリーニングが必要です。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory</source>
+        <translation>定期クリーニングが必須</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</source>
+        <translation>「キャンセル」をクリックして、すぐにクリーニングを実施してください。このまま続行すると、プリントヘッドの保証が無効になります。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning required</source>
+        <translation>高度なクリーニングが必要</translation>
+    </message>
+    <message>
+        <source>Printer advanced cleaning is required.</source>
+        <translation>プリンターの高度なクリーニングが必要です。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory - No card issuance allowed by the system</source>
+        <translation>定期クリーニングが必須 - システムによりカード発行不可</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately.</source>
+        <translation>「キャンセル」をクリックして、すぐにクリーニングを実施してください。</translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation>クリーニング中</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end</source>
+        <translation>再転写フィルム残量わずか</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end. Please arrange for replacement.</source>
+        <translation>再転写フィルムの残りがわずかです。交換の準備をしてください。</translation>
+    </message>
+    <message>
+        <source>Retransfert film not identified</source>
+        <translation>再転写フィルムを識別できません</translation>
+    </message>
+    <message>
+        <source>Retransfer film identification impossible. Please contact your reseller.</source>
+        <translation>再転写フィルムを識別できません。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Encoding in progress</source>
+        <translation>エンコード中</translation>
+    </message>
+    <message>
+        <source>Card feeder almost empty</source>
+        <translation>カードフィーダーの残量わずか</translation>
+    </message>
+    <message>
+        <source>The card feeder is almost empty, please refill.</source>
+        <translation>カードフィーダーがほぼ空です。カードを補充してください。</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>印刷中</translation>
+    </message>
+    <message>
+        <source>Preheating of the printer</source>
+        <translation>プリンターの予熱中</translation>
+    </message>
+    <message>
+        <source>Printer temperature adjustment in progress. Please wait.</source>
+        <translation>プリンターの温度を調整しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Ribbon close to the end</source>
+        <translation>リボン残量わずか</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
+        <translation>QVL2_Notifier_RibbonCloseEnd_Text</translation>
+    </message>
+    <message>
+        <source>Printer in Standby mode</source>
+        <translation>プリンターはスタンバイモード中</translation>
+    </message>
+    <message>
+        <source>Printer in sleep mode</source>
+        <translation>プリンターはスリープモード中</translation>
+    </message>
+    <message>
+        <source>Press printer's push button.</source>
+        <translation>プリンターのプッシュボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>Ribbon not recognized</source>
+        <translation>リボンを認識できません</translation>
+    </message>
+    <message>
+        <source>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</source>
+        <translation>リボンを認識できませんでした。リボンを手動で設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>Ribbon identification impossible. Please contact your reseller.</source>
+        <translation>リボンを識別できません。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress</source>
+        <translation>ファームウェア更新中</translation>
+    </message>
+    <message>
+        <source>Ribbon not valid</source>
+        <translation>無効なリボン</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>このリボンはお使いのプリンターと互換性がありません。残りの印刷可能枚数は 50 枚未満です。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Retransfert film not valid</source>
+        <translation>無効な再転写フィルム</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Please contact your reseller.</source>
+        <translation>再転写フィルムとプリンターの互換性に問題があります。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>再転写フィルムとプリンターの互換性に問題があります。残りの印刷可能枚数は 50 枚未満です。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Please contact your reseller.</source>
+        <translation>このリボンはお使いのプリンターと互換性がありません。販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Waiting for card removing</source>
+        <translation>カードの取り出し待ち</translation>
+    </message>
+    <message>
+        <source>Please remove the card manually.</source>
+        <translation>カードを手動で取り出してください。</translation>
+    </message>
+    <message>
+        <source>Retransfert film end</source>
+        <translation>再転写フィルム終了</translation>
+    </message>
+    <message>
+        <source>Retransfert film, please replace by a new one.</source>
+        <translation>再転写フィルムがなくなりました。新しいフィルムと交換してください。</translation>
+    </message>
+    <message>
+        <source>Retransfert film incompatible with this printer model</source>
+        <translation>このプリンターモデルと互換性のない再転写フィルム</translation>
+    </message>
+    <message>
+        <source>The retransfert film inserted cannot work with this printer model.</source>
+        <translation>セットされた再転写フィルムは、このプリンターモデルでは使用できません。</translation>
+    </message>
+    <message>
+        <source>Cooling in progress</source>
+        <translation>冷却中</translation>
+    </message>
+    <message>
+        <source>Printer cooling in progress.</source>
+        <translation>プリンターを冷却しています。</translation>
+    </message>
+    <message>
+        <source>Cover open</source>
+        <translation>カバー開放</translation>
+    </message>
+    <message>
+        <source>Close your printer cover.</source>
+        <translation>プリンターのカバーを閉じてください。</translation>
+    </message>
+    <message>
+        <source>Feeder empty</source>
+        <translation>フィーダー空</translation>
+    </message>
+    <message>
+        <source>Please insert cards into the feeder.</source>
+        <translation>フィーダーにカードをセットしてください。</translation>
+    </message>
+    <message>
+        <source>Output hopper Full</source>
+        <translation>排出ホッパー満杯</translation>
+    </message>
+    <message>
+        <source>Please remove all the printed cards from the output hopper to resume printing.</source>
+        <translation>印刷を再開するには、排出ホッパーから印刷済みのカードをすべて取り除いてください。</translation>
+    </message>
+    <message>
+        <source>No retransfert film</source>
+        <translation>再転写フィルムなし</translation>
+    </message>
+    <message>
+        <source>Replace the retransfert film.</source>
+        <translation>再転写フィルムを交換してください。</translation>
+    </message>
+    <message>
+        <source>No ribbon</source>
+        <translation>リボンなし</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon of your printer.</source>
+        <translation>プリンターのリボンを交換してください。</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</source>
+        <translation>プリンターの損傷や印刷品質の低下を防ぐため、プリンターに付属の電源（24 V）を使用してください。</translation>
+    </message>
+    <message>
+        <source>Communication locked</source>
+        <translation>通信ロック</translation>
+    </message>
+    <message>
+        <source>Printer communication locked.
+Please contact your reseller.</source>
+        <translation>プリンターの通信がロックされています。
+販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Reject box cover open</source>
+        <translation>リジェクトボックスのカバー開放</translation>
+    </message>
+    <message>
+        <source>Close your printer reject box cover.</source>
+        <translation>プリンターのリジェクトボックスのカバーを閉じてください。</translation>
+    </message>
+    <message>
+        <source>Reject Box full</source>
+        <translation>リジェクトボックス満杯</translation>
+    </message>
+    <message>
+        <source>Please remove all the cards from the reject hopper to resume printing.</source>
+        <translation>印刷を再開するには、リジェクトボックスからカードをすべて取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Ribbon detected not compatible with Rewrite printing</source>
+        <translation>リライト印刷と互換性のないリボンを検出</translation>
+    </message>
+    <message>
+        <source>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</source>
+        <translation>リライト印刷と互換性のないリボンがプリンターにセットされています。プリンターからリボンを取り外して、再試行してください。</translation>
+    </message>
+    <message>
+        <source>Ribbon completed</source>
+        <translation>リボン終了</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCompleted_Text</source>
+        <translation>QVL2_Notifier_RibbonCompleted_Text</translation>
+    </message>
+    <message>
+        <source>Ribbon incompatible with this printer model</source>
+        <translation>このプリンターモデルと互換性のないリボン</translation>
+    </message>
+    <message>
+        <source>The ribbon inserted cannot work with this printer model.</source>
+        <translation>セットされたリボンは、このプリンターモデルでは使用できません。</translation>
+    </message>
+    <message>
+        <source>Waiting for a card insertion</source>
+        <translation>カードの挿入待ち</translation>
+    </message>
+    <message>
+        <source>Please insert at least one card manually in the manual feeder or in the printer feeder.</source>
+        <translation>手差しフィーダーまたはプリンターのフィーダーに、カードを 1 枚以上手動でセットしてください。</translation>
+    </message>
+    <message>
+        <source>Retransfert film installed is incompatible with settings</source>
+        <translation>セットされた再転写フィルムが設定と不一致</translation>
+    </message>
+    <message>
+        <source>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</source>
+        <translation>セットされた再転写フィルムが、手動で定義した設定と一致しません。印刷できません。</translation>
+    </message>
+    <message>
+        <source>Ribbon installed is incompatible with settings</source>
+        <translation>セットされたリボンが設定と不一致</translation>
+    </message>
+    <message>
+        <source>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</source>
+        <translation>セットされたリボンが、手動で定義した設定と一致しません。印刷できません。</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding error</source>
+        <translation>磁気エンコードエラー</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding failed on this card, please check the cards position in the feeder.</source>
+        <translation>このカードへの磁気エンコードに失敗しました。フィーダー内のカードの位置を確認してください。</translation>
+    </message>
+    <message>
+        <source>Card ejection error</source>
+        <translation>カード排出エラー</translation>
+    </message>
+    <message>
+        <source>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</source>
+        <translation>カードの手動排出中にエラーが発生しました（カードを手動で取り出す制限時間が過ぎたか、カードが指定の排出先（リジェクトボックスまたはホッパー）に排出されました）。</translation>
+    </message>
+    <message>
+        <source>Retransfert film problem</source>
+        <translation>再転写フィルムの問題</translation>
+    </message>
+    <message>
+        <source>The retransfert film is cut.</source>
+        <translation>再転写フィルムが切れています。</translation>
+    </message>
+    <message>
+        <source>Cover open error</source>
+        <translation>カバー開放エラー</translation>
+    </message>
+    <message>
+        <source>The cover was opened during the printing. Please close the cover and click on "Retry".</source>
+        <translation>印刷中にカバーが開かれました。カバーを閉じて「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Printing not supported</source>
+        <translation>印刷非対応</translation>
+    </message>
+    <message>
+        <source>Printing cannot be performed because this function is not supported by the printer.</source>
+        <translation>この機能はプリンターでサポートされていないため、印刷できません。</translation>
+    </message>
+    <message>
+        <source>Card feed problem</source>
+        <translation>カード給送の問題</translation>
+    </message>
+    <message>
+        <source>Please check cards presence, position in the card feeder and gauge adjustment.</source>
+        <translation>カードの有無、カードフィーダー内のカードの位置、ゲージの調整を確認してください。</translation>
+    </message>
+    <message>
+        <source>Temperature error</source>
+        <translation>温度エラー</translation>
+    </message>
+    <message>
+        <source>Print head temperature is too high. Please wait until it cools down.</source>
+        <translation>プリントヘッドの温度が高すぎます。温度が下がるまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Invalid format on magnetic encoding.</source>
+        <translation>磁気エンコードの形式が無効です。</translation>
+    </message>
+    <message>
+        <source>Mechanical error</source>
+        <translation>機械エラー</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred.</source>
+        <translation>機械エラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Card insertion error</source>
+        <translation>カード挿入エラー</translation>
+    </message>
+    <message>
+        <source>The time limit for inserting a card has expired. Printing will be cancelled.</source>
+        <translation>カード挿入の制限時間が過ぎました。印刷はキャンセルされます。</translation>
+    </message>
+    <message>
+        <source>Magnetic track reading error.</source>
+        <translation>磁気トラックの読み取りエラーです。</translation>
+    </message>
+    <message>
+        <source>Retransfer temperature error</source>
+        <translation>再転写温度エラー</translation>
+    </message>
+    <message>
+        <source>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</source>
+        <translation>再転写の温度調整中にエラーが発生しました。温度調整が完了するまでお待ちください。問題が解決しない場合は、販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Ribbon problem</source>
+        <translation>リボンの問題</translation>
+    </message>
+    <message>
+        <source>The ribbon is cut or stuck to the card.</source>
+        <translation>リボンが切れているか、カードに貼り付いています。</translation>
+    </message>
+    <message>
+        <source>Error in the check process after magnetic encoding of the card.</source>
+        <translation>カードの磁気エンコード後の検証処理でエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Feeder open</source>
+        <translation>フィーダー開放</translation>
+    </message>
+    <message>
+        <source>Please close the printer feeder to resume printing.</source>
+        <translation>印刷を再開するには、プリンターのフィーダーを閉じてください。</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Title</source>
+        <translation>ラミネートモジュールのクリーニングが必要</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Msg</source>
+        <translation>ラミネートモジュールのクリーニングが必要です。</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCloseEnd_Text%1</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCompleted_Text%1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>面ごとに設定を変える（表面／裏面）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>カラー管理</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>カラー設定</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>ブラック設定</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>モノクロ設定</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>デザインに黒い要素を含む写真や画像がある場合は、写真や画像の領域にコンポジットブラック（YMC パネル）で印刷するカスタムエリアを作成して、印刷結果を調整・最適化することをお勧めします（「詳細設定」で利用できます）。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>カラー構成の最新機能を利用するには、ファームウェアバージョン 4.0.6.12 以降が必要です。
+ファームウェアを更新するには、%1をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>こちら</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>カードの自動プリロードを有効にする</translation>
+    </message>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>印刷速度の最適化</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>印刷モード</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>カードの生産フローを最適化します：
+- 標準：印刷時間と品質のバランスが取れた設定です（既定の設定）。
+- 高速：印刷時間を短縮・最適化しますが、印刷品質に影響する可能性があります。</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>カードのプリロード</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>前のカードの印刷が終わった時点で次のカードをプリンターにプリロードすることで、印刷時間を最適化します。</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>モノクロ印刷速度</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>印刷速度を調整して印刷時間を最適化します（モノクロリボンのみ）。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCentralWidget</name>
+    <message>
+        <source>Lamination module</source>
+        <translation>ラミネートモジュール</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>ドキュメントとビデオ</translation>
+    </message>
+    <message>
+        <source>Product informations</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>ソフトウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>クリーニング</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>プリントヘッドの交換</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
+        <translation>プリンターのテスト</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
+        <translation>印刷テスト</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
+        <translation>エンコードテスト</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
+        <translation>サポートと診断</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
+        <translation>プリンターとの通信</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
+        <translation>プリンターのステータス</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
+        <translation>機械テスト</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
+        <translation>オフセット調整</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
+        <translation>PRN ファイルのプレビュー</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
+        <translation>高度なサポートツールを表示</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>次回のクリーニングまで</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>印刷済みカードの総数：</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 枚</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>ラミネートモジュール</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>リボン</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>リライト構成が有効</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>更新処理中にエラーが発生しました：</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>次のコンポーネントが正常に更新されました：</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationFilmWidget</name>
+    <message>
+        <source>Film %1</source>
+        <translation>フィルム %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Select card background</source>
+        <translation>カードの背景を選択</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>画像 (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>エリアを作成</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>テキストエリアを作成</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>エリアを削除</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>カードを裏返す</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>テンプレートを表示</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>グリッドを表示</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>カスタムエリアを作成（K）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>カスタムエリアを作成（YMC）</translation>
     </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSettingsWidget</name>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>処理中です。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>印刷中です。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Print start position (X):</source>
+        <translation>印刷開始位置（X）：</translation>
+    </message>
+    <message>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>水平ライン数（Nl）：</translation>
+    </message>
+    <message>
+        <source>Print start position (Y):</source>
+        <translation>印刷開始位置（Y）：</translation>
+    </message>
+    <message>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>垂直ライン数（Nw）：</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>新しい値を設定</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>テストカードを印刷</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>以前の値に戻す</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>工場出荷時の値に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>現在の構成では、カードを完全に保護できません。</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>現在の構成では、カードを完全に保護できません。
+カードを保護して損傷を防ぐため、ラミネートモジュールの使用をお勧めします。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadReplacement</name>
+    <message>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>プリントヘッドを交換するには、次の手順をすべて実行してください：</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. プリンターを電源コンセントから外します。</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</source>
+        <translation>2. 新しいプリントヘッドのシリアル番号を控えます（「123-XXXXX」のように 3 桁の数字で始まる番号）。</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. プリントヘッドを交換します%1。</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> （この作業は販売店に依頼することをお勧めします）</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. プリンターの電源を再び入れます。</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on "Validate" option.</source>
+        <translation>5. プリントヘッドのシリアル番号を入力し、「確定」をクリックします。</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>シリアル番号を入力</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. プリンターをクリーニングしてください：</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>定期クリーニングを開始</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>高度なクリーニングを開始</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>注意：プリントヘッドの保証を維持するには、プリンターのクリーニングが必須です。</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>定期クリーニングでも十分な場合がありますが、高度なクリーニングを推奨します。</translation>
+    </message>
+    <message>
+        <source>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</source>
+        <translation>プリンターがキット番号を保存せず、再起動もしませんでした。番号を確認して、もう一度「確定」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>プリントヘッドの交換</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Timeout expired</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>応答なし</translation>
+    </message>
+    <message>
+        <source>Printer command</source>
+        <translation>プリンターコマンド</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>コマンド：</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>コマンドを実行</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>応答時間（秒）</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>応答：</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>プリンターの再起動</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>再起動</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Dual side (flip over module)</source>
+        <translation>両面（反転モジュール）</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Ethernet connection mode</source>
+        <translation>Ethernet 接続モード</translation>
+    </message>
+    <message>
+        <source>WiFi connection mode</source>
+        <translation>Wi-Fi 接続モード</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>ラミネートモジュール</translation>
+    </message>
+    <message>
+        <source>Magnetic encoder</source>
+        <translation>磁気エンコーダー</translation>
+    </message>
+    <message>
+        <source>Smart encoder</source>
+        <translation>IC カードエンコーダー</translation>
+    </message>
+    <message>
+        <source>Contactless encoder</source>
+        <translation>非接触エンコーダー</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>機械式／電気機械式ロック</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>ソフトウェアのバージョン：</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>最小インストール</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>標準インストール</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>プリンターファームウェア：</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD ファームウェア：</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>LCD グラフィックファームウェア：</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>ラミネートモジュール 1 ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>ラミネートモジュール 2 ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>スキャナーファームウェア：</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Custom profile</source>
+        <translation>カスタムプロファイル</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>カラープロファイル %1</translation>
+    </message>
+    <message>
+        <source>Color profile</source>
+        <translation>カラープロファイル</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>適用しない</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>標準プロファイル（%1）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Adobe プロファイル</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>プロファイルの読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
+        <translation>プリンターが新しい値を受け付けませんでした。プリンターで使用中の値を再表示しています。</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>プリンターのクリーニングとプリントヘッドの保証</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>プリントヘッドの保証を維持するには、プリンターのクリーニングが必須です（定期クリーニングでも十分な場合がありますが、高度なクリーニングを推奨します）。</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>プリンターが自動的に再起動されます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmWidget</name>
+    <message>
+        <source>Retransfer</source>
+        <translation>再転写</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>現在設定されている再転写温度の値は、ヒートローラーの寿命を縮める可能性があります。
+ヒートローラーの寿命を延ばすため、12 を超えない値にすることをお勧めします。</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Printing mode</source>
+        <translation>印刷モード</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>カードの種類</translation>
+    </message>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>リライトカードのオプション</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>D2T2 印刷</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>リライト</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Nuvara リライトカード（C7342 - ブラック）</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Nuvara リライトカード（C7341 - ブルー）</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>カスタムリライトカード（表面）</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>カスタムリライトカード（表面と裏面）</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>面ごとに設定を変える（表面／裏面）</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>プリンターの構成が、要求された印刷モードと互換性がありません！</translation>
+    </message>
+    <message>
+        <source>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>「D2T2」印刷モードを有効にするには、プリンターにリボンをセットし、プリンターのフィーダーに標準カード（リライト以外）をセットする必要があります。これらの条件を満たしていることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>「リライト」印刷モードを有効にするには、プリンターからリボンを取り外し、プリンターのフィーダーにリライトカードをセットする必要があります。これらの条件を満たしていることを確認してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save file</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>メールで送信</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>スキャン画像の保存先フォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>スキャナーのオプション</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>スキャン画像の保存先</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>保存する面</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>表面／裏面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+</context>
+<context>
+    <name>TechnicalCardWidget</name>
+    <message>
+        <source>Technical test card printing</source>
+        <translation>テクニカルテストカードの印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
+        <translation>テクニカルテストカードは、プリンターと印刷物に関する技術情報（シリアル番号、ファームウェアのバージョン、クリーニング情報、オフセットなど）を印刷して確認するためのものです。</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>テストカードは印刷されませんでした</translation>
+    </message>
+    <message>
+        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
+        <translation>プリンターがテクニカルテストカードを印刷しませんでした。プリンターを確認してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>画像またはビットマップを選択</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球儀</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>セキュリティ 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>セキュリティ 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>政府</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>医療</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>カスタム画像</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>適用する UV 効果</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>UV 効果を高めるために適用するアルゴリズム</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>両方のオーバーレイパネルに UV 効果を適用する（UV 効果がより鮮明になります）</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>画像を反転</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>画像を 180° 回転する</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>除外エリア</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>磁気ストライプ</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>IC カード（AFNOR）</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>IC カード（ISO）</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>カスタムエリア</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>画像またはビットマップを選択</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>UV 印刷オプション</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>カードに適用する UV 印刷</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>UV なし</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>カスタムテキストボックス</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>画像を反転</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>画像を 180° 回転する</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>蛍光（F）</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>UV 要素をカードのカラー印刷されていない部分に配置しない限り、UV の効果は大幅に低下します。最適な UV 印刷のためには、2 本の再転写フィルムを個別に使用することをお勧めします（1 本を F パネルの印刷専用に使用）。</translation>
     </message>
 </context>
 <context>
     <name>ParamsWidget</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
-        <translation>Refresh settings (F5)</translation>
+        <translation>設定を再読み込み（F5）</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
-        <translation>Import settings</translation>
+        <translation>設定のインポート</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
-        <translation>Export settings</translation>
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
-        <translation>Synchronize settings to the printer</translation>
+        <translation>設定をプリンターに同期</translation>
     </message>
 </context>
 <context>
     <name>SettingsCentralWidget</name>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
+        <translation>非転写エリア</translation>
     </message>
     <message>
         <source>Retransfert</source>
-        <translation>Retransfer</translation>
+        <translation>再転写</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
-        <translation>Settings management</translation>
+        <translation>設定の管理</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
-        <translation>Print a graphical test card</translation>
+        <translation>グラフィックテストカードを印刷</translation>
     </message>
 </context>
 <context>
     <name>WarnDialogWidget</name>
     <message>
         <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
-        <translation>This action will reset the default values of the %1 settings (printer driver settings, user preferences). Do you want to continue?
+        <translation>この操作により、%1 の設定（プリンタードライバーの設定、ユーザー設定）が既定値に戻ります。続行しますか？
 
-Note that if your printer is offline, settings will be partially restored!</translation>
+プリンターがオフラインの場合、設定は一部のみ復元されますのでご注意ください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
-        <translation>Difference between software versions</translation>
+        <translation>ソフトウェアのバージョンの相違</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
-        <translation>The file to be imported was generated with a different software version and may therefore modify or alter your current configuration.
-Do you wish to continue with the import?</translation>
+        <translation>インポートするファイルは別のバージョンのソフトウェアで作成されたため、現在の構成が変更される可能性があります。
+インポートを続行しますか？</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
-        <translation>Import</translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
-        <translation>Import settings?</translation>
+        <translation>設定をインポートしますか？</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
-        <translation>This action will import the content of the selected file to update the printer driver settings. Would you like to continue?</translation>
+        <translation>この操作により、選択したファイルの内容がインポートされ、プリンタードライバーの設定が更新されます。続行しますか？</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
-        <translation>Synchronize settings to the printer ?</translation>
+        <translation>設定をプリンターに同期しますか？</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
-        <translation>This will synchronize the current driver settings to the printer. Would you like to continue?</translation>
+        <translation>現在のドライバー設定をプリンターに同期します。続行しますか？</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
-        <translation>Synchronize</translation>
-    </message>
-</context>
-<context>
-    <name>NuvCustomAreasWidget</name>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
+        <translation>同期</translation>
     </message>
 </context>
 <context>
     <name>UserPreferencesWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
-        <translation>Start the tutorial</translation>
+        <translation>チュートリアルを開始</translation>
     </message>
 </context>
 <context>
     <name>ColorPresets</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
-        <translation>Create a custom color configuration</translation>
+        <translation>カスタムカラー構成の作成</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
-        <translation>Configuration name</translation>
+        <translation>構成名</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
-        <translation>A configuration with the same name already exists!</translation>
+        <translation>同じ名前の構成がすでに存在します！</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
-        <translation>Deleting a color configuration</translation>
+        <translation>カラー構成の削除</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
-        <translation>Maximum number reached!</translation>
+        <translation>上限数に達しました！</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
-        <translation>The maximum number of custom configurations has been reached (limited to a maximum of 10 configurations).</translation>
+        <translation>カスタム構成の上限数に達しました（最大 10 個まで）。</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
-        <translation>Select the color configuration</translation>
+        <translation>カラー構成を選択</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
-        <translation>Help with color configurations</translation>
+        <translation>カラー構成のヘルプ</translation>
     </message>
     <message>
         <source>The color configuration was not applied</source>
-        <translation>The color configuration was not applied</translation>
+        <translation>カラー構成は適用されませんでした</translation>
     </message>
     <message>
         <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
-        <translation>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</translation>
+        <translation>プリンターがこのカラー構成の設定を受け付けませんでした。印刷中であるか、別のプログラムで使用中であるか、オフラインである可能性があります。以前のカラー構成を再表示しています。プリンターの準備ができてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
-        <translation>The settings of this printer could not be opened: check that its print queue still exists, then try again.</translation>
+        <translation>このプリンターの設定を開けませんでした。印刷キューが存在することを確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>AddCustomPresetModal</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#005592&quot;&gt;Note&lt;/font&gt;&lt;/b&gt;: The custom configuration inherits the settings from the &lt;i&gt;%1&lt;/i&gt; configuration by default.</translation>
+        <translation>&lt;b&gt;&lt;font color="#005592"&gt;注&lt;/font&gt;&lt;/b&gt;：カスタム構成は、既定で &lt;i&gt;%1&lt;/i&gt; 構成の設定を引き継ぎます。</translation>
     </message>
 </context>
 <context>
     <name>DeleteCustomPresetModal</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
-        <translation>Confirm deletion of color configuration %1?</translation>
+        <translation>カラー構成 %1 を削除しますか？</translation>
     </message>
 </context>
 <context>
     <name>BlackAdjustment</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
-        <translation>Threshold from which black elements are printed in real black (K panel)</translation>
+        <translation>黒い要素を真の黒（K パネル）で印刷するしきい値</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
-        <translation>Black points in the image above the threshold value are printed in real black (K panel), while black points in the image below the value are printed in composite black (YMC panels), allowing the depth of black printing to be adjusted.</translation>
+        <translation>画像内のしきい値を超える黒い点は真の黒（K パネル）で印刷され、しきい値未満の黒い点はコンポジットブラック（YMC パネル）で印刷されます。これにより、黒の印刷の深みを調整できます。</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
+        <translation>カスタムエリアを作成（K）</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
+        <translation>カスタムエリアを作成（YMC）</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
+        <translation>エリアを作成</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
+        <translation>テキストエリアを作成</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
+        <translation>エリアを削除</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
+        <translation>カードを裏返す</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
+        <translation>テンプレートを表示</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
+        <translation>テンプレートを削除</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterDetailsWidget</name>
-    <message>
-        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
-        <translation>Software version:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>グリッドを表示</translation>
     </message>
 </context>
 <context>
     <name>CleaningWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
-        <translation>Enable cleaning warning every</translation>
+        <translation>クリーニング警告を表示：</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
-        <translation>cards</translation>
+        <translation>枚ごと</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
-        <translation>Configuration</translation>
+        <translation>構成</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
-        <translation>Warnings</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
-        <translation>Errors</translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
     <name>ProductInfo</name>
     <message>
         <source>Clear</source>
-        <translation>Retransfer film</translation>
+        <translation>再転写フィルム</translation>
     </message>
     <message>
         <source>Clear not detected</source>
-        <translation>Retransfer film not detected</translation>
+        <translation>再転写フィルムが検出されません</translation>
     </message>
 </context>
 <context>
     <name>RetransferFilmProductInfo</name>
     <message>
         <source>Clear</source>
-        <translation>Retransfer film</translation>
+        <translation>再転写フィルム</translation>
     </message>
 </context>
 <context>
     <name>PrinterProductInfoWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
-        <translation>Printer options</translation>
+        <translation>プリンターのオプション</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
-        <translation>Start calibration wizard</translation>
+        <translation>キャリブレーションウィザードを開始</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
-        <translation>Start installation / calibration wizard</translation>
+        <translation>インストール／キャリブレーションウィザードを開始</translation>
     </message>
 </context>
 <context>
     <name>TutorialMessageWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
-        <translation>Discover the main features of the %1 driver to configure your %2 card printer and print preferences according to your needs.</translation>
+        <translation>%1 ドライバーの主な機能を紹介します。ニーズに合わせて %2 カードプリンターと印刷設定を構成できます。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
-        <translation>Check the status of your %1 card printer at any time</translation>
+        <translation>%1 カードプリンターのステータスをいつでも確認できます</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
-        <translation>Visualize the remaining capacity of your ribbons to guarantee uninterrupted print service</translation>
+        <translation>リボンの残量を確認して、印刷を中断なく続けられます</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
-        <translation>Get additional information on cleaning cycles with this shortcut, such as step-by-step wizards to assist you during the cleaning process</translation>
+        <translation>このショートカットから、クリーニング作業を支援するステップバイステップのウィザードなど、クリーニングサイクルに関する追加情報を確認できます</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
-        <translation>Find all the key information and installed options for your %1 card printer</translation>
+        <translation>%1 カードプリンターの重要な情報と装着済みのオプションをすべて確認できます</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
-        <translation>Discover the settings menu</translation>
+        <translation>設定メニューの紹介</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
-        <translation>Find all the settings to configure your card printer and print preferences to suit your needs.</translation>
+        <translation>ニーズに合わせてカードプリンターと印刷設定を構成するための設定がすべて揃っています。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
-        <translation>For instance, benefit from the color profile for a print rendering as close as possible to your design</translation>
+        <translation>たとえば、カラープロファイルを使用すると、デザインにできるだけ近い印刷結果が得られます</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
-        <translation>For instance, benefit from the colors configurations for a print rendering as close as possible to your design</translation>
+        <translation>たとえば、カラー構成を使用すると、デザインにできるだけ近い印刷結果が得られます</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
-        <translation>Need help?
-Have a look at the Assistance and Maintenance menu!</translation>
+        <translation>お困りですか？
+「サポートとメンテナンス」メニューをご覧ください！</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
-        <translation>Here you will find dedicated content, videos and maintenance wizards to help you use your %1 card printer</translation>
+        <translation>%1 カードプリンターの使用に役立つ専用コンテンツ、ビデオ、メンテナンスウィザードが用意されています</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
-        <translation>Finally, stay informed with notifications (updates, alerts during printing, etc.) that help you get the most optimal use of your card %1 card printer.</translation>
+        <translation>最後に、通知（更新、印刷中の警告など）で最新の情報を受け取り、%1 カードプリンターを最大限にご活用ください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
-        <translation>We hope you found it useful.
+        <translation>お役に立てば幸いです。
 
-You can find this tutorial at any time in the User Preferences section of %1.
+このチュートリアルは、%1 の「ユーザー設定」セクションからいつでも表示できます。
 
-For quick access to %2, click on the icon in the systray bar to open the driver interface and find all the features.</translation>
+%2 にすばやくアクセスするには、システムトレイのアイコンをクリックしてドライバーのインターフェイスを開くと、すべての機能を利用できます。</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
-        <translation>New color configurations are now available to offer color rendering that are as close as possible to your expectations and meet your various printing needs.</translation>
+        <translation>新しいカラー構成が利用可能になりました。ご期待にできるだけ近い色再現を実現し、さまざまな印刷ニーズにお応えします。</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
-        <translation>It is also possible to create custom configurations to meet more specific color rendering requirements and depending on the elements to be printed on the card.</translation>
+        <translation>カードに印刷する要素に応じて、より詳細な色再現の要件を満たすカスタム構成を作成することもできます。</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
-        <translation>You can consult the help section for any questions about the purpose and possibilities of color configurations via this link.</translation>
+        <translation>カラー構成の目的や機能に関するご質問は、このリンクからヘルプセクションをご覧ください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
-        <translation>Welcome on board!</translation>
+        <translation>ようこそ！</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_EndModalTitle</source>
-        <translation>Thank you for following this tutorial!</translation>
+        <translation>チュートリアルをご覧いただき、ありがとうございました！</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Get started</translation>
+        <translation>はじめる</translation>
     </message>
     <message>
         <source>GEN_Next</source>
-        <translation>Next</translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>GEN_Complete</source>
-        <translation>Complete</translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>TutorialWarnMessageWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_ExitTitle</source>
-        <translation>Are you leaving us already?</translation>
+        <translation>もう終了しますか？</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
-        <translation>Don't worry, you can find this tutorial at any time in the User Preferences section of %1.</translation>
+        <translation>ご安心ください。このチュートリアルは、%1 の「ユーザー設定」セクションからいつでも表示できます。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
-        <translation>Check your card printer's status !</translation>
+        <translation>カードプリンターのステータスを確認してください！</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
-        <translation>To continue the tutorial, please check that your %1 card printer is online, that the ribbon is installed and that the cards are inserted in the feeder.</translation>
+        <translation>チュートリアルを続行するには、%1 カードプリンターがオンラインであること、リボンがセットされていること、フィーダーにカードがセットされていることを確認してください。</translation>
     </message>
     <message>
         <source>GEN_Exit</source>
-        <translation>Close</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
@@ -531,2020 +2105,873 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>HomePageCentralWidget</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
-    </message>
-    <message>
-        <source>Lamination module</source>
-        <translation>Lamination module</translation>
-    </message>
-    <message>
-        <source>Rewrite configuration enabled</source>
-        <translation>Rewrite configuration enabled</translation>
-    </message>
-    <message>
-        <source>Next cleaning in</source>
-        <translation>Next cleaning in</translation>
-    </message>
-    <message>
-        <source>Total cards printed:</source>
-        <translation>Total cards printed:</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 cards</translation>
+        <translation>続行</translation>
     </message>
 </context>
 <context>
     <name>GenericToolPane</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Rewritable card erase</source>
-        <translation>Rewritable card erase</translation>
+        <translation>リライトカードの消去</translation>
     </message>
     <message>
         <source>Erase rewritable cards.</source>
-        <translation>Erase rewritable cards.</translation>
+        <translation>リライトカードを消去します。</translation>
     </message>
     <message>
         <source>Laminate only</source>
-        <translation>Laminate only</translation>
+        <translation>ラミネートのみ</translation>
     </message>
     <message>
         <source>Laminate cards without printing them.</source>
-        <translation>Laminate cards without printing them.</translation>
+        <translation>カードを印刷せずにラミネートします。</translation>
     </message>
     <message>
         <source>Scan only</source>
-        <translation>Scan only</translation>
+        <translation>スキャンのみ</translation>
     </message>
     <message>
         <source>Scan cards without printing them.</source>
-        <translation>Scan cards without printing them.</translation>
+        <translation>カードを印刷せずにスキャンします。</translation>
     </message>
     <message>
         <source>Holographic printing</source>
-        <translation>Holographic printing</translation>
+        <translation>ホログラム印刷</translation>
     </message>
     <message>
         <source>Print the holographic patterns of a holographic ribbon.</source>
-        <translation>Print the holographic patterns of a holographic ribbon.</translation>
+        <translation>ホログラムリボンのホログラムパターンを印刷します。</translation>
     </message>
 </context>
 <context>
     <name>GraphicalCardWidget</name>
     <message>
         <source>Choice of template to print</source>
-        <translation>Choice of template to print</translation>
+        <translation>印刷するテンプレートの選択</translation>
     </message>
     <message>
         <source>Please select a card template to print:</source>
-        <translation>Please select a card template to print:</translation>
+        <translation>印刷するカードテンプレートを選択してください：</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Print</translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <translation>テストカードは印刷されませんでした</translation>
     </message>
     <message>
         <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
-        <translation>The printer's queue did not take the test card. Check that the printer is connected, then try again.</translation>
-    </message>
-</context>
-<context>
-    <name>TechnicalCardWidget</name>
-    <message>
-        <source>Technical test card printing</source>
-        <translation>Technical test card printing</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
-        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
-    </message>
-    <message>
-        <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
-    </message>
-    <message>
-        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
-        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+        <translation>プリンターのキューがテストカードを受け付けませんでした。プリンターが接続されていることを確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>SoftwareVersionInfo</name>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <translation>最小インストール</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>標準インストール</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
-        <translation>License details</translation>
-    </message>
-</context>
-<context>
-    <name>HelpCentralWidget</name>
-    <message>
-        <source>Product informations</source>
-        <translation>Product information</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
-        <translation>Printer tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
-        <translation>Printing tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
-        <translation>Encoding tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
-        <translation>Support and diagnostic</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
-        <translation>Printer communication</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
-        <translation>Printer status</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
-        <translation>Mechanical tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
-        <translation>Offset adjustment</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
-        <translation>PRN files preview</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
-        <translation>Display advanced support tools</translation>
+        <translation>ライセンスの詳細</translation>
     </message>
 </context>
 <context>
     <name>GenericHelpPage</name>
     <message>
         <source>Product informations</source>
-        <translation>Product information</translation>
+        <translation>製品情報</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InformationPanelText</source>
-        <translation>During the tests, the motors and sensors must start up and make a noise, indicating that they are working properly.</translation>
+        <translation>テスト中は、モーターとセンサーが起動して音が出ます。これは正常に動作していることを示しています。</translation>
     </message>
 </context>
 <context>
     <name>OffsetSettingsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_WarningLbl</source>
-        <translation>Adjust print start position values (X/Y) before adjusting number of lines values (NL/NW). A too low / high values can create cut ribbon issues (1 mm = 11,8 point).</translation>
+        <translation>ライン数の値（NL/NW）を調整する前に、印刷開始位置の値（X/Y）を調整してください。値が低すぎたり高すぎたりすると、リボンが切れる問題が発生する可能性があります（1 mm = 11.8 ポイント）。</translation>
     </message>
 </context>
 <context>
     <name>GenericWizardWidget</name>
     <message>
         <source>Exit the wizard</source>
-        <translation>Exit the wizard</translation>
+        <translation>ウィザードを終了</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Previous</translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>ExitWizardDialogWidget</name>
     <message>
         <source>Do you really want to leave the wizard?</source>
-        <translation>Do you really want to leave the wizard?</translation>
+        <translation>ウィザードを終了しますか？</translation>
     </message>
     <message>
         <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
-        <translation>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</translation>
+        <translation>ウィザードを終了すると、すべての手順を最初からやり直す必要がある場合があります。終了する前にウィザードを完了することをお勧めします。</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Continue the wizard</source>
-        <translation>Continue the wizard</translation>
+        <translation>ウィザードを続行</translation>
     </message>
 </context>
 <context>
     <name>ImageModal</name>
     <message>
         <source>Preview</source>
-        <translation>Preview</translation>
+        <translation>プレビュー</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateWizard</name>
     <message>
         <source>Printer firmware update wizard</source>
-        <translation>Printer firmware update wizard</translation>
+        <translation>プリンターファームウェア更新ウィザード</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the printer firmware</source>
-        <translation>This wizard will assist you step by step to update the printer firmware</translation>
+        <translation>このウィザードでは、プリンターのファームウェアを更新する手順を順を追って説明します</translation>
     </message>
     <message>
         <source>LCD firmware update wizard</source>
-        <translation>LCD firmware update wizard</translation>
+        <translation>LCD ファームウェア更新ウィザード</translation>
     </message>
     <message>
         <source>LCD graphical resources update wizard</source>
-        <translation>LCD graphical resources update wizard</translation>
+        <translation>LCD グラフィックリソース更新ウィザード</translation>
     </message>
     <message>
         <source>Lamination module firmware update wizard</source>
-        <translation>Lamination module firmware update wizard</translation>
+        <translation>ラミネートモジュールファームウェア更新ウィザード</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinter</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>プリンターの準備</translation>
     </message>
     <message>
         <source>Make sure that the printer is switched on before starting this wizard.</source>
-        <translation>Make sure that the printer is switched on before starting this wizard.</translation>
+        <translation>このウィザードを開始する前に、プリンターの電源が入っていることを確認してください。</translation>
     </message>
     <message>
         <source>Do not disconnect the USB or power cable from the printer during the operation</source>
-        <translation>Do not disconnect the USB or power cable from the printer during the operation</translation>
+        <translation>操作中は、プリンターから USB ケーブルや電源ケーブルを外さないでください</translation>
     </message>
 </context>
 <context>
     <name>PrepareLaminator</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>ラミネートモジュールの準備</translation>
     </message>
     <message>
         <source>Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>プリンターとラミネートモジュールの電源が入っていることを確認してください。</translation>
     </message>
     <message>
         <source>Do not disconnect the power cable from the printer and lamination module(s) during the update.</source>
-        <translation>Do not disconnect the power cable from the printer and lamination module(s) during the update.</translation>
+        <translation>更新中は、プリンターとラミネートモジュールから電源ケーブルを外さないでください。</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmware</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>ファームウェアの更新</translation>
     </message>
     <message>
         <source>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </source>
-        <translation>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </translation>
+        <translation>1.a 最新バージョンをすでにお持ちの場合は、この手順を省略できます。お持ちでない場合は、次のリンクからダウンロードできます： </translation>
     </message>
     <message>
         <source>here</source>
-        <translation>here</translation>
+        <translation>こちら</translation>
     </message>
     <message>
         <source>1.b Once the download is finished, please unzip the file.</source>
-        <translation>1.b Once the download is finished, please unzip the file.</translation>
+        <translation>1.b ダウンロードが完了したら、ファイルを解凍してください。</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>This operation may take several minutes. Once completed, the printer will automatically restart.</source>
-        <translation>This operation may take several minutes. Once completed, the printer will automatically restart.</translation>
+        <translation>この操作には数分かかる場合があります。完了すると、プリンターは自動的に再起動します。</translation>
     </message>
     <message>
-        <source>Click on &apos;Finish&apos; to close this wizard.</source>
-        <translation>Click on &apos;Finish&apos; to close this wizard.</translation>
+        <source>Click on 'Finish' to close this wizard.</source>
+        <translation>「完了」をクリックして、このウィザードを閉じてください。</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation>Current firmware version:</translation>
+        <translation>現在のファームウェアのバージョン：</translation>
     </message>
     <message>
         <source>The firmware version to be updated must be more recent than the current version</source>
-        <translation>The firmware version to be updated must be more recent than the current version</translation>
+        <translation>更新するファームウェアのバージョンは、現在のバージョンより新しい必要があります</translation>
     </message>
     <message>
         <source>The selected firmware file has a version older than the current version</source>
-        <translation>The selected firmware file has a version older than the current version</translation>
+        <translation>選択したファームウェアファイルのバージョンは、現在のバージョンより古いです</translation>
     </message>
     <message>
         <source>The selected firmware file is incompatible with the printer</source>
-        <translation>The selected firmware file is incompatible with the printer</translation>
+        <translation>選択したファームウェアファイルは、このプリンターと互換性がありません</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
+        <translation>「参照」をクリックして、対象フォルダー内のファームウェアファイル（.firm）を選択してください。</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>「参照」をクリックして、対象フォルダー内のファームウェアファイル（.lcdfirm）を選択してください。</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>「参照」をクリックして、対象フォルダー内のファームウェアファイル（.lcdbmp）を選択してください。</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>「参照」をクリックして、対象フォルダー内のファームウェアファイル（.lamfirm）を選択してください。</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
-        <translation>Printer firmware succefully updated</translation>
+        <translation>プリンターのファームウェアが正常に更新されました</translation>
     </message>
     <message>
         <source>LCD firmware succefully updated</source>
-        <translation>LCD firmware succefully updated</translation>
+        <translation>LCD ファームウェアが正常に更新されました</translation>
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Lamination module(s) firmware succefully updated</translation>
+        <translation>ラミネートモジュールのファームウェアが正常に更新されました</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateWizard</name>
     <message>
         <source>Scanner firmware update wizard</source>
-        <translation>Scanner firmware update wizard</translation>
+        <translation>スキャナーファームウェア更新ウィザード</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the scanner firmware</source>
-        <translation>This wizard will assist you step by step to update the scanner firmware</translation>
+        <translation>このウィザードでは、スキャナーのファームウェアを更新する手順を順を追って説明します</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateStep</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</translation>
+        <source>Click on 'Browse' and select the firmware file in the target directory (*.%1).</source>
+        <translation>「参照」をクリックして、対象フォルダー内のファームウェアファイル（*.%1）を選択してください。</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>This operation may take several minutes.</source>
-        <translation>This operation may take several minutes.</translation>
+        <translation>この操作には数分かかる場合があります。</translation>
     </message>
     <message>
         <source>Scanner firmware successfully updated</source>
-        <translation>Scanner firmware successfully updated</translation>
+        <translation>スキャナーのファームウェアが正常に更新されました</translation>
     </message>
     <message>
-        <source>Click &apos;Finish&apos; to close this wizard</source>
-        <translation>Click &apos;Finish&apos; to close this wizard</translation>
+        <source>Click 'Finish' to close this wizard</source>
+        <translation>「完了」をクリックして、このウィザードを閉じてください</translation>
     </message>
     <message>
         <source>Your current version: </source>
-        <translation>Your current version: </translation>
+        <translation>現在のバージョン： </translation>
     </message>
     <message>
         <source>Firmware files (*.%1)</source>
-        <translation>Firmware files (*.%1)</translation>
+        <translation>ファームウェアファイル (*.%1)</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibrationWizard</name>
     <message>
         <source>Welcome to the LCD calibration wizard</source>
-        <translation>Welcome to the LCD calibration wizard</translation>
+        <translation>LCD キャリブレーションウィザードへようこそ</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibFinishStep</name>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Please proceed with calibration on the LCD screen</source>
-        <translation>Please proceed with calibration on the LCD screen</translation>
+        <translation>LCD 画面でキャリブレーションを実行してください</translation>
     </message>
 </context>
 <context>
     <name>MagneticEncodInstall</name>
     <message>
         <source>Magnetic encoding module installation wizard</source>
-        <translation>Magnetic encoding module wizard</translation>
+        <translation>磁気エンコードモジュールウィザード</translation>
     </message>
 </context>
 <context>
     <name>OperationTypeSelection</name>
     <message>
         <source>Operation type</source>
-        <translation>Operation type</translation>
+        <translation>操作の種類</translation>
     </message>
     <message>
         <source>Please select the type of operation to be performed</source>
-        <translation>Please select the type of action to be performed</translation>
+        <translation>実行する操作の種類を選択してください</translation>
     </message>
     <message>
         <source>Installation of a magnetic encoding module</source>
-        <translation>Installation of the magnetic encoding module</translation>
+        <translation>磁気エンコードモジュールの取り付け</translation>
     </message>
     <message>
         <source>Calibration of a magnetic encoding module</source>
-        <translation>Calibration of the magnetic encoding module</translation>
+        <translation>磁気エンコードモジュールのキャリブレーション</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterOff</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>プリンターの準備</translation>
     </message>
     <message>
         <source>Make sure the printer is switched off then unplug the power cable</source>
-        <translation>Make sure the printer is switched off then unplug the power cable</translation>
+        <translation>プリンターの電源が切れていることを確認してから、電源ケーブルを抜いてください</translation>
     </message>
     <message>
         <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
-        <translation>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</translation>
+        <translation>このウィザードを実行する前に、磁気ステーション取り付けキット（磁気エンコーダーモジュール、フライホイール、磁気モジュール調整カードを含む）と、磁気エンコーダーモジュールをねじ止めするためのドライバーがあることを確認してください。</translation>
     </message>
 </context>
 <context>
     <name>MagEncoderInstalation</name>
     <message>
         <source>Installation of the encoder</source>
-        <translation>Installation of the encoder</translation>
+        <translation>エンコーダーの取り付け</translation>
     </message>
     <message>
         <source>Open the feeder, then press the slot to open the printer side panel.</source>
-        <translation>Open the feeder, then press the slot to open the printer side panel.</translation>
+        <translation>フィーダーを開き、スロットを押してプリンターのサイドパネルを開きます。</translation>
     </message>
     <message>
         <source>Remove the 2 gears in front of the magnetic station.</source>
-        <translation>Remove the 2 gears in front of the magnetic station.</translation>
+        <translation>磁気ステーションの前にある 2 つのギアを取り外します。</translation>
     </message>
     <message>
         <source>Insert the encoder and screw it to the frame.</source>
-        <translation>Insert the encoder and screw it to the frame.</translation>
+        <translation>エンコーダーを差し込み、フレームにねじ止めします。</translation>
     </message>
     <message>
         <source>Open the printer cover and remove the ribbon.</source>
-        <translation>Open the printer cover and remove the ribbon.</translation>
+        <translation>プリンターのカバーを開き、リボンを取り外します。</translation>
     </message>
     <message>
         <source>Open the printer cover.</source>
-        <translation>Open the printer cover.</translation>
+        <translation>プリンターのカバーを開きます。</translation>
     </message>
     <message>
         <source>Open the side panel of the printer.
 Insert the encoder and screw it to the frame.
 Replace the side panel.</source>
-        <translation>Open the side panel of the printer.
-Insert the encoder and screw it to the frame.
-Replace the side panel.</translation>
+        <translation>プリンターのサイドパネルを開きます。
+エンコーダーを差し込み、フレームにねじ止めします。
+サイドパネルを元に戻します。</translation>
     </message>
 </context>
 <context>
     <name>FlywheelInstalation</name>
     <message>
         <source>Installation of the flywheel</source>
-        <translation>Installation of the flywheel</translation>
+        <translation>フライホイールの取り付け</translation>
     </message>
     <message>
         <source>Insert the 2 gears in front of the magnetic station.</source>
-        <translation>Insert the 2 gears in front of the magnetic station.</translation>
+        <translation>磁気ステーションの前に 2 つのギアを取り付けます。</translation>
     </message>
     <message>
         <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
-        <translation>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</translation>
+        <translation>ホイールの保護紙をはがして 2 つのギアのうち小さい方に取り付け、プリンターのサイドパネルを閉じます。</translation>
     </message>
     <message>
         <source>1. Open the left side panel of the printer.</source>
-        <translation>1. Open the left side panel of the printer.</translation>
+        <translation>1. プリンターの左サイドパネルを開きます。</translation>
     </message>
     <message>
         <source>2. Remove the paper protector from the wheel.</source>
-        <translation>2. Remove the paper protector from the wheel.</translation>
+        <translation>2. ホイールの保護紙をはがします。</translation>
     </message>
     <message>
         <source>3. Put it in place ensuring good adhesion to the gear train.</source>
-        <translation>3. Put it in place ensuring good adhesion to the gear train.</translation>
+        <translation>3. ギア列にしっかり密着するように取り付けます。</translation>
     </message>
     <message>
         <source>4. Close the side panel of the printer.</source>
-        <translation>4. Close the side panel of the printer.</translation>
+        <translation>4. プリンターのサイドパネルを閉じます。</translation>
     </message>
 </context>
 <context>
     <name>ConnectPrinter</name>
     <message>
         <source>Connecting the printer</source>
-        <translation>Connecting the printer</translation>
+        <translation>プリンターの接続</translation>
     </message>
     <message>
         <source>Plug in the main cables. The printer restarts.</source>
-        <translation>Plug in the main cables. The printer restarts.</translation>
+        <translation>電源ケーブルを接続します。プリンターが再起動します。</translation>
     </message>
     <message>
         <source>Replace the ribbon.</source>
-        <translation>Replace the ribbon.</translation>
+        <translation>リボンを元に戻します。</translation>
     </message>
 </context>
 <context>
     <name>RemoveCards</name>
     <message>
         <source>Removing the cards</source>
-        <translation>Removing the cards</translation>
+        <translation>カードの取り出し</translation>
     </message>
     <message>
         <source>1. Check that yout printer is ready.</source>
-        <translation>1. Check that yout printer is ready.</translation>
+        <translation>1. プリンターの準備ができていることを確認します。</translation>
     </message>
     <message>
         <source>2. Remove all cards from the feeder.</source>
-        <translation>2. Remove all cards from the feeder.</translation>
+        <translation>2. フィーダーからカードをすべて取り出します。</translation>
     </message>
 </context>
 <context>
     <name>AdjustingMagEncoder</name>
     <message>
         <source>Adjusting magnetic encoder</source>
-        <translation>Adjusting magnetic encoder</translation>
+        <translation>磁気エンコーダーの調整</translation>
     </message>
     <message>
         <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
-        <translation>1. Retrieve the magnetic adjustment card supplied with the encoder.</translation>
+        <translation>1. エンコーダーに付属の磁気調整カードを用意します。</translation>
     </message>
     <message>
         <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. カードの挿入方向に注意して、手差しフィーダーにセットします。</translation>
     </message>
     <message>
         <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. カードの挿入方向に注意して、フィーダーにセットします。</translation>
     </message>
     <message>
         <source>The encoder is correctly installed.</source>
-        <translation>The encoder is correctly installed.</translation>
+        <translation>エンコーダーは正しく取り付けられています。</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>プリンターからリボンを取り外し、カバーを閉じます</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningWizard</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>高度なクリーニング</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>このウィザードでは、プリンターの高度なクリーニングを実行する手順を順を追って説明します</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningWizard</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>定期クリーニング</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>このウィザードでは、プリンターの定期クリーニングを実行する手順を順を追って説明します</translation>
     </message>
 </context>
 <context>
     <name>PreRequestes</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>事前準備</translation>
     </message>
     <message>
         <source>Please prepare either a pen provided by Nuvara</source>
-        <translation>Please prepare either a pen provided by Nuvara</translation>
+        <translation>Nuvara 製のクリーニングペンを用意してください</translation>
     </message>
     <message>
         <source>Or a swab provided by Nuvara</source>
-        <translation>Or a swab provided by Nuvara</translation>
+        <translation>または、Nuvara 製の綿棒を用意してください</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>定期クリーニングにより最適な印刷品質が保たれ、プリンターの保証も維持されます。
+必ず Nuvara Kelvaro のクリーニング用品を使用してください。</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>すべての搬送ローラーを完全にクリーニングするには、高度なクリーニングが必要です。
+必ず Nuvara Kelvaro のクリーニング用品を使用してください。</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>クリーニングのためのプリンターの準備</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>フィーダーからカードをすべて取り出します</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>プリンターからリボンを取り外し、カバーを閉じます</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>カード厚ゲージを最大の位置に調整します</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaning</name>
     <message>
-        <source>&apos;T&apos;-shaped cleaning card</source>
-        <translation>&apos;T&apos;-shaped cleaning card</translation>
+        <source>'T'-shaped cleaning card</source>
+        <translation>T 字型クリーニングカード</translation>
     </message>
     <message>
-        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Nuvara Kelvaro の T 字型クリーニングカードを用意します</translation>
     </message>
     <message>
         <source>Insert the card as indicated and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated and the cleaning will start automatically</translation>
+        <translation>図のようにカードを挿入すると、クリーニングが自動的に開始されます</translation>
     </message>
     <message>
         <source>The first stage of the advanced cleaning process has been successfully completed.</source>
-        <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
+        <translation>高度なクリーニングの第 1 段階が正常に完了しました。</translation>
     </message>
     <message>
-        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
-        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+        <source>Remove the 'T' shaped card from the printer and click on 'Next'.</source>
+        <translation>プリンターから T 字型カードを取り出し、「次へ」をクリックしてください。</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaning</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>粘着クリーニングカード</translation>
     </message>
     <message>
         <source>Do nut use a pre-impregnated card.</source>
-        <translation>Do nut use a pre-impregnated card.</translation>
+        <translation>あらかじめ洗浄液を含ませたカードは使用しないでください。</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+        <translation>Nuvara Kelvaro の粘着クリーニングカードを用意します。</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card.</source>
-        <translation>Remove the protective film from the adhesive surface of the card.</translation>
+        <translation>カードの粘着面から保護フィルムをはがします。</translation>
     </message>
     <message>
-        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
-        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+        <source>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</source>
+        <translation>「次へ」をクリックしてから、プリンター前面の挿入口にカードを挿入すると、クリーニングが自動的に開始されます。</translation>
     </message>
     <message>
         <source>Insert the card and the cleaning will start automatically.</source>
-        <translation>Insert the card and the cleaning will start automatically.</translation>
+        <translation>カードを挿入すると、クリーニングが自動的に開始されます。</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer.</source>
-        <translation>Remove the adhesive card from the printer.</translation>
+        <translation>プリンターから粘着カードを取り出します。</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaning</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>プリントヘッドのクリーニング</translation>
     </message>
     <message>
         <source>1. Open the printer cover.</source>
-        <translation>1. Open the printer cover.</translation>
+        <translation>1. プリンターのカバーを開きます。</translation>
     </message>
     <message>
         <source>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</source>
-        <translation>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</translation>
+        <translation>2. Nuvara 製のクリーニングペンを用意してキャップを外すか、Nuvara 製の綿棒を用意します。</translation>
     </message>
     <message>
         <source>3. Lift the printhead cover.</source>
-        <translation>3. Lift the printhead cover.</translation>
+        <translation>3. プリントヘッドのカバーを持ち上げます。</translation>
     </message>
     <message>
         <source>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</source>
-        <translation>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</translation>
+        <translation>4. ペンまたは綿棒で、プリントヘッドを左から右へ数秒間軽くこすります。</translation>
     </message>
     <message>
         <source>5. Replace the cap on the pen or store the swab.</source>
-        <translation>5. Replace the cap on the pen or store the swab.</translation>
+        <translation>5. ペンにキャップを戻すか、綿棒を保管します。</translation>
     </message>
 </context>
 <context>
     <name>AdvanceCleaningFinish</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>クリーニングの終了</translation>
     </message>
     <message>
         <source>Insert the ribbon.</source>
-        <translation>Insert the ribbon.</translation>
+        <translation>リボンをセットします。</translation>
     </message>
     <message>
         <source>Close the printer cover.</source>
-        <translation>Close the printer cover.</translation>
+        <translation>プリンターのカバーを閉じます。</translation>
     </message>
     <message>
         <source>Adjust the gauge according the thickness of your cards.</source>
-        <translation>Adjust the gauge according the thickness of your cards.</translation>
+        <translation>お使いのカードの厚さに合わせてゲージを調整します。</translation>
     </message>
     <message>
         <source>Insert cards in the feeder.</source>
-        <translation>Insert cards in the feeder.</translation>
+        <translation>フィーダーにカードをセットします。</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
         <source>Lamination module(s) cleanign wizard</source>
-        <translation>Lamination module(s) cleanign wizard</translation>
+        <translation>ラミネートモジュールのクリーニングウィザード</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesLamCleaning</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>事前準備</translation>
     </message>
     <message>
         <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
-        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+        <translation>ラミネートモジュール用の Nuvara 粘着クリーニングカードがあることを確認してください。</translation>
     </message>
     <message>
         <source>Cleaning laminations modules ensures lamination quality.</source>
-        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+        <translation>ラミネートモジュールをクリーニングすることで、ラミネートの品質が保たれます。</translation>
     </message>
 </context>
 <context>
     <name>PrepareLamForCleaning</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>ラミネートモジュールの準備</translation>
     </message>
     <message>
         <source>Make sure that both the printer and lamination module(s) are switched on</source>
-        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+        <translation>プリンターとラミネートモジュールの両方の電源が入っていることを確認してください</translation>
     </message>
     <message>
         <source>Remove the film from the lamination module(s)</source>
-        <translation>Remove the film from the lamination module(s)</translation>
+        <translation>ラミネートモジュールからフィルムを取り外します</translation>
     </message>
     <message>
         <source>Make sure there are no cards left in the lamination module(s)</source>
-        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+        <translation>ラミネートモジュールにカードが残っていないことを確認してください</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
-        <translation>Close the lamination module(s) door</translation>
+        <translation>ラミネートモジュールのドアを閉じます</translation>
     </message>
     <message>
         <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
-        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+        <translation>ラミネートモジュールが 2 台ある場合、このウィザードは同じクリーニングサイクルで両方のモジュールをクリーニングします。</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaning</name>
     <message>
         <source>Cleaning phase</source>
-        <translation>Cleaning phase</translation>
+        <translation>クリーニング段階</translation>
     </message>
     <message>
         <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
-        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+        <translation>ラミネート用粘着クリーニングカードから両面の保護層をはがします</translation>
     </message>
     <message>
         <source>Insert the adhesive card in the output slots of the lamination module</source>
-        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+        <translation>ラミネートモジュールの排出口に粘着カードを挿入します</translation>
     </message>
     <message>
         <source>Cleaning of the lamination module(s) has been successfully completed</source>
-        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+        <translation>ラミネートモジュールのクリーニングが正常に完了しました</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>あらかじめ洗浄液を含ませたカードは使用しないでください。</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizard</name>
     <message>
         <source>Network installation</source>
-        <translation>Network installation</translation>
+        <translation>ネットワークへのインストール</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to install your printer on the network</source>
-        <translation>This wizard will assist you step by step to install your printer on the network</translation>
+        <translation>このウィザードでは、プリンターをネットワークにインストールする手順を順を追って説明します</translation>
     </message>
 </context>
 <context>
     <name>InstallationType</name>
     <message>
         <source>Installation type</source>
-        <translation>Installation type</translation>
+        <translation>インストールの種類</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>インストールの種類を選択してください：</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_EthernetLbl</source>
-        <translation>Wired Ethernet network installation</translation>
+        <translation>有線 Ethernet ネットワークへのインストール</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_WiFiLbl</source>
-        <translation>Wi-Fi network installation</translation>
+        <translation>Wi-Fi ネットワークへのインストール</translation>
     </message>
     <message>
         <source>For all printers.
 Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
-        <translation>For all printers.
-Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</translation>
+        <translation>すべてのプリンター向け。
+注：ワイヤレスプリンターの場合は、事前に Wi-Fi の設定を行う必要があります。</translation>
     </message>
     <message>
         <source>Only for printers equipped with a Wi-Fi module:
 - Step 1: Configuration of Wi-Fi settings.
 - Step 2: Fixed IP or DHCP network installation</source>
-        <translation>Only for printers equipped with a Wi-Fi module:
-- Step 1: Configuration of Wi-Fi settings.
-- Step 2: Fixed IP or DHCP network installation</translation>
+        <translation>Wi-Fi モジュールを搭載したプリンターのみ：
+- 手順 1：Wi-Fi 設定の構成
+- 手順 2：固定 IP または DHCP によるネットワークへのインストール</translation>
     </message>
     <message>
         <source>Network discovery will start. Make sure the printer is not in sleep mode.</source>
-        <translation>Network discovery will start. Make sure the printer is not in sleep mode.</translation>
+        <translation>ネットワーク検出を開始します。プリンターがスリープモードでないことを確認してください。</translation>
     </message>
 </context>
 <context>
     <name>PrinterSelection</name>
     <message>
         <source>Printer selection</source>
-        <translation>Printer selection</translation>
+        <translation>プリンターの選択</translation>
     </message>
     <message>
         <source>You have chosen to install your printer in Wi-Fi mode.
 Your printer must be connected via the USB port during configuration.</source>
-        <translation>You have chosen to install your printer in Wi-Fi mode.
-Your printer must be connected via the USB port during configuration.</translation>
+        <translation>Wi-Fi モードでプリンターをインストールすることが選択されました。
+設定中は、プリンターを USB ポートで接続しておく必要があります。</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>プリンターを選択してください：</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>プリンターが選択されていません</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterWiFi</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>プリンターの準備</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfiguration</name>
     <message>
         <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>Wi-Fi 構成の選択</translation>
     </message>
-</context>
-<context>
-    <name>UsbDisconnectionWifi</name>
-    <message>
-        <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
-    </message>
-    <message>
-        <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
-    </message>
-</context>
-<context>
-    <name>UsbDisconnectionNetwork</name>
-    <message>
-        <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
-    </message>
-    <message>
-        <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkDiscovery</name>
-    <message>
-        <source>Network discovery</source>
-        <translation>Network discovery</translation>
-    </message>
-    <message>
-        <source>Printer model</source>
-        <translation>Printer model</translation>
-    </message>
-    <message>
-        <source>Hostname</source>
-        <translation>Hostname</translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation>Serial number</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP address</translation>
-    </message>
-    <message>
-        <source>Network discovery in progress ...</source>
-        <translation>Network discovery in progress ...</translation>
-    </message>
-    <message>
-        <source>Restart network discovery</source>
-        <translation>Restart network discovery</translation>
-    </message>
-    <message>
-        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
-        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
-    </message>
-    <message>
-        <source>Manually add a printer (USB connection required)</source>
-        <translation>Manually add a printer (USB connection required)</translation>
-    </message>
-    <message>
-        <source>Detection failed</source>
-        <translation>Detection failed</translation>
-    </message>
-    <message>
-        <source>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</source>
-        <translation>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-</context>
-<context>
-    <name>IpAddressingType</name>
-    <message>
-        <source>IP addressing type</source>
-        <translation>IP addressing type</translation>
-    </message>
-    <message>
-        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
-        <translation>To retrieve and configure the printer on the network, please connect the printer with the USB cable and select it from the list below.</translation>
-    </message>
-    <message>
-        <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
-    </message>
-    <message>
-        <source>No printer selected</source>
-        <translation>No printer selected</translation>
-    </message>
-    <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
-    </message>
-    <message>
-        <source>Static IP</source>
-        <translation>Static IP</translation>
-    </message>
-    <message>
-        <source>DHCP</source>
-        <translation>DHCP</translation>
-    </message>
-    <message>
-        <source>IPV4 address:</source>
-        <translation>IPV4 address:</translation>
-    </message>
-    <message>
-        <source>Subnet mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Default gateway:</source>
-        <translation>Default gateway:</translation>
-    </message>
-    <message>
-        <source>WINS address:</source>
-        <translation>WINS address:</translation>
-    </message>
-    <message>
-        <source>Hostname:</source>
-        <translation>Hostname:</translation>
-    </message>
-    <message>
-        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</source>
-        <translation>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceCreation</name>
-    <message>
-        <source>Printer instance creation</source>
-        <translation>Printer instance creation</translation>
-    </message>
-    <message>
-        <source>Port name:</source>
-        <translation>Port name:</translation>
-    </message>
-    <message>
-        <source>Printer name:</source>
-        <translation>Printer name:</translation>
-    </message>
-    <message>
-        <source>The field cannot be empty</source>
-        <translation>The field cannot be empty</translation>
-    </message>
-    <message>
-        <source>Hostname:</source>
-        <translation>Hostname:</translation>
-    </message>
-    <message>
-        <source>IP address:</source>
-        <translation>IP address:</translation>
-    </message>
-    <message>
-        <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
-        <translation>The field requires between 1 and 15 alphanumeric characters or underscores</translation>
-    </message>
-    <message>
-        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
-    </message>
-    <message>
-        <source>Printer setup</source>
-        <translation>Printer setup</translation>
-    </message>
-    <message>
-        <source>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Port name already in use</source>
-        <translation>Port name already in use</translation>
-    </message>
-    <message>
-        <source>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</source>
-        <translation>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</translation>
-    </message>
-    <message>
-        <source>Port creation impossible</source>
-        <translation>Port creation impossible</translation>
-    </message>
-    <message>
-        <source>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</source>
-        <translation>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</translation>
-    </message>
-    <message>
-        <source>Driver not found</source>
-        <translation>Driver not found</translation>
-    </message>
-    <message>
-        <source>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Printer name already in use</source>
-        <translation>Printer name already in use</translation>
-    </message>
-    <message>
-        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
-        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>InstallationComplete</name>
-    <message>
-        <source>Setup complete</source>
-        <translation>Setup complete</translation>
-    </message>
-    <message>
-        <source>Your printer has been successfully installed.</source>
-        <translation>Your printer has been successfully installed.</translation>
-    </message>
-</context>
-<context>
-    <name>RegularCleaningBrisca</name>
-    <message>
-        <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
-    </message>
-    <message>
-        <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
-    </message>
-</context>
-<context>
-    <name>PreRequestesBrisca</name>
-    <message>
-        <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
-    </message>
-    <message>
-        <source>Please prepare a swab provided by Nuvara</source>
-        <translation>Please prepare a swab provided by Nuvara</translation>
-    </message>
-    <message>
-        <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
-    </message>
-    <message>
-        <source>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
-    </message>
-</context>
-<context>
-    <name>CassettesAxesCleaningBrisca</name>
-    <message>
-        <source>Cassettes axes cleaning</source>
-        <translation>Cassettes axes cleaning</translation>
-    </message>
-    <message>
-        <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
-        <translation>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</translation>
-    </message>
-    <message>
-        <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
-        <translation>Remove the film and ribbon from the 2 cassettes (blue and orange)</translation>
-    </message>
-    <message>
-        <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
-        <translation>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</translation>
-    </message>
-    <message>
-        <source>Keep the swab for the next step (Print head cleaning)</source>
-        <translation>Keep the swab for the next step (Print head cleaning)</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadCleaningBrisca</name>
-    <message>
-        <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
-    </message>
-    <message>
-        <source>Rub the swab along the print head for a few seconds</source>
-        <translation>Rub the swab along the print head for a few seconds</translation>
-    </message>
-    <message>
-        <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
-        <translation>Close the side door of the printer, leaving the cassettes out of the printer</translation>
-    </message>
-    <message>
-        <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
-        <translation>Please keep the cleaning pen for the rest of the cleaning process.</translation>
-    </message>
-</context>
-<context>
-    <name>AdhesiveCardCleaningBrisca</name>
-    <message>
-        <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
-    </message>
-    <message>
-        <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card</translation>
-    </message>
-    <message>
-        <source>Remove the protective film from the adhesive surface of the card</source>
-        <translation>Remove the protective film from the adhesive surface of the card</translation>
-    </message>
-    <message>
-        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
-        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
-    </message>
-    <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
-    </message>
-    <message>
-        <source>Remove the adhesive card from the printer</source>
-        <translation>Remove the adhesive card from the printer</translation>
-    </message>
-    <message>
-        <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>CleaningFinishBrisca</name>
-    <message>
-        <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
-    </message>
-    <message>
-        <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
-        <translation>Insert the film and ribbon respectively into the blue and orange cassettes</translation>
-    </message>
-    <message>
-        <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
-        <translation>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</translation>
-    </message>
-    <message>
-        <source>Adjust the card thickness gauge to the desired position</source>
-        <translation>Adjust the card thickness gauge to the desired position</translation>
-    </message>
-    <message>
-        <source>Insert cards in the printer feeder and close the feeder</source>
-        <translation>Insert cards in the printer feeder and close the feeder</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>AdvancedCleaningBrisca</name>
-    <message>
-        <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
-    </message>
-    <message>
-        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
-    </message>
-</context>
-<context>
-    <name>PrepareForCleaningBrisca</name>
-    <message>
-        <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
-    </message>
-    <message>
-        <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
-    </message>
-    <message>
-        <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
-    </message>
-    <message>
-        <source>Close the printer feeder</source>
-        <translation>Close the printer feeder</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>TShapedCardCleaningBrisca</name>
-    <message>
-        <source>T-shaped cleaning card</source>
-        <translation>T-shaped cleaning card</translation>
-    </message>
-    <message>
-        <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
-    </message>
-    <message>
-        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
-    </message>
-    <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
-    </message>
-    <message>
-        <source>Remove the «T» shaped card from the printer and click on «Next»</source>
-        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
-    </message>
-</context>
-<context>
-    <name>CleaningFeederRoller</name>
-    <message>
-        <source>Loader roller cleaning</source>
-        <translation>Loader roller cleaning</translation>
-    </message>
-    <message>
-        <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
-        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
-    </message>
-    <message>
-        <source>Close the door of the printer feeder.</source>
-        <translation>Close the door of the printer feeder.</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>LaminateOnlyWizard</name>
-    <message>
-        <source>Welcome to the lamination-only wizard</source>
-        <translation>Welcome to the lamination-only wizard</translation>
-    </message>
-</context>
-<context>
-    <name>PrepareForLamination</name>
-    <message>
-        <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
-    </message>
-    <message>
-        <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>1. Make sure that the printer and lamination module(s) are switched on.</translation>
-    </message>
-    <message>
-        <source>2. Insert cards in the feeder.</source>
-        <translation>2. Insert cards in the feeder.</translation>
-    </message>
-    <message>
-        <source>3. Insert a film in the lamination module.</source>
-        <translation>3. Insert a film in the lamination module.</translation>
-    </message>
-    <message>
-        <source>4. Close the printer cover and lamination module door.</source>
-        <translation>4. Close the printer cover and lamination module door.</translation>
-    </message>
-    <message>
-        <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
-        <translation>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</translation>
-    </message>
-</context>
-<context>
-    <name>CardsNumberToLaminate</name>
-    <message>
-        <source>Number of cards to laminate</source>
-        <translation>Number of cards to laminate</translation>
-    </message>
-    <message>
-        <source>Please, define the number of cards to laminate (1-%1)</source>
-        <translation>Please, define the number of cards to laminate (1-%1)</translation>
-    </message>
-    <message>
-        <source>Start laminating</source>
-        <translation>Start laminating</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingTestWizard</name>
-    <message>
-        <source>Start PC/SC encoder control wizard</source>
-        <translation>Start PC/SC encoder control wizard</translation>
-    </message>
-</context>
-<context>
-    <name>PrepareEncodTest</name>
-    <message>
-        <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
-    </message>
-    <message>
-        <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
-        <translation>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</translation>
-    </message>
-    <message>
-        <source>Before you start, please make sure that:</source>
-        <translation>Before you start, please make sure that:</translation>
-    </message>
-    <message>
-        <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
-        <translation>1. The PC/SC driver for the encoder is correctly installed on your computer</translation>
-    </message>
-    <message>
-        <source>2. Your test cards are compatible with the encoder</source>
-        <translation>2. Your test cards are compatible with the encoder</translation>
-    </message>
-    <message>
-        <source>Only encoders connected via USB can be tested.</source>
-        <translation>Only encoders connected via USB can be tested.</translation>
-    </message>
-</context>
-<context>
-    <name>EncodSelection</name>
-    <message>
-        <source>Selecting encoder and card type to check</source>
-        <translation>Selecting encoder and card type to check</translation>
-    </message>
-    <message>
-        <source>Select the encoder you want to check:</source>
-        <translation>Select the encoder you want to check:</translation>
-    </message>
-    <message>
-        <source>Select the type of card to check:</source>
-        <translation>Select the type of card to check:</translation>
-    </message>
-    <message>
-        <source>Contact smart card</source>
-        <translation>Contact smart card</translation>
-    </message>
-    <message>
-        <source>Contactless smart card (RFID)</source>
-        <translation>Contactless smart card (RFID)</translation>
-    </message>
-</context>
-<context>
-    <name>PCSCTesting</name>
-    <message>
-        <source>PC/SC testing</source>
-        <translation>PC/SC testing</translation>
-    </message>
-    <message>
-        <source>Select the type of test desired</source>
-        <translation>Select the type of test desired</translation>
-    </message>
-    <message>
-        <source>1 test on 1 card</source>
-        <translation>1 test on 1 card</translation>
-    </message>
-    <message>
-        <source>1 test on 10 cards</source>
-        <translation>1 test on 10 cards</translation>
-    </message>
-    <message>
-        <source>10 tests on 1 card</source>
-        <translation>10 tests on 1 card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
-        <translation>test(s) on</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
-        <translation>card(s)</translation>
-    </message>
-    <message>
-        <source>Start tests</source>
-        <translation>Start tests</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Number of reads OK</source>
-        <translation>Number of reads OK</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
-        <translation>Number of reads failed</translation>
-    </message>
-    <message>
-        <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
-        <translation>Make sure you have loaded a sufficient number of cards into the printer.</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingPCSC</name>
-    <message>
-        <source>Contact / contactless encoding</source>
-        <translation>Contact / contactless encoding</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
-        <translation>PC / SC control</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
-        <translation>Start PC/SC control wizard</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
-        <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
-    </message>
-</context>
-<context>
-    <name>RewriteEraseWizard</name>
-    <message>
-        <source>Rewrite erasing wizard</source>
-        <translation>Rewritable erasing wizard</translation>
-    </message>
-</context>
-<context>
-    <name>ErasingRWCards</name>
-    <message>
-        <source>Rewritable erasing</source>
-        <translation>Rewritable erasing</translation>
-    </message>
-    <message>
-        <source>Number of cards to erase (1-%1)</source>
-        <translation>Number of cards to erase (1-%1)</translation>
-    </message>
-    <message>
-        <source>Start erasing</source>
-        <translation>Start erasing</translation>
-    </message>
-    <message>
-        <source>The rewrite erasing operation is only applied to the front side of the card.
-Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
-        <translation>The rewrite erasing operation is only applied to the front side of the card.
-Erasing speed and temperature applied are the ones set in the rewrite settings menu.</translation>
-    </message>
-</context>
-<context>
-    <name>HoloPrintingWizard</name>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_Title</source>
-        <translation>Holographic varnish application wizard</translation>
-    </message>
-</context>
-<context>
-    <name>CardsNumberToPrint</name>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
-        <translation>Applying the holographic varnish</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
-        <translation>Please define the number of cards to be printed (1-99)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
-        <translation>Start applying the holographic varnish</translation>
-    </message>
-</context>
-<context>
-    <name>ScanOnlyWizard</name>
-    <message>
-        <source>Scanning wizard</source>
-        <translation>Scanning wizard</translation>
-    </message>
-    <message>
-        <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
-        <translation>This wizard will assist you step-by-step to scan a batch of preprinted cards</translation>
-    </message>
-</context>
-<context>
-    <name>ScanningCards</name>
-    <message>
-        <source>Scanning operation</source>
-        <translation>Scanning operation</translation>
-    </message>
-    <message>
-        <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
-        <translation>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</translation>
-    </message>
-    <message>
-        <source>2. Images will be stored in the following repository:</source>
-        <translation>2. Images will be stored in the following repository:</translation>
-    </message>
-    <message>
-        <source>3. Please specify the sides of the card to be saved:</source>
-        <translation>3. Please specify the sides of the card to be saved:</translation>
-    </message>
-    <message>
-        <source>4. Number of cards to scan (from 1 to 99):</source>
-        <translation>4. Number of cards to scan (from 1 to 99):</translation>
-    </message>
-    <message>
-        <source>Start scanning</source>
-        <translation>Start scanning</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
-    </message>
-    <message>
-        <source>Scanner image directory error!</source>
-        <translation>Scanner image directory error!</translation>
-    </message>
-    <message>
-        <source>The specified directory for scanned images storage does not exist anymore!
-Please, enter a valid directory path!</source>
-        <translation>The specified directory for scanned images storage does not exist anymore!
-Please, enter a valid directory path!</translation>
-    </message>
-    <message>
-        <source>Feeder empty, please insert cards!</source>
-        <translation>Feeder empty, please insert cards!</translation>
-    </message>
-    <message>
-        <source>There are not enough cards to complete the scanning process!</source>
-        <translation>There are not enough cards to complete the scanning process!</translation>
-    </message>
-</context>
-<context>
-    <name>ScanOnlyErrorDialogWidget</name>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>GenericSettingPage</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Card</translation>
-    </message>
-    <message>
-        <source>Resolution and Speed</source>
-        <translation>Resolution and Speed</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Colors</translation>
-    </message>
-    <message>
-        <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
-    </message>
-    <message>
-        <source>Overlay</source>
-        <translation>Overlay</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>UV</source>
-        <translation>UV</translation>
-    </message>
-    <message>
-        <source>Lamination</source>
-        <translation>Lamination</translation>
-    </message>
-    <message>
-        <source>Magnetic</source>
-        <translation>Magnetic</translation>
-    </message>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Security</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Network</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>Retransfert</source>
-        <translation>Retransfer</translation>
-    </message>
-</context>
-<context>
-    <name>CardInputOutput</name>
-    <message>
-        <source>Card input / output</source>
-        <translation>Card input / output</translation>
-    </message>
-    <message>
-        <source>Card input</source>
-        <translation>Card input</translation>
-    </message>
-    <message>
-        <source>Card output</source>
-        <translation>Card output</translation>
-    </message>
-    <message>
-        <source>Card output in error</source>
-        <translation>Card output in error</translation>
-    </message>
-    <message>
-        <source>Unknown configuration</source>
-        <translation>Unknown configuration</translation>
-    </message>
-    <message>
-        <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
-    </message>
-    <message>
-        <source>Printer feeder</source>
-        <translation>Feeder</translation>
-    </message>
-    <message>
-        <source>Automatic selection of the feeder</source>
-        <translation>Automatic selection</translation>
-    </message>
-    <message>
-        <source>Manual insertion</source>
-        <translation>Manual insertion</translation>
-    </message>
-    <message>
-        <source>Output hopper</source>
-        <translation>Output hopper</translation>
-    </message>
-    <message>
-        <source>Bezel</source>
-        <translation>Bezel</translation>
-    </message>
-    <message>
-        <source>Reject box</source>
-        <translation>Reject box</translation>
-    </message>
-    <message>
-        <source>Manual ejection</source>
-        <translation>Manual ejection</translation>
-    </message>
-    <message>
-        <source>Lower reject slot</source>
-        <translation>Lower reject slot</translation>
-    </message>
-    <message>
-        <source>Front side (F)</source>
-        <translation>Front side (F)</translation>
-    </message>
-    <message>
-        <source>Rear side (R)</source>
-        <translation>Rear side (R)</translation>
-    </message>
-    <message>
-        <source>Last printed side</source>
-        <translation>Last printed side</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Card output side to show</source>
-        <translation>Side to be proposed for card output</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
-        <translation>Activate the specific ejection mode for thin cards (+/- 10 mil)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
-        <translation>This option activates a specific ejection mode to facilitate the ejection of thin cards (+/- 10 mil thickness) into the printer's output hopper.</translation>
-    </message>
-</context>
-<context>
-    <name>CardSize</name>
-    <message>
-        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
-        <translation>Card options</translation>
-    </message>
-    <message>
-        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
-        <translation>Card format</translation>
-    </message>
-    <message>
-        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
-        <translation>When printing using the Jarvo Shelvo or Jarvo Visten software, the card format is not taken into account by the printer driver. It is applicable when printing via a third-party application.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintingOptions</name>
-    <message>
-        <source>Printing options</source>
-        <translation>Printing options</translation>
-    </message>
-    <message>
-        <source>Card orientation</source>
-        <translation>Card orientation</translation>
-    </message>
-    <message>
-        <source>180 degrees card rotation</source>
-        <translation>180 degrees card rotation</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Landscape</translation>
-    </message>
-    <message>
-        <source>Portrait</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>Apply on front side</source>
-        <translation>Apply on front side</translation>
-    </message>
-    <message>
-        <source>Apply on back side</source>
-        <translation>Apply on back side</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterStandbyMode</name>
-    <message>
-        <source>Standby mode</source>
-        <translation>Standby mode</translation>
-    </message>
-    <message>
-        <source>Printer standby mode</source>
-        <translation>Printer standby mode</translation>
-    </message>
-    <message>
-        <source>Printer sleep mode</source>
-        <translation>Printer sleep mode</translation>
-    </message>
-    <message>
-        <source>Enable standby mode</source>
-        <translation>Enable standby mode</translation>
-    </message>
-    <message>
-        <source>Enable sleep mode</source>
-        <translation>Enable sleep mode</translation>
-    </message>
-    <message>
-        <source>after</source>
-        <translation>after</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
-        <translation>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</translation>
-    </message>
-    <message>
-        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
-        <translation>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterPage</name>
-    <message>
-        <source>The printer's sleep mode only starts when the software is closed.</source>
-        <translation>The printer's sleep mode only starts when the software is closed.</translation>
-    </message>
-</context>
-<context>
-    <name>WiFiConfiguration</name>
     <message>
         <source>Select the type of Wi-Fi configuration:</source>
-        <translation>Select the type of Wi-Fi configuration:</translation>
+        <translation>Wi-Fi 構成の種類を選択してください：</translation>
     </message>
     <message>
         <source>Standard (Recommended)</source>
-        <translation>Standard (Recommended)</translation>
+        <translation>標準（推奨）</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Advanced</translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>Select the desired Wi-Fi network from the list below:</source>
-        <translation>Select the desired Wi-Fi network from the list below:</translation>
+        <translation>下の一覧から目的の Wi-Fi ネットワークを選択してください：</translation>
     </message>
     <message>
         <source>No network selected</source>
-        <translation>No network selected</translation>
+        <translation>ネットワークが選択されていません</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Mode</translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Ad Hoc</source>
-        <translation>Ad Hoc</translation>
+        <translation>アドホック</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation>Access Point</translation>
+        <translation>アクセスポイント</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -2552,110 +2979,1149 @@ Please, enter a valid directory path!</translation>
     </message>
     <message>
         <source>The field is empty</source>
-        <translation>The field is empty</translation>
+        <translation>フィールドが空です</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Security</translation>
+        <translation>セキュリティ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation>Channel</translation>
+        <translation>チャネル</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation>Other…</translation>
+        <translation>その他…</translation>
     </message>
     <message>
         <source>Please enter the wireless network security key (type %1):</source>
-        <translation>Please enter the wireless network security key (type %1):</translation>
+        <translation>ワイヤレスネットワークのセキュリティキー（種類 %1）を入力してください：</translation>
     </message>
     <message>
         <source>Enter the key:</source>
-        <translation>Enter the key:</translation>
+        <translation>キーを入力：</translation>
     </message>
     <message>
         <source>The field requires between 8 and 63 characters and only ASCII characters</source>
-        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
+        <translation>このフィールドには、8～63 文字の ASCII 文字のみを入力する必要があります</translation>
     </message>
     <message>
         <source>Confirm the key:</source>
-        <translation>Confirm the key:</translation>
+        <translation>キーの確認：</translation>
     </message>
     <message>
-        <source>Keys entered don&apos;t match</source>
-        <translation>Keys entered don&apos;t match</translation>
+        <source>Keys entered don't match</source>
+        <translation>入力したキーが一致しません</translation>
     </message>
     <message>
         <source>Passphrase:</source>
-        <translation>Passphrase:</translation>
+        <translation>パスフレーズ：</translation>
     </message>
     <message>
         <source>EAP User (domain/user-name):</source>
-        <translation>EAP User (domain/user-name):</translation>
+        <translation>EAP ユーザー（ドメイン/ユーザー名）：</translation>
     </message>
     <message>
         <source>EAP Password:</source>
-        <translation>EAP Password:</translation>
+        <translation>EAP パスワード：</translation>
     </message>
     <message>
-        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
-        <translation>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
+        <source>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>プリンターのシリアル番号 &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; を控えて、手元に保管してください。後の手順でプリンターを選択する際に必要になります。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>You have selected a non-secure printer to computer network (Ad Hoc).
 Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
-        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</translation>
+Click "Back" and select another network or "Continue".</source>
+        <translation>セキュリティで保護されていないプリンター・コンピューター間ネットワーク（アドホック）が選択されました。
+続行しますか？
+「戻る」をクリックして別のネットワークを選択するか、「続行」をクリックしてください。</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>プリンターとの通信なし</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>プリンターが検出されませんでした。
+プリンターとコンピューターの接続を確認し、「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、販売店にお問い合わせください。</translation>
     </message>
     <message>
         <source>Activation failed</source>
-        <translation>Activation failed</translation>
+        <translation>有効化失敗</translation>
     </message>
     <message>
         <source>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator</source>
-        <translation>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</translation>
+        <translation>Wi-Fi 接続を有効にできませんでした。
+接続パラメーター（キー、ログイン、パスワード）が正しいことを確認してください。「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、ネットワーク管理者にお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDisconnectionWifi</name>
+    <message>
+        <source>USB disconnection</source>
+        <translation>USB の取り外し</translation>
     </message>
     <message>
-        <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <source>Disconnect the USB cable from your printer.</source>
+        <translation>プリンターから USB ケーブルを取り外してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDisconnectionNetwork</name>
+    <message>
+        <source>USB disconnection</source>
+        <translation>USB の取り外し</translation>
+    </message>
+    <message>
+        <source>Disconnect the USB cable from your printer.</source>
+        <translation>プリンターから USB ケーブルを取り外してください。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDiscovery</name>
+    <message>
+        <source>Network discovery</source>
+        <translation>ネットワーク検出</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>プリンターモデル</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>ホスト名</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Network discovery in progress ...</source>
+        <translation>ネットワークを検出しています...</translation>
+    </message>
+    <message>
+        <source>Restart network discovery</source>
+        <translation>ネットワーク検出を再実行</translation>
+    </message>
+    <message>
+        <source>Select the printer to install from the list and click on "Next" to continue installation.</source>
+        <translation>一覧からインストールするプリンターを選択し、「次へ」をクリックしてインストールを続行してください。</translation>
+    </message>
+    <message>
+        <source>Manually add a printer (USB connection required)</source>
+        <translation>プリンターを手動で追加（USB 接続が必要）</translation>
+    </message>
+    <message>
+        <source>Detection failed</source>
+        <translation>検出失敗</translation>
+    </message>
+    <message>
+        <source>Printer detection time out, no network printer found.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
+Contact your Network Administrator if the problem still occurs.</source>
+        <translation>プリンターの検出がタイムアウトしました。ネットワークプリンターが見つかりません。
+プリンターの準備ができていて、ネットワーク（LAN）に接続されていることを確認してから、「OK」ボタン、「ネットワーク検出を再実行」ボタンの順にクリックして、もう一度検出してください。
+問題が解決しない場合は、ネットワーク管理者にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>プリンターとの通信なし</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>プリンターが検出されませんでした。
+プリンターとコンピューターの接続を確認し、「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、販売店にお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>IpAddressingType</name>
+    <message>
+        <source>IP addressing type</source>
+        <translation>IP アドレスの割り当て方法</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
+        <translation>ネットワーク上のプリンターを取得して構成するには、プリンターを USB ケーブルで接続し、下の一覧から選択してください。</translation>
+    </message>
+    <message>
+        <source>Please select the printer:</source>
+        <translation>プリンターを選択してください：</translation>
+    </message>
+    <message>
+        <source>No printer selected</source>
+        <translation>プリンターが選択されていません</translation>
+    </message>
+    <message>
+        <source>Select the type of installation you want:</source>
+        <translation>インストールの種類を選択してください：</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>固定 IP</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IPV4 address:</source>
+        <translation>IPv4 アドレス：</translation>
+    </message>
+    <message>
+        <source>Subnet mask:</source>
+        <translation>サブネットマスク：</translation>
+    </message>
+    <message>
+        <source>Default gateway:</source>
+        <translation>デフォルトゲートウェイ：</translation>
+    </message>
+    <message>
+        <source>WINS address:</source>
+        <translation>WINS アドレス：</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>ホスト名：</translation>
+    </message>
+    <message>
+        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
+        <translation>このフィールドには、0～255 の 10 進数を 4 つ、ピリオドで区切って入力する必要があります</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>プリンターとの通信なし</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>プリンターが検出されませんでした。
+プリンターとコンピューターの接続を確認し、「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The DHCP printer port will be converted to fixed IP address.
+Do you want to proceed ?</source>
+        <translation>DHCP のプリンターポートは固定 IP アドレスに変換されます。
+続行しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCreation</name>
+    <message>
+        <source>Printer instance creation</source>
+        <translation>プリンターインスタンスの作成</translation>
+    </message>
+    <message>
+        <source>Port name:</source>
+        <translation>ポート名：</translation>
+    </message>
+    <message>
+        <source>Printer name:</source>
+        <translation>プリンター名：</translation>
+    </message>
+    <message>
+        <source>The field cannot be empty</source>
+        <translation>このフィールドは空にできません</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>ホスト名：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
+        <translation>このフィールドには、1～15 文字の英数字またはアンダースコアを入力する必要があります</translation>
+    </message>
+    <message>
+        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
+        <translation>このフィールドには、0～255 の 10 進数を 4 つ、ピリオドで区切って入力する必要があります</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>プリンターのセットアップ</translation>
+    </message>
+    <message>
+        <source>The printer setup could not be performed.
+Click "Exit" then run this wizard again.
+If the problem persists, contact your reseller for assistance.</source>
+        <translation>プリンターのセットアップを実行できませんでした。
+「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Port name already in use</source>
+        <translation>ポート名は使用中です</translation>
+    </message>
+    <message>
+        <source>The name is already used by a port.
+To change the name, click on "Back".
+To update the port, click on "Continue".</source>
+        <translation>この名前はすでにポートで使用されています。
+名前を変更するには、「戻る」をクリックしてください。
+ポートを更新するには、「続行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Port creation impossible</source>
+        <translation>ポートを作成できません</translation>
+    </message>
+    <message>
+        <source>You are not allowed to create the port.
+Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator.</source>
+        <translation>ポートを作成する権限がありません。
+「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、ネットワーク管理者にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Driver not found</source>
+        <translation>ドライバーが見つかりません</translation>
+    </message>
+    <message>
+        <source>The printer driver is not installed.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
+If the problem persists, contact your reseller for assistance.</source>
+        <translation>プリンタードライバーがインストールされていません。
+ドライバーをインストールしてください。「終了」をクリックしてから、このウィザードをもう一度実行してください。
+問題が解決しない場合は、販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Printer name already in use</source>
+        <translation>プリンター名は使用中です</translation>
+    </message>
+    <message>
+        <source>The requested name is already in use, the installation has been performed with the following name : "%1".</source>
+        <translation>要求された名前はすでに使用されているため、次の名前でインストールしました：「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationComplete</name>
+    <message>
+        <source>Setup complete</source>
+        <translation>セットアップ完了</translation>
+    </message>
+    <message>
+        <source>Your printer has been successfully installed.</source>
+        <translation>プリンターが正常にインストールされました。</translation>
+    </message>
+</context>
+<context>
+    <name>RegularCleaningBrisca</name>
+    <message>
+        <source>Regular Cleaning</source>
+        <translation>定期クリーニング</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
+        <translation>このウィザードでは、プリンターの定期クリーニングを実行する手順を順を追って説明します</translation>
+    </message>
+</context>
+<context>
+    <name>PreRequestesBrisca</name>
+    <message>
+        <source>Prerequisites</source>
+        <translation>事前準備</translation>
+    </message>
+    <message>
+        <source>Please prepare a swab provided by Nuvara</source>
+        <translation>Nuvara 製の綿棒を用意してください</translation>
+    </message>
+    <message>
+        <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>定期クリーニングにより最適な印刷品質が保たれ、プリンターの保証も維持されます。
+必ず Nuvara Kelvaro のクリーニング用品を使用してください。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is required to fully clean all transport rollers.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>すべての搬送ローラーを完全にクリーニングするには、高度なクリーニングが必要です。
+必ず Nuvara Kelvaro のクリーニング用品を使用してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CassettesAxesCleaningBrisca</name>
+    <message>
+        <source>Cassettes axes cleaning</source>
+        <translation>カセット軸のクリーニング</translation>
+    </message>
+    <message>
+        <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
+        <translation>プリンターのサイドドアを開き、2 つのカセット（青とオレンジ）をプリンターから取り外します</translation>
+    </message>
+    <message>
+        <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
+        <translation>2 つのカセット（青とオレンジ）からフィルムとリボンを取り外します</translation>
+    </message>
+    <message>
+        <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
+        <translation>Nuvara 製の綿棒で、2 つのカセット（青とオレンジ）の各軸に沿ってこすります</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
+ Keep the swab for the next step (Print head cleaning)</source>
+        <translation>この手順を実行する前に、プリンターキーを使用するか LCD 画面でロック解除コードを入力して、プリンターのロックが解除されていることを確認してください。
+綿棒は次の手順（プリントヘッドのクリーニング）で使用するため、保管しておいてください</translation>
+    </message>
+    <message>
+        <source>Keep the swab for the next step (Print head cleaning)</source>
+        <translation>綿棒は次の手順（プリントヘッドのクリーニング）で使用するため、保管しておいてください</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadCleaningBrisca</name>
+    <message>
+        <source>Print head cleaning</source>
+        <translation>プリントヘッドのクリーニング</translation>
+    </message>
+    <message>
+        <source>Rub the swab along the print head for a few seconds</source>
+        <translation>綿棒でプリントヘッドに沿って数秒間こすります</translation>
+    </message>
+    <message>
+        <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
+        <translation>カセットをプリンターから出したまま、プリンターのサイドドアを閉じます</translation>
+    </message>
+    <message>
+        <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
+        <translation>クリーニングペンは残りのクリーニング作業で使用するため、保管しておいてください。</translation>
+    </message>
+</context>
+<context>
+    <name>AdhesiveCardCleaningBrisca</name>
+    <message>
+        <source>Adhesive cleaning card</source>
+        <translation>粘着クリーニングカード</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
+        <translation>Nuvara Kelvaro の粘着クリーニングカードを用意します</translation>
+    </message>
+    <message>
+        <source>Remove the protective film from the adhesive surface of the card</source>
+        <translation>カードの粘着面から保護フィルムをはがします</translation>
+    </message>
+    <message>
+        <source>Insert the card through the printer's rear slot and the cleaning will start automatically</source>
+        <translation>プリンター背面の挿入口からカードを挿入すると、クリーニングが自動的に開始されます</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>プリンター前面の挿入口にカードを挿入すると、クリーニングが自動的に開始されます。</translation>
+    </message>
+    <message>
+        <source>Remove the adhesive card from the printer</source>
+        <translation>プリンターから粘着カードを取り出します</translation>
+    </message>
+    <message>
+        <source>Do not use a pre-impregnated card.</source>
+        <translation>あらかじめ洗浄液を含ませたカードは使用しないでください。</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>この手順を実行する前に、プリンターキーを使用するか LCD 画面でロック解除コードを入力して、プリンターのロックが解除されていることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFinishBrisca</name>
+    <message>
+        <source>Cleaning process end</source>
+        <translation>クリーニングの終了</translation>
+    </message>
+    <message>
+        <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
+        <translation>フィルムを青のカセットに、リボンをオレンジのカセットにそれぞれセットします</translation>
+    </message>
+    <message>
+        <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
+        <translation>2 つのカセット（青とオレンジ）をプリンターに取り付け、プリンターのサイドドアを閉じます</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the desired position</source>
+        <translation>カード厚ゲージを目的の位置に調整します</translation>
+    </message>
+    <message>
+        <source>Insert cards in the printer feeder and close the feeder</source>
+        <translation>プリンターのフィーダーにカードをセットし、フィーダーを閉じます</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>この手順を実行する前に、プリンターキーを使用するか LCD 画面でロック解除コードを入力して、プリンターのロックが解除されていることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedCleaningBrisca</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>高度なクリーニング</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
+        <translation>このウィザードでは、プリンターの高度なクリーニングを実行する手順を順を追って説明します</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForCleaningBrisca</name>
+    <message>
+        <source>Preparing printer for cleaning</source>
+        <translation>クリーニングのためのプリンターの準備</translation>
+    </message>
+    <message>
+        <source>Remove all cards from the feeder</source>
+        <translation>フィーダーからカードをすべて取り出します</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the maximum position</source>
+        <translation>カード厚ゲージを最大の位置に調整します</translation>
+    </message>
+    <message>
+        <source>Close the printer feeder</source>
+        <translation>プリンターのフィーダーを閉じます</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>この手順を実行する前に、プリンターキーを使用するか LCD 画面でロック解除コードを入力して、プリンターのロックが解除されていることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TShapedCardCleaningBrisca</name>
+    <message>
+        <source>T-shaped cleaning card</source>
+        <translation>T 字型クリーニングカード</translation>
+    </message>
+    <message>
+        <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
+        <translation>Nuvara Kelvaro の T 字型クリーニングカードを用意します</translation>
+    </message>
+    <message>
+        <source>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</source>
+        <translation>図のようにプリンター背面の挿入口からカードを挿入すると、クリーニングが自動的に開始されます</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>プリンター前面の挿入口にカードを挿入すると、クリーニングが自動的に開始されます。</translation>
+    </message>
+    <message>
+        <source>Remove the «T» shaped card from the printer and click on «Next»</source>
+        <translation>プリンターから T 字型カードを取り出し、「次へ」をクリックしてください</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFeederRoller</name>
+    <message>
+        <source>Loader roller cleaning</source>
+        <translation>フィーダーローラーのクリーニング</translation>
+    </message>
+    <message>
+        <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
+        <translation>プリンターのフィーダードアを開き、Nuvara 製のクリーニングペンでフィーダーローラーに沿ってこすります。</translation>
+    </message>
+    <message>
+        <source>Close the door of the printer feeder.</source>
+        <translation>プリンターのフィーダードアを閉じます。</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>この手順を実行する前に、プリンターキーを使用するか LCD 画面でロック解除コードを入力して、プリンターのロックが解除されていることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>LaminateOnlyWizard</name>
+    <message>
+        <source>Welcome to the lamination-only wizard</source>
+        <translation>ラミネート専用ウィザードへようこそ</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForLamination</name>
+    <message>
+        <source>Preparing the lamination module</source>
+        <translation>ラミネートモジュールの準備</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
+        <translation>1. プリンターとラミネートモジュールの電源が入っていることを確認します。</translation>
+    </message>
+    <message>
+        <source>2. Insert cards in the feeder.</source>
+        <translation>2. フィーダーにカードをセットします。</translation>
+    </message>
+    <message>
+        <source>3. Insert a film in the lamination module.</source>
+        <translation>3. ラミネートモジュールにフィルムをセットします。</translation>
+    </message>
+    <message>
+        <source>4. Close the printer cover and lamination module door.</source>
+        <translation>4. プリンターのカバーとラミネートモジュールのドアを閉じます。</translation>
+    </message>
+    <message>
+        <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
+        <translation>ラミネート設定メニューで定義されたパラメーターが使用されます。このウィザードを実行する前に、プリンターのフィーダー／ホッパーのパラメーターが正しいことを確認してください。パラメーターを変更する場合は、ウィザードを終了してから再度起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToLaminate</name>
+    <message>
+        <source>Number of cards to laminate</source>
+        <translation>ラミネートするカードの枚数</translation>
+    </message>
+    <message>
+        <source>Please, define the number of cards to laminate (1-%1)</source>
+        <translation>ラミネートするカードの枚数を指定してください（1～%1）</translation>
+    </message>
+    <message>
+        <source>Start laminating</source>
+        <translation>ラミネートを開始</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingTestWizard</name>
+    <message>
+        <source>Start PC/SC encoder control wizard</source>
+        <translation>PC/SC エンコーダーチェックウィザードを開始</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareEncodTest</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>プリンターの準備</translation>
+    </message>
+    <message>
+        <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
+        <translation>PC/SC エンコーダーチェックウィザードでは、ATR コードを読み取ることで、プリンター内の PC/SC エンコーダーの動作を簡易的に確認できます。</translation>
+    </message>
+    <message>
+        <source>Before you start, please make sure that:</source>
+        <translation>開始する前に、次の点を確認してください：</translation>
+    </message>
+    <message>
+        <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
+        <translation>1. エンコーダー用の PC/SC ドライバーがコンピューターに正しくインストールされている</translation>
+    </message>
+    <message>
+        <source>2. Your test cards are compatible with the encoder</source>
+        <translation>2. テストカードがエンコーダーに対応している</translation>
+    </message>
+    <message>
+        <source>Only encoders connected via USB can be tested.</source>
+        <translation>テストできるのは、USB で接続されたエンコーダーのみです。</translation>
+    </message>
+</context>
+<context>
+    <name>EncodSelection</name>
+    <message>
+        <source>Selecting encoder and card type to check</source>
+        <translation>確認するエンコーダーとカードの種類の選択</translation>
+    </message>
+    <message>
+        <source>Select the encoder you want to check:</source>
+        <translation>確認するエンコーダーを選択してください：</translation>
+    </message>
+    <message>
+        <source>Select the type of card to check:</source>
+        <translation>確認するカードの種類を選択してください：</translation>
+    </message>
+    <message>
+        <source>Contact smart card</source>
+        <translation>接触型 IC カード</translation>
+    </message>
+    <message>
+        <source>Contactless smart card (RFID)</source>
+        <translation>非接触型 IC カード（RFID）</translation>
+    </message>
+</context>
+<context>
+    <name>PCSCTesting</name>
+    <message>
+        <source>PC/SC testing</source>
+        <translation>PC/SC テスト</translation>
+    </message>
+    <message>
+        <source>Select the type of test desired</source>
+        <translation>実行するテストの種類を選択してください</translation>
+    </message>
+    <message>
+        <source>1 test on 1 card</source>
+        <translation>1 枚のカードで 1 回テスト</translation>
+    </message>
+    <message>
+        <source>1 test on 10 cards</source>
+        <translation>10 枚のカードで 1 回ずつテスト</translation>
+    </message>
+    <message>
+        <source>10 tests on 1 card</source>
+        <translation>1 枚のカードで 10 回テスト</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
+        <translation>回のテスト、対象カード</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>Start tests</source>
+        <translation>テストを開始</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Number of reads OK</source>
+        <translation>読み取り成功回数</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
+        <translation>読み取り失敗回数</translation>
+    </message>
+    <message>
+        <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
+        <translation>プリンターに十分な枚数のカードがセットされていることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingPCSC</name>
+    <message>
+        <source>Contact / contactless encoding</source>
+        <translation>接触／非接触エンコード</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
+        <translation>PC/SC チェック</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
+        <translation>PC/SC チェックウィザードを開始</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
+        <translation>PC/SC（Personal Computer/Smart Card）は、コンピューターと IC カード間の通信のための相互運用性規格で、ほとんどのオペレーティングシステムで利用できます。</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteEraseWizard</name>
+    <message>
+        <source>Rewrite erasing wizard</source>
+        <translation>リライト消去ウィザード</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingRWCards</name>
+    <message>
+        <source>Rewritable erasing</source>
+        <translation>リライト消去</translation>
+    </message>
+    <message>
+        <source>Number of cards to erase (1-%1)</source>
+        <translation>消去するカードの枚数（1～%1）</translation>
+    </message>
+    <message>
+        <source>Start erasing</source>
+        <translation>消去を開始</translation>
+    </message>
+    <message>
+        <source>The rewrite erasing operation is only applied to the front side of the card.
+Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
+        <translation>リライト消去は、カードの表面にのみ適用されます。
+消去の速度と温度は、リライト設定メニューで設定した値が適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>HoloPrintingWizard</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_Title</source>
+        <translation>ホログラムニス塗布ウィザード</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToPrint</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
+        <translation>ホログラムニスの塗布</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
+        <translation>印刷するカードの枚数を指定してください（1～99）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
+        <translation>ホログラムニスの塗布を開始</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyWizard</name>
+    <message>
+        <source>Scanning wizard</source>
+        <translation>スキャンウィザード</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
+        <translation>このウィザードでは、印刷済みカードをまとめてスキャンする手順を順を追って説明します</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningCards</name>
+    <message>
+        <source>Scanning operation</source>
+        <translation>スキャン操作</translation>
+    </message>
+    <message>
+        <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
+        <translation>1. フィーダーから未印刷のカードを取り出し、スキャンする印刷済みカードをセットしてください。</translation>
+    </message>
+    <message>
+        <source>2. Images will be stored in the following repository:</source>
+        <translation>2. 画像は次のフォルダーに保存されます：</translation>
+    </message>
+    <message>
+        <source>3. Please specify the sides of the card to be saved:</source>
+        <translation>3. 保存するカードの面を指定してください：</translation>
+    </message>
+    <message>
+        <source>4. Number of cards to scan (from 1 to 99):</source>
+        <translation>4. スキャンするカードの枚数（1～99）：</translation>
+    </message>
+    <message>
+        <source>Start scanning</source>
+        <translation>スキャンを開始</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>表面／裏面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>スキャン画像の保存先フォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>Scanner image directory error!</source>
+        <translation>スキャナー画像フォルダーのエラー！</translation>
+    </message>
+    <message>
+        <source>The specified directory for scanned images storage does not exist anymore!
+Please, enter a valid directory path!</source>
+        <translation>スキャン画像の保存先に指定したフォルダーが存在しません！
+有効なフォルダーのパスを入力してください！</translation>
+    </message>
+    <message>
+        <source>Feeder empty, please insert cards!</source>
+        <translation>フィーダーが空です。カードをセットしてください！</translation>
+    </message>
+    <message>
+        <source>There are not enough cards to complete the scanning process!</source>
+        <translation>スキャン処理を完了するのに十分なカードがありません！</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyErrorDialogWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>GenericSettingPage</name>
+    <message>
+        <source>Ribbon</source>
+        <translation>リボン</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>解像度と速度</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>No transfer areas</source>
+        <translation>非転写エリア</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>リライト</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>ラミネート</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>磁気</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>セキュリティ</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>再転写</translation>
+    </message>
+</context>
+<context>
+    <name>CardInputOutput</name>
+    <message>
+        <source>Card input / output</source>
+        <translation>カードの給送／排出</translation>
+    </message>
+    <message>
+        <source>Card input</source>
+        <translation>カードの給送</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>カードの排出</translation>
+    </message>
+    <message>
+        <source>Card output in error</source>
+        <translation>エラー時のカード排出</translation>
+    </message>
+    <message>
+        <source>Unknown configuration</source>
+        <translation>不明な構成</translation>
+    </message>
+    <message>
+        <source>Last known configuration</source>
+        <translation>最後に使用した構成</translation>
+    </message>
+    <message>
+        <source>Printer feeder</source>
+        <translation>フィーダー</translation>
+    </message>
+    <message>
+        <source>Automatic selection of the feeder</source>
+        <translation>自動選択</translation>
+    </message>
+    <message>
+        <source>Manual insertion</source>
+        <translation>手動挿入</translation>
+    </message>
+    <message>
+        <source>Output hopper</source>
+        <translation>排出ホッパー</translation>
+    </message>
+    <message>
+        <source>Bezel</source>
+        <translation>ベゼル</translation>
+    </message>
+    <message>
+        <source>Reject box</source>
+        <translation>リジェクトボックス</translation>
+    </message>
+    <message>
+        <source>Manual ejection</source>
+        <translation>手動排出</translation>
+    </message>
+    <message>
+        <source>Lower reject slot</source>
+        <translation>下部リジェクトスロット</translation>
+    </message>
+    <message>
+        <source>Front side (F)</source>
+        <translation>表面（F）</translation>
+    </message>
+    <message>
+        <source>Rear side (R)</source>
+        <translation>裏面（R）</translation>
+    </message>
+    <message>
+        <source>Last printed side</source>
+        <translation>最後に印刷した面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Card output side to show</source>
+        <translation>カード排出時に上にする面</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
+        <translation>薄いカード（±10 mil）用の特殊排出モードを有効にする</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
+        <translation>このオプションは、薄いカード（厚さ ±10 mil）をプリンターの排出ホッパーへ排出しやすくするための特殊排出モードを有効にします。</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
+        <translation>カードのオプション</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
+        <translation>カードフォーマット</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
+        <translation>Jarvo Shelvo または Jarvo Visten ソフトウェアで印刷する場合、カードフォーマットはプリンタードライバーでは考慮されません。サードパーティ製アプリケーションから印刷する場合に適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingOptions</name>
+    <message>
+        <source>Printing options</source>
+        <translation>印刷オプション</translation>
+    </message>
+    <message>
+        <source>Card orientation</source>
+        <translation>カードの向き</translation>
+    </message>
+    <message>
+        <source>180 degrees card rotation</source>
+        <translation>カードを 180 度回転</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Apply on front side</source>
+        <translation>表面に適用</translation>
+    </message>
+    <message>
+        <source>Apply on back side</source>
+        <translation>裏面に適用</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStandbyMode</name>
+    <message>
+        <source>Standby mode</source>
+        <translation>スタンバイモード</translation>
+    </message>
+    <message>
+        <source>Printer standby mode</source>
+        <translation>プリンターのスタンバイモード</translation>
+    </message>
+    <message>
+        <source>Printer sleep mode</source>
+        <translation>プリンターのスリープモード</translation>
+    </message>
+    <message>
+        <source>Enable standby mode</source>
+        <translation>スタンバイモードを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable sleep mode</source>
+        <translation>スリープモードを有効にする</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>待機時間：</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>このモードでは、プリンターを低電力モードで稼働させたまま、次の印刷ジョブで自動的に復帰させます。</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>このモードでは、プリンターの消費電力を大幅に削減します。次の印刷ジョブの際は、プリンターの ON/OFF ボタンを押して再起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterPage</name>
+    <message>
+        <source>The printer's sleep mode only starts when the software is closed.</source>
+        <translation>プリンターのスリープモードは、ソフトウェアを終了したときにのみ開始されます。</translation>
     </message>
 </context>
 <context>
     <name>IpSettings</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
-        <translation>IP settings</translation>
+        <translation>IP 設定</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
-        <translation>IP addressing type</translation>
+        <translation>IP アドレスの割り当て方法</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
@@ -2663,95 +4129,95 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl</source>
-        <translation>Static IP</translation>
+        <translation>固定 IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_IPAdressLbl</source>
-        <translation>IP address</translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl</source>
-        <translation>Subnet mask</translation>
+        <translation>サブネットマスク</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl</source>
-        <translation>Gateway</translation>
+        <translation>ゲートウェイ</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyConfiguration</source>
-        <translation>Apply network configuration</translation>
+        <translation>ネットワーク構成を適用</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshConfiguration</source>
-        <translation>Refresh network configuration</translation>
+        <translation>ネットワーク構成を再読み込み</translation>
     </message>
 </context>
 <context>
     <name>NetworkInfoWidget</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_MACAddressLbl</source>
-        <translation>MAC address</translation>
+        <translation>MAC アドレス</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizardLink</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl</source>
-        <translation>Network wizard</translation>
+        <translation>ネットワークウィザード</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
-        <translation>Network installation wizard</translation>
+        <translation>ネットワークインストールウィザード</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
-        <translation>Start the wizard</translation>
+        <translation>ウィザードを開始</translation>
     </message>
 </context>
 <context>
     <name>FrontBackOptions</name>
     <message>
         <source>Front / Back options</source>
-        <translation>Front / Back options</translation>
+        <translation>表面／裏面のオプション</translation>
     </message>
     <message>
         <source>Front / Back printing</source>
-        <translation>Front / Back printing</translation>
+        <translation>表面／裏面印刷</translation>
     </message>
     <message>
         <source>Enable dual side printing (Front / Back printing)</source>
-        <translation>Enable dual side printing (Front / Back printing)</translation>
+        <translation>両面印刷を有効にする（表面／裏面印刷）</translation>
     </message>
     <message>
         <source>Front / Back combination</source>
-        <translation>Front / Back combination</translation>
+        <translation>表面／裏面の組み合わせ</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>表面</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>裏面</translation>
     </message>
 </context>
 <context>
     <name>ScannedImageSettings</name>
     <message>
         <source>Image settings</source>
-        <translation>Image settings</translation>
+        <translation>画像設定</translation>
     </message>
     <message>
         <source>Image resolution</source>
-        <translation>Image resolution</translation>
+        <translation>画像の解像度</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation>Image format</translation>
+        <translation>画像形式</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation>Color mode</translation>
+        <translation>カラーモード</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -2775,99 +4241,68 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>グレースケール</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Color</translation>
+        <translation>カラー</translation>
     </message>
 </context>
 <context>
     <name>ScannerSettings</name>
     <message>
         <source>Scanner settings</source>
-        <translation>Scanner settings</translation>
+        <translation>スキャナー設定</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Offset</translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Length</translation>
-    </message>
-</context>
-<context>
-    <name>ScannerOptions</name>
-    <message>
-        <source>Scanner options</source>
-        <translation>Scanner options</translation>
-    </message>
-    <message>
-        <source>Scanned images repository</source>
-        <translation>Scanned images repository</translation>
-    </message>
-    <message>
-        <source>Sides to save</source>
-        <translation>Sides to save</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
+        <translation>長さ</translation>
     </message>
 </context>
 <context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>
-        <translation>Ribbons information</translation>
+        <translation>リボン情報</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>リボン</translation>
     </message>
     <message>
         <source>Retransfer film</source>
-        <translation>Retransfer film</translation>
+        <translation>再転写フィルム</translation>
     </message>
     <message>
         <source>(Front: %1 / Back: %2)</source>
-        <translation>(Front: %1 / Back: %2)</translation>
+        <translation>（表面：%1／裏面：%2）</translation>
     </message>
     <message>
         <source>(Front: %1)</source>
-        <translation>(Front: %1)</translation>
+        <translation>（表面：%1）</translation>
     </message>
 </context>
 <context>
     <name>ResolutionPrintSpeed</name>
     <message>
         <source>Image resolution and optimization</source>
-        <translation>Image resolution and optimization</translation>
+        <translation>画像の解像度と最適化</translation>
     </message>
     <message>
         <source>Printing resolution</source>
-        <translation>Printing resolution</translation>
+        <translation>印刷解像度</translation>
     </message>
     <message>
         <source>Pre-smoothing</source>
-        <translation>Pre-smoothing</translation>
+        <translation>プリスムージング</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation>Smoothing</translation>
+        <translation>スムージング</translation>
     </message>
     <message>
         <source>260 dpi</source>
@@ -2887,1547 +4322,962 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Advanced</translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Defines the required printing resolution.
 A high resolution provides superior printing quality but can slow down printing speed.</source>
-        <translation>Defines the required printing resolution.
-A high resolution provides superior printing quality but can slow down printing speed.</translation>
+        <translation>必要な印刷解像度を指定します。
+高解像度では印刷品質が向上しますが、印刷速度が低下する場合があります。</translation>
     </message>
     <message>
         <source>Note: 1200 dpi is only available for monochrome printing.</source>
-        <translation>Note: 1200 dpi is only available for monochrome printing.</translation>
+        <translation>注：1200 dpi はモノクロ印刷でのみ使用できます。</translation>
     </message>
     <message>
         <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
-        <translation>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</translation>
+        <translation>画像の鮮明さを向上させるため、（黒点の抽出前に）画像に前処理を適用します：</translation>
     </message>
     <message>
         <source>- Standard: Pre-processing applied once.</source>
-        <translation>- Standard: Pre-processing applied once.</translation>
+        <translation>- 標準：前処理を 1 回適用します。</translation>
     </message>
     <message>
         <source>- None: No pre-processing applied.</source>
-        <translation>- None: No pre-processing applied.</translation>
+        <translation>- なし：前処理を適用しません。</translation>
     </message>
     <message>
         <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
-        <translation>- Advanced: Pre-processing applied twice to optimise visual results.</translation>
+        <translation>- 詳細：視覚的な結果を最適化するため、前処理を 2 回適用します。</translation>
     </message>
     <message>
         <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
-        <translation>Applies processing to the image (after extracting black dots) to improve image sharpness:</translation>
+        <translation>画像の鮮明さを向上させるため、（黒点の抽出後に）画像に処理を適用します：</translation>
     </message>
     <message>
         <source>- Standard: Processing applied once.</source>
-        <translation>- Standard: Processing applied once.</translation>
+        <translation>- 標準：処理を 1 回適用します。</translation>
     </message>
     <message>
         <source>- None: No processing applied.</source>
-        <translation>- None: No processing applied.</translation>
+        <translation>- なし：処理を適用しません。</translation>
     </message>
     <message>
         <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
-        <translation>- Advanced: Processing applied twice to optimise visual rendering.</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalProcessing</name>
-    <message>
-        <source>Print speed optimization</source>
-        <translation>Print speed optimization</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
-        <translation>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
-    </message>
-    <message>
-        <source>Card pre-loading</source>
-        <translation>Card pre-loading</translation>
-    </message>
-    <message>
-        <source>Enable automatic card preloading</source>
-        <translation>Enable automatic card preloading</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
-        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
-    </message>
-    <message>
-        <source>Monochrome print speed</source>
-        <translation>Monochrome print speed</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
-        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
+        <translation>- 詳細：視覚的な表現を最適化するため、処理を 2 回適用します。</translation>
     </message>
 </context>
 <context>
     <name>OptimizationPage</name>
     <message>
-        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
-        <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
+        <source>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</source>
+        <translation>カードの自動プリロードオプションは、「カード」メニューの「カードの排出」オプションが「リジェクトボックス」に設定されている場合にのみ有効にできます。</translation>
     </message>
 </context>
 <context>
     <name>RibbonInformation</name>
     <message>
         <source>Ribbon information</source>
-        <translation>Ribbon information</translation>
+        <translation>リボン情報</translation>
     </message>
     <message>
         <source>Ribbon selection</source>
-        <translation>Ribbon selection</translation>
+        <translation>リボンの選択方法</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Ribbon choice</source>
-        <translation>Ribbon choice</translation>
+        <translation>リボンの選択</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>識別</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>残量</translation>
     </message>
     <message>
         <source>Ribbon automatically detected by the printer</source>
-        <translation>Ribbon automatically detected by the printer</translation>
+        <translation>プリンターが自動検出したリボン</translation>
     </message>
     <message>
         <source>Ribbon defined manually by the user</source>
-        <translation>Ribbon defined manually by the user</translation>
+        <translation>ユーザーが手動で定義したリボン</translation>
     </message>
     <message>
         <source>Ribbon not detected</source>
-        <translation>Ribbon not detected</translation>
+        <translation>リボンが検出されません</translation>
     </message>
 </context>
 <context>
     <name>RibbonSynchronization</name>
     <message>
         <source>Ribbon synchronization</source>
-        <translation>Ribbon synchronization</translation>
+        <translation>リボンの同期</translation>
     </message>
     <message>
         <source>Automatic ribbon synchronization</source>
-        <translation>Automatic ribbon synchronization</translation>
+        <translation>リボンの自動同期</translation>
     </message>
     <message>
         <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
-        <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic synchronization of the ribbon at any time.</translation>
+        <translation>リボンの自動同期を無効にすると、印刷品質に影響し、品質が低下する可能性があります。ただし、リボンの自動同期はいつでも再度有効にできます。</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfig</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCfg_Lbl</source>
-        <translation>Wi-Fi configuration</translation>
+        <translation>Wi-Fi 構成</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiFrecuency_Lbl</source>
-        <translation>Frequency</translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiSecurity_Lbl</source>
-        <translation>Security</translation>
+        <translation>セキュリティ</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_Lbl</source>
-        <translation>Mode</translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCanal_Lbl</source>
-        <translation>Channel</translation>
+        <translation>チャネル</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl</source>
-        <translation>Ad Hoc</translation>
+        <translation>アドホック</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
-        <translation>Access Point</translation>
+        <translation>アクセスポイント</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
-        <translation>Wi-Fi enabled</translation>
+        <translation>Wi-Fi 有効</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl</source>
-        <translation>Wi-Fi disabled</translation>
+        <translation>Wi-Fi 無効</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyWiFi</source>
-        <translation>Apply Wi-Fi configuration</translation>
+        <translation>Wi-Fi 構成を適用</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshWiFi</source>
-        <translation>Refresh Wi-Fi configuration</translation>
+        <translation>Wi-Fi 構成を再読み込み</translation>
     </message>
 </context>
 <context>
     <name>NetworkPage</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
-        <translation>In the case of a network installation with multiple workstations connected to the printer, it is recommended to install the %1 in minimal mode.</translation>
+        <translation>複数のワークステーションがプリンターに接続されたネットワーク環境では、%1 を最小モードでインストールすることをお勧めします。</translation>
     </message>
 </context>
 <context>
     <name>DigitalScrambling</name>
     <message>
         <source>Data used for printing (Digital Erasing)</source>
-        <translation>Data used for printing (Digital Erasing)</translation>
+        <translation>印刷に使用したデータ（デジタル消去）</translation>
     </message>
     <message>
         <source>Erase the data used for the printing job</source>
-        <translation>Erase the data used for the printing job</translation>
+        <translation>印刷ジョブに使用したデータを消去する</translation>
     </message>
     <message>
         <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
-        <translation>Erases the data used for the print job to make sure it cannot be restored or reused.</translation>
+        <translation>印刷ジョブに使用したデータを消去し、復元や再利用ができないようにします。</translation>
     </message>
 </context>
 <context>
     <name>LisquelSecurity</name>
     <message>
         <source>Data printed on the ribbon (Lisquel)</source>
-        <translation>Data printed on the ribbon (Lisquel)</translation>
+        <translation>リボンに印刷されたデータ（Lisquel）</translation>
     </message>
     <message>
         <source>Hide the data printed on the ribbon</source>
-        <translation>Hide the data printed on the ribbon</translation>
+        <translation>リボンに印刷されたデータを隠す</translation>
     </message>
     <message>
         <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
-        <translation>Masks the data printed on the used ribbon to make it unreadable and unusable.</translation>
+        <translation>使用済みリボンに印刷されたデータをマスクして、判読や再利用ができないようにします。</translation>
     </message>
 </context>
 <context>
     <name>ResolutionControlWidget</name>
     <message>
         <source>Current resolution not compatible with Lisquel</source>
-        <translation>Current resolution not compatible with Lisquel</translation>
+        <translation>現在の解像度は Lisquel と互換性がありません</translation>
     </message>
     <message>
         <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
 Activating the feature will switch the system to 300 dpi resolution.
 Would you like to continue ? </source>
-        <translation>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
-Activating the feature will switch the system to 300 dpi resolution.
-Would you like to continue ? </translation>
+        <translation>Lisquel 機能は 300 dpi の解像度にのみ対応しています。
+この機能を有効にすると、解像度が 300 dpi に切り替わります。
+続行しますか？ </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileColorsSettings</name>
-    <message>
-        <source>Color profile</source>
-        <translation>Color profile</translation>
-    </message>
-    <message>
-        <source>Do not apply</source>
-        <translation>Do not apply</translation>
-    </message>
-    <message>
-        <source>Standard profile (%1)</source>
-        <translation>Standard profile (%1)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
-        <translation>Adobe profile</translation>
-    </message>
-    <message>
-        <source>Custom profile</source>
-        <translation>Custom profile</translation>
-    </message>
-    <message>
-        <source>Load profile</source>
-        <translation>Load profile</translation>
-    </message>
-    <message>
-        <source>Color Profile %1</source>
-        <translation>Color Profile %1</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>MonochromeAdjustment</name>
     <message>
         <source>Monochrome hues</source>
-        <translation>Monochrome hues</translation>
+        <translation>モノクロの色調</translation>
     </message>
     <message>
-        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
-        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</translation>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>モノクロリボンでのカラーデザイン印刷：画像の色をモノクロと白の濃淡に変換する処理を適用し、画像の視覚的な表現に階調を持たせます。</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
-        <translation>Monochrome and white</translation>
+        <translation>モノクロと白</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>グレースケール</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation>Dithering</translation>
+        <translation>ディザリング</translation>
     </message>
     <message>
         <source>Clustered dithering</source>
-        <translation>Clustered dithering</translation>
+        <translation>クラスター化ディザリング</translation>
     </message>
     <message>
         <source>Black resin adjustment</source>
-        <translation>Black resin adjustment</translation>
+        <translation>ブラックレジンの調整</translation>
     </message>
     <message>
         <source>Printing threshold of a printable point</source>
-        <translation>Printing threshold of a printable point</translation>
+        <translation>印刷可能な点の印刷しきい値</translation>
     </message>
 </context>
 <context>
     <name>ShortPanels</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle</source>
-        <translation>Short panel settings</translation>
+        <translation>ショートパネルの設定</translation>
     </message>
     <message>
         <source>Short panels application mode</source>
-        <translation>Short panels application mode</translation>
+        <translation>ショートパネルの適用モード</translation>
     </message>
     <message>
         <source>Defines the application of colour panels:
 - Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
 - Custom: Used to print from a user-defined starting dot.
 - Disabled: Used to print from the start of the card.</source>
-        <translation>Defines the application of colour panels:
-- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
-- Custom: Used to print from a user-defined starting dot.
-- Disabled: Used to print from the start of the card.</translation>
+        <translation>カラーパネルの適用方法を指定します：
+- 自動：肉眼では見えない場合でも、カラーの点が検出された時点から印刷します。
+- カスタム：ユーザーが指定した開始点から印刷します。
+- 無効：カードの先頭から印刷します。</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation>Customized</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Disabled</translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>First color dot</source>
-        <translation>First color dot</translation>
+        <translation>最初のカラー点</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalOptionsPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
-        <translation>Colors management</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
-        <translation>Color settings</translation>
-    </message>
-    <message>
-        <source>Black settings</source>
-        <translation>Black settings</translation>
-    </message>
-    <message>
-        <source>Monochrome settings</source>
-        <translation>Monochrome settings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
-        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in &quot;Advanced Settings&quot;).</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
-        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
-To update your firmware, please click %1.</translation>
-    </message>
-    <message>
-        <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
     <name>UvOptimization</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
-        <translation>UV printing optimisation</translation>
+        <translation>UV 印刷の最適化</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl</source>
-        <translation>Optimize UV printing by using 2 separate retransfer films</translation>
+        <translation>2 本の再転写フィルムを個別に使用して UV 印刷を最適化する</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
-        <translation>This option offers better UV print quality (more intense UV) but consumes more retransfer film (1 retransfer film is dedicated to F panel printing).</translation>
-    </message>
-</context>
-<context>
-    <name>UVOptions</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
-        <translation>UV printing options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
-        <translation>UV printing to apply on the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
-        <translation>No UV</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
-        <translation>Custom text boxes</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
-        <translation>Fluorescent (F)</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>UvPage</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
-        <translation>UV rendering is significantly reduced unless UV elements are placed in a non-color printed part of the card. For optimum UV printing, it is recommended to use 2 separate retransfer films (with 1 dedicated retransfer film for F panel printing).</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>このオプションでは UV の印刷品質が向上します（UV がより鮮明になります）が、再転写フィルムの消費量が増えます（1 本の再転写フィルムを F パネルの印刷専用に使用します）。</translation>
     </message>
 </context>
 <context>
     <name>ButtonDiagWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BottomFanTitle</source>
-        <translation>Bottom fan</translation>
+        <translation>下部ファン</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>カード搬送</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>カードフィーダー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>反転</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverRollersBtn</source>
-        <translation>Flip-over rollers</translation>
+        <translation>反転ローラー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FanBtn</source>
-        <translation>Fan</translation>
+        <translation>ファン</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_PrintheadFanBtn</source>
-        <translation>Printhead fan</translation>
+        <translation>プリントヘッドファン</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_HeatRollerBtn</source>
-        <translation>Heat roller up and down</translation>
+        <translation>ヒートローラーの上下動</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_HeaterFanTitle</source>
-        <translation>Heater fan</translation>
+        <translation>ヒーターファン</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>手差しフィーダー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_MediumFanBtn</source>
-        <translation>Medium fans</translation>
+        <translation>中間ファン</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationBrakeTitle</source>
-        <translation>Film rotation brake</translation>
+        <translation>フィルム回転ブレーキ</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>リボン回転</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationPullTitle</source>
-        <translation>Film rotation pull</translation>
+        <translation>フィルム回転引き込み</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_TopFanTitle</source>
-        <translation>Top fan</translation>
+        <translation>上部ファン</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_UpAndDownBtn</source>
-        <translation>Print head up and down</translation>
+        <translation>プリントヘッドの上下動</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_AllSensorsBtn</source>
-        <translation>All sensors</translation>
+        <translation>全センサー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BlackMarkTitle</source>
-        <translation>Black mark</translation>
+        <translation>ブラックマーク</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_UpAndDownBtn</source>
-        <translation>Up and down</translation>
+        <translation>上下動</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CardExitTitle</source>
-        <translation>Card exit</translation>
+        <translation>カード排出</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>カードフィーダー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_FlipCardExitTitle</source>
-        <translation>Flip card exit</translation>
+        <translation>反転カード排出</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>カード搬送</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ClearTransportBtn</source>
-        <translation>Clear film transport</translation>
+        <translation>クリアフィルム搬送</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ColorBtn</source>
-        <translation>Color</translation>
+        <translation>カラー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ContactPositionBtn</source>
-        <translation>Contact station position</translation>
+        <translation>接触ステーションの位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CoverBtn</source>
-        <translation>Cover</translation>
+        <translation>カバー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederOpenBtn</source>
-        <translation>Feeder open</translation>
+        <translation>フィーダー開放</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederPositionBtn</source>
-        <translation>Feeder position</translation>
+        <translation>フィーダーの位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>反転</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FullHopperBtn</source>
-        <translation>Full hopper</translation>
+        <translation>ホッパー満杯</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LockBtn</source>
-        <translation>Lock key</translation>
+        <translation>ロックキー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LowCardBtn</source>
-        <translation>Low-card feeder</translation>
+        <translation>フィーダーのカード残量少</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_MagPositionBtn</source>
-        <translation>Magnetic head position</translation>
+        <translation>磁気ヘッドの位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>手差しフィーダー</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RejectBoxBtn</source>
-        <translation>Reject box</translation>
+        <translation>リジェクトボックス</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>リボン回転</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>カード搬送</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_RunBtn</source>
-        <translation>Run test</translation>
+        <translation>テストを実行</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsDialogWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CloseCover_ModalText</source>
-        <translation>Please close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCard_ModalText</source>
-        <translation>Please remove the cards from the printer feeder and close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターのフィーダーからカードを取り出し、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CloseLateralDoor_ModalText</source>
-        <translation>Please close the laminator lateral door before running the test.</translation>
+        <translation>テストを実行する前に、ラミネートモジュールのサイドドアを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RemoveFilmModalText</source>
-        <translation>Please remove the lamination film and close the lamination module cover before running the test.</translation>
+        <translation>テストを実行する前に、ラミネートフィルムを取り外し、ラミネートモジュールのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveRibbon_ModalText</source>
-        <translation>Please remove the ribbon and close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、リボンを取り外し、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_ModalText</source>
-        <translation>Please insert cards in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターのフィーダーにカードをセットし、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCardW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start with cards in the printer feeder.
-2. Wait for the LED to flash before removing the cards from the printer feeder.
-3. Wait for the LED to flash again to put the cards back in the printer feeder.</translation>
+        <translation>テストを正しく実行するには、次の手順に従ってください：
+1. プリンターのフィーダーにカードをセットした状態で開始します。
+2. LED が点滅してから、プリンターのフィーダーからカードを取り出します。
+3. LED が再び点滅してから、カードをプリンターのフィーダーに戻します。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertClear_ModalText</source>
-        <translation>Please insert a cassette with retransfer film into the printer before running the test.</translation>
+        <translation>テストを実行する前に、再転写フィルムをセットしたカセットをプリンターに挿入してください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertColorRibbon_ModalText</source>
-        <translation>Please check that there is a color ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターにカラーリボンがセットされていることを確認し、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCoverW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start by closing the printer cover.
-2. Wait for the LED to flash before opening the printer cover.
-3. Wait for LED to flash again to close the printer cover.</translation>
+        <translation>テストを正しく実行するには、次の手順に従ってください：
+1. プリンターのカバーを閉じた状態で開始します。
+2. LED が点滅してから、プリンターのカバーを開きます。
+3. LED が再び点滅してから、プリンターのカバーを閉じます。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCover_ModalText</source>
-        <translation>Please open the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターのカバーを開いてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveHopperCard_ModalText</source>
-        <translation>Please remove the cards from the hopper before running the test.</translation>
+        <translation>テストを実行する前に、ホッパーからカードを取り出してください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_OpenCoverModalText</source>
-        <translation>Please open and close the lamination module cover before running the test.</translation>
+        <translation>テストを実行する前に、ラミネートモジュールのカバーを開閉してください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_MinCardNumber_ModalText</source>
-        <translation>Please insert 30 cards (PVC 30 MIL) in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターのフィーダーにカード（PVC 30 MIL）を 30 枚セットし、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RejectBox_ModalText</source>
-        <translation>Please insert 15 cards in the reject box before running the test.</translation>
+        <translation>テストを実行する前に、リジェクトボックスにカードを 15 枚入れてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertRibbon_ModalText</source>
-        <translation>Please check that there is a ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>テストを実行する前に、プリンターにリボンがセットされていることを確認し、プリンターのカバーを閉じてください。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ModalText</source>
-        <translation>Please make sure to have enough cards in the feeder before starting the test</translation>
+        <translation>テストを開始する前に、フィーダーに十分な枚数のカードがあることを確認してください</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportIfLaminator_ModalText</source>
-        <translation>If a lamination module is associated, please close the laminator lateral door before running the test.</translation>
+        <translation>ラミネートモジュールが接続されている場合は、テストを実行する前にラミネートモジュールのサイドドアを閉じてください。</translation>
     </message>
 </context>
 <context>
     <name>CardTransportation</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>カード搬送</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_SpinBoxLbl</source>
-        <translation>Number of cards to insert</translation>
+        <translation>挿入するカードの枚数</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ToggleLbl</source>
-        <translation>Test with flip over</translation>
+        <translation>反転ありでテスト</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle</source>
-        <translation>Motors</translation>
+        <translation>モーター</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle</source>
-        <translation>Sensors adjustements</translation>
+        <translation>センサーの調整</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn</source>
-        <translation>Printer status reset</translation>
+        <translation>プリンターのステータスのリセット</translation>
     </message>
 </context>
 <context>
     <name>PowerSupplyWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupplyTitle</source>
-        <translation>Power supply</translation>
+        <translation>電源</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltageLbl</source>
-        <translation>Voltage</translation>
+        <translation>電圧</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltsLbl</source>
-        <translation>Volts</translation>
+        <translation>V</translation>
     </message>
 </context>
 <context>
     <name>PrnViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
-        <translation>PRN file selection:</translation>
+        <translation>PRN ファイルの選択：</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
-        <translation>Page</translation>
+        <translation>ページ</translation>
     </message>
 </context>
 <context>
     <name>PrnFaceViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
-        <translation>View full image</translation>
+        <translation>画像全体を表示</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>View splitted image</translation>
+        <translation>分割画像を表示</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
-        <translation>Save image</translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
-        <translation>Save selected image</translation>
+        <translation>選択した画像を保存</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
-        <translation>Save all images</translation>
+        <translation>すべての画像を保存</translation>
     </message>
 </context>
 <context>
     <name>PrnRadioButton</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ColorYMCLbl</source>
-        <translation>Color (YMC)</translation>
+        <translation>カラー（YMC）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_BlackLbl</source>
-        <translation>Black (K)</translation>
+        <translation>ブラック（K）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay1stPanelLbl</source>
-        <translation>Overlay - 1st panel (O)</translation>
+        <translation>オーバーレイ - 第 1 パネル（O）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay2ndPanelLbl</source>
-        <translation>Overlay - 2nd panel (O)</translation>
+        <translation>オーバーレイ - 第 2 パネル（O）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_UVLbl</source>
-        <translation>UV (F)</translation>
+        <translation>UV（F）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_NoTransferAreasLbl</source>
-        <translation>No-transfer areas (I)</translation>
+        <translation>非転写エリア（I）</translation>
     </message>
 </context>
 <context>
     <name>OffsetSpinBox</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>印刷開始位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>印刷開始位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl</source>
-        <translation>Number of horizontal lines</translation>
+        <translation>水平ライン数</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl</source>
-        <translation>Number of vertical lines</translation>
-    </message>
-</context>
-<context>
-    <name>OffsetSettingsWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
-        <translation>Set new values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
-        <translation>Print a test card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
-        <translation>Restore previous values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
-        <translation>Restore factory values</translation>
+        <translation>垂直ライン数</translation>
     </message>
 </context>
 <context>
     <name>PrintTestsCard</name>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle</source>
-        <translation>Test cards</translation>
+        <translation>テストカード</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl</source>
-        <translation>Graphical test card</translation>
+        <translation>グラフィックテストカード</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl</source>
-        <translation>Technical test card</translation>
+        <translation>テクニカルテストカード</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn</source>
-        <translation>Print</translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl</source>
-        <translation>Copies</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterCommandPrompting</name>
-    <message>
-        <source>Printer command</source>
-        <translation>Printer command</translation>
-    </message>
-    <message>
-        <source>Command:</source>
-        <translation>Command:</translation>
-    </message>
-    <message>
-        <source>Execute command</source>
-        <translation>Execute command</translation>
-    </message>
-    <message>
-        <source>Response time (seconds)</source>
-        <translation>Response time (seconds)</translation>
-    </message>
-    <message>
-        <source>Answer:</source>
-        <translation>Answer:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
-        <translation>Printer restart</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Timeout expired</source>
-        <translation>Timeout expired</translation>
-    </message>
-    <message>
-        <source>No answer</source>
-        <translation>No answer</translation>
-    </message>
-</context>
-<context>
-    <name>DebugMode</name>
-    <message>
-        <source>Debug mode</source>
-        <translation>Debug mode</translation>
-    </message>
-    <message>
-        <source>Enable debug mode</source>
-        <translation>Enable debug mode</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Choose directory</source>
-        <translation>Choose directory</translation>
-    </message>
-</context>
-<context>
-    <name>SaveMailTo</name>
-    <message>
-        <source>Save as ...</source>
-        <translation>Save as ...</translation>
-    </message>
-    <message>
-        <source>Send by email</source>
-        <translation>Send by email</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingMag</name>
-    <message>
-        <source>Magnetic Encoding</source>
-        <translation>Magnetic Encoding</translation>
-    </message>
-    <message>
-        <source>Track 1</source>
-        <translation>Track 1</translation>
-    </message>
-    <message>
-        <source>Track 2</source>
-        <translation>Track 2</translation>
-    </message>
-    <message>
-        <source>Track 3</source>
-        <translation>Track 3</translation>
-    </message>
-    <message>
-        <source>Empty track</source>
-        <translation>Empty track</translation>
-    </message>
-    <message>
-        <source>Encode track(s)</source>
-        <translation>Encode track(s)</translation>
-    </message>
-    <message>
-        <source>Clear track(s)</source>
-        <translation>Clear track(s)</translation>
-    </message>
-    <message>
-        <source>Read track(s)</source>
-        <translation>Read track(s)</translation>
-    </message>
-    <message>
-        <source>Eject card</source>
-        <translation>Eject card</translation>
-    </message>
-    <message>
-        <source>Magnetic error</source>
-        <translation>Magnetic error</translation>
-    </message>
-    <message>
-        <source>MAG data error</source>
-        <translation>Magnetic data error</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadReplacement</name>
-    <message>
-        <source>Print head replacement</source>
-        <translation>Print head replacement</translation>
-    </message>
-    <message>
-        <source>To replace the print head, please follow and complete the following steps:</source>
-        <translation>To replace the print head, please follow and complete the following steps:</translation>
-    </message>
-    <message>
-        <source>1. Disconnect the printer from the mains.</source>
-        <translation>1. Disconnect the printer from the mains.</translation>
-    </message>
-    <message>
-        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
-        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</translation>
-    </message>
-    <message>
-        <source>3. Proceed to the change of the print head%1.</source>
-        <translation>3. Proceed to the change of the print head%1.</translation>
-    </message>
-    <message>
-        <source> (it is recommended to contact your reseller to perform this operation)</source>
-        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
-    </message>
-    <message>
-        <source>4. Turn the printer back on.</source>
-        <translation>4. Turn the printer back on.</translation>
-    </message>
-    <message>
-        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
-        <translation>5. Enter the print head serial number and click on &quot;Validate&quot; option.</translation>
-    </message>
-    <message>
-        <source>Enter serial number</source>
-        <translation>Enter serial number</translation>
-    </message>
-    <message>
-        <source>Validate</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
-        <source>6. Please clean your printer:</source>
-        <translation>6. Please clean your printer:</translation>
-    </message>
-    <message>
-        <source>Start a regular cleaning</source>
-        <translation>Start a regular cleaning</translation>
-    </message>
-    <message>
-        <source>Start an advanced cleaning</source>
-        <translation>Start an advanced cleaning</translation>
-    </message>
-    <message>
-        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
-        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
-    </message>
-    <message>
-        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
-        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
-    </message>
-</context>
-<context>
-    <name>RestartPrinterControlWidget</name>
-    <message>
-        <source>Printer cleaning and print head warranty</source>
-        <translation>Printer cleaning and print head warranty</translation>
-    </message>
-    <message>
-        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
-        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
-    </message>
-    <message>
-        <source>An automatic restart of the printer will be performed.</source>
-        <translation>An automatic restart of the printer will be performed.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>部数</translation>
     </message>
 </context>
 <context>
     <name>SparedAreasWidget</name>
     <message>
         <source>Models to apply for spared areas</source>
-        <translation>Models to apply for spared areas</translation>
+        <translation>除外エリアに適用するテンプレート</translation>
     </message>
     <message>
         <source>Customization of the areas to be spared for overlay application</source>
-        <translation>Customization of the areas to be spared for overlay application</translation>
+        <translation>オーバーレイを適用しないエリアのカスタマイズ</translation>
     </message>
     <message>
         <source>Definition of no-transfer areas</source>
-        <translation>Definition of no-transfer areas</translation>
+        <translation>非転写エリアの定義</translation>
     </message>
     <message>
         <source>Customization of no transfer areas</source>
-        <translation>Customization of no-transfer areas</translation>
+        <translation>非転写エリアのカスタマイズ</translation>
     </message>
     <message>
         <source>No areas</source>
-        <translation>No areas</translation>
+        <translation>エリアなし</translation>
     </message>
     <message>
         <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
+        <translation>磁気ストライプ</translation>
     </message>
     <message>
         <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
+        <translation>IC カード（AFNOR）</translation>
     </message>
     <message>
         <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
+        <translation>IC カード（ISO）</translation>
     </message>
     <message>
         <source>Custom areas</source>
-        <translation>Custom areas</translation>
+        <translation>カスタムエリア</translation>
     </message>
 </context>
 <context>
     <name>NoTransferAreas</name>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
-    </message>
-</context>
-<context>
-    <name>UVEffectWidget</name>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Security 1</source>
-        <translation>Security 1</translation>
-    </message>
-    <message>
-        <source>Security 2</source>
-        <translation>Security 2</translation>
-    </message>
-    <message>
-        <source>Government</source>
-        <translation>Government</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Custom image</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>UV effect to apply</source>
-        <translation>UV effect to apply</translation>
-    </message>
-    <message>
-        <source>Algorithm to apply for a better UV effect</source>
-        <translation>Algorithm to apply for a better UV effect</translation>
-    </message>
-    <message>
-        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
-        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
-    </message>
-    <message>
-        <source>Invert image</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>Apply a 180° rotation to the image</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>Spared areas</source>
-        <translation>Spared areas</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
-    </message>
-    <message>
-        <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
-    </message>
-    <message>
-        <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
-    </message>
-    <message>
-        <source>Custom areas</source>
-        <translation>Custom areas</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>RewritableCardsOptions</name>
-    <message>
-        <source>Options for rewritable cards</source>
-        <translation>Options for rewritable cards</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Card type</source>
-        <translation>Card type</translation>
-    </message>
-    <message>
-        <source>D2T2 printing</source>
-        <translation>D2T2 printing</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7342 - Black)</source>
-        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7341 - Blue)</source>
-        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front)</source>
-        <translation>Custom rewritable cards (Front)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front &amp; Back)</source>
-        <translation>Custom rewritable cards (Front &amp; Back)</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonCheckWidget</name>
-    <message>
-        <source>Printer configuration incompatible with the requested printing mode!</source>
-        <translation>Printer configuration incompatible with the requested printing mode!</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <translation>非転写エリア</translation>
     </message>
 </context>
 <context>
     <name>FilmInformation</name>
     <message>
         <source>Retransfer film information</source>
-        <translation>Retransfer film information</translation>
+        <translation>再転写フィルム情報</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>識別</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>残量</translation>
     </message>
     <message>
         <source>Film not detected</source>
-        <translation>Film not detected</translation>
+        <translation>フィルムが検出されません</translation>
     </message>
 </context>
 <context>
     <name>RetransferHeating</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization</source>
-        <translation>Retransfer optimization</translation>
+        <translation>再転写の最適化</translation>
     </message>
     <message>
         <source>Hold-to-heat time before standby</source>
-        <translation>Retransfer heat retention time before standby</translation>
+        <translation>スタンバイまでの再転写の保温時間</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>分</translation>
     </message>
 </context>
 <context>
     <name>DualDeposite</name>
     <message>
         <source>Use of retransfer films</source>
-        <translation>Dual application retransfer film</translation>
+        <translation>再転写フィルムの 2 層適用</translation>
     </message>
     <message>
         <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
+        <translation>このオプションでは、再転写フィルムを 2 層適用してカードの耐久性を高めますが、再転写フィルムの消費量が増えます（使用するリボンの種類によって利用可否が異なります）。</translation>
     </message>
     <message>
         <source>Apply 2 retransfer films to the card to increase durability</source>
-        <translation>Apply 2 retransfer films to the card to increase durability</translation>
+        <translation>カードに再転写フィルムを 2 層適用して耐久性を高める</translation>
     </message>
 </context>
 <context>
     <name>RetransfertSettings</name>
     <message>
         <source>Card type &amp; retransfer configuration</source>
-        <translation>Card type &amp; retransfer configuration</translation>
+        <translation>カードの種類と再転写の構成</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>カードの種類</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Speed (Front)</translation>
+        <translation>速度（表面）</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Speed (Back)</translation>
+        <translation>速度（裏面）</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>新しい構成として保存...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>EmptyOkCancelButton</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>RTCustomNameEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>カードの種類</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation>Invalid Name</translation>
+        <translation>無効な名前</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDeleteCustomRT</name>
     <message>
         <source>Confirm custom card type deletion?</source>
-        <translation>Confirm custom card type deletion?</translation>
+        <translation>カスタムカードの種類を削除しますか？</translation>
     </message>
 </context>
 <context>
     <name>RTCustomProfilsMax</name>
     <message>
         <source>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</source>
-        <translation>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</translation>
-    </message>
-</context>
-<context>
-    <name>RetransfertPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
-        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
-    </message>
-</context>
-<context>
-    <name>NoTransferPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>カスタムプロファイルの上限数に達しました。既存のプロファイルを削除または変更してください。</translation>
     </message>
 </context>
 <context>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
-        <translation>Rewrite printing mode</translation>
+        <translation>リライト印刷モード</translation>
     </message>
     <message>
         <source>Write only</source>
-        <translation>Write only</translation>
+        <translation>書き込みのみ</translation>
     </message>
     <message>
         <source>Erase/Write</source>
-        <translation>Erase/Write</translation>
+        <translation>消去／書き込み</translation>
     </message>
 </context>
 <context>
     <name>RewriteSpeedTemp</name>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>速度と温度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation>Printing</translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Erasure</source>
-        <translation>Erasure</translation>
+        <translation>消去</translation>
     </message>
 </context>
 <context>
     <name>RewritableAreas</name>
     <message>
         <source>Rewritable areas</source>
-        <translation>Rewritable areas</translation>
+        <translation>リライトエリア</translation>
     </message>
     <message>
         <source>Rewritable areas choice</source>
-        <translation>Rewritable areas choice</translation>
+        <translation>リライトエリアの選択</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>全面</translation>
     </message>
     <message>
         <source>Customized areas</source>
-        <translation>Customized areas</translation>
+        <translation>カスタマイズしたエリア</translation>
     </message>
     <message>
         <source>Customized rewritable areas</source>
-        <translation>Customized rewritable areas</translation>
-    </message>
-</context>
-<context>
-    <name>RewritePage</name>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>カスタマイズしたリライトエリア</translation>
     </message>
 </context>
 <context>
     <name>LaminationInfo</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>リボン</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation>Overlay</translation>
+        <translation>オーバーレイ</translation>
     </message>
     <message>
         <source>Lamination film</source>
-        <translation>Lamination film</translation>
+        <translation>ラミネートフィルム</translation>
     </message>
     <message>
         <source>Apply the first patch on the front side</source>
-        <translation>Apply the first patch on the front side</translation>
+        <translation>最初のパッチを表面に適用</translation>
     </message>
     <message>
         <source>Clear Patch 1.0mil</source>
@@ -4494,301 +5344,280 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <name>LaminationLinks</name>
     <message>
         <source>Links to other lamination module features</source>
-        <translation>Links to other lamination module features</translation>
+        <translation>ラミネートモジュールのその他の機能へのリンク</translation>
     </message>
     <message>
         <source>Cleaning wizard</source>
-        <translation>Cleaning wizard</translation>
+        <translation>クリーニングウィザード</translation>
     </message>
     <message>
         <source>Laminating wizard only</source>
-        <translation>Laminating wizard only</translation>
+        <translation>ラミネート専用ウィザード</translation>
     </message>
     <message>
         <source>Firmware update wizard</source>
-        <translation>Firmware update wizard</translation>
+        <translation>ファームウェア更新ウィザード</translation>
     </message>
 </context>
 <context>
     <name>LaminationParameters</name>
     <message>
         <source>Lamination parameters</source>
-        <translation>Lamination parameters</translation>
+        <translation>ラミネートのパラメーター</translation>
     </message>
     <message>
         <source>Film position</source>
-        <translation>Film position</translation>
+        <translation>フィルムの位置</translation>
     </message>
     <message>
         <source>Parallel mode</source>
-        <translation>Parallel mode</translation>
+        <translation>パラレルモード</translation>
     </message>
     <message>
         <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
-        <translation>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</translation>
+        <translation>パラレルモードは、プリンターとラミネートモジュールが相互に接続されている場合に使用できます。前のカードがラミネートモジュールに送られるとすぐに次のカードが印刷されるため、特にカードをまとめて印刷する場合に生産性が向上します。</translation>
     </message>
     <message>
         <source>Enable parallel mode</source>
-        <translation>Enable parallel mode</translation>
+        <translation>パラレルモードを有効にする</translation>
     </message>
 </context>
 <context>
     <name>LaminationSettings</name>
     <message>
         <source>Lamination settings</source>
-        <translation>Lamination settings</translation>
+        <translation>ラミネート設定</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>カードの種類</translation>
     </message>
     <message>
         <source>Lamination mode</source>
-        <translation>Lamination mode</translation>
+        <translation>ラミネートモード</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>新しい構成として保存...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>速度と温度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>表面</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>裏面</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>No lamination</source>
-        <translation>No lamination</translation>
+        <translation>ラミネートなし</translation>
     </message>
     <message>
         <source>Front side lamination</source>
-        <translation>Front side lamination</translation>
+        <translation>表面ラミネート</translation>
     </message>
     <message>
         <source>Front side lamination + flip</source>
-        <translation>Front side lamination + flip</translation>
+        <translation>表面ラミネート＋反転</translation>
     </message>
     <message>
         <source>Back side lamination</source>
-        <translation>Back side lamination</translation>
+        <translation>裏面ラミネート</translation>
     </message>
     <message>
         <source>Back side lamination + flip</source>
-        <translation>Back side lamination + flip</translation>
+        <translation>裏面ラミネート＋反転</translation>
     </message>
     <message>
         <source>Front side + back side lamination</source>
-        <translation>Front side + back side lamination</translation>
+        <translation>表面＋裏面ラミネート</translation>
     </message>
     <message>
         <source>Back side + front side lamination</source>
-        <translation>Back side + front side lamination</translation>
+        <translation>裏面＋表面ラミネート</translation>
     </message>
 </context>
 <context>
     <name>LaminationEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>カードの種類</translation>
     </message>
 </context>
 <context>
     <name>OverlayContrast</name>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>Overlay contrast</source>
-        <translation>Overlay contrast</translation>
+        <translation>オーバーレイのコントラスト</translation>
     </message>
 </context>
 <context>
     <name>OverlayApplication</name>
     <message>
         <source>Overlay application</source>
-        <translation>Overlay application</translation>
+        <translation>オーバーレイの適用</translation>
     </message>
     <message>
         <source>Overlay application areas and/or effects to be applied</source>
-        <translation>Overlay application areas and/or effects to be applied</translation>
+        <translation>オーバーレイの適用エリアおよび適用する効果</translation>
     </message>
     <message>
         <source>No overlay</source>
-        <translation>No overlay</translation>
+        <translation>オーバーレイなし</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>全面</translation>
     </message>
     <message>
         <source>Areas to be spared</source>
-        <translation>Areas to be spared</translation>
+        <translation>除外エリア</translation>
     </message>
     <message>
         <source>UV effect</source>
-        <translation>UV effect</translation>
+        <translation>UV 効果</translation>
     </message>
     <message>
         <source>Defines the application of the overlay (protective layer) to the card:</source>
-        <translation>Defines the application of the overlay (protective layer) to the card:</translation>
+        <translation>カードへのオーバーレイ（保護層）の適用方法を指定します：</translation>
     </message>
     <message>
         <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
-        <translation>- No overlay: No protective overlay is applied to the card (faster card wear).</translation>
+        <translation>- オーバーレイなし：カードに保護オーバーレイを適用しません（カードの摩耗が早くなります）。</translation>
     </message>
     <message>
         <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
-        <translation>- Entire surface: Overlay applied to the entire surface of the card.</translation>
+        <translation>- 全面：カードの全面にオーバーレイを適用します。</translation>
     </message>
     <message>
         <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
-        <translation>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</translation>
+        <translation>- 除外エリア：除外エリアを除き、カードにオーバーレイを適用します。</translation>
     </message>
     <message>
         <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
-        <translation>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.</source>
-        <translation>The current configuration does not allow a complete protection of the card.</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
-        <translation>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
+        <translation>- UV 効果：UV 効果を出すために定義したエリアを除き、カードにオーバーレイを適用します。</translation>
     </message>
 </context>
 <context>
     <name>MagTrackSettings</name>
     <message>
         <source>Tracks settings</source>
-        <translation>Tracks settings</translation>
+        <translation>トラックの設定</translation>
     </message>
     <message>
         <source>Automatic detection of encoding formats</source>
-        <translation>Automatic detection of encoding formats</translation>
+        <translation>エンコード形式の自動検出</translation>
     </message>
     <message>
         <source>Track 1</source>
-        <translation>Track 1</translation>
+        <translation>トラック 1</translation>
     </message>
     <message>
         <source>Track 2</source>
-        <translation>Track 2</translation>
+        <translation>トラック 2</translation>
     </message>
     <message>
         <source>Track 3</source>
-        <translation>Track 3</translation>
+        <translation>トラック 3</translation>
     </message>
 </context>
 <context>
     <name>Coercivity</name>
     <message>
         <source>Coercivity</source>
-        <translation>Coercivity</translation>
+        <translation>保磁力</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
+        <translation>最後に使用した構成</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>
-        <translation>LoCo (Low Coercivity)</translation>
+        <translation>LoCo（低保磁力）</translation>
     </message>
     <message>
         <source>HiCo (High Coercivity)</source>
-        <translation>HiCo (High Coercivity)</translation>
+        <translation>HiCo（高保磁力）</translation>
     </message>
 </context>
 <context>
     <name>ReadWriteToolPanel</name>
     <message>
         <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
-        <translation>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</translation>
+        <translation>このウィザードでは、テストの実施やリライトカードの一括消去などのために、リライトカード（リライト）を消去できます。ウィザードでは、リライト設定メニューで定義された設定が使用されます。</translation>
     </message>
     <message>
         <source>Start the Rewrite erasing wizard</source>
-        <translation>Start the Rewrite erasing wizard</translation>
+        <translation>リライト消去ウィザードを開始</translation>
     </message>
 </context>
 <context>
     <name>LaminationToolPanel</name>
     <message>
         <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
-        <translation>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</translation>
+        <translation>このウィザードでは、カードを印刷せずにラミネートできます（テストの実施や印刷済みカードの一括処理など）。ウィザードでは、ラミネート設定メニューで定義された設定が使用されます。</translation>
     </message>
     <message>
         <source>Start the lamination-only wizard</source>
-        <translation>Start the lamination-only wizard</translation>
+        <translation>ラミネート専用ウィザードを開始</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyToolPanel</name>
     <message>
         <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
-        <translation>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</translation>
+        <translation>このウィザードでは、印刷済みカードをスキャンできます。たとえば、印刷済みカードをまとめてスキャンし、画像を保存できます。既定では、スキャナー設定メニューで定義された設定が使用されます</translation>
     </message>
     <message>
         <source>Start the scanning wizard</source>
-        <translation>Start the scanning wizard</translation>
+        <translation>スキャンウィザードを開始</translation>
     </message>
 </context>
 <context>
     <name>HoloToolPanel</name>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
-        <translation>This wizard allows you to add holograms to a batch of pre-printed cards by applying a varnish to the card (without using a lamination module).
-This protects the card against any attempts at counterfeiting by incorporating security features.</translation>
+        <translation>このウィザードでは、カードにニスを塗布することで（ラミネートモジュールを使用せずに）、印刷済みカードにホログラムを追加できます。
+セキュリティ機能を組み込むことで、カードを偽造から保護します。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
-        <translation>Start the holographic printing wizard</translation>
+        <translation>ホログラム印刷ウィザードを開始</translation>
     </message>
 </context>
 <context>
     <name>LaminationPage</name>
     <message>
         <source>Lamination module 1</source>
-        <translation>Lamination module 1</translation>
+        <translation>ラミネートモジュール 1</translation>
     </message>
     <message>
         <source>Lamination module 2</source>
-        <translation>Lamination module 2</translation>
+        <translation>ラミネートモジュール 2</translation>
     </message>
 </context>
 </TS>

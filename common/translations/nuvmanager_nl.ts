@@ -2,26 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BlackDotThresholdWidget</name>
+    <message>
+        <source>RGB value: %1</source>
+        <translation>RGB-waarde: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommonTranslate</name>
     <message>
-        <source>GEN_Brightness</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>GEN_Browse</source>
-        <translation>Browse</translation>
+        <source>GEN_Exit</source>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
-        <source>GEN_Complete</source>
-        <translation>Complete</translation>
+        <source>GEN_Ok</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>GEN_Continue</source>
-        <translation>Continue</translation>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>GEN_Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>GEN_Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>Afronden</translation>
     </message>
     <message>
         <source>GEN_Contrast</source>
@@ -29,104 +44,1717 @@
     </message>
     <message>
         <source>GEN_CustomImage</source>
-        <translation>Custom image</translation>
+        <translation>Aangepaste afbeelding</translation>
     </message>
     <message>
         <source>GEN_Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Exit</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>GEN_InformationLbl</source>
-        <translation>Information</translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>GEN_Login</source>
-        <translation>Login</translation>
+        <translation>Aanmeldnaam</translation>
     </message>
     <message>
         <source>GEN_None</source>
-        <translation>None</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>GEN_Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>GEN_Ok</source>
-        <translation>OK</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>GEN_OpenFile</source>
-        <translation>Open file</translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>GEN_Passphrase</source>
-        <translation>Passphrase</translation>
+        <translation>Wachtwoordzin</translation>
     </message>
     <message>
         <source>GEN_Password</source>
-        <translation>Password</translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>GEN_Save</source>
-        <translation>Save</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>GEN_SaveAs</source>
-        <translation>Save as</translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>GEN_SaveFile</source>
-        <translation>Save file</translation>
+        <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>GEN_Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>hier</translation>
+    </message>
+</context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>De foutopsporingsmodus is niet gewijzigd: het logniveau van de service kon niet worden ingesteld. Hiervoor zijn beheerdersrechten nodig, die zijn geweigerd of niet op tijd zijn verleend.</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>Foutopsporingsmodus</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Foutopsporingsmodus inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Track 1</source>
+        <translation>Spoor 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>Spoor 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>Spoor 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>Leeg spoor</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>Magnetische fout</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>Fout in magnetische gegevens</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>Sporen coderen</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>Sporen lezen</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>Kaart uitwerpen</translation>
+    </message>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>Magnetische codering</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-updates</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>Koppel uw printer(s) niet los tijdens het bijwerken!</translation>
+    </message>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 versie %2 wordt gedownload...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 firmwareversie %2 (%3) wordt gedownload...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 versie %2 wordt geïnstalleerd...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 firmwareversie %2 (%3) wordt geïnstalleerd...</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>Printer offline</source>
+        <translation>Printer is offline</translation>
+    </message>
+    <message>
+        <source>Check your printer connections (USB, Ethernet and power cables).</source>
+        <translation>Controleer de aansluitingen van uw printer (USB-, Ethernet- en voedingskabel).</translation>
+    </message>
+    <message>
+        <source>Device management initialization not complete</source>
+        <translation>Initialisatie van apparaatbeheer niet voltooid</translation>
+    </message>
+    <message>
+        <source>Please wait or click on "Cancel".</source>
+        <translation>Wacht of klik op "Annuleren".</translation>
+    </message>
+    <message>
+        <source>Status disabled - Printer online</source>
+        <translation>Status uitgeschakeld - printer online</translation>
+    </message>
+    <message>
+        <source>Not supervised by %1</source>
+        <translation>Niet bewaakt door %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Printer busy</source>
+        <translation>Printer bezet</translation>
+    </message>
+    <message>
+        <source>You cannot print while the printer is busy. Please wait or click on "Cancel".</source>
+        <translation>U kunt niet afdrukken terwijl de printer bezet is. Wacht of klik op "Annuleren".</translation>
+    </message>
+    <message>
+        <source>System failure</source>
+        <translation>Communicatieprobleem met de printer</translation>
+    </message>
+    <message>
+        <source>Lamination module cleaning in progress</source>
+        <translation>Reiniging van lamineermodule bezig</translation>
+    </message>
+    <message>
+        <source>Adjusting lamination module temperature</source>
+        <translation>Temperatuur van lamineermodule wordt aangepast</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature adjustment in progress. Please wait.</source>
+        <translation>De temperatuur van de lamineermodule wordt aangepast. Even geduld.</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update in progress</source>
+        <translation>Firmware-update van lamineermodule bezig</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end</source>
+        <translation>Film van lamineermodule bijna op</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end. Please arrange for replacement.</source>
+        <translation>Film van lamineermodule bijna op. Zorg voor vervanging.</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognized</source>
+        <translation>Film van lamineermodule niet herkend</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognised. Please contact your reseller.</source>
+        <translation>Film van lamineermodule niet herkend. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Lamination in progress</source>
+        <translation>Lamineren bezig</translation>
+    </message>
+    <message>
+        <source>Lamination module door open</source>
+        <translation>Deur van lamineermodule open</translation>
+    </message>
+    <message>
+        <source>Lamination module door open. Please close the lamination module door.</source>
+        <translation>Deur van lamineermodule open. Sluit de deur van de lamineermodule.</translation>
+    </message>
+    <message>
+        <source>Lamination module output jammed</source>
+        <translation>Uitvoer van lamineermodule vastgelopen</translation>
+    </message>
+    <message>
+        <source>The lamination output is jammed. Please remove cards and retry.</source>
+        <translation>De uitvoer van de lamineermodule is vastgelopen. Verwijder de kaarten en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed</source>
+        <translation>Film van lamineermodule op</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed. Please replace the film.</source>
+        <translation>Film van lamineermodule op. Vervang de film.</translation>
+    </message>
+    <message>
+        <source>Film incompatible with lamination module</source>
+        <translation>Film niet compatibel met lamineermodule</translation>
+    </message>
+    <message>
+        <source>Film not compatible with lamination module. Please contact your reseller.</source>
+        <translation>Film niet compatibel met lamineermodule. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>No film in lamination module</source>
+        <translation>Geen film in lamineermodule</translation>
+    </message>
+    <message>
+        <source>No film in lamination module. Please insert a lamination film.</source>
+        <translation>Geen film in lamineermodule. Plaats een lamineerfilm.</translation>
+    </message>
+    <message>
+        <source>Lamination module door open during lamination</source>
+        <translation>Deur van lamineermodule geopend tijdens lamineren</translation>
+    </message>
+    <message>
+        <source>The lamination module door was opened during the lamination process. Please close it and retry.</source>
+        <translation>De deur van de lamineermodule is tijdens het lamineren geopend. Sluit de deur en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Lamination module mechanical error</source>
+        <translation>Mechanische fout in lamineermodule</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred in the lamination module.</source>
+        <translation>Er is een mechanische fout opgetreden in de lamineermodule.</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature error</source>
+        <translation>Temperatuurfout in lamineermodule</translation>
+    </message>
+    <message>
+        <source>The lamination module has encountered a temperature error.</source>
+        <translation>Er is een fout opgetreden bij het aanpassen van de temperatuur van de lamineermodule. Wacht tot de temperatuur is aangepast. Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem</source>
+        <translation>Probleem met film van lamineermodule</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem. The film is cut or stuck to the card.</source>
+        <translation>Probleem met film van lamineermodule. De film is gescheurd of zit vast aan de kaart.</translation>
+    </message>
+    <message>
+        <source>Incompatible parameter</source>
+        <translation>Incompatibele parameter</translation>
+    </message>
+    <message>
+        <source>This resolution parameter is not compatible with this printer and/or ribbon.</source>
+        <translation>Deze resolutie-instelling is niet compatibel met deze printer en/of dit lint.</translation>
+    </message>
+    <message>
+        <source>Single-sided printer</source>
+        <translation>Enkelzijdige printer</translation>
+    </message>
+    <message>
+        <source>Your single-sided printer cannot print your dual-sided design.</source>
+        <translation>Uw enkelzijdige printer kan uw dubbelzijdige ontwerp niet afdrukken.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding option not installed</source>
+        <translation>Optie voor magnetische codering niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>To continue printing without magnetic encoding, click on "Retry".</source>
+        <translation>Klik op "Opnieuw" om zonder magnetische codering verder af te drukken.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning required</source>
+        <translation>Standaardreiniging nodig</translation>
+    </message>
+    <message>
+        <source>Printer cleaning required.</source>
+        <translation>De printer moet worden gereinigd.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory</source>
+        <translation>Standaardreiniging verplicht</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</source>
+        <translation>Klik op "Annuleren" en voer direct een reiniging uit. Als u toch doorgaat, vervalt de garantie op de printkop.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning required</source>
+        <translation>Uitgebreide reiniging nodig</translation>
+    </message>
+    <message>
+        <source>Printer advanced cleaning is required.</source>
+        <translation>Een uitgebreide reiniging van de printer is nodig.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory - No card issuance allowed by the system</source>
+        <translation>Standaardreiniging verplicht - het systeem staat geen kaartuitgifte toe</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately.</source>
+        <translation>Klik op "Annuleren" en voer direct een reiniging uit.</translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation>Reiniging bezig</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end</source>
+        <translation>Retransferfilm bijna op</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end. Please arrange for replacement.</source>
+        <translation>Retransferfilm bijna op. Zorg voor vervanging.</translation>
+    </message>
+    <message>
+        <source>Retransfert film not identified</source>
+        <translation>Retransferfilm niet geïdentificeerd</translation>
+    </message>
+    <message>
+        <source>Retransfer film identification impossible. Please contact your reseller.</source>
+        <translation>Identificatie van de retransferfilm niet mogelijk. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Encoding in progress</source>
+        <translation>Coderen bezig</translation>
+    </message>
+    <message>
+        <source>Card feeder almost empty</source>
+        <translation>Invoerlade bijna leeg</translation>
+    </message>
+    <message>
+        <source>The card feeder is almost empty, please refill.</source>
+        <translation>De invoerlade is bijna leeg. Vul deze bij.</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Afdrukken bezig</translation>
+    </message>
+    <message>
+        <source>Preheating of the printer</source>
+        <translation>Printer wordt voorverwarmd</translation>
+    </message>
+    <message>
+        <source>Printer temperature adjustment in progress. Please wait.</source>
+        <translation>De temperatuur van de printer wordt aangepast. Even geduld.</translation>
+    </message>
+    <message>
+        <source>Ribbon close to the end</source>
+        <translation>Lint bijna op</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
+        <translation>QVL2_Notifier_RibbonCloseEnd_Text</translation>
+    </message>
+    <message>
+        <source>Printer in Standby mode</source>
+        <translation>Printer in stand-bymodus</translation>
+    </message>
+    <message>
+        <source>Printer in sleep mode</source>
+        <translation>Printer in slaapstand</translation>
+    </message>
+    <message>
+        <source>Press printer's push button.</source>
+        <translation>Druk op de knop van de printer.</translation>
+    </message>
+    <message>
+        <source>Ribbon not recognized</source>
+        <translation>Lint niet herkend</translation>
+    </message>
+    <message>
+        <source>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</source>
+        <translation>Uw lint is niet herkend. Het lint moet handmatig worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>Ribbon identification impossible. Please contact your reseller.</source>
+        <translation>Identificatie van het lint niet mogelijk. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress</source>
+        <translation>Firmware-update bezig</translation>
+    </message>
+    <message>
+        <source>Ribbon not valid</source>
+        <translation>Lint ongeldig</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Lint niet compatibel met uw printer. Minder dan 50 afdrukken resterend. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Retransfert film not valid</source>
+        <translation>Retransferfilm ongeldig</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Please contact your reseller.</source>
+        <translation>Compatibiliteitsprobleem tussen retransferfilm en printer. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>Compatibiliteitsprobleem tussen retransferfilm en printer. Minder dan 50 afdrukken resterend. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Please contact your reseller.</source>
+        <translation>Lint niet compatibel met uw printer. Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Waiting for card removing</source>
+        <translation>Wachten tot de kaart is verwijderd</translation>
+    </message>
+    <message>
+        <source>Please remove the card manually.</source>
+        <translation>Verwijder de kaart handmatig.</translation>
+    </message>
+    <message>
+        <source>Retransfert film end</source>
+        <translation>Retransferfilm op</translation>
+    </message>
+    <message>
+        <source>Retransfert film, please replace by a new one.</source>
+        <translation>Retransferfilm op, vervang deze door een nieuwe.</translation>
+    </message>
+    <message>
+        <source>Retransfert film incompatible with this printer model</source>
+        <translation>Retransferfilm niet compatibel met dit printermodel</translation>
+    </message>
+    <message>
+        <source>The retransfert film inserted cannot work with this printer model.</source>
+        <translation>De geplaatste retransferfilm werkt niet met dit printermodel.</translation>
+    </message>
+    <message>
+        <source>Cooling in progress</source>
+        <translation>Afkoelen bezig</translation>
+    </message>
+    <message>
+        <source>Printer cooling in progress.</source>
+        <translation>De printer koelt af.</translation>
+    </message>
+    <message>
+        <source>Cover open</source>
+        <translation>Klep open</translation>
+    </message>
+    <message>
+        <source>Close your printer cover.</source>
+        <translation>Sluit de klep van uw printer.</translation>
+    </message>
+    <message>
+        <source>Feeder empty</source>
+        <translation>Invoerlade leeg</translation>
+    </message>
+    <message>
+        <source>Please insert cards into the feeder.</source>
+        <translation>Plaats kaarten in de invoerlade.</translation>
+    </message>
+    <message>
+        <source>Output hopper Full</source>
+        <translation>Uitvoerbak vol</translation>
+    </message>
+    <message>
+        <source>Please remove all the printed cards from the output hopper to resume printing.</source>
+        <translation>Verwijder alle afgedrukte kaarten uit de uitvoerbak om verder af te drukken.</translation>
+    </message>
+    <message>
+        <source>No retransfert film</source>
+        <translation>Geen retransferfilm</translation>
+    </message>
+    <message>
+        <source>Replace the retransfert film.</source>
+        <translation>Vervang de retransferfilm.</translation>
+    </message>
+    <message>
+        <source>No ribbon</source>
+        <translation>Geen lint</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon of your printer.</source>
+        <translation>Vervang het lint van uw printer.</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>Voeding</translation>
+    </message>
+    <message>
+        <source>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</source>
+        <translation>Gebruik de voeding die bij de printer is geleverd om schade aan de printer en de afdrukkwaliteit te voorkomen (spanning 24 V).</translation>
+    </message>
+    <message>
+        <source>Communication locked</source>
+        <translation>Communicatie vergrendeld</translation>
+    </message>
+    <message>
+        <source>Printer communication locked.
+Please contact your reseller.</source>
+        <translation>Communicatie met de printer vergrendeld.
+Neem contact op met uw leverancier.</translation>
+    </message>
+    <message>
+        <source>Reject box cover open</source>
+        <translation>Klep van afkeurbak open</translation>
+    </message>
+    <message>
+        <source>Close your printer reject box cover.</source>
+        <translation>Sluit de klep van de afkeurbak van uw printer.</translation>
+    </message>
+    <message>
+        <source>Reject Box full</source>
+        <translation>Afkeurbak vol</translation>
+    </message>
+    <message>
+        <source>Please remove all the cards from the reject hopper to resume printing.</source>
+        <translation>Verwijder alle kaarten uit de afkeurbak om verder af te drukken.</translation>
+    </message>
+    <message>
+        <source>Ribbon detected not compatible with Rewrite printing</source>
+        <translation>Lint gedetecteerd dat niet compatibel is met Rewrite-afdrukken</translation>
+    </message>
+    <message>
+        <source>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</source>
+        <translation>Er zit een lint in de printer dat niet compatibel is met Rewrite-afdrukken. Verwijder het lint uit de printer en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Ribbon completed</source>
+        <translation>Lint op</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCompleted_Text</source>
+        <translation>QVL2_Notifier_RibbonCompleted_Text</translation>
+    </message>
+    <message>
+        <source>Ribbon incompatible with this printer model</source>
+        <translation>Lint niet compatibel met dit printermodel</translation>
+    </message>
+    <message>
+        <source>The ribbon inserted cannot work with this printer model.</source>
+        <translation>Het geplaatste lint werkt niet met dit printermodel.</translation>
+    </message>
+    <message>
+        <source>Waiting for a card insertion</source>
+        <translation>Wachten op plaatsing van een kaart</translation>
+    </message>
+    <message>
+        <source>Please insert at least one card manually in the manual feeder or in the printer feeder.</source>
+        <translation>Plaats ten minste één kaart handmatig in de handmatige invoer of in de invoerlade van de printer.</translation>
+    </message>
+    <message>
+        <source>Retransfert film installed is incompatible with settings</source>
+        <translation>Geplaatste retransferfilm komt niet overeen met de instellingen</translation>
+    </message>
+    <message>
+        <source>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</source>
+        <translation>De geplaatste retransferfilm komt niet overeen met de handmatig opgegeven instellingen. Afdrukken is niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>Ribbon installed is incompatible with settings</source>
+        <translation>Geplaatst lint komt niet overeen met de instellingen</translation>
+    </message>
+    <message>
+        <source>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</source>
+        <translation>Het geplaatste lint komt niet overeen met de handmatig opgegeven instellingen. Afdrukken is niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding error</source>
+        <translation>Fout bij magnetische codering</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding failed on this card, please check the cards position in the feeder.</source>
+        <translation>De magnetische codering van deze kaart is mislukt. Controleer de positie van de kaarten in de invoerlade.</translation>
+    </message>
+    <message>
+        <source>Card ejection error</source>
+        <translation>Fout bij uitwerpen van kaart</translation>
+    </message>
+    <message>
+        <source>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</source>
+        <translation>Fout bij het handmatig uitwerpen van de kaart (de tijd om de kaart handmatig te verwijderen is verstreken of de kaart is uitgeworpen naar de ingestelde uitvoer: afkeurbak of uitvoerbak).</translation>
+    </message>
+    <message>
+        <source>Retransfert film problem</source>
+        <translation>Probleem met retransferfilm</translation>
+    </message>
+    <message>
+        <source>The retransfert film is cut.</source>
+        <translation>De retransferfilm is gescheurd.</translation>
+    </message>
+    <message>
+        <source>Cover open error</source>
+        <translation>Fout: klep open</translation>
+    </message>
+    <message>
+        <source>The cover was opened during the printing. Please close the cover and click on "Retry".</source>
+        <translation>De klep is tijdens het afdrukken geopend. Sluit de klep en klik op "Opnieuw".</translation>
+    </message>
+    <message>
+        <source>Printing not supported</source>
+        <translation>Afdrukken niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Printing cannot be performed because this function is not supported by the printer.</source>
+        <translation>Afdrukken is niet mogelijk omdat deze functie niet door de printer wordt ondersteund.</translation>
+    </message>
+    <message>
+        <source>Card feed problem</source>
+        <translation>Probleem met kaartinvoer</translation>
+    </message>
+    <message>
+        <source>Please check cards presence, position in the card feeder and gauge adjustment.</source>
+        <translation>Controleer of er kaarten aanwezig zijn, hun positie in de invoerlade en de instelling van de dikteregelaar.</translation>
+    </message>
+    <message>
+        <source>Temperature error</source>
+        <translation>Temperatuurfout</translation>
+    </message>
+    <message>
+        <source>Print head temperature is too high. Please wait until it cools down.</source>
+        <translation>De temperatuur van de printkop is te hoog. Wacht tot deze is afgekoeld.</translation>
+    </message>
+    <message>
+        <source>Invalid format on magnetic encoding.</source>
+        <translation>Ongeldige indeling bij magnetische codering.</translation>
+    </message>
+    <message>
+        <source>Mechanical error</source>
+        <translation>Mechanische fout</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred.</source>
+        <translation>Er is een mechanische fout opgetreden.</translation>
+    </message>
+    <message>
+        <source>Card insertion error</source>
+        <translation>Fout bij plaatsen van kaart</translation>
+    </message>
+    <message>
+        <source>The time limit for inserting a card has expired. Printing will be cancelled.</source>
+        <translation>De tijd om een kaart te plaatsen is verstreken. Het afdrukken wordt geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Magnetic track reading error.</source>
+        <translation>Fout bij lezen van magneetspoor.</translation>
+    </message>
+    <message>
+        <source>Retransfer temperature error</source>
+        <translation>Temperatuurfout retransfer</translation>
+    </message>
+    <message>
+        <source>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</source>
+        <translation>Er is een fout opgetreden bij het aanpassen van de retransfertemperatuur. Wacht tot de temperatuur is aangepast. Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>Ribbon problem</source>
+        <translation>Probleem met lint</translation>
+    </message>
+    <message>
+        <source>The ribbon is cut or stuck to the card.</source>
+        <translation>Het lint is gescheurd of zit vast aan de kaart.</translation>
+    </message>
+    <message>
+        <source>Error in the check process after magnetic encoding of the card.</source>
+        <translation>Fout bij de controle na de magnetische codering van de kaart.</translation>
+    </message>
+    <message>
+        <source>Feeder open</source>
+        <translation>Invoerlade open</translation>
+    </message>
+    <message>
+        <source>Please close the printer feeder to resume printing.</source>
+        <translation>Sluit de invoerlade van de printer om verder af te drukken.</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Title</source>
+        <translation>Reiniging van lamineermodule nodig</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Msg</source>
+        <translation>Uw lamineermodule moet worden gereinigd.</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCloseEnd_Text%1</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCompleted_Text%1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Instellingen per zijde onderscheiden (voorkant / achterkant)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>Kleurbeheer</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>Kleurinstellingen</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Zwartinstellingen</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>Monochrome instellingen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>Als uw ontwerp foto's of afbeeldingen met zwarte elementen bevat, raden we aan aangepaste gebieden met samengesteld zwart (YMC-panelen) over de foto of afbeelding te maken om de afdruk aan te passen en te optimaliseren (beschikbaar in "Geavanceerde instellingen").</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>Om de nieuwste functies voor kleurconfiguraties te gebruiken, hebt u firmwareversie 4.0.6.12 of hoger nodig.
+Klik %1 om uw firmware bij te werken.</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>hier</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>Automatisch voorladen van kaarten inschakelen</translation>
+    </message>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>Optimalisatie van afdruksnelheid</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>Afdrukmodus</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimaliseert de kaartproductie:
+- Standaard: goede balans tussen afdruktijd en kwaliteit (standaardinstelling).
+- Snel: kortere, geoptimaliseerde afdruktijd, maar mogelijk ten koste van de afdrukkwaliteit.</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>Voorladen van kaarten</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimaliseert de afdruktijd door kaarten in de printer voor te laden zodra de vorige is afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>Monochrome afdruksnelheid</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimaliseert de afdruktijd door de afdruksnelheid aan te passen (alleen monochrome linten).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCentralWidget</name>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamineermodule</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentatie en video's</translation>
+    </message>
+    <message>
+        <source>Product informations</source>
+        <translation>Productinformatie</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Softwareversies</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Onderhoud</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reiniging</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Printkop vervangen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
+        <translation>Printertests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
+        <translation>Afdruktests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
+        <translation>Coderingstests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
+        <translation>Ondersteuning en diagnose</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
+        <translation>Printercommunicatie</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
+        <translation>Printerstatus</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
+        <translation>Mechanische tests</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
+        <translation>Offset afstellen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
+        <translation>Voorbeeld van PRN-bestanden</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
+        <translation>Geavanceerde ondersteuningstools weergeven</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Volgende reiniging over</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Totaal aantal afgedrukte kaarten:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kaarten</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamineermodule</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Lint</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>Rewrite-configuratie ingeschakeld</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-updates</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>Er zijn fouten opgetreden tijdens het bijwerken:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>De volgende onderdelen zijn bijgewerkt:</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationFilmWidget</name>
+    <message>
+        <source>Film %1</source>
+        <translation>Film %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Select card background</source>
+        <translation>Kaartachtergrond selecteren</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>Afbeeldingen (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>Gebied maken</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>Tekstgebied maken</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>Gebieden verwijderen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>Kaart omdraaien</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>Sjabloon weergeven</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>Sjabloon verwijderen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>Raster weergeven</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>Aangepast gebied maken (K)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>Aangepast gebied maken (YMC)</translation>
     </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSettingsWidget</name>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Verwerking bezig, even geduld.</translation>
+    </message>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Afdrukken bezig, even geduld.</translation>
+    </message>
+    <message>
+        <source>Print start position (X):</source>
+        <translation>Beginpositie van afdruk (X):</translation>
+    </message>
+    <message>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>Aantal horizontale lijnen (Nl):</translation>
+    </message>
+    <message>
+        <source>Print start position (Y):</source>
+        <translation>Beginpositie van afdruk (Y):</translation>
+    </message>
+    <message>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>Aantal verticale lijnen (Nw):</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>Nieuwe waarden instellen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>Testkaart afdrukken</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>Vorige waarden herstellen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>Fabriekswaarden herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>De huidige configuratie biedt geen volledige bescherming van de kaart.</translation>
+    </message>
+    <message>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>De huidige configuratie biedt geen volledige bescherming van de kaart.
+Het gebruik van een lamineermodule wordt aanbevolen om de kaart te beschermen en mogelijke schade te voorkomen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadReplacement</name>
+    <message>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>Voer de volgende stappen uit om de printkop te vervangen:</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. Koppel de printer los van het lichtnet.</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</source>
+        <translation>2. Noteer het serienummer van de nieuwe printkop (nummer dat begint met 3 cijfers, zoals "123-XXXXX")</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. Vervang de printkop%1.</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> (het wordt aanbevolen om voor deze handeling contact op te nemen met uw leverancier)</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. Zet de printer weer aan.</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on "Validate" option.</source>
+        <translation>5. Voer het serienummer van de printkop in en klik op "Bevestigen".</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>Serienummer invoeren</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. Reinig uw printer:</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>Standaardreiniging starten</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>Uitgebreide reiniging starten</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>Waarschuwing: om de garantie op de printkop te behouden, is een reiniging van de printer verplicht.</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>Een standaardreiniging kan volstaan, maar een uitgebreide reiniging heeft de voorkeur en wordt aanbevolen.</translation>
+    </message>
+    <message>
+        <source>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</source>
+        <translation>De printer heeft het kitnummer niet opgeslagen en is niet opnieuw opgestart. Controleer het nummer en klik nogmaals op "Bevestigen".</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Printkop vervangen</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCommandPrompting</name>
+    <message>
+        <source>Timeout expired</source>
+        <translation>Time-out verstreken</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Geen antwoord</translation>
+    </message>
+    <message>
+        <source>Printer command</source>
+        <translation>Printeropdracht</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Opdracht:</translation>
+    </message>
+    <message>
+        <source>Execute command</source>
+        <translation>Opdracht uitvoeren</translation>
+    </message>
+    <message>
+        <source>Response time (seconds)</source>
+        <translation>Reactietijd (seconden)</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwoord:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>Printer opnieuw opstarten</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>Opnieuw opstarten</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Dual side (flip over module)</source>
+        <translation>Dubbelzijdig (kantelmodule)</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Ethernet connection mode</source>
+        <translation>Ethernet-verbindingsmodus</translation>
+    </message>
+    <message>
+        <source>WiFi connection mode</source>
+        <translation>Wi-Fi-verbindingsmodus</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamineermodule</translation>
+    </message>
+    <message>
+        <source>Magnetic encoder</source>
+        <translation>Magneetencoder</translation>
+    </message>
+    <message>
+        <source>Smart encoder</source>
+        <translation>Chipencoder</translation>
+    </message>
+    <message>
+        <source>Contactless encoder</source>
+        <translation>Contactloze encoder</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Mechanische / elektromechanische vergrendeling</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>Softwareversie:</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>Minimale installatie</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>Standaardinstallatie</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Printerfirmware:</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD-firmware:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>Firmware LCD-afbeeldingen:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>Firmware lamineermodule 1:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>Firmware lamineermodule 2:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Scannerfirmware:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Custom profile</source>
+        <translation>Aangepast profiel</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>Kleurprofiel %1</translation>
+    </message>
+    <message>
+        <source>Color profile</source>
+        <translation>Kleurprofiel</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>Niet toepassen</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>Standaardprofiel (%1)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Adobe-profiel</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Profiel laden</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
+        <translation>De printer heeft de nieuwe waarde niet geaccepteerd: de waarde waarmee de printer werkt, wordt opnieuw weergegeven.</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>Printerreiniging en garantie op de printkop</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>Om de garantie op de printkop te behouden, is een reiniging van de printer verplicht (een standaardreiniging kan volstaan, maar een uitgebreide reiniging wordt aanbevolen).</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>De printer wordt automatisch opnieuw opgestart.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmWidget</name>
+    <message>
+        <source>Retransfer</source>
+        <translation>Retransfer</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>De momenteel ingestelde retransfertemperatuur kan de levensduur van de verwarmingsrol verkorten.
+Het wordt aanbevolen de waarde 12 niet te overschrijden om de levensduur van de verwarmingsrol te verlengen.</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Printing mode</source>
+        <translation>Afdrukmodus</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Kaarttype</translation>
+    </message>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>Opties voor herschrijfbare kaarten</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>D2T2-afdrukken</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Nuvara herschrijfbare kaarten (C7342 - zwart)</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Nuvara herschrijfbare kaarten (C7341 - blauw)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>Aangepaste herschrijfbare kaarten (voorkant)</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>Aangepaste herschrijfbare kaarten (voor- en achterkant)</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>Instellingen per zijde onderscheiden (voorkant / achterkant)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>Printerconfiguratie niet compatibel met de gevraagde afdrukmodus!</translation>
+    </message>
+    <message>
+        <source>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Om de afdrukmodus "D2T2" te activeren, moet u een lint in de printer plaatsen en standaardkaarten (niet-herschrijfbaar) in de invoerlade van de printer plaatsen. Controleer of aan deze voorwaarden is voldaan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>Om de afdrukmodus "Rewrite" te activeren, moet u het lint uit de printer verwijderen en herschrijfbare kaarten in de invoerlade van de printer plaatsen. Controleer of aan deze voorwaarden is voldaan en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save file</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Opslaan als ...</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>Verzenden per e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>Selecteer een map voor het opslaan van gescande afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanneropties</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>Opslagmap voor gescande afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>Op te slaan zijden</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>Voorkant / achterkant</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+</context>
+<context>
+    <name>TechnicalCardWidget</name>
+    <message>
+        <source>Technical test card printing</source>
+        <translation>Technische testkaart afdrukken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
+        <translation>Technische testkaarten worden gebruikt om technische informatie over de printer en de afdrukken af te drukken en te controleren (serienummer, firmwareversie, reinigingsinformatie, offset enz.).</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>De testkaart is niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
+        <translation>De printer heeft de technische testkaart niet afgedrukt. Controleer de printer en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Selecteer een afbeelding of bitmap</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Wereldbol</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Beveiliging 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Beveiliging 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Overheid</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Onderwijs</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gezondheidszorg</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>Aangepaste afbeelding</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>Toe te passen UV-effect</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>Toe te passen algoritme voor een beter UV-effect</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>UV-effect op beide overlaypanelen toepassen (intenser UV-effect)</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>Afbeelding omkeren</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>Afbeelding 180° draaien</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>Uitgespaarde gebieden</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>Magneetstrip</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>Chipkaart (AFNOR)</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>Chipkaart (ISO)</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>Aangepaste gebieden</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>Selecteer een afbeelding of bitmap</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>Opties voor UV-afdrukken</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>Toe te passen UV-afdruk op de kaart</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>Geen UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>Aangepaste tekstvakken</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>Afbeelding omkeren</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>Afbeelding 180° draaien</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>Fluorescerend (F)</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>De UV-weergave wordt aanzienlijk verminderd, tenzij de UV-elementen in een niet in kleur bedrukt deel van de kaart worden geplaatst. Voor een optimale UV-afdruk wordt aanbevolen 2 afzonderlijke retransferfilms te gebruiken (met 1 retransferfilm speciaal voor het afdrukken van het F-paneel).</translation>
     </message>
 </context>
 <context>
     <name>ParamsWidget</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
-        <translation>Refresh settings (F5)</translation>
+        <translation>Instellingen vernieuwen (F5)</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
-        <translation>Import settings</translation>
+        <translation>Instellingen importeren</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
-        <translation>Export settings</translation>
+        <translation>Instellingen exporteren</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
-        <translation>Synchronize settings to the printer</translation>
+        <translation>Instellingen naar de printer synchroniseren</translation>
     </message>
 </context>
 <context>
     <name>SettingsCentralWidget</name>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
+        <translation>Gebieden zonder transfer</translation>
     </message>
     <message>
         <source>Retransfert</source>
@@ -134,396 +1762,342 @@
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
-        <translation>Settings management</translation>
+        <translation>Instellingenbeheer</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
-        <translation>Print a graphical test card</translation>
+        <translation>Grafische testkaart afdrukken</translation>
     </message>
 </context>
 <context>
     <name>WarnDialogWidget</name>
     <message>
         <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
-        <translation>This action will reset the default values of the %1 settings (printer driver settings, user preferences). Do you want to continue?
+        <translation>Met deze actie worden de standaardwaarden van de instellingen van %1 hersteld (instellingen van het printerstuurprogramma, gebruikersvoorkeuren). Wilt u doorgaan?
 
-Note that if your printer is offline, settings will be partially restored!</translation>
+Let op: als uw printer offline is, worden de instellingen slechts gedeeltelijk hersteld!</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
-        <translation>Difference between software versions</translation>
+        <translation>Verschil tussen softwareversies</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
-        <translation>The file to be imported was generated with a different software version and may therefore modify or alter your current configuration.
-Do you wish to continue with the import?</translation>
+        <translation>Het te importeren bestand is gemaakt met een andere softwareversie en kan daardoor uw huidige configuratie wijzigen.
+Wilt u doorgaan met importeren?</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
-        <translation>Import</translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
-        <translation>Import settings?</translation>
+        <translation>Instellingen importeren?</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
-        <translation>This action will import the content of the selected file to update the printer driver settings. Would you like to continue?</translation>
+        <translation>Met deze actie wordt de inhoud van het geselecteerde bestand geïmporteerd om de instellingen van het printerstuurprogramma bij te werken. Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
-        <translation>Synchronize settings to the printer ?</translation>
+        <translation>Instellingen naar de printer synchroniseren?</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
-        <translation>This will synchronize the current driver settings to the printer. Would you like to continue?</translation>
+        <translation>Hiermee worden de huidige instellingen van het stuurprogramma naar de printer gesynchroniseerd. Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
-        <translation>Synchronize</translation>
-    </message>
-</context>
-<context>
-    <name>NuvCustomAreasWidget</name>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
+        <translation>Synchroniseren</translation>
     </message>
 </context>
 <context>
     <name>UserPreferencesWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
-        <translation>Start the tutorial</translation>
+        <translation>Zelfstudie starten</translation>
     </message>
 </context>
 <context>
     <name>ColorPresets</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
-        <translation>Create a custom color configuration</translation>
+        <translation>Aangepaste kleurconfiguratie maken</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
-        <translation>Configuration name</translation>
+        <translation>Naam van configuratie</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
-        <translation>A configuration with the same name already exists!</translation>
+        <translation>Er bestaat al een configuratie met dezelfde naam!</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
-        <translation>Deleting a color configuration</translation>
+        <translation>Kleurconfiguratie verwijderen</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
-        <translation>Maximum number reached!</translation>
+        <translation>Maximumaantal bereikt!</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
-        <translation>The maximum number of custom configurations has been reached (limited to a maximum of 10 configurations).</translation>
+        <translation>Het maximumaantal aangepaste configuraties is bereikt (maximaal 10 configuraties).</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
-        <translation>Select the color configuration</translation>
+        <translation>Selecteer de kleurconfiguratie</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
-        <translation>Help with color configurations</translation>
+        <translation>Hulp bij kleurconfiguraties</translation>
     </message>
     <message>
         <source>The color configuration was not applied</source>
-        <translation>The color configuration was not applied</translation>
+        <translation>De kleurconfiguratie is niet toegepast</translation>
     </message>
     <message>
         <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
-        <translation>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</translation>
+        <translation>De printer heeft de instellingen van deze kleurconfiguratie niet overgenomen: de printer is mogelijk aan het afdrukken, in gebruik door een ander programma of offline. De vorige kleurconfiguratie wordt opnieuw weergegeven; probeer het opnieuw zodra de printer gereed is.</translation>
     </message>
     <message>
         <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
-        <translation>The settings of this printer could not be opened: check that its print queue still exists, then try again.</translation>
+        <translation>De instellingen van deze printer konden niet worden geopend: controleer of de afdrukwachtrij nog bestaat en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>AddCustomPresetModal</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#005592&quot;&gt;Note&lt;/font&gt;&lt;/b&gt;: The custom configuration inherits the settings from the &lt;i&gt;%1&lt;/i&gt; configuration by default.</translation>
+        <translation>&lt;b&gt;&lt;font color="#005592"&gt;Opmerking&lt;/font&gt;&lt;/b&gt;: de aangepaste configuratie neemt standaard de instellingen van de configuratie &lt;i&gt;%1&lt;/i&gt; over.</translation>
     </message>
 </context>
 <context>
     <name>DeleteCustomPresetModal</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
-        <translation>Confirm deletion of color configuration %1?</translation>
+        <translation>Kleurconfiguratie %1 verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>BlackAdjustment</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
-        <translation>Threshold from which black elements are printed in real black (K panel)</translation>
+        <translation>Drempel vanaf welke zwarte elementen in echt zwart (K-paneel) worden afgedrukt</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
-        <translation>Black points in the image above the threshold value are printed in real black (K panel), while black points in the image below the value are printed in composite black (YMC panels), allowing the depth of black printing to be adjusted.</translation>
+        <translation>Zwarte punten in de afbeelding boven de drempelwaarde worden in echt zwart (K-paneel) afgedrukt, terwijl zwarte punten onder de waarde in samengesteld zwart (YMC-panelen) worden afgedrukt. Zo kunt u de diepte van het zwart aanpassen.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
+        <translation>Aangepast gebied maken (K)</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
+        <translation>Aangepast gebied maken (YMC)</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
+        <translation>Gebied maken</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
+        <translation>Tekstgebied maken</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
+        <translation>Gebieden verwijderen</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
+        <translation>Kaart omdraaien</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
+        <translation>Sjabloon weergeven</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
+        <translation>Sjabloon verwijderen</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterDetailsWidget</name>
-    <message>
-        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
-        <translation>Software version:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>Raster weergeven</translation>
     </message>
 </context>
 <context>
     <name>CleaningWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
-        <translation>Enable cleaning warning every</translation>
+        <translation>Reinigingswaarschuwing inschakelen elke</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
-        <translation>cards</translation>
+        <translation>kaarten</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
-        <translation>Configuration</translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
-        <translation>Warnings</translation>
+        <translation>Waarschuwingen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
-        <translation>Errors</translation>
+        <translation>Fouten</translation>
     </message>
 </context>
 <context>
     <name>ProductInfo</name>
     <message>
         <source>Clear</source>
-        <translation>Retransfer film</translation>
+        <translation>Retransferfilm</translation>
     </message>
     <message>
         <source>Clear not detected</source>
-        <translation>Retransfer film not detected</translation>
+        <translation>Retransferfilm niet gedetecteerd</translation>
     </message>
 </context>
 <context>
     <name>RetransferFilmProductInfo</name>
     <message>
         <source>Clear</source>
-        <translation>Retransfer film</translation>
+        <translation>Retransferfilm</translation>
     </message>
 </context>
 <context>
     <name>PrinterProductInfoWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
-        <translation>Printer options</translation>
+        <translation>Printeropties</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
-        <translation>Start calibration wizard</translation>
+        <translation>Kalibratiewizard starten</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
-        <translation>Start installation / calibration wizard</translation>
+        <translation>Installatie-/kalibratiewizard starten</translation>
     </message>
 </context>
 <context>
     <name>TutorialMessageWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
-        <translation>Discover the main features of the %1 driver to configure your %2 card printer and print preferences according to your needs.</translation>
+        <translation>Ontdek de belangrijkste functies van het stuurprogramma %1 om uw kaartprinter %2 en uw afdrukvoorkeuren naar wens in te stellen.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
-        <translation>Check the status of your %1 card printer at any time</translation>
+        <translation>Controleer op elk moment de status van uw kaartprinter %1</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
-        <translation>Visualize the remaining capacity of your ribbons to guarantee uninterrupted print service</translation>
+        <translation>Bekijk de resterende capaciteit van uw linten om ononderbroken te kunnen afdrukken</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
-        <translation>Get additional information on cleaning cycles with this shortcut, such as step-by-step wizards to assist you during the cleaning process</translation>
+        <translation>Vind via deze snelkoppeling meer informatie over reinigingscycli, zoals stapsgewijze wizards die u helpen tijdens het reinigen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
-        <translation>Find all the key information and installed options for your %1 card printer</translation>
+        <translation>Vind alle belangrijke informatie en geïnstalleerde opties van uw kaartprinter %1</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
-        <translation>Discover the settings menu</translation>
+        <translation>Ontdek het instellingenmenu</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
-        <translation>Find all the settings to configure your card printer and print preferences to suit your needs.</translation>
+        <translation>Vind alle instellingen om uw kaartprinter en uw afdrukvoorkeuren naar wens in te stellen.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
-        <translation>For instance, benefit from the color profile for a print rendering as close as possible to your design</translation>
+        <translation>Gebruik bijvoorbeeld het kleurprofiel voor een afdruk die zo dicht mogelijk bij uw ontwerp ligt</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
-        <translation>For instance, benefit from the colors configurations for a print rendering as close as possible to your design</translation>
+        <translation>Gebruik bijvoorbeeld de kleurconfiguraties voor een afdruk die zo dicht mogelijk bij uw ontwerp ligt</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
-        <translation>Need help?
-Have a look at the Assistance and Maintenance menu!</translation>
+        <translation>Hulp nodig?
+Bekijk het menu Hulp en onderhoud!</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
-        <translation>Here you will find dedicated content, videos and maintenance wizards to help you use your %1 card printer</translation>
+        <translation>Hier vindt u speciale inhoud, video's en onderhoudswizards die u helpen bij het gebruik van uw kaartprinter %1</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
-        <translation>Finally, stay informed with notifications (updates, alerts during printing, etc.) that help you get the most optimal use of your card %1 card printer.</translation>
+        <translation>Blijf tot slot op de hoogte via meldingen (updates, waarschuwingen tijdens het afdrukken enz.) waarmee u uw kaartprinter %1 optimaal kunt gebruiken.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
-        <translation>We hope you found it useful.
+        <translation>We hopen dat u dit nuttig vond.
 
-You can find this tutorial at any time in the User Preferences section of %1.
+U vindt deze zelfstudie altijd terug in het onderdeel Gebruikersvoorkeuren van %1.
 
-For quick access to %2, click on the icon in the systray bar to open the driver interface and find all the features.</translation>
+Klik voor snelle toegang tot %2 op het pictogram in het systeemvak om de interface van het stuurprogramma te openen en alle functies te vinden.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
-        <translation>New color configurations are now available to offer color rendering that are as close as possible to your expectations and meet your various printing needs.</translation>
+        <translation>Er zijn nu nieuwe kleurconfiguraties beschikbaar voor een kleurweergave die zo goed mogelijk aan uw verwachtingen en uw verschillende afdrukbehoeften voldoet.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
-        <translation>It is also possible to create custom configurations to meet more specific color rendering requirements and depending on the elements to be printed on the card.</translation>
+        <translation>Ook kunt u aangepaste configuraties maken voor specifiekere eisen aan de kleurweergave, afhankelijk van de elementen die op de kaart worden afgedrukt.</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
-        <translation>You can consult the help section for any questions about the purpose and possibilities of color configurations via this link.</translation>
+        <translation>Via deze koppeling kunt u het Help-gedeelte raadplegen voor vragen over het doel en de mogelijkheden van kleurconfiguraties.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
-        <translation>Welcome on board!</translation>
+        <translation>Welkom!</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_EndModalTitle</source>
-        <translation>Thank you for following this tutorial!</translation>
+        <translation>Bedankt voor het volgen van deze zelfstudie!</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Get started</translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <source>GEN_Next</source>
-        <translation>Next</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>GEN_Complete</source>
-        <translation>Complete</translation>
+        <translation>Afronden</translation>
     </message>
 </context>
 <context>
     <name>TutorialWarnMessageWidget</name>
     <message>
         <source>QVL2_Manager_Tutorial_ExitTitle</source>
-        <translation>Are you leaving us already?</translation>
+        <translation>Gaat u al weg?</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
-        <translation>Don't worry, you can find this tutorial at any time in the User Preferences section of %1.</translation>
+        <translation>Geen zorgen, u vindt deze zelfstudie altijd terug in het onderdeel Gebruikersvoorkeuren van %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
-        <translation>Check your card printer's status !</translation>
+        <translation>Controleer de status van uw kaartprinter!</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
-        <translation>To continue the tutorial, please check that your %1 card printer is online, that the ribbon is installed and that the cards are inserted in the feeder.</translation>
+        <translation>Controleer om de zelfstudie voort te zetten of uw kaartprinter %1 online is, of het lint is geplaatst en of er kaarten in de invoerlade zitten.</translation>
     </message>
     <message>
         <source>GEN_Exit</source>
-        <translation>Close</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
@@ -531,221 +2105,120 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>HomePageCentralWidget</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
-    </message>
-    <message>
-        <source>Lamination module</source>
-        <translation>Lamination module</translation>
-    </message>
-    <message>
-        <source>Rewrite configuration enabled</source>
-        <translation>Rewrite configuration enabled</translation>
-    </message>
-    <message>
-        <source>Next cleaning in</source>
-        <translation>Next cleaning in</translation>
-    </message>
-    <message>
-        <source>Total cards printed:</source>
-        <translation>Total cards printed:</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 cards</translation>
+        <translation>Doorgaan</translation>
     </message>
 </context>
 <context>
     <name>GenericToolPane</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Rewritable card erase</source>
-        <translation>Rewritable card erase</translation>
+        <translation>Herschrijfbare kaarten wissen</translation>
     </message>
     <message>
         <source>Erase rewritable cards.</source>
-        <translation>Erase rewritable cards.</translation>
+        <translation>Herschrijfbare kaarten wissen.</translation>
     </message>
     <message>
         <source>Laminate only</source>
-        <translation>Laminate only</translation>
+        <translation>Alleen lamineren</translation>
     </message>
     <message>
         <source>Laminate cards without printing them.</source>
-        <translation>Laminate cards without printing them.</translation>
+        <translation>Kaarten lamineren zonder ze af te drukken.</translation>
     </message>
     <message>
         <source>Scan only</source>
-        <translation>Scan only</translation>
+        <translation>Alleen scannen</translation>
     </message>
     <message>
         <source>Scan cards without printing them.</source>
-        <translation>Scan cards without printing them.</translation>
+        <translation>Kaarten scannen zonder ze af te drukken.</translation>
     </message>
     <message>
         <source>Holographic printing</source>
-        <translation>Holographic printing</translation>
+        <translation>Holografisch afdrukken</translation>
     </message>
     <message>
         <source>Print the holographic patterns of a holographic ribbon.</source>
-        <translation>Print the holographic patterns of a holographic ribbon.</translation>
+        <translation>De holografische patronen van een holografisch lint afdrukken.</translation>
     </message>
 </context>
 <context>
     <name>GraphicalCardWidget</name>
     <message>
         <source>Choice of template to print</source>
-        <translation>Choice of template to print</translation>
+        <translation>Keuze van de af te drukken sjabloon</translation>
     </message>
     <message>
         <source>Please select a card template to print:</source>
-        <translation>Please select a card template to print:</translation>
+        <translation>Selecteer een af te drukken kaartsjabloon:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Print</translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <translation>De testkaart is niet afgedrukt</translation>
     </message>
     <message>
         <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
-        <translation>The printer's queue did not take the test card. Check that the printer is connected, then try again.</translation>
-    </message>
-</context>
-<context>
-    <name>TechnicalCardWidget</name>
-    <message>
-        <source>Technical test card printing</source>
-        <translation>Technical test card printing</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
-        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
-    </message>
-    <message>
-        <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
-    </message>
-    <message>
-        <source>The printer did not print the technical test card. Check the printer, then try again.</source>
-        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+        <translation>De afdrukwachtrij van de printer heeft de testkaart niet aangenomen. Controleer of de printer is aangesloten en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>SoftwareVersionInfo</name>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <translation>Minimale installatie</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>Standaardinstallatie</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
-        <translation>License details</translation>
-    </message>
-</context>
-<context>
-    <name>HelpCentralWidget</name>
-    <message>
-        <source>Product informations</source>
-        <translation>Product information</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
-        <translation>Printer tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
-        <translation>Printing tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
-        <translation>Encoding tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
-        <translation>Support and diagnostic</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
-        <translation>Printer communication</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
-        <translation>Printer status</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
-        <translation>Mechanical tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
-        <translation>Offset adjustment</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
-        <translation>PRN files preview</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
-        <translation>Display advanced support tools</translation>
+        <translation>Licentiegegevens</translation>
     </message>
 </context>
 <context>
     <name>GenericHelpPage</name>
     <message>
         <source>Product informations</source>
-        <translation>Product information</translation>
+        <translation>Productinformatie</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InformationPanelText</source>
-        <translation>During the tests, the motors and sensors must start up and make a noise, indicating that they are working properly.</translation>
+        <translation>Tijdens de tests moeten de motoren en sensoren starten en geluid maken, wat aangeeft dat ze goed werken.</translation>
     </message>
 </context>
 <context>
     <name>OffsetSettingsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_WarningLbl</source>
-        <translation>Adjust print start position values (X/Y) before adjusting number of lines values (NL/NW). A too low / high values can create cut ribbon issues (1 mm = 11,8 point).</translation>
+        <translation>Stel de waarden voor de beginpositie van de afdruk (X/Y) in voordat u het aantal lijnen (NL/NW) instelt. Te lage of te hoge waarden kunnen ertoe leiden dat het lint scheurt (1 mm = 11,8 punten).</translation>
     </message>
 </context>
 <context>
     <name>GenericWizardWidget</name>
     <message>
         <source>Exit the wizard</source>
-        <translation>Exit the wizard</translation>
+        <translation>Wizard afsluiten</translation>
     </message>
     <message>
         <source>Help</source>
@@ -753,832 +2226,960 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Previous</source>
-        <translation>Previous</translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>Voltooien</translation>
     </message>
 </context>
 <context>
     <name>ExitWizardDialogWidget</name>
     <message>
         <source>Do you really want to leave the wizard?</source>
-        <translation>Do you really want to leave the wizard?</translation>
+        <translation>Wilt u de wizard echt verlaten?</translation>
     </message>
     <message>
         <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
-        <translation>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</translation>
+        <translation>Let op: als u de wizard afsluit, moet u mogelijk alle stappen opnieuw doorlopen. Het wordt aanbevolen de wizard te voltooien voordat u deze afsluit.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Continue the wizard</source>
-        <translation>Continue the wizard</translation>
+        <translation>Doorgaan met de wizard</translation>
     </message>
 </context>
 <context>
     <name>ImageModal</name>
     <message>
         <source>Preview</source>
-        <translation>Preview</translation>
+        <translation>Voorbeeld</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateWizard</name>
     <message>
         <source>Printer firmware update wizard</source>
-        <translation>Printer firmware update wizard</translation>
+        <translation>Wizard voor update van printerfirmware</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the printer firmware</source>
-        <translation>This wizard will assist you step by step to update the printer firmware</translation>
+        <translation>Deze wizard helpt u stap voor stap de printerfirmware bij te werken</translation>
     </message>
     <message>
         <source>LCD firmware update wizard</source>
-        <translation>LCD firmware update wizard</translation>
+        <translation>Wizard voor update van LCD-firmware</translation>
     </message>
     <message>
         <source>LCD graphical resources update wizard</source>
-        <translation>LCD graphical resources update wizard</translation>
+        <translation>Wizard voor update van grafische LCD-bronnen</translation>
     </message>
     <message>
         <source>Lamination module firmware update wizard</source>
-        <translation>Lamination module firmware update wizard</translation>
+        <translation>Wizard voor update van firmware van lamineermodule</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinter</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Printer voorbereiden</translation>
     </message>
     <message>
         <source>Make sure that the printer is switched on before starting this wizard.</source>
-        <translation>Make sure that the printer is switched on before starting this wizard.</translation>
+        <translation>Zorg ervoor dat de printer is ingeschakeld voordat u deze wizard start.</translation>
     </message>
     <message>
         <source>Do not disconnect the USB or power cable from the printer during the operation</source>
-        <translation>Do not disconnect the USB or power cable from the printer during the operation</translation>
+        <translation>Koppel de USB- of voedingskabel tijdens de bewerking niet los van de printer</translation>
     </message>
 </context>
 <context>
     <name>PrepareLaminator</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Lamineermodule voorbereiden</translation>
     </message>
     <message>
         <source>Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>Zorg ervoor dat de printer en de lamineermodule(s) zijn ingeschakeld.</translation>
     </message>
     <message>
         <source>Do not disconnect the power cable from the printer and lamination module(s) during the update.</source>
-        <translation>Do not disconnect the power cable from the printer and lamination module(s) during the update.</translation>
+        <translation>Koppel de voedingskabel tijdens de update niet los van de printer en de lamineermodule(s).</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmware</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>Firmware bijwerken</translation>
     </message>
     <message>
         <source>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </source>
-        <translation>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </translation>
+        <translation>1.a Als u de nieuwste versie al hebt, kunt u deze stap overslaan; anders kunt u deze downloaden via </translation>
     </message>
     <message>
         <source>here</source>
-        <translation>here</translation>
+        <translation>hier</translation>
     </message>
     <message>
         <source>1.b Once the download is finished, please unzip the file.</source>
-        <translation>1.b Once the download is finished, please unzip the file.</translation>
+        <translation>1.b Pak het bestand uit zodra het downloaden is voltooid.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>This operation may take several minutes. Once completed, the printer will automatically restart.</source>
-        <translation>This operation may take several minutes. Once completed, the printer will automatically restart.</translation>
+        <translation>Deze bewerking kan enkele minuten duren. Daarna start de printer automatisch opnieuw op.</translation>
     </message>
     <message>
-        <source>Click on &apos;Finish&apos; to close this wizard.</source>
-        <translation>Click on &apos;Finish&apos; to close this wizard.</translation>
+        <source>Click on 'Finish' to close this wizard.</source>
+        <translation>Klik op 'Voltooien' om deze wizard te sluiten.</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation>Current firmware version:</translation>
+        <translation>Huidige firmwareversie:</translation>
     </message>
     <message>
         <source>The firmware version to be updated must be more recent than the current version</source>
-        <translation>The firmware version to be updated must be more recent than the current version</translation>
+        <translation>De nieuwe firmwareversie moet recenter zijn dan de huidige versie</translation>
     </message>
     <message>
         <source>The selected firmware file has a version older than the current version</source>
-        <translation>The selected firmware file has a version older than the current version</translation>
+        <translation>Het geselecteerde firmwarebestand heeft een oudere versie dan de huidige versie</translation>
     </message>
     <message>
         <source>The selected firmware file is incompatible with the printer</source>
-        <translation>The selected firmware file is incompatible with the printer</translation>
+        <translation>Het geselecteerde firmwarebestand is niet compatibel met de printer</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
+        <translation>Klik op 'Bladeren' en selecteer het firmwarebestand in de doelmap (.firm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>Klik op 'Bladeren' en selecteer het firmwarebestand in de doelmap (.lcdfirm).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>Klik op 'Bladeren' en selecteer het firmwarebestand in de doelmap (.lcdbmp).</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>Klik op 'Bladeren' en selecteer het firmwarebestand in de doelmap (.lamfirm).</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
-        <translation>Printer firmware succefully updated</translation>
+        <translation>Printerfirmware bijgewerkt</translation>
     </message>
     <message>
         <source>LCD firmware succefully updated</source>
-        <translation>LCD firmware succefully updated</translation>
+        <translation>LCD-firmware bijgewerkt</translation>
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Lamination module(s) firmware succefully updated</translation>
+        <translation>Firmware van lamineermodule(s) bijgewerkt</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateWizard</name>
     <message>
         <source>Scanner firmware update wizard</source>
-        <translation>Scanner firmware update wizard</translation>
+        <translation>Wizard voor update van scannerfirmware</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the scanner firmware</source>
-        <translation>This wizard will assist you step by step to update the scanner firmware</translation>
+        <translation>Deze wizard helpt u stap voor stap de scannerfirmware bij te werken</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateStep</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>Firmware bijwerken</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</translation>
+        <source>Click on 'Browse' and select the firmware file in the target directory (*.%1).</source>
+        <translation>Klik op 'Bladeren' en selecteer het firmwarebestand in de doelmap (*.%1).</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>This operation may take several minutes.</source>
-        <translation>This operation may take several minutes.</translation>
+        <translation>Deze bewerking kan enkele minuten duren.</translation>
     </message>
     <message>
         <source>Scanner firmware successfully updated</source>
-        <translation>Scanner firmware successfully updated</translation>
+        <translation>Scannerfirmware bijgewerkt</translation>
     </message>
     <message>
-        <source>Click &apos;Finish&apos; to close this wizard</source>
-        <translation>Click &apos;Finish&apos; to close this wizard</translation>
+        <source>Click 'Finish' to close this wizard</source>
+        <translation>Klik op 'Voltooien' om deze wizard te sluiten</translation>
     </message>
     <message>
         <source>Your current version: </source>
-        <translation>Your current version: </translation>
+        <translation>Uw huidige versie: </translation>
     </message>
     <message>
         <source>Firmware files (*.%1)</source>
-        <translation>Firmware files (*.%1)</translation>
+        <translation>Firmwarebestanden (*.%1)</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibrationWizard</name>
     <message>
         <source>Welcome to the LCD calibration wizard</source>
-        <translation>Welcome to the LCD calibration wizard</translation>
+        <translation>Welkom bij de wizard voor LCD-kalibratie</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibFinishStep</name>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>Voltooien</translation>
     </message>
     <message>
         <source>Please proceed with calibration on the LCD screen</source>
-        <translation>Please proceed with calibration on the LCD screen</translation>
+        <translation>Voer de kalibratie uit op het LCD-scherm</translation>
     </message>
 </context>
 <context>
     <name>MagneticEncodInstall</name>
     <message>
         <source>Magnetic encoding module installation wizard</source>
-        <translation>Magnetic encoding module wizard</translation>
+        <translation>Wizard voor magnetische coderingsmodule</translation>
     </message>
 </context>
 <context>
     <name>OperationTypeSelection</name>
     <message>
         <source>Operation type</source>
-        <translation>Operation type</translation>
+        <translation>Type bewerking</translation>
     </message>
     <message>
         <source>Please select the type of operation to be performed</source>
-        <translation>Please select the type of action to be performed</translation>
+        <translation>Selecteer het type bewerking dat u wilt uitvoeren</translation>
     </message>
     <message>
         <source>Installation of a magnetic encoding module</source>
-        <translation>Installation of the magnetic encoding module</translation>
+        <translation>Installatie van de magnetische coderingsmodule</translation>
     </message>
     <message>
         <source>Calibration of a magnetic encoding module</source>
-        <translation>Calibration of the magnetic encoding module</translation>
+        <translation>Kalibratie van de magnetische coderingsmodule</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterOff</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Printer voorbereiden</translation>
     </message>
     <message>
         <source>Make sure the printer is switched off then unplug the power cable</source>
-        <translation>Make sure the printer is switched off then unplug the power cable</translation>
+        <translation>Zorg ervoor dat de printer is uitgeschakeld en koppel daarna de voedingskabel los</translation>
     </message>
     <message>
         <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
-        <translation>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</translation>
+        <translation>Zorg ervoor dat u, voordat u deze wizard uitvoert, over de installatiekit voor het magneetstation beschikt (met de magnetische encodermodule, het vliegwiel en de afstelkaart voor de magneetmodule) en over een schroevendraaier om de magnetische encodermodule vast te schroeven.</translation>
     </message>
 </context>
 <context>
     <name>MagEncoderInstalation</name>
     <message>
         <source>Installation of the encoder</source>
-        <translation>Installation of the encoder</translation>
+        <translation>Installatie van de encoder</translation>
     </message>
     <message>
         <source>Open the feeder, then press the slot to open the printer side panel.</source>
-        <translation>Open the feeder, then press the slot to open the printer side panel.</translation>
+        <translation>Open de invoerlade en druk op de vergrendeling om het zijpaneel van de printer te openen.</translation>
     </message>
     <message>
         <source>Remove the 2 gears in front of the magnetic station.</source>
-        <translation>Remove the 2 gears in front of the magnetic station.</translation>
+        <translation>Verwijder de 2 tandwielen voor het magneetstation.</translation>
     </message>
     <message>
         <source>Insert the encoder and screw it to the frame.</source>
-        <translation>Insert the encoder and screw it to the frame.</translation>
+        <translation>Plaats de encoder en schroef deze vast aan het frame.</translation>
     </message>
     <message>
         <source>Open the printer cover and remove the ribbon.</source>
-        <translation>Open the printer cover and remove the ribbon.</translation>
+        <translation>Open de printerklep en verwijder het lint.</translation>
     </message>
     <message>
         <source>Open the printer cover.</source>
-        <translation>Open the printer cover.</translation>
+        <translation>Open de printerklep.</translation>
     </message>
     <message>
         <source>Open the side panel of the printer.
 Insert the encoder and screw it to the frame.
 Replace the side panel.</source>
-        <translation>Open the side panel of the printer.
-Insert the encoder and screw it to the frame.
-Replace the side panel.</translation>
+        <translation>Open het zijpaneel van de printer.
+Plaats de encoder en schroef deze vast aan het frame.
+Plaats het zijpaneel terug.</translation>
     </message>
 </context>
 <context>
     <name>FlywheelInstalation</name>
     <message>
         <source>Installation of the flywheel</source>
-        <translation>Installation of the flywheel</translation>
+        <translation>Installatie van het vliegwiel</translation>
     </message>
     <message>
         <source>Insert the 2 gears in front of the magnetic station.</source>
-        <translation>Insert the 2 gears in front of the magnetic station.</translation>
+        <translation>Plaats de 2 tandwielen voor het magneetstation.</translation>
     </message>
     <message>
         <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
-        <translation>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</translation>
+        <translation>Verwijder het beschermpapier van het wiel en monteer het op het kleinste van de 2 tandwielen. Sluit daarna het zijpaneel van de printer.</translation>
     </message>
     <message>
         <source>1. Open the left side panel of the printer.</source>
-        <translation>1. Open the left side panel of the printer.</translation>
+        <translation>1. Open het linkerzijpaneel van de printer.</translation>
     </message>
     <message>
         <source>2. Remove the paper protector from the wheel.</source>
-        <translation>2. Remove the paper protector from the wheel.</translation>
+        <translation>2. Verwijder het beschermpapier van het wiel.</translation>
     </message>
     <message>
         <source>3. Put it in place ensuring good adhesion to the gear train.</source>
-        <translation>3. Put it in place ensuring good adhesion to the gear train.</translation>
+        <translation>3. Breng het aan en zorg voor een goede hechting aan de tandwieloverbrenging.</translation>
     </message>
     <message>
         <source>4. Close the side panel of the printer.</source>
-        <translation>4. Close the side panel of the printer.</translation>
+        <translation>4. Sluit het zijpaneel van de printer.</translation>
     </message>
 </context>
 <context>
     <name>ConnectPrinter</name>
     <message>
         <source>Connecting the printer</source>
-        <translation>Connecting the printer</translation>
+        <translation>Printer aansluiten</translation>
     </message>
     <message>
         <source>Plug in the main cables. The printer restarts.</source>
-        <translation>Plug in the main cables. The printer restarts.</translation>
+        <translation>Sluit de voedingskabels aan. De printer start opnieuw op.</translation>
     </message>
     <message>
         <source>Replace the ribbon.</source>
-        <translation>Replace the ribbon.</translation>
+        <translation>Plaats het lint terug.</translation>
     </message>
 </context>
 <context>
     <name>RemoveCards</name>
     <message>
         <source>Removing the cards</source>
-        <translation>Removing the cards</translation>
+        <translation>Kaarten verwijderen</translation>
     </message>
     <message>
         <source>1. Check that yout printer is ready.</source>
-        <translation>1. Check that yout printer is ready.</translation>
+        <translation>1. Controleer of uw printer gereed is.</translation>
     </message>
     <message>
         <source>2. Remove all cards from the feeder.</source>
-        <translation>2. Remove all cards from the feeder.</translation>
+        <translation>2. Verwijder alle kaarten uit de invoerlade.</translation>
     </message>
 </context>
 <context>
     <name>AdjustingMagEncoder</name>
     <message>
         <source>Adjusting magnetic encoder</source>
-        <translation>Adjusting magnetic encoder</translation>
+        <translation>Magneetencoder afstellen</translation>
     </message>
     <message>
         <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
-        <translation>1. Retrieve the magnetic adjustment card supplied with the encoder.</translation>
+        <translation>1. Neem de magnetische afstelkaart die bij de encoder is geleverd.</translation>
     </message>
     <message>
         <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. Plaats deze in de handmatige invoer en let op de invoerrichting van de kaart.</translation>
     </message>
     <message>
         <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. Plaats deze in de invoerlade en let op de invoerrichting van de kaart.</translation>
     </message>
     <message>
         <source>The encoder is correctly installed.</source>
-        <translation>The encoder is correctly installed.</translation>
+        <translation>De encoder is correct geïnstalleerd.</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>Verwijder het lint uit de printer en sluit de klep</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningWizard</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>Uitgebreide reiniging</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>Deze wizard helpt u stap voor stap een uitgebreide reiniging van de printer uit te voeren</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningWizard</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>Standaardreiniging</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>Deze wizard helpt u stap voor stap een standaardreiniging van de printer uit te voeren</translation>
     </message>
 </context>
 <context>
     <name>PreRequestes</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Vereisten</translation>
     </message>
     <message>
         <source>Please prepare either a pen provided by Nuvara</source>
-        <translation>Please prepare either a pen provided by Nuvara</translation>
+        <translation>Leg een pen klaar die door Nuvara is geleverd</translation>
     </message>
     <message>
         <source>Or a swab provided by Nuvara</source>
-        <translation>Or a swab provided by Nuvara</translation>
+        <translation>Of een wattenstaafje dat door Nuvara is geleverd</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit en beschermt de garantie van de printer.
+Gebruik altijd reinigingsmateriaal van Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Een uitgebreide reiniging is nodig om alle transportrollen volledig te reinigen.
+Gebruik altijd reinigingsmateriaal van Nuvara Kelvaro.</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>Printer voorbereiden op reiniging</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>Verwijder alle kaarten uit de invoerlade</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>Verwijder het lint uit de printer en sluit de klep</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>Zet de kaartdikteregelaar in de maximale stand</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaning</name>
     <message>
-        <source>&apos;T&apos;-shaped cleaning card</source>
-        <translation>&apos;T&apos;-shaped cleaning card</translation>
+        <source>'T'-shaped cleaning card</source>
+        <translation>'T'-vormige reinigingskaart</translation>
     </message>
     <message>
-        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Neem de 'T'-vormige reinigingskaart van Nuvara Kelvaro</translation>
     </message>
     <message>
         <source>Insert the card as indicated and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated and the cleaning will start automatically</translation>
+        <translation>Plaats de kaart zoals aangegeven; de reiniging start automatisch</translation>
     </message>
     <message>
         <source>The first stage of the advanced cleaning process has been successfully completed.</source>
-        <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
+        <translation>De eerste fase van de uitgebreide reiniging is voltooid.</translation>
     </message>
     <message>
-        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
-        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+        <source>Remove the 'T' shaped card from the printer and click on 'Next'.</source>
+        <translation>Verwijder de 'T'-vormige kaart uit de printer en klik op 'Volgende'.</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaning</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>Klevende reinigingskaart</translation>
     </message>
     <message>
         <source>Do nut use a pre-impregnated card.</source>
-        <translation>Do nut use a pre-impregnated card.</translation>
+        <translation>Gebruik geen voorgeïmpregneerde kaart.</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+        <translation>Neem de klevende reinigingskaart van Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card.</source>
-        <translation>Remove the protective film from the adhesive surface of the card.</translation>
+        <translation>Verwijder de beschermfolie van het klevende oppervlak van de kaart.</translation>
     </message>
     <message>
-        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
-        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+        <source>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</source>
+        <translation>Klik op "Volgende" en plaats de kaart in de invoersleuf aan de voorkant van de printer om de reiniging automatisch te starten.</translation>
     </message>
     <message>
         <source>Insert the card and the cleaning will start automatically.</source>
-        <translation>Insert the card and the cleaning will start automatically.</translation>
+        <translation>Plaats de kaart; de reiniging start automatisch.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer.</source>
-        <translation>Remove the adhesive card from the printer.</translation>
+        <translation>Verwijder de klevende kaart uit de printer.</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaning</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>Reiniging van de printkop</translation>
     </message>
     <message>
         <source>1. Open the printer cover.</source>
-        <translation>1. Open the printer cover.</translation>
+        <translation>1. Open de printerklep.</translation>
     </message>
     <message>
         <source>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</source>
-        <translation>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</translation>
+        <translation>2. Neem de reinigingspen van Nuvara en verwijder de dop, of neem een wattenstaafje van Nuvara.</translation>
     </message>
     <message>
         <source>3. Lift the printhead cover.</source>
-        <translation>3. Lift the printhead cover.</translation>
+        <translation>3. Til de klep van de printkop op.</translation>
     </message>
     <message>
         <source>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</source>
-        <translation>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</translation>
+        <translation>4. Wrijf de pen of het wattenstaafje enkele seconden licht van links naar rechts over de printkop.</translation>
     </message>
     <message>
         <source>5. Replace the cap on the pen or store the swab.</source>
-        <translation>5. Replace the cap on the pen or store the swab.</translation>
+        <translation>5. Plaats de dop terug op de pen of berg het wattenstaafje op.</translation>
     </message>
 </context>
 <context>
     <name>AdvanceCleaningFinish</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>Einde van de reiniging</translation>
     </message>
     <message>
         <source>Insert the ribbon.</source>
-        <translation>Insert the ribbon.</translation>
+        <translation>Plaats het lint.</translation>
     </message>
     <message>
         <source>Close the printer cover.</source>
-        <translation>Close the printer cover.</translation>
+        <translation>Sluit de printerklep.</translation>
     </message>
     <message>
         <source>Adjust the gauge according the thickness of your cards.</source>
-        <translation>Adjust the gauge according the thickness of your cards.</translation>
+        <translation>Stel de dikteregelaar in op de dikte van uw kaarten.</translation>
     </message>
     <message>
         <source>Insert cards in the feeder.</source>
-        <translation>Insert cards in the feeder.</translation>
+        <translation>Plaats kaarten in de invoerlade.</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
         <source>Lamination module(s) cleanign wizard</source>
-        <translation>Lamination module(s) cleanign wizard</translation>
+        <translation>Wizard voor reiniging van lamineermodule(s)</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesLamCleaning</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Vereisten</translation>
     </message>
     <message>
         <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
-        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+        <translation>Zorg ervoor dat u klevende reinigingskaarten van Nuvara voor de lamineermodule hebt.</translation>
     </message>
     <message>
         <source>Cleaning laminations modules ensures lamination quality.</source>
-        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+        <translation>Het reinigen van lamineermodules waarborgt de lamineerkwaliteit.</translation>
     </message>
 </context>
 <context>
     <name>PrepareLamForCleaning</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Lamineermodule voorbereiden</translation>
     </message>
     <message>
         <source>Make sure that both the printer and lamination module(s) are switched on</source>
-        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+        <translation>Zorg ervoor dat zowel de printer als de lamineermodule(s) zijn ingeschakeld</translation>
     </message>
     <message>
         <source>Remove the film from the lamination module(s)</source>
-        <translation>Remove the film from the lamination module(s)</translation>
+        <translation>Verwijder de film uit de lamineermodule(s)</translation>
     </message>
     <message>
         <source>Make sure there are no cards left in the lamination module(s)</source>
-        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+        <translation>Zorg ervoor dat er geen kaarten meer in de lamineermodule(s) zitten</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
-        <translation>Close the lamination module(s) door</translation>
+        <translation>Sluit de deur van de lamineermodule(s)</translation>
     </message>
     <message>
         <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
-        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+        <translation>Als u twee lamineermodules hebt, reinigt deze wizard beide modules in dezelfde reinigingscyclus.</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaning</name>
     <message>
         <source>Cleaning phase</source>
-        <translation>Cleaning phase</translation>
+        <translation>Reinigingsfase</translation>
     </message>
     <message>
         <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
-        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+        <translation>Verwijder beide beschermlagen van de klevende reinigingskaart voor de lamineermodule</translation>
     </message>
     <message>
         <source>Insert the adhesive card in the output slots of the lamination module</source>
-        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+        <translation>Plaats de klevende kaart in de uitvoersleuven van de lamineermodule</translation>
     </message>
     <message>
         <source>Cleaning of the lamination module(s) has been successfully completed</source>
-        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+        <translation>De reiniging van de lamineermodule(s) is voltooid</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>Gebruik geen voorgeïmpregneerde kaart.</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizard</name>
     <message>
         <source>Network installation</source>
-        <translation>Network installation</translation>
+        <translation>Netwerkinstallatie</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to install your printer on the network</source>
-        <translation>This wizard will assist you step by step to install your printer on the network</translation>
+        <translation>Deze wizard helpt u stap voor stap uw printer op het netwerk te installeren</translation>
     </message>
 </context>
 <context>
     <name>InstallationType</name>
     <message>
         <source>Installation type</source>
-        <translation>Installation type</translation>
+        <translation>Type installatie</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>Selecteer het gewenste type installatie:</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_EthernetLbl</source>
-        <translation>Wired Ethernet network installation</translation>
+        <translation>Installatie op bekabeld Ethernet-netwerk</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_WiFiLbl</source>
-        <translation>Wi-Fi network installation</translation>
+        <translation>Installatie op Wi-Fi-netwerk</translation>
     </message>
     <message>
         <source>For all printers.
 Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
-        <translation>For all printers.
-Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</translation>
+        <translation>Voor alle printers.
+Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgevoerd.</translation>
     </message>
     <message>
         <source>Only for printers equipped with a Wi-Fi module:
 - Step 1: Configuration of Wi-Fi settings.
 - Step 2: Fixed IP or DHCP network installation</source>
-        <translation>Only for printers equipped with a Wi-Fi module:
-- Step 1: Configuration of Wi-Fi settings.
-- Step 2: Fixed IP or DHCP network installation</translation>
+        <translation>Alleen voor printers met een Wi-Fi-module:
+- Stap 1: configuratie van de Wi-Fi-instellingen.
+- Stap 2: netwerkinstallatie met vast IP-adres of DHCP</translation>
     </message>
     <message>
         <source>Network discovery will start. Make sure the printer is not in sleep mode.</source>
-        <translation>Network discovery will start. Make sure the printer is not in sleep mode.</translation>
+        <translation>De netwerkdetectie wordt gestart. Zorg ervoor dat de printer niet in de slaapstand staat.</translation>
     </message>
 </context>
 <context>
     <name>PrinterSelection</name>
     <message>
         <source>Printer selection</source>
-        <translation>Printer selection</translation>
+        <translation>Printerselectie</translation>
     </message>
     <message>
         <source>You have chosen to install your printer in Wi-Fi mode.
 Your printer must be connected via the USB port during configuration.</source>
-        <translation>You have chosen to install your printer in Wi-Fi mode.
-Your printer must be connected via the USB port during configuration.</translation>
+        <translation>U hebt gekozen om uw printer in Wi-Fi-modus te installeren.
+Tijdens de configuratie moet uw printer via de USB-poort zijn aangesloten.</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>Selecteer de printer:</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>Geen printer geselecteerd</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterWiFi</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Printer voorbereiden</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfiguration</name>
     <message>
         <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>Keuze van Wi-Fi-configuratie</translation>
+    </message>
+    <message>
+        <source>Select the type of Wi-Fi configuration:</source>
+        <translation>Selecteer het type Wi-Fi-configuratie:</translation>
+    </message>
+    <message>
+        <source>Standard (Recommended)</source>
+        <translation>Standaard (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Select the desired Wi-Fi network from the list below:</source>
+        <translation>Selecteer het gewenste Wi-Fi-netwerk in de onderstaande lijst:</translation>
+    </message>
+    <message>
+        <source>No network selected</source>
+        <translation>Geen netwerk geselecteerd</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Ad Hoc</source>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Toegangspunt</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The field is empty</source>
+        <translation>Het veld is leeg</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanaal</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Anders…</translation>
+    </message>
+    <message>
+        <source>Please enter the wireless network security key (type %1):</source>
+        <translation>Voer de beveiligingssleutel van het draadloze netwerk in (type %1):</translation>
+    </message>
+    <message>
+        <source>Enter the key:</source>
+        <translation>Voer de sleutel in:</translation>
+    </message>
+    <message>
+        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
+        <translation>Het veld vereist 8 tot 63 tekens, uitsluitend ASCII-tekens</translation>
+    </message>
+    <message>
+        <source>Confirm the key:</source>
+        <translation>Bevestig de sleutel:</translation>
+    </message>
+    <message>
+        <source>Keys entered don't match</source>
+        <translation>Sleutels komen niet overeen</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Wachtwoordzin:</translation>
+    </message>
+    <message>
+        <source>EAP User (domain/user-name):</source>
+        <translation>EAP-gebruiker (domein/gebruikersnaam):</translation>
+    </message>
+    <message>
+        <source>EAP Password:</source>
+        <translation>EAP-wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>Noteer het serienummer van uw printer: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; en houd het bij de hand. U hebt het nodig wanneer u in een latere stap de printer selecteert.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>You have selected a non-secure printer to computer network (Ad Hoc).
+Do you want to proceed?
+Click "Back" and select another network or "Continue".</source>
+        <translation>U hebt een onbeveiligd netwerk tussen printer en computer geselecteerd (ad hoc).
+Wilt u doorgaan?
+Klik op "Terug" en selecteer een ander netwerk, of klik op "Doorgaan".</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>Geen communicatie met de printer</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>Geen printer gedetecteerd.
+Controleer de verbinding tussen de printer en de computer, klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>Activation failed</source>
+        <translation>Activering mislukt</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi connection could not be activated.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator</source>
+        <translation>De Wi-Fi-verbinding kon niet worden geactiveerd.
+Controleer of de verbindingsparameters (sleutel, aanmeldnaam en wachtwoord) juist zijn. Klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw netwerkbeheerder als het probleem zich blijft voordoen</translation>
     </message>
 </context>
 <context>
     <name>UsbDisconnectionWifi</name>
     <message>
         <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
+        <translation>USB loskoppelen</translation>
     </message>
     <message>
         <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
+        <translation>Koppel de USB-kabel los van uw printer.</translation>
     </message>
 </context>
 <context>
     <name>UsbDisconnectionNetwork</name>
     <message>
         <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
+        <translation>USB loskoppelen</translation>
     </message>
     <message>
         <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
+        <translation>Koppel de USB-kabel los van uw printer.</translation>
     </message>
 </context>
 <context>
     <name>NetworkDiscovery</name>
     <message>
         <source>Network discovery</source>
-        <translation>Network discovery</translation>
+        <translation>Netwerkdetectie</translation>
     </message>
     <message>
         <source>Printer model</source>
-        <translation>Printer model</translation>
+        <translation>Printermodel</translation>
     </message>
     <message>
         <source>Hostname</source>
-        <translation>Hostname</translation>
+        <translation>Hostnaam</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation>Serial number</translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation>IP address</translation>
+        <translation>IP-adres</translation>
     </message>
     <message>
         <source>Network discovery in progress ...</source>
-        <translation>Network discovery in progress ...</translation>
+        <translation>Netwerkdetectie bezig ...</translation>
     </message>
     <message>
         <source>Restart network discovery</source>
-        <translation>Restart network discovery</translation>
+        <translation>Netwerkdetectie opnieuw starten</translation>
     </message>
     <message>
-        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
-        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
+        <source>Select the printer to install from the list and click on "Next" to continue installation.</source>
+        <translation>Selecteer de te installeren printer in de lijst en klik op "Volgende" om de installatie voort te zetten.</translation>
     </message>
     <message>
         <source>Manually add a printer (USB connection required)</source>
-        <translation>Manually add a printer (USB connection required)</translation>
+        <translation>Handmatig een printer toevoegen (USB-verbinding vereist)</translation>
     </message>
     <message>
         <source>Detection failed</source>
-        <translation>Detection failed</translation>
+        <translation>Detectie mislukt</translation>
     </message>
     <message>
         <source>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
 Contact your Network Administrator if the problem still occurs.</source>
-        <translation>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</translation>
+        <translation>Time-out bij printerdetectie, geen netwerkprinter gevonden.
+Zorg ervoor dat uw printer gereed is en met het netwerk (LAN) is verbonden, en start een nieuwe detectie door op de knop "OK" en daarna op de knop "Netwerkdetectie opnieuw starten" te klikken.
+Neem contact op met uw netwerkbeheerder als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>Geen communicatie met de printer</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>Geen printer gedetecteerd.
+Controleer de verbinding tussen de printer en de computer, klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
     </message>
 </context>
 <context>
     <name>IpAddressingType</name>
     <message>
         <source>IP addressing type</source>
-        <translation>IP addressing type</translation>
+        <translation>Type IP-adressering</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
-        <translation>To retrieve and configure the printer on the network, please connect the printer with the USB cable and select it from the list below.</translation>
+        <translation>Sluit de printer met de USB-kabel aan en selecteer deze in de onderstaande lijst om de printer op het netwerk op te halen en te configureren.</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>Selecteer de printer:</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>Geen printer geselecteerd</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>Selecteer het gewenste type installatie:</translation>
     </message>
     <message>
         <source>Static IP</source>
-        <translation>Static IP</translation>
+        <translation>Statisch IP-adres</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -1586,699 +3187,699 @@ If this problem persists, contact your reseller for assistance.</translation>
     </message>
     <message>
         <source>IPV4 address:</source>
-        <translation>IPV4 address:</translation>
+        <translation>IPv4-adres:</translation>
     </message>
     <message>
         <source>Subnet mask:</source>
-        <translation>Subnet mask:</translation>
+        <translation>Subnetmasker:</translation>
     </message>
     <message>
         <source>Default gateway:</source>
-        <translation>Default gateway:</translation>
+        <translation>Standaardgateway:</translation>
     </message>
     <message>
         <source>WINS address:</source>
-        <translation>WINS address:</translation>
+        <translation>WINS-adres:</translation>
     </message>
     <message>
         <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <translation>Hostnaam:</translation>
     </message>
     <message>
         <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+        <translation>Het veld vereist vier decimale getallen van 0 tot 255, gescheiden door punten</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>Geen communicatie met de printer</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>Geen printer gedetecteerd.
+Controleer de verbinding tussen de printer en de computer, klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>The DHCP printer port will be converted to fixed IP address.
 Do you want to proceed ?</source>
-        <translation>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</translation>
+        <translation>De DHCP-printerpoort wordt omgezet naar een vast IP-adres.
+Wilt u doorgaan?</translation>
     </message>
 </context>
 <context>
     <name>InstanceCreation</name>
     <message>
         <source>Printer instance creation</source>
-        <translation>Printer instance creation</translation>
+        <translation>Printerinstantie maken</translation>
     </message>
     <message>
         <source>Port name:</source>
-        <translation>Port name:</translation>
+        <translation>Poortnaam:</translation>
     </message>
     <message>
         <source>Printer name:</source>
-        <translation>Printer name:</translation>
+        <translation>Printernaam:</translation>
     </message>
     <message>
         <source>The field cannot be empty</source>
-        <translation>The field cannot be empty</translation>
+        <translation>Het veld mag niet leeg zijn</translation>
     </message>
     <message>
         <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <translation>Hostnaam:</translation>
     </message>
     <message>
         <source>IP address:</source>
-        <translation>IP address:</translation>
+        <translation>IP-adres:</translation>
     </message>
     <message>
         <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
-        <translation>The field requires between 1 and 15 alphanumeric characters or underscores</translation>
+        <translation>Het veld vereist 1 tot 15 alfanumerieke tekens of onderstrepingstekens</translation>
     </message>
     <message>
         <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
+        <translation>Het veld vereist vier decimale getallen van 0 tot 255, gescheiden door punten</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation>Printer setup</translation>
+        <translation>Printerinstallatie</translation>
     </message>
     <message>
         <source>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
+        <translation>De printer kon niet worden geïnstalleerd.
+Klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>Port name already in use</source>
-        <translation>Port name already in use</translation>
+        <translation>Poortnaam al in gebruik</translation>
     </message>
     <message>
         <source>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</source>
-        <translation>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</translation>
+To change the name, click on "Back".
+To update the port, click on "Continue".</source>
+        <translation>De naam wordt al door een poort gebruikt.
+Klik op "Terug" om de naam te wijzigen.
+Klik op "Doorgaan" om de poort bij te werken.</translation>
     </message>
     <message>
         <source>Port creation impossible</source>
-        <translation>Port creation impossible</translation>
+        <translation>Poort maken niet mogelijk</translation>
     </message>
     <message>
         <source>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
+Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator.</source>
-        <translation>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</translation>
+        <translation>U hebt geen toestemming om de poort te maken.
+Klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw netwerkbeheerder als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>Driver not found</source>
-        <translation>Driver not found</translation>
+        <translation>Stuurprogramma niet gevonden</translation>
     </message>
     <message>
         <source>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
 If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
+        <translation>Het printerstuurprogramma is niet geïnstalleerd.
+Installeer het eerst. Klik op "Afsluiten" en voer deze wizard opnieuw uit.
+Neem contact op met uw leverancier als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>Printer name already in use</source>
-        <translation>Printer name already in use</translation>
+        <translation>Printernaam al in gebruik</translation>
     </message>
     <message>
-        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
-        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
+        <source>The requested name is already in use, the installation has been performed with the following name : "%1".</source>
+        <translation>De gevraagde naam is al in gebruik; de installatie is uitgevoerd met de volgende naam: "%1".</translation>
     </message>
 </context>
 <context>
     <name>InstallationComplete</name>
     <message>
         <source>Setup complete</source>
-        <translation>Setup complete</translation>
+        <translation>Installatie voltooid</translation>
     </message>
     <message>
         <source>Your printer has been successfully installed.</source>
-        <translation>Your printer has been successfully installed.</translation>
+        <translation>Uw printer is geïnstalleerd.</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningBrisca</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>Standaardreiniging</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>Deze wizard helpt u stap voor stap een standaardreiniging van de printer uit te voeren</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesBrisca</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>Vereisten</translation>
     </message>
     <message>
         <source>Please prepare a swab provided by Nuvara</source>
-        <translation>Please prepare a swab provided by Nuvara</translation>
+        <translation>Leg een wattenstaafje van Nuvara klaar</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit en beschermt de garantie van de printer.
+Gebruik altijd reinigingsmateriaal van Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>Een uitgebreide reiniging is nodig om alle transportrollen volledig te reinigen.
+Gebruik altijd reinigingsmateriaal van Nuvara Kelvaro.</translation>
     </message>
 </context>
 <context>
     <name>CassettesAxesCleaningBrisca</name>
     <message>
         <source>Cassettes axes cleaning</source>
-        <translation>Cassettes axes cleaning</translation>
+        <translation>Reiniging van de cassette-assen</translation>
     </message>
     <message>
         <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
-        <translation>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</translation>
+        <translation>Open de zijdeur van de printer en verwijder de 2 cassettes uit de printer (blauwe en oranje cassette)</translation>
     </message>
     <message>
         <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
-        <translation>Remove the film and ribbon from the 2 cassettes (blue and orange)</translation>
+        <translation>Verwijder de film en het lint uit de 2 cassettes (blauw en oranje)</translation>
     </message>
     <message>
         <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
-        <translation>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</translation>
+        <translation>Neem het wattenstaafje van Nuvara en wrijf het langs de verschillende assen van de 2 cassettes (blauw en oranje)</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
  Keep the swab for the next step (Print head cleaning)</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</translation>
+        <translation>Zorg ervoor dat de printer vooraf is ontgrendeld, met de printersleutel of door de ontgrendelcode op het LCD-scherm in te voeren.
+ Bewaar het wattenstaafje voor de volgende stap (reiniging van de printkop)</translation>
     </message>
     <message>
         <source>Keep the swab for the next step (Print head cleaning)</source>
-        <translation>Keep the swab for the next step (Print head cleaning)</translation>
+        <translation>Bewaar het wattenstaafje voor de volgende stap (reiniging van de printkop)</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaningBrisca</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>Reiniging van de printkop</translation>
     </message>
     <message>
         <source>Rub the swab along the print head for a few seconds</source>
-        <translation>Rub the swab along the print head for a few seconds</translation>
+        <translation>Wrijf het wattenstaafje enkele seconden langs de printkop</translation>
     </message>
     <message>
         <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
-        <translation>Close the side door of the printer, leaving the cassettes out of the printer</translation>
+        <translation>Sluit de zijdeur van de printer en laat de cassettes buiten de printer</translation>
     </message>
     <message>
         <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
-        <translation>Please keep the cleaning pen for the rest of the cleaning process.</translation>
+        <translation>Bewaar de reinigingspen voor de rest van de reiniging.</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaningBrisca</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>Klevende reinigingskaart</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card</translation>
+        <translation>Neem de klevende reinigingskaart van Nuvara Kelvaro</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card</source>
-        <translation>Remove the protective film from the adhesive surface of the card</translation>
+        <translation>Verwijder de beschermfolie van het klevende oppervlak van de kaart</translation>
     </message>
     <message>
-        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
-        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
+        <source>Insert the card through the printer's rear slot and the cleaning will start automatically</source>
+        <translation>Plaats de kaart via de sleuf aan de achterkant van de printer; de reiniging start automatisch</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Plaats de kaart in de invoersleuf aan de voorkant van de printer; de reiniging start automatisch.</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer</source>
-        <translation>Remove the adhesive card from the printer</translation>
+        <translation>Verwijder de klevende kaart uit de printer</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>Gebruik geen voorgeïmpregneerde kaart.</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Zorg ervoor dat de printer vooraf is ontgrendeld, met de printersleutel of door de ontgrendelcode op het LCD-scherm in te voeren.</translation>
     </message>
 </context>
 <context>
     <name>CleaningFinishBrisca</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>Einde van de reiniging</translation>
     </message>
     <message>
         <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
-        <translation>Insert the film and ribbon respectively into the blue and orange cassettes</translation>
+        <translation>Plaats de film en het lint in respectievelijk de blauwe en de oranje cassette</translation>
     </message>
     <message>
         <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
-        <translation>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</translation>
+        <translation>Plaats de 2 cassettes (blauw en oranje) in de printer en sluit de zijdeur van de printer</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the desired position</source>
-        <translation>Adjust the card thickness gauge to the desired position</translation>
+        <translation>Zet de kaartdikteregelaar in de gewenste stand</translation>
     </message>
     <message>
         <source>Insert cards in the printer feeder and close the feeder</source>
-        <translation>Insert cards in the printer feeder and close the feeder</translation>
+        <translation>Plaats kaarten in de invoerlade van de printer en sluit de invoerlade</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Zorg ervoor dat de printer vooraf is ontgrendeld, met de printersleutel of door de ontgrendelcode op het LCD-scherm in te voeren.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningBrisca</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>Uitgebreide reiniging</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>Deze wizard helpt u stap voor stap een uitgebreide reiniging van de printer uit te voeren</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaningBrisca</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>Printer voorbereiden op reiniging</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>Verwijder alle kaarten uit de invoerlade</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>Zet de kaartdikteregelaar in de maximale stand</translation>
     </message>
     <message>
         <source>Close the printer feeder</source>
-        <translation>Close the printer feeder</translation>
+        <translation>Sluit de invoerlade van de printer</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Zorg ervoor dat de printer vooraf is ontgrendeld, met de printersleutel of door de ontgrendelcode op het LCD-scherm in te voeren.</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaningBrisca</name>
     <message>
         <source>T-shaped cleaning card</source>
-        <translation>T-shaped cleaning card</translation>
+        <translation>T-vormige reinigingskaart</translation>
     </message>
     <message>
         <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
+        <translation>Neem de «T»-vormige reinigingskaart van Nuvara Kelvaro</translation>
     </message>
     <message>
-        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
+        <source>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</source>
+        <translation>Plaats de kaart zoals aangegeven via de opening aan de achterkant van de printer; de reiniging start automatisch</translation>
     </message>
     <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>Plaats de kaart in de invoersleuf aan de voorkant van de printer; de reiniging start automatisch.</translation>
     </message>
     <message>
         <source>Remove the «T» shaped card from the printer and click on «Next»</source>
-        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
+        <translation>Verwijder de «T»-vormige kaart uit de printer en klik op «Volgende»</translation>
     </message>
 </context>
 <context>
     <name>CleaningFeederRoller</name>
     <message>
         <source>Loader roller cleaning</source>
-        <translation>Loader roller cleaning</translation>
+        <translation>Reiniging van de invoerrol</translation>
     </message>
     <message>
         <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
-        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
+        <translation>Open de deur van de invoerlade, neem de reinigingspen van Nuvara en wrijf deze langs de invoerrol.</translation>
     </message>
     <message>
         <source>Close the door of the printer feeder.</source>
-        <translation>Close the door of the printer feeder.</translation>
+        <translation>Sluit de deur van de invoerlade van de printer.</translation>
     </message>
     <message>
         <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
+        <translation>Zorg ervoor dat de printer vooraf is ontgrendeld, met de printersleutel of door de ontgrendelcode op het LCD-scherm in te voeren.</translation>
     </message>
 </context>
 <context>
     <name>LaminateOnlyWizard</name>
     <message>
         <source>Welcome to the lamination-only wizard</source>
-        <translation>Welcome to the lamination-only wizard</translation>
+        <translation>Welkom bij de wizard voor alleen lamineren</translation>
     </message>
 </context>
 <context>
     <name>PrepareForLamination</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>Lamineermodule voorbereiden</translation>
     </message>
     <message>
         <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>1. Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>1. Zorg ervoor dat de printer en de lamineermodule(s) zijn ingeschakeld.</translation>
     </message>
     <message>
         <source>2. Insert cards in the feeder.</source>
-        <translation>2. Insert cards in the feeder.</translation>
+        <translation>2. Plaats kaarten in de invoerlade.</translation>
     </message>
     <message>
         <source>3. Insert a film in the lamination module.</source>
-        <translation>3. Insert a film in the lamination module.</translation>
+        <translation>3. Plaats een film in de lamineermodule.</translation>
     </message>
     <message>
         <source>4. Close the printer cover and lamination module door.</source>
-        <translation>4. Close the printer cover and lamination module door.</translation>
+        <translation>4. Sluit de printerklep en de deur van de lamineermodule.</translation>
     </message>
     <message>
         <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
-        <translation>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</translation>
+        <translation>De gebruikte parameters zijn die uit het menu met lamineerinstellingen. Controleer of de parameters voor invoerlade/uitvoerbak van de printer juist zijn voordat u deze wizard start. Als u een parameter wilt wijzigen, sluit u deze wizard af en start u deze opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>CardsNumberToLaminate</name>
     <message>
         <source>Number of cards to laminate</source>
-        <translation>Number of cards to laminate</translation>
+        <translation>Aantal te lamineren kaarten</translation>
     </message>
     <message>
         <source>Please, define the number of cards to laminate (1-%1)</source>
-        <translation>Please, define the number of cards to laminate (1-%1)</translation>
+        <translation>Geef het aantal te lamineren kaarten op (1-%1)</translation>
     </message>
     <message>
         <source>Start laminating</source>
-        <translation>Start laminating</translation>
+        <translation>Lamineren starten</translation>
     </message>
 </context>
 <context>
     <name>EncodingTestWizard</name>
     <message>
         <source>Start PC/SC encoder control wizard</source>
-        <translation>Start PC/SC encoder control wizard</translation>
+        <translation>Wizard voor controle van PC/SC-encoder starten</translation>
     </message>
 </context>
 <context>
     <name>PrepareEncodTest</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>Printer voorbereiden</translation>
     </message>
     <message>
         <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
-        <translation>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</translation>
+        <translation>Met de wizard voor controle van de PC/SC-encoder kunt u een basiscontrole uitvoeren van de werking van een PC/SC-encoder in de printer door de ATR-code te lezen.</translation>
     </message>
     <message>
         <source>Before you start, please make sure that:</source>
-        <translation>Before you start, please make sure that:</translation>
+        <translation>Controleer voordat u begint of:</translation>
     </message>
     <message>
         <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
-        <translation>1. The PC/SC driver for the encoder is correctly installed on your computer</translation>
+        <translation>1. Het PC/SC-stuurprogramma voor de encoder correct op uw computer is geïnstalleerd</translation>
     </message>
     <message>
         <source>2. Your test cards are compatible with the encoder</source>
-        <translation>2. Your test cards are compatible with the encoder</translation>
+        <translation>2. Uw testkaarten compatibel zijn met de encoder</translation>
     </message>
     <message>
         <source>Only encoders connected via USB can be tested.</source>
-        <translation>Only encoders connected via USB can be tested.</translation>
+        <translation>Alleen encoders die via USB zijn aangesloten, kunnen worden getest.</translation>
     </message>
 </context>
 <context>
     <name>EncodSelection</name>
     <message>
         <source>Selecting encoder and card type to check</source>
-        <translation>Selecting encoder and card type to check</translation>
+        <translation>Encoder en kaarttype voor controle selecteren</translation>
     </message>
     <message>
         <source>Select the encoder you want to check:</source>
-        <translation>Select the encoder you want to check:</translation>
+        <translation>Selecteer de encoder die u wilt controleren:</translation>
     </message>
     <message>
         <source>Select the type of card to check:</source>
-        <translation>Select the type of card to check:</translation>
+        <translation>Selecteer het type kaart dat u wilt controleren:</translation>
     </message>
     <message>
         <source>Contact smart card</source>
-        <translation>Contact smart card</translation>
+        <translation>Chipkaart met contact</translation>
     </message>
     <message>
         <source>Contactless smart card (RFID)</source>
-        <translation>Contactless smart card (RFID)</translation>
+        <translation>Contactloze chipkaart (RFID)</translation>
     </message>
 </context>
 <context>
     <name>PCSCTesting</name>
     <message>
         <source>PC/SC testing</source>
-        <translation>PC/SC testing</translation>
+        <translation>PC/SC-test</translation>
     </message>
     <message>
         <source>Select the type of test desired</source>
-        <translation>Select the type of test desired</translation>
+        <translation>Selecteer het gewenste type test</translation>
     </message>
     <message>
         <source>1 test on 1 card</source>
-        <translation>1 test on 1 card</translation>
+        <translation>1 test op 1 kaart</translation>
     </message>
     <message>
         <source>1 test on 10 cards</source>
-        <translation>1 test on 10 cards</translation>
+        <translation>1 test op 10 kaarten</translation>
     </message>
     <message>
         <source>10 tests on 1 card</source>
-        <translation>10 tests on 1 card</translation>
+        <translation>10 tests op 1 kaart</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
-        <translation>test(s) on</translation>
+        <translation>test(s) op</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
-        <translation>card(s)</translation>
+        <translation>kaart(en)</translation>
     </message>
     <message>
         <source>Start tests</source>
-        <translation>Start tests</translation>
+        <translation>Tests starten</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation>Result</translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Number of reads OK</source>
-        <translation>Number of reads OK</translation>
+        <translation>Aantal geslaagde leesbewerkingen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
-        <translation>Number of reads failed</translation>
+        <translation>Aantal mislukte leesbewerkingen</translation>
     </message>
     <message>
         <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
-        <translation>Make sure you have loaded a sufficient number of cards into the printer.</translation>
+        <translation>Zorg ervoor dat u voldoende kaarten in de printer hebt geplaatst.</translation>
     </message>
 </context>
 <context>
     <name>EncodingPCSC</name>
     <message>
         <source>Contact / contactless encoding</source>
-        <translation>Contact / contactless encoding</translation>
+        <translation>Codering met contact / contactloos</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
-        <translation>PC / SC control</translation>
+        <translation>PC/SC-controle</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
-        <translation>Start PC/SC control wizard</translation>
+        <translation>Wizard voor PC/SC-controle starten</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
-        <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
+        <translation>PC/SC (Personal Computer/Smart Card) is een interoperabiliteitsstandaard voor communicatie tussen computers en chipkaarten, beschikbaar in de meeste besturingssystemen.</translation>
     </message>
 </context>
 <context>
     <name>RewriteEraseWizard</name>
     <message>
         <source>Rewrite erasing wizard</source>
-        <translation>Rewritable erasing wizard</translation>
+        <translation>Wizard voor wissen van herschrijfbare kaarten</translation>
     </message>
 </context>
 <context>
     <name>ErasingRWCards</name>
     <message>
         <source>Rewritable erasing</source>
-        <translation>Rewritable erasing</translation>
+        <translation>Herschrijfbare kaarten wissen</translation>
     </message>
     <message>
         <source>Number of cards to erase (1-%1)</source>
-        <translation>Number of cards to erase (1-%1)</translation>
+        <translation>Aantal te wissen kaarten (1-%1)</translation>
     </message>
     <message>
         <source>Start erasing</source>
-        <translation>Start erasing</translation>
+        <translation>Wissen starten</translation>
     </message>
     <message>
         <source>The rewrite erasing operation is only applied to the front side of the card.
 Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
-        <translation>The rewrite erasing operation is only applied to the front side of the card.
-Erasing speed and temperature applied are the ones set in the rewrite settings menu.</translation>
+        <translation>Het wissen van herschrijfbare kaarten gebeurt alleen op de voorkant van de kaart.
+De toegepaste wissnelheid en -temperatuur zijn die uit het menu met Rewrite-instellingen.</translation>
     </message>
 </context>
 <context>
     <name>HoloPrintingWizard</name>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_Title</source>
-        <translation>Holographic varnish application wizard</translation>
+        <translation>Wizard voor aanbrengen van holografische vernis</translation>
     </message>
 </context>
 <context>
     <name>CardsNumberToPrint</name>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
-        <translation>Applying the holographic varnish</translation>
+        <translation>Holografische vernis aanbrengen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
-        <translation>Please define the number of cards to be printed (1-99)</translation>
+        <translation>Geef het aantal af te drukken kaarten op (1-99)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
-        <translation>Start applying the holographic varnish</translation>
+        <translation>Aanbrengen van holografische vernis starten</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyWizard</name>
     <message>
         <source>Scanning wizard</source>
-        <translation>Scanning wizard</translation>
+        <translation>Scanwizard</translation>
     </message>
     <message>
         <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
-        <translation>This wizard will assist you step-by-step to scan a batch of preprinted cards</translation>
+        <translation>Deze wizard helpt u stap voor stap een reeks voorbedrukte kaarten te scannen</translation>
     </message>
 </context>
 <context>
     <name>ScanningCards</name>
     <message>
         <source>Scanning operation</source>
-        <translation>Scanning operation</translation>
+        <translation>Scanbewerking</translation>
     </message>
     <message>
         <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
-        <translation>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</translation>
+        <translation>1. Verwijder de blanco kaarten uit de invoerlade en plaats de voorbedrukte kaarten die u wilt scannen.</translation>
     </message>
     <message>
         <source>2. Images will be stored in the following repository:</source>
-        <translation>2. Images will be stored in the following repository:</translation>
+        <translation>2. De afbeeldingen worden in de volgende map opgeslagen:</translation>
     </message>
     <message>
         <source>3. Please specify the sides of the card to be saved:</source>
-        <translation>3. Please specify the sides of the card to be saved:</translation>
+        <translation>3. Geef op welke zijden van de kaart moeten worden opgeslagen:</translation>
     </message>
     <message>
         <source>4. Number of cards to scan (from 1 to 99):</source>
-        <translation>4. Number of cards to scan (from 1 to 99):</translation>
+        <translation>4. Aantal te scannen kaarten (van 1 tot 99):</translation>
     </message>
     <message>
         <source>Start scanning</source>
-        <translation>Start scanning</translation>
+        <translation>Scannen starten</translation>
     </message>
     <message>
         <source>Front / Back</source>
-        <translation>Front / Back</translation>
+        <translation>Voorkant / achterkant</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Voorkant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Achterkant</translation>
     </message>
     <message>
         <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
+        <translation>Selecteer een map voor het opslaan van gescande afbeeldingen</translation>
     </message>
     <message>
         <source>Scanner image directory error!</source>
-        <translation>Scanner image directory error!</translation>
+        <translation>Fout in map voor scannerafbeeldingen!</translation>
     </message>
     <message>
         <source>The specified directory for scanned images storage does not exist anymore!
 Please, enter a valid directory path!</source>
-        <translation>The specified directory for scanned images storage does not exist anymore!
-Please, enter a valid directory path!</translation>
+        <translation>De opgegeven map voor het opslaan van gescande afbeeldingen bestaat niet meer!
+Voer een geldig mappad in!</translation>
     </message>
     <message>
         <source>Feeder empty, please insert cards!</source>
-        <translation>Feeder empty, please insert cards!</translation>
+        <translation>Invoerlade leeg, plaats kaarten!</translation>
     </message>
     <message>
         <source>There are not enough cards to complete the scanning process!</source>
-        <translation>There are not enough cards to complete the scanning process!</translation>
+        <translation>Er zijn niet genoeg kaarten om het scannen te voltooien!</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyErrorDialogWidget</name>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>GenericSettingPage</name>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>Lint</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation>Card</translation>
+        <translation>Kaart</translation>
     </message>
     <message>
         <source>Resolution and Speed</source>
-        <translation>Resolution and Speed</translation>
+        <translation>Resolutie en snelheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation>Colors</translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
+        <translation>Gebieden zonder transfer</translation>
     </message>
     <message>
         <source>Overlay</source>
@@ -2294,11 +3895,11 @@ Please, enter a valid directory path!</translation>
     </message>
     <message>
         <source>Lamination</source>
-        <translation>Lamination</translation>
+        <translation>Lamineren</translation>
     </message>
     <message>
         <source>Magnetic</source>
-        <translation>Magnetic</translation>
+        <translation>Magnetisch</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -2306,11 +3907,11 @@ Please, enter a valid directory path!</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Security</translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -2325,337 +3926,202 @@ Please, enter a valid directory path!</translation>
     <name>CardInputOutput</name>
     <message>
         <source>Card input / output</source>
-        <translation>Card input / output</translation>
+        <translation>Kaartinvoer / -uitvoer</translation>
     </message>
     <message>
         <source>Card input</source>
-        <translation>Card input</translation>
+        <translation>Kaartinvoer</translation>
     </message>
     <message>
         <source>Card output</source>
-        <translation>Card output</translation>
+        <translation>Kaartuitvoer</translation>
     </message>
     <message>
         <source>Card output in error</source>
-        <translation>Card output in error</translation>
+        <translation>Kaartuitvoer bij fout</translation>
     </message>
     <message>
         <source>Unknown configuration</source>
-        <translation>Unknown configuration</translation>
+        <translation>Onbekende configuratie</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
+        <translation>Laatst gebruikte configuratie</translation>
     </message>
     <message>
         <source>Printer feeder</source>
-        <translation>Feeder</translation>
+        <translation>Invoerlade</translation>
     </message>
     <message>
         <source>Automatic selection of the feeder</source>
-        <translation>Automatic selection</translation>
+        <translation>Automatische selectie</translation>
     </message>
     <message>
         <source>Manual insertion</source>
-        <translation>Manual insertion</translation>
+        <translation>Handmatige invoer</translation>
     </message>
     <message>
         <source>Output hopper</source>
-        <translation>Output hopper</translation>
+        <translation>Uitvoerbak</translation>
     </message>
     <message>
         <source>Bezel</source>
-        <translation>Bezel</translation>
+        <translation>Uitgiftesleuf</translation>
     </message>
     <message>
         <source>Reject box</source>
-        <translation>Reject box</translation>
+        <translation>Afkeurbak</translation>
     </message>
     <message>
         <source>Manual ejection</source>
-        <translation>Manual ejection</translation>
+        <translation>Handmatig uitwerpen</translation>
     </message>
     <message>
         <source>Lower reject slot</source>
-        <translation>Lower reject slot</translation>
+        <translation>Onderste afkeursleuf</translation>
     </message>
     <message>
         <source>Front side (F)</source>
-        <translation>Front side (F)</translation>
+        <translation>Voorkant (F)</translation>
     </message>
     <message>
         <source>Rear side (R)</source>
-        <translation>Rear side (R)</translation>
+        <translation>Achterkant (R)</translation>
     </message>
     <message>
         <source>Last printed side</source>
-        <translation>Last printed side</translation>
+        <translation>Laatst afgedrukte zijde</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Voorkant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Achterkant</translation>
     </message>
     <message>
         <source>Card output side to show</source>
-        <translation>Side to be proposed for card output</translation>
+        <translation>Zijde die bij kaartuitvoer wordt getoond</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
-        <translation>Activate the specific ejection mode for thin cards (+/- 10 mil)</translation>
+        <translation>Speciale uitwerpmodus voor dunne kaarten activeren (+/- 10 mil)</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
-        <translation>This option activates a specific ejection mode to facilitate the ejection of thin cards (+/- 10 mil thickness) into the printer's output hopper.</translation>
+        <translation>Deze optie activeert een speciale uitwerpmodus die het uitwerpen van dunne kaarten (dikte +/- 10 mil) naar de uitvoerbak van de printer vergemakkelijkt.</translation>
     </message>
 </context>
 <context>
     <name>CardSize</name>
     <message>
         <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
-        <translation>Card options</translation>
+        <translation>Kaartopties</translation>
     </message>
     <message>
         <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
-        <translation>Card format</translation>
+        <translation>Kaartformaat</translation>
     </message>
     <message>
         <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
-        <translation>When printing using the Jarvo Shelvo or Jarvo Visten software, the card format is not taken into account by the printer driver. It is applicable when printing via a third-party application.</translation>
+        <translation>Bij afdrukken met de software Jarvo Shelvo of Jarvo Visten houdt het printerstuurprogramma geen rekening met het kaartformaat. Het is van toepassing bij afdrukken via een toepassing van derden.</translation>
     </message>
 </context>
 <context>
     <name>PrintingOptions</name>
     <message>
         <source>Printing options</source>
-        <translation>Printing options</translation>
+        <translation>Afdrukopties</translation>
     </message>
     <message>
         <source>Card orientation</source>
-        <translation>Card orientation</translation>
+        <translation>Kaartstand</translation>
     </message>
     <message>
         <source>180 degrees card rotation</source>
-        <translation>180 degrees card rotation</translation>
+        <translation>Kaart 180 graden draaien</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Voorkant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Achterkant</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>Liggend</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation>Portrait</translation>
+        <translation>Staand</translation>
     </message>
     <message>
         <source>Apply on front side</source>
-        <translation>Apply on front side</translation>
+        <translation>Toepassen op voorkant</translation>
     </message>
     <message>
         <source>Apply on back side</source>
-        <translation>Apply on back side</translation>
+        <translation>Toepassen op achterkant</translation>
     </message>
 </context>
 <context>
     <name>PrinterStandbyMode</name>
     <message>
         <source>Standby mode</source>
-        <translation>Standby mode</translation>
+        <translation>Stand-bymodus</translation>
     </message>
     <message>
         <source>Printer standby mode</source>
-        <translation>Printer standby mode</translation>
+        <translation>Stand-bymodus van printer</translation>
     </message>
     <message>
         <source>Printer sleep mode</source>
-        <translation>Printer sleep mode</translation>
+        <translation>Slaapstand van printer</translation>
     </message>
     <message>
         <source>Enable standby mode</source>
-        <translation>Enable standby mode</translation>
+        <translation>Stand-bymodus inschakelen</translation>
     </message>
     <message>
         <source>Enable sleep mode</source>
-        <translation>Enable sleep mode</translation>
+        <translation>Slaapstand inschakelen</translation>
     </message>
     <message>
         <source>after</source>
-        <translation>after</translation>
+        <translation>na</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
-        <translation>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</translation>
+        <translation>In deze modus blijft de printer actief in energiebesparende modus en start deze automatisch weer op voor de volgende afdruktaak.</translation>
     </message>
     <message>
         <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
-        <translation>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</translation>
+        <translation>Deze modus vermindert het energieverbruik van de printer aanzienlijk. Druk voor de volgende afdruktaak op de aan/uit-knop van de printer om deze opnieuw te starten.</translation>
     </message>
 </context>
 <context>
     <name>PrinterPage</name>
     <message>
         <source>The printer's sleep mode only starts when the software is closed.</source>
-        <translation>The printer's sleep mode only starts when the software is closed.</translation>
-    </message>
-</context>
-<context>
-    <name>WiFiConfiguration</name>
-    <message>
-        <source>Select the type of Wi-Fi configuration:</source>
-        <translation>Select the type of Wi-Fi configuration:</translation>
-    </message>
-    <message>
-        <source>Standard (Recommended)</source>
-        <translation>Standard (Recommended)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Advanced</translation>
-    </message>
-    <message>
-        <source>Select the desired Wi-Fi network from the list below:</source>
-        <translation>Select the desired Wi-Fi network from the list below:</translation>
-    </message>
-    <message>
-        <source>No network selected</source>
-        <translation>No network selected</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Ad Hoc</source>
-        <translation>Ad Hoc</translation>
-    </message>
-    <message>
-        <source>Access Point</source>
-        <translation>Access Point</translation>
-    </message>
-    <message>
-        <source>SSID</source>
-        <translation>SSID</translation>
-    </message>
-    <message>
-        <source>The field is empty</source>
-        <translation>The field is empty</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Security</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Other…</source>
-        <translation>Other…</translation>
-    </message>
-    <message>
-        <source>Please enter the wireless network security key (type %1):</source>
-        <translation>Please enter the wireless network security key (type %1):</translation>
-    </message>
-    <message>
-        <source>Enter the key:</source>
-        <translation>Enter the key:</translation>
-    </message>
-    <message>
-        <source>The field requires between 8 and 63 characters and only ASCII characters</source>
-        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
-    </message>
-    <message>
-        <source>Confirm the key:</source>
-        <translation>Confirm the key:</translation>
-    </message>
-    <message>
-        <source>Keys entered don&apos;t match</source>
-        <translation>Keys entered don&apos;t match</translation>
-    </message>
-    <message>
-        <source>Passphrase:</source>
-        <translation>Passphrase:</translation>
-    </message>
-    <message>
-        <source>EAP User (domain/user-name):</source>
-        <translation>EAP User (domain/user-name):</translation>
-    </message>
-    <message>
-        <source>EAP Password:</source>
-        <translation>EAP Password:</translation>
-    </message>
-    <message>
-        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
-        <translation>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
-        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Activation failed</source>
-        <translation>Activation failed</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</source>
-        <translation>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</translation>
-    </message>
-    <message>
-        <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>De slaapstand van de printer start pas wanneer de software is gesloten.</translation>
     </message>
 </context>
 <context>
     <name>IpSettings</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
-        <translation>IP settings</translation>
+        <translation>IP-instellingen</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
-        <translation>IP addressing type</translation>
+        <translation>Type IP-adressering</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
@@ -2663,15 +4129,15 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl</source>
-        <translation>Static IP</translation>
+        <translation>Statisch IP-adres</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_IPAdressLbl</source>
-        <translation>IP address</translation>
+        <translation>IP-adres</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl</source>
-        <translation>Subnet mask</translation>
+        <translation>Subnetmasker</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl</source>
@@ -2679,79 +4145,79 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyConfiguration</source>
-        <translation>Apply network configuration</translation>
+        <translation>Netwerkconfiguratie toepassen</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshConfiguration</source>
-        <translation>Refresh network configuration</translation>
+        <translation>Netwerkconfiguratie vernieuwen</translation>
     </message>
 </context>
 <context>
     <name>NetworkInfoWidget</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_MACAddressLbl</source>
-        <translation>MAC address</translation>
+        <translation>MAC-adres</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizardLink</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl</source>
-        <translation>Network wizard</translation>
+        <translation>Netwerkwizard</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
-        <translation>Network installation wizard</translation>
+        <translation>Wizard voor netwerkinstallatie</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
-        <translation>Start the wizard</translation>
+        <translation>Wizard starten</translation>
     </message>
 </context>
 <context>
     <name>FrontBackOptions</name>
     <message>
         <source>Front / Back options</source>
-        <translation>Front / Back options</translation>
+        <translation>Opties voor voor- / achterkant</translation>
     </message>
     <message>
         <source>Front / Back printing</source>
-        <translation>Front / Back printing</translation>
+        <translation>Afdrukken op voor- / achterkant</translation>
     </message>
     <message>
         <source>Enable dual side printing (Front / Back printing)</source>
-        <translation>Enable dual side printing (Front / Back printing)</translation>
+        <translation>Dubbelzijdig afdrukken inschakelen (voor- / achterkant)</translation>
     </message>
     <message>
         <source>Front / Back combination</source>
-        <translation>Front / Back combination</translation>
+        <translation>Combinatie voor- / achterkant</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Voorkant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Achterkant</translation>
     </message>
 </context>
 <context>
     <name>ScannedImageSettings</name>
     <message>
         <source>Image settings</source>
-        <translation>Image settings</translation>
+        <translation>Afbeeldingsinstellingen</translation>
     </message>
     <message>
         <source>Image resolution</source>
-        <translation>Image resolution</translation>
+        <translation>Afbeeldingsresolutie</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation>Image format</translation>
+        <translation>Afbeeldingsindeling</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation>Color mode</translation>
+        <translation>Kleurmodus</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -2775,18 +4241,18 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>Grijswaarden</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Color</translation>
+        <translation>Kleur</translation>
     </message>
 </context>
 <context>
     <name>ScannerSettings</name>
     <message>
         <source>Scanner settings</source>
-        <translation>Scanner settings</translation>
+        <translation>Scannerinstellingen</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -2794,80 +4260,49 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Length</translation>
-    </message>
-</context>
-<context>
-    <name>ScannerOptions</name>
-    <message>
-        <source>Scanner options</source>
-        <translation>Scanner options</translation>
-    </message>
-    <message>
-        <source>Scanned images repository</source>
-        <translation>Scanned images repository</translation>
-    </message>
-    <message>
-        <source>Sides to save</source>
-        <translation>Sides to save</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
+        <translation>Lengte</translation>
     </message>
 </context>
 <context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>
-        <translation>Ribbons information</translation>
+        <translation>Lintinformatie</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>Lint</translation>
     </message>
     <message>
         <source>Retransfer film</source>
-        <translation>Retransfer film</translation>
+        <translation>Retransferfilm</translation>
     </message>
     <message>
         <source>(Front: %1 / Back: %2)</source>
-        <translation>(Front: %1 / Back: %2)</translation>
+        <translation>(Voorkant: %1 / achterkant: %2)</translation>
     </message>
     <message>
         <source>(Front: %1)</source>
-        <translation>(Front: %1)</translation>
+        <translation>(Voorkant: %1)</translation>
     </message>
 </context>
 <context>
     <name>ResolutionPrintSpeed</name>
     <message>
         <source>Image resolution and optimization</source>
-        <translation>Image resolution and optimization</translation>
+        <translation>Afbeeldingsresolutie en -optimalisatie</translation>
     </message>
     <message>
         <source>Printing resolution</source>
-        <translation>Printing resolution</translation>
+        <translation>Afdrukresolutie</translation>
     </message>
     <message>
         <source>Pre-smoothing</source>
-        <translation>Pre-smoothing</translation>
+        <translation>Voorafvlakking</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation>Smoothing</translation>
+        <translation>Afvlakking</translation>
     </message>
     <message>
         <source>260 dpi</source>
@@ -2887,134 +4322,87 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Advanced</translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Defines the required printing resolution.
 A high resolution provides superior printing quality but can slow down printing speed.</source>
-        <translation>Defines the required printing resolution.
-A high resolution provides superior printing quality but can slow down printing speed.</translation>
+        <translation>Bepaalt de vereiste afdrukresolutie.
+Een hoge resolutie levert een betere afdrukkwaliteit, maar kan het afdrukken vertragen.</translation>
     </message>
     <message>
         <source>Note: 1200 dpi is only available for monochrome printing.</source>
-        <translation>Note: 1200 dpi is only available for monochrome printing.</translation>
+        <translation>Opmerking: 1200 dpi is alleen beschikbaar voor monochroom afdrukken.</translation>
     </message>
     <message>
         <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
-        <translation>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</translation>
+        <translation>Past een voorbewerking op de afbeelding toe (vóór het extraheren van de zwarte punten) om de scherpte te verbeteren:</translation>
     </message>
     <message>
         <source>- Standard: Pre-processing applied once.</source>
-        <translation>- Standard: Pre-processing applied once.</translation>
+        <translation>- Standaard: voorbewerking eenmaal toegepast.</translation>
     </message>
     <message>
         <source>- None: No pre-processing applied.</source>
-        <translation>- None: No pre-processing applied.</translation>
+        <translation>- Geen: geen voorbewerking toegepast.</translation>
     </message>
     <message>
         <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
-        <translation>- Advanced: Pre-processing applied twice to optimise visual results.</translation>
+        <translation>- Geavanceerd: voorbewerking tweemaal toegepast voor een optimaal visueel resultaat.</translation>
     </message>
     <message>
         <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
-        <translation>Applies processing to the image (after extracting black dots) to improve image sharpness:</translation>
+        <translation>Past een bewerking op de afbeelding toe (na het extraheren van de zwarte punten) om de scherpte te verbeteren:</translation>
     </message>
     <message>
         <source>- Standard: Processing applied once.</source>
-        <translation>- Standard: Processing applied once.</translation>
+        <translation>- Standaard: bewerking eenmaal toegepast.</translation>
     </message>
     <message>
         <source>- None: No processing applied.</source>
-        <translation>- None: No processing applied.</translation>
+        <translation>- Geen: geen bewerking toegepast.</translation>
     </message>
     <message>
         <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
-        <translation>- Advanced: Processing applied twice to optimise visual rendering.</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalProcessing</name>
-    <message>
-        <source>Print speed optimization</source>
-        <translation>Print speed optimization</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
-        <translation>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
-    </message>
-    <message>
-        <source>Card pre-loading</source>
-        <translation>Card pre-loading</translation>
-    </message>
-    <message>
-        <source>Enable automatic card preloading</source>
-        <translation>Enable automatic card preloading</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
-        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
-    </message>
-    <message>
-        <source>Monochrome print speed</source>
-        <translation>Monochrome print speed</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
-        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
+        <translation>- Geavanceerd: bewerking tweemaal toegepast voor een optimale visuele weergave.</translation>
     </message>
 </context>
 <context>
     <name>OptimizationPage</name>
     <message>
-        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
-        <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
+        <source>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</source>
+        <translation>De optie voor automatisch voorladen van kaarten kan alleen worden geactiveerd als de optie "Kaartuitvoer" in het menu "Kaart" is ingesteld op "Afkeurbak".</translation>
     </message>
 </context>
 <context>
     <name>RibbonInformation</name>
     <message>
         <source>Ribbon information</source>
-        <translation>Ribbon information</translation>
+        <translation>Lintinformatie</translation>
     </message>
     <message>
         <source>Ribbon selection</source>
-        <translation>Ribbon selection</translation>
+        <translation>Lintselectie</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Ribbon choice</source>
-        <translation>Ribbon choice</translation>
+        <translation>Lintkeuze</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3022,191 +4410,160 @@ A high resolution provides superior printing quality but can slow down printing 
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>Identificatie</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>Resterende capaciteit</translation>
     </message>
     <message>
         <source>Ribbon automatically detected by the printer</source>
-        <translation>Ribbon automatically detected by the printer</translation>
+        <translation>Lint automatisch gedetecteerd door de printer</translation>
     </message>
     <message>
         <source>Ribbon defined manually by the user</source>
-        <translation>Ribbon defined manually by the user</translation>
+        <translation>Lint handmatig ingesteld door de gebruiker</translation>
     </message>
     <message>
         <source>Ribbon not detected</source>
-        <translation>Ribbon not detected</translation>
+        <translation>Lint niet gedetecteerd</translation>
     </message>
 </context>
 <context>
     <name>RibbonSynchronization</name>
     <message>
         <source>Ribbon synchronization</source>
-        <translation>Ribbon synchronization</translation>
+        <translation>Lintsynchronisatie</translation>
     </message>
     <message>
         <source>Automatic ribbon synchronization</source>
-        <translation>Automatic ribbon synchronization</translation>
+        <translation>Automatische lintsynchronisatie</translation>
     </message>
     <message>
         <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
-        <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic synchronization of the ribbon at any time.</translation>
+        <translation>Het uitschakelen van de automatische lintsynchronisatie kan de afdrukkwaliteit aantasten. U kunt de automatische lintsynchronisatie echter op elk moment weer inschakelen.</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfig</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCfg_Lbl</source>
-        <translation>Wi-Fi configuration</translation>
+        <translation>Wi-Fi-configuratie</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiFrecuency_Lbl</source>
-        <translation>Frequency</translation>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiSecurity_Lbl</source>
-        <translation>Security</translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_Lbl</source>
-        <translation>Mode</translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCanal_Lbl</source>
-        <translation>Channel</translation>
+        <translation>Kanaal</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl</source>
-        <translation>Ad Hoc</translation>
+        <translation>Ad hoc</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
-        <translation>Access Point</translation>
+        <translation>Toegangspunt</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
-        <translation>Wi-Fi enabled</translation>
+        <translation>Wi-Fi ingeschakeld</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl</source>
-        <translation>Wi-Fi disabled</translation>
+        <translation>Wi-Fi uitgeschakeld</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyWiFi</source>
-        <translation>Apply Wi-Fi configuration</translation>
+        <translation>Wi-Fi-configuratie toepassen</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshWiFi</source>
-        <translation>Refresh Wi-Fi configuration</translation>
+        <translation>Wi-Fi-configuratie vernieuwen</translation>
     </message>
 </context>
 <context>
     <name>NetworkPage</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
-        <translation>In the case of a network installation with multiple workstations connected to the printer, it is recommended to install the %1 in minimal mode.</translation>
+        <translation>Bij een netwerkinstallatie met meerdere werkstations die met de printer zijn verbonden, wordt aanbevolen %1 in minimale modus te installeren.</translation>
     </message>
 </context>
 <context>
     <name>DigitalScrambling</name>
     <message>
         <source>Data used for printing (Digital Erasing)</source>
-        <translation>Data used for printing (Digital Erasing)</translation>
+        <translation>Voor het afdrukken gebruikte gegevens (Digital Erasing)</translation>
     </message>
     <message>
         <source>Erase the data used for the printing job</source>
-        <translation>Erase the data used for the printing job</translation>
+        <translation>Gegevens van de afdruktaak wissen</translation>
     </message>
     <message>
         <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
-        <translation>Erases the data used for the print job to make sure it cannot be restored or reused.</translation>
+        <translation>Wist de voor de afdruktaak gebruikte gegevens, zodat deze niet kunnen worden hersteld of hergebruikt.</translation>
     </message>
 </context>
 <context>
     <name>LisquelSecurity</name>
     <message>
         <source>Data printed on the ribbon (Lisquel)</source>
-        <translation>Data printed on the ribbon (Lisquel)</translation>
+        <translation>Op het lint afgedrukte gegevens (Lisquel)</translation>
     </message>
     <message>
         <source>Hide the data printed on the ribbon</source>
-        <translation>Hide the data printed on the ribbon</translation>
+        <translation>Op het lint afgedrukte gegevens verbergen</translation>
     </message>
     <message>
         <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
-        <translation>Masks the data printed on the used ribbon to make it unreadable and unusable.</translation>
+        <translation>Maskeert de op het gebruikte lint afgedrukte gegevens, zodat deze onleesbaar en onbruikbaar worden.</translation>
     </message>
 </context>
 <context>
     <name>ResolutionControlWidget</name>
     <message>
         <source>Current resolution not compatible with Lisquel</source>
-        <translation>Current resolution not compatible with Lisquel</translation>
+        <translation>Huidige resolutie niet compatibel met Lisquel</translation>
     </message>
     <message>
         <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
 Activating the feature will switch the system to 300 dpi resolution.
 Would you like to continue ? </source>
-        <translation>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
-Activating the feature will switch the system to 300 dpi resolution.
-Would you like to continue ? </translation>
+        <translation>Let op: de functie Lisquel is alleen compatibel met een resolutie van 300 dpi.
+Als u de functie activeert, schakelt het systeem over naar een resolutie van 300 dpi.
+Wilt u doorgaan? </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileColorsSettings</name>
-    <message>
-        <source>Color profile</source>
-        <translation>Color profile</translation>
-    </message>
-    <message>
-        <source>Do not apply</source>
-        <translation>Do not apply</translation>
-    </message>
-    <message>
-        <source>Standard profile (%1)</source>
-        <translation>Standard profile (%1)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
-        <translation>Adobe profile</translation>
-    </message>
-    <message>
-        <source>Custom profile</source>
-        <translation>Custom profile</translation>
-    </message>
-    <message>
-        <source>Load profile</source>
-        <translation>Load profile</translation>
-    </message>
-    <message>
-        <source>Color Profile %1</source>
-        <translation>Color Profile %1</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>MonochromeAdjustment</name>
     <message>
         <source>Monochrome hues</source>
-        <translation>Monochrome hues</translation>
+        <translation>Monochrome tinten</translation>
     </message>
     <message>
-        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
-        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</translation>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Afdrukken van kleurontwerpen met monochrome linten: past een bewerking toe die de kleuren van de afbeelding omzet in monochrome en witte tinten om de visuele weergave van de afbeelding te nuanceren.</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
-        <translation>Monochrome and white</translation>
+        <translation>Monochroom en wit</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>Grijswaarden</translation>
     </message>
     <message>
         <source>Dithering</source>
@@ -3214,52 +4571,52 @@ Would you like to continue ? </translation>
     </message>
     <message>
         <source>Clustered dithering</source>
-        <translation>Clustered dithering</translation>
+        <translation>Geclusterde dithering</translation>
     </message>
     <message>
         <source>Black resin adjustment</source>
-        <translation>Black resin adjustment</translation>
+        <translation>Afstelling zwarte hars</translation>
     </message>
     <message>
         <source>Printing threshold of a printable point</source>
-        <translation>Printing threshold of a printable point</translation>
+        <translation>Afdrukdrempel van een afdrukbaar punt</translation>
     </message>
 </context>
 <context>
     <name>ShortPanels</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle</source>
-        <translation>Short panel settings</translation>
+        <translation>Instellingen voor korte panelen</translation>
     </message>
     <message>
         <source>Short panels application mode</source>
-        <translation>Short panels application mode</translation>
+        <translation>Toepassingsmodus korte panelen</translation>
     </message>
     <message>
         <source>Defines the application of colour panels:
 - Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
 - Custom: Used to print from a user-defined starting dot.
 - Disabled: Used to print from the start of the card.</source>
-        <translation>Defines the application of colour panels:
-- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
-- Custom: Used to print from a user-defined starting dot.
-- Disabled: Used to print from the start of the card.</translation>
+        <translation>Bepaalt hoe de kleurpanelen worden toegepast:
+- Automatisch: er wordt afgedrukt zodra een gekleurde punt wordt gedetecteerd, ook als deze met het blote oog niet zichtbaar is.
+- Aangepast: er wordt afgedrukt vanaf een door de gebruiker opgegeven beginpunt.
+- Uitgeschakeld: er wordt afgedrukt vanaf het begin van de kaart.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation>Customized</translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Disabled</translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>First color dot</source>
-        <translation>First color dot</translation>
+        <translation>Eerste kleurpunt</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -3267,450 +4624,356 @@ Would you like to continue ? </translation>
     </message>
 </context>
 <context>
-    <name>GraphicalOptionsPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
-        <translation>Colors management</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
-        <translation>Color settings</translation>
-    </message>
-    <message>
-        <source>Black settings</source>
-        <translation>Black settings</translation>
-    </message>
-    <message>
-        <source>Monochrome settings</source>
-        <translation>Monochrome settings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
-        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in &quot;Advanced Settings&quot;).</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
-        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
-To update your firmware, please click %1.</translation>
-    </message>
-    <message>
-        <source>GEN_here</source>
-        <translation>here</translation>
-    </message>
-</context>
-<context>
     <name>UvOptimization</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
-        <translation>UV printing optimisation</translation>
+        <translation>Optimalisatie van UV-afdrukken</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl</source>
-        <translation>Optimize UV printing by using 2 separate retransfer films</translation>
+        <translation>UV-afdrukken optimaliseren met 2 afzonderlijke retransferfilms</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
-        <translation>This option offers better UV print quality (more intense UV) but consumes more retransfer film (1 retransfer film is dedicated to F panel printing).</translation>
-    </message>
-</context>
-<context>
-    <name>UVOptions</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
-        <translation>UV printing options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
-        <translation>UV printing to apply on the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
-        <translation>No UV</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
-        <translation>Custom text boxes</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
-        <translation>Fluorescent (F)</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>UvPage</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
-        <translation>UV rendering is significantly reduced unless UV elements are placed in a non-color printed part of the card. For optimum UV printing, it is recommended to use 2 separate retransfer films (with 1 dedicated retransfer film for F panel printing).</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>Deze optie biedt een betere UV-afdrukkwaliteit (intensere UV) maar verbruikt meer retransferfilm (1 retransferfilm wordt gebruikt voor het afdrukken van het F-paneel).</translation>
     </message>
 </context>
 <context>
     <name>ButtonDiagWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BottomFanTitle</source>
-        <translation>Bottom fan</translation>
+        <translation>Onderste ventilator</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>Kaarttransport</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>Kaartinvoerlade</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>Kantelmodule</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverRollersBtn</source>
-        <translation>Flip-over rollers</translation>
+        <translation>Rollen van kantelmodule</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FanBtn</source>
-        <translation>Fan</translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_PrintheadFanBtn</source>
-        <translation>Printhead fan</translation>
+        <translation>Printkopventilator</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_HeatRollerBtn</source>
-        <translation>Heat roller up and down</translation>
+        <translation>Verwarmingsrol omhoog en omlaag</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_HeaterFanTitle</source>
-        <translation>Heater fan</translation>
+        <translation>Verwarmingsventilator</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>Handmatige invoer</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_MediumFanBtn</source>
-        <translation>Medium fans</translation>
+        <translation>Middelste ventilatoren</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationBrakeTitle</source>
-        <translation>Film rotation brake</translation>
+        <translation>Rem filmrotatie</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>Lintrotatie</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationPullTitle</source>
-        <translation>Film rotation pull</translation>
+        <translation>Filmrotatie trekken</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_TopFanTitle</source>
-        <translation>Top fan</translation>
+        <translation>Bovenste ventilator</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_UpAndDownBtn</source>
-        <translation>Print head up and down</translation>
+        <translation>Printkop omhoog en omlaag</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_AllSensorsBtn</source>
-        <translation>All sensors</translation>
+        <translation>Alle sensoren</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BlackMarkTitle</source>
-        <translation>Black mark</translation>
+        <translation>Zwarte markering</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_UpAndDownBtn</source>
-        <translation>Up and down</translation>
+        <translation>Omhoog en omlaag</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CardExitTitle</source>
-        <translation>Card exit</translation>
+        <translation>Kaartuitvoer</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>Kaartinvoerlade</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_FlipCardExitTitle</source>
-        <translation>Flip card exit</translation>
+        <translation>Kaartuitvoer na kantelen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>Kaarttransport</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ClearTransportBtn</source>
-        <translation>Clear film transport</translation>
+        <translation>Transport van transparante film</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ColorBtn</source>
-        <translation>Color</translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ContactPositionBtn</source>
-        <translation>Contact station position</translation>
+        <translation>Positie van contactstation</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CoverBtn</source>
-        <translation>Cover</translation>
+        <translation>Klep</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederOpenBtn</source>
-        <translation>Feeder open</translation>
+        <translation>Invoerlade open</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederPositionBtn</source>
-        <translation>Feeder position</translation>
+        <translation>Positie van invoerlade</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>Kantelmodule</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FullHopperBtn</source>
-        <translation>Full hopper</translation>
+        <translation>Uitvoerbak vol</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LockBtn</source>
-        <translation>Lock key</translation>
+        <translation>Vergrendelsleutel</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LowCardBtn</source>
-        <translation>Low-card feeder</translation>
+        <translation>Invoerlade bijna leeg</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_MagPositionBtn</source>
-        <translation>Magnetic head position</translation>
+        <translation>Positie van magneetkop</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>Handmatige invoer</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RejectBoxBtn</source>
-        <translation>Reject box</translation>
+        <translation>Afkeurbak</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>Lintrotatie</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>Kaarttransport</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_RunBtn</source>
-        <translation>Run test</translation>
+        <translation>Test uitvoeren</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsDialogWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CloseCover_ModalText</source>
-        <translation>Please close the printer cover before running the test.</translation>
+        <translation>Sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCard_ModalText</source>
-        <translation>Please remove the cards from the printer feeder and close the printer cover before running the test.</translation>
+        <translation>Verwijder de kaarten uit de invoerlade van de printer en sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CloseLateralDoor_ModalText</source>
-        <translation>Please close the laminator lateral door before running the test.</translation>
+        <translation>Sluit de zijdeur van de lamineermodule voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RemoveFilmModalText</source>
-        <translation>Please remove the lamination film and close the lamination module cover before running the test.</translation>
+        <translation>Verwijder de lamineerfilm en sluit de klep van de lamineermodule voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveRibbon_ModalText</source>
-        <translation>Please remove the ribbon and close the printer cover before running the test.</translation>
+        <translation>Verwijder het lint en sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_ModalText</source>
-        <translation>Please insert cards in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>Plaats kaarten in de invoerlade van de printer en sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCardW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start with cards in the printer feeder.
-2. Wait for the LED to flash before removing the cards from the printer feeder.
-3. Wait for the LED to flash again to put the cards back in the printer feeder.</translation>
+        <translation>Ga als volgt te werk om de test correct uit te voeren:
+1. Begin met kaarten in de invoerlade van de printer.
+2. Wacht tot de led knippert voordat u de kaarten uit de invoerlade van de printer verwijdert.
+3. Wacht tot de led opnieuw knippert om de kaarten terug te plaatsen in de invoerlade van de printer.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertClear_ModalText</source>
-        <translation>Please insert a cassette with retransfer film into the printer before running the test.</translation>
+        <translation>Plaats een cassette met retransferfilm in de printer voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertColorRibbon_ModalText</source>
-        <translation>Please check that there is a color ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>Controleer of er een kleurenlint in de printer zit en sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCoverW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start by closing the printer cover.
-2. Wait for the LED to flash before opening the printer cover.
-3. Wait for LED to flash again to close the printer cover.</translation>
+        <translation>Ga als volgt te werk om de test correct uit te voeren:
+1. Begin met het sluiten van de printerklep.
+2. Wacht tot de led knippert voordat u de printerklep opent.
+3. Wacht tot de led opnieuw knippert om de printerklep te sluiten.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCover_ModalText</source>
-        <translation>Please open the printer cover before running the test.</translation>
+        <translation>Open de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveHopperCard_ModalText</source>
-        <translation>Please remove the cards from the hopper before running the test.</translation>
+        <translation>Verwijder de kaarten uit de uitvoerbak voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_OpenCoverModalText</source>
-        <translation>Please open and close the lamination module cover before running the test.</translation>
+        <translation>Open en sluit de klep van de lamineermodule voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_MinCardNumber_ModalText</source>
-        <translation>Please insert 30 cards (PVC 30 MIL) in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>Plaats 30 kaarten (PVC 30 MIL) in de invoerlade van de printer en sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RejectBox_ModalText</source>
-        <translation>Please insert 15 cards in the reject box before running the test.</translation>
+        <translation>Plaats 15 kaarten in de afkeurbak voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertRibbon_ModalText</source>
-        <translation>Please check that there is a ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>Controleer of er een lint in de printer zit en sluit de printerklep voordat u de test uitvoert.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ModalText</source>
-        <translation>Please make sure to have enough cards in the feeder before starting the test</translation>
+        <translation>Zorg ervoor dat er voldoende kaarten in de invoerlade zitten voordat u de test start</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportIfLaminator_ModalText</source>
-        <translation>If a lamination module is associated, please close the laminator lateral door before running the test.</translation>
+        <translation>Als er een lamineermodule is gekoppeld, sluit u de zijdeur van de lamineermodule voordat u de test uitvoert.</translation>
     </message>
 </context>
 <context>
     <name>CardTransportation</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>Kaarttransport</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_SpinBoxLbl</source>
-        <translation>Number of cards to insert</translation>
+        <translation>Aantal te plaatsen kaarten</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ToggleLbl</source>
-        <translation>Test with flip over</translation>
+        <translation>Test met kantelen</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle</source>
-        <translation>Motors</translation>
+        <translation>Motoren</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle</source>
-        <translation>Sensors adjustements</translation>
+        <translation>Afstelling van sensoren</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn</source>
-        <translation>Printer status reset</translation>
+        <translation>Printerstatus resetten</translation>
     </message>
 </context>
 <context>
     <name>PowerSupplyWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupplyTitle</source>
-        <translation>Power supply</translation>
+        <translation>Voeding</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltageLbl</source>
-        <translation>Voltage</translation>
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltsLbl</source>
-        <translation>Volts</translation>
+        <translation>Volt</translation>
     </message>
 </context>
 <context>
     <name>PrnViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
-        <translation>PRN file selection:</translation>
+        <translation>PRN-bestand selecteren:</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
-        <translation>Page</translation>
+        <translation>Pagina</translation>
     </message>
 </context>
 <context>
     <name>PrnFaceViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
-        <translation>View full image</translation>
+        <translation>Volledige afbeelding weergeven</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>View splitted image</translation>
+        <translation>Gesplitste afbeelding weergeven</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
-        <translation>Save image</translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
-        <translation>Save selected image</translation>
+        <translation>Geselecteerde afbeelding opslaan</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
-        <translation>Save all images</translation>
+        <translation>Alle afbeeldingen opslaan</translation>
     </message>
 </context>
 <context>
     <name>PrnRadioButton</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ColorYMCLbl</source>
-        <translation>Color (YMC)</translation>
+        <translation>Kleur (YMC)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_BlackLbl</source>
-        <translation>Black (K)</translation>
+        <translation>Zwart (K)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay1stPanelLbl</source>
-        <translation>Overlay - 1st panel (O)</translation>
+        <translation>Overlay - 1e paneel (O)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay2ndPanelLbl</source>
-        <translation>Overlay - 2nd panel (O)</translation>
+        <translation>Overlay - 2e paneel (O)</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_UVLbl</source>
@@ -3718,472 +4981,102 @@ To update your firmware, please click %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_NoTransferAreasLbl</source>
-        <translation>No-transfer areas (I)</translation>
+        <translation>Gebieden zonder transfer (I)</translation>
     </message>
 </context>
 <context>
     <name>OffsetSpinBox</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>Beginpositie van afdruk</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>Beginpositie van afdruk</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl</source>
-        <translation>Number of horizontal lines</translation>
+        <translation>Aantal horizontale lijnen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl</source>
-        <translation>Number of vertical lines</translation>
-    </message>
-</context>
-<context>
-    <name>OffsetSettingsWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
-        <translation>Set new values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
-        <translation>Print a test card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
-        <translation>Restore previous values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
-        <translation>Restore factory values</translation>
+        <translation>Aantal verticale lijnen</translation>
     </message>
 </context>
 <context>
     <name>PrintTestsCard</name>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle</source>
-        <translation>Test cards</translation>
+        <translation>Testkaarten</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl</source>
-        <translation>Graphical test card</translation>
+        <translation>Grafische testkaart</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl</source>
-        <translation>Technical test card</translation>
+        <translation>Technische testkaart</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn</source>
-        <translation>Print</translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl</source>
-        <translation>Copies</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterCommandPrompting</name>
-    <message>
-        <source>Printer command</source>
-        <translation>Printer command</translation>
-    </message>
-    <message>
-        <source>Command:</source>
-        <translation>Command:</translation>
-    </message>
-    <message>
-        <source>Execute command</source>
-        <translation>Execute command</translation>
-    </message>
-    <message>
-        <source>Response time (seconds)</source>
-        <translation>Response time (seconds)</translation>
-    </message>
-    <message>
-        <source>Answer:</source>
-        <translation>Answer:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
-        <translation>Printer restart</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Timeout expired</source>
-        <translation>Timeout expired</translation>
-    </message>
-    <message>
-        <source>No answer</source>
-        <translation>No answer</translation>
-    </message>
-</context>
-<context>
-    <name>DebugMode</name>
-    <message>
-        <source>Debug mode</source>
-        <translation>Debug mode</translation>
-    </message>
-    <message>
-        <source>Enable debug mode</source>
-        <translation>Enable debug mode</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Choose directory</source>
-        <translation>Choose directory</translation>
-    </message>
-</context>
-<context>
-    <name>SaveMailTo</name>
-    <message>
-        <source>Save as ...</source>
-        <translation>Save as ...</translation>
-    </message>
-    <message>
-        <source>Send by email</source>
-        <translation>Send by email</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingMag</name>
-    <message>
-        <source>Magnetic Encoding</source>
-        <translation>Magnetic Encoding</translation>
-    </message>
-    <message>
-        <source>Track 1</source>
-        <translation>Track 1</translation>
-    </message>
-    <message>
-        <source>Track 2</source>
-        <translation>Track 2</translation>
-    </message>
-    <message>
-        <source>Track 3</source>
-        <translation>Track 3</translation>
-    </message>
-    <message>
-        <source>Empty track</source>
-        <translation>Empty track</translation>
-    </message>
-    <message>
-        <source>Encode track(s)</source>
-        <translation>Encode track(s)</translation>
-    </message>
-    <message>
-        <source>Clear track(s)</source>
-        <translation>Clear track(s)</translation>
-    </message>
-    <message>
-        <source>Read track(s)</source>
-        <translation>Read track(s)</translation>
-    </message>
-    <message>
-        <source>Eject card</source>
-        <translation>Eject card</translation>
-    </message>
-    <message>
-        <source>Magnetic error</source>
-        <translation>Magnetic error</translation>
-    </message>
-    <message>
-        <source>MAG data error</source>
-        <translation>Magnetic data error</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadReplacement</name>
-    <message>
-        <source>Print head replacement</source>
-        <translation>Print head replacement</translation>
-    </message>
-    <message>
-        <source>To replace the print head, please follow and complete the following steps:</source>
-        <translation>To replace the print head, please follow and complete the following steps:</translation>
-    </message>
-    <message>
-        <source>1. Disconnect the printer from the mains.</source>
-        <translation>1. Disconnect the printer from the mains.</translation>
-    </message>
-    <message>
-        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
-        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</translation>
-    </message>
-    <message>
-        <source>3. Proceed to the change of the print head%1.</source>
-        <translation>3. Proceed to the change of the print head%1.</translation>
-    </message>
-    <message>
-        <source> (it is recommended to contact your reseller to perform this operation)</source>
-        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
-    </message>
-    <message>
-        <source>4. Turn the printer back on.</source>
-        <translation>4. Turn the printer back on.</translation>
-    </message>
-    <message>
-        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
-        <translation>5. Enter the print head serial number and click on &quot;Validate&quot; option.</translation>
-    </message>
-    <message>
-        <source>Enter serial number</source>
-        <translation>Enter serial number</translation>
-    </message>
-    <message>
-        <source>Validate</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
-        <source>6. Please clean your printer:</source>
-        <translation>6. Please clean your printer:</translation>
-    </message>
-    <message>
-        <source>Start a regular cleaning</source>
-        <translation>Start a regular cleaning</translation>
-    </message>
-    <message>
-        <source>Start an advanced cleaning</source>
-        <translation>Start an advanced cleaning</translation>
-    </message>
-    <message>
-        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
-        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
-    </message>
-    <message>
-        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
-        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
-    </message>
-</context>
-<context>
-    <name>RestartPrinterControlWidget</name>
-    <message>
-        <source>Printer cleaning and print head warranty</source>
-        <translation>Printer cleaning and print head warranty</translation>
-    </message>
-    <message>
-        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
-        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
-    </message>
-    <message>
-        <source>An automatic restart of the printer will be performed.</source>
-        <translation>An automatic restart of the printer will be performed.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Exemplaren</translation>
     </message>
 </context>
 <context>
     <name>SparedAreasWidget</name>
     <message>
         <source>Models to apply for spared areas</source>
-        <translation>Models to apply for spared areas</translation>
+        <translation>Toe te passen modellen voor uitgespaarde gebieden</translation>
     </message>
     <message>
         <source>Customization of the areas to be spared for overlay application</source>
-        <translation>Customization of the areas to be spared for overlay application</translation>
+        <translation>Aanpassing van de gebieden die bij het aanbrengen van de overlay worden uitgespaard</translation>
     </message>
     <message>
         <source>Definition of no-transfer areas</source>
-        <translation>Definition of no-transfer areas</translation>
+        <translation>Definitie van gebieden zonder transfer</translation>
     </message>
     <message>
         <source>Customization of no transfer areas</source>
-        <translation>Customization of no-transfer areas</translation>
+        <translation>Aanpassing van gebieden zonder transfer</translation>
     </message>
     <message>
         <source>No areas</source>
-        <translation>No areas</translation>
+        <translation>Geen gebieden</translation>
     </message>
     <message>
         <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
+        <translation>Magneetstrip</translation>
     </message>
     <message>
         <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
+        <translation>Chipkaart (AFNOR)</translation>
     </message>
     <message>
         <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
+        <translation>Chipkaart (ISO)</translation>
     </message>
     <message>
         <source>Custom areas</source>
-        <translation>Custom areas</translation>
+        <translation>Aangepaste gebieden</translation>
     </message>
 </context>
 <context>
     <name>NoTransferAreas</name>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
-    </message>
-</context>
-<context>
-    <name>UVEffectWidget</name>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Security 1</source>
-        <translation>Security 1</translation>
-    </message>
-    <message>
-        <source>Security 2</source>
-        <translation>Security 2</translation>
-    </message>
-    <message>
-        <source>Government</source>
-        <translation>Government</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Custom image</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>UV effect to apply</source>
-        <translation>UV effect to apply</translation>
-    </message>
-    <message>
-        <source>Algorithm to apply for a better UV effect</source>
-        <translation>Algorithm to apply for a better UV effect</translation>
-    </message>
-    <message>
-        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
-        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
-    </message>
-    <message>
-        <source>Invert image</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>Apply a 180° rotation to the image</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>Spared areas</source>
-        <translation>Spared areas</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
-    </message>
-    <message>
-        <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
-    </message>
-    <message>
-        <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
-    </message>
-    <message>
-        <source>Custom areas</source>
-        <translation>Custom areas</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>RewritableCardsOptions</name>
-    <message>
-        <source>Options for rewritable cards</source>
-        <translation>Options for rewritable cards</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Card type</source>
-        <translation>Card type</translation>
-    </message>
-    <message>
-        <source>D2T2 printing</source>
-        <translation>D2T2 printing</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7342 - Black)</source>
-        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7341 - Blue)</source>
-        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front)</source>
-        <translation>Custom rewritable cards (Front)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front &amp; Back)</source>
-        <translation>Custom rewritable cards (Front &amp; Back)</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonCheckWidget</name>
-    <message>
-        <source>Printer configuration incompatible with the requested printing mode!</source>
-        <translation>Printer configuration incompatible with the requested printing mode!</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <translation>Gebieden zonder transfer</translation>
     </message>
 </context>
 <context>
     <name>FilmInformation</name>
     <message>
         <source>Retransfer film information</source>
-        <translation>Retransfer film information</translation>
+        <translation>Informatie over retransferfilm</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4191,231 +5084,188 @@ To update your firmware, please click %1.</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>Identificatie</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>Resterende capaciteit</translation>
     </message>
     <message>
         <source>Film not detected</source>
-        <translation>Film not detected</translation>
+        <translation>Film niet gedetecteerd</translation>
     </message>
 </context>
 <context>
     <name>RetransferHeating</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization</source>
-        <translation>Retransfer optimization</translation>
+        <translation>Optimalisatie van retransfer</translation>
     </message>
     <message>
         <source>Hold-to-heat time before standby</source>
-        <translation>Retransfer heat retention time before standby</translation>
+        <translation>Tijd dat de retransferwarmte behouden blijft vóór stand-by</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>minuten</translation>
     </message>
 </context>
 <context>
     <name>DualDeposite</name>
     <message>
         <source>Use of retransfer films</source>
-        <translation>Dual application retransfer film</translation>
+        <translation>Dubbele laag retransferfilm</translation>
     </message>
     <message>
         <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
+        <translation>Met deze optie worden 2 lagen retransferfilm aangebracht om de duurzaamheid van de kaart te vergroten, maar er wordt meer retransferfilm verbruikt (optie beschikbaar afhankelijk van de gebruikte linttypen).</translation>
     </message>
     <message>
         <source>Apply 2 retransfer films to the card to increase durability</source>
-        <translation>Apply 2 retransfer films to the card to increase durability</translation>
+        <translation>2 lagen retransferfilm op de kaart aanbrengen om de duurzaamheid te vergroten</translation>
     </message>
 </context>
 <context>
     <name>RetransfertSettings</name>
     <message>
         <source>Card type &amp; retransfer configuration</source>
-        <translation>Card type &amp; retransfer configuration</translation>
+        <translation>Configuratie van kaarttype en retransfer</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Kaarttype</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Speed (Front)</translation>
+        <translation>Snelheid (voorkant)</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Speed (Back)</translation>
+        <translation>Snelheid (achterkant)</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>Opslaan als nieuwe configuratie ...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>EmptyOkCancelButton</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RTCustomNameEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Kaarttype</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation>Invalid Name</translation>
+        <translation>Ongeldige naam</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDeleteCustomRT</name>
     <message>
         <source>Confirm custom card type deletion?</source>
-        <translation>Confirm custom card type deletion?</translation>
+        <translation>Aangepast kaarttype verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>RTCustomProfilsMax</name>
     <message>
         <source>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</source>
-        <translation>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</translation>
-    </message>
-</context>
-<context>
-    <name>RetransfertPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
-        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
-    </message>
-</context>
-<context>
-    <name>NoTransferPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>Het maximumaantal aangepaste profielen is bereikt. Verwijder of wijzig een bestaand profiel.</translation>
     </message>
 </context>
 <context>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
-        <translation>Rewrite printing mode</translation>
+        <translation>Rewrite-afdrukmodus</translation>
     </message>
     <message>
         <source>Write only</source>
-        <translation>Write only</translation>
+        <translation>Alleen schrijven</translation>
     </message>
     <message>
         <source>Erase/Write</source>
-        <translation>Erase/Write</translation>
+        <translation>Wissen/schrijven</translation>
     </message>
 </context>
 <context>
     <name>RewriteSpeedTemp</name>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>Snelheid en temperatuur</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation>Printing</translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Erasure</source>
-        <translation>Erasure</translation>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
     <name>RewritableAreas</name>
     <message>
         <source>Rewritable areas</source>
-        <translation>Rewritable areas</translation>
+        <translation>Herschrijfbare gebieden</translation>
     </message>
     <message>
         <source>Rewritable areas choice</source>
-        <translation>Rewritable areas choice</translation>
+        <translation>Keuze van herschrijfbare gebieden</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>Volledig oppervlak</translation>
     </message>
     <message>
         <source>Customized areas</source>
-        <translation>Customized areas</translation>
+        <translation>Aangepaste gebieden</translation>
     </message>
     <message>
         <source>Customized rewritable areas</source>
-        <translation>Customized rewritable areas</translation>
-    </message>
-</context>
-<context>
-    <name>RewritePage</name>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>Aangepaste herschrijfbare gebieden</translation>
     </message>
 </context>
 <context>
     <name>LaminationInfo</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>Lint</translation>
     </message>
     <message>
         <source>Overlay</source>
@@ -4423,11 +5273,11 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>Lamination film</source>
-        <translation>Lamination film</translation>
+        <translation>Lamineerfilm</translation>
     </message>
     <message>
         <source>Apply the first patch on the front side</source>
-        <translation>Apply the first patch on the front side</translation>
+        <translation>Eerste patch op de voorkant aanbrengen</translation>
     </message>
     <message>
         <source>Clear Patch 1.0mil</source>
@@ -4494,124 +5344,124 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <name>LaminationLinks</name>
     <message>
         <source>Links to other lamination module features</source>
-        <translation>Links to other lamination module features</translation>
+        <translation>Koppelingen naar andere functies van de lamineermodule</translation>
     </message>
     <message>
         <source>Cleaning wizard</source>
-        <translation>Cleaning wizard</translation>
+        <translation>Reinigingswizard</translation>
     </message>
     <message>
         <source>Laminating wizard only</source>
-        <translation>Laminating wizard only</translation>
+        <translation>Wizard voor alleen lamineren</translation>
     </message>
     <message>
         <source>Firmware update wizard</source>
-        <translation>Firmware update wizard</translation>
+        <translation>Wizard voor firmware-update</translation>
     </message>
 </context>
 <context>
     <name>LaminationParameters</name>
     <message>
         <source>Lamination parameters</source>
-        <translation>Lamination parameters</translation>
+        <translation>Lamineerparameters</translation>
     </message>
     <message>
         <source>Film position</source>
-        <translation>Film position</translation>
+        <translation>Filmpositie</translation>
     </message>
     <message>
         <source>Parallel mode</source>
-        <translation>Parallel mode</translation>
+        <translation>Parallelle modus</translation>
     </message>
     <message>
         <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
-        <translation>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</translation>
+        <translation>De parallelle modus kan worden gebruikt wanneer een printer en een lamineermodule met elkaar zijn verbonden. Er wordt een nieuwe kaart afgedrukt zodra de vorige in de lamineermodule is ingevoerd. Dit optimaliseert de productie, vooral bij het afdrukken van reeksen kaarten.</translation>
     </message>
     <message>
         <source>Enable parallel mode</source>
-        <translation>Enable parallel mode</translation>
+        <translation>Parallelle modus inschakelen</translation>
     </message>
 </context>
 <context>
     <name>LaminationSettings</name>
     <message>
         <source>Lamination settings</source>
-        <translation>Lamination settings</translation>
+        <translation>Lamineerinstellingen</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Kaarttype</translation>
     </message>
     <message>
         <source>Lamination mode</source>
-        <translation>Lamination mode</translation>
+        <translation>Lamineermodus</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>Opslaan als nieuwe configuratie ...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>Snelheid en temperatuur</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>Voorkant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Achterkant</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>No lamination</source>
-        <translation>No lamination</translation>
+        <translation>Niet lamineren</translation>
     </message>
     <message>
         <source>Front side lamination</source>
-        <translation>Front side lamination</translation>
+        <translation>Lamineren voorkant</translation>
     </message>
     <message>
         <source>Front side lamination + flip</source>
-        <translation>Front side lamination + flip</translation>
+        <translation>Lamineren voorkant + kantelen</translation>
     </message>
     <message>
         <source>Back side lamination</source>
-        <translation>Back side lamination</translation>
+        <translation>Lamineren achterkant</translation>
     </message>
     <message>
         <source>Back side lamination + flip</source>
-        <translation>Back side lamination + flip</translation>
+        <translation>Lamineren achterkant + kantelen</translation>
     </message>
     <message>
         <source>Front side + back side lamination</source>
-        <translation>Front side + back side lamination</translation>
+        <translation>Lamineren voorkant + achterkant</translation>
     </message>
     <message>
         <source>Back side + front side lamination</source>
-        <translation>Back side + front side lamination</translation>
+        <translation>Lamineren achterkant + voorkant</translation>
     </message>
 </context>
 <context>
     <name>LaminationEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>Kaarttype</translation>
     </message>
 </context>
 <context>
@@ -4622,173 +5472,152 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>Overlay contrast</source>
-        <translation>Overlay contrast</translation>
+        <translation>Overlaycontrast</translation>
     </message>
 </context>
 <context>
     <name>OverlayApplication</name>
     <message>
         <source>Overlay application</source>
-        <translation>Overlay application</translation>
+        <translation>Aanbrengen van overlay</translation>
     </message>
     <message>
         <source>Overlay application areas and/or effects to be applied</source>
-        <translation>Overlay application areas and/or effects to be applied</translation>
+        <translation>Gebieden en/of effecten voor het aanbrengen van de overlay</translation>
     </message>
     <message>
         <source>No overlay</source>
-        <translation>No overlay</translation>
+        <translation>Geen overlay</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>Volledig oppervlak</translation>
     </message>
     <message>
         <source>Areas to be spared</source>
-        <translation>Areas to be spared</translation>
+        <translation>Uit te sparen gebieden</translation>
     </message>
     <message>
         <source>UV effect</source>
-        <translation>UV effect</translation>
+        <translation>UV-effect</translation>
     </message>
     <message>
         <source>Defines the application of the overlay (protective layer) to the card:</source>
-        <translation>Defines the application of the overlay (protective layer) to the card:</translation>
+        <translation>Bepaalt hoe de overlay (beschermlaag) op de kaart wordt aangebracht:</translation>
     </message>
     <message>
         <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
-        <translation>- No overlay: No protective overlay is applied to the card (faster card wear).</translation>
+        <translation>- Geen overlay: er wordt geen beschermende overlay op de kaart aangebracht (snellere slijtage van de kaart).</translation>
     </message>
     <message>
         <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
-        <translation>- Entire surface: Overlay applied to the entire surface of the card.</translation>
+        <translation>- Volledig oppervlak: overlay aangebracht op het volledige oppervlak van de kaart.</translation>
     </message>
     <message>
         <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
-        <translation>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</translation>
+        <translation>- Uit te sparen gebieden: overlay aangebracht op de kaart, behalve op de uit te sparen gebieden.</translation>
     </message>
     <message>
         <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
-        <translation>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.</source>
-        <translation>The current configuration does not allow a complete protection of the card.</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
-        <translation>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
+        <translation>- UV-effect: overlay aangebracht op de kaart, behalve op de gebieden die voor een UV-effect zijn bepaald.</translation>
     </message>
 </context>
 <context>
     <name>MagTrackSettings</name>
     <message>
         <source>Tracks settings</source>
-        <translation>Tracks settings</translation>
+        <translation>Spoorinstellingen</translation>
     </message>
     <message>
         <source>Automatic detection of encoding formats</source>
-        <translation>Automatic detection of encoding formats</translation>
+        <translation>Automatische detectie van coderingsindelingen</translation>
     </message>
     <message>
         <source>Track 1</source>
-        <translation>Track 1</translation>
+        <translation>Spoor 1</translation>
     </message>
     <message>
         <source>Track 2</source>
-        <translation>Track 2</translation>
+        <translation>Spoor 2</translation>
     </message>
     <message>
         <source>Track 3</source>
-        <translation>Track 3</translation>
+        <translation>Spoor 3</translation>
     </message>
 </context>
 <context>
     <name>Coercivity</name>
     <message>
         <source>Coercivity</source>
-        <translation>Coercivity</translation>
+        <translation>Coërciviteit</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
+        <translation>Laatst gebruikte configuratie</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>
-        <translation>LoCo (Low Coercivity)</translation>
+        <translation>LoCo (lage coërciviteit)</translation>
     </message>
     <message>
         <source>HiCo (High Coercivity)</source>
-        <translation>HiCo (High Coercivity)</translation>
+        <translation>HiCo (hoge coërciviteit)</translation>
     </message>
 </context>
 <context>
     <name>ReadWriteToolPanel</name>
     <message>
         <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
-        <translation>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</translation>
+        <translation>Met deze wizard kunt u herschrijfbare kaarten (Rewrite) wissen, bijvoorbeeld om tests uit te voeren of een reeks herschrijfbare kaarten te wissen. De wizard gebruikt de instellingen uit het menu met Rewrite-instellingen.</translation>
     </message>
     <message>
         <source>Start the Rewrite erasing wizard</source>
-        <translation>Start the Rewrite erasing wizard</translation>
+        <translation>Rewrite-wiswizard starten</translation>
     </message>
 </context>
 <context>
     <name>LaminationToolPanel</name>
     <message>
         <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
-        <translation>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</translation>
+        <translation>Met deze wizard kunt u kaarten lamineren zonder ze af te drukken (bijvoorbeeld om tests uit te voeren of een reeks voorbedrukte kaarten te verwerken). De wizard gebruikt de instellingen uit het menu met lamineerinstellingen.</translation>
     </message>
     <message>
         <source>Start the lamination-only wizard</source>
-        <translation>Start the lamination-only wizard</translation>
+        <translation>Wizard voor alleen lamineren starten</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyToolPanel</name>
     <message>
         <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
-        <translation>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</translation>
+        <translation>Met deze wizard kunt u voorbedrukte kaarten scannen, bijvoorbeeld om afbeeldingen van een reeks voorbedrukte kaarten te scannen en op te slaan. Standaard gebruikt de wizard de instellingen uit het menu met scannerinstellingen</translation>
     </message>
     <message>
         <source>Start the scanning wizard</source>
-        <translation>Start the scanning wizard</translation>
+        <translation>Scanwizard starten</translation>
     </message>
 </context>
 <context>
     <name>HoloToolPanel</name>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
-        <translation>This wizard allows you to add holograms to a batch of pre-printed cards by applying a varnish to the card (without using a lamination module).
-This protects the card against any attempts at counterfeiting by incorporating security features.</translation>
+        <translation>Met deze wizard kunt u hologrammen aan een reeks voorbedrukte kaarten toevoegen door een vernis op de kaart aan te brengen (zonder lamineermodule).
+Dit beschermt de kaart tegen pogingen tot namaak door beveiligingskenmerken toe te voegen.</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
-        <translation>Start the holographic printing wizard</translation>
+        <translation>Wizard voor holografisch afdrukken starten</translation>
     </message>
 </context>
 <context>
     <name>LaminationPage</name>
     <message>
         <source>Lamination module 1</source>
-        <translation>Lamination module 1</translation>
+        <translation>Lamineermodule 1</translation>
     </message>
     <message>
         <source>Lamination module 2</source>
-        <translation>Lamination module 2</translation>
+        <translation>Lamineermodule 2</translation>
     </message>
 </context>
 </TS>

@@ -2,2541 +2,2968 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BlackDotThresholdWidget</name>
+    <message>
+        <source>RGB value: %1</source>
+        <translation>RGB 值：%1</translation>
+    </message>
+</context>
+<context>
     <name>CommonTranslate</name>
     <message>
-        <source>GEN_Brightness</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>GEN_Browse</source>
-        <translation>Browse</translation>
+        <source>GEN_Exit</source>
+        <translation>退出</translation>
     </message>
     <message>
         <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>GEN_Complete</source>
-        <translation>Complete</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>GEN_Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>GEN_CustomImage</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>GEN_Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>GEN_InformationLbl</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>GEN_Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>GEN_None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>GEN_Next</source>
-        <translation>Next</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>GEN_Ok</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>GEN_Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>GEN_Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>GEN_Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>GEN_CustomImage</source>
+        <translation>自定义图像</translation>
+    </message>
+    <message>
+        <source>GEN_Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>GEN_InformationLbl</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>GEN_Login</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>GEN_None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>GEN_OpenFile</source>
-        <translation>Open file</translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>GEN_Passphrase</source>
-        <translation>Passphrase</translation>
+        <translation>密码短语</translation>
     </message>
     <message>
         <source>GEN_Password</source>
-        <translation>Password</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>GEN_Save</source>
-        <translation>Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>GEN_SaveAs</source>
-        <translation>Save as</translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>GEN_SaveFile</source>
-        <translation>Save file</translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>GEN_Start</source>
-        <translation>Start</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>GEN_Text</source>
-        <translation>Text</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>此处</translation>
+    </message>
+</context>
+<context>
+    <name>DebugMode</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>选择目录</translation>
+    </message>
+    <message>
+        <source>Debug mode was not changed: the service's log level could not be set. It needs administrator rights, which were refused or not given in time.</source>
+        <translation>调试模式未更改：无法设置服务的日志级别。此操作需要管理员权限，但权限被拒绝或未及时授予。</translation>
+    </message>
+    <message>
+        <source>Debug mode</source>
+        <translation>调试模式</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>启用调试模式</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingMag</name>
+    <message>
+        <source>Track 1</source>
+        <translation>磁道 1</translation>
+    </message>
+    <message>
+        <source>Track 2</source>
+        <translation>磁道 2</translation>
+    </message>
+    <message>
+        <source>Track 3</source>
+        <translation>磁道 3</translation>
+    </message>
+    <message>
+        <source>Empty track</source>
+        <translation>空磁道</translation>
+    </message>
+    <message>
+        <source>Magnetic error</source>
+        <translation>磁条错误</translation>
+    </message>
+    <message>
+        <source>MAG data error</source>
+        <translation>磁条数据错误</translation>
+    </message>
+    <message>
+        <source>Encode track(s)</source>
+        <translation>编码磁道</translation>
+    </message>
+    <message>
+        <source>Clear track(s)</source>
+        <translation>清除磁道</translation>
+    </message>
+    <message>
+        <source>Read track(s)</source>
+        <translation>读取磁道</translation>
+    </message>
+    <message>
+        <source>Eject card</source>
+        <translation>退卡</translation>
+    </message>
+    <message>
+        <source>Magnetic Encoding</source>
+        <translation>磁条编码</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>更新过程中请勿断开打印机连接！</translation>
+    </message>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>正在下载 %1 版本 %2……</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>正在下载 %1 固件版本 %2（%3）……</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>正在安装 %1 版本 %2……</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>正在安装 %1 固件版本 %2（%3）……</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>Printer offline</source>
+        <translation>打印机脱机</translation>
+    </message>
+    <message>
+        <source>Check your printer connections (USB, Ethernet and power cables).</source>
+        <translation>请检查打印机连接（USB、以太网和电源线）。</translation>
+    </message>
+    <message>
+        <source>Device management initialization not complete</source>
+        <translation>设备管理初始化未完成</translation>
+    </message>
+    <message>
+        <source>Please wait or click on "Cancel".</source>
+        <translation>请稍候或单击“取消”。</translation>
+    </message>
+    <message>
+        <source>Status disabled - Printer online</source>
+        <translation>状态已禁用 - 打印机联机</translation>
+    </message>
+    <message>
+        <source>Not supervised by %1</source>
+        <translation>未受 %1 监控</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Printer busy</source>
+        <translation>打印机忙</translation>
+    </message>
+    <message>
+        <source>You cannot print while the printer is busy. Please wait or click on "Cancel".</source>
+        <translation>打印机忙时无法打印。请稍候或单击“取消”。</translation>
+    </message>
+    <message>
+        <source>System failure</source>
+        <translation>与打印机通信出现问题</translation>
+    </message>
+    <message>
+        <source>Lamination module cleaning in progress</source>
+        <translation>正在清洁层压模块</translation>
+    </message>
+    <message>
+        <source>Adjusting lamination module temperature</source>
+        <translation>正在调节层压模块温度</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature adjustment in progress. Please wait.</source>
+        <translation>正在调节层压模块温度，请稍候。</translation>
+    </message>
+    <message>
+        <source>Lamination module firmware update in progress</source>
+        <translation>正在更新层压模块固件</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end</source>
+        <translation>层压膜即将用完</translation>
+    </message>
+    <message>
+        <source>Lamination module film close to the end. Please arrange for replacement.</source>
+        <translation>层压膜即将用完，请安排更换。</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognized</source>
+        <translation>无法识别层压膜</translation>
+    </message>
+    <message>
+        <source>Lamination module film not recognised. Please contact your reseller.</source>
+        <translation>无法识别层压膜，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Lamination in progress</source>
+        <translation>正在层压</translation>
+    </message>
+    <message>
+        <source>Lamination module door open</source>
+        <translation>层压模块门已打开</translation>
+    </message>
+    <message>
+        <source>Lamination module door open. Please close the lamination module door.</source>
+        <translation>层压模块门已打开，请关闭层压模块门。</translation>
+    </message>
+    <message>
+        <source>Lamination module output jammed</source>
+        <translation>层压模块出卡口堵塞</translation>
+    </message>
+    <message>
+        <source>The lamination output is jammed. Please remove cards and retry.</source>
+        <translation>层压出卡口堵塞，请取出卡片后重试。</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed</source>
+        <translation>层压膜已用完</translation>
+    </message>
+    <message>
+        <source>Lamination module film completed. Please replace the film.</source>
+        <translation>层压膜已用完，请更换层压膜。</translation>
+    </message>
+    <message>
+        <source>Film incompatible with lamination module</source>
+        <translation>层压膜与层压模块不兼容</translation>
+    </message>
+    <message>
+        <source>Film not compatible with lamination module. Please contact your reseller.</source>
+        <translation>层压膜与层压模块不兼容，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>No film in lamination module</source>
+        <translation>层压模块中无层压膜</translation>
+    </message>
+    <message>
+        <source>No film in lamination module. Please insert a lamination film.</source>
+        <translation>层压模块中无层压膜，请装入层压膜。</translation>
+    </message>
+    <message>
+        <source>Lamination module door open during lamination</source>
+        <translation>层压过程中层压模块门被打开</translation>
+    </message>
+    <message>
+        <source>The lamination module door was opened during the lamination process. Please close it and retry.</source>
+        <translation>层压过程中层压模块门被打开。请关闭该门后重试。</translation>
+    </message>
+    <message>
+        <source>Lamination module mechanical error</source>
+        <translation>层压模块机械错误</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred in the lamination module.</source>
+        <translation>层压模块发生机械错误。</translation>
+    </message>
+    <message>
+        <source>Lamination module temperature error</source>
+        <translation>层压模块温度错误</translation>
+    </message>
+    <message>
+        <source>The lamination module has encountered a temperature error.</source>
+        <translation>层压模块调节温度时出错。请等待温度调节完成。如果问题仍然存在，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem</source>
+        <translation>层压膜故障</translation>
+    </message>
+    <message>
+        <source>Lamination module film problem. The film is cut or stuck to the card.</source>
+        <translation>层压膜故障：层压膜断裂或粘在卡片上。</translation>
+    </message>
+    <message>
+        <source>Incompatible parameter</source>
+        <translation>参数不兼容</translation>
+    </message>
+    <message>
+        <source>This resolution parameter is not compatible with this printer and/or ribbon.</source>
+        <translation>此分辨率参数与该打印机和/或色带不兼容。</translation>
+    </message>
+    <message>
+        <source>Single-sided printer</source>
+        <translation>单面打印机</translation>
+    </message>
+    <message>
+        <source>Your single-sided printer cannot print your dual-sided design.</source>
+        <translation>您的单面打印机无法打印双面设计。</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding option not installed</source>
+        <translation>未安装磁条编码选件</translation>
+    </message>
+    <message>
+        <source>To continue printing without magnetic encoding, click on "Retry".</source>
+        <translation>如需在不进行磁条编码的情况下继续打印，请单击“重试”。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning required</source>
+        <translation>需要常规清洁</translation>
+    </message>
+    <message>
+        <source>Printer cleaning required.</source>
+        <translation>打印机需要清洁。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory</source>
+        <translation>必须进行常规清洁</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately. If you wish to continue anyway, this will void the print head warranty.</source>
+        <translation>请单击“取消”并立即进行清洁。如果仍要继续，打印头保修将失效。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning required</source>
+        <translation>需要高级清洁</translation>
+    </message>
+    <message>
+        <source>Printer advanced cleaning is required.</source>
+        <translation>打印机需要进行高级清洁。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning mandatory - No card issuance allowed by the system</source>
+        <translation>必须进行常规清洁 - 系统不允许发卡</translation>
+    </message>
+    <message>
+        <source>Click on "Cancel" and proceed with cleaning immediately.</source>
+        <translation>请单击“取消”并立即进行清洁。</translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation>正在清洁</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end</source>
+        <translation>再转印膜即将用完</translation>
+    </message>
+    <message>
+        <source>Retransfert film close to the end. Please arrange for replacement.</source>
+        <translation>再转印膜即将用完，请安排更换。</translation>
+    </message>
+    <message>
+        <source>Retransfert film not identified</source>
+        <translation>无法识别再转印膜</translation>
+    </message>
+    <message>
+        <source>Retransfer film identification impossible. Please contact your reseller.</source>
+        <translation>无法识别再转印膜，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Encoding in progress</source>
+        <translation>正在编码</translation>
+    </message>
+    <message>
+        <source>Card feeder almost empty</source>
+        <translation>进卡器中卡片即将用完</translation>
+    </message>
+    <message>
+        <source>The card feeder is almost empty, please refill.</source>
+        <translation>进卡器中卡片即将用完，请补充卡片。</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>正在打印</translation>
+    </message>
+    <message>
+        <source>Preheating of the printer</source>
+        <translation>打印机正在预热</translation>
+    </message>
+    <message>
+        <source>Printer temperature adjustment in progress. Please wait.</source>
+        <translation>正在调节打印机温度，请稍候。</translation>
+    </message>
+    <message>
+        <source>Ribbon close to the end</source>
+        <translation>色带即将用完</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCloseEnd_Text</source>
+        <translation>QVL2_Notifier_RibbonCloseEnd_Text</translation>
+    </message>
+    <message>
+        <source>Printer in Standby mode</source>
+        <translation>打印机处于待机模式</translation>
+    </message>
+    <message>
+        <source>Printer in sleep mode</source>
+        <translation>打印机处于睡眠模式</translation>
+    </message>
+    <message>
+        <source>Press printer's push button.</source>
+        <translation>请按打印机上的按钮。</translation>
+    </message>
+    <message>
+        <source>Ribbon not recognized</source>
+        <translation>无法识别色带</translation>
+    </message>
+    <message>
+        <source>Your ribbon was not recognised. A manual setting of the ribbon is necessary.</source>
+        <translation>无法识别您的色带，需要手动设置色带。</translation>
+    </message>
+    <message>
+        <source>Ribbon identification impossible. Please contact your reseller.</source>
+        <translation>无法识别色带，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress</source>
+        <translation>正在更新固件</translation>
+    </message>
+    <message>
+        <source>Ribbon not valid</source>
+        <translation>色带无效</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>色带与您的打印机不兼容，剩余可打印张数不足 50。请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Retransfert film not valid</source>
+        <translation>再转印膜无效</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Please contact your reseller.</source>
+        <translation>再转印膜与打印机存在兼容性问题，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Compatibility problem between retransfert film and printer. Less than 50 printouts remaining. Please contact your reseller.</source>
+        <translation>再转印膜与打印机存在兼容性问题，剩余可打印张数不足 50。请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Ribbon not compatible with your printer. Please contact your reseller.</source>
+        <translation>色带与您的打印机不兼容，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Waiting for card removing</source>
+        <translation>等待取出卡片</translation>
+    </message>
+    <message>
+        <source>Please remove the card manually.</source>
+        <translation>请手动取出卡片。</translation>
+    </message>
+    <message>
+        <source>Retransfert film end</source>
+        <translation>再转印膜已用完</translation>
+    </message>
+    <message>
+        <source>Retransfert film, please replace by a new one.</source>
+        <translation>再转印膜已用完，请更换新的再转印膜。</translation>
+    </message>
+    <message>
+        <source>Retransfert film incompatible with this printer model</source>
+        <translation>再转印膜与此打印机型号不兼容</translation>
+    </message>
+    <message>
+        <source>The retransfert film inserted cannot work with this printer model.</source>
+        <translation>装入的再转印膜无法用于此打印机型号。</translation>
+    </message>
+    <message>
+        <source>Cooling in progress</source>
+        <translation>正在冷却</translation>
+    </message>
+    <message>
+        <source>Printer cooling in progress.</source>
+        <translation>打印机正在冷却。</translation>
+    </message>
+    <message>
+        <source>Cover open</source>
+        <translation>机盖已打开</translation>
+    </message>
+    <message>
+        <source>Close your printer cover.</source>
+        <translation>请关闭打印机盖。</translation>
+    </message>
+    <message>
+        <source>Feeder empty</source>
+        <translation>进卡器无卡</translation>
+    </message>
+    <message>
+        <source>Please insert cards into the feeder.</source>
+        <translation>请将卡片放入进卡器。</translation>
+    </message>
+    <message>
+        <source>Output hopper Full</source>
+        <translation>出卡盒已满</translation>
+    </message>
+    <message>
+        <source>Please remove all the printed cards from the output hopper to resume printing.</source>
+        <translation>请从出卡盒中取出所有已打印的卡片以继续打印。</translation>
+    </message>
+    <message>
+        <source>No retransfert film</source>
+        <translation>无再转印膜</translation>
+    </message>
+    <message>
+        <source>Replace the retransfert film.</source>
+        <translation>请更换再转印膜。</translation>
+    </message>
+    <message>
+        <source>No ribbon</source>
+        <translation>无色带</translation>
+    </message>
+    <message>
+        <source>Replace the ribbon of your printer.</source>
+        <translation>请更换打印机色带。</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Please use the power supply that has been delivered with the printer in order to not damage the printer and  print quality (24 V voltage).</source>
+        <translation>请使用打印机随附的电源，以免损坏打印机和影响打印质量（24 V 电压）。</translation>
+    </message>
+    <message>
+        <source>Communication locked</source>
+        <translation>通信已锁定</translation>
+    </message>
+    <message>
+        <source>Printer communication locked.
+Please contact your reseller.</source>
+        <translation>打印机通信已锁定。
+请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Reject box cover open</source>
+        <translation>废卡盒盖已打开</translation>
+    </message>
+    <message>
+        <source>Close your printer reject box cover.</source>
+        <translation>请关闭打印机废卡盒盖。</translation>
+    </message>
+    <message>
+        <source>Reject Box full</source>
+        <translation>废卡盒已满</translation>
+    </message>
+    <message>
+        <source>Please remove all the cards from the reject hopper to resume printing.</source>
+        <translation>请从废卡盒中取出所有卡片以继续打印。</translation>
+    </message>
+    <message>
+        <source>Ribbon detected not compatible with Rewrite printing</source>
+        <translation>检测到的色带与可重写打印不兼容</translation>
+    </message>
+    <message>
+        <source>There is a ribbon in the printer that is not compatible with Rewrite printing. Please remove the ribbon from the printer and retry.</source>
+        <translation>打印机中有一卷与可重写打印不兼容的色带。请从打印机中取出色带后重试。</translation>
+    </message>
+    <message>
+        <source>Ribbon completed</source>
+        <translation>色带已用完</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_RibbonCompleted_Text</source>
+        <translation>QVL2_Notifier_RibbonCompleted_Text</translation>
+    </message>
+    <message>
+        <source>Ribbon incompatible with this printer model</source>
+        <translation>色带与此打印机型号不兼容</translation>
+    </message>
+    <message>
+        <source>The ribbon inserted cannot work with this printer model.</source>
+        <translation>装入的色带无法用于此打印机型号。</translation>
+    </message>
+    <message>
+        <source>Waiting for a card insertion</source>
+        <translation>等待放入卡片</translation>
+    </message>
+    <message>
+        <source>Please insert at least one card manually in the manual feeder or in the printer feeder.</source>
+        <translation>请在手动进卡口或打印机进卡器中手动放入至少一张卡片。</translation>
+    </message>
+    <message>
+        <source>Retransfert film installed is incompatible with settings</source>
+        <translation>已安装的再转印膜与设置不符</translation>
+    </message>
+    <message>
+        <source>The retransfer film installed does not correspond to the manually defined settings. Printing cannot take place.</source>
+        <translation>已安装的再转印膜与手动定义的设置不符，无法打印。</translation>
+    </message>
+    <message>
+        <source>Ribbon installed is incompatible with settings</source>
+        <translation>已安装的色带与设置不符</translation>
+    </message>
+    <message>
+        <source>The inserted ribbon does not match to the settings defined manually. Printing cannot be perfomed.</source>
+        <translation>装入的色带与手动定义的设置不符，无法打印。</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding error</source>
+        <translation>磁条编码错误</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding failed on this card, please check the cards position in the feeder.</source>
+        <translation>此卡片磁条编码失败，请检查卡片在进卡器中的位置。</translation>
+    </message>
+    <message>
+        <source>Card ejection error</source>
+        <translation>退卡错误</translation>
+    </message>
+    <message>
+        <source>Error during manual card ejection (time limit for removing manually the card has expired or card has been ejected into the defined slot: reject box or hopper).</source>
+        <translation>手动退卡时出错（手动取卡时限已过，或卡片已退至指定位置：废卡盒或出卡盒）。</translation>
+    </message>
+    <message>
+        <source>Retransfert film problem</source>
+        <translation>再转印膜故障</translation>
+    </message>
+    <message>
+        <source>The retransfert film is cut.</source>
+        <translation>再转印膜已断裂。</translation>
+    </message>
+    <message>
+        <source>Cover open error</source>
+        <translation>机盖打开错误</translation>
+    </message>
+    <message>
+        <source>The cover was opened during the printing. Please close the cover and click on "Retry".</source>
+        <translation>打印过程中机盖被打开。请关闭机盖并单击“重试”。</translation>
+    </message>
+    <message>
+        <source>Printing not supported</source>
+        <translation>不支持打印</translation>
+    </message>
+    <message>
+        <source>Printing cannot be performed because this function is not supported by the printer.</source>
+        <translation>打印机不支持此功能，无法打印。</translation>
+    </message>
+    <message>
+        <source>Card feed problem</source>
+        <translation>进卡故障</translation>
+    </message>
+    <message>
+        <source>Please check cards presence, position in the card feeder and gauge adjustment.</source>
+        <translation>请检查是否有卡片、卡片在进卡器中的位置以及厚度调节器的设置。</translation>
+    </message>
+    <message>
+        <source>Temperature error</source>
+        <translation>温度错误</translation>
+    </message>
+    <message>
+        <source>Print head temperature is too high. Please wait until it cools down.</source>
+        <translation>打印头温度过高，请等待其冷却。</translation>
+    </message>
+    <message>
+        <source>Invalid format on magnetic encoding.</source>
+        <translation>磁条编码格式无效。</translation>
+    </message>
+    <message>
+        <source>Mechanical error</source>
+        <translation>机械错误</translation>
+    </message>
+    <message>
+        <source>A mechanical error has occurred.</source>
+        <translation>发生机械错误。</translation>
+    </message>
+    <message>
+        <source>Card insertion error</source>
+        <translation>放卡错误</translation>
+    </message>
+    <message>
+        <source>The time limit for inserting a card has expired. Printing will be cancelled.</source>
+        <translation>放入卡片的时限已过，打印将被取消。</translation>
+    </message>
+    <message>
+        <source>Magnetic track reading error.</source>
+        <translation>磁道读取错误。</translation>
+    </message>
+    <message>
+        <source>Retransfer temperature error</source>
+        <translation>再转印温度错误</translation>
+    </message>
+    <message>
+        <source>An error has been encountered during the temperature adjustment process of the retransfer. Please wait for temperature adjustement. If the problem persists, please contact your reseller.</source>
+        <translation>再转印调节温度时出错。请等待温度调节完成。如果问题仍然存在，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Ribbon problem</source>
+        <translation>色带故障</translation>
+    </message>
+    <message>
+        <source>The ribbon is cut or stuck to the card.</source>
+        <translation>色带断裂或粘在卡片上。</translation>
+    </message>
+    <message>
+        <source>Error in the check process after magnetic encoding of the card.</source>
+        <translation>卡片磁条编码后的校验过程出错。</translation>
+    </message>
+    <message>
+        <source>Feeder open</source>
+        <translation>进卡器已打开</translation>
+    </message>
+    <message>
+        <source>Please close the printer feeder to resume printing.</source>
+        <translation>请关闭打印机进卡器以继续打印。</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Title</source>
+        <translation>需要清洁层压模块</translation>
+    </message>
+    <message>
+        <source>QVL2_Notifier_Laminator_Cleaning_Msg</source>
+        <translation>您的层压模块需要清洁。</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCloseEnd_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCloseEnd_Text%1</translation>
+    </message>
+    <message>
+        <source>HLMS2_Notifier_RibbonCompleted_Text%1</source>
+        <translation>HLMS2_Notifier_RibbonCompleted_Text%1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalOptionsPage</name>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>按面区分设置（正面/背面）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
+        <translation>颜色管理</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
+        <translation>颜色设置</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>黑色设置</translation>
+    </message>
+    <message>
+        <source>Monochrome settings</source>
+        <translation>单色设置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
+        <translation>如果您的设计包含带有黑色元素的照片或图像，建议在照片或图像区域上创建以复合黑（YMC 面板）打印的自定义区域，以调整和优化打印效果（可在“高级设置”中使用）。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
+        <translation>要使用颜色配置的最新功能，固件版本必须为 4.0.6.12 或更高。
+如需更新固件，请单击%1。</translation>
+    </message>
+    <message>
+        <source>GEN_here</source>
+        <translation>此处</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalProcessing</name>
+    <message>
+        <source>Enable automatic card preloading</source>
+        <translation>启用自动预装卡</translation>
+    </message>
+    <message>
+        <source>Print speed optimization</source>
+        <translation>打印速度优化</translation>
+    </message>
+    <message>
+        <source>Printing mode</source>
+        <translation>打印模式</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>优化制卡流程：
+- 标准：兼顾打印时间与质量（默认设置）。
+- 快速：缩短并优化打印时间，但可能影响打印质量。</translation>
+    </message>
+    <message>
+        <source>Card pre-loading</source>
+        <translation>卡片预装</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>上一张卡片打印完成后即将下一张卡片预装到打印机中，从而优化打印时间。</translation>
+    </message>
+    <message>
+        <source>Monochrome print speed</source>
+        <translation>单色打印速度</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>通过调整打印速度优化打印时间（仅限单色色带）。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCentralWidget</name>
+    <message>
+        <source>Lamination module</source>
+        <translation>层压模块</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>文档和视频</translation>
+    </message>
+    <message>
+        <source>Product informations</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>联系方式</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>清洁</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>更换打印头</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
+        <translation>打印机测试</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
+        <translation>打印测试</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
+        <translation>编码测试</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
+        <translation>支持与诊断</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
+        <translation>打印机通信</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
+        <translation>打印机状态</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
+        <translation>机械测试</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
+        <translation>偏移调整</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
+        <translation>PRN 文件预览</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
+        <translation>显示高级支持工具</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageCentralWidget</name>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>距下次清洁还有</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>已打印卡片总数：</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 张卡片</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>层压模块</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>色带</translation>
+    </message>
+    <message>
+        <source>Rewrite configuration enabled</source>
+        <translation>已启用可重写配置</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>更新过程中出现错误：</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>以下组件已成功更新：</translation>
+    </message>
+</context>
+<context>
+    <name>LaminationFilmWidget</name>
+    <message>
+        <source>Film %1</source>
+        <translation>层压膜 %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>NoTransferPage</name>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Select card background</source>
+        <translation>选择卡片背景</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+        <translation>图像 (*.bmp *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>创建区域</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>创建文本区域</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>删除区域</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>翻转卡片</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>显示模板</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>移除模板</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>创建自定义区域（K）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>创建自定义区域（YMC）</translation>
     </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
-    <name>ParamsWidget</name>
+    <name>OffsetSettingsWidget</name>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
-        <translation>Refresh settings (F5)</translation>
+        <source>Processing in progress, please wait.</source>
+        <translation>正在处理，请稍候。</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
-        <translation>Import settings</translation>
+        <source>Printing in progress, please wait.</source>
+        <translation>正在打印，请稍候。</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
-        <translation>Export settings</translation>
+        <source>Print start position (X):</source>
+        <translation>打印起始位置（X）：</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
-        <translation>Synchronize settings to the printer</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsCentralWidget</name>
-    <message>
-        <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
+        <source>Number of horizontal lines (Nl):</source>
+        <translation>水平线数（Nl）：</translation>
     </message>
     <message>
-        <source>Retransfert</source>
-        <translation>Retransfer</translation>
+        <source>Print start position (Y):</source>
+        <translation>打印起始位置（Y）：</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
-        <translation>Settings management</translation>
+        <source>Number of vertical lines (Nw):</source>
+        <translation>垂直线数（Nw）：</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
-        <translation>Print a graphical test card</translation>
-    </message>
-</context>
-<context>
-    <name>WarnDialogWidget</name>
-    <message>
-        <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
-        <translation>This action will reset the default values of the %1 settings (printer driver settings, user preferences). Do you want to continue?
-
-Note that if your printer is offline, settings will be partially restored!</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
+        <translation>设置新值</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
-        <translation>Difference between software versions</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
+        <translation>打印测试卡</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
-        <translation>The file to be imported was generated with a different software version and may therefore modify or alter your current configuration.
-Do you wish to continue with the import?</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
+        <translation>恢复先前的值</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
-        <translation>Import settings?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
-        <translation>This action will import the content of the selected file to update the printer driver settings. Would you like to continue?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
-        <translation>Synchronize settings to the printer ?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
-        <translation>This will synchronize the current driver settings to the printer. Would you like to continue?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
-        <translation>Synchronize</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
+        <translation>恢复出厂值</translation>
     </message>
 </context>
 <context>
-    <name>NuvCustomAreasWidget</name>
+    <name>OverlayPage</name>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
+        <source>Front</source>
+        <translation>正面</translation>
     </message>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
+        <source>Back</source>
+        <translation>背面</translation>
     </message>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
+        <source>The current configuration does not allow a complete protection of the card.</source>
+        <translation>当前配置无法对卡片提供全面保护。</translation>
     </message>
     <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
+        <source>The current configuration does not allow a complete protection of the card.
+The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
+        <translation>当前配置无法对卡片提供全面保护。
+建议使用层压模块来保护卡片，防止可能的损坏。</translation>
     </message>
 </context>
 <context>
-    <name>UserPreferencesWidget</name>
+    <name>PrintHeadReplacement</name>
     <message>
-        <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
-        <translation>Start the tutorial</translation>
+        <source>To replace the print head, please follow and complete the following steps:</source>
+        <translation>如需更换打印头，请按以下步骤操作：</translation>
+    </message>
+    <message>
+        <source>1. Disconnect the printer from the mains.</source>
+        <translation>1. 断开打印机的电源。</translation>
+    </message>
+    <message>
+        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as "123-XXXXX")</source>
+        <translation>2. 记下新打印头的序列号（以 3 位数字开头的编号，如“123-XXXXX”）</translation>
+    </message>
+    <message>
+        <source>3. Proceed to the change of the print head%1.</source>
+        <translation>3. 更换打印头%1。</translation>
+    </message>
+    <message>
+        <source> (it is recommended to contact your reseller to perform this operation)</source>
+        <translation> （建议联系您的经销商执行此操作）</translation>
+    </message>
+    <message>
+        <source>4. Turn the printer back on.</source>
+        <translation>4. 重新打开打印机。</translation>
+    </message>
+    <message>
+        <source>5. Enter the print head serial number and click on "Validate" option.</source>
+        <translation>5. 输入打印头序列号，然后单击“确认”。</translation>
+    </message>
+    <message>
+        <source>Enter serial number</source>
+        <translation>输入序列号</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>6. Please clean your printer:</source>
+        <translation>6. 请清洁打印机：</translation>
+    </message>
+    <message>
+        <source>Start a regular cleaning</source>
+        <translation>开始常规清洁</translation>
+    </message>
+    <message>
+        <source>Start an advanced cleaning</source>
+        <translation>开始高级清洁</translation>
+    </message>
+    <message>
+        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
+        <translation>警告：为保持打印头保修，必须清洁打印机。</translation>
+    </message>
+    <message>
+        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
+        <translation>常规清洁即可满足要求，但建议优先进行高级清洁。</translation>
+    </message>
+    <message>
+        <source>The printer did not store the kit number and has not been restarted. Check the number and click on "Validate" again.</source>
+        <translation>打印机未保存套件编号，且未重新启动。请检查编号后再次单击“确认”。</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>更换打印头</translation>
     </message>
 </context>
 <context>
-    <name>ColorPresets</name>
+    <name>PrinterCommandPrompting</name>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
-        <translation>Create a custom color configuration</translation>
+        <source>Timeout expired</source>
+        <translation>超时</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
-        <translation>Configuration name</translation>
+        <source>No answer</source>
+        <translation>无应答</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
-        <translation>A configuration with the same name already exists!</translation>
+        <source>Printer command</source>
+        <translation>打印机命令</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
-        <translation>Deleting a color configuration</translation>
+        <source>Command:</source>
+        <translation>命令：</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
-        <translation>Maximum number reached!</translation>
+        <source>Execute command</source>
+        <translation>执行命令</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
-        <translation>The maximum number of custom configurations has been reached (limited to a maximum of 10 configurations).</translation>
+        <source>Response time (seconds)</source>
+        <translation>响应时间（秒）</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
-        <translation>Select the color configuration</translation>
+        <source>Answer:</source>
+        <translation>应答：</translation>
     </message>
     <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
-        <translation>Help with color configurations</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
+        <translation>重新启动打印机</translation>
     </message>
     <message>
-        <source>The color configuration was not applied</source>
-        <translation>The color configuration was not applied</translation>
-    </message>
-    <message>
-        <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
-        <translation>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</translation>
-    </message>
-    <message>
-        <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
-        <translation>The settings of this printer could not be opened: check that its print queue still exists, then try again.</translation>
-    </message>
-</context>
-<context>
-    <name>AddCustomPresetModal</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#005592&quot;&gt;Note&lt;/font&gt;&lt;/b&gt;: The custom configuration inherits the settings from the &lt;i&gt;%1&lt;/i&gt; configuration by default.</translation>
-    </message>
-</context>
-<context>
-    <name>DeleteCustomPresetModal</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
-        <translation>Confirm deletion of color configuration %1?</translation>
-    </message>
-</context>
-<context>
-    <name>BlackAdjustment</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
-        <translation>Threshold from which black elements are printed in real black (K panel)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
-        <translation>Black points in the image above the threshold value are printed in real black (K panel), while black points in the image below the value are printed in composite black (YMC panels), allowing the depth of black printing to be adjusted.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
-        <translation>Create custom area (K)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
-        <translation>Create custom area (YMC)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
-        <translation>Create an area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
-        <translation>Create a text area</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
-        <translation>Delete the areas</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Turn the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
-        <translation>Show a template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
-        <translation>Remove the template</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
-        <translation>Show the grid</translation>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
+        <translation>重新启动</translation>
     </message>
 </context>
 <context>
     <name>PrinterDetailsWidget</name>
     <message>
-        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
-        <translation>Software version:</translation>
+        <source>Dual side (flip over module)</source>
+        <translation>双面（翻转模块）</translation>
     </message>
     <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <source>LCD</source>
+        <translation>LCD</translation>
     </message>
     <message>
-        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
-    </message>
-</context>
-<context>
-    <name>CleaningWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
-        <translation>Enable cleaning warning every</translation>
+        <source>Ethernet connection mode</source>
+        <translation>以太网连接模式</translation>
     </message>
     <message>
-        <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
-        <translation>cards</translation>
-    </message>
-</context>
-<context>
-    <name>StatusWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
-        <translation>Warnings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
-        <translation>Errors</translation>
-    </message>
-</context>
-<context>
-    <name>ProductInfo</name>
-    <message>
-        <source>Clear</source>
-        <translation>Retransfer film</translation>
-    </message>
-    <message>
-        <source>Clear not detected</source>
-        <translation>Retransfer film not detected</translation>
-    </message>
-</context>
-<context>
-    <name>RetransferFilmProductInfo</name>
-    <message>
-        <source>Clear</source>
-        <translation>Retransfer film</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterProductInfoWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
-        <translation>Printer options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
-        <translation>Start calibration wizard</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
-        <translation>Start installation / calibration wizard</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialMessageWidget</name>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
-        <translation>Discover the main features of the %1 driver to configure your %2 card printer and print preferences according to your needs.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
-        <translation>Check the status of your %1 card printer at any time</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
-        <translation>Visualize the remaining capacity of your ribbons to guarantee uninterrupted print service</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
-        <translation>Get additional information on cleaning cycles with this shortcut, such as step-by-step wizards to assist you during the cleaning process</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
-        <translation>Find all the key information and installed options for your %1 card printer</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
-        <translation>Discover the settings menu</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
-        <translation>Find all the settings to configure your card printer and print preferences to suit your needs.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
-        <translation>For instance, benefit from the color profile for a print rendering as close as possible to your design</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
-        <translation>For instance, benefit from the colors configurations for a print rendering as close as possible to your design</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
-        <translation>Need help?
-Have a look at the Assistance and Maintenance menu!</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
-        <translation>Here you will find dedicated content, videos and maintenance wizards to help you use your %1 card printer</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
-        <translation>Finally, stay informed with notifications (updates, alerts during printing, etc.) that help you get the most optimal use of your card %1 card printer.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
-        <translation>We hope you found it useful.
-
-You can find this tutorial at any time in the User Preferences section of %1.
-
-For quick access to %2, click on the icon in the systray bar to open the driver interface and find all the features.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
-        <translation>New color configurations are now available to offer color rendering that are as close as possible to your expectations and meet your various printing needs.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
-        <translation>It is also possible to create custom configurations to meet more specific color rendering requirements and depending on the elements to be printed on the card.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
-        <translation>You can consult the help section for any questions about the purpose and possibilities of color configurations via this link.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
-        <translation>Welcome on board!</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_EndModalTitle</source>
-        <translation>Thank you for following this tutorial!</translation>
-    </message>
-    <message>
-        <source>GEN_Start</source>
-        <translation>Get started</translation>
-    </message>
-    <message>
-        <source>GEN_Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>GEN_Complete</source>
-        <translation>Complete</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialWarnMessageWidget</name>
-    <message>
-        <source>QVL2_Manager_Tutorial_ExitTitle</source>
-        <translation>Are you leaving us already?</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
-        <translation>Don't worry, you can find this tutorial at any time in the User Preferences section of %1.</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
-        <translation>Check your card printer's status !</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
-        <translation>To continue the tutorial, please check that your %1 card printer is online, that the ribbon is installed and that the cards are inserted in the feeder.</translation>
-    </message>
-    <message>
-        <source>GEN_Exit</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>GEN_Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>GEN_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>GEN_Continue</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>HomePageCentralWidget</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <source>WiFi connection mode</source>
+        <translation>Wi-Fi 连接模式</translation>
     </message>
     <message>
         <source>Lamination module</source>
-        <translation>Lamination module</translation>
+        <translation>层压模块</translation>
     </message>
     <message>
-        <source>Rewrite configuration enabled</source>
-        <translation>Rewrite configuration enabled</translation>
+        <source>Magnetic encoder</source>
+        <translation>磁条编码器</translation>
     </message>
     <message>
-        <source>Next cleaning in</source>
-        <translation>Next cleaning in</translation>
+        <source>Smart encoder</source>
+        <translation>智能卡编码器</translation>
     </message>
     <message>
-        <source>Total cards printed:</source>
-        <translation>Total cards printed:</translation>
+        <source>Contactless encoder</source>
+        <translation>非接触式编码器</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation>%1 cards</translation>
-    </message>
-</context>
-<context>
-    <name>GenericToolPane</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>Scanner</source>
+        <translation>扫描仪</translation>
     </message>
     <message>
-        <source>Rewritable card erase</source>
-        <translation>Rewritable card erase</translation>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
     </message>
     <message>
-        <source>Erase rewritable cards.</source>
-        <translation>Erase rewritable cards.</translation>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>机械/机电锁</translation>
     </message>
     <message>
-        <source>Laminate only</source>
-        <translation>Laminate only</translation>
+        <source>QVL2_Manager_HomePage_PrinterInfo_SoftwareVersion_Lbl</source>
+        <translation>软件版本：</translation>
     </message>
     <message>
-        <source>Laminate cards without printing them.</source>
-        <translation>Laminate cards without printing them.</translation>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
+        <translation>最小安装</translation>
     </message>
     <message>
-        <source>Scan only</source>
-        <translation>Scan only</translation>
-    </message>
-    <message>
-        <source>Scan cards without printing them.</source>
-        <translation>Scan cards without printing them.</translation>
-    </message>
-    <message>
-        <source>Holographic printing</source>
-        <translation>Holographic printing</translation>
-    </message>
-    <message>
-        <source>Print the holographic patterns of a holographic ribbon.</source>
-        <translation>Print the holographic patterns of a holographic ribbon.</translation>
+        <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
+        <translation>标准安装</translation>
     </message>
 </context>
 <context>
-    <name>GraphicalCardWidget</name>
+    <name>PrinterUpdateDetails</name>
     <message>
-        <source>Choice of template to print</source>
-        <translation>Choice of template to print</translation>
+        <source>Printer firmware:</source>
+        <translation>打印机固件：</translation>
     </message>
     <message>
-        <source>Please select a card template to print:</source>
-        <translation>Please select a card template to print:</translation>
+        <source>LCD firmware:</source>
+        <translation>LCD 固件：</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>LCD 图形固件：</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>层压模块 1 固件：</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>层压模块 2 固件：</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>扫描仪固件：</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileColorsSettings</name>
+    <message>
+        <source>Custom profile</source>
+        <translation>自定义配置文件</translation>
+    </message>
+    <message>
+        <source>Color Profile %1</source>
+        <translation>颜色配置文件 %1</translation>
+    </message>
+    <message>
+        <source>Color profile</source>
+        <translation>颜色配置文件</translation>
+    </message>
+    <message>
+        <source>Do not apply</source>
+        <translation>不应用</translation>
+    </message>
+    <message>
+        <source>Standard profile (%1)</source>
+        <translation>标准配置文件（%1）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
+        <translation>Adobe 配置文件</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>加载配置文件</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
+        <translation>打印机未接受新值，已重新显示打印机当前使用的值。</translation>
+    </message>
+</context>
+<context>
+    <name>RestartPrinterControlWidget</name>
+    <message>
+        <source>Printer cleaning and print head warranty</source>
+        <translation>打印机清洁与打印头保修</translation>
+    </message>
+    <message>
+        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
+        <translation>为保持打印头保修，必须清洁打印机（常规清洁即可满足要求，但建议进行高级清洁）。</translation>
+    </message>
+    <message>
+        <source>An automatic restart of the printer will be performed.</source>
+        <translation>打印机将自动重新启动。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmWidget</name>
+    <message>
+        <source>Retransfer</source>
+        <translation>再转印</translation>
+    </message>
+</context>
+<context>
+    <name>RetransfertPage</name>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Print</translation>
+        <source>Back</source>
+        <translation>背面</translation>
     </message>
     <message>
-        <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
+It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
+        <translation>当前设置的再转印温度值可能会缩短加热辊的使用寿命。
+建议不要超过 12，以延长加热辊的使用寿命。</translation>
+    </message>
+</context>
+<context>
+    <name>RewritableCardsOptions</name>
+    <message>
+        <source>Printing mode</source>
+        <translation>打印模式</translation>
     </message>
     <message>
-        <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
-        <translation>The printer's queue did not take the test card. Check that the printer is connected, then try again.</translation>
+        <source>Card type</source>
+        <translation>卡片类型</translation>
+    </message>
+    <message>
+        <source>Options for rewritable cards</source>
+        <translation>可重写卡选项</translation>
+    </message>
+    <message>
+        <source>D2T2 printing</source>
+        <translation>D2T2 打印</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>可重写</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7342 - Black)</source>
+        <translation>Nuvara 可重写卡（C7342 - 黑色）</translation>
+    </message>
+    <message>
+        <source>Nuvara rewritable cards (C7341 - Blue)</source>
+        <translation>Nuvara 可重写卡（C7341 - 蓝色）</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front)</source>
+        <translation>自定义可重写卡（正面）</translation>
+    </message>
+    <message>
+        <source>Custom rewritable cards (Front &amp; Back)</source>
+        <translation>自定义可重写卡（正面和背面）</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePage</name>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Differentiate the settings per side (Front / Back)</source>
+        <translation>按面区分设置（正面/背面）</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonCheckWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Printer configuration incompatible with the requested printing mode!</source>
+        <translation>打印机配置与所请求的打印模式不兼容！</translation>
+    </message>
+    <message>
+        <source>To activate the "D2T2" printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>要启用“D2T2”打印模式，必须在打印机中装入色带，并在打印机进卡器中放入标准卡片（不可重写）。请检查是否满足这些条件，然后重试。</translation>
+    </message>
+    <message>
+        <source>To activate the "Rewrite" printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
+        <translation>要启用“可重写”打印模式，必须从打印机中取出色带，并在打印机进卡器中放入可重写卡。请检查是否满足这些条件，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMailTo</name>
+    <message>
+        <source>Save file</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Send by email</source>
+        <translation>通过电子邮件发送</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerOptions</name>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>请选择扫描图像的存储目录</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>扫描仪选项</translation>
+    </message>
+    <message>
+        <source>Scanned images repository</source>
+        <translation>扫描图像存储目录</translation>
+    </message>
+    <message>
+        <source>Sides to save</source>
+        <translation>要保存的面</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>正面/背面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
     </message>
 </context>
 <context>
     <name>TechnicalCardWidget</name>
     <message>
         <source>Technical test card printing</source>
-        <translation>Technical test card printing</translation>
+        <translation>打印技术测试卡</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Print</translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</source>
-        <translation>Technical test cards are used to print and check technical information about the printer and printouts (serial number, firmware version, cleaning information, offset, etc.).</translation>
+        <translation>技术测试卡用于打印和检查打印机及打印输出的技术信息（序列号、固件版本、清洁信息、偏移等）。</translation>
     </message>
     <message>
         <source>The test card was not printed</source>
-        <translation>The test card was not printed</translation>
+        <translation>未打印测试卡</translation>
     </message>
     <message>
         <source>The printer did not print the technical test card. Check the printer, then try again.</source>
-        <translation>The printer did not print the technical test card. Check the printer, then try again.</translation>
+        <translation>打印机未打印技术测试卡。请检查打印机，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>UVEffectWidget</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>选择图像或位图</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>安全 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>安全 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>政府</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>医疗</translation>
+    </message>
+    <message>
+        <source>Custom image</source>
+        <translation>自定义图像</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>UV effect to apply</source>
+        <translation>要应用的 UV 效果</translation>
+    </message>
+    <message>
+        <source>Algorithm to apply for a better UV effect</source>
+        <translation>为获得更好 UV 效果所应用的算法</translation>
+    </message>
+    <message>
+        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
+        <translation>将 UV 效果应用于两个保护层面板（UV 效果更强烈）</translation>
+    </message>
+    <message>
+        <source>Invert image</source>
+        <translation>反转图像</translation>
+    </message>
+    <message>
+        <source>Apply a 180° rotation to the image</source>
+        <translation>将图像旋转 180°</translation>
+    </message>
+    <message>
+        <source>Spared areas</source>
+        <translation>留空区域</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Magnetic band</source>
+        <translation>磁条</translation>
+    </message>
+    <message>
+        <source>Smart card (AFNOR)</source>
+        <translation>智能卡（AFNOR）</translation>
+    </message>
+    <message>
+        <source>Smart card (ISO)</source>
+        <translation>智能卡（ISO）</translation>
+    </message>
+    <message>
+        <source>Custom areas</source>
+        <translation>自定义区域</translation>
+    </message>
+</context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Select an image or bitmap</source>
+        <translation>选择图像或位图</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
+        <translation>UV 打印选项</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
+        <translation>要应用于卡片的 UV 打印</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
+        <translation>无 UV</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
+        <translation>自定义文本框</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
+        <translation>反转图像</translation>
+    </message>
+    <message>
+        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
+        <translation>将图像旋转 180°</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
+        <translation>荧光（F）</translation>
+    </message>
+</context>
+<context>
+    <name>UvPage</name>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
+        <translation>除非将 UV 元素置于卡片上无彩色打印的部分，否则 UV 效果会明显减弱。为获得最佳 UV 打印效果，建议使用 2 张独立的再转印膜（其中 1 张专用于 F 面板打印）。</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_RefreshSettings</source>
+        <translation>刷新设置（F5）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettingsBtn</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ExportSettingsBtn</source>
+        <translation>导出设置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettingsBtn</source>
+        <translation>将设置同步到打印机</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>No transfer areas</source>
+        <translation>不转印区域</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>再转印</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_Tooltip</source>
+        <translation>设置管理</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_GraphicalTestCard_Tooltip</source>
+        <translation>打印图形测试卡</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>This action will reset the printer settings to the default values ​​(factory settings). Do you want to continue?</source>
+        <translation>此操作将把 %1 设置（打印机驱动程序设置、用户首选项）恢复为默认值。是否继续？
+
+请注意，如果打印机处于脱机状态，设置只能部分恢复！</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningTitle</source>
+        <translation>软件版本不同</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalWarningText</source>
+        <translation>要导入的文件由其他软件版本生成，因此可能会修改或改变您当前的配置。
+是否继续导入？</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalConfirmBtn</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalTitle</source>
+        <translation>导入设置？</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_ImportSettings_ModalText</source>
+        <translation>此操作将导入所选文件的内容以更新打印机驱动程序设置。是否继续？</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalTitle</source>
+        <translation>将设置同步到打印机？</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalText</source>
+        <translation>此操作将把当前驱动程序设置同步到打印机。是否继续？</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_SettingsMgt_SyncPrinterSettings_ModalConfirmBtn</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_StartBtn</source>
+        <translation>开始教程</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Title</source>
+        <translation>创建自定义颜色配置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CfgName</source>
+        <translation>配置名称</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_CheckName</source>
+        <translation>已存在同名配置！</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Title</source>
+        <translation>删除颜色配置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Title</source>
+        <translation>已达到最大数量！</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModalMax_Msg</source>
+        <translation>自定义配置已达到最大数量（最多 10 个配置）。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Selection</source>
+        <translation>选择颜色配置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Help</source>
+        <translation>颜色配置帮助</translation>
+    </message>
+    <message>
+        <source>The color configuration was not applied</source>
+        <translation>未应用颜色配置</translation>
+    </message>
+    <message>
+        <source>The printer did not take the settings of this color configuration: it may be printing, in use by another program or offline. The color configuration it had is shown again; try again once the printer is ready.</source>
+        <translation>打印机未采用此颜色配置的设置：打印机可能正在打印、正被其他程序使用或处于脱机状态。已重新显示其原有的颜色配置；请在打印机就绪后重试。</translation>
+    </message>
+    <message>
+        <source>The settings of this printer could not be opened: check that its print queue still exists, then try again.</source>
+        <translation>无法打开此打印机的设置：请检查其打印队列是否仍然存在，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>AddCustomPresetModal</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_CustomModal_Note%1</source>
+        <translation>&lt;b&gt;&lt;font color="#005592"&gt;注意&lt;/font&gt;&lt;/b&gt;：自定义配置默认继承 &lt;i&gt;%1&lt;/i&gt; 配置的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCustomPresetModal</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_DeleteModal_Text%1</source>
+        <translation>确认删除颜色配置 %1？</translation>
+    </message>
+</context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThresholdLbl</source>
+        <translation>黑色元素以纯黑（K 面板）打印的阈值</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_BlackThreshold_Tooltip</source>
+        <translation>图像中高于阈值的黑点以纯黑（K 面板）打印，低于阈值的黑点以复合黑（YMC 面板）打印，从而可以调整黑色打印的深度。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKAreaBtn</source>
+        <translation>创建自定义区域（K）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
+        <translation>创建自定义区域（YMC）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateAreaBtn</source>
+        <translation>创建区域</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_CreateTextAreaBtn</source>
+        <translation>创建文本区域</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_DeleteAreasBtn</source>
+        <translation>删除区域</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
+        <translation>翻转卡片</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
+        <translation>显示模板</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_RemoveTemplateBtn</source>
+        <translation>移除模板</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
+        <translation>显示网格</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCheckbox_Lbl</source>
+        <translation>启用清洁提醒，每隔</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_Cleaning_AlertCards_Lbl</source>
+        <translation>张卡片</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ConfigurationLbl</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_WarningLbl</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatus_ErrorsLbl</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>再转印膜</translation>
+    </message>
+    <message>
+        <source>Clear not detected</source>
+        <translation>未检测到再转印膜</translation>
+    </message>
+</context>
+<context>
+    <name>RetransferFilmProductInfo</name>
+    <message>
+        <source>Clear</source>
+        <translation>再转印膜</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptionsTitle</source>
+        <translation>打印机选件</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_LCDWizardBtn</source>
+        <translation>启动校准向导</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_ProductInfo_Printer_PrinterOptions_MagWizardBtn</source>
+        <translation>启动安装/校准向导</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialMessageWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_WelcomeLbl%1%2</source>
+        <translation>了解 %1 驱动程序的主要功能，根据您的需要配置 %2 卡片打印机和打印首选项。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_PrinterStatusLbl%1</source>
+        <translation>随时查看 %1 卡片打印机的状态</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_RibbonCapacityLbl</source>
+        <translation>查看色带的剩余容量，确保打印服务不中断</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_CleaningShortcutLbl</source>
+        <translation>通过此快捷方式获取有关清洁周期的更多信息，例如在清洁过程中为您提供帮助的分步向导</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_PrinterInfoShortcutLbl%1</source>
+        <translation>查找 %1 卡片打印机的所有关键信息和已安装的选件</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_MenuTransistionLbl</source>
+        <translation>了解设置菜单</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_OverviewLbl</source>
+        <translation>查找所有设置，根据您的需要配置卡片打印机和打印首选项。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorProfileLbl</source>
+        <translation>例如，利用颜色配置文件使打印效果尽可能接近您的设计</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PrinterSettings_ColorCfgLbl</source>
+        <translation>例如，利用颜色配置使打印效果尽可能接近您的设计</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Maintenance_MenuTransistionLbl</source>
+        <translation>需要帮助？
+请查看“帮助与维护”菜单！</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Maintenance_OverviewLbl%1</source>
+        <translation>这里提供专门的内容、视频和维护向导，帮助您使用 %1 卡片打印机</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_PopUpLbl%1</source>
+        <translation>最后，通过通知（更新、打印期间的警报等）随时了解最新信息，帮助您以最佳方式使用 %1 卡片打印机。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_EndModalLbl%1%2</source>
+        <translation>希望本教程对您有所帮助。
+
+您可以随时在 %1 的“用户首选项”部分找到本教程。
+
+如需快速访问 %2，请单击系统托盘中的图标，打开驱动程序界面并使用所有功能。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step1</source>
+        <translation>现已提供新的颜色配置，使色彩效果尽可能符合您的期望，满足您的各种打印需求。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step2</source>
+        <translation>您还可以根据卡片上要打印的元素创建自定义配置，以满足更具体的色彩效果要求。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_Tutorial_Step3</source>
+        <translation>如对颜色配置的用途和功能有任何疑问，可通过此链接查阅帮助部分。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_Home_WelcomeTitle</source>
+        <translation>欢迎使用！</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_EndModalTitle</source>
+        <translation>感谢您学习本教程！</translation>
+    </message>
+    <message>
+        <source>GEN_Start</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>GEN_Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>GEN_Complete</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialWarnMessageWidget</name>
+    <message>
+        <source>QVL2_Manager_Tutorial_ExitTitle</source>
+        <translation>您要离开了吗？</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_ExitLbl%1</source>
+        <translation>别担心，您可以随时在 %1 的“用户首选项”部分找到本教程。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_NonOperatingPrinterTitle</source>
+        <translation>请检查卡片打印机的状态！</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Tutorial_NonOperatingPrinterLbl%1</source>
+        <translation>如需继续本教程，请检查 %1 卡片打印机是否联机、是否已安装色带以及进卡器中是否已放入卡片。</translation>
+    </message>
+    <message>
+        <source>GEN_Exit</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>GEN_Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>GEN_Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>GEN_Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>GenericToolPane</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Rewritable card erase</source>
+        <translation>可重写卡擦除</translation>
+    </message>
+    <message>
+        <source>Erase rewritable cards.</source>
+        <translation>擦除可重写卡。</translation>
+    </message>
+    <message>
+        <source>Laminate only</source>
+        <translation>仅层压</translation>
+    </message>
+    <message>
+        <source>Laminate cards without printing them.</source>
+        <translation>层压卡片但不打印。</translation>
+    </message>
+    <message>
+        <source>Scan only</source>
+        <translation>仅扫描</translation>
+    </message>
+    <message>
+        <source>Scan cards without printing them.</source>
+        <translation>扫描卡片但不打印。</translation>
+    </message>
+    <message>
+        <source>Holographic printing</source>
+        <translation>全息打印</translation>
+    </message>
+    <message>
+        <source>Print the holographic patterns of a holographic ribbon.</source>
+        <translation>打印全息色带的全息图案。</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalCardWidget</name>
+    <message>
+        <source>Choice of template to print</source>
+        <translation>选择要打印的模板</translation>
+    </message>
+    <message>
+        <source>Please select a card template to print:</source>
+        <translation>请选择要打印的卡片模板：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The test card was not printed</source>
+        <translation>未打印测试卡</translation>
+    </message>
+    <message>
+        <source>The printer's queue did not take the test card. Check that the printer is connected, then try again.</source>
+        <translation>打印机队列未接收测试卡。请检查打印机是否已连接，然后重试。</translation>
     </message>
 </context>
 <context>
     <name>SoftwareVersionInfo</name>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl</source>
-        <translation>Minimal installation</translation>
+        <translation>最小安装</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl</source>
-        <translation>Standard installation</translation>
+        <translation>标准安装</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_ProductInfo_SoftwareVersions_LicenseDetails_Lbl</source>
-        <translation>License details</translation>
-    </message>
-</context>
-<context>
-    <name>HelpCentralWidget</name>
-    <message>
-        <source>Product informations</source>
-        <translation>Product information</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTestsTitle</source>
-        <translation>Printer tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTestsTitle</source>
-        <translation>Printing tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTestsTitle</source>
-        <translation>Encoding tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiagTitle</source>
-        <translation>Support and diagnostic</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterComTitle</source>
-        <translation>Printer communication</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterStatusTitle</source>
-        <translation>Printer status</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTestsTitle</source>
-        <translation>Mechanical tests</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettingsTitle</source>
-        <translation>Offset adjustment</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewerTitle</source>
-        <translation>PRN files preview</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_AdvancedToolsToggleLbl</source>
-        <translation>Display advanced support tools</translation>
+        <translation>许可证详细信息</translation>
     </message>
 </context>
 <context>
     <name>GenericHelpPage</name>
     <message>
         <source>Product informations</source>
-        <translation>Product information</translation>
+        <translation>产品信息</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InformationPanelText</source>
-        <translation>During the tests, the motors and sensors must start up and make a noise, indicating that they are working properly.</translation>
+        <translation>测试期间，电机和传感器应启动并发出声音，表示其工作正常。</translation>
     </message>
 </context>
 <context>
     <name>OffsetSettingsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_WarningLbl</source>
-        <translation>Adjust print start position values (X/Y) before adjusting number of lines values (NL/NW). A too low / high values can create cut ribbon issues (1 mm = 11,8 point).</translation>
+        <translation>请先调整打印起始位置值（X/Y），再调整线数值（NL/NW）。值过低或过高可能导致色带断裂问题（1 mm = 11.8 点）。</translation>
     </message>
 </context>
 <context>
     <name>GenericWizardWidget</name>
     <message>
         <source>Exit the wizard</source>
-        <translation>Exit the wizard</translation>
+        <translation>退出向导</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Previous</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>ExitWizardDialogWidget</name>
     <message>
         <source>Do you really want to leave the wizard?</source>
-        <translation>Do you really want to leave the wizard?</translation>
+        <translation>确实要退出向导吗？</translation>
     </message>
     <message>
         <source>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</source>
-        <translation>Please note that if you exit the wizard, you may have to start all the steps from the beginning. It is recommended that you complete the wizard before exiting.</translation>
+        <translation>请注意，如果退出向导，可能需要从头开始执行所有步骤。建议您在退出前完成向导。</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Continue the wizard</source>
-        <translation>Continue the wizard</translation>
+        <translation>继续向导</translation>
     </message>
 </context>
 <context>
     <name>ImageModal</name>
     <message>
         <source>Preview</source>
-        <translation>Preview</translation>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateWizard</name>
     <message>
         <source>Printer firmware update wizard</source>
-        <translation>Printer firmware update wizard</translation>
+        <translation>打印机固件更新向导</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the printer firmware</source>
-        <translation>This wizard will assist you step by step to update the printer firmware</translation>
+        <translation>此向导将逐步帮助您更新打印机固件</translation>
     </message>
     <message>
         <source>LCD firmware update wizard</source>
-        <translation>LCD firmware update wizard</translation>
+        <translation>LCD 固件更新向导</translation>
     </message>
     <message>
         <source>LCD graphical resources update wizard</source>
-        <translation>LCD graphical resources update wizard</translation>
+        <translation>LCD 图形资源更新向导</translation>
     </message>
     <message>
         <source>Lamination module firmware update wizard</source>
-        <translation>Lamination module firmware update wizard</translation>
+        <translation>层压模块固件更新向导</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinter</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>准备打印机</translation>
     </message>
     <message>
         <source>Make sure that the printer is switched on before starting this wizard.</source>
-        <translation>Make sure that the printer is switched on before starting this wizard.</translation>
+        <translation>启动此向导前，请确保打印机已开机。</translation>
     </message>
     <message>
         <source>Do not disconnect the USB or power cable from the printer during the operation</source>
-        <translation>Do not disconnect the USB or power cable from the printer during the operation</translation>
+        <translation>操作期间请勿从打印机上断开 USB 线或电源线</translation>
     </message>
 </context>
 <context>
     <name>PrepareLaminator</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>准备层压模块</translation>
     </message>
     <message>
         <source>Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>Make sure that the printer and lamination module(s) are switched on.</translation>
+        <translation>请确保打印机和层压模块已开机。</translation>
     </message>
     <message>
         <source>Do not disconnect the power cable from the printer and lamination module(s) during the update.</source>
-        <translation>Do not disconnect the power cable from the printer and lamination module(s) during the update.</translation>
+        <translation>更新期间请勿从打印机和层压模块上断开电源线。</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmware</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>更新固件</translation>
     </message>
     <message>
         <source>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </source>
-        <translation>1.a If you already have the latest version, you can skip this step, otherwise you can download it from </translation>
+        <translation>1.a 如果您已有最新版本，可以跳过此步骤；否则可以从以下位置下载： </translation>
     </message>
     <message>
         <source>here</source>
-        <translation>here</translation>
+        <translation>此处</translation>
     </message>
     <message>
         <source>1.b Once the download is finished, please unzip the file.</source>
-        <translation>1.b Once the download is finished, please unzip the file.</translation>
+        <translation>1.b 下载完成后，请解压缩文件。</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>This operation may take several minutes. Once completed, the printer will automatically restart.</source>
-        <translation>This operation may take several minutes. Once completed, the printer will automatically restart.</translation>
+        <translation>此操作可能需要几分钟。完成后，打印机将自动重新启动。</translation>
     </message>
     <message>
-        <source>Click on &apos;Finish&apos; to close this wizard.</source>
-        <translation>Click on &apos;Finish&apos; to close this wizard.</translation>
+        <source>Click on 'Finish' to close this wizard.</source>
+        <translation>单击“完成”关闭此向导。</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation>Current firmware version:</translation>
+        <translation>当前固件版本：</translation>
     </message>
     <message>
         <source>The firmware version to be updated must be more recent than the current version</source>
-        <translation>The firmware version to be updated must be more recent than the current version</translation>
+        <translation>要更新的固件版本必须比当前版本新</translation>
     </message>
     <message>
         <source>The selected firmware file has a version older than the current version</source>
-        <translation>The selected firmware file has a version older than the current version</translation>
+        <translation>所选固件文件的版本比当前版本旧</translation>
     </message>
     <message>
         <source>The selected firmware file is incompatible with the printer</source>
-        <translation>The selected firmware file is incompatible with the printer</translation>
+        <translation>所选固件文件与打印机不兼容</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.firm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
+        <translation>单击“浏览”，然后在目标目录中选择固件文件（.firm）。</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
+        <translation>单击“浏览”，然后在目标目录中选择固件文件（.lcdfirm）。</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lcdbmp).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
+        <translation>单击“浏览”，然后在目标目录中选择固件文件（.lcdbmp）。</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file int the target directory (.lamfirm).</translation>
+        <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
+        <translation>单击“浏览”，然后在目标目录中选择固件文件（.lamfirm）。</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
-        <translation>Printer firmware succefully updated</translation>
+        <translation>打印机固件更新成功</translation>
     </message>
     <message>
         <source>LCD firmware succefully updated</source>
-        <translation>LCD firmware succefully updated</translation>
+        <translation>LCD 固件更新成功</translation>
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Lamination module(s) firmware succefully updated</translation>
+        <translation>层压模块固件更新成功</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateWizard</name>
     <message>
         <source>Scanner firmware update wizard</source>
-        <translation>Scanner firmware update wizard</translation>
+        <translation>扫描仪固件更新向导</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to update the scanner firmware</source>
-        <translation>This wizard will assist you step by step to update the scanner firmware</translation>
+        <translation>此向导将逐步帮助您更新扫描仪固件</translation>
     </message>
 </context>
 <context>
     <name>ScanFwUpdateStep</name>
     <message>
         <source>Update firmware</source>
-        <translation>Update firmware</translation>
+        <translation>更新固件</translation>
     </message>
     <message>
-        <source>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</source>
-        <translation>Click on &apos;Browse&apos; and select the firmware file in the target directory (*.%1).</translation>
+        <source>Click on 'Browse' and select the firmware file in the target directory (*.%1).</source>
+        <translation>单击“浏览”，然后在目标目录中选择固件文件（*.%1）。</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>This operation may take several minutes.</source>
-        <translation>This operation may take several minutes.</translation>
+        <translation>此操作可能需要几分钟。</translation>
     </message>
     <message>
         <source>Scanner firmware successfully updated</source>
-        <translation>Scanner firmware successfully updated</translation>
+        <translation>扫描仪固件更新成功</translation>
     </message>
     <message>
-        <source>Click &apos;Finish&apos; to close this wizard</source>
-        <translation>Click &apos;Finish&apos; to close this wizard</translation>
+        <source>Click 'Finish' to close this wizard</source>
+        <translation>单击“完成”关闭此向导</translation>
     </message>
     <message>
         <source>Your current version: </source>
-        <translation>Your current version: </translation>
+        <translation>您的当前版本： </translation>
     </message>
     <message>
         <source>Firmware files (*.%1)</source>
-        <translation>Firmware files (*.%1)</translation>
+        <translation>固件文件 (*.%1)</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibrationWizard</name>
     <message>
         <source>Welcome to the LCD calibration wizard</source>
-        <translation>Welcome to the LCD calibration wizard</translation>
+        <translation>欢迎使用 LCD 校准向导</translation>
     </message>
 </context>
 <context>
     <name>LCDCalibFinishStep</name>
     <message>
         <source>Finish</source>
-        <translation>Finish</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Please proceed with calibration on the LCD screen</source>
-        <translation>Please proceed with calibration on the LCD screen</translation>
+        <translation>请在 LCD 屏幕上进行校准</translation>
     </message>
 </context>
 <context>
     <name>MagneticEncodInstall</name>
     <message>
         <source>Magnetic encoding module installation wizard</source>
-        <translation>Magnetic encoding module wizard</translation>
+        <translation>磁条编码模块向导</translation>
     </message>
 </context>
 <context>
     <name>OperationTypeSelection</name>
     <message>
         <source>Operation type</source>
-        <translation>Operation type</translation>
+        <translation>操作类型</translation>
     </message>
     <message>
         <source>Please select the type of operation to be performed</source>
-        <translation>Please select the type of action to be performed</translation>
+        <translation>请选择要执行的操作类型</translation>
     </message>
     <message>
         <source>Installation of a magnetic encoding module</source>
-        <translation>Installation of the magnetic encoding module</translation>
+        <translation>安装磁条编码模块</translation>
     </message>
     <message>
         <source>Calibration of a magnetic encoding module</source>
-        <translation>Calibration of the magnetic encoding module</translation>
+        <translation>校准磁条编码模块</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterOff</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>准备打印机</translation>
     </message>
     <message>
         <source>Make sure the printer is switched off then unplug the power cable</source>
-        <translation>Make sure the printer is switched off then unplug the power cable</translation>
+        <translation>请确保打印机已关机，然后拔下电源线</translation>
     </message>
     <message>
         <source>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</source>
-        <translation>Before performing this wizard, please make sure that you have the magnetic station installation kit (including the magnetic encoder module, the flywheel and the magnetic module adjustment card) as well as a screwdriver to screw in the magnetic encoder module.</translation>
+        <translation>执行此向导前，请确保您已准备好磁条编码站安装套件（包括磁条编码器模块、飞轮和磁条模块调整卡）以及一把用于固定磁条编码器模块的螺丝刀。</translation>
     </message>
 </context>
 <context>
     <name>MagEncoderInstalation</name>
     <message>
         <source>Installation of the encoder</source>
-        <translation>Installation of the encoder</translation>
+        <translation>安装编码器</translation>
     </message>
     <message>
         <source>Open the feeder, then press the slot to open the printer side panel.</source>
-        <translation>Open the feeder, then press the slot to open the printer side panel.</translation>
+        <translation>打开进卡器，然后按下卡槽以打开打印机侧板。</translation>
     </message>
     <message>
         <source>Remove the 2 gears in front of the magnetic station.</source>
-        <translation>Remove the 2 gears in front of the magnetic station.</translation>
+        <translation>取下磁条编码站前面的 2 个齿轮。</translation>
     </message>
     <message>
         <source>Insert the encoder and screw it to the frame.</source>
-        <translation>Insert the encoder and screw it to the frame.</translation>
+        <translation>插入编码器并用螺丝将其固定到机架上。</translation>
     </message>
     <message>
         <source>Open the printer cover and remove the ribbon.</source>
-        <translation>Open the printer cover and remove the ribbon.</translation>
+        <translation>打开打印机盖并取出色带。</translation>
     </message>
     <message>
         <source>Open the printer cover.</source>
-        <translation>Open the printer cover.</translation>
+        <translation>打开打印机盖。</translation>
     </message>
     <message>
         <source>Open the side panel of the printer.
 Insert the encoder and screw it to the frame.
 Replace the side panel.</source>
-        <translation>Open the side panel of the printer.
-Insert the encoder and screw it to the frame.
-Replace the side panel.</translation>
+        <translation>打开打印机侧板。
+插入编码器并用螺丝将其固定到机架上。
+装回侧板。</translation>
     </message>
 </context>
 <context>
     <name>FlywheelInstalation</name>
     <message>
         <source>Installation of the flywheel</source>
-        <translation>Installation of the flywheel</translation>
+        <translation>安装飞轮</translation>
     </message>
     <message>
         <source>Insert the 2 gears in front of the magnetic station.</source>
-        <translation>Insert the 2 gears in front of the magnetic station.</translation>
+        <translation>装上磁条编码站前面的 2 个齿轮。</translation>
     </message>
     <message>
         <source>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</source>
-        <translation>Remove the paper protector from the wheel and install it on the smallest of the 2 gears, then close the printer side panel.</translation>
+        <translation>撕下飞轮上的保护纸，将飞轮安装到 2 个齿轮中较小的一个上，然后关闭打印机侧板。</translation>
     </message>
     <message>
         <source>1. Open the left side panel of the printer.</source>
-        <translation>1. Open the left side panel of the printer.</translation>
+        <translation>1. 打开打印机左侧板。</translation>
     </message>
     <message>
         <source>2. Remove the paper protector from the wheel.</source>
-        <translation>2. Remove the paper protector from the wheel.</translation>
+        <translation>2. 撕下飞轮上的保护纸。</translation>
     </message>
     <message>
         <source>3. Put it in place ensuring good adhesion to the gear train.</source>
-        <translation>3. Put it in place ensuring good adhesion to the gear train.</translation>
+        <translation>3. 将其装好，确保与齿轮系贴合良好。</translation>
     </message>
     <message>
         <source>4. Close the side panel of the printer.</source>
-        <translation>4. Close the side panel of the printer.</translation>
+        <translation>4. 关闭打印机侧板。</translation>
     </message>
 </context>
 <context>
     <name>ConnectPrinter</name>
     <message>
         <source>Connecting the printer</source>
-        <translation>Connecting the printer</translation>
+        <translation>连接打印机</translation>
     </message>
     <message>
         <source>Plug in the main cables. The printer restarts.</source>
-        <translation>Plug in the main cables. The printer restarts.</translation>
+        <translation>插上电源线，打印机将重新启动。</translation>
     </message>
     <message>
         <source>Replace the ribbon.</source>
-        <translation>Replace the ribbon.</translation>
+        <translation>装回色带。</translation>
     </message>
 </context>
 <context>
     <name>RemoveCards</name>
     <message>
         <source>Removing the cards</source>
-        <translation>Removing the cards</translation>
+        <translation>取出卡片</translation>
     </message>
     <message>
         <source>1. Check that yout printer is ready.</source>
-        <translation>1. Check that yout printer is ready.</translation>
+        <translation>1. 检查打印机是否就绪。</translation>
     </message>
     <message>
         <source>2. Remove all cards from the feeder.</source>
-        <translation>2. Remove all cards from the feeder.</translation>
+        <translation>2. 从进卡器中取出所有卡片。</translation>
     </message>
 </context>
 <context>
     <name>AdjustingMagEncoder</name>
     <message>
         <source>Adjusting magnetic encoder</source>
-        <translation>Adjusting magnetic encoder</translation>
+        <translation>调整磁条编码器</translation>
     </message>
     <message>
         <source>1. Retrieve the magnetic adjustment card supplied with the encoder.</source>
-        <translation>1. Retrieve the magnetic adjustment card supplied with the encoder.</translation>
+        <translation>1. 取出编码器随附的磁条调整卡。</translation>
     </message>
     <message>
         <source>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the manual feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. 将其放入手动进卡口，注意卡片的插入方向。</translation>
     </message>
     <message>
         <source>2. Place it in the feeder, paying attention to the direction of insertion of the card.</source>
-        <translation>2. Place it in the feeder, paying attention to the direction of insertion of the card.</translation>
+        <translation>2. 将其放入进卡器，注意卡片的插入方向。</translation>
     </message>
     <message>
         <source>The encoder is correctly installed.</source>
-        <translation>The encoder is correctly installed.</translation>
+        <translation>编码器已正确安装。</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>从打印机中取出色带并关闭机盖</translation>
     </message>
 </context>
 <context>
     <name>AdvancedCleaningWizard</name>
     <message>
         <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
+        <translation>高级清洁</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
+        <translation>此向导将逐步帮助您对打印机进行高级清洁</translation>
     </message>
 </context>
 <context>
     <name>RegularCleaningWizard</name>
     <message>
         <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
+        <translation>常规清洁</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
+        <translation>此向导将逐步帮助您对打印机进行常规清洁</translation>
     </message>
 </context>
 <context>
     <name>PreRequestes</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>准备工作</translation>
     </message>
     <message>
         <source>Please prepare either a pen provided by Nuvara</source>
-        <translation>Please prepare either a pen provided by Nuvara</translation>
+        <translation>请准备一支 Nuvara 提供的清洁笔</translation>
     </message>
     <message>
         <source>Or a swab provided by Nuvara</source>
-        <translation>Or a swab provided by Nuvara</translation>
+        <translation>或一根 Nuvara 提供的清洁棉签</translation>
     </message>
     <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>定期进行常规清洁可确保最佳打印质量，并维持打印机的保修。
+请务必始终使用 Nuvara Kelvaro 清洁用品。</translation>
     </message>
     <message>
         <source>Advanced cleaning is required to fully clean all transport rollers.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
+        <translation>需要进行高级清洁才能彻底清洁所有传输辊。
+请务必始终使用 Nuvara Kelvaro 清洁用品。</translation>
     </message>
 </context>
 <context>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
+        <translation>准备打印机以进行清洁</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
+        <translation>从进卡器中取出所有卡片</translation>
     </message>
     <message>
         <source>Remove the ribbon from the printer and close the cover</source>
-        <translation>Remove the ribbon from the printer and close the cover</translation>
+        <translation>从打印机中取出色带并关闭机盖</translation>
     </message>
     <message>
         <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
+        <translation>将卡片厚度调节器调至最大位置</translation>
     </message>
 </context>
 <context>
     <name>TShapedCardCleaning</name>
     <message>
-        <source>&apos;T&apos;-shaped cleaning card</source>
-        <translation>&apos;T&apos;-shaped cleaning card</translation>
+        <source>'T'-shaped cleaning card</source>
+        <translation>“T”形清洁卡</translation>
     </message>
     <message>
-        <source>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro &apos;T&apos; shaped cleaning card</translation>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>取出 Nuvara Kelvaro “T”形清洁卡</translation>
     </message>
     <message>
         <source>Insert the card as indicated and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated and the cleaning will start automatically</translation>
+        <translation>按图示插入卡片，清洁将自动开始</translation>
     </message>
     <message>
         <source>The first stage of the advanced cleaning process has been successfully completed.</source>
-        <translation>The first stage of the advanced cleaning process has been successfully completed.</translation>
+        <translation>高级清洁的第一阶段已成功完成。</translation>
     </message>
     <message>
-        <source>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</source>
-        <translation>Remove the &apos;T&apos; shaped card from the printer and click on &apos;Next&apos;.</translation>
+        <source>Remove the 'T' shaped card from the printer and click on 'Next'.</source>
+        <translation>从打印机中取出“T”形卡，然后单击“下一步”。</translation>
     </message>
 </context>
 <context>
     <name>AdhesiveCardCleaning</name>
     <message>
         <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
+        <translation>粘性清洁卡</translation>
     </message>
     <message>
         <source>Do nut use a pre-impregnated card.</source>
-        <translation>Do nut use a pre-impregnated card.</translation>
+        <translation>请勿使用预浸润的清洁卡。</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+        <translation>取出 Nuvara Kelvaro 粘性清洁卡。</translation>
     </message>
     <message>
         <source>Remove the protective film from the adhesive surface of the card.</source>
-        <translation>Remove the protective film from the adhesive surface of the card.</translation>
+        <translation>撕下卡片粘性面上的保护膜。</translation>
     </message>
     <message>
-        <source>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</source>
-        <translation>Click on &quot;Next&quot; then insert the card into the printer&apos;s front slot insertion to start cleaning automatically.</translation>
+        <source>Click on "Next" then insert the card into the printer's front slot insertion to start cleaning automatically.</source>
+        <translation>单击“下一步”，然后将卡片插入打印机前部插卡口，清洁将自动开始。</translation>
     </message>
     <message>
         <source>Insert the card and the cleaning will start automatically.</source>
-        <translation>Insert the card and the cleaning will start automatically.</translation>
+        <translation>插入卡片，清洁将自动开始。</translation>
     </message>
     <message>
         <source>Remove the adhesive card from the printer.</source>
-        <translation>Remove the adhesive card from the printer.</translation>
+        <translation>从打印机中取出粘性卡。</translation>
     </message>
 </context>
 <context>
     <name>PrintHeadCleaning</name>
     <message>
         <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
+        <translation>打印头清洁</translation>
     </message>
     <message>
         <source>1. Open the printer cover.</source>
-        <translation>1. Open the printer cover.</translation>
+        <translation>1. 打开打印机盖。</translation>
     </message>
     <message>
         <source>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</source>
-        <translation>2. Take the cleaning pen supplied by Nuvara and remove the cap, or take a swab supplied by Nuvara.</translation>
+        <translation>2. 取出 Nuvara 提供的清洁笔并拔下笔帽，或取出一根 Nuvara 提供的清洁棉签。</translation>
     </message>
     <message>
         <source>3. Lift the printhead cover.</source>
-        <translation>3. Lift the printhead cover.</translation>
+        <translation>3. 抬起打印头盖。</translation>
     </message>
     <message>
         <source>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</source>
-        <translation>4. Lightly rub the pen or swab from left to right over the print head for a few seconds.</translation>
+        <translation>4. 用清洁笔或棉签在打印头上从左到右轻轻擦拭几秒钟。</translation>
     </message>
     <message>
         <source>5. Replace the cap on the pen or store the swab.</source>
-        <translation>5. Replace the cap on the pen or store the swab.</translation>
+        <translation>5. 盖上笔帽或收好棉签。</translation>
     </message>
 </context>
 <context>
     <name>AdvanceCleaningFinish</name>
     <message>
         <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
+        <translation>清洁过程结束</translation>
     </message>
     <message>
         <source>Insert the ribbon.</source>
-        <translation>Insert the ribbon.</translation>
+        <translation>装入色带。</translation>
     </message>
     <message>
         <source>Close the printer cover.</source>
-        <translation>Close the printer cover.</translation>
+        <translation>关闭打印机盖。</translation>
     </message>
     <message>
         <source>Adjust the gauge according the thickness of your cards.</source>
-        <translation>Adjust the gauge according the thickness of your cards.</translation>
+        <translation>根据卡片厚度调整厚度调节器。</translation>
     </message>
     <message>
         <source>Insert cards in the feeder.</source>
-        <translation>Insert cards in the feeder.</translation>
+        <translation>将卡片放入进卡器。</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
         <source>Lamination module(s) cleanign wizard</source>
-        <translation>Lamination module(s) cleanign wizard</translation>
+        <translation>层压模块清洁向导</translation>
     </message>
 </context>
 <context>
     <name>PreRequestesLamCleaning</name>
     <message>
         <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
+        <translation>准备工作</translation>
     </message>
     <message>
         <source>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</source>
-        <translation>Make sure you have Nuvara cleaning adhesive cards for the lamination module.</translation>
+        <translation>请确保您已准备好用于层压模块的 Nuvara 粘性清洁卡。</translation>
     </message>
     <message>
         <source>Cleaning laminations modules ensures lamination quality.</source>
-        <translation>Cleaning laminations modules ensures lamination quality.</translation>
+        <translation>清洁层压模块可确保层压质量。</translation>
     </message>
 </context>
 <context>
     <name>PrepareLamForCleaning</name>
     <message>
         <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
+        <translation>准备层压模块</translation>
     </message>
     <message>
         <source>Make sure that both the printer and lamination module(s) are switched on</source>
-        <translation>Make sure that both the printer and lamination module(s) are switched on</translation>
+        <translation>请确保打印机和层压模块均已开机</translation>
     </message>
     <message>
         <source>Remove the film from the lamination module(s)</source>
-        <translation>Remove the film from the lamination module(s)</translation>
+        <translation>从层压模块中取出层压膜</translation>
     </message>
     <message>
         <source>Make sure there are no cards left in the lamination module(s)</source>
-        <translation>Make sure there are no cards left in the lamination module(s)</translation>
+        <translation>请确保层压模块中没有残留卡片</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
-        <translation>Close the lamination module(s) door</translation>
+        <translation>关闭层压模块门</translation>
     </message>
     <message>
         <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
-        <translation>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</translation>
+        <translation>如果您有两个层压模块，此向导将在同一清洁周期内清洁这两个模块。</translation>
     </message>
 </context>
 <context>
     <name>LaminationCleaning</name>
     <message>
         <source>Cleaning phase</source>
-        <translation>Cleaning phase</translation>
+        <translation>清洁阶段</translation>
     </message>
     <message>
         <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
-        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+        <translation>撕下层压粘性清洁卡两面的保护层</translation>
     </message>
     <message>
         <source>Insert the adhesive card in the output slots of the lamination module</source>
-        <translation>Insert the adhesive card in the output slots of the lamination module</translation>
+        <translation>将粘性卡插入层压模块的出卡口</translation>
     </message>
     <message>
         <source>Cleaning of the lamination module(s) has been successfully completed</source>
-        <translation>Cleaning of the lamination module(s) has been successfully completed</translation>
+        <translation>层压模块清洁已成功完成</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
+        <translation>请勿使用预浸润的清洁卡。</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizard</name>
     <message>
         <source>Network installation</source>
-        <translation>Network installation</translation>
+        <translation>网络安装</translation>
     </message>
     <message>
         <source>This wizard will assist you step by step to install your printer on the network</source>
-        <translation>This wizard will assist you step by step to install your printer on the network</translation>
+        <translation>此向导将逐步帮助您在网络上安装打印机</translation>
     </message>
 </context>
 <context>
     <name>InstallationType</name>
     <message>
         <source>Installation type</source>
-        <translation>Installation type</translation>
+        <translation>安装类型</translation>
     </message>
     <message>
         <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <translation>请选择所需的安装类型：</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_EthernetLbl</source>
-        <translation>Wired Ethernet network installation</translation>
+        <translation>有线以太网安装</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_InstallationType_WiFiLbl</source>
-        <translation>Wi-Fi network installation</translation>
+        <translation>Wi-Fi 网络安装</translation>
     </message>
     <message>
         <source>For all printers.
 Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
-        <translation>For all printers.
-Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</translation>
+        <translation>适用于所有打印机。
+注意：对于无线打印机，必须事先完成 Wi-Fi 配置。</translation>
     </message>
     <message>
         <source>Only for printers equipped with a Wi-Fi module:
 - Step 1: Configuration of Wi-Fi settings.
 - Step 2: Fixed IP or DHCP network installation</source>
-        <translation>Only for printers equipped with a Wi-Fi module:
-- Step 1: Configuration of Wi-Fi settings.
-- Step 2: Fixed IP or DHCP network installation</translation>
+        <translation>仅适用于配备 Wi-Fi 模块的打印机：
+- 第 1 步：配置 Wi-Fi 设置。
+- 第 2 步：固定 IP 或 DHCP 网络安装</translation>
     </message>
     <message>
         <source>Network discovery will start. Make sure the printer is not in sleep mode.</source>
-        <translation>Network discovery will start. Make sure the printer is not in sleep mode.</translation>
+        <translation>即将开始网络发现。请确保打印机未处于睡眠模式。</translation>
     </message>
 </context>
 <context>
     <name>PrinterSelection</name>
     <message>
         <source>Printer selection</source>
-        <translation>Printer selection</translation>
+        <translation>选择打印机</translation>
     </message>
     <message>
         <source>You have chosen to install your printer in Wi-Fi mode.
 Your printer must be connected via the USB port during configuration.</source>
-        <translation>You have chosen to install your printer in Wi-Fi mode.
-Your printer must be connected via the USB port during configuration.</translation>
+        <translation>您已选择以 Wi-Fi 模式安装打印机。
+配置期间，打印机必须通过 USB 端口连接。</translation>
     </message>
     <message>
         <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
+        <translation>请选择打印机：</translation>
     </message>
     <message>
         <source>No printer selected</source>
-        <translation>No printer selected</translation>
+        <translation>未选择打印机</translation>
     </message>
 </context>
 <context>
     <name>PreparePrinterWiFi</name>
     <message>
         <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
+        <translation>准备打印机</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfiguration</name>
     <message>
         <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <translation>选择 Wi-Fi 配置</translation>
     </message>
-</context>
-<context>
-    <name>UsbDisconnectionWifi</name>
-    <message>
-        <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
-    </message>
-    <message>
-        <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
-    </message>
-</context>
-<context>
-    <name>UsbDisconnectionNetwork</name>
-    <message>
-        <source>USB disconnection</source>
-        <translation>USB disconnection</translation>
-    </message>
-    <message>
-        <source>Disconnect the USB cable from your printer.</source>
-        <translation>Disconnect the USB cable from your printer.</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkDiscovery</name>
-    <message>
-        <source>Network discovery</source>
-        <translation>Network discovery</translation>
-    </message>
-    <message>
-        <source>Printer model</source>
-        <translation>Printer model</translation>
-    </message>
-    <message>
-        <source>Hostname</source>
-        <translation>Hostname</translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation>Serial number</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP address</translation>
-    </message>
-    <message>
-        <source>Network discovery in progress ...</source>
-        <translation>Network discovery in progress ...</translation>
-    </message>
-    <message>
-        <source>Restart network discovery</source>
-        <translation>Restart network discovery</translation>
-    </message>
-    <message>
-        <source>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</source>
-        <translation>Select the printer to install from the list and click on &quot;Next&quot; to continue installation.</translation>
-    </message>
-    <message>
-        <source>Manually add a printer (USB connection required)</source>
-        <translation>Manually add a printer (USB connection required)</translation>
-    </message>
-    <message>
-        <source>Detection failed</source>
-        <translation>Detection failed</translation>
-    </message>
-    <message>
-        <source>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</source>
-        <translation>Printer detection time out, no network printer found.
-Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the &quot;OK&quot; button, then the &quot;Restart network discovery&quot; button.
-Contact your Network Administrator if the problem still occurs.</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-</context>
-<context>
-    <name>IpAddressingType</name>
-    <message>
-        <source>IP addressing type</source>
-        <translation>IP addressing type</translation>
-    </message>
-    <message>
-        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
-        <translation>To retrieve and configure the printer on the network, please connect the printer with the USB cable and select it from the list below.</translation>
-    </message>
-    <message>
-        <source>Please select the printer:</source>
-        <translation>Please select the printer:</translation>
-    </message>
-    <message>
-        <source>No printer selected</source>
-        <translation>No printer selected</translation>
-    </message>
-    <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
-    </message>
-    <message>
-        <source>Static IP</source>
-        <translation>Static IP</translation>
-    </message>
-    <message>
-        <source>DHCP</source>
-        <translation>DHCP</translation>
-    </message>
-    <message>
-        <source>IPV4 address:</source>
-        <translation>IPV4 address:</translation>
-    </message>
-    <message>
-        <source>Subnet mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Default gateway:</source>
-        <translation>Default gateway:</translation>
-    </message>
-    <message>
-        <source>WINS address:</source>
-        <translation>WINS address:</translation>
-    </message>
-    <message>
-        <source>Hostname:</source>
-        <translation>Hostname:</translation>
-    </message>
-    <message>
-        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
-    </message>
-    <message>
-        <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
-    </message>
-    <message>
-        <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</source>
-        <translation>The DHCP printer port will be converted to fixed IP address.
-Do you want to proceed ?</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceCreation</name>
-    <message>
-        <source>Printer instance creation</source>
-        <translation>Printer instance creation</translation>
-    </message>
-    <message>
-        <source>Port name:</source>
-        <translation>Port name:</translation>
-    </message>
-    <message>
-        <source>Printer name:</source>
-        <translation>Printer name:</translation>
-    </message>
-    <message>
-        <source>The field cannot be empty</source>
-        <translation>The field cannot be empty</translation>
-    </message>
-    <message>
-        <source>Hostname:</source>
-        <translation>Hostname:</translation>
-    </message>
-    <message>
-        <source>IP address:</source>
-        <translation>IP address:</translation>
-    </message>
-    <message>
-        <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
-        <translation>The field requires between 1 and 15 alphanumeric characters or underscores</translation>
-    </message>
-    <message>
-        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
-        <translation>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</translation>
-    </message>
-    <message>
-        <source>Printer setup</source>
-        <translation>Printer setup</translation>
-    </message>
-    <message>
-        <source>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer setup could not be performed.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Port name already in use</source>
-        <translation>Port name already in use</translation>
-    </message>
-    <message>
-        <source>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</source>
-        <translation>The name is already used by a port.
-To change the name, click on &quot;Back&quot;.
-To update the port, click on &quot;Continue&quot;.</translation>
-    </message>
-    <message>
-        <source>Port creation impossible</source>
-        <translation>Port creation impossible</translation>
-    </message>
-    <message>
-        <source>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</source>
-        <translation>You are not allowed to create the port.
-Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator.</translation>
-    </message>
-    <message>
-        <source>Driver not found</source>
-        <translation>Driver not found</translation>
-    </message>
-    <message>
-        <source>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</source>
-        <translation>The printer driver is not installed.
-Please, proceed with its installation. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your reseller for assistance.</translation>
-    </message>
-    <message>
-        <source>Printer name already in use</source>
-        <translation>Printer name already in use</translation>
-    </message>
-    <message>
-        <source>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</source>
-        <translation>The requested name is already in use, the installation has been performed with the following name : &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>InstallationComplete</name>
-    <message>
-        <source>Setup complete</source>
-        <translation>Setup complete</translation>
-    </message>
-    <message>
-        <source>Your printer has been successfully installed.</source>
-        <translation>Your printer has been successfully installed.</translation>
-    </message>
-</context>
-<context>
-    <name>RegularCleaningBrisca</name>
-    <message>
-        <source>Regular Cleaning</source>
-        <translation>Regular Cleaning</translation>
-    </message>
-    <message>
-        <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform a regular cleaning of the printer</translation>
-    </message>
-</context>
-<context>
-    <name>PreRequestesBrisca</name>
-    <message>
-        <source>Prerequisites</source>
-        <translation>Prerequisites</translation>
-    </message>
-    <message>
-        <source>Please prepare a swab provided by Nuvara</source>
-        <translation>Please prepare a swab provided by Nuvara</translation>
-    </message>
-    <message>
-        <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
-    </message>
-    <message>
-        <source>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</source>
-        <translation>Advanced cleaning is required to fully clean all transport rollers.
-Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
-    </message>
-</context>
-<context>
-    <name>CassettesAxesCleaningBrisca</name>
-    <message>
-        <source>Cassettes axes cleaning</source>
-        <translation>Cassettes axes cleaning</translation>
-    </message>
-    <message>
-        <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
-        <translation>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</translation>
-    </message>
-    <message>
-        <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
-        <translation>Remove the film and ribbon from the 2 cassettes (blue and orange)</translation>
-    </message>
-    <message>
-        <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
-        <translation>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
- Keep the swab for the next step (Print head cleaning)</translation>
-    </message>
-    <message>
-        <source>Keep the swab for the next step (Print head cleaning)</source>
-        <translation>Keep the swab for the next step (Print head cleaning)</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadCleaningBrisca</name>
-    <message>
-        <source>Print head cleaning</source>
-        <translation>Print head cleaning</translation>
-    </message>
-    <message>
-        <source>Rub the swab along the print head for a few seconds</source>
-        <translation>Rub the swab along the print head for a few seconds</translation>
-    </message>
-    <message>
-        <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
-        <translation>Close the side door of the printer, leaving the cassettes out of the printer</translation>
-    </message>
-    <message>
-        <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
-        <translation>Please keep the cleaning pen for the rest of the cleaning process.</translation>
-    </message>
-</context>
-<context>
-    <name>AdhesiveCardCleaningBrisca</name>
-    <message>
-        <source>Adhesive cleaning card</source>
-        <translation>Adhesive cleaning card</translation>
-    </message>
-    <message>
-        <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
-        <translation>Get the Nuvara Kelvaro adhesive cleaning card</translation>
-    </message>
-    <message>
-        <source>Remove the protective film from the adhesive surface of the card</source>
-        <translation>Remove the protective film from the adhesive surface of the card</translation>
-    </message>
-    <message>
-        <source>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</source>
-        <translation>Insert the card through the printer&apos;s rear slot and the cleaning will start automatically</translation>
-    </message>
-    <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
-    </message>
-    <message>
-        <source>Remove the adhesive card from the printer</source>
-        <translation>Remove the adhesive card from the printer</translation>
-    </message>
-    <message>
-        <source>Do not use a pre-impregnated card.</source>
-        <translation>Do not use a pre-impregnated card.</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>CleaningFinishBrisca</name>
-    <message>
-        <source>Cleaning process end</source>
-        <translation>Cleaning process end</translation>
-    </message>
-    <message>
-        <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
-        <translation>Insert the film and ribbon respectively into the blue and orange cassettes</translation>
-    </message>
-    <message>
-        <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
-        <translation>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</translation>
-    </message>
-    <message>
-        <source>Adjust the card thickness gauge to the desired position</source>
-        <translation>Adjust the card thickness gauge to the desired position</translation>
-    </message>
-    <message>
-        <source>Insert cards in the printer feeder and close the feeder</source>
-        <translation>Insert cards in the printer feeder and close the feeder</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>AdvancedCleaningBrisca</name>
-    <message>
-        <source>Advanced cleaning</source>
-        <translation>Advanced cleaning</translation>
-    </message>
-    <message>
-        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
-        <translation>This wizard will assist you step by step to perform an advanced cleaning of the printer</translation>
-    </message>
-</context>
-<context>
-    <name>PrepareForCleaningBrisca</name>
-    <message>
-        <source>Preparing printer for cleaning</source>
-        <translation>Preparing printer for cleaning</translation>
-    </message>
-    <message>
-        <source>Remove all cards from the feeder</source>
-        <translation>Remove all cards from the feeder</translation>
-    </message>
-    <message>
-        <source>Adjust the card thickness gauge to the maximum position</source>
-        <translation>Adjust the card thickness gauge to the maximum position</translation>
-    </message>
-    <message>
-        <source>Close the printer feeder</source>
-        <translation>Close the printer feeder</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>TShapedCardCleaningBrisca</name>
-    <message>
-        <source>T-shaped cleaning card</source>
-        <translation>T-shaped cleaning card</translation>
-    </message>
-    <message>
-        <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
-        <translation>Take the Nuvara Kelvaro «T» shaped cleaning card</translation>
-    </message>
-    <message>
-        <source>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</source>
-        <translation>Insert the card as indicated through the printer&apos;s rear receptacle and the cleaning will start automatically</translation>
-    </message>
-    <message>
-        <source>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</source>
-        <translation>Insert the card into the printer&apos;s front slot insertion and the cleaning will start automatically.</translation>
-    </message>
-    <message>
-        <source>Remove the «T» shaped card from the printer and click on «Next»</source>
-        <translation>Remove the «T» shaped card from the printer and click on «Next»</translation>
-    </message>
-</context>
-<context>
-    <name>CleaningFeederRoller</name>
-    <message>
-        <source>Loader roller cleaning</source>
-        <translation>Loader roller cleaning</translation>
-    </message>
-    <message>
-        <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
-        <translation>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</translation>
-    </message>
-    <message>
-        <source>Close the door of the printer feeder.</source>
-        <translation>Close the door of the printer feeder.</translation>
-    </message>
-    <message>
-        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
-        <translation>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</translation>
-    </message>
-</context>
-<context>
-    <name>LaminateOnlyWizard</name>
-    <message>
-        <source>Welcome to the lamination-only wizard</source>
-        <translation>Welcome to the lamination-only wizard</translation>
-    </message>
-</context>
-<context>
-    <name>PrepareForLamination</name>
-    <message>
-        <source>Preparing the lamination module</source>
-        <translation>Preparing the lamination module</translation>
-    </message>
-    <message>
-        <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
-        <translation>1. Make sure that the printer and lamination module(s) are switched on.</translation>
-    </message>
-    <message>
-        <source>2. Insert cards in the feeder.</source>
-        <translation>2. Insert cards in the feeder.</translation>
-    </message>
-    <message>
-        <source>3. Insert a film in the lamination module.</source>
-        <translation>3. Insert a film in the lamination module.</translation>
-    </message>
-    <message>
-        <source>4. Close the printer cover and lamination module door.</source>
-        <translation>4. Close the printer cover and lamination module door.</translation>
-    </message>
-    <message>
-        <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
-        <translation>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</translation>
-    </message>
-</context>
-<context>
-    <name>CardsNumberToLaminate</name>
-    <message>
-        <source>Number of cards to laminate</source>
-        <translation>Number of cards to laminate</translation>
-    </message>
-    <message>
-        <source>Please, define the number of cards to laminate (1-%1)</source>
-        <translation>Please, define the number of cards to laminate (1-%1)</translation>
-    </message>
-    <message>
-        <source>Start laminating</source>
-        <translation>Start laminating</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingTestWizard</name>
-    <message>
-        <source>Start PC/SC encoder control wizard</source>
-        <translation>Start PC/SC encoder control wizard</translation>
-    </message>
-</context>
-<context>
-    <name>PrepareEncodTest</name>
-    <message>
-        <source>Preparing the printer</source>
-        <translation>Preparing the printer</translation>
-    </message>
-    <message>
-        <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
-        <translation>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</translation>
-    </message>
-    <message>
-        <source>Before you start, please make sure that:</source>
-        <translation>Before you start, please make sure that:</translation>
-    </message>
-    <message>
-        <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
-        <translation>1. The PC/SC driver for the encoder is correctly installed on your computer</translation>
-    </message>
-    <message>
-        <source>2. Your test cards are compatible with the encoder</source>
-        <translation>2. Your test cards are compatible with the encoder</translation>
-    </message>
-    <message>
-        <source>Only encoders connected via USB can be tested.</source>
-        <translation>Only encoders connected via USB can be tested.</translation>
-    </message>
-</context>
-<context>
-    <name>EncodSelection</name>
-    <message>
-        <source>Selecting encoder and card type to check</source>
-        <translation>Selecting encoder and card type to check</translation>
-    </message>
-    <message>
-        <source>Select the encoder you want to check:</source>
-        <translation>Select the encoder you want to check:</translation>
-    </message>
-    <message>
-        <source>Select the type of card to check:</source>
-        <translation>Select the type of card to check:</translation>
-    </message>
-    <message>
-        <source>Contact smart card</source>
-        <translation>Contact smart card</translation>
-    </message>
-    <message>
-        <source>Contactless smart card (RFID)</source>
-        <translation>Contactless smart card (RFID)</translation>
-    </message>
-</context>
-<context>
-    <name>PCSCTesting</name>
-    <message>
-        <source>PC/SC testing</source>
-        <translation>PC/SC testing</translation>
-    </message>
-    <message>
-        <source>Select the type of test desired</source>
-        <translation>Select the type of test desired</translation>
-    </message>
-    <message>
-        <source>1 test on 1 card</source>
-        <translation>1 test on 1 card</translation>
-    </message>
-    <message>
-        <source>1 test on 10 cards</source>
-        <translation>1 test on 10 cards</translation>
-    </message>
-    <message>
-        <source>10 tests on 1 card</source>
-        <translation>10 tests on 1 card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
-        <translation>test(s) on</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
-        <translation>card(s)</translation>
-    </message>
-    <message>
-        <source>Start tests</source>
-        <translation>Start tests</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Number of reads OK</source>
-        <translation>Number of reads OK</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
-        <translation>Number of reads failed</translation>
-    </message>
-    <message>
-        <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
-        <translation>Make sure you have loaded a sufficient number of cards into the printer.</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingPCSC</name>
-    <message>
-        <source>Contact / contactless encoding</source>
-        <translation>Contact / contactless encoding</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
-        <translation>PC / SC control</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
-        <translation>Start PC/SC control wizard</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
-        <translation>PC/SC (Personal computer/Smart Card) is an interoperability standard for dialogue between computers and smart cards, available in most operating systems.</translation>
-    </message>
-</context>
-<context>
-    <name>RewriteEraseWizard</name>
-    <message>
-        <source>Rewrite erasing wizard</source>
-        <translation>Rewritable erasing wizard</translation>
-    </message>
-</context>
-<context>
-    <name>ErasingRWCards</name>
-    <message>
-        <source>Rewritable erasing</source>
-        <translation>Rewritable erasing</translation>
-    </message>
-    <message>
-        <source>Number of cards to erase (1-%1)</source>
-        <translation>Number of cards to erase (1-%1)</translation>
-    </message>
-    <message>
-        <source>Start erasing</source>
-        <translation>Start erasing</translation>
-    </message>
-    <message>
-        <source>The rewrite erasing operation is only applied to the front side of the card.
-Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
-        <translation>The rewrite erasing operation is only applied to the front side of the card.
-Erasing speed and temperature applied are the ones set in the rewrite settings menu.</translation>
-    </message>
-</context>
-<context>
-    <name>HoloPrintingWizard</name>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_Title</source>
-        <translation>Holographic varnish application wizard</translation>
-    </message>
-</context>
-<context>
-    <name>CardsNumberToPrint</name>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
-        <translation>Applying the holographic varnish</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
-        <translation>Please define the number of cards to be printed (1-99)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
-        <translation>Start applying the holographic varnish</translation>
-    </message>
-</context>
-<context>
-    <name>ScanOnlyWizard</name>
-    <message>
-        <source>Scanning wizard</source>
-        <translation>Scanning wizard</translation>
-    </message>
-    <message>
-        <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
-        <translation>This wizard will assist you step-by-step to scan a batch of preprinted cards</translation>
-    </message>
-</context>
-<context>
-    <name>ScanningCards</name>
-    <message>
-        <source>Scanning operation</source>
-        <translation>Scanning operation</translation>
-    </message>
-    <message>
-        <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
-        <translation>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</translation>
-    </message>
-    <message>
-        <source>2. Images will be stored in the following repository:</source>
-        <translation>2. Images will be stored in the following repository:</translation>
-    </message>
-    <message>
-        <source>3. Please specify the sides of the card to be saved:</source>
-        <translation>3. Please specify the sides of the card to be saved:</translation>
-    </message>
-    <message>
-        <source>4. Number of cards to scan (from 1 to 99):</source>
-        <translation>4. Number of cards to scan (from 1 to 99):</translation>
-    </message>
-    <message>
-        <source>Start scanning</source>
-        <translation>Start scanning</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
-    </message>
-    <message>
-        <source>Scanner image directory error!</source>
-        <translation>Scanner image directory error!</translation>
-    </message>
-    <message>
-        <source>The specified directory for scanned images storage does not exist anymore!
-Please, enter a valid directory path!</source>
-        <translation>The specified directory for scanned images storage does not exist anymore!
-Please, enter a valid directory path!</translation>
-    </message>
-    <message>
-        <source>Feeder empty, please insert cards!</source>
-        <translation>Feeder empty, please insert cards!</translation>
-    </message>
-    <message>
-        <source>There are not enough cards to complete the scanning process!</source>
-        <translation>There are not enough cards to complete the scanning process!</translation>
-    </message>
-</context>
-<context>
-    <name>ScanOnlyErrorDialogWidget</name>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>GenericSettingPage</name>
-    <message>
-        <source>Ribbon</source>
-        <translation>Ribbon</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Card</translation>
-    </message>
-    <message>
-        <source>Resolution and Speed</source>
-        <translation>Resolution and Speed</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Colors</translation>
-    </message>
-    <message>
-        <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
-    </message>
-    <message>
-        <source>Overlay</source>
-        <translation>Overlay</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>UV</source>
-        <translation>UV</translation>
-    </message>
-    <message>
-        <source>Lamination</source>
-        <translation>Lamination</translation>
-    </message>
-    <message>
-        <source>Magnetic</source>
-        <translation>Magnetic</translation>
-    </message>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Security</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Network</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>Retransfert</source>
-        <translation>Retransfer</translation>
-    </message>
-</context>
-<context>
-    <name>CardInputOutput</name>
-    <message>
-        <source>Card input / output</source>
-        <translation>Card input / output</translation>
-    </message>
-    <message>
-        <source>Card input</source>
-        <translation>Card input</translation>
-    </message>
-    <message>
-        <source>Card output</source>
-        <translation>Card output</translation>
-    </message>
-    <message>
-        <source>Card output in error</source>
-        <translation>Card output in error</translation>
-    </message>
-    <message>
-        <source>Unknown configuration</source>
-        <translation>Unknown configuration</translation>
-    </message>
-    <message>
-        <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
-    </message>
-    <message>
-        <source>Printer feeder</source>
-        <translation>Feeder</translation>
-    </message>
-    <message>
-        <source>Automatic selection of the feeder</source>
-        <translation>Automatic selection</translation>
-    </message>
-    <message>
-        <source>Manual insertion</source>
-        <translation>Manual insertion</translation>
-    </message>
-    <message>
-        <source>Output hopper</source>
-        <translation>Output hopper</translation>
-    </message>
-    <message>
-        <source>Bezel</source>
-        <translation>Bezel</translation>
-    </message>
-    <message>
-        <source>Reject box</source>
-        <translation>Reject box</translation>
-    </message>
-    <message>
-        <source>Manual ejection</source>
-        <translation>Manual ejection</translation>
-    </message>
-    <message>
-        <source>Lower reject slot</source>
-        <translation>Lower reject slot</translation>
-    </message>
-    <message>
-        <source>Front side (F)</source>
-        <translation>Front side (F)</translation>
-    </message>
-    <message>
-        <source>Rear side (R)</source>
-        <translation>Rear side (R)</translation>
-    </message>
-    <message>
-        <source>Last printed side</source>
-        <translation>Last printed side</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Card output side to show</source>
-        <translation>Side to be proposed for card output</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
-        <translation>Activate the specific ejection mode for thin cards (+/- 10 mil)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
-        <translation>This option activates a specific ejection mode to facilitate the ejection of thin cards (+/- 10 mil thickness) into the printer's output hopper.</translation>
-    </message>
-</context>
-<context>
-    <name>CardSize</name>
-    <message>
-        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
-        <translation>Card options</translation>
-    </message>
-    <message>
-        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
-        <translation>Card format</translation>
-    </message>
-    <message>
-        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
-        <translation>When printing using the Jarvo Shelvo or Jarvo Visten software, the card format is not taken into account by the printer driver. It is applicable when printing via a third-party application.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintingOptions</name>
-    <message>
-        <source>Printing options</source>
-        <translation>Printing options</translation>
-    </message>
-    <message>
-        <source>Card orientation</source>
-        <translation>Card orientation</translation>
-    </message>
-    <message>
-        <source>180 degrees card rotation</source>
-        <translation>180 degrees card rotation</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Landscape</translation>
-    </message>
-    <message>
-        <source>Portrait</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>Apply on front side</source>
-        <translation>Apply on front side</translation>
-    </message>
-    <message>
-        <source>Apply on back side</source>
-        <translation>Apply on back side</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterStandbyMode</name>
-    <message>
-        <source>Standby mode</source>
-        <translation>Standby mode</translation>
-    </message>
-    <message>
-        <source>Printer standby mode</source>
-        <translation>Printer standby mode</translation>
-    </message>
-    <message>
-        <source>Printer sleep mode</source>
-        <translation>Printer sleep mode</translation>
-    </message>
-    <message>
-        <source>Enable standby mode</source>
-        <translation>Enable standby mode</translation>
-    </message>
-    <message>
-        <source>Enable sleep mode</source>
-        <translation>Enable sleep mode</translation>
-    </message>
-    <message>
-        <source>after</source>
-        <translation>after</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
-        <translation>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</translation>
-    </message>
-    <message>
-        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
-        <translation>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterPage</name>
-    <message>
-        <source>The printer's sleep mode only starts when the software is closed.</source>
-        <translation>The printer's sleep mode only starts when the software is closed.</translation>
-    </message>
-</context>
-<context>
-    <name>WiFiConfiguration</name>
     <message>
         <source>Select the type of Wi-Fi configuration:</source>
-        <translation>Select the type of Wi-Fi configuration:</translation>
+        <translation>选择 Wi-Fi 配置类型：</translation>
     </message>
     <message>
         <source>Standard (Recommended)</source>
-        <translation>Standard (Recommended)</translation>
+        <translation>标准（推荐）</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Advanced</translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Select the desired Wi-Fi network from the list below:</source>
-        <translation>Select the desired Wi-Fi network from the list below:</translation>
+        <translation>从下面的列表中选择所需的 Wi-Fi 网络：</translation>
     </message>
     <message>
         <source>No network selected</source>
-        <translation>No network selected</translation>
+        <translation>未选择网络</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Mode</translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Ad Hoc</source>
@@ -2544,7 +2971,7 @@ Please, enter a valid directory path!</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation>Access Point</translation>
+        <translation>接入点</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -2552,110 +2979,1149 @@ Please, enter a valid directory path!</translation>
     </message>
     <message>
         <source>The field is empty</source>
-        <translation>The field is empty</translation>
+        <translation>此字段为空</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Security</translation>
+        <translation>安全</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation>Channel</translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation>Other…</translation>
+        <translation>其他…</translation>
     </message>
     <message>
         <source>Please enter the wireless network security key (type %1):</source>
-        <translation>Please enter the wireless network security key (type %1):</translation>
+        <translation>请输入无线网络安全密钥（类型 %1）：</translation>
     </message>
     <message>
         <source>Enter the key:</source>
-        <translation>Enter the key:</translation>
+        <translation>输入密钥：</translation>
     </message>
     <message>
         <source>The field requires between 8 and 63 characters and only ASCII characters</source>
-        <translation>The field requires between 8 and 63 characters and only ASCII characters</translation>
+        <translation>此字段需要 8 到 63 个字符，且只能是 ASCII 字符</translation>
     </message>
     <message>
         <source>Confirm the key:</source>
-        <translation>Confirm the key:</translation>
+        <translation>确认密钥：</translation>
     </message>
     <message>
-        <source>Keys entered don&apos;t match</source>
-        <translation>Keys entered don&apos;t match</translation>
+        <source>Keys entered don't match</source>
+        <translation>两次输入的密钥不一致</translation>
     </message>
     <message>
         <source>Passphrase:</source>
-        <translation>Passphrase:</translation>
+        <translation>密码短语：</translation>
     </message>
     <message>
         <source>EAP User (domain/user-name):</source>
-        <translation>EAP User (domain/user-name):</translation>
+        <translation>EAP 用户（域/用户名）：</translation>
     </message>
     <message>
         <source>EAP Password:</source>
-        <translation>EAP Password:</translation>
+        <translation>EAP 密码：</translation>
     </message>
     <message>
-        <source>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
-        <translation>Please note your printer&apos;s serial number: &lt;span style=&quot;font-size:8pt;font-weight:600;color:#000000;&quot;&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</translation>
+        <source>Please note your printer's serial number: &lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt; and keep it handy. It will be needed when you come to select the printer in a later step.</source>
+        <translation>请记下您打印机的序列号：&lt;span style="font-size:8pt;font-weight:600;color:#000000;"&gt;%1&lt;/span&gt;，并妥善保存。在后续步骤中选择打印机时需要用到该序列号。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>You have selected a non-secure printer to computer network (Ad Hoc).
 Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</source>
-        <translation>You have selected a non-secure printer to computer network (Ad Hoc).
-Do you want to proceed?
-Click &quot;Back&quot; and select another network or &quot;Continue&quot;.</translation>
+Click "Back" and select another network or "Continue".</source>
+        <translation>您选择了不安全的打印机与计算机直连网络（Ad Hoc）。
+是否继续？
+请单击“返回”选择其他网络，或单击“继续”。</translation>
     </message>
     <message>
         <source>No communication with printer</source>
-        <translation>No communication with printer</translation>
+        <translation>无法与打印机通信</translation>
     </message>
     <message>
         <source>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
 If this problem persists, contact your reseller for assistance.</source>
-        <translation>No printer detected.
-Check the connection between the printer and the computer, click &quot;Exit&quot; then run this wizard again.
-If this problem persists, contact your reseller for assistance.</translation>
+        <translation>未检测到打印机。
+请检查打印机与计算机之间的连接，单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的经销商寻求帮助。</translation>
     </message>
     <message>
         <source>Activation failed</source>
-        <translation>Activation failed</translation>
+        <translation>激活失败</translation>
     </message>
     <message>
         <source>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
+Check that the connection parameters (key, login and password) are valid. Click "Exit" then run this wizard again.
 If the problem persists, contact your Network Administrator</source>
-        <translation>The Wi-Fi connection could not be activated.
-Check that the connection parameters (key, login and password) are valid. Click &quot;Exit&quot; then run this wizard again.
-If the problem persists, contact your Network Administrator</translation>
+        <translation>无法激活 Wi-Fi 连接。
+请检查连接参数（密钥、登录名和密码）是否有效。单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的网络管理员</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDisconnectionWifi</name>
+    <message>
+        <source>USB disconnection</source>
+        <translation>断开 USB 连接</translation>
     </message>
     <message>
-        <source>Wi-Fi configuration selection</source>
-        <translation>Wi-Fi configuration selection</translation>
+        <source>Disconnect the USB cable from your printer.</source>
+        <translation>从打印机上断开 USB 线。</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDisconnectionNetwork</name>
+    <message>
+        <source>USB disconnection</source>
+        <translation>断开 USB 连接</translation>
+    </message>
+    <message>
+        <source>Disconnect the USB cable from your printer.</source>
+        <translation>从打印机上断开 USB 线。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDiscovery</name>
+    <message>
+        <source>Network discovery</source>
+        <translation>网络发现</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>打印机型号</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Network discovery in progress ...</source>
+        <translation>正在进行网络发现……</translation>
+    </message>
+    <message>
+        <source>Restart network discovery</source>
+        <translation>重新开始网络发现</translation>
+    </message>
+    <message>
+        <source>Select the printer to install from the list and click on "Next" to continue installation.</source>
+        <translation>从列表中选择要安装的打印机，然后单击“下一步”继续安装。</translation>
+    </message>
+    <message>
+        <source>Manually add a printer (USB connection required)</source>
+        <translation>手动添加打印机（需要 USB 连接）</translation>
+    </message>
+    <message>
+        <source>Detection failed</source>
+        <translation>检测失败</translation>
+    </message>
+    <message>
+        <source>Printer detection time out, no network printer found.
+Make sure your printer is ready and connected to the network (LAN) and launch a new detection by clicking the "OK" button, then the "Restart network discovery" button.
+Contact your Network Administrator if the problem still occurs.</source>
+        <translation>检测打印机超时，未找到网络打印机。
+请确保打印机已就绪并已连接到网络（LAN），单击“确定”按钮，然后单击“重新开始网络发现”按钮重新检测。
+如果问题仍然存在，请联系您的网络管理员。</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>无法与打印机通信</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>未检测到打印机。
+请检查打印机与计算机之间的连接，单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的经销商寻求帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>IpAddressingType</name>
+    <message>
+        <source>IP addressing type</source>
+        <translation>IP 寻址类型</translation>
+    </message>
+    <message>
+        <source>KVD2_Manager_Wizard_Network_IPAdressingType_Msg</source>
+        <translation>如需在网络上查找并配置打印机，请使用 USB 线连接打印机，然后从下面的列表中选择该打印机。</translation>
+    </message>
+    <message>
+        <source>Please select the printer:</source>
+        <translation>请选择打印机：</translation>
+    </message>
+    <message>
+        <source>No printer selected</source>
+        <translation>未选择打印机</translation>
+    </message>
+    <message>
+        <source>Select the type of installation you want:</source>
+        <translation>请选择所需的安装类型：</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>静态 IP</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IPV4 address:</source>
+        <translation>IPv4 地址：</translation>
+    </message>
+    <message>
+        <source>Subnet mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>WINS address:</source>
+        <translation>WINS 地址：</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>主机名：</translation>
+    </message>
+    <message>
+        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
+        <translation>此字段需要四个 0 到 255 之间的十进制数，以句点分隔</translation>
+    </message>
+    <message>
+        <source>No communication with printer</source>
+        <translation>无法与打印机通信</translation>
+    </message>
+    <message>
+        <source>No printer detected.
+Check the connection between the printer and the computer, click "Exit" then run this wizard again.
+If this problem persists, contact your reseller for assistance.</source>
+        <translation>未检测到打印机。
+请检查打印机与计算机之间的连接，单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的经销商寻求帮助。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The DHCP printer port will be converted to fixed IP address.
+Do you want to proceed ?</source>
+        <translation>DHCP 打印机端口将转换为固定 IP 地址。
+是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCreation</name>
+    <message>
+        <source>Printer instance creation</source>
+        <translation>创建打印机实例</translation>
+    </message>
+    <message>
+        <source>Port name:</source>
+        <translation>端口名称：</translation>
+    </message>
+    <message>
+        <source>Printer name:</source>
+        <translation>打印机名称：</translation>
+    </message>
+    <message>
+        <source>The field cannot be empty</source>
+        <translation>此字段不能为空</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>主机名：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>The field requires between 1 and 15 alphanumeric characters or underscores</source>
+        <translation>此字段需要 1 到 15 个字母数字字符或下划线</translation>
+    </message>
+    <message>
+        <source>The field requires four decimal numbers, each ranging from 0 to 255, separated by periods</source>
+        <translation>此字段需要四个 0 到 255 之间的十进制数，以句点分隔</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>打印机安装</translation>
+    </message>
+    <message>
+        <source>The printer setup could not be performed.
+Click "Exit" then run this wizard again.
+If the problem persists, contact your reseller for assistance.</source>
+        <translation>无法完成打印机安装。
+请单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的经销商寻求帮助。</translation>
+    </message>
+    <message>
+        <source>Port name already in use</source>
+        <translation>端口名称已被使用</translation>
+    </message>
+    <message>
+        <source>The name is already used by a port.
+To change the name, click on "Back".
+To update the port, click on "Continue".</source>
+        <translation>该名称已被某个端口使用。
+如需更改名称，请单击“返回”。
+如需更新该端口，请单击“继续”。</translation>
+    </message>
+    <message>
+        <source>Port creation impossible</source>
+        <translation>无法创建端口</translation>
+    </message>
+    <message>
+        <source>You are not allowed to create the port.
+Click "Exit" then run this wizard again.
+If the problem persists, contact your Network Administrator.</source>
+        <translation>您无权创建该端口。
+请单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的网络管理员。</translation>
+    </message>
+    <message>
+        <source>Driver not found</source>
+        <translation>未找到驱动程序</translation>
+    </message>
+    <message>
+        <source>The printer driver is not installed.
+Please, proceed with its installation. Click "Exit" then run this wizard again.
+If the problem persists, contact your reseller for assistance.</source>
+        <translation>未安装打印机驱动程序。
+请先安装驱动程序。单击“退出”，然后重新运行此向导。
+如果问题仍然存在，请联系您的经销商寻求帮助。</translation>
+    </message>
+    <message>
+        <source>Printer name already in use</source>
+        <translation>打印机名称已被使用</translation>
+    </message>
+    <message>
+        <source>The requested name is already in use, the installation has been performed with the following name : "%1".</source>
+        <translation>请求的名称已被使用，已使用以下名称完成安装：“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationComplete</name>
+    <message>
+        <source>Setup complete</source>
+        <translation>安装完成</translation>
+    </message>
+    <message>
+        <source>Your printer has been successfully installed.</source>
+        <translation>您的打印机已成功安装。</translation>
+    </message>
+</context>
+<context>
+    <name>RegularCleaningBrisca</name>
+    <message>
+        <source>Regular Cleaning</source>
+        <translation>常规清洁</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform a regular cleaning of the printer</source>
+        <translation>此向导将逐步帮助您对打印机进行常规清洁</translation>
+    </message>
+</context>
+<context>
+    <name>PreRequestesBrisca</name>
+    <message>
+        <source>Prerequisites</source>
+        <translation>准备工作</translation>
+    </message>
+    <message>
+        <source>Please prepare a swab provided by Nuvara</source>
+        <translation>请准备一根 Nuvara 提供的清洁棉签</translation>
+    </message>
+    <message>
+        <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>定期进行常规清洁可确保最佳打印质量，并维持打印机的保修。
+请务必始终使用 Nuvara Kelvaro 清洁用品。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is required to fully clean all transport rollers.
+Make sure you always use Nuvara Kelvaro cleaning materials.</source>
+        <translation>需要进行高级清洁才能彻底清洁所有传输辊。
+请务必始终使用 Nuvara Kelvaro 清洁用品。</translation>
+    </message>
+</context>
+<context>
+    <name>CassettesAxesCleaningBrisca</name>
+    <message>
+        <source>Cassettes axes cleaning</source>
+        <translation>耗材盒轴清洁</translation>
+    </message>
+    <message>
+        <source>Open the side door of the printer and remove the 2 cassettes from the printer (blue and orange cassettes)</source>
+        <translation>打开打印机侧门，从打印机中取出 2 个耗材盒（蓝色和橙色耗材盒）</translation>
+    </message>
+    <message>
+        <source>Remove the film and ribbon from the 2 cassettes (blue and orange)</source>
+        <translation>从 2 个耗材盒（蓝色和橙色）中取出再转印膜和色带</translation>
+    </message>
+    <message>
+        <source>Take the swab supplied by Nuvara and rub it along the different axes of the 2 cassettes (blue and orange)</source>
+        <translation>取出 Nuvara 提供的清洁棉签，沿 2 个耗材盒（蓝色和橙色）的各个轴擦拭</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.
+ Keep the swab for the next step (Print head cleaning)</source>
+        <translation>执行此步骤前，请确保已事先解锁打印机：使用打印机钥匙，或在 LCD 屏幕上输入解锁码。
+ 请保留棉签，以便下一步（打印头清洁）使用</translation>
+    </message>
+    <message>
+        <source>Keep the swab for the next step (Print head cleaning)</source>
+        <translation>请保留棉签，以便下一步（打印头清洁）使用</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHeadCleaningBrisca</name>
+    <message>
+        <source>Print head cleaning</source>
+        <translation>打印头清洁</translation>
+    </message>
+    <message>
+        <source>Rub the swab along the print head for a few seconds</source>
+        <translation>用棉签沿打印头擦拭几秒钟</translation>
+    </message>
+    <message>
+        <source>Close the side door of the printer, leaving the cassettes out of the printer</source>
+        <translation>关闭打印机侧门，耗材盒暂不放回打印机</translation>
+    </message>
+    <message>
+        <source>Please keep the cleaning pen for the rest of the cleaning process.</source>
+        <translation>请保留清洁笔，以便在后续清洁过程中使用。</translation>
+    </message>
+</context>
+<context>
+    <name>AdhesiveCardCleaningBrisca</name>
+    <message>
+        <source>Adhesive cleaning card</source>
+        <translation>粘性清洁卡</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card</source>
+        <translation>取出 Nuvara Kelvaro 粘性清洁卡</translation>
+    </message>
+    <message>
+        <source>Remove the protective film from the adhesive surface of the card</source>
+        <translation>撕下卡片粘性面上的保护膜</translation>
+    </message>
+    <message>
+        <source>Insert the card through the printer's rear slot and the cleaning will start automatically</source>
+        <translation>将卡片从打印机后部插槽插入，清洁将自动开始</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>将卡片插入打印机前部插卡口，清洁将自动开始。</translation>
+    </message>
+    <message>
+        <source>Remove the adhesive card from the printer</source>
+        <translation>从打印机中取出粘性卡</translation>
+    </message>
+    <message>
+        <source>Do not use a pre-impregnated card.</source>
+        <translation>请勿使用预浸润的清洁卡。</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>执行此步骤前，请确保已事先解锁打印机：使用打印机钥匙，或在 LCD 屏幕上输入解锁码。</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFinishBrisca</name>
+    <message>
+        <source>Cleaning process end</source>
+        <translation>清洁过程结束</translation>
+    </message>
+    <message>
+        <source>Insert the film and ribbon respectively into the blue and orange cassettes</source>
+        <translation>将再转印膜和色带分别装入蓝色和橙色耗材盒</translation>
+    </message>
+    <message>
+        <source>Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer</source>
+        <translation>将 2 个耗材盒（蓝色和橙色）装入打印机，然后关闭打印机侧门</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the desired position</source>
+        <translation>将卡片厚度调节器调至所需位置</translation>
+    </message>
+    <message>
+        <source>Insert cards in the printer feeder and close the feeder</source>
+        <translation>将卡片放入打印机进卡器，然后关闭进卡器</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>执行此步骤前，请确保已事先解锁打印机：使用打印机钥匙，或在 LCD 屏幕上输入解锁码。</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedCleaningBrisca</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>高级清洁</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to perform an advanced cleaning of the printer</source>
+        <translation>此向导将逐步帮助您对打印机进行高级清洁</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForCleaningBrisca</name>
+    <message>
+        <source>Preparing printer for cleaning</source>
+        <translation>准备打印机以进行清洁</translation>
+    </message>
+    <message>
+        <source>Remove all cards from the feeder</source>
+        <translation>从进卡器中取出所有卡片</translation>
+    </message>
+    <message>
+        <source>Adjust the card thickness gauge to the maximum position</source>
+        <translation>将卡片厚度调节器调至最大位置</translation>
+    </message>
+    <message>
+        <source>Close the printer feeder</source>
+        <translation>关闭打印机进卡器</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>执行此步骤前，请确保已事先解锁打印机：使用打印机钥匙，或在 LCD 屏幕上输入解锁码。</translation>
+    </message>
+</context>
+<context>
+    <name>TShapedCardCleaningBrisca</name>
+    <message>
+        <source>T-shaped cleaning card</source>
+        <translation>T 形清洁卡</translation>
+    </message>
+    <message>
+        <source>Take the Nuvara Kelvaro «T» shaped cleaning card</source>
+        <translation>取出 Nuvara Kelvaro “T”形清洁卡</translation>
+    </message>
+    <message>
+        <source>Insert the card as indicated through the printer's rear receptacle and the cleaning will start automatically</source>
+        <translation>按图示将卡片从打印机后部插槽插入，清洁将自动开始</translation>
+    </message>
+    <message>
+        <source>Insert the card into the printer's front slot insertion and the cleaning will start automatically.</source>
+        <translation>将卡片插入打印机前部插卡口，清洁将自动开始。</translation>
+    </message>
+    <message>
+        <source>Remove the «T» shaped card from the printer and click on «Next»</source>
+        <translation>从打印机中取出“T”形卡，然后单击“下一步”</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningFeederRoller</name>
+    <message>
+        <source>Loader roller cleaning</source>
+        <translation>进卡辊清洁</translation>
+    </message>
+    <message>
+        <source>Open the printer feeder door, take the cleaning pen supplied by Nuvara and rub it along the feeder roller.</source>
+        <translation>打开打印机进卡器门，取出 Nuvara 提供的清洁笔，沿进卡辊擦拭。</translation>
+    </message>
+    <message>
+        <source>Close the door of the printer feeder.</source>
+        <translation>关闭打印机进卡器门。</translation>
+    </message>
+    <message>
+        <source>To carry out this step, please ensure that the printer is unlocked beforehand, either by using the printer key or by entering the unlock code on the LCD screen.</source>
+        <translation>执行此步骤前，请确保已事先解锁打印机：使用打印机钥匙，或在 LCD 屏幕上输入解锁码。</translation>
+    </message>
+</context>
+<context>
+    <name>LaminateOnlyWizard</name>
+    <message>
+        <source>Welcome to the lamination-only wizard</source>
+        <translation>欢迎使用仅层压向导</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareForLamination</name>
+    <message>
+        <source>Preparing the lamination module</source>
+        <translation>准备层压模块</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the printer and lamination module(s) are switched on.</source>
+        <translation>1. 请确保打印机和层压模块已开机。</translation>
+    </message>
+    <message>
+        <source>2. Insert cards in the feeder.</source>
+        <translation>2. 将卡片放入进卡器。</translation>
+    </message>
+    <message>
+        <source>3. Insert a film in the lamination module.</source>
+        <translation>3. 将层压膜装入层压模块。</translation>
+    </message>
+    <message>
+        <source>4. Close the printer cover and lamination module door.</source>
+        <translation>4. 关闭打印机盖和层压模块门。</translation>
+    </message>
+    <message>
+        <source>The parameters used are those defined in the lamination settings menu. Please make sure that the printer feeder/hopper param are correct before running this wizard. If you want to modify a parameter,please exit and relaunch this wizard.</source>
+        <translation>所用参数为层压设置菜单中定义的参数。运行此向导前，请确保打印机进卡器/出卡盒参数正确。如需修改参数，请退出并重新启动此向导。</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToLaminate</name>
+    <message>
+        <source>Number of cards to laminate</source>
+        <translation>要层压的卡片数量</translation>
+    </message>
+    <message>
+        <source>Please, define the number of cards to laminate (1-%1)</source>
+        <translation>请设置要层压的卡片数量（1-%1）</translation>
+    </message>
+    <message>
+        <source>Start laminating</source>
+        <translation>开始层压</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingTestWizard</name>
+    <message>
+        <source>Start PC/SC encoder control wizard</source>
+        <translation>启动 PC/SC 编码器检查向导</translation>
+    </message>
+</context>
+<context>
+    <name>PrepareEncodTest</name>
+    <message>
+        <source>Preparing the printer</source>
+        <translation>准备打印机</translation>
+    </message>
+    <message>
+        <source>The PC/SC encoder checking wizard lets you carry out a basic check on the operation of a PC/SC encoder in the printer by reading the ATR code.</source>
+        <translation>PC/SC 编码器检查向导通过读取 ATR 码，对打印机中 PC/SC 编码器的运行情况进行基本检查。</translation>
+    </message>
+    <message>
+        <source>Before you start, please make sure that:</source>
+        <translation>开始之前，请确保：</translation>
+    </message>
+    <message>
+        <source>1. The PC/SC driver for the encoder is correctly installed on your computer</source>
+        <translation>1. 编码器的 PC/SC 驱动程序已正确安装在您的计算机上</translation>
+    </message>
+    <message>
+        <source>2. Your test cards are compatible with the encoder</source>
+        <translation>2. 您的测试卡与编码器兼容</translation>
+    </message>
+    <message>
+        <source>Only encoders connected via USB can be tested.</source>
+        <translation>仅可测试通过 USB 连接的编码器。</translation>
+    </message>
+</context>
+<context>
+    <name>EncodSelection</name>
+    <message>
+        <source>Selecting encoder and card type to check</source>
+        <translation>选择要检查的编码器和卡片类型</translation>
+    </message>
+    <message>
+        <source>Select the encoder you want to check:</source>
+        <translation>选择要检查的编码器：</translation>
+    </message>
+    <message>
+        <source>Select the type of card to check:</source>
+        <translation>选择要检查的卡片类型：</translation>
+    </message>
+    <message>
+        <source>Contact smart card</source>
+        <translation>接触式智能卡</translation>
+    </message>
+    <message>
+        <source>Contactless smart card (RFID)</source>
+        <translation>非接触式智能卡（RFID）</translation>
+    </message>
+</context>
+<context>
+    <name>PCSCTesting</name>
+    <message>
+        <source>PC/SC testing</source>
+        <translation>PC/SC 测试</translation>
+    </message>
+    <message>
+        <source>Select the type of test desired</source>
+        <translation>选择所需的测试类型</translation>
+    </message>
+    <message>
+        <source>1 test on 1 card</source>
+        <translation>1 张卡片测试 1 次</translation>
+    </message>
+    <message>
+        <source>1 test on 10 cards</source>
+        <translation>10 张卡片各测试 1 次</translation>
+    </message>
+    <message>
+        <source>10 tests on 1 card</source>
+        <translation>1 张卡片测试 10 次</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_TestsLbl</source>
+        <translation>次测试，共</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_CardsLbl</source>
+        <translation>张卡片</translation>
+    </message>
+    <message>
+        <source>Start tests</source>
+        <translation>开始测试</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Number of reads OK</source>
+        <translation>读取成功次数</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCWizard_ReadsFailedLbl</source>
+        <translation>读取失败次数</translation>
+    </message>
+    <message>
+        <source>Make sure you have loaded a sufficient number of cards into the printer.</source>
+        <translation>请确保已在打印机中放入足够数量的卡片。</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingPCSC</name>
+    <message>
+        <source>Contact / contactless encoding</source>
+        <translation>接触式/非接触式编码</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCLbl</source>
+        <translation>PC/SC 检查</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_PCSCBtn</source>
+        <translation>启动 PC/SC 检查向导</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Maintenance_PrinterTests_EncodingTests_Tooltip</source>
+        <translation>PC/SC（个人计算机/智能卡）是计算机与智能卡之间通信的互操作性标准，大多数操作系统都支持该标准。</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteEraseWizard</name>
+    <message>
+        <source>Rewrite erasing wizard</source>
+        <translation>可重写卡擦除向导</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingRWCards</name>
+    <message>
+        <source>Rewritable erasing</source>
+        <translation>可重写卡擦除</translation>
+    </message>
+    <message>
+        <source>Number of cards to erase (1-%1)</source>
+        <translation>要擦除的卡片数量（1-%1）</translation>
+    </message>
+    <message>
+        <source>Start erasing</source>
+        <translation>开始擦除</translation>
+    </message>
+    <message>
+        <source>The rewrite erasing operation is only applied to the front side of the card.
+Erasing speed and temperature applied are the ones set in the rewrite settings menu.</source>
+        <translation>可重写擦除操作仅应用于卡片正面。
+所用的擦除速度和温度为可重写设置菜单中设定的值。</translation>
+    </message>
+</context>
+<context>
+    <name>HoloPrintingWizard</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_Title</source>
+        <translation>全息光油涂覆向导</translation>
+    </message>
+</context>
+<context>
+    <name>CardsNumberToPrint</name>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo</source>
+        <translation>正在涂覆全息光油</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Text</source>
+        <translation>请设置要打印的卡片数量（1-99）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_Outils_WizardHolo_MenuVarnishHolo_Btn</source>
+        <translation>开始涂覆全息光油</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyWizard</name>
+    <message>
+        <source>Scanning wizard</source>
+        <translation>扫描向导</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step-by-step to scan a batch of preprinted cards</source>
+        <translation>此向导将逐步帮助您扫描一批预印卡片</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningCards</name>
+    <message>
+        <source>Scanning operation</source>
+        <translation>扫描操作</translation>
+    </message>
+    <message>
+        <source>1. Please, remove the blank cards from the feeder and insert the pre-printed cards to be scanned.</source>
+        <translation>1. 请从进卡器中取出空白卡片，然后放入要扫描的预印卡片。</translation>
+    </message>
+    <message>
+        <source>2. Images will be stored in the following repository:</source>
+        <translation>2. 图像将存储在以下目录中：</translation>
+    </message>
+    <message>
+        <source>3. Please specify the sides of the card to be saved:</source>
+        <translation>3. 请指定要保存的卡片面：</translation>
+    </message>
+    <message>
+        <source>4. Number of cards to scan (from 1 to 99):</source>
+        <translation>4. 要扫描的卡片数量（1 到 99）：</translation>
+    </message>
+    <message>
+        <source>Start scanning</source>
+        <translation>开始扫描</translation>
+    </message>
+    <message>
+        <source>Front / Back</source>
+        <translation>正面/背面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Please, select a directory for scanned images storage</source>
+        <translation>请选择扫描图像的存储目录</translation>
+    </message>
+    <message>
+        <source>Scanner image directory error!</source>
+        <translation>扫描图像目录错误！</translation>
+    </message>
+    <message>
+        <source>The specified directory for scanned images storage does not exist anymore!
+Please, enter a valid directory path!</source>
+        <translation>指定的扫描图像存储目录已不存在！
+请输入有效的目录路径！</translation>
+    </message>
+    <message>
+        <source>Feeder empty, please insert cards!</source>
+        <translation>进卡器无卡，请放入卡片！</translation>
+    </message>
+    <message>
+        <source>There are not enough cards to complete the scanning process!</source>
+        <translation>卡片数量不足，无法完成扫描！</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOnlyErrorDialogWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>GenericSettingPage</name>
+    <message>
+        <source>Ribbon</source>
+        <translation>色带</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>卡片</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>分辨率和速度</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>No transfer areas</source>
+        <translation>不转印区域</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>保护层</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>可重写</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>层压</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>磁条</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>扫描仪</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Retransfert</source>
+        <translation>再转印</translation>
+    </message>
+</context>
+<context>
+    <name>CardInputOutput</name>
+    <message>
+        <source>Card input / output</source>
+        <translation>卡片输入/输出</translation>
+    </message>
+    <message>
+        <source>Card input</source>
+        <translation>卡片输入</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>卡片输出</translation>
+    </message>
+    <message>
+        <source>Card output in error</source>
+        <translation>出错时的卡片输出</translation>
+    </message>
+    <message>
+        <source>Unknown configuration</source>
+        <translation>未知配置</translation>
+    </message>
+    <message>
+        <source>Last known configuration</source>
+        <translation>上次使用的配置</translation>
+    </message>
+    <message>
+        <source>Printer feeder</source>
+        <translation>进卡器</translation>
+    </message>
+    <message>
+        <source>Automatic selection of the feeder</source>
+        <translation>自动选择</translation>
+    </message>
+    <message>
+        <source>Manual insertion</source>
+        <translation>手动放卡</translation>
+    </message>
+    <message>
+        <source>Output hopper</source>
+        <translation>出卡盒</translation>
+    </message>
+    <message>
+        <source>Bezel</source>
+        <translation>前部出卡口</translation>
+    </message>
+    <message>
+        <source>Reject box</source>
+        <translation>废卡盒</translation>
+    </message>
+    <message>
+        <source>Manual ejection</source>
+        <translation>手动退卡</translation>
+    </message>
+    <message>
+        <source>Lower reject slot</source>
+        <translation>下部废卡槽</translation>
+    </message>
+    <message>
+        <source>Front side (F)</source>
+        <translation>正面（F）</translation>
+    </message>
+    <message>
+        <source>Rear side (R)</source>
+        <translation>背面（R）</translation>
+    </message>
+    <message>
+        <source>Last printed side</source>
+        <translation>最后打印的一面</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Card output side to show</source>
+        <translation>卡片输出时朝上的一面</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Lbl</source>
+        <translation>启用薄卡专用退卡模式（+/- 10 mil）</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Card_SpecificEjectionMode_Tooltip</source>
+        <translation>此选项启用专用退卡模式，便于将薄卡（厚度 +/- 10 mil）退至打印机出卡盒。</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardOptionsTitle</source>
+        <translation>卡片选项</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatLbl</source>
+        <translation>卡片格式</translation>
+    </message>
+    <message>
+        <source>JVRS2_Manager_PrinterSettings_Printing_Card_CardFormatTooltip</source>
+        <translation>使用 Jarvo Shelvo 或 Jarvo Visten 软件打印时，打印机驱动程序不考虑卡片格式。此设置适用于通过第三方应用程序打印的情况。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingOptions</name>
+    <message>
+        <source>Printing options</source>
+        <translation>打印选项</translation>
+    </message>
+    <message>
+        <source>Card orientation</source>
+        <translation>卡片方向</translation>
+    </message>
+    <message>
+        <source>180 degrees card rotation</source>
+        <translation>卡片旋转 180 度</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Apply on front side</source>
+        <translation>应用于正面</translation>
+    </message>
+    <message>
+        <source>Apply on back side</source>
+        <translation>应用于背面</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterStandbyMode</name>
+    <message>
+        <source>Standby mode</source>
+        <translation>待机模式</translation>
+    </message>
+    <message>
+        <source>Printer standby mode</source>
+        <translation>打印机待机模式</translation>
+    </message>
+    <message>
+        <source>Printer sleep mode</source>
+        <translation>打印机睡眠模式</translation>
+    </message>
+    <message>
+        <source>Enable standby mode</source>
+        <translation>启用待机模式</translation>
+    </message>
+    <message>
+        <source>Enable sleep mode</source>
+        <translation>启用睡眠模式</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>此模式使打印机以低功耗状态保持活动，并在下一个打印作业时自动唤醒。</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>此模式可大幅降低打印机能耗。如需执行下一个打印作业，请按打印机的开/关按钮将其重新启动。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterPage</name>
+    <message>
+        <source>The printer's sleep mode only starts when the software is closed.</source>
+        <translation>打印机睡眠模式仅在软件关闭后启动。</translation>
     </message>
 </context>
 <context>
     <name>IpSettings</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_Lbl</source>
-        <translation>IP settings</translation>
+        <translation>IP 设置</translation>
     </message>
     <message>
         <source>KVD2_Manager_Wizard_Network_IPAdressingType_Lbl</source>
-        <translation>IP addressing type</translation>
+        <translation>IP 寻址类型</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_DHCPLbl</source>
@@ -2663,95 +4129,95 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_StaticIPLbl</source>
-        <translation>Static IP</translation>
+        <translation>静态 IP</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_IPAdressLbl</source>
-        <translation>IP address</translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_SubnetmaskLbl</source>
-        <translation>Subnet mask</translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl</source>
-        <translation>Gateway</translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyConfiguration</source>
-        <translation>Apply network configuration</translation>
+        <translation>应用网络配置</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshConfiguration</source>
-        <translation>Refresh network configuration</translation>
+        <translation>刷新网络配置</translation>
     </message>
 </context>
 <context>
     <name>NetworkInfoWidget</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_MACAddressLbl</source>
-        <translation>MAC address</translation>
+        <translation>MAC 地址</translation>
     </message>
 </context>
 <context>
     <name>NetworkWizardLink</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardWidget_Lbl</source>
-        <translation>Network wizard</translation>
+        <translation>网络向导</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardLbl</source>
-        <translation>Network installation wizard</translation>
+        <translation>网络安装向导</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WizardBtn</source>
-        <translation>Start the wizard</translation>
+        <translation>启动向导</translation>
     </message>
 </context>
 <context>
     <name>FrontBackOptions</name>
     <message>
         <source>Front / Back options</source>
-        <translation>Front / Back options</translation>
+        <translation>正面/背面选项</translation>
     </message>
     <message>
         <source>Front / Back printing</source>
-        <translation>Front / Back printing</translation>
+        <translation>正面/背面打印</translation>
     </message>
     <message>
         <source>Enable dual side printing (Front / Back printing)</source>
-        <translation>Enable dual side printing (Front / Back printing)</translation>
+        <translation>启用双面打印（正面/背面打印）</translation>
     </message>
     <message>
         <source>Front / Back combination</source>
-        <translation>Front / Back combination</translation>
+        <translation>正面/背面组合</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>背面</translation>
     </message>
 </context>
 <context>
     <name>ScannedImageSettings</name>
     <message>
         <source>Image settings</source>
-        <translation>Image settings</translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>Image resolution</source>
-        <translation>Image resolution</translation>
+        <translation>图像分辨率</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation>Image format</translation>
+        <translation>图像格式</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation>Color mode</translation>
+        <translation>颜色模式</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -2775,99 +4241,68 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>灰度</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Color</translation>
+        <translation>彩色</translation>
     </message>
 </context>
 <context>
     <name>ScannerSettings</name>
     <message>
         <source>Scanner settings</source>
-        <translation>Scanner settings</translation>
+        <translation>扫描仪设置</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Offset</translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Length</translation>
-    </message>
-</context>
-<context>
-    <name>ScannerOptions</name>
-    <message>
-        <source>Scanner options</source>
-        <translation>Scanner options</translation>
-    </message>
-    <message>
-        <source>Scanned images repository</source>
-        <translation>Scanned images repository</translation>
-    </message>
-    <message>
-        <source>Sides to save</source>
-        <translation>Sides to save</translation>
-    </message>
-    <message>
-        <source>Front / Back</source>
-        <translation>Front / Back</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Please, select a directory for scanned images storage</source>
-        <translation>Please, select a directory for scanned images storage</translation>
+        <translation>长度</translation>
     </message>
 </context>
 <context>
     <name>RibbonsDisplayer</name>
     <message>
         <source>Ribbons information</source>
-        <translation>Ribbons information</translation>
+        <translation>色带信息</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>色带</translation>
     </message>
     <message>
         <source>Retransfer film</source>
-        <translation>Retransfer film</translation>
+        <translation>再转印膜</translation>
     </message>
     <message>
         <source>(Front: %1 / Back: %2)</source>
-        <translation>(Front: %1 / Back: %2)</translation>
+        <translation>（正面：%1 / 背面：%2）</translation>
     </message>
     <message>
         <source>(Front: %1)</source>
-        <translation>(Front: %1)</translation>
+        <translation>（正面：%1）</translation>
     </message>
 </context>
 <context>
     <name>ResolutionPrintSpeed</name>
     <message>
         <source>Image resolution and optimization</source>
-        <translation>Image resolution and optimization</translation>
+        <translation>图像分辨率和优化</translation>
     </message>
     <message>
         <source>Printing resolution</source>
-        <translation>Printing resolution</translation>
+        <translation>打印分辨率</translation>
     </message>
     <message>
         <source>Pre-smoothing</source>
-        <translation>Pre-smoothing</translation>
+        <translation>预平滑</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation>Smoothing</translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>260 dpi</source>
@@ -2887,196 +4322,149 @@ If the problem persists, contact your Network Administrator</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Advanced</translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Defines the required printing resolution.
 A high resolution provides superior printing quality but can slow down printing speed.</source>
-        <translation>Defines the required printing resolution.
-A high resolution provides superior printing quality but can slow down printing speed.</translation>
+        <translation>设置所需的打印分辨率。
+高分辨率可提供更佳的打印质量，但可能会降低打印速度。</translation>
     </message>
     <message>
         <source>Note: 1200 dpi is only available for monochrome printing.</source>
-        <translation>Note: 1200 dpi is only available for monochrome printing.</translation>
+        <translation>注意：1200 dpi 仅适用于单色打印。</translation>
     </message>
     <message>
         <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
-        <translation>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</translation>
+        <translation>对图像进行预处理（在提取黑点之前），以提高图像清晰度：</translation>
     </message>
     <message>
         <source>- Standard: Pre-processing applied once.</source>
-        <translation>- Standard: Pre-processing applied once.</translation>
+        <translation>- 标准：进行一次预处理。</translation>
     </message>
     <message>
         <source>- None: No pre-processing applied.</source>
-        <translation>- None: No pre-processing applied.</translation>
+        <translation>- 无：不进行预处理。</translation>
     </message>
     <message>
         <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
-        <translation>- Advanced: Pre-processing applied twice to optimise visual results.</translation>
+        <translation>- 高级：进行两次预处理，以优化视觉效果。</translation>
     </message>
     <message>
         <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
-        <translation>Applies processing to the image (after extracting black dots) to improve image sharpness:</translation>
+        <translation>对图像进行处理（在提取黑点之后），以提高图像清晰度：</translation>
     </message>
     <message>
         <source>- Standard: Processing applied once.</source>
-        <translation>- Standard: Processing applied once.</translation>
+        <translation>- 标准：进行一次处理。</translation>
     </message>
     <message>
         <source>- None: No processing applied.</source>
-        <translation>- None: No processing applied.</translation>
+        <translation>- 无：不进行处理。</translation>
     </message>
     <message>
         <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
-        <translation>- Advanced: Processing applied twice to optimise visual rendering.</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalProcessing</name>
-    <message>
-        <source>Print speed optimization</source>
-        <translation>Print speed optimization</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
-        <translation>Optimises card production flow:
-- Standard: Good balance between printing time and quality (default setting).
-- Fast: Reduced and optimised printing time, but potential impact on printing quality.</translation>
-    </message>
-    <message>
-        <source>Card pre-loading</source>
-        <translation>Card pre-loading</translation>
-    </message>
-    <message>
-        <source>Enable automatic card preloading</source>
-        <translation>Enable automatic card preloading</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
-        <translation>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</translation>
-    </message>
-    <message>
-        <source>Monochrome print speed</source>
-        <translation>Monochrome print speed</translation>
-    </message>
-    <message>
-        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
-        <translation>Optimises printing time by adjusting print speed (monochrome ribbons only).</translation>
+        <translation>- 高级：进行两次处理，以优化视觉效果。</translation>
     </message>
 </context>
 <context>
     <name>OptimizationPage</name>
     <message>
-        <source>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</source>
-        <translation>The automatic card pre-loading option can be only activated if the &quot;Card output&quot; option in the &quot;Card&quot; menu is set to &quot;Reject box&quot;.</translation>
+        <source>The automatic card pre-loading option can be only activated if the "Card output" option in the "Card" menu is set to "Reject box".</source>
+        <translation>仅当“卡片”菜单中的“卡片输出”选项设置为“废卡盒”时，才能启用自动预装卡选项。</translation>
     </message>
 </context>
 <context>
     <name>RibbonInformation</name>
     <message>
         <source>Ribbon information</source>
-        <translation>Ribbon information</translation>
+        <translation>色带信息</translation>
     </message>
     <message>
         <source>Ribbon selection</source>
-        <translation>Ribbon selection</translation>
+        <translation>色带选择</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Ribbon choice</source>
-        <translation>Ribbon choice</translation>
+        <translation>选择色带</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>标识</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>剩余容量</translation>
     </message>
     <message>
         <source>Ribbon automatically detected by the printer</source>
-        <translation>Ribbon automatically detected by the printer</translation>
+        <translation>色带由打印机自动检测</translation>
     </message>
     <message>
         <source>Ribbon defined manually by the user</source>
-        <translation>Ribbon defined manually by the user</translation>
+        <translation>色带由用户手动定义</translation>
     </message>
     <message>
         <source>Ribbon not detected</source>
-        <translation>Ribbon not detected</translation>
+        <translation>未检测到色带</translation>
     </message>
 </context>
 <context>
     <name>RibbonSynchronization</name>
     <message>
         <source>Ribbon synchronization</source>
-        <translation>Ribbon synchronization</translation>
+        <translation>色带同步</translation>
     </message>
     <message>
         <source>Automatic ribbon synchronization</source>
-        <translation>Automatic ribbon synchronization</translation>
+        <translation>自动色带同步</translation>
     </message>
     <message>
         <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
-        <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic synchronization of the ribbon at any time.</translation>
+        <translation>禁用自动色带同步可能会影响并降低打印质量。但您可以随时重新启用色带自动同步。</translation>
     </message>
 </context>
 <context>
     <name>WiFiConfig</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCfg_Lbl</source>
-        <translation>Wi-Fi configuration</translation>
+        <translation>Wi-Fi 配置</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiFrecuency_Lbl</source>
-        <translation>Frequency</translation>
+        <translation>频段</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiSecurity_Lbl</source>
-        <translation>Security</translation>
+        <translation>安全</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_Lbl</source>
-        <translation>Mode</translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiCanal_Lbl</source>
-        <translation>Channel</translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AdHocLbl</source>
@@ -3084,1350 +4472,812 @@ A high resolution provides superior printing quality but can slow down printing 
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiMode_AccessPointLbl</source>
-        <translation>Access Point</translation>
+        <translation>接入点</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOn_Lbl</source>
-        <translation>Wi-Fi enabled</translation>
+        <translation>Wi-Fi 已启用</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_WiFiOff_Lbl</source>
-        <translation>Wi-Fi disabled</translation>
+        <translation>Wi-Fi 已禁用</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_ApplyWiFi</source>
-        <translation>Apply Wi-Fi configuration</translation>
+        <translation>应用 Wi-Fi 配置</translation>
     </message>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_RefreshWiFi</source>
-        <translation>Refresh Wi-Fi configuration</translation>
+        <translation>刷新 Wi-Fi 配置</translation>
     </message>
 </context>
 <context>
     <name>NetworkPage</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
-        <translation>In the case of a network installation with multiple workstations connected to the printer, it is recommended to install the %1 in minimal mode.</translation>
+        <translation>如果是多个工作站连接到打印机的网络安装，建议以最小模式安装 %1。</translation>
     </message>
 </context>
 <context>
     <name>DigitalScrambling</name>
     <message>
         <source>Data used for printing (Digital Erasing)</source>
-        <translation>Data used for printing (Digital Erasing)</translation>
+        <translation>打印所用数据（数字擦除）</translation>
     </message>
     <message>
         <source>Erase the data used for the printing job</source>
-        <translation>Erase the data used for the printing job</translation>
+        <translation>擦除打印作业所用的数据</translation>
     </message>
     <message>
         <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
-        <translation>Erases the data used for the print job to make sure it cannot be restored or reused.</translation>
+        <translation>擦除打印作业所用的数据，确保其无法被恢复或重复使用。</translation>
     </message>
 </context>
 <context>
     <name>LisquelSecurity</name>
     <message>
         <source>Data printed on the ribbon (Lisquel)</source>
-        <translation>Data printed on the ribbon (Lisquel)</translation>
+        <translation>打印在色带上的数据（Lisquel）</translation>
     </message>
     <message>
         <source>Hide the data printed on the ribbon</source>
-        <translation>Hide the data printed on the ribbon</translation>
+        <translation>隐藏打印在色带上的数据</translation>
     </message>
     <message>
         <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
-        <translation>Masks the data printed on the used ribbon to make it unreadable and unusable.</translation>
+        <translation>遮盖已用色带上打印的数据，使其无法读取和使用。</translation>
     </message>
 </context>
 <context>
     <name>ResolutionControlWidget</name>
     <message>
         <source>Current resolution not compatible with Lisquel</source>
-        <translation>Current resolution not compatible with Lisquel</translation>
+        <translation>当前分辨率与 Lisquel 不兼容</translation>
     </message>
     <message>
         <source>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
 Activating the feature will switch the system to 300 dpi resolution.
 Would you like to continue ? </source>
-        <translation>Please note that the Lisquel feature is only compatible for 300 dpi resolution.
-Activating the feature will switch the system to 300 dpi resolution.
-Would you like to continue ? </translation>
+        <translation>请注意，Lisquel 功能仅兼容 300 dpi 分辨率。
+启用此功能后，系统将切换到 300 dpi 分辨率。
+是否继续？ </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileColorsSettings</name>
-    <message>
-        <source>Color profile</source>
-        <translation>Color profile</translation>
-    </message>
-    <message>
-        <source>Do not apply</source>
-        <translation>Do not apply</translation>
-    </message>
-    <message>
-        <source>Standard profile (%1)</source>
-        <translation>Standard profile (%1)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorProfile_AdobeProfileLbl</source>
-        <translation>Adobe profile</translation>
-    </message>
-    <message>
-        <source>Custom profile</source>
-        <translation>Custom profile</translation>
-    </message>
-    <message>
-        <source>Load profile</source>
-        <translation>Load profile</translation>
-    </message>
-    <message>
-        <source>Color Profile %1</source>
-        <translation>Color Profile %1</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>MonochromeAdjustment</name>
     <message>
         <source>Monochrome hues</source>
-        <translation>Monochrome hues</translation>
+        <translation>单色色调</translation>
     </message>
     <message>
-        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</source>
-        <translation>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image&apos;s visual rendering.</translation>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>使用单色色带打印彩色设计：进行处理，将图像颜色转换为单色和白色色调，使图像的视觉效果更有层次。</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
-        <translation>Monochrome and white</translation>
+        <translation>单色和白色</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Grayscale</translation>
+        <translation>灰度</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation>Dithering</translation>
+        <translation>抖动</translation>
     </message>
     <message>
         <source>Clustered dithering</source>
-        <translation>Clustered dithering</translation>
+        <translation>聚集抖动</translation>
     </message>
     <message>
         <source>Black resin adjustment</source>
-        <translation>Black resin adjustment</translation>
+        <translation>黑色树脂调整</translation>
     </message>
     <message>
         <source>Printing threshold of a printable point</source>
-        <translation>Printing threshold of a printable point</translation>
+        <translation>可打印点的打印阈值</translation>
     </message>
 </context>
 <context>
     <name>ShortPanels</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Printing_Colors_ShortPanelSettingsTitle</source>
-        <translation>Short panel settings</translation>
+        <translation>短面板设置</translation>
     </message>
     <message>
         <source>Short panels application mode</source>
-        <translation>Short panels application mode</translation>
+        <translation>短面板应用模式</translation>
     </message>
     <message>
         <source>Defines the application of colour panels:
 - Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
 - Custom: Used to print from a user-defined starting dot.
 - Disabled: Used to print from the start of the card.</source>
-        <translation>Defines the application of colour panels:
-- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
-- Custom: Used to print from a user-defined starting dot.
-- Disabled: Used to print from the start of the card.</translation>
+        <translation>设置彩色面板的应用方式：
+- 自动：检测到彩色点即开始打印，即使肉眼不可见。
+- 自定义：从用户定义的起始点开始打印。
+- 禁用：从卡片起始处开始打印。</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatic</translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation>Customized</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Disabled</translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>First color dot</source>
-        <translation>First color dot</translation>
+        <translation>第一个彩色点</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-</context>
-<context>
-    <name>GraphicalOptionsPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettingsWidget_Title</source>
-        <translation>Colors management</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsSettings_Title</source>
-        <translation>Color settings</translation>
-    </message>
-    <message>
-        <source>Black settings</source>
-        <translation>Black settings</translation>
-    </message>
-    <message>
-        <source>Monochrome settings</source>
-        <translation>Monochrome settings</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_InfoPanel_Text</source>
-        <translation>If your design includes photos or images with black elements, we recommend creating custom areas with composite black printing (YMC panels) over the photo or image area to adjust and optimize the print output (available in &quot;Advanced Settings&quot;).</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_Colors_ColorsCfg_WarningPanel_Text%1</source>
-        <translation>To benefit from the latest features on color configurations, you must have firmware version 4.0.6.12 or higher.
-To update your firmware, please click %1.</translation>
-    </message>
-    <message>
-        <source>GEN_here</source>
-        <translation>here</translation>
+        <translation>像素</translation>
     </message>
 </context>
 <context>
     <name>UvOptimization</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationOptionsWidget_Title</source>
-        <translation>UV printing optimisation</translation>
+        <translation>UV 打印优化</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Lbl</source>
-        <translation>Optimize UV printing by using 2 separate retransfer films</translation>
+        <translation>使用 2 张独立的再转印膜优化 UV 打印</translation>
     </message>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisationToggle_Tooltip</source>
-        <translation>This option offers better UV print quality (more intense UV) but consumes more retransfer film (1 retransfer film is dedicated to F panel printing).</translation>
-    </message>
-</context>
-<context>
-    <name>UVOptions</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsWidget_Title</source>
-        <translation>UV printing options</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsComboBox_Lbl</source>
-        <translation>UV printing to apply on the card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV</source>
-        <translation>No UV</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptions_CustomTextAreas_Lbl</source>
-        <translation>Custom text boxes</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>QVL2_ImageOptions_RotationImage_Lbl</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsFluo_Lbl</source>
-        <translation>Fluorescent (F)</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>UvPage</name>
-    <message>
-        <source>QVL2_Manager_PrinterSettings_Printing_UV_UVOptimisation_PanelInfo</source>
-        <translation>UV rendering is significantly reduced unless UV elements are placed in a non-color printed part of the card. For optimum UV printing, it is recommended to use 2 separate retransfer films (with 1 dedicated retransfer film for F panel printing).</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>此选项可提供更好的 UV 打印质量（UV 效果更强烈），但会消耗更多再转印膜（1 张再转印膜专用于 F 面板打印）。</translation>
     </message>
 </context>
 <context>
     <name>ButtonDiagWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BottomFanTitle</source>
-        <translation>Bottom fan</translation>
+        <translation>底部风扇</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>卡片传输</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>进卡器</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FlipOverRollersBtn</source>
-        <translation>Flip-over rollers</translation>
+        <translation>翻转辊</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_FanBtn</source>
-        <translation>Fan</translation>
+        <translation>风扇</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_PrintheadFanBtn</source>
-        <translation>Printhead fan</translation>
+        <translation>打印头风扇</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_HeatRollerBtn</source>
-        <translation>Heat roller up and down</translation>
+        <translation>加热辊升降</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_HeaterFanTitle</source>
-        <translation>Heater fan</translation>
+        <translation>加热器风扇</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>手动进卡口</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_MediumFanBtn</source>
-        <translation>Medium fans</translation>
+        <translation>中部风扇</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationBrakeTitle</source>
-        <translation>Film rotation brake</translation>
+        <translation>膜旋转制动</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>色带旋转</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RibbonRotationPullTitle</source>
-        <translation>Film rotation pull</translation>
+        <translation>膜旋转牵引</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_TopFanTitle</source>
-        <translation>Top fan</translation>
+        <translation>顶部风扇</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Motors_UpAndDownBtn</source>
-        <translation>Print head up and down</translation>
+        <translation>打印头升降</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_AllSensorsBtn</source>
-        <translation>All sensors</translation>
+        <translation>所有传感器</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_BlackMarkTitle</source>
-        <translation>Black mark</translation>
+        <translation>黑标</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_UpAndDownBtn</source>
-        <translation>Up and down</translation>
+        <translation>升降</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CardExitTitle</source>
-        <translation>Card exit</translation>
+        <translation>出卡</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardsFeederBtn</source>
-        <translation>Cards feeder</translation>
+        <translation>进卡器</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_FlipCardExitTitle</source>
-        <translation>Flip card exit</translation>
+        <translation>翻转出卡</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CardTransportBtn</source>
-        <translation>Card transport</translation>
+        <translation>卡片传输</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ClearTransportBtn</source>
-        <translation>Clear film transport</translation>
+        <translation>透明膜传输</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ColorBtn</source>
-        <translation>Color</translation>
+        <translation>彩色</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ContactPositionBtn</source>
-        <translation>Contact station position</translation>
+        <translation>接触站位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_CoverBtn</source>
-        <translation>Cover</translation>
+        <translation>机盖</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederOpenBtn</source>
-        <translation>Feeder open</translation>
+        <translation>进卡器已打开</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FeederPositionBtn</source>
-        <translation>Feeder position</translation>
+        <translation>进卡器位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FlipOverBtn</source>
-        <translation>Flip-over</translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_FullHopperBtn</source>
-        <translation>Full hopper</translation>
+        <translation>出卡盒已满</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LockBtn</source>
-        <translation>Lock key</translation>
+        <translation>钥匙锁</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_LowCardBtn</source>
-        <translation>Low-card feeder</translation>
+        <translation>进卡器卡片不足</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_MagPositionBtn</source>
-        <translation>Magnetic head position</translation>
+        <translation>磁头位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_ManualFeederBtn</source>
-        <translation>Manual feeder</translation>
+        <translation>手动进卡口</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RejectBoxBtn</source>
-        <translation>Reject box</translation>
+        <translation>废卡盒</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Sensors_RotationRibbonBtn</source>
-        <translation>Rotation ribbon</translation>
+        <translation>色带旋转</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>卡片传输</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_RunBtn</source>
-        <translation>Run test</translation>
+        <translation>运行测试</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsDialogWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CloseCover_ModalText</source>
-        <translation>Please close the printer cover before running the test.</translation>
+        <translation>运行测试前，请关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCard_ModalText</source>
-        <translation>Please remove the cards from the printer feeder and close the printer cover before running the test.</translation>
+        <translation>运行测试前，请从打印机进卡器中取出卡片并关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_CloseLateralDoor_ModalText</source>
-        <translation>Please close the laminator lateral door before running the test.</translation>
+        <translation>运行测试前，请关闭层压模块侧门。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_RemoveFilmModalText</source>
-        <translation>Please remove the lamination film and close the lamination module cover before running the test.</translation>
+        <translation>运行测试前，请取出层压膜并关闭层压模块盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveRibbon_ModalText</source>
-        <translation>Please remove the ribbon and close the printer cover before running the test.</translation>
+        <translation>运行测试前，请取出色带并关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_ModalText</source>
-        <translation>Please insert cards in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>运行测试前，请将卡片放入打印机进卡器并关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveCardW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start with cards in the printer feeder.
-2. Wait for the LED to flash before removing the cards from the printer feeder.
-3. Wait for the LED to flash again to put the cards back in the printer feeder.</translation>
+        <translation>为正确运行测试，请：
+1. 开始时进卡器中要有卡片。
+2. 等待 LED 闪烁后，再从进卡器中取出卡片。
+3. 等待 LED 再次闪烁后，将卡片放回进卡器。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertClear_ModalText</source>
-        <translation>Please insert a cassette with retransfer film into the printer before running the test.</translation>
+        <translation>运行测试前，请将装有再转印膜的耗材盒装入打印机。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertColorRibbon_ModalText</source>
-        <translation>Please check that there is a color ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>运行测试前，请检查打印机中是否装有彩色色带，并关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCoverW47_ModalText</source>
-        <translation>In order to run the test correctly, please:
-1. Start by closing the printer cover.
-2. Wait for the LED to flash before opening the printer cover.
-3. Wait for LED to flash again to close the printer cover.</translation>
+        <translation>为正确运行测试，请：
+1. 开始时先关闭打印机盖。
+2. 等待 LED 闪烁后，再打开打印机盖。
+3. 等待 LED 再次闪烁后，关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_OpenCover_ModalText</source>
-        <translation>Please open the printer cover before running the test.</translation>
+        <translation>运行测试前，请打开打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RemoveHopperCard_ModalText</source>
-        <translation>Please remove the cards from the hopper before running the test.</translation>
+        <translation>运行测试前，请从出卡盒中取出卡片。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_Laminator_OpenCoverModalText</source>
-        <translation>Please open and close the lamination module cover before running the test.</translation>
+        <translation>运行测试前，请打开并关闭层压模块盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_FeedFeeder_MinCardNumber_ModalText</source>
-        <translation>Please insert 30 cards (PVC 30 MIL) in the printer feeder and close the printer cover before running the test.</translation>
+        <translation>运行测试前，请将 30 张卡片（PVC 30 mil）放入打印机进卡器并关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_RejectBox_ModalText</source>
-        <translation>Please insert 15 cards in the reject box before running the test.</translation>
+        <translation>运行测试前，请将 15 张卡片放入废卡盒。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_InsertRibbon_ModalText</source>
-        <translation>Please check that there is a ribbon in the printer and close the printer cover before running the test.</translation>
+        <translation>运行测试前，请检查打印机中是否装有色带，并关闭打印机盖。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ModalText</source>
-        <translation>Please make sure to have enough cards in the feeder before starting the test</translation>
+        <translation>开始测试前，请确保进卡器中有足够的卡片</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportIfLaminator_ModalText</source>
-        <translation>If a lamination module is associated, please close the laminator lateral door before running the test.</translation>
+        <translation>如果连接了层压模块，请在运行测试前关闭层压模块侧门。</translation>
     </message>
 </context>
 <context>
     <name>CardTransportation</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransportTitle</source>
-        <translation>Card transport</translation>
+        <translation>卡片传输</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_SpinBoxLbl</source>
-        <translation>Number of cards to insert</translation>
+        <translation>要放入的卡片数量</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_CardTransport_ToggleLbl</source>
-        <translation>Test with flip over</translation>
+        <translation>带翻转测试</translation>
     </message>
 </context>
 <context>
     <name>MechanicalTestsWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_MotorsTitle</source>
-        <translation>Motors</translation>
+        <translation>电机</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle</source>
-        <translation>Sensors adjustements</translation>
+        <translation>传感器调整</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn</source>
-        <translation>Printer status reset</translation>
+        <translation>重置打印机状态</translation>
     </message>
 </context>
 <context>
     <name>PowerSupplyWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupplyTitle</source>
-        <translation>Power supply</translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltageLbl</source>
-        <translation>Voltage</translation>
+        <translation>电压</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PowerSupply_VoltsLbl</source>
-        <translation>Volts</translation>
+        <translation>伏</translation>
     </message>
 </context>
 <context>
     <name>PrnViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PRNSelectionLbl</source>
-        <translation>PRN file selection:</translation>
+        <translation>PRN 文件选择：</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_PageLbl</source>
-        <translation>Page</translation>
+        <translation>页</translation>
     </message>
 </context>
 <context>
     <name>PrnFaceViewerWidget</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewFullImageLbl</source>
-        <translation>View full image</translation>
+        <translation>查看完整图像</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>View splitted image</translation>
+        <translation>查看分离图像</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
-        <translation>Save image</translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveSelectedImageLbl</source>
-        <translation>Save selected image</translation>
+        <translation>保存所选图像</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveAllImageLbl</source>
-        <translation>Save all images</translation>
+        <translation>保存所有图像</translation>
     </message>
 </context>
 <context>
     <name>PrnRadioButton</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ColorYMCLbl</source>
-        <translation>Color (YMC)</translation>
+        <translation>彩色（YMC）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_BlackLbl</source>
-        <translation>Black (K)</translation>
+        <translation>黑色（K）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay1stPanelLbl</source>
-        <translation>Overlay - 1st panel (O)</translation>
+        <translation>保护层 - 第 1 面板（O）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_Overlay2ndPanelLbl</source>
-        <translation>Overlay - 2nd panel (O)</translation>
+        <translation>保护层 - 第 2 面板（O）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_UVLbl</source>
-        <translation>UV (F)</translation>
+        <translation>UV（F）</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_NoTransferAreasLbl</source>
-        <translation>No-transfer areas (I)</translation>
+        <translation>不转印区域（I）</translation>
     </message>
 </context>
 <context>
     <name>OffsetSpinBox</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionX_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>打印起始位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_StartPositionY_SpinBoxLbl</source>
-        <translation>Print start position</translation>
+        <translation>打印起始位置</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrHorizontalLines_SpinBoxLbl</source>
-        <translation>Number of horizontal lines</translation>
+        <translation>水平线数</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NbrVerticalLines_SpinBoxLbl</source>
-        <translation>Number of vertical lines</translation>
-    </message>
-</context>
-<context>
-    <name>OffsetSettingsWidget</name>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_NewValuesBtn</source>
-        <translation>Set new values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_TestCardBtn</source>
-        <translation>Print a test card</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestorePreviousValuesBtn</source>
-        <translation>Restore previous values</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_RestoreFactoryValuesBtn</source>
-        <translation>Restore factory values</translation>
+        <translation>垂直线数</translation>
     </message>
 </context>
 <context>
     <name>PrintTestsCard</name>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCardsTitle</source>
-        <translation>Test cards</translation>
+        <translation>测试卡</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_GraphicalTestCardLbl</source>
-        <translation>Graphical test card</translation>
+        <translation>图形测试卡</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_TechnicalTestCardLbl</source>
-        <translation>Technical test card</translation>
+        <translation>技术测试卡</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_PrintBtn</source>
-        <translation>Print</translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_PrinterTests_PrintingTests_TestCards_CopiesLbl</source>
-        <translation>Copies</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterCommandPrompting</name>
-    <message>
-        <source>Printer command</source>
-        <translation>Printer command</translation>
-    </message>
-    <message>
-        <source>Command:</source>
-        <translation>Command:</translation>
-    </message>
-    <message>
-        <source>Execute command</source>
-        <translation>Execute command</translation>
-    </message>
-    <message>
-        <source>Response time (seconds)</source>
-        <translation>Response time (seconds)</translation>
-    </message>
-    <message>
-        <source>Answer:</source>
-        <translation>Answer:</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartLbl</source>
-        <translation>Printer restart</translation>
-    </message>
-    <message>
-        <source>QVL2_Manager_Maintenance_SupportDiag_PrinterCom_RestartBtn</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Timeout expired</source>
-        <translation>Timeout expired</translation>
-    </message>
-    <message>
-        <source>No answer</source>
-        <translation>No answer</translation>
-    </message>
-</context>
-<context>
-    <name>DebugMode</name>
-    <message>
-        <source>Debug mode</source>
-        <translation>Debug mode</translation>
-    </message>
-    <message>
-        <source>Enable debug mode</source>
-        <translation>Enable debug mode</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Choose directory</source>
-        <translation>Choose directory</translation>
-    </message>
-</context>
-<context>
-    <name>SaveMailTo</name>
-    <message>
-        <source>Save as ...</source>
-        <translation>Save as ...</translation>
-    </message>
-    <message>
-        <source>Send by email</source>
-        <translation>Send by email</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-</context>
-<context>
-    <name>EncodingMag</name>
-    <message>
-        <source>Magnetic Encoding</source>
-        <translation>Magnetic Encoding</translation>
-    </message>
-    <message>
-        <source>Track 1</source>
-        <translation>Track 1</translation>
-    </message>
-    <message>
-        <source>Track 2</source>
-        <translation>Track 2</translation>
-    </message>
-    <message>
-        <source>Track 3</source>
-        <translation>Track 3</translation>
-    </message>
-    <message>
-        <source>Empty track</source>
-        <translation>Empty track</translation>
-    </message>
-    <message>
-        <source>Encode track(s)</source>
-        <translation>Encode track(s)</translation>
-    </message>
-    <message>
-        <source>Clear track(s)</source>
-        <translation>Clear track(s)</translation>
-    </message>
-    <message>
-        <source>Read track(s)</source>
-        <translation>Read track(s)</translation>
-    </message>
-    <message>
-        <source>Eject card</source>
-        <translation>Eject card</translation>
-    </message>
-    <message>
-        <source>Magnetic error</source>
-        <translation>Magnetic error</translation>
-    </message>
-    <message>
-        <source>MAG data error</source>
-        <translation>Magnetic data error</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHeadReplacement</name>
-    <message>
-        <source>Print head replacement</source>
-        <translation>Print head replacement</translation>
-    </message>
-    <message>
-        <source>To replace the print head, please follow and complete the following steps:</source>
-        <translation>To replace the print head, please follow and complete the following steps:</translation>
-    </message>
-    <message>
-        <source>1. Disconnect the printer from the mains.</source>
-        <translation>1. Disconnect the printer from the mains.</translation>
-    </message>
-    <message>
-        <source>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</source>
-        <translation>2. Note the serial number of the new printhead (number starting with 3 digits such as &quot;123-XXXXX&quot;)</translation>
-    </message>
-    <message>
-        <source>3. Proceed to the change of the print head%1.</source>
-        <translation>3. Proceed to the change of the print head%1.</translation>
-    </message>
-    <message>
-        <source> (it is recommended to contact your reseller to perform this operation)</source>
-        <translation> (it is recommended to contact your reseller to perform this operation)</translation>
-    </message>
-    <message>
-        <source>4. Turn the printer back on.</source>
-        <translation>4. Turn the printer back on.</translation>
-    </message>
-    <message>
-        <source>5. Enter the print head serial number and click on &quot;Validate&quot; option.</source>
-        <translation>5. Enter the print head serial number and click on &quot;Validate&quot; option.</translation>
-    </message>
-    <message>
-        <source>Enter serial number</source>
-        <translation>Enter serial number</translation>
-    </message>
-    <message>
-        <source>Validate</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
-        <source>6. Please clean your printer:</source>
-        <translation>6. Please clean your printer:</translation>
-    </message>
-    <message>
-        <source>Start a regular cleaning</source>
-        <translation>Start a regular cleaning</translation>
-    </message>
-    <message>
-        <source>Start an advanced cleaning</source>
-        <translation>Start an advanced cleaning</translation>
-    </message>
-    <message>
-        <source>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</source>
-        <translation>Warning: in order to maintain the warranty of the print head, a cleaning of the printer is mandatory.</translation>
-    </message>
-    <message>
-        <source>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</source>
-        <translation>Periodic cleaning may be sufficient, although advanced cleaning is preferred and recommended.</translation>
-    </message>
-</context>
-<context>
-    <name>RestartPrinterControlWidget</name>
-    <message>
-        <source>Printer cleaning and print head warranty</source>
-        <translation>Printer cleaning and print head warranty</translation>
-    </message>
-    <message>
-        <source>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</source>
-        <translation>In order to maintain the print head warranty, cleaning of the printer is mandatory (periodic cleaning may be sufficient, although advanced cleaning is recommended).</translation>
-    </message>
-    <message>
-        <source>An automatic restart of the printer will be performed.</source>
-        <translation>An automatic restart of the printer will be performed.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>份数</translation>
     </message>
 </context>
 <context>
     <name>SparedAreasWidget</name>
     <message>
         <source>Models to apply for spared areas</source>
-        <translation>Models to apply for spared areas</translation>
+        <translation>留空区域适用的模板</translation>
     </message>
     <message>
         <source>Customization of the areas to be spared for overlay application</source>
-        <translation>Customization of the areas to be spared for overlay application</translation>
+        <translation>自定义涂覆保护层时的留空区域</translation>
     </message>
     <message>
         <source>Definition of no-transfer areas</source>
-        <translation>Definition of no-transfer areas</translation>
+        <translation>定义不转印区域</translation>
     </message>
     <message>
         <source>Customization of no transfer areas</source>
-        <translation>Customization of no-transfer areas</translation>
+        <translation>自定义不转印区域</translation>
     </message>
     <message>
         <source>No areas</source>
-        <translation>No areas</translation>
+        <translation>无区域</translation>
     </message>
     <message>
         <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
+        <translation>磁条</translation>
     </message>
     <message>
         <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
+        <translation>智能卡（AFNOR）</translation>
     </message>
     <message>
         <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
+        <translation>智能卡（ISO）</translation>
     </message>
     <message>
         <source>Custom areas</source>
-        <translation>Custom areas</translation>
+        <translation>自定义区域</translation>
     </message>
 </context>
 <context>
     <name>NoTransferAreas</name>
     <message>
         <source>No transfer areas</source>
-        <translation>No-transfer areas</translation>
-    </message>
-</context>
-<context>
-    <name>UVEffectWidget</name>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Security 1</source>
-        <translation>Security 1</translation>
-    </message>
-    <message>
-        <source>Security 2</source>
-        <translation>Security 2</translation>
-    </message>
-    <message>
-        <source>Government</source>
-        <translation>Government</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Custom image</source>
-        <translation>Custom image</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>UV effect to apply</source>
-        <translation>UV effect to apply</translation>
-    </message>
-    <message>
-        <source>Algorithm to apply for a better UV effect</source>
-        <translation>Algorithm to apply for a better UV effect</translation>
-    </message>
-    <message>
-        <source>Apply UV effect to both overlays panels (more intense UV effect)</source>
-        <translation>Apply UV effect to both overlays panels (more intense UV effect)</translation>
-    </message>
-    <message>
-        <source>Invert image</source>
-        <translation>Invert image</translation>
-    </message>
-    <message>
-        <source>Apply a 180° rotation to the image</source>
-        <translation>Apply a 180° rotation to the image</translation>
-    </message>
-    <message>
-        <source>Spared areas</source>
-        <translation>Spared areas</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Magnetic band</source>
-        <translation>Magnetic band</translation>
-    </message>
-    <message>
-        <source>Smart card (AFNOR)</source>
-        <translation>Smart card (AFNOR)</translation>
-    </message>
-    <message>
-        <source>Smart card (ISO)</source>
-        <translation>Smart card (ISO)</translation>
-    </message>
-    <message>
-        <source>Custom areas</source>
-        <translation>Custom areas</translation>
-    </message>
-    <message>
-        <source>Select an image or bitmap</source>
-        <translation>Select an image or bitmap</translation>
-    </message>
-</context>
-<context>
-    <name>RewritableCardsOptions</name>
-    <message>
-        <source>Options for rewritable cards</source>
-        <translation>Options for rewritable cards</translation>
-    </message>
-    <message>
-        <source>Printing mode</source>
-        <translation>Printing mode</translation>
-    </message>
-    <message>
-        <source>Card type</source>
-        <translation>Card type</translation>
-    </message>
-    <message>
-        <source>D2T2 printing</source>
-        <translation>D2T2 printing</translation>
-    </message>
-    <message>
-        <source>Rewrite</source>
-        <translation>Rewrite</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7342 - Black)</source>
-        <translation>Nuvara rewritable cards (C7342 - Black)</translation>
-    </message>
-    <message>
-        <source>Nuvara rewritable cards (C7341 - Blue)</source>
-        <translation>Nuvara rewritable cards (C7341 - Blue)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front)</source>
-        <translation>Custom rewritable cards (Front)</translation>
-    </message>
-    <message>
-        <source>Custom rewritable cards (Front &amp; Back)</source>
-        <translation>Custom rewritable cards (Front &amp; Back)</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonCheckWidget</name>
-    <message>
-        <source>Printer configuration incompatible with the requested printing mode!</source>
-        <translation>Printer configuration incompatible with the requested printing mode!</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;D2T2&quot; printing mode, you must insert a ribbon in the printer and insert standard cards (non-rewritable) in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</source>
-        <translation>To activate the &quot;Rewrite&quot; printing mode, you must remove the ribbon from the printer and insert rewritable cards in the printer feeder. Please check that these conditions are met and try again.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <translation>不转印区域</translation>
     </message>
 </context>
 <context>
     <name>FilmInformation</name>
     <message>
         <source>Retransfer film information</source>
-        <translation>Retransfer film information</translation>
+        <translation>再转印膜信息</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>标识</translation>
     </message>
     <message>
         <source>Remaining capacity</source>
-        <translation>Remaining capacity</translation>
+        <translation>剩余容量</translation>
     </message>
     <message>
         <source>Film not detected</source>
-        <translation>Film not detected</translation>
+        <translation>未检测到再转印膜</translation>
     </message>
 </context>
 <context>
     <name>RetransferHeating</name>
     <message>
         <source>QVL2_Manager_PrinterSettings_Printing_Retransfer_RetransferOptimization</source>
-        <translation>Retransfer optimization</translation>
+        <translation>再转印优化</translation>
     </message>
     <message>
         <source>Hold-to-heat time before standby</source>
-        <translation>Retransfer heat retention time before standby</translation>
+        <translation>待机前再转印保温时间</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>
     <name>DualDeposite</name>
     <message>
         <source>Use of retransfer films</source>
-        <translation>Dual application retransfer film</translation>
+        <translation>再转印膜双层涂覆</translation>
     </message>
     <message>
         <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
-        <translation>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</translation>
+        <translation>此选项可涂覆 2 层再转印膜以提高卡片耐用性，但会消耗更多再转印膜（此选项是否可用取决于所用的色带类型）。</translation>
     </message>
     <message>
         <source>Apply 2 retransfer films to the card to increase durability</source>
-        <translation>Apply 2 retransfer films to the card to increase durability</translation>
+        <translation>在卡片上涂覆 2 层再转印膜以提高耐用性</translation>
     </message>
 </context>
 <context>
     <name>RetransfertSettings</name>
     <message>
         <source>Card type &amp; retransfer configuration</source>
-        <translation>Card type &amp; retransfer configuration</translation>
+        <translation>卡片类型和再转印配置</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>卡片类型</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Speed (Front)</translation>
+        <translation>速度（正面）</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Speed (Back)</translation>
+        <translation>速度（背面）</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>另存为新配置…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>EmptyOkCancelButton</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>RTCustomNameEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>卡片类型</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation>Invalid Name</translation>
+        <translation>名称无效</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDeleteCustomRT</name>
     <message>
         <source>Confirm custom card type deletion?</source>
-        <translation>Confirm custom card type deletion?</translation>
+        <translation>确认删除自定义卡片类型？</translation>
     </message>
 </context>
 <context>
     <name>RTCustomProfilsMax</name>
     <message>
         <source>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</source>
-        <translation>The maximum number of custom profiles has been reached. Please delete or modify an existing profile.</translation>
-    </message>
-</context>
-<context>
-    <name>RetransfertPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</source>
-        <translation>The retransfer temperature value currently defined may reduce the life of the heating roller.
-It is recommended not to exceed the value of 12 to extend the life of the heating roller.</translation>
-    </message>
-</context>
-<context>
-    <name>NoTransferPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>自定义配置文件已达到最大数量。请删除或修改现有配置文件。</translation>
     </message>
 </context>
 <context>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
-        <translation>Rewrite printing mode</translation>
+        <translation>可重写打印模式</translation>
     </message>
     <message>
         <source>Write only</source>
-        <translation>Write only</translation>
+        <translation>仅写入</translation>
     </message>
     <message>
         <source>Erase/Write</source>
-        <translation>Erase/Write</translation>
+        <translation>擦除/写入</translation>
     </message>
 </context>
 <context>
     <name>RewriteSpeedTemp</name>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>速度和温度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation>Printing</translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Erasure</source>
-        <translation>Erasure</translation>
+        <translation>擦除</translation>
     </message>
 </context>
 <context>
     <name>RewritableAreas</name>
     <message>
         <source>Rewritable areas</source>
-        <translation>Rewritable areas</translation>
+        <translation>可重写区域</translation>
     </message>
     <message>
         <source>Rewritable areas choice</source>
-        <translation>Rewritable areas choice</translation>
+        <translation>选择可重写区域</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>整个表面</translation>
     </message>
     <message>
         <source>Customized areas</source>
-        <translation>Customized areas</translation>
+        <translation>自定义区域</translation>
     </message>
     <message>
         <source>Customized rewritable areas</source>
-        <translation>Customized rewritable areas</translation>
-    </message>
-</context>
-<context>
-    <name>RewritePage</name>
-    <message>
-        <source>Differentiate the settings per side (Front / Back)</source>
-        <translation>Differentiate the settings per side (Front / Back)</translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <translation>自定义可重写区域</translation>
     </message>
 </context>
 <context>
     <name>LaminationInfo</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Ribbon</source>
-        <translation>Ribbon</translation>
+        <translation>色带</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation>Overlay</translation>
+        <translation>保护层</translation>
     </message>
     <message>
         <source>Lamination film</source>
-        <translation>Lamination film</translation>
+        <translation>层压膜</translation>
     </message>
     <message>
         <source>Apply the first patch on the front side</source>
-        <translation>Apply the first patch on the front side</translation>
+        <translation>在正面应用第一个贴片</translation>
     </message>
     <message>
         <source>Clear Patch 1.0mil</source>
@@ -4494,301 +5344,280 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <name>LaminationLinks</name>
     <message>
         <source>Links to other lamination module features</source>
-        <translation>Links to other lamination module features</translation>
+        <translation>层压模块其他功能的链接</translation>
     </message>
     <message>
         <source>Cleaning wizard</source>
-        <translation>Cleaning wizard</translation>
+        <translation>清洁向导</translation>
     </message>
     <message>
         <source>Laminating wizard only</source>
-        <translation>Laminating wizard only</translation>
+        <translation>仅层压向导</translation>
     </message>
     <message>
         <source>Firmware update wizard</source>
-        <translation>Firmware update wizard</translation>
+        <translation>固件更新向导</translation>
     </message>
 </context>
 <context>
     <name>LaminationParameters</name>
     <message>
         <source>Lamination parameters</source>
-        <translation>Lamination parameters</translation>
+        <translation>层压参数</translation>
     </message>
     <message>
         <source>Film position</source>
-        <translation>Film position</translation>
+        <translation>层压膜位置</translation>
     </message>
     <message>
         <source>Parallel mode</source>
-        <translation>Parallel mode</translation>
+        <translation>并行模式</translation>
     </message>
     <message>
         <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
-        <translation>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</translation>
+        <translation>打印机与层压模块相互连接时，可以使用并行模式。上一张卡片一送入层压模块，即开始打印新卡片，从而优化生产，尤其适用于批量打印卡片。</translation>
     </message>
     <message>
         <source>Enable parallel mode</source>
-        <translation>Enable parallel mode</translation>
+        <translation>启用并行模式</translation>
     </message>
 </context>
 <context>
     <name>LaminationSettings</name>
     <message>
         <source>Lamination settings</source>
-        <translation>Lamination settings</translation>
+        <translation>层压设置</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>卡片类型</translation>
     </message>
     <message>
         <source>Lamination mode</source>
-        <translation>Lamination mode</translation>
+        <translation>层压模式</translation>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Save as new configuration ...</translation>
+        <translation>另存为新配置…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Speed and temperature</source>
-        <translation>Speed and temperature</translation>
+        <translation>速度和温度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperature</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Front</translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>背面</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Custom</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>No lamination</source>
-        <translation>No lamination</translation>
+        <translation>不层压</translation>
     </message>
     <message>
         <source>Front side lamination</source>
-        <translation>Front side lamination</translation>
+        <translation>正面层压</translation>
     </message>
     <message>
         <source>Front side lamination + flip</source>
-        <translation>Front side lamination + flip</translation>
+        <translation>正面层压 + 翻转</translation>
     </message>
     <message>
         <source>Back side lamination</source>
-        <translation>Back side lamination</translation>
+        <translation>背面层压</translation>
     </message>
     <message>
         <source>Back side lamination + flip</source>
-        <translation>Back side lamination + flip</translation>
+        <translation>背面层压 + 翻转</translation>
     </message>
     <message>
         <source>Front side + back side lamination</source>
-        <translation>Front side + back side lamination</translation>
+        <translation>正面 + 背面层压</translation>
     </message>
     <message>
         <source>Back side + front side lamination</source>
-        <translation>Back side + front side lamination</translation>
+        <translation>背面 + 正面层压</translation>
     </message>
 </context>
 <context>
     <name>LaminationEdit</name>
     <message>
         <source>Card type</source>
-        <translation>Card type</translation>
+        <translation>卡片类型</translation>
     </message>
 </context>
 <context>
     <name>OverlayContrast</name>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Overlay contrast</source>
-        <translation>Overlay contrast</translation>
+        <translation>保护层对比度</translation>
     </message>
 </context>
 <context>
     <name>OverlayApplication</name>
     <message>
         <source>Overlay application</source>
-        <translation>Overlay application</translation>
+        <translation>保护层应用</translation>
     </message>
     <message>
         <source>Overlay application areas and/or effects to be applied</source>
-        <translation>Overlay application areas and/or effects to be applied</translation>
+        <translation>要应用的保护层区域和/或效果</translation>
     </message>
     <message>
         <source>No overlay</source>
-        <translation>No overlay</translation>
+        <translation>无保护层</translation>
     </message>
     <message>
         <source>Entire surface</source>
-        <translation>Entire surface</translation>
+        <translation>整个表面</translation>
     </message>
     <message>
         <source>Areas to be spared</source>
-        <translation>Areas to be spared</translation>
+        <translation>留空区域</translation>
     </message>
     <message>
         <source>UV effect</source>
-        <translation>UV effect</translation>
+        <translation>UV 效果</translation>
     </message>
     <message>
         <source>Defines the application of the overlay (protective layer) to the card:</source>
-        <translation>Defines the application of the overlay (protective layer) to the card:</translation>
+        <translation>设置卡片上保护层的应用方式：</translation>
     </message>
     <message>
         <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
-        <translation>- No overlay: No protective overlay is applied to the card (faster card wear).</translation>
+        <translation>- 无保护层：卡片上不涂覆保护层（卡片磨损更快）。</translation>
     </message>
     <message>
         <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
-        <translation>- Entire surface: Overlay applied to the entire surface of the card.</translation>
+        <translation>- 整个表面：在卡片整个表面上涂覆保护层。</translation>
     </message>
     <message>
         <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
-        <translation>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</translation>
+        <translation>- 留空区域：在卡片上涂覆保护层，留空区域除外。</translation>
     </message>
     <message>
         <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
-        <translation>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayPage</name>
-    <message>
-        <source>Front</source>
-        <translation>Front</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.</source>
-        <translation>The current configuration does not allow a complete protection of the card.</translation>
-    </message>
-    <message>
-        <source>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</source>
-        <translation>The current configuration does not allow a complete protection of the card.
-The use of a lamination module is recommended in order to protect the card and prevent any possible damage.</translation>
+        <translation>- UV 效果：在卡片上涂覆保护层，为产生 UV 效果而定义的区域除外。</translation>
     </message>
 </context>
 <context>
     <name>MagTrackSettings</name>
     <message>
         <source>Tracks settings</source>
-        <translation>Tracks settings</translation>
+        <translation>磁道设置</translation>
     </message>
     <message>
         <source>Automatic detection of encoding formats</source>
-        <translation>Automatic detection of encoding formats</translation>
+        <translation>自动检测编码格式</translation>
     </message>
     <message>
         <source>Track 1</source>
-        <translation>Track 1</translation>
+        <translation>磁道 1</translation>
     </message>
     <message>
         <source>Track 2</source>
-        <translation>Track 2</translation>
+        <translation>磁道 2</translation>
     </message>
     <message>
         <source>Track 3</source>
-        <translation>Track 3</translation>
+        <translation>磁道 3</translation>
     </message>
 </context>
 <context>
     <name>Coercivity</name>
     <message>
         <source>Coercivity</source>
-        <translation>Coercivity</translation>
+        <translation>矫顽力</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Last used configuration</translation>
+        <translation>上次使用的配置</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>
-        <translation>LoCo (Low Coercivity)</translation>
+        <translation>LoCo（低矫顽力）</translation>
     </message>
     <message>
         <source>HiCo (High Coercivity)</source>
-        <translation>HiCo (High Coercivity)</translation>
+        <translation>HiCo（高矫顽力）</translation>
     </message>
 </context>
 <context>
     <name>ReadWriteToolPanel</name>
     <message>
         <source>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</source>
-        <translation>This wizard allows to erase rewritable cards (Rewrite) in order for example to perform tests or erase a batch of rewritable cards. The settings used by the wizard are those defined in the Rewrite settings menu.</translation>
+        <translation>此向导用于擦除可重写卡（可重写），例如进行测试或擦除一批可重写卡。向导使用的设置为可重写设置菜单中定义的设置。</translation>
     </message>
     <message>
         <source>Start the Rewrite erasing wizard</source>
-        <translation>Start the Rewrite erasing wizard</translation>
+        <translation>启动可重写卡擦除向导</translation>
     </message>
 </context>
 <context>
     <name>LaminationToolPanel</name>
     <message>
         <source>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</source>
-        <translation>This wizard allows to laminate cards without printing them (in order for example to perform tests or print a batch of pre-printed cards). The settings used by the wizard are those defined in the lamination settings menu.</translation>
+        <translation>此向导用于层压卡片而不进行打印（例如进行测试或层压一批预印卡片）。向导使用的设置为层压设置菜单中定义的设置。</translation>
     </message>
     <message>
         <source>Start the lamination-only wizard</source>
-        <translation>Start the lamination-only wizard</translation>
+        <translation>启动仅层压向导</translation>
     </message>
 </context>
 <context>
     <name>ScanOnlyToolPanel</name>
     <message>
         <source>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</source>
-        <translation>This wizard allows you to scan pre-printed cards, for example to scan and save images from a batch of pre-printed cards. By default, the settings used by the wizard are those defined in the scanner settings menu</translation>
+        <translation>此向导用于扫描预印卡片，例如扫描并保存一批预印卡片的图像。默认情况下，向导使用的设置为扫描仪设置菜单中定义的设置</translation>
     </message>
     <message>
         <source>Start the scanning wizard</source>
-        <translation>Start the scanning wizard</translation>
+        <translation>启动扫描向导</translation>
     </message>
 </context>
 <context>
     <name>HoloToolPanel</name>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Text</source>
-        <translation>This wizard allows you to add holograms to a batch of pre-printed cards by applying a varnish to the card (without using a lamination module).
-This protects the card against any attempts at counterfeiting by incorporating security features.</translation>
+        <translation>此向导通过在卡片上涂覆光油（无需使用层压模块），为一批预印卡片添加全息图。
+通过加入安全特征，可保护卡片免遭任何伪造企图。</translation>
     </message>
     <message>
         <source>QVL2_Manager_Tools_WizardHoloLaunch_Button</source>
-        <translation>Start the holographic printing wizard</translation>
+        <translation>启动全息打印向导</translation>
     </message>
 </context>
 <context>
     <name>LaminationPage</name>
     <message>
         <source>Lamination module 1</source>
-        <translation>Lamination module 1</translation>
+        <translation>层压模块 1</translation>
     </message>
     <message>
         <source>Lamination module 2</source>
-        <translation>Lamination module 2</translation>
+        <translation>层压模块 2</translation>
     </message>
 </context>
 </TS>

@@ -298,6 +298,8 @@ void KVDInstaller::refreshLanguage()
     if (_translator->load(QLocale(language), "updater", "_", ":/Translations") &&
         QCoreApplication::installTranslator(_translator)) {
         _currentLanguage = language;
+        // Arabic and Persian windows read from the right.
+        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
         updaterLog(Poco::Message::PRIO_DEBUG)
             << "[NuvUpdate] refreshLanguage() - APP translation language set to: " << language.toStdString();
     }

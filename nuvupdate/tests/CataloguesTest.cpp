@@ -116,7 +116,8 @@ TEST(UpdaterCatalogues, EachLoadsForItsLanguageAndCoversEveryText)
                 catalogue.translate(key.context.toUtf8().constData(), key.source.toUtf8().constData());
             EXPECT_FALSE(text.isEmpty()) << key.context.toStdString() << " / " << key.source.toStdString();
         }
-        EXPECT_EQ(catalogue.translate("CommonTranslate", "GEN_Exit"), language == "de" ? "Beenden" : "Exit");
+        // Every language but English has its own word for the exit buttons.
+        EXPECT_EQ(catalogue.translate("CommonTranslate", "GEN_Exit") == "Exit", language == "en");
     }
 }
 

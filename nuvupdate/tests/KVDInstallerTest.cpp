@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class KVDInstallerTest : public ::testing::Test
@@ -97,6 +99,16 @@ TEST_F(KVDInstallerTest, LanguageFollowsThePreference)
     EXPECT_EQ(updater->currentLanguage(), "en");
     QCoreApplication::processEvents();
     EXPECT_EQ(title->text(), "Software updates");
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    // The right-to-left languages turn the windows round, and back.
+    for (const auto& [code, direction] : {std::pair{"ar", Qt::RightToLeft}, std::pair{"fa", Qt::RightToLeft},
+                                          std::pair{"en", Qt::LeftToRight}}) {
+        other.setValue("Language", code);
+        other.sync();
+        updater->refreshLanguage();
+        EXPECT_EQ(updater->currentLanguage(), code);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << code;
+    }
     QCoreApplication::removeTranslator(&translator);
     settings->remove("Language");
     settings->sync();

@@ -5,89 +5,89 @@
     <name>CommonTranslate</name>
     <message>
         <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadInstallDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Please do not disconnect your printer(s) during update process!</source>
-        <translation>Please do not disconnect your printer(s) during update process!</translation>
-    </message>
-    <message>
-        <source>%1 version %2 installing...</source>
-        <translation>%1 version %2 installing...</translation>
-    </message>
-</context>
-<context>
-    <name>InstallStatusDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
-    </message>
-    <message>
-        <source>Following components were successfully updated:</source>
-        <translation>Following components were successfully updated:</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterUpdateDetails</name>
-    <message>
-        <source>Printer firmware:</source>
-        <translation>Printer firmware:</translation>
-    </message>
-    <message>
-        <source>LCD firmware:</source>
-        <translation>LCD firmware:</translation>
-    </message>
-    <message>
-        <source>LCD graphics firmware:</source>
-        <translation>LCD graphics firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 1 firmware:</source>
-        <translation>Laminator 1 firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 2 firmware:</source>
-        <translation>Laminator 2 firmware:</translation>
-    </message>
-    <message>
-        <source>Scanner firmware:</source>
-        <translation>Scanner firmware:</translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogWidget</name>
     <message>
         <source>Software updates</source>
-        <translation>Software updates</translation>
+        <translation>تحديثات البرامج</translation>
     </message>
     <message>
         <source>To complete %1 installation, Setup must restart your computer.
 Would you like to restart now?</source>
-        <translation>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</translation>
+        <translation>لإكمال تثبيت %1، يجب أن يعيد برنامج الإعداد تشغيل الكمبيوتر.
+هل تريد إعادة التشغيل الآن؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Installation was not completed.</source>
-        <translation>Installation was not completed.</translation>
+        <translation>لم يكتمل التثبيت.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>تحديثات البرامج</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>يُرجى عدم فصل الطابعة (الطابعات) أثناء عملية التحديث!</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>جارٍ تثبيت %1 الإصدار %2...</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>تحديثات البرامج</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>حدث خطأ أو أكثر أثناء عملية التحديث:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>تم تحديث المكونات التالية بنجاح:</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>البرنامج الثابت للطابعة:</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>البرنامج الثابت لشاشة LCD:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>البرنامج الثابت لرسومات شاشة LCD:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>البرنامج الثابت لوحدة التصفيح 1:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>البرنامج الثابت لوحدة التصفيح 2:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>البرنامج الثابت للماسح الضوئي:</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,31 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>To complete %1 installation, Setup must restart your computer.
+Would you like to restart now?</source>
+        <translation>Um die Installation von %1 abzuschließen, muss Ihr Computer neu gestartet werden.
+Möchten Sie ihn jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Installation was not completed.</source>
+        <translation>Die Installation wurde nicht abgeschlossen.</translation>
+    </message>
+</context>
+<context>
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>Software updates</source>
@@ -16,7 +41,7 @@
     </message>
     <message>
         <source>Please do not disconnect your printer(s) during update process!</source>
-        <translation>Trennen Sie Ihre Drucker während der Aktualisierung bitte nicht!</translation>
+        <translation>Trennen Sie die Drucker während der Aktualisierung nicht!</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -54,40 +79,15 @@
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Laminator-1-Firmware:</translation>
+        <translation>Firmware Laminiermodul 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Laminator-2-Firmware:</translation>
+        <translation>Firmware Laminiermodul 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>
         <translation>Scanner-Firmware:</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBoxDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software-Aktualisierungen</translation>
-    </message>
-    <message>
-        <source>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</source>
-        <translation>Um die Installation von %1 abzuschließen, muss Ihr Computer neu gestartet werden.
-Möchten Sie ihn jetzt neu starten?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Installation was not completed.</source>
-        <translation>Die Installation wurde nicht abgeschlossen.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,31 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software updates</translation>
+    </message>
+    <message>
+        <source>To complete %1 installation, Setup must restart your computer.
+Would you like to restart now?</source>
+        <translation>To complete %1 installation, Setup must restart your computer.
+Would you like to restart now?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Installation was not completed.</source>
+        <translation>Installation was not completed.</translation>
+    </message>
+</context>
+<context>
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>Software updates</source>
@@ -63,31 +88,6 @@
     <message>
         <source>Scanner firmware:</source>
         <translation>Scanner firmware:</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBoxDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</source>
-        <translation>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Installation was not completed.</source>
-        <translation>Installation was not completed.</translation>
     </message>
 </context>
 </TS>

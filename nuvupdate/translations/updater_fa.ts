@@ -5,89 +5,89 @@
     <name>CommonTranslate</name>
     <message>
         <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadInstallDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Please do not disconnect your printer(s) during update process!</source>
-        <translation>Please do not disconnect your printer(s) during update process!</translation>
-    </message>
-    <message>
-        <source>%1 version %2 installing...</source>
-        <translation>%1 version %2 installing...</translation>
-    </message>
-</context>
-<context>
-    <name>InstallStatusDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
-    </message>
-    <message>
-        <source>Following components were successfully updated:</source>
-        <translation>Following components were successfully updated:</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterUpdateDetails</name>
-    <message>
-        <source>Printer firmware:</source>
-        <translation>Printer firmware:</translation>
-    </message>
-    <message>
-        <source>LCD firmware:</source>
-        <translation>LCD firmware:</translation>
-    </message>
-    <message>
-        <source>LCD graphics firmware:</source>
-        <translation>LCD graphics firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 1 firmware:</source>
-        <translation>Laminator 1 firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 2 firmware:</source>
-        <translation>Laminator 2 firmware:</translation>
-    </message>
-    <message>
-        <source>Scanner firmware:</source>
-        <translation>Scanner firmware:</translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogWidget</name>
     <message>
         <source>Software updates</source>
-        <translation>Software updates</translation>
+        <translation>به‌روزرسانی‌های نرم‌افزار</translation>
     </message>
     <message>
         <source>To complete %1 installation, Setup must restart your computer.
 Would you like to restart now?</source>
-        <translation>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</translation>
+        <translation>برای تکمیل نصب %1، برنامه نصب باید رایانه را مجدداً راه‌اندازی کند.
+آیا می‌خواهید اکنون راه‌اندازی مجدد کنید؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>بله</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>خیر</translation>
     </message>
     <message>
         <source>Installation was not completed.</source>
-        <translation>Installation was not completed.</translation>
+        <translation>نصب کامل نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>به‌روزرسانی‌های نرم‌افزار</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>لطفاً در طول فرایند به‌روزرسانی، اتصال چاپگر(ها) را قطع نکنید!</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>در حال نصب %1 نسخه %2...</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>به‌روزرسانی‌های نرم‌افزار</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>در طول فرایند به‌روزرسانی خطا رخ داد:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>مؤلفه‌های زیر با موفقیت به‌روزرسانی شدند:</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>میان‌افزار چاپگر:</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>میان‌افزار LCD:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>میان‌افزار گرافیک LCD:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>میان‌افزار ماژول لمینیت 1:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>میان‌افزار ماژول لمینیت 2:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>میان‌افزار اسکنر:</translation>
     </message>
 </context>
 </TS>

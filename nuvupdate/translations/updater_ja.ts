@@ -5,89 +5,89 @@
     <name>CommonTranslate</name>
     <message>
         <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadInstallDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Please do not disconnect your printer(s) during update process!</source>
-        <translation>Please do not disconnect your printer(s) during update process!</translation>
-    </message>
-    <message>
-        <source>%1 version %2 installing...</source>
-        <translation>%1 version %2 installing...</translation>
-    </message>
-</context>
-<context>
-    <name>InstallStatusDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
-    </message>
-    <message>
-        <source>Following components were successfully updated:</source>
-        <translation>Following components were successfully updated:</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterUpdateDetails</name>
-    <message>
-        <source>Printer firmware:</source>
-        <translation>Printer firmware:</translation>
-    </message>
-    <message>
-        <source>LCD firmware:</source>
-        <translation>LCD firmware:</translation>
-    </message>
-    <message>
-        <source>LCD graphics firmware:</source>
-        <translation>LCD graphics firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 1 firmware:</source>
-        <translation>Laminator 1 firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 2 firmware:</source>
-        <translation>Laminator 2 firmware:</translation>
-    </message>
-    <message>
-        <source>Scanner firmware:</source>
-        <translation>Scanner firmware:</translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogWidget</name>
     <message>
         <source>Software updates</source>
-        <translation>Software updates</translation>
+        <translation>ソフトウェアの更新</translation>
     </message>
     <message>
         <source>To complete %1 installation, Setup must restart your computer.
 Would you like to restart now?</source>
-        <translation>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</translation>
+        <translation>%1 のインストールを完了するには、セットアップでコンピューターを再起動する必要があります。
+今すぐ再起動しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Installation was not completed.</source>
-        <translation>Installation was not completed.</translation>
+        <translation>インストールは完了しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>更新処理中はプリンターの接続を切断しないでください！</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 バージョン %2 をインストール中...</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>更新処理中にエラーが発生しました：</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>次のコンポーネントが正常に更新されました：</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>プリンターファームウェア：</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD ファームウェア：</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>LCD グラフィックファームウェア：</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>ラミネートモジュール 1 ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>ラミネートモジュール 2 ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>スキャナーファームウェア：</translation>
     </message>
 </context>
 </TS>

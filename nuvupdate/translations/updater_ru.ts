@@ -5,89 +5,89 @@
     <name>CommonTranslate</name>
     <message>
         <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadInstallDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Please do not disconnect your printer(s) during update process!</source>
-        <translation>Please do not disconnect your printer(s) during update process!</translation>
-    </message>
-    <message>
-        <source>%1 version %2 installing...</source>
-        <translation>%1 version %2 installing...</translation>
-    </message>
-</context>
-<context>
-    <name>InstallStatusDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
-    </message>
-    <message>
-        <source>Following components were successfully updated:</source>
-        <translation>Following components were successfully updated:</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterUpdateDetails</name>
-    <message>
-        <source>Printer firmware:</source>
-        <translation>Printer firmware:</translation>
-    </message>
-    <message>
-        <source>LCD firmware:</source>
-        <translation>LCD firmware:</translation>
-    </message>
-    <message>
-        <source>LCD graphics firmware:</source>
-        <translation>LCD graphics firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 1 firmware:</source>
-        <translation>Laminator 1 firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 2 firmware:</source>
-        <translation>Laminator 2 firmware:</translation>
-    </message>
-    <message>
-        <source>Scanner firmware:</source>
-        <translation>Scanner firmware:</translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogWidget</name>
     <message>
         <source>Software updates</source>
-        <translation>Software updates</translation>
+        <translation>Обновления программного обеспечения</translation>
     </message>
     <message>
         <source>To complete %1 installation, Setup must restart your computer.
 Would you like to restart now?</source>
-        <translation>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</translation>
+        <translation>Для завершения установки %1 программе установки необходимо перезагрузить компьютер.
+Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Installation was not completed.</source>
-        <translation>Installation was not completed.</translation>
+        <translation>Установка не завершена.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>Не отключайте принтер(ы) во время обновления!</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Установка %1 версии %2...</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>Во время обновления произошли ошибки:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>Следующие компоненты успешно обновлены:</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Микропрограмма принтера:</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Микропрограмма LCD:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>Микропрограмма графики LCD:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>Микропрограмма ламинатора 1:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>Микропрограмма ламинатора 2:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Микропрограмма сканера:</translation>
     </message>
 </context>
 </TS>

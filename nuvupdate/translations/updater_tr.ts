@@ -5,89 +5,89 @@
     <name>CommonTranslate</name>
     <message>
         <source>GEN_Exit</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadInstallDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Please do not disconnect your printer(s) during update process!</source>
-        <translation>Please do not disconnect your printer(s) during update process!</translation>
-    </message>
-    <message>
-        <source>%1 version %2 installing...</source>
-        <translation>%1 version %2 installing...</translation>
-    </message>
-</context>
-<context>
-    <name>InstallStatusDialogWidget</name>
-    <message>
-        <source>Software updates</source>
-        <translation>Software updates</translation>
-    </message>
-    <message>
-        <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
-    </message>
-    <message>
-        <source>Following components were successfully updated:</source>
-        <translation>Following components were successfully updated:</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterUpdateDetails</name>
-    <message>
-        <source>Printer firmware:</source>
-        <translation>Printer firmware:</translation>
-    </message>
-    <message>
-        <source>LCD firmware:</source>
-        <translation>LCD firmware:</translation>
-    </message>
-    <message>
-        <source>LCD graphics firmware:</source>
-        <translation>LCD graphics firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 1 firmware:</source>
-        <translation>Laminator 1 firmware:</translation>
-    </message>
-    <message>
-        <source>Laminator 2 firmware:</source>
-        <translation>Laminator 2 firmware:</translation>
-    </message>
-    <message>
-        <source>Scanner firmware:</source>
-        <translation>Scanner firmware:</translation>
+        <translation>Çıkış</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogWidget</name>
     <message>
         <source>Software updates</source>
-        <translation>Software updates</translation>
+        <translation>Yazılım güncellemeleri</translation>
     </message>
     <message>
         <source>To complete %1 installation, Setup must restart your computer.
 Would you like to restart now?</source>
-        <translation>To complete %1 installation, Setup must restart your computer.
-Would you like to restart now?</translation>
+        <translation>%1 kurulumunu tamamlamak için Kurulum programının bilgisayarınızı yeniden başlatması gerekiyor.
+Şimdi yeniden başlatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Installation was not completed.</source>
-        <translation>Installation was not completed.</translation>
+        <translation>Kurulum tamamlanmadı.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your printer(s) during update process!</source>
+        <translation>Güncelleme sırasında lütfen yazıcınızın bağlantısını kesmeyin!</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 sürüm %2 yükleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+    <message>
+        <source>Error(s) occured during update process:</source>
+        <translation>Güncelleme sırasında hata oluştu:</translation>
+    </message>
+    <message>
+        <source>Following components were successfully updated:</source>
+        <translation>Aşağıdaki bileşenler başarıyla güncellendi:</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Yazıcı ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>LCD graphics firmware:</source>
+        <translation>LCD grafik ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>Laminator 1 firmware:</source>
+        <translation>Laminatör 1 ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>Laminator 2 firmware:</source>
+        <translation>Laminatör 2 ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Tarayıcı ürün yazılımı:</translation>
     </message>
 </context>
 </TS>

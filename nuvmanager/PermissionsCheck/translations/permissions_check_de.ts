@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de" sourcelanguage="en">
+<TS version="2.1" language="de">
 <context>
     <name>PermissionsCheck</name>
     <message>
@@ -17,14 +17,14 @@
     </message>
     <message>
         <source>The user %1 is not in the group %2, which the suite needs to reach the printers and the printer service.</source>
-        <translation>Der Benutzer %1 ist nicht in der Gruppe %2, die die Suite braucht, um die Drucker und den Druckerdienst zu erreichen.</translation>
+        <translation>Der Benutzer %1 ist nicht in der Gruppe %2, die die Suite für den Zugriff auf die Drucker und den Druckerdienst benötigt.</translation>
     </message>
     <message>
         <source>The user %1 is in the group %2, but this session was opened before the user was added.</source>
         <translation>Der Benutzer %1 ist in der Gruppe %2, aber diese Sitzung wurde geöffnet, bevor der Benutzer hinzugefügt wurde.</translation>
     </message>
     <message>
-        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite&apos;s package again.</source>
+        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite's package again.</source>
         <translation>Die Gruppe %1 gibt es auf diesem Computer nicht: Die Suite ist nicht vollständig installiert. Installieren Sie das Paket der Suite erneut.</translation>
     </message>
     <message>
@@ -32,8 +32,8 @@
         <translation>Die Benutzerkennung %1 hat auf diesem Computer keinen Namen: Sie kann nicht zur Gruppe %2 hinzugefügt werden.</translation>
     </message>
     <message>
-        <source>Adding the user %1 to the group %2: answer the request for an administrator&apos;s password.</source>
-        <translation>Der Benutzer %1 wird zur Gruppe %2 hinzugefügt: Beantworten Sie die Abfrage des Administratorpassworts.</translation>
+        <source>Adding the user %1 to the group %2: answer the request for an administrator's password.</source>
+        <translation>Der Benutzer %1 wird zur Gruppe %2 hinzugefügt: Geben Sie auf Anfrage das Administratorpasswort ein.</translation>
     </message>
     <message>
         <source>The user %1 is now in the group %2.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>An administrator can add the user with this command, run as root:</source>
-        <translation>Ein Administrator kann den Benutzer mit diesem Befehl hinzufügen, als root ausgeführt:</translation>
+        <translation>Ein Administrator kann den Benutzer mit folgendem Befehl hinzufügen (als root ausführen):</translation>
     </message>
     <message>
         <source>Add me to the group</source>
@@ -80,7 +80,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>To add the user to the group, run this command (it asks for an administrator&apos;s password):</source>
+        <source>To add the user to the group, run this command (it asks for an administrator's password):</source>
         <translation>Um den Benutzer zur Gruppe hinzuzufügen, führen Sie diesen Befehl aus (er fragt nach einem Administratorpasswort):</translation>
     </message>
 </context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en" sourcelanguage="en">
+<TS version="2.1" language="en">
 <context>
     <name>PermissionsCheck</name>
     <message>
@@ -24,16 +24,16 @@
         <translation>The user %1 is in the group %2, but this session was opened before the user was added.</translation>
     </message>
     <message>
-        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite&apos;s package again.</source>
-        <translation>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite&apos;s package again.</translation>
+        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite's package again.</source>
+        <translation>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite's package again.</translation>
     </message>
     <message>
         <source>The user id %1 has no name on this computer: it cannot be added to the group %2.</source>
         <translation>The user id %1 has no name on this computer: it cannot be added to the group %2.</translation>
     </message>
     <message>
-        <source>Adding the user %1 to the group %2: answer the request for an administrator&apos;s password.</source>
-        <translation>Adding the user %1 to the group %2: answer the request for an administrator&apos;s password.</translation>
+        <source>Adding the user %1 to the group %2: answer the request for an administrator's password.</source>
+        <translation>Adding the user %1 to the group %2: answer the request for an administrator's password.</translation>
     </message>
     <message>
         <source>The user %1 is now in the group %2.</source>
@@ -80,8 +80,8 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>To add the user to the group, run this command (it asks for an administrator&apos;s password):</source>
-        <translation>To add the user to the group, run this command (it asks for an administrator&apos;s password):</translation>
+        <source>To add the user to the group, run this command (it asks for an administrator's password):</source>
+        <translation>To add the user to the group, run this command (it asks for an administrator's password):</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="nl" sourcelanguage="en">
+<TS version="2.1" language="nl">
 <context>
     <name>PermissionsCheck</name>
     <message>
@@ -24,15 +24,15 @@
         <translation>De gebruiker %1 zit in de groep %2, maar deze sessie is geopend voordat de gebruiker werd toegevoegd.</translation>
     </message>
     <message>
-        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite&apos;s package again.</source>
+        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite's package again.</source>
         <translation>De groep %1 bestaat niet op deze computer: de suite is niet volledig geïnstalleerd. Installeer het pakket van de suite opnieuw.</translation>
     </message>
     <message>
         <source>The user id %1 has no name on this computer: it cannot be added to the group %2.</source>
-        <translation>De gebruikers-ID %1 heeft geen naam op deze computer: hij kan niet aan de groep %2 worden toegevoegd.</translation>
+        <translation>De gebruikers-ID %1 heeft geen naam op deze computer: de gebruiker kan niet aan de groep %2 worden toegevoegd.</translation>
     </message>
     <message>
-        <source>Adding the user %1 to the group %2: answer the request for an administrator&apos;s password.</source>
+        <source>Adding the user %1 to the group %2: answer the request for an administrator's password.</source>
         <translation>De gebruiker %1 wordt aan de groep %2 toegevoegd: beantwoord de vraag naar het wachtwoord van een beheerder.</translation>
     </message>
     <message>
@@ -80,8 +80,8 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>To add the user to the group, run this command (it asks for an administrator&apos;s password):</source>
-        <translation>Voer deze opdracht uit om de gebruiker aan de groep toe te voegen (hij vraagt om het wachtwoord van een beheerder):</translation>
+        <source>To add the user to the group, run this command (it asks for an administrator's password):</source>
+        <translation>Voer deze opdracht uit om de gebruiker aan de groep toe te voegen (er wordt om het wachtwoord van een beheerder gevraagd):</translation>
     </message>
 </context>
 </TS>

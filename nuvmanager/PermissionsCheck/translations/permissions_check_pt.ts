@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt" sourcelanguage="en">
+<TS version="2.1" language="pt">
 <context>
     <name>PermissionsCheck</name>
     <message>
@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>The user %1 may use the printers and the printer service.</source>
-        <translation>O utilizador %1 pode usar as impressoras e o serviço de impressão.</translation>
+        <translation>O utilizador %1 pode utilizar as impressoras e o serviço de impressão.</translation>
     </message>
     <message>
         <source>The user %1 is not in the group %2, which the suite needs to reach the printers and the printer service.</source>
-        <translation>O utilizador %1 não está no grupo %2, de que a suite precisa para chegar às impressoras e ao serviço de impressão.</translation>
+        <translation>O utilizador %1 não pertence ao grupo %2, de que a suite necessita para aceder às impressoras e ao serviço de impressão.</translation>
     </message>
     <message>
         <source>The user %1 is in the group %2, but this session was opened before the user was added.</source>
-        <translation>O utilizador %1 está no grupo %2, mas esta sessão foi aberta antes de o utilizador ser adicionado.</translation>
+        <translation>O utilizador %1 pertence ao grupo %2, mas esta sessão foi iniciada antes de o utilizador ser adicionado.</translation>
     </message>
     <message>
-        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite&apos;s package again.</source>
-        <translation>O grupo %1 não existe neste computador: a suite não está completamente instalada. Instale de novo o pacote da suite.</translation>
+        <source>The group %1 does not exist on this computer: the suite is not completely installed. Install the suite's package again.</source>
+        <translation>O grupo %1 não existe neste computador: a suite não está completamente instalada. Instale novamente o pacote da suite.</translation>
     </message>
     <message>
         <source>The user id %1 has no name on this computer: it cannot be added to the group %2.</source>
         <translation>O ID de utilizador %1 não tem nome neste computador: não pode ser adicionado ao grupo %2.</translation>
     </message>
     <message>
-        <source>Adding the user %1 to the group %2: answer the request for an administrator&apos;s password.</source>
+        <source>Adding the user %1 to the group %2: answer the request for an administrator's password.</source>
         <translation>A adicionar o utilizador %1 ao grupo %2: responda ao pedido da palavra-passe de um administrador.</translation>
     </message>
     <message>
         <source>The user %1 is now in the group %2.</source>
-        <translation>O utilizador %1 está agora no grupo %2.</translation>
+        <translation>O utilizador %1 pertence agora ao grupo %2.</translation>
     </message>
     <message>
         <source>The user %1 was not added to the group %2: the administrator rights were not granted.</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Once added, the group counts from the next login: log out and log back in, then start the manager again.</source>
-        <translation>Depois de adicionado, o grupo conta a partir do próximo início de sessão: termine a sessão, volte a entrar e inicie de novo o gestor.</translation>
+        <translation>Após a adição, a pertença ao grupo só tem efeito a partir do próximo início de sessão: termine a sessão, volte a entrar e inicie novamente o gestor.</translation>
     </message>
     <message>
         <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
-        <translation>O grupo conta a partir do próximo início de sessão: termine a sessão, volte a entrar e inicie de novo o gestor.</translation>
+        <translation>A pertença ao grupo só tem efeito a partir do próximo início de sessão: termine a sessão, volte a entrar e inicie novamente o gestor.</translation>
     </message>
     <message>
         <source>An administrator can add the user with this command, run as root:</source>
@@ -80,7 +80,7 @@
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>To add the user to the group, run this command (it asks for an administrator&apos;s password):</source>
+        <source>To add the user to the group, run this command (it asks for an administrator's password):</source>
         <translation>Para adicionar o utilizador ao grupo, execute este comando (pede a palavra-passe de um administrador):</translation>
     </message>
 </context>

@@ -8,7 +8,27 @@
 #include <QLocale>
 #include <QTranslator>
 
-QTranslator* GlobalTranslator::_translator = nullptr;
+CatalogueOverEnglish* GlobalTranslator::_translator = nullptr;
+
+bool CatalogueOverEnglish::loadLanguage(const QLocale& locale)
+{
+    if (_english.isEmpty()) {
+        (void)_english.load(QStringLiteral(":/Translations/nuvmanager_en.qm"));
+    }
+    return load(locale, QStringLiteral("nuvmanager"), QStringLiteral("_"), QStringLiteral(":/Translations"));
+}
+
+bool CatalogueOverEnglish::isEmpty() const
+{
+    return QTranslator::isEmpty() && _english.isEmpty();
+}
+
+QString CatalogueOverEnglish::translate(const char* context, const char* sourceText,
+                                        const char* disambiguation, int n) const
+{
+    const QString own = QTranslator::translate(context, sourceText, disambiguation, n);
+    return own.isNull() ? _english.translate(context, sourceText, disambiguation, n) : own;
+}
 NuvaraLanguages GlobalTranslator::_lastLangSet = LangEnglish;
 
 const QMap<NuvaraLanguages, QString>& GlobalTranslator::allLanguages()
@@ -53,12 +73,11 @@ void GlobalTranslator::changeLanguage(NuvaraLanguages language, bool force)
     if (_translator != nullptr) {
         QCoreApplication::removeTranslator(_translator);
     } else {
-        _translator = new QTranslator;
+        _translator = new CatalogueOverEnglish;
     }
     const QString code = allLanguages().value(language);
     const QLocale locale(code);
-    if (_translator->load(locale, QStringLiteral("nuvmanager"), QStringLiteral("_"),
-                          QStringLiteral(":/Translations"))) {
+    if (_translator->loadLanguage(locale)) {
         QCoreApplication::installTranslator(_translator);
         QGuiApplication::setLayoutDirection(allLanguagesDir().value(language, true) ? Qt::LeftToRight
                                                                                     : Qt::RightToLeft);

@@ -4,7 +4,25 @@
 #include <QObject>
 #include <QString>
 
-class QTranslator;
+#include <QTranslator>
+
+class QLocale;
+
+// A language's catalogue over the English one: a message the language's
+// catalogue lacks is shown with its English words, never as its key.
+class CatalogueOverEnglish : public QTranslator
+{
+public:
+    // Loads nuvmanager_<language>.qm from ":/Translations", and the English
+    // catalogue beneath it once; false when the language's own is missing.
+    bool loadLanguage(const QLocale& locale);
+    bool isEmpty() const override;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+
+private:
+    QTranslator _english;
+};
 
 // The manager's fourteen interface languages; the values and codes are fixed.
 enum NuvaraLanguages : int
@@ -50,6 +68,6 @@ public:
 private:
     GlobalTranslator() = default;
 
-    static QTranslator* _translator;
+    static CatalogueOverEnglish* _translator;
     static NuvaraLanguages _lastLangSet;
 };

@@ -65,9 +65,9 @@ TEST_F(GlobalTranslatorTest, FirstStartTakesTheSystemLanguage)
     const Case cases[] = {
         {"fr_FR.UTF-8", 1, ":/Translations/nuvmanager_fr.qm", "fr", "Annuler"},
         {"de_DE.UTF-8", 3, ":/Translations/nuvmanager_de.qm", "de", "Abbrechen"},
-        {"zh_TW.UTF-8", 13, ":/Translations/nuvmanager_zh_TW.qm", "zh-TW", "Cancel"},
-        {"zh_CN.UTF-8", 12, ":/Translations/nuvmanager_zh_CN.qm", "zh-CN", "Cancel"},
-        {"zh_SG.UTF-8", 12, ":/Translations/nuvmanager_zh_CN.qm", "zh-CN", "Cancel"},
+        {"zh_TW.UTF-8", 13, ":/Translations/nuvmanager_zh_TW.qm", "zh-TW", "\u53d6\u6d88"},
+        {"zh_CN.UTF-8", 12, ":/Translations/nuvmanager_zh_CN.qm", "zh-CN", "\u53d6\u6d88"},
+        {"zh_SG.UTF-8", 12, ":/Translations/nuvmanager_zh_CN.qm", "zh-CN", "\u53d6\u6d88"},
         {"sv_SE.UTF-8", 0, ":/Translations/nuvmanager_en.qm", "en", "Cancel"},
     };
     for (const Case& c : cases) {
@@ -134,4 +134,21 @@ TEST_F(GlobalTranslatorTest, StoredCodeWinsOverTheSystemAndMustMatchExactly)
     const QStringList lines = run("fr_FR.UTF-8", {"change", "current", "0"});
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith("changed :/Translations/nuvmanager_zh_CN.qm ")) << lines[0].toStdString();
+}
+
+// A message missing from a language's catalogue shows its English words:
+// here the whole catalogue is missing (a language the manager does not
+// ship), and the keys still read as English, never as themselves.
+TEST(CatalogueOverEnglish, AMessageTheLanguageLacksIsShownInEnglish)
+{
+    CatalogueOverEnglish swedish;
+    EXPECT_FALSE(swedish.loadLanguage(QLocale("sv_SE")));
+    EXPECT_FALSE(swedish.isEmpty());
+    EXPECT_EQ(swedish.translate("CommonTranslate", "GEN_Cancel"), "Cancel");
+
+    CatalogueOverEnglish french;
+    ASSERT_TRUE(french.loadLanguage(QLocale("fr_FR")));
+    EXPECT_EQ(french.translate("CommonTranslate", "GEN_Cancel"), "Annuler");
+    // A text that no catalogue knows stays null, so that Qt shows it as written.
+    EXPECT_TRUE(french.translate("CommonTranslate", "not a message of the manager").isNull());
 }

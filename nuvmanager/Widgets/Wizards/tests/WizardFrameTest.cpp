@@ -295,7 +295,7 @@ TEST_F(WizardFrameTest, LanguageChangeRetranslatesTheFrameAndTheExitDialog)
     EXPECT_EQ(wizard->exitButton()->text(), QString::fromUtf8("Quitter l'assistant"));
     EXPECT_EQ(wizard->backButton()->text(), QString::fromUtf8("Précédent"));
     EXPECT_EQ(wizard->exitDialogWidget()->titleLabel()->text(),
-              QString::fromUtf8("Voulez-vous vraiment quitter l'assistant ?"));
+              QString::fromUtf8("Voulez-vous vraiment quitter l'assistant\u00a0?"));
     EXPECT_EQ(wizard->treeRows().at(1)->text(0), "Page one") << "a title without translation stays";
     GlobalTranslator::changeLanguage(LangEnglish, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
