@@ -1031,7 +1031,8 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
     ASSERT_NE(lamination, nullptr);
     const auto showModules = [&](int modules) {
         emit lamination->AskLaminationInfos();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->laminatorCount() == modules; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->laminatorCount() == modules; },
+                                    framestest::kHangGuardMs));
         QTreeWidgetItem* item = frame.item(P::LAMINATION_PAGE);
         ASSERT_NE(item, nullptr);
         ASSERT_FALSE(item->isHidden());
@@ -1045,11 +1046,12 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
                        lamination->lamination1Settings()->isSettingsInit() &&
                        lamination->lamination1Parameters()->isSettingsInit();
             },
-            20000));
+            framestest::kHangGuardMs));
     };
     showModules(1);
     // The waiting dialog has closed with the module's values.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->printingDialog() == nullptr; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lamination->printingDialog() == nullptr; }, framestest::kHangGuardMs));
     keep(QStringLiteral("settings-lamination-page-1-module"), frame);
 
     // The waiting dialog over the page, as while a module's values come.
@@ -1072,7 +1074,7 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
             return !settings->refusedWriteNotice()->isHidden() &&
                    settings->frontSpeedSlider()->getValue() == speed;
         },
-        20000));
+        framestest::kHangGuardMs));
     keep(QStringLiteral("settings-lamination-page-refused-write"), frame);
     printer.resetCommands();
 
@@ -1087,7 +1089,7 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
                    lamination->lamination2Parameters()->isSettingsInit() &&
                    lamination->printingDialog() == nullptr;
         },
-        20000));
+        framestest::kHangGuardMs));
     lamination->tabWidget()->setCurrentIndex(1);
     keep(QStringLiteral("settings-lamination-page-2-modules"), frame);
 
