@@ -51,6 +51,9 @@ TEST(NetworkScreenshot, TheNetworkOnlyWindow)
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
     auto* manager = new DevicesManager(DeviceComStrategy::NuvManager);
+    // The texts from the English catalogue, as the program shows them from
+    // its start (the window itself looks at the preference a second later).
+    GlobalTranslator::changeLanguage(LangEnglish, true);
     {
         NetworkWidget window;
         window.setDeviceManager(manager, true);

@@ -493,9 +493,9 @@ TEST_F(RetransferProfilesTest, TheBlockAndDialogTextsInEnglishAndFrench)
           "Cancel"}},
         {LangFrench,
          {"Type de carte et configuration du retransfert", "Type de carte", "Vitesse (recto)",
-          "Vitesse (verso)", "Température", "Enregistrer comme nouvelle configuration ...", "Supprimer"},
-         {"Type de carte", "Nom invalide", "Annuler"},
-         {"Confirmer la suppression du type de carte personnalisé ?", "Annuler", "Supprimer"},
+          "Vitesse (verso)", "Température", "Enregistrer comme nouvelle configuration…", "Supprimer"},
+         {"Type de carte", "Nom non valide", "Annuler"},
+         {"Confirmer la suppression du type de carte personnalisé ?", "Annuler", "Supprimer"},
          {"Le nombre maximal de profils personnalisés est atteint. Veuillez supprimer ou modifier un profil "
           "existant.",
           "Annuler"}},
