@@ -1,6 +1,7 @@
 #include <nuvmanager/NuvaraServiceTools.h>
 
 #include <nuvara/com/platform/AdminRunner.h>
+#include <nuvtest/ChildProcess.h>
 #include <nuvtest/FakeAdminRunner.h>
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>
@@ -122,19 +123,6 @@ TEST_F(ServiceLogLevel, FailuresAreWarnings)
     }
 }
 
-// Whether a process of this machine runs with `part` in its command line.
-bool runningWith(const std::string& part)
-{
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream in(entry.path() / "cmdline");
-        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (line.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The command through the pkexec double of testing/permissions, which
 // grants, refuses or waits at its password prompt: the outcome, the
 // warning, and no process of the command left once the call returns. The
@@ -184,7 +172,7 @@ TEST_F(ServiceLogLevel, ThePasswordPrompt)
             EXPECT_TRUE(capture.logged(c.warning)) << capture.text();
         }
         EXPECT_TRUE(capture.logged("D Change service and driver log level")) << capture.text();
-        EXPECT_FALSE(runningWith(program())) << "the double was stopped and reaped";
+        EXPECT_FALSE(nuvtest::processRunningWith(program())) << "the double was stopped and reaped";
         EXPECT_EQ(nuvtest::readFile(properties()), kProperties);
     }
 }
@@ -212,7 +200,7 @@ TEST_F(ServiceLogLevel, AStopEndsTheWait)
     EXPECT_TRUE(capture.logged("W Could not change the service and driver log level to 7: " + program() +
                                " set-log-level was stopped before it ended"))
         << capture.text();
-    EXPECT_FALSE(runningWith(program()));
+    EXPECT_FALSE(nuvtest::processRunningWith(program()));
 }
 
 } // namespace

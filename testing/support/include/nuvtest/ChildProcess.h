@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -112,6 +117,27 @@ inline ProgramResult runProgram(const std::string& program, const std::vector<st
     }
     result.exitCode = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// Whether a process of this machine runs with `part` in its command line.
+// A process that ends while it is looked at is not running: reading its
+// command line then fails (ESRCH), which the stream reports by throwing.
+inline bool processRunningWith(const std::string& part)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        try {
+            std::ifstream in(entry->path() / "cmdline");
+            const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return false;
 }
 
 } // namespace nuvtest

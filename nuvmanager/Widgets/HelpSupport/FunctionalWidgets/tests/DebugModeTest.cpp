@@ -20,6 +20,7 @@
 #include <nuvcommon/PathManager.h>
 #include <nuvcore/Log.h>
 #include <nuvcore/SystemPaths.h>
+#include <nuvtest/ChildProcess.h>
 #include <nuvtest/FakeAdminRunner.h>
 #include <nuvtest/Files.h>
 
@@ -245,19 +246,6 @@ TEST_F(DebugModeTest, TheSwitchSetsTheManagerAndTheService)
     EXPECT_EQ(admin.calls().size(), before);
 }
 
-// Whether a process of this machine runs with `part` in its command line.
-bool runningWith(const std::string& part)
-{
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream in(entry.path() / "cmdline");
-        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (line.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // While the administrator's password prompt is open, the GUI thread goes on
 // (its timer ticks) and the switch waits, disabled; once the operator gives
 // the password the switch is on and the setting stored.
@@ -345,7 +333,7 @@ TEST_F(DebugModeTest, ASwitchTheServiceDidNotFollowGoesBack)
         EXPECT_FALSE(Settings::exists(Settings::DebugModeActivated));
         EXPECT_NE(properties().find("TRMXService.log = false\nTRMXService.loglevel = 6\n"),
                   std::string::npos);
-        EXPECT_FALSE(runningWith(program()));
+        EXPECT_FALSE(nuvtest::processRunningWith(program()));
         std::filesystem::remove(pkexecFile("hold"));
         std::filesystem::remove(pkexecFile("status"));
 
@@ -373,7 +361,7 @@ TEST_F(DebugModeTest, ASwitchTheServiceDidNotFollowGoesBack)
     }
     blockingTaskPool().waitForDone();
     EXPECT_TRUE(std::filesystem::exists(pkexecFile("hold"))) << "never answered";
-    EXPECT_FALSE(runningWith(program()));
+    EXPECT_FALSE(nuvtest::processRunningWith(program()));
 }
 
 TEST_F(DebugModeTest, TheArchiveName)
