@@ -1,6 +1,8 @@
 // The CUPS setting store, and a settings manager of a printer with a CUPS
 // queue, against a private cupsd whose queues use a PPD of our own.
 
+#include "com/cups/CupsDestHolder.h"
+#include "com/cups/CupsUtils.h"
 #include "settings/SettingIo/unix/Readers/CupsSettingReader.h"
 #include "settings/SettingIo/unix/Writers/CupsSettingWriter.h"
 #include <nuvara/com/cups/CupsLib.h>
@@ -233,6 +235,56 @@ TEST_F(CupsSettingStore, BusyOrMissingQueueRefusesTheWrite)
     // Not a CUPS setting at all.
     Setting preset = global(NUVSETTINGS_KEY_IGDuplexPreset);
     EXPECT_FALSE(nuvara::CupsSettingReader("busy-queue").Get(&preset));
+}
+
+// A setting's write installs the PPD with CUPS-Add-Modify-Printer, which
+// makes the queue when it is gone: a queue removed between the write's read
+// and its install comes back on no device. The write then removes it again.
+TEST_F(CupsSettingStore, AQueueTheWriteMadeAgainIsRemovedAgain)
+{
+    const nuvara::CupsLib& cups = nuvara::CupsLib::get();
+    // What the write sends: the queue's PPD, without a device.
+    const auto installPpd = [&](const std::string& queue) {
+        ipp_t* request = cups.ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+        const std::string uri = "ipp://localhost/printers/" + queue;
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+        cups.ippDelete(cups.cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/", kSettingsPpd.c_str()));
+        ASSERT_LT(cups.cupsLastError(), IPP_STATUS_REDIRECTION_OTHER_SITE) << cups.cupsLastErrorString();
+    };
+    const auto deviceOf = [&](const std::string& queue) {
+        const nuvara::CupsDestHolder holder(queue);
+        return holder.getDest() == nullptr ? std::string("(none)")
+                                           : nuvara::CupsUtils::option(cups, holder.getDest(), "device-uri");
+    };
+    struct Case
+    {
+        const char* queue;
+        bool removedBeforeTheInstall;
+        const char* deviceWhenRead;
+        bool removedAgain;
+    };
+    const Case cases[] = {
+        {"kept-queue", false, "socket://127.0.0.1:9", false},
+        {"remade-queue", true, "socket://127.0.0.1:9", true},
+        // A queue read on no device is the write's to leave as it was.
+        {"deviceless-queue", true, "file:///dev/null", false},
+        {"unread-queue", true, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        addQueue(c.queue);
+        // The device of a queue is in what the write reads.
+        EXPECT_EQ(deviceOf(c.queue), "socket://127.0.0.1:9");
+        if (c.removedBeforeTheInstall) {
+            cupsd().removeQueue(c.queue);
+        }
+        installPpd(c.queue);
+        ASSERT_EQ(deviceOf(c.queue), c.removedBeforeTheInstall ? "file:///dev/null" : "socket://127.0.0.1:9");
+        EXPECT_EQ(nuvara::CupsSettingWriter::RemoveQueueMadeByTheWrite(c.queue, c.deviceWhenRead),
+                  c.removedAgain);
+        EXPECT_EQ(deviceOf(c.queue) == "(none)", c.removedAgain);
+    }
+    EXPECT_FALSE(nuvara::CupsSettingWriter::RemoveQueueMadeByTheWrite("never-queue", "socket://127.0.0.1:9"));
 }
 
 // A manager of a printer that has a queue: its CUPS, configuration-file and

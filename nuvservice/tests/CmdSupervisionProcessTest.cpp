@@ -269,7 +269,7 @@ TEST_F(CmdSupervisionProcessTest, StatusRequestsWhileTheQueueGoesAndComes)
         const int goneBefore = countOfCode(1100);
         sawEveryChange = ManagedPrinterService::pollEvery([&] { return countOfCode(1100) > goneBefore; });
         EXPECT_TRUE(sawEveryChange) << "round " << round << ": P never went away; replies" << tally() << "\n"
-                                    << service_->stuckReport();
+                                    << service_->listsReport() << service_->stuckReport();
         const nuvtest::ProgramResult added = service_->addQueue();
         EXPECT_EQ(added.exitCode, 0) << added.err;
         const int statusBefore = countOfCode(0);

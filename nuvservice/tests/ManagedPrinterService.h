@@ -252,6 +252,16 @@ public:
         return "the service's threads:\n" + stacks.out;
     }
 
+    // What the scheduler and the service each list, for a test that waits
+    // for one to follow the other: the scheduler's queues and the service's
+    // printers.
+    std::string listsReport() const
+    {
+        const ProgramResult queues = runProgram("/usr/bin/lpstat", {"-v"});
+        return "the scheduler's queues (lpstat -v, exit " + std::to_string(queues.exitCode) + "):\n" +
+               queues.out + queues.err + "the service's printers: " + ask("SUPERVISION.GetInfos", "") + "\n";
+    }
+
     // The service log without its request traffic and object traces.
     std::string sliceLog() const
     {

@@ -17,10 +17,21 @@ constexpr const char* kLogger = "LibNuvara";
 constexpr std::size_t kTempNameSize = 256;
 constexpr std::size_t kUriSize = 1024;
 constexpr int kPrinterTypeClass = 1;
+// The device of a queue made without one.
+constexpr const char* kNoDevice = "file:///dev/null";
 
 void logError(const char* format, const std::string& a, const std::string& b = {}, const std::string& c = {})
 {
     nuvcore::LogMessage(kLogger, Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log(format, a, b, c);
+}
+
+// The ipp: URI of a queue on the default server.
+std::string queueUri(const CupsLib& cups, const std::string& name)
+{
+    char uri[kUriSize] = {};
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/printers/%s", name.c_str());
+    return uri;
 }
 
 } // namespace
@@ -121,14 +132,12 @@ bool CupsSettingWriter::_install(const Setting& setting, cups_dest_s* dest, cons
                                  const std::string& option) const
 {
     const CupsLib& cups = CupsLib::get();
-    char uri[kUriSize] = {};
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", cups.ippPort(),
-                          "/printers/%s", _destinationName.c_str());
+    const std::string uri = queueUri(cups, _destinationName);
     const bool isClass = (cups.cupsGetIntegerOption("printer-type", dest->num_options, dest->options) &
                           kPrinterTypeClass) != 0;
     ipp_t* request =
         cups.ippNewRequest(isClass ? IPP_OP_CUPS_ADD_MODIFY_CLASS : IPP_OP_CUPS_ADD_MODIFY_PRINTER);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                       cups.cupsUser());
     cups.cupsEncodeOptions(request, dest->num_options, dest->options);
@@ -143,6 +152,40 @@ bool CupsSettingWriter::_install(const Setting& setting, cups_dest_s* dest, cons
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
             << "This may be a Cups configuration issue. "
             << "Make sure that the current user has modify-printer ipp request rights";
+        return false;
+    }
+    if (!isClass &&
+        RemoveQueueMadeByTheWrite(_destinationName, CupsUtils::option(cups, dest, "device-uri"))) {
+        nuvcore::LogMessage(kLogger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
+            .log("Set: %s was removed while the setting %s was written: it stays removed", _destinationName,
+                 std::string(setting.GetKeyName()));
+        return false;
+    }
+    return true;
+}
+
+bool CupsSettingWriter::RemoveQueueMadeByTheWrite(const std::string& name, const std::string& deviceUri)
+{
+    const CupsLib& cups = CupsLib::get();
+    if (!CupsPpd::IsUsable(cups) || deviceUri.empty() || deviceUri == kNoDevice) {
+        return false;
+    }
+    {
+        const CupsDestHolder now(name, cups);
+        if (now.getDest() == nullptr || CupsUtils::option(cups, now.getDest(), "device-uri") != kNoDevice) {
+            return false;
+        }
+    }
+    ipp_t* request = cups.ippNewRequest(IPP_OP_CUPS_DELETE_PRINTER);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      queueUri(cups, name).c_str());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    cups.ippDelete(cups.cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/", nullptr));
+    if (cups.cupsLastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
+        const char* why = cups.cupsLastErrorString();
+        logError("Set: could not remove %s, made again by a setting's write: %s", name,
+                 why != nullptr ? why : "");
         return false;
     }
     return true;

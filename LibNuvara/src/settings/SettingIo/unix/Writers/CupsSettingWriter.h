@@ -30,6 +30,14 @@ public:
 
     bool _writeToPpdFile(Setting* setting, cups_dest_s* dest);
 
+    // The scheduler's CUPS-Add-Modify-Printer makes the queue when it does
+    // not exist: a queue removed after it was read is made anew by the
+    // write, without its device (on "file:///dev/null"). Called after a
+    // write to `name`, whose device was `deviceUri` when it was read: such a
+    // queue is removed again, so that a printer that was removed stays
+    // removed. True when it removed the queue.
+    static bool RemoveQueueMadeByTheWrite(const std::string& name, const std::string& deviceUri);
+
 private:
     bool _install(const Setting& setting, cups_dest_s* dest, const std::string& ppdPath,
                   const std::string& option) const;
