@@ -15,12 +15,17 @@
 #include <nuvcommon/FontManager.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QMutex>
+#include <QSet>
 #include <QString>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,40 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 namespace nuvtest::screen {
+
+// Under every catalogue, for finding the texts the catalogues lack: each
+// text that no catalogue translated is added once to the file that
+// NUVTEST_UNTRANSLATED names, as its context and its text with a tab
+// between (line breaks written as \n). The text itself is still shown.
+class UntranslatedRecorder : public QTranslator
+{
+public:
+    explicit UntranslatedRecorder(const QString& path) : file_(path) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        (void)disambiguation;
+        (void)n;
+        if (source == nullptr || *source == '\0')
+            return {};
+        QString line =
+            QString::fromUtf8(context != nullptr ? context : "") + '\t' + QString::fromUtf8(source);
+        line.replace('\n', QLatin1String("\\n"));
+        const QMutexLocker locker(&lock_);
+        if (!seen_.contains(line) && file_.open(QIODevice::Append | QIODevice::Text)) {
+            seen_.insert(line);
+            file_.write(line.toUtf8() + '\n');
+            file_.close();
+        }
+        return {};
+    }
+
+private:
+    mutable QMutex lock_;
+    mutable QSet<QString> seen_;
+    mutable QFile file_;
+};
 
 struct ScreenshotProgram
 {
@@ -58,7 +97,13 @@ inline int runScreenshotProgram(int argc, char** argv, const ScreenshotProgram& 
         std::filesystem::create_directories(root.real(folder));
     }
     provideFonts(root, program.resourceFolder, program.fontResourceFile);
-    return runAllOnXvfb(argc, argv, [&program] {
+    std::unique_ptr<UntranslatedRecorder> untranslated;
+    return runAllOnXvfb(argc, argv, [&program, &untranslated] {
+        const QString recordTo = qEnvironmentVariable("NUVTEST_UNTRANSLATED");
+        if (!recordTo.isEmpty()) {
+            untranslated = std::make_unique<UntranslatedRecorder>(recordTo);
+            QCoreApplication::installTranslator(untranslated.get());
+        }
         FontManager::setupApplicationFonts(program.logger);
         if (program.widgetStyle != nullptr) {
             QApplication::setStyle(QString::fromLatin1(program.widgetStyle));
