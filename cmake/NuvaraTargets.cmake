@@ -72,6 +72,27 @@ function(nuvara_add_tests component)
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# nuvara_add_resource_test(<program> LIBS <libs...> FOLDERS <folders...>)
+#   <program>_resource_tests: every resource path the sources of FOLDERS (of
+#   the tree's root) name or compose, loaded from the resources of LIBS, the
+#   program's libraries (testing/support/resources/ResourcePathsTest.cpp).
+function(nuvara_add_resource_test program)
+    if(NOT NUVARA_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LIBS;FOLDERS" ${ARGN})
+    set(target ${program}_resource_tests)
+    add_executable(${target} ${PROJECT_SOURCE_DIR}/testing/support/resources/ResourcePathsTest.cpp)
+    find_package(Qt6 REQUIRED COMPONENTS Gui)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} nuvcommon Qt6::Gui GTest::gtest Threads::Threads)
+    list(JOIN ARG_FOLDERS "," folders)
+    target_compile_definitions(${target} PRIVATE NUVARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        NUVARA_RESOURCE_TEST_FOLDERS="${folders}" NUVARA_RESOURCE_TEST_RCC="${NUVARA_FONT_RESOURCE_FILE}")
+    add_dependencies(${target} nuvcommon_font_resources)
+    gtest_discover_tests(${target} PROPERTIES LABELS ${program} TIMEOUT ${NUVARA_TEST_TIMEOUT}
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
 # nuvara_add_bench(<component> LIBS <libs...>)
 #   Builds every bench/*.cpp of the calling folder into <component>_bench.
 function(nuvara_add_bench component)

@@ -349,11 +349,6 @@ void UpdateChecker::_updatePopUpUi()
     ui->laterButton->setProperty("highlight", false);
     ui->ignoreButton->setObjectName("cancelButton");
     ui->ignoreButton->setProperty("highlight", false);
-    ui->printerName->setText(tr("Software updates"));
-    ui->popUpTitle->setText(tr("Available software/firmware new version(s)"));
-    ui->popUpDescription->setText(tr(
-        "Discover update details and enjoy this full automatic update process by pressing \"Update\" button "
-        "below"));
     const QFontMetrics metrics(QFont(":/fonts/Poppins-Bold.ttf"));
     ui->printerName->setText(
         metrics.elidedText(ui->printerName->text(), Qt::ElideRight, ui->printerName->width()));

@@ -132,6 +132,13 @@ UpdatePopUp::~UpdatePopUp()
 
 void UpdatePopUp::_translateUi()
 {
+    // The texts are the update checker's in the catalogues.
+    _ui->printerName->setText(QCoreApplication::translate("UpdateChecker", "Software updates"));
+    _ui->popUpTitle->setText(
+        QCoreApplication::translate("UpdateChecker", "Available software/firmware new version(s)"));
+    _ui->popUpDescription->setText(QCoreApplication::translate(
+        "UpdateChecker", "Discover update details and enjoy this full automatic update process by pressing "
+                         "\"Update\" button below"));
     _ui->laterButton->setText(tr("Later"));
     _ui->updateButton->setText(tr("Update"));
     _ui->ignoreButton->setText(QCoreApplication::translate("CommonTranslate", "GEN_Ignore"));

@@ -37,6 +37,11 @@ TEST(InvitationPopUps, ConstructionStateAndTexts)
     const Ui::UpdatePopUp* u = update.getUi();
     EXPECT_EQ(update.objectName(), "UpdatePopUp");
     EXPECT_EQ(update.size(), QSize(505, 282));
+    // The pop-up carries its own texts, as the tutorial's does.
+    EXPECT_EQ(u->printerName->text(), "Software updates");
+    EXPECT_EQ(u->popUpTitle->text(), "Available software/firmware new version(s)");
+    EXPECT_EQ(u->popUpDescription->text(), "Discover update details and enjoy this full automatic update "
+                                           "process by pressing \"Update\" button below");
     EXPECT_EQ(u->ignoreButton->text(), "Ignore");
     EXPECT_EQ(u->laterButton->text(), "Later");
     EXPECT_EQ(u->updateButton->text(), "Update");

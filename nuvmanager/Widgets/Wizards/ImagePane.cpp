@@ -24,6 +24,13 @@ namespace {
 
 constexpr int kFixedHeight = 180;
 
+// The picture at the pane's size; none while the page has not given one
+// (a pane made before its picture, set later).
+QPixmap fitted(const QPixmap& picture, QSize size)
+{
+    return picture.isNull() ? QPixmap() : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 ImagePane::ImagePane(QWidget* parent, int number, const QPixmap& picture, bool withStatus, const char* text,
@@ -68,8 +75,7 @@ void ImagePane::setupPane(const char* text)
     }
 
     _pictureLabel = new QLabel;
-    _pictureLabel->setPixmap(
-        addMaskToImage(_picture.scaled(_size, Qt::KeepAspectRatio, Qt::SmoothTransformation), false));
+    _pictureLabel->setPixmap(addMaskToImage(fitted(_picture, _size), false));
     _pictureLabel->setAttribute(Qt::WA_TranslucentBackground);
     _pictureLabel->setMinimumSize(_size);
     auto* overPicture = new QHBoxLayout(_pictureLabel);
@@ -174,8 +180,7 @@ void ImagePane::setPixmap(const QPixmap& picture, bool invert)
     if (!picture.isNull()) {
         _picture = picture;
     }
-    _pictureLabel->setPixmap(
-        addMaskToImage(_picture.scaled(_size, Qt::KeepAspectRatio, Qt::SmoothTransformation), invert));
+    _pictureLabel->setPixmap(addMaskToImage(fitted(_picture, _size), invert));
     _pictureLabel->setAlignment(Qt::AlignCenter);
     setZoomContent();
 }

@@ -237,9 +237,13 @@ void PrinterProductInfoWidget::updatePrinterIcon()
     }
     QString path;
     NuvaraUIKnowledge::getPrinterIcon(_modelName, _hasLcd, _hasLam, _handler.isRetransfer(), path);
-    if (!path.isEmpty()) {
+    // Before the offline record names the model (or for a model without a
+    // code) the name has no picture: the one drawn so far stays.
+    const QPixmap picture(path);
+    if (!picture.isNull()) {
         _iconPath = path;
-        _picture->setPixmap(printerPicture(path));
+        _picture->setPixmap(
+            picture.scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 }
 

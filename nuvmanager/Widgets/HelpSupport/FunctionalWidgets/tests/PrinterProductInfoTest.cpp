@@ -196,6 +196,16 @@ TEST_F(PrinterProductInfoTest, ThePictureOfTheFittedOptions)
     }
 }
 
+TEST_F(PrinterProductInfoTest, AStatusBeforeTheOfflineRecordKeepsThePictureOfTheHandlersModel)
+{
+    DeviceHandler& handler = handlerOf(kDirect);
+    PrinterProductInfoWidget block(handler, nullptr);
+    ASSERT_TRUE(publishStatus(handler));
+    EXPECT_TRUE(block.printerIcon().endsWith("_LED-side-1.png")) << block.printerIcon().toStdString();
+    EXPECT_FALSE(QPixmap(block.printerIcon()).isNull())
+        << "in the resources: " << block.printerIcon().toStdString();
+}
+
 TEST_F(PrinterProductInfoTest, IdentityBeforeTheFirstStatusIsShownWhenBuilt)
 {
     DeviceHandler& handler = handlerOf(kDirect);

@@ -216,6 +216,23 @@ inline void keep(const QString& folder, const QString& name, QWidget& window, co
     written.setAutoRemove(false);
 }
 
+// Qt's warnings that a picture did not load (a resource path without a file
+// behind it): each fails the test it comes in (or the program, outside any
+// test), after going to the handler that was there before.
+inline QtMessageHandler& previousMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void failOnMissingPictures(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Pixmap is a null pixmap")))
+        ADD_FAILURE() << "Qt: " << message.toStdString();
+    if (previousMessageHandler() != nullptr)
+        previousMessageHandler()(type, context, message);
+}
+
 // Runs the tests on an Xvfb of their own (Qt's xcb platform), or, while
 // only listing them or without an X server, on the offscreen platform, where
 // the tests report why they cannot run. `started` runs once the
@@ -239,10 +256,24 @@ inline int runAllOnXvfb(int argc, char** argv, const std::function<void()>& star
         // nowhere fails at once, and no test touches a real session bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/nuvtest-no-session-bus");
     }
-    QApplication app(argc, argv);
-    if (!listing)
-        started();
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        if (!listing)
+            started();
+        // After the program's own set-up, which may install a handler of its own.
+        previousMessageHandler() = qInstallMessageHandler(failOnMissingPictures);
+        result = RUN_ALL_TESTS();
+        // The windows the tests leave are destroyed with the application,
+        // still under the handler.
+    }
+    qInstallMessageHandler(previousMessageHandler());
+    // RUN_ALL_TESTS() counts the failures of the tests and those before
+    // them; one that came after the last test (from a window closing with
+    // the application) fails the program too.
+    if (result == 0 && ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
+        result = 1;
+    return result;
 }
 
 // A screenshot program's private root: the program's font resource file
