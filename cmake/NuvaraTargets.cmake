@@ -117,3 +117,26 @@ if(NUVARA_BUILD_FUZZERS)
     target_compile_options(nuvara_fuzz_flags INTERFACE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
     target_link_options(nuvara_fuzz_flags INTERFACE -fsanitize=fuzzer,address,undefined)
 endif()
+
+# nuvara_screenshot_languages(<target> LANGUAGES <codes...> [FILTER <gtest filter>])
+#   Runs the screenshot program <target> (its tests that FILTER selects) once
+#   more for each language (the tests named "<code>/<test>", labelled
+#   screenshots_languages), its windows in that language and its
+#   pictures in artefacts/screenshots/<code>. Not in a sanitizer build: those
+#   runs check the code, which the English run already does.
+function(nuvara_screenshot_languages target)
+    if(NOT NUVARA_BUILD_TESTS OR NUVARA_SANITIZE)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "FILTER" "LANGUAGES" ${ARGN})
+    set(filter)
+    if(ARG_FILTER)
+        set(filter TEST_FILTER "${ARG_FILTER}")
+    endif()
+    foreach(code IN LISTS ARG_LANGUAGES)
+        gtest_discover_tests(${target} TEST_PREFIX "${code}/" ${filter}
+            PROPERTIES LABELS screenshots_languages TIMEOUT ${NUVARA_TEST_TIMEOUT}
+                ENVIRONMENT "NUVTEST_SCREEN_LANGUAGE=${code}"
+            DISCOVERY_TIMEOUT 60)
+    endforeach()
+endfunction()

@@ -5620,4 +5620,563 @@ Durch integrierte Sicherheitsmerkmale wird die Karte so vor Fälschungsversuchen
         <translation>Laminiermodul 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-Aktualisierungen</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Erweiterte Reinigung</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Nächste Reinigung in</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Gedruckte Karten gesamt:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Dokumentation und Videos</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Druckkopfwechsel</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Softwareversionen</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Kartenausgabe</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorderseite</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Restkapazität</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Nächste Reinigung in</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Laminiermodul 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Laminiermodul 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reinigung</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Netzwerkinstallation</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Dieser Assistent führt Sie Schritt für Schritt durch die Installation Ihres Druckers im Netzwerk</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Druck läuft, bitte warten.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Verarbeitung läuft, bitte warten.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Erweitert: Vorverarbeitung wird zweimal angewendet, um das visuelle Ergebnis zu optimieren.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Erweitert: Verarbeitung wird zweimal angewendet, um die visuelle Wiedergabe zu optimieren.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Auszusparende Bereiche: Overlay wird auf die Karte aufgetragen, außer auf den auszusparenden Bereichen.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Gesamte Fläche: Overlay wird auf die gesamte Fläche der Karte aufgetragen.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Kein Overlay: Es wird kein schützendes Overlay auf die Karte aufgetragen (schnellere Abnutzung der Karte).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Keine: Es wird keine Vorverarbeitung angewendet.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Keine: Es wird keine Verarbeitung angewendet.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standard: Vorverarbeitung wird einmal angewendet.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standard: Verarbeitung wird einmal angewendet.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV-Effekt: Overlay wird auf die Karte aufgetragen, außer auf den für einen UV-Effekt festgelegten Bereichen.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Wendet eine Vorverarbeitung auf das Bild an (vor dem Extrahieren der schwarzen Punkte), um die Bildschärfe zu verbessern:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Wendet eine Verarbeitung auf das Bild an (nach dem Extrahieren der schwarzen Punkte), um die Bildschärfe zu verbessern:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Druck farbiger Designs mit monochromen Farbbändern: Wendet eine Verarbeitung an, die die Farben des Bildes in monochrome und weiße Töne umwandelt, um die visuelle Wiedergabe des Bildes abzustufen.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Legt die Anwendung der Farbpanels fest:
+- Automatisch: Gedruckt wird, sobald ein farbiger Punkt erkannt wird, auch wenn er mit bloßem Auge nicht sichtbar ist.
+- Benutzerdefiniert: Gedruckt wird ab einem vom Benutzer festgelegten Startpunkt.
+- Deaktiviert: Gedruckt wird ab dem Kartenanfang.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Legt den Auftrag des Overlays (Schutzschicht) auf die Karte fest:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Legt die gewünschte Druckauflösung fest.
+Eine hohe Auflösung bietet eine bessere Druckqualität, kann aber die Druckgeschwindigkeit verringern.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Löscht die für den Druckauftrag verwendeten Daten, damit sie weder wiederhergestellt noch wiederverwendet werden können.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Für alle Drucker.
+Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Maskiert die auf das verbrauchte Farbband gedruckten Daten, sodass sie unlesbar und unbrauchbar werden.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Hinweis: 1200 dpi ist nur für monochromen Druck verfügbar.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Nur für Drucker mit WLAN-Modul:
+- Schritt 1: Konfiguration der WLAN-Einstellungen.
+- Schritt 2: Netzwerkinstallation mit fester IP oder DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimiert den Kartenproduktionsfluss:
+- Standard: Gutes Gleichgewicht zwischen Druckzeit und Qualität (Standardeinstellung).
+- Schnell: Verkürzte und optimierte Druckzeit, aber mögliche Auswirkungen auf die Druckqualität.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimiert die Druckzeit durch Anpassen der Druckgeschwindigkeit (nur monochrome Farbbänder).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimiert die Druckzeit, indem Karten in den Drucker vorgeladen werden, sobald die vorherige gedruckt ist.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Der Parallelmodus kann verwendet werden, wenn Drucker und Laminiermodul miteinander verbunden sind. Eine neue Karte wird gedruckt, sobald die vorherige in das Laminiermodul eingezogen wurde. Das optimiert die Produktion, besonders beim Drucken von Kartenstapeln.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Dieser Modus senkt den Energieverbrauch des Druckers erheblich. Drücken Sie für den nächsten Druckauftrag die Ein/Aus-Taste des Druckers, um ihn neu zu starten.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>In diesem Modus bleibt der Drucker im Energiesparbetrieb aktiv und startet beim nächsten Druckauftrag automatisch neu.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Mit dieser Option werden 2 Retransferfolien aufgetragen, um die Haltbarkeit der Karte zu erhöhen; dabei wird mehr Retransferfolie verbraucht (je nach verwendetem Farbbandtyp verfügbar).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Mich zur Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Abmelden und wieder anmelden</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>Die Gruppe gilt ab der nächsten Anmeldung: Melden Sie sich ab und wieder an und starten Sie dann den Manager erneut.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>Der Benutzer %1 ist jetzt in der Gruppe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Vergewissern Sie sich, dass der Drucker eingeschaltet ist, bevor Sie diesen Assistenten starten.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Laminiermodul 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Laminiermodul 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Retransferfolie</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Farbband</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Mechanische / elektromechanische Verriegelung</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Druckermodell</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Restkapazität</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Farbband nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Laminierung</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Laminiermodul</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Magnetcodierung</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Auflösung und Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Farbband</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>Ihr System ist auf dem neuesten Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Erweiterte Reinigung</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Trennen Sie während des Vorgangs weder das USB- noch das Netzkabel vom Drucker</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Cela protège la carte contre toute tentative de contrefaçon en y intégrant de
         <translation>Module de lamination 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Mises à jour logicielles</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Nettoyage avancé</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Prochain nettoyage dans</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Total des cartes imprimées :</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentation et vidéos</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Remplacement de la tête d'impression</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versions des logiciels</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Sortie des cartes</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacité restante</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Prochain nettoyage dans</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Module de lamination 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Module de lamination 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Installation réseau</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Cet assistant vous guide pas à pas pour installer votre imprimante sur le réseau</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Impression en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Traitement en cours, veuillez patienter.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Avancé : prétraitement appliqué deux fois pour optimiser le rendu visuel.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Avancé : traitement appliqué deux fois pour optimiser le rendu visuel.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Zones à épargner : overlay appliqué sur la carte, sauf sur les zones à épargner.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Surface entière : overlay appliqué sur toute la surface de la carte.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Pas d'overlay : aucun overlay de protection n'est appliqué sur la carte (usure plus rapide de la carte).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Aucun : aucun prétraitement appliqué.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Aucun : aucun traitement appliqué.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standard : prétraitement appliqué une fois.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standard : traitement appliqué une fois.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- Effet UV : overlay appliqué sur la carte, sauf sur les zones définies pour produire un effet UV.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Applique un prétraitement à l'image (avant l'extraction des points noirs) pour améliorer sa netteté :</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Applique un traitement à l'image (après l'extraction des points noirs) pour améliorer sa netteté :</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Impression de visuels couleur avec des rubans monochromes : applique un traitement qui convertit les couleurs de l'image en nuances monochromes et blanches pour nuancer le rendu visuel de l'image.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Définit l'application des panneaux couleur :
+- Automatique : permet d'imprimer dès qu'un point coloré est détecté, même s'il n'est pas visible à l'œil nu.
+- Personnalisé : permet d'imprimer à partir d'un point de départ défini par l'utilisateur.
+- Désactivé : permet d'imprimer depuis le début de la carte.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Définit l'application de l'overlay (couche de protection) sur la carte :</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Définit la résolution d'impression souhaitée.
+Une résolution élevée offre une meilleure qualité d'impression mais peut ralentir la vitesse d'impression.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Efface les données utilisées pour la tâche d'impression afin qu'elles ne puissent être ni restaurées ni réutilisées.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Pour toutes les imprimantes.
+Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être effectuée au préalable.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Masque les données imprimées sur le ruban usagé pour les rendre illisibles et inutilisables.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Remarque : 1200 dpi n'est disponible que pour l'impression monochrome.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Uniquement pour les imprimantes équipées d'un module Wi-Fi :
+- Étape 1 : configuration des paramètres Wi-Fi.
+- Étape 2 : installation réseau en IP fixe ou DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimise le flux de production des cartes :
+- Standard : bon équilibre entre temps et qualité d'impression (réglage par défaut).
+- Rapide : temps d'impression réduit et optimisé, mais impact possible sur la qualité d'impression.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimise le temps d'impression en ajustant la vitesse d'impression (rubans monochromes uniquement).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimise le temps d'impression en préchargeant les cartes dans l'imprimante dès que la précédente est imprimée.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Le mode parallèle peut être utilisé lorsqu'une imprimante et un module de lamination sont reliés l'un à l'autre. Une nouvelle carte est imprimée dès que la précédente entre dans le module de lamination, ce qui optimise la production, en particulier lors de l'impression de lots de cartes.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Ce mode réduit considérablement la consommation d'énergie de l'imprimante. Pour la prochaine impression, appuyez sur le bouton marche/arrêt de l'imprimante pour la redémarrer.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>Ce mode maintient l'imprimante active en basse consommation et la redémarre automatiquement pour la prochaine impression.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Cette option permet d'appliquer 2 films de retransfert pour augmenter la durabilité de la carte, mais consomme davantage de film de retransfert (option disponible selon les types de rubans utilisés).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>M'ajouter au groupe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Fermer la session et la rouvrir</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>L'appartenance au groupe prend effet à la prochaine connexion : fermez la session, rouvrez-la, puis relancez le gestionnaire.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>L'utilisateur %1 fait maintenant partie du groupe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Assurez-vous que l'imprimante est allumée avant de lancer cet assistant.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Module de lamination 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Module de lamination 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Film de retransfert</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Verrou mécanique / électromécanique</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Modèle d'imprimante</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacité restante</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Ruban non détecté</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Lamination</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Module de lamination</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Magnétique</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Résolution et vitesse</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Réinscription</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Mises à jour logicielles</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>Votre système est à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Nettoyage avancé</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Ne débranchez pas le câble USB ni le câble d'alimentation de l'imprimante pendant l'opération</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ In questo modo la card è protetta da tentativi di contraffazione grazie all'int
         <translation>Modulo di laminazione 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Aggiornamenti software</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 card</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Pulizia avanzata</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Prossima pulizia tra</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Totale card stampate:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentazione e video</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Sostituzione della testina di stampa</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versioni software</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Retro</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Uscita card</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Fronte</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacità residua</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 card</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Prossima pulizia tra</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Modulo di laminazione 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Modulo di laminazione 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Pulizia</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Installazione di rete</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Questa procedura guidata assiste passo passo nell'installazione della stampante in rete</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Stampa in corso, attendere.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Elaborazione in corso, attendere.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Avanzato: pre-trattamento applicato due volte per ottimizzare il risultato visivo.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Avanzato: trattamento applicato due volte per ottimizzare la resa visiva.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Aree da escludere: overlay applicato sulla card, tranne che sulle aree da escludere.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Intera superficie: overlay applicato sull'intera superficie della card.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Nessun overlay: sulla card non viene applicato alcun overlay protettivo (usura più rapida della card).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Nessuno: nessun pre-trattamento applicato.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Nessuno: nessun trattamento applicato.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standard: pre-trattamento applicato una volta.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standard: trattamento applicato una volta.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- Effetto UV: overlay applicato sulla card, tranne che sulle aree definite per produrre un effetto UV.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Applica un pre-trattamento all'immagine (prima dell'estrazione dei punti neri) per migliorarne la nitidezza:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Applica un trattamento all'immagine (dopo l'estrazione dei punti neri) per migliorarne la nitidezza:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Stampa di layout a colori con nastri monocromatici: applica un trattamento che converte i colori dell'immagine in sfumature monocromatiche e bianche per modulare la resa visiva dell'immagine.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Definisce l'applicazione dei pannelli colore:
+- Automatica: la stampa inizia non appena viene rilevato un punto colorato, anche se non visibile a occhio nudo.
+- Personalizzata: la stampa inizia da un punto iniziale definito dall'utente.
+- Disattivata: la stampa inizia dall'inizio della card.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Definisce l'applicazione dell'overlay (strato protettivo) sulla card:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Definisce la risoluzione di stampa richiesta.
+Una risoluzione elevata offre una qualità di stampa superiore, ma può rallentare la stampa.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Cancella i dati utilizzati per il lavoro di stampa in modo che non possano essere recuperati né riutilizzati.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Per tutte le stampanti.
+Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita prima.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Maschera i dati stampati sul nastro usato per renderli illeggibili e inutilizzabili.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Nota: 1200 dpi è disponibile solo per la stampa monocromatica.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Solo per stampanti dotate di modulo Wi-Fi:
+- Passaggio 1: configurazione delle impostazioni Wi-Fi.
+- Passaggio 2: installazione di rete con IP fisso o DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Ottimizza il flusso di produzione delle card:
+- Standard: buon equilibrio tra tempo di stampa e qualità (impostazione predefinita).
+- Veloce: tempo di stampa ridotto e ottimizzato, con possibile impatto sulla qualità di stampa.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Ottimizza il tempo di stampa regolando la velocità di stampa (solo nastri monocromatici).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Ottimizza il tempo di stampa precaricando una card nella stampante non appena la precedente è stata stampata.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>La modalità parallela può essere utilizzata quando una stampante e un modulo di laminazione sono collegati tra loro. Una nuova card viene stampata non appena la precedente entra nel modulo di laminazione, ottimizzando la produzione, in particolare nella stampa di lotti di card.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Questa modalità riduce notevolmente il consumo energetico della stampante. Per il lavoro di stampa successivo, premere il pulsante ON/OFF della stampante per riavviarla.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>Questa modalità mantiene la stampante attiva a basso consumo e la riattiva automaticamente per il lavoro di stampa successivo.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Questa opzione consente di applicare 2 film di ritrasferimento per aumentare la durata della card, ma consuma più film di ritrasferimento (opzione disponibile in base ai tipi di nastro utilizzati).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Aggiungimi al gruppo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Esci dalla sessione e rientra</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>Il gruppo è valido dal prossimo accesso: uscire dalla sessione, accedere di nuovo e riavviare il gestore.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>L'utente %1 ora fa parte del gruppo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Adesso</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Prima di avviare questa procedura guidata, verificare che la stampante sia accesa.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Modulo di laminazione 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Modulo di laminazione 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Film di ritrasferimento</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Nastro</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Serratura meccanica / elettromeccanica</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Modello di stampante</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacità residua</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Nastro non rilevato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Laminazione</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Modulo di laminazione</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Codifica magnetica</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Risoluzione e velocità</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Nastro</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Aggiornamenti software</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>Il sistema è aggiornato.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Pulizia avanzata</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Non scollegare il cavo USB o di alimentazione dalla stampante durante l'operazione</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Would you like to continue ? </source>
         <translation>ラミネートモジュール 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 枚</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>高度なクリーニング</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>次回のクリーニングまで</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>印刷済みカードの総数：</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>クリーニング</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>ドキュメントとビデオ</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>プリントヘッドの交換</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>ソフトウェアのバージョン</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>カードの排出</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>表面</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>残量</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 枚</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>次回のクリーニングまで</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>ラミネートモジュール 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>ラミネートモジュール 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>クリーニング</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>ネットワークへのインストール</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>このウィザードでは、プリンターをネットワークにインストールする手順を順を追って説明します</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>印刷中です。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>処理中です。しばらくお待ちください。</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- 詳細：視覚的な結果を最適化するため、前処理を 2 回適用します。</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- 詳細：視覚的な表現を最適化するため、処理を 2 回適用します。</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- 除外エリア：除外エリアを除き、カードにオーバーレイを適用します。</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- 全面：カードの全面にオーバーレイを適用します。</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- オーバーレイなし：カードに保護オーバーレイを適用しません（カードの摩耗が早くなります）。</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- なし：前処理を適用しません。</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- なし：処理を適用しません。</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- 標準：前処理を 1 回適用します。</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- 標準：処理を 1 回適用します。</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV 効果：UV 効果を出すために定義したエリアを除き、カードにオーバーレイを適用します。</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>画像の鮮明さを向上させるため、（黒点の抽出前に）画像に前処理を適用します：</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>画像の鮮明さを向上させるため、（黒点の抽出後に）画像に処理を適用します：</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>モノクロリボンでのカラーデザイン印刷：画像の色をモノクロと白の濃淡に変換する処理を適用し、画像の視覚的な表現に階調を持たせます。</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>カラーパネルの適用方法を指定します：
+- 自動：肉眼では見えない場合でも、カラーの点が検出された時点から印刷します。
+- カスタム：ユーザーが指定した開始点から印刷します。
+- 無効：カードの先頭から印刷します。</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>カードへのオーバーレイ（保護層）の適用方法を指定します：</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>必要な印刷解像度を指定します。
+高解像度では印刷品質が向上しますが、印刷速度が低下する場合があります。</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>印刷ジョブに使用したデータを消去し、復元や再利用ができないようにします。</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>すべてのプリンター向け。
+注：ワイヤレスプリンターの場合は、事前に Wi-Fi の設定を行う必要があります。</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>使用済みリボンに印刷されたデータをマスクして、判読や再利用ができないようにします。</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>注：1200 dpi はモノクロ印刷でのみ使用できます。</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Wi-Fi モジュールを搭載したプリンターのみ：
+- 手順 1：Wi-Fi 設定の構成
+- 手順 2：固定 IP または DHCP によるネットワークへのインストール</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>カードの生産フローを最適化します：
+- 標準：印刷時間と品質のバランスが取れた設定です（既定の設定）。
+- 高速：印刷時間を短縮・最適化しますが、印刷品質に影響する可能性があります。</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>印刷速度を調整して印刷時間を最適化します（モノクロリボンのみ）。</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>前のカードの印刷が終わった時点で次のカードをプリンターにプリロードすることで、印刷時間を最適化します。</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>パラレルモードは、プリンターとラミネートモジュールが相互に接続されている場合に使用できます。前のカードがラミネートモジュールに送られるとすぐに次のカードが印刷されるため、特にカードをまとめて印刷する場合に生産性が向上します。</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>このモードでは、プリンターの消費電力を大幅に削減します。次の印刷ジョブの際は、プリンターの ON/OFF ボタンを押して再起動してください。</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>このモードでは、プリンターを低電力モードで稼働させたまま、次の印刷ジョブで自動的に復帰させます。</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>このオプションでは、再転写フィルムを 2 層適用してカードの耐久性を高めますが、再転写フィルムの消費量が増えます（使用するリボンの種類によって利用可否が異なります）。</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>自分をグループに追加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>ログアウトして再度ログイン</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>グループは次回のログインから有効になります。ログアウトして再度ログインしてから、マネージャーを再起動してください。</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>ユーザー %1 はグループ %2 に追加されました。</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>たった今</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>このウィザードを開始する前に、プリンターの電源が入っていることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>ラミネートモジュール 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>ラミネートモジュール 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>再転写フィルム</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>リボン</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>機械式／電気機械式ロック</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>プリンターモデル</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>残量</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>リボンが検出されません</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>ラミネート</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>ラミネートモジュール</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>磁気</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>解像度と速度</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>リライト</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>リボン</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>セキュリティ</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>お使いのシステムは最新の状態です。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>高度なクリーニング</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>操作中は、プリンターから USB ケーブルや電源ケーブルを外さないでください</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Would you like to continue ? </source>
         <translation>라미네이션 모듈 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1장</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>고급 청소</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>다음 청소까지</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>총 인쇄 카드 수:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>프린터</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>청소</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>연락처</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>문서 및 동영상</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>이벤트 로그</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>프린트 헤드 교체</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>뒷면</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>카드 배출</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>앞면</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>남은 용량</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1장</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>다음 청소까지</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>라미네이션 모듈 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>라미네이션 모듈 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>프린터</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>청소</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>네트워크 설치</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>이 마법사는 네트워크에 프린터를 설치하는 과정을 단계별로 안내합니다</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>인쇄 중입니다. 잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>처리 중입니다. 잠시 기다려 주십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- 고급: 시각적 결과를 최적화하기 위해 사전 처리를 두 번 적용합니다.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- 고급: 시각적 표현을 최적화하기 위해 처리를 두 번 적용합니다.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- 제외 영역: 제외 영역을 뺀 카드 전체에 오버레이를 적용합니다.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- 전체 면: 카드의 전체 면에 오버레이를 적용합니다.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- 오버레이 없음: 카드에 보호 오버레이를 적용하지 않습니다(카드가 더 빨리 마모됨).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- 없음: 사전 처리를 적용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- 없음: 처리를 적용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- 표준: 사전 처리를 한 번 적용합니다.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- 표준: 처리를 한 번 적용합니다.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV 효과: UV 효과를 내도록 지정한 영역을 뺀 카드 전체에 오버레이를 적용합니다.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>이미지 선명도를 높이기 위해 이미지에 사전 처리를 적용합니다(검은 점 추출 전):</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>이미지 선명도를 높이기 위해 이미지에 처리를 적용합니다(검은 점 추출 후):</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>단색 리본으로 컬러 디자인 인쇄: 이미지의 색상을 단색 및 흰색 음영으로 변환하는 처리를 적용하여 이미지의 시각적 표현에 뉘앙스를 줍니다.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>컬러 패널의 적용 방식을 지정합니다:
+- 자동: 육안으로 보이지 않더라도 컬러 점이 감지되는 즉시 인쇄합니다.
+- 사용자 지정: 사용자가 지정한 시작 점부터 인쇄합니다.
+- 사용 안 함: 카드의 처음부터 인쇄합니다.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>카드에 대한 오버레이(보호층) 적용 방식을 지정합니다:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>필요한 인쇄 해상도를 지정합니다.
+해상도가 높을수록 인쇄 품질은 좋아지지만 인쇄 속도가 느려질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>인쇄 작업에 사용된 데이터를 삭제하여 복원하거나 다시 사용할 수 없도록 합니다.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>모든 프린터용.
+참고: 무선 프린터는 먼저 Wi-Fi 구성을 완료해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>사용한 리본에 인쇄된 데이터를 가려 읽거나 사용할 수 없게 합니다.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>참고: 1200 dpi는 단색 인쇄에서만 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Wi-Fi 모듈이 장착된 프린터 전용:
+- 1단계: Wi-Fi 설정 구성.
+- 2단계: 고정 IP 또는 DHCP 네트워크 설치</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>카드 생산 흐름을 최적화합니다:
+- 표준: 인쇄 시간과 품질 사이의 균형이 좋습니다(기본 설정).
+- 빠름: 인쇄 시간이 줄어들고 최적화되지만 인쇄 품질에 영향을 줄 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>인쇄 속도를 조정하여 인쇄 시간을 최적화합니다(단색 리본 전용).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>이전 카드가 인쇄되면 다음 카드를 프린터에 미리 로드하여 인쇄 시간을 최적화합니다.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>병렬 모드는 프린터와 라미네이션 모듈이 서로 연결된 경우에 사용할 수 있습니다. 이전 카드가 라미네이션 모듈로 들어가는 즉시 새 카드를 인쇄하므로 특히 카드를 일괄 인쇄할 때 생산성이 향상됩니다.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>이 모드는 프린터의 에너지 소비를 크게 줄입니다. 다음 인쇄 작업 시 프린터의 ON/OFF 버튼을 눌러 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>이 모드는 프린터를 저전력 상태로 활성 상태로 유지하고 다음 인쇄 작업 시 자동으로 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>이 옵션을 사용하면 재전사 필름을 2회 적용하여 카드의 내구성을 높일 수 있지만 재전사 필름을 더 많이 소모합니다(사용하는 리본 유형에 따라 사용 가능).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>그룹에 내 계정 추가</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>로그아웃 후 다시 로그인</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>그룹은 다음 로그인부터 적용됩니다. 로그아웃 후 다시 로그인한 다음 프린터 관리 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>사용자 %1이(가) 이제 그룹 %2에 속합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>지금</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>이 마법사를 시작하기 전에 프린터가 켜져 있는지 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>라미네이션 모듈 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>라미네이션 모듈 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>프린터</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>재전사 필름</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>리본</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>기계식/전자기계식 잠금 장치</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>프린터 모델</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>스캐너</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>남은 용량</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>리본이 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>카드</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>라미네이션</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>라미네이션 모듈</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>마그네틱</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>오버레이</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>프린터</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>해상도 및 속도</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>리라이트</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>리본</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>스캐너</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>시스템이 최신 상태입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>고급 청소</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>작업 중에는 프린터에서 USB 케이블이나 전원 케이블을 분리하지 마십시오</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Dit beschermt de kaart tegen pogingen tot namaak door beveiligingskenmerken toe 
         <translation>Lamineermodule 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-updates</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kaarten</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Uitgebreide reiniging</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Volgende reiniging over</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Totaal aantal afgedrukte kaarten:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reiniging</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentatie en video's</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Printkop vervangen</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Softwareversies</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Kaartuitvoer</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Resterende capaciteit</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kaarten</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Volgende reiniging over</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Lamineermodule 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Lamineermodule 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reiniging</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Netwerkinstallatie</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Deze wizard helpt u stap voor stap uw printer op het netwerk te installeren</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Afdrukken bezig, even geduld.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Verwerking bezig, even geduld.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Geavanceerd: voorbewerking tweemaal toegepast voor een optimaal visueel resultaat.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Geavanceerd: bewerking tweemaal toegepast voor een optimale visuele weergave.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Uit te sparen gebieden: overlay aangebracht op de kaart, behalve op de uit te sparen gebieden.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Volledig oppervlak: overlay aangebracht op het volledige oppervlak van de kaart.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Geen overlay: er wordt geen beschermende overlay op de kaart aangebracht (snellere slijtage van de kaart).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Geen: geen voorbewerking toegepast.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Geen: geen bewerking toegepast.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standaard: voorbewerking eenmaal toegepast.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standaard: bewerking eenmaal toegepast.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV-effect: overlay aangebracht op de kaart, behalve op de gebieden die voor een UV-effect zijn bepaald.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Past een voorbewerking op de afbeelding toe (vóór het extraheren van de zwarte punten) om de scherpte te verbeteren:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Past een bewerking op de afbeelding toe (na het extraheren van de zwarte punten) om de scherpte te verbeteren:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Afdrukken van kleurontwerpen met monochrome linten: past een bewerking toe die de kleuren van de afbeelding omzet in monochrome en witte tinten om de visuele weergave van de afbeelding te nuanceren.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Bepaalt hoe de kleurpanelen worden toegepast:
+- Automatisch: er wordt afgedrukt zodra een gekleurde punt wordt gedetecteerd, ook als deze met het blote oog niet zichtbaar is.
+- Aangepast: er wordt afgedrukt vanaf een door de gebruiker opgegeven beginpunt.
+- Uitgeschakeld: er wordt afgedrukt vanaf het begin van de kaart.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Bepaalt hoe de overlay (beschermlaag) op de kaart wordt aangebracht:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Bepaalt de vereiste afdrukresolutie.
+Een hoge resolutie levert een betere afdrukkwaliteit, maar kan het afdrukken vertragen.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Wist de voor de afdruktaak gebruikte gegevens, zodat deze niet kunnen worden hersteld of hergebruikt.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Voor alle printers.
+Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Maskeert de op het gebruikte lint afgedrukte gegevens, zodat deze onleesbaar en onbruikbaar worden.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Opmerking: 1200 dpi is alleen beschikbaar voor monochroom afdrukken.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Alleen voor printers met een Wi-Fi-module:
+- Stap 1: configuratie van de Wi-Fi-instellingen.
+- Stap 2: netwerkinstallatie met vast IP-adres of DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optimaliseert de kaartproductie:
+- Standaard: goede balans tussen afdruktijd en kwaliteit (standaardinstelling).
+- Snel: kortere, geoptimaliseerde afdruktijd, maar mogelijk ten koste van de afdrukkwaliteit.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optimaliseert de afdruktijd door de afdruksnelheid aan te passen (alleen monochrome linten).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optimaliseert de afdruktijd door kaarten in de printer voor te laden zodra de vorige is afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>De parallelle modus kan worden gebruikt wanneer een printer en een lamineermodule met elkaar zijn verbonden. Er wordt een nieuwe kaart afgedrukt zodra de vorige in de lamineermodule is ingevoerd. Dit optimaliseert de productie, vooral bij het afdrukken van reeksen kaarten.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Deze modus vermindert het energieverbruik van de printer aanzienlijk. Druk voor de volgende afdruktaak op de aan/uit-knop van de printer om deze opnieuw te starten.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>In deze modus blijft de printer actief in energiebesparende modus en start deze automatisch weer op voor de volgende afdruktaak.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Met deze optie worden 2 lagen retransferfilm aangebracht om de duurzaamheid van de kaart te vergroten, maar er wordt meer retransferfilm verbruikt (optie beschikbaar afhankelijk van de gebruikte linttypen).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Voeg mij toe aan de groep</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Meld u af en weer aan</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>De groep geldt vanaf de volgende aanmelding: meld u af en weer aan en start de manager daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>De gebruiker %1 zit nu in de groep %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Zorg ervoor dat de printer is ingeschakeld voordat u deze wizard start.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Lamineermodule 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Lamineermodule 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Retransferfilm</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Lint</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Mechanische / elektromechanische vergrendeling</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Printermodel</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Resterende capaciteit</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Lint niet gedetecteerd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Lamineren</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Lamineermodule</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Magnetisch</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Resolutie en snelheid</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Lint</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-updates</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>Uw systeem is up-to-date.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Uitgebreide reiniging</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Koppel de USB- of voedingskabel tijdens de bewerking niet los van de printer</translation>
+    </message>
+</context>
 </TS>

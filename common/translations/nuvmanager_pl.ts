@@ -5620,4 +5620,563 @@ Chroni to kartę przed próbami podrobienia dzięki zastosowaniu zabezpieczeń.<
         <translation>Moduł laminujący 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Aktualizacje oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 szt.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Czyszczenie zaawansowane</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Następne czyszczenie za</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Łącznie wydrukowano:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Dokumentacja i filmy</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Wymiana głowicy drukującej</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Wersje oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Tył</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Wyjście kart</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Przód</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Pozostała pojemność</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 szt.</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Następne czyszczenie za</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Moduł laminujący 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Moduł laminujący 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Czyszczenie</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Instalacja sieciowa</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Ten kreator przeprowadzi krok po kroku przez instalację drukarki w sieci</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Trwa drukowanie, proszę czekać.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Trwa przetwarzanie, proszę czekać.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Zaawansowany: wstępne przetwarzanie stosowane dwukrotnie w celu optymalizacji efektu wizualnego.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Zaawansowany: przetwarzanie stosowane dwukrotnie w celu optymalizacji efektu wizualnego.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Obszary pomijane: warstwa ochronna nakładana na kartę z wyjątkiem obszarów pomijanych.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Cała powierzchnia: warstwa ochronna nakładana na całą powierzchnię karty.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Bez warstwy ochronnej: na kartę nie jest nakładana warstwa ochronna (szybsze zużycie karty).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Brak: bez wstępnego przetwarzania.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Brak: bez przetwarzania.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standardowy: wstępne przetwarzanie stosowane jednokrotnie.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standardowy: przetwarzanie stosowane jednokrotnie.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- Efekt UV: warstwa ochronna nakładana na kartę z wyjątkiem obszarów zdefiniowanych w celu uzyskania efektu UV.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Stosuje wstępne przetwarzanie obrazu (przed wyodrębnieniem czarnych punktów) w celu poprawy ostrości obrazu:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Stosuje przetwarzanie obrazu (po wyodrębnieniu czarnych punktów) w celu poprawy ostrości obrazu:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Drukowanie kolorowych projektów taśmami monochromatycznymi: stosuje przetwarzanie, które przekształca kolory obrazu w odcienie monochromatyczne i białe, aby zniuansować efekt wizualny obrazu.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Określa sposób stosowania paneli kolorów:
+- Automatyczny: druk rozpoczyna się od razu po wykryciu kolorowego punktu, nawet niewidocznego gołym okiem.
+- Niestandardowy: druk rozpoczyna się od punktu początkowego zdefiniowanego przez użytkownika.
+- Wyłączony: druk rozpoczyna się od początku karty.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Określa sposób nakładania warstwy ochronnej na kartę:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Określa wymaganą rozdzielczość druku.
+Wysoka rozdzielczość zapewnia lepszą jakość druku, ale może spowolnić drukowanie.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Kasuje dane użyte do zadania drukowania, aby uniemożliwić ich odtworzenie lub ponowne wykorzystanie.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Dla wszystkich drukarek.
+Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić konfigurację Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Maskuje dane wydrukowane na zużytej taśmie, aby uczynić je nieczytelnymi i bezużytecznymi.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Uwaga: rozdzielczość 1200 dpi jest dostępna tylko dla druku monochromatycznego.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Tylko dla drukarek wyposażonych w moduł Wi-Fi:
+- Krok 1: konfiguracja ustawień Wi-Fi.
+- Krok 2: instalacja sieciowa ze stałym adresem IP lub DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Optymalizuje przepływ produkcji kart:
+- Standardowy: dobry kompromis między czasem drukowania a jakością (ustawienie domyślne).
+- Szybki: krótszy, zoptymalizowany czas drukowania, ale możliwy wpływ na jakość druku.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Optymalizuje czas drukowania przez dostosowanie szybkości druku (tylko taśmy monochromatyczne).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Optymalizuje czas drukowania dzięki wstępnemu ładowaniu kolejnej karty do drukarki po wydrukowaniu poprzedniej.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Tryb równoległy można stosować, gdy drukarka i moduł laminujący są ze sobą połączone. Nowa karta jest drukowana, gdy tylko poprzednia trafi do modułu laminującego, co optymalizuje produkcję, szczególnie przy drukowaniu partii kart.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Ten tryb znacznie zmniejsza zużycie energii przez drukarkę. Aby wznowić pracę przy następnym zadaniu drukowania, należy nacisnąć przycisk ON/OFF drukarki.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>Ten tryb utrzymuje drukarkę w stanie aktywnym przy niskim poborze energii i automatycznie wznawia jej pracę przy następnym zadaniu drukowania.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Ta opcja umożliwia nałożenie 2 warstw folii retransferowej w celu zwiększenia trwałości karty, ale zużywa więcej folii retransferowej (opcja dostępna w zależności od używanych typów taśm).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Dodaj mnie do grupy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Wyloguj się i zaloguj ponownie</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>Członkostwo w grupie obowiązuje od następnego logowania: proszę się wylogować, zalogować ponownie i ponownie uruchomić menedżera.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>Użytkownik %1 należy teraz do grupy %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów próbę</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Przed uruchomieniem kreatora należy upewnić się, że drukarka jest włączona.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Moduł laminujący 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Moduł laminujący 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Folia retransferowa</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Taśma</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>Wyświetlacz LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Blokada mechaniczna / elektromechaniczna</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Model drukarki</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Skaner</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Pozostała pojemność</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Nie wykryto taśmy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Karta</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Laminowanie</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Moduł laminujący</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Kodowanie magnetyczne</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Warstwa ochronna</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drukowanie</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Rozdzielczość i szybkość</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Taśma</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Skaner</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Zabezpieczenia</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Aktualizacje oprogramowania</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>System jest aktualny.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Czyszczenie zaawansowane</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Podczas operacji nie odłączać kabla USB ani kabla zasilania od drukarki</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Isto protege o cartão contra tentativas de contrafação, ao incorporar element
         <translation>Módulo de laminação 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Atualizações de software</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartões</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Limpeza avançada</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Próxima limpeza em</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Total de cartões impressos:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Documentação e vídeos</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Registo de eventos</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Substituição da cabeça de impressão</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versões de software</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Saída de cartões</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacidade restante</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartões</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Próxima limpeza em</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Módulo de laminação 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Módulo de laminação 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpeza</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Instalação em rede</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Este assistente ajuda-o passo a passo a instalar a impressora na rede</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Impressão em curso. Aguarde.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Processamento em curso. Aguarde.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Avançado: pré-processamento aplicado duas vezes para otimizar o resultado visual.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Avançado: processamento aplicado duas vezes para otimizar a reprodução visual.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Áreas a preservar: camada protetora aplicada ao cartão, exceto nas áreas a preservar.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Toda a superfície: camada protetora aplicada a todo o cartão.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Sem camada protetora: não é aplicada nenhuma camada protetora ao cartão (desgaste mais rápido do cartão).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Nenhum: sem pré-processamento.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Nenhum: sem processamento.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Padrão: pré-processamento aplicado uma vez.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Padrão: processamento aplicado uma vez.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- Efeito UV: camada protetora aplicada ao cartão, exceto nas áreas definidas para produzir um efeito UV.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Aplica um pré-processamento à imagem (antes da extração dos pontos pretos) para melhorar a nitidez:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Aplica um processamento à imagem (após a extração dos pontos pretos) para melhorar a nitidez:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Impressão de designs a cores com fitas monocromáticas: aplica um tratamento que converte as cores da imagem em tons monocromáticos e brancos para matizar a reprodução visual da imagem.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Define a aplicação dos painéis de cor:
+- Automático: imprime assim que é detetado um ponto de cor, mesmo que não seja visível a olho nu.
+- Personalizado: imprime a partir de um ponto inicial definido pelo utilizador.
+- Desativado: imprime a partir do início do cartão.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Define a aplicação da camada protetora (overlay) no cartão:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Define a resolução de impressão necessária.
+Uma resolução elevada proporciona uma qualidade de impressão superior, mas pode reduzir a velocidade de impressão.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Apaga os dados utilizados para o trabalho de impressão para garantir que não podem ser recuperados nem reutilizados.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Para todas as impressoras.
+Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previamente.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Oculta os dados impressos na fita usada para os tornar ilegíveis e inutilizáveis.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Nota: 1200 dpi só está disponível para impressão monocromática.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Apenas para impressoras equipadas com um módulo Wi-Fi:
+- Passo 1: configuração das definições Wi-Fi.
+- Passo 2: instalação em rede com IP fixo ou DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Otimiza o fluxo de produção de cartões:
+- Padrão: bom equilíbrio entre tempo e qualidade de impressão (predefinição).
+- Rápido: tempo de impressão reduzido e otimizado, mas com possível impacto na qualidade de impressão.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Otimiza o tempo de impressão ao ajustar a velocidade de impressão (apenas fitas monocromáticas).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Otimiza o tempo de impressão ao pré-carregar cartões na impressora assim que o anterior é impresso.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>O modo paralelo pode ser utilizado quando uma impressora e um módulo de laminação estão ligados entre si. É impresso um novo cartão assim que o anterior entra no módulo de laminação, o que otimiza a produção, sobretudo na impressão de lotes de cartões.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Este modo reduz consideravelmente o consumo de energia da impressora. Para o trabalho de impressão seguinte, prima o botão ON/OFF da impressora para a reiniciar.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>Este modo mantém a impressora ativa num modo de baixo consumo e reinicia-a automaticamente para o trabalho de impressão seguinte.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Esta opção permite aplicar 2 películas de retransferência para aumentar a durabilidade do cartão, mas consome mais película de retransferência (opção disponível consoante os tipos de fita utilizados).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Adicionar-me ao grupo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Termine a sessão e volte a entrar</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>A pertença ao grupo só tem efeito a partir do próximo início de sessão: termine a sessão, volte a entrar e inicie novamente o gestor.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>O utilizador %1 pertence agora ao grupo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Certifique-se de que a impressora está ligada antes de iniciar este assistente.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Módulo de laminação 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Módulo de laminação 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Película de retransferência</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Fita</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Fecho mecânico / eletromecânico</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Modelo de impressora</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Digitalizador</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Capacidade restante</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Fita não detetada</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Cartão</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Laminação</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Módulo de laminação</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Codificação magnética</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Camada protetora</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impressão</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Resolução e velocidade</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Fita</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Digitalizador</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Atualizações de software</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>O sistema está atualizado.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Limpeza avançada</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Não desligue o cabo USB nem o cabo de alimentação da impressora durante a operação</translation>
+    </message>
+</context>
 </TS>

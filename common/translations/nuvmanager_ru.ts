@@ -5620,4 +5620,563 @@ Would you like to continue ? </source>
         <translation>Модуль ламинирования 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 шт.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Расширенная чистка</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>До следующей чистки</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Всего напечатано карт:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Чистка</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Документация и видео</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Замена печатающей головки</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Версии программного обеспечения</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Оборотная сторона</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Вывод карт</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Лицевая сторона</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Оставшийся ресурс</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 шт.</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>До следующей чистки</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Модуль ламинирования 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Модуль ламинирования 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Чистка</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Установка в сети</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Этот мастер поможет вам пошагово установить принтер в сети</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Выполняется печать, подождите.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>Выполняется обработка, подождите.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Расширенный: предварительная обработка применяется дважды для оптимального визуального результата.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Расширенный: обработка применяется дважды для оптимальной визуализации.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Исключаемые области: оверлей наносится на карту, кроме исключаемых областей.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Вся поверхность: оверлей наносится на всю поверхность карты.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Без оверлея: защитный оверлей на карту не наносится (карта изнашивается быстрее).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Нет: предварительная обработка не применяется.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Нет: обработка не применяется.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Стандартный: предварительная обработка применяется один раз.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Стандартный: обработка применяется один раз.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- УФ-эффект: оверлей наносится на карту, кроме областей, заданных для создания УФ-эффекта.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Применяет предварительную обработку изображения (перед выделением черных точек) для повышения резкости:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Применяет обработку изображения (после выделения черных точек) для повышения резкости:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Печать цветного макета монохромными лентами: применяет обработку, преобразующую цвета изображения в монохромные и белые оттенки для передачи нюансов изображения.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Задает применение цветных панелей:
+- Автоматический: печать начинается при обнаружении цветной точки, даже невидимой невооруженным глазом.
+- Пользовательский: печать начинается с точки, заданной пользователем.
+- Отключен: печать начинается от начала карты.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Задает нанесение оверлея (защитного слоя) на карту:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Задает нужное разрешение печати.
+Высокое разрешение обеспечивает лучшее качество печати, но может снизить скорость печати.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Стирает данные, использованные для задания печати, чтобы их невозможно было восстановить или использовать повторно.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Для всех принтеров.
+Примечание. Для беспроводных принтеров необходимо предварительно настроить Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Маскирует данные, напечатанные на использованной ленте, делая их нечитаемыми и непригодными для использования.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Примечание. Разрешение 1200 dpi доступно только для монохромной печати.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Только для принтеров с модулем Wi-Fi:
+- Шаг 1. Настройка параметров Wi-Fi.
+- Шаг 2. Установка в сети со статическим IP-адресом или DHCP</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Оптимизирует выпуск карт:
+- Стандартный: оптимальный баланс времени и качества печати (по умолчанию).
+- Быстрый: сокращенное время печати, но возможно снижение качества печати.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Сокращает время печати за счет регулировки скорости печати (только для монохромных лент).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Сокращает время печати за счет предварительной загрузки карты в принтер после печати предыдущей.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Параллельный режим можно использовать, когда принтер и модуль ламинирования соединены друг с другом. Новая карта печатается сразу после подачи предыдущей в модуль ламинирования, что повышает производительность, особенно при печати партий карт.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Этот режим значительно снижает энергопотребление принтера. Для следующего задания печати нажмите кнопку ВКЛ/ВЫКЛ на принтере, чтобы включить его.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>В этом режиме принтер остается активным с пониженным энергопотреблением и автоматически выходит из него при следующем задании печати.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Эта опция позволяет нанести 2 слоя ретрансферной пленки для повышения износостойкости карты, но увеличивает расход ретрансферной пленки (опция доступна в зависимости от используемых типов лент).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Добавить меня в группу</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Выйти из системы и войти снова</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>Членство в группе вступит в силу при следующем входе: выйдите из системы, войдите снова и перезапустите менеджер.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>Пользователь %1 теперь входит в группу %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Перед запуском мастера убедитесь, что принтер включен.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Модуль ламинирования 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Модуль ламинирования 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Ретрансферная пленка</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Лента</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Механический / электромеханический замок</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Модель принтера</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Сканер</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Оставшийся ресурс</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Лента не обнаружена</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Ламинирование</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Модуль ламинирования</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Магнитное кодирование</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Оверлей</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Разрешение и скорость</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Перезапись</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Сканер</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>УФ</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>Система обновлена.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Расширенная чистка</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>Не отсоединяйте кабель USB и кабель питания от принтера во время операции</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Bu, güvenlik öğeleri ekleyerek kartı sahtecilik girişimlerine karşı korur
         <translation>Laminasyon modülü 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Yükle</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kart</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Gelişmiş temizlik</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Sonraki temizliğe kalan</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>Basılan toplam kart:</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Yazıcı</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Temizlik</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>İletişim</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>Belgeler ve videolar</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>Baskı kafası değişimi</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Yazılım sürümleri</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>Arka yüz</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>Kart çıkışı</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Ön yüz</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Kalan kapasite</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kart</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>Sonraki temizliğe kalan</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Laminasyon modülü 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Laminasyon modülü 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Yazıcı</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Temizlik</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>Ağ kurulumu</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>Bu sihirbaz, yazıcınızı ağa kurarken size adım adım yardımcı olacak</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>Yazdırma sürüyor, lütfen bekleyin.</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>İşlem sürüyor, lütfen bekleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- Gelişmiş: Görsel sonucu iyileştirmek için ön işlem iki kez uygulanır.</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- Gelişmiş: Görsel sonucu iyileştirmek için işlem iki kez uygulanır.</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- Hariç tutulacak alanlar: Koruyucu katman, hariç tutulacak alanlar dışında karta uygulanır.</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- Tüm yüzey: Koruyucu katman kartın tüm yüzeyine uygulanır.</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- Koruyucu katman yok: Karta koruyucu katman uygulanmaz (kart daha hızlı aşınır).</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- Yok: Ön işlem uygulanmaz.</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- Yok: İşlem uygulanmaz.</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- Standart: Ön işlem bir kez uygulanır.</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- Standart: İşlem bir kez uygulanır.</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV efekti: Koruyucu katman, UV efekti oluşturmak için tanımlanan alanlar dışında karta uygulanır.</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>Görüntü netliğini artırmak için görüntüye (siyah noktalar ayıklanmadan önce) ön işlem uygular:</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>Görüntü netliğini artırmak için görüntüye (siyah noktalar ayıklandıktan sonra) işlem uygular:</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>Tek renk şeritlerle renkli tasarım baskısı: Görüntünün görsel sonucunu zenginleştirmek için görüntü renklerini tek renk ve beyaz tonlarına dönüştüren bir işlem uygular.</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>Renk panellerinin uygulanmasını belirler:
+- Otomatik: Çıplak gözle görülmese bile renkli bir nokta algılanır algılanmaz baskı yapılır.
+- Özelleştirilmiş: Kullanıcının belirlediği başlangıç noktasından itibaren baskı yapılır.
+- Devre dışı: Kartın başından itibaren baskı yapılır.</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>Koruyucu katmanın (overlay) karta uygulanmasını belirler:</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>Gerekli baskı çözünürlüğünü belirler.
+Yüksek çözünürlük üstün baskı kalitesi sağlar ancak baskı hızını düşürebilir.</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>Yazdırma işi için kullanılan verileri, geri yüklenemeyecek veya yeniden kullanılamayacak şekilde siler.</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>Tüm yazıcılar için.
+Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>Kullanılmış şeride basılan verileri okunamaz ve kullanılamaz hale getirmek için maskeler.</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>Not: 1200 dpi yalnızca tek renk baskıda kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>Yalnızca Wi-Fi modülü bulunan yazıcılar için:
+- Adım 1: Wi-Fi ayarlarının yapılandırılması.
+- Adım 2: Sabit IP veya DHCP ağ kurulumu</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>Kart üretim akışını iyileştirir:
+- Standart: Baskı süresi ile kalite arasında iyi denge (varsayılan ayar).
+- Hızlı: Kısaltılmış ve iyileştirilmiş baskı süresi, ancak baskı kalitesi olumsuz etkilenebilir.</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>Baskı hızını ayarlayarak baskı süresini kısaltır (yalnızca tek renk şeritler).</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>Önceki kart basıldıktan sonra kartları yazıcıya önceden yükleyerek baskı süresini kısaltır.</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>Paralel mod, bir yazıcı ile bir laminasyon modülü birbirine bağlı olduğunda kullanılabilir. Önceki kart laminasyon modülüne girer girmez yeni bir kart basılır; bu da özellikle kart grupları basılırken üretimi iyileştirir.</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>Bu mod, yazıcının enerji tüketimini önemli ölçüde azaltır. Sonraki yazdırma işi için yazıcıyı yeniden başlatmak üzere yazıcının AÇMA/KAPAMA düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>Bu mod, yazıcıyı düşük güç modunda etkin tutar ve sonraki yazdırma işi için otomatik olarak yeniden başlatır.</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>Bu seçenek kartın dayanıklılığını artırmak için 2 kat retransfer filmi uygular, ancak daha fazla retransfer filmi tüketir (seçenek kullanılan şerit türlerine göre kullanılabilir).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>Beni gruba ekle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>Oturumu kapatıp yeniden açın</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>Grup bir sonraki oturum açılışından itibaren geçerli olur: oturumu kapatıp yeniden açın, ardından yazıcı yöneticisini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>%1 kullanıcısı artık %2 grubunda.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Şimdi</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>Bu sihirbazı başlatmadan önce yazıcının açık olduğundan emin olun.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>Laminasyon modülü 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>Laminasyon modülü 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Yazıcı</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>Retransfer filmi</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Şerit</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>Mekanik / Elektromekanik kilit</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>Yazıcı modeli</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Tarayıcı</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>Kalan kapasite</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>Şerit algılanmadı</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>Kart</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>Laminasyon</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>Laminasyon modülü</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Manyetik</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Koruyucu katman</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Yazıcı</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Baskı</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>Çözünürlük ve hız</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Şerit</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Tarayıcı</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Güvenlik</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>Sisteminiz güncel.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>Daha sonra</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>Gelişmiş temizlik</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>İşlem sırasında USB veya güç kablosunu yazıcıdan çıkarmayın</translation>
+    </message>
+</context>
 </TS>

@@ -5620,4 +5620,563 @@ Would you like to continue ? </source>
         <translation>護貝模組 2</translation>
     </message>
 </context>
+<context>
+    <name>AutomaticUpdateDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細資料</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>軟體更新</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 張卡片</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>進階清潔</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>距離下次清潔還有</translation>
+    </message>
+    <message>
+        <source>Total cards printed:</source>
+        <translation>已列印卡片總數：</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+</context>
+<context>
+    <name>GenericHelpPage</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>清潔</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>聯絡資訊</translation>
+    </message>
+    <message>
+        <source>Documentation and videos</source>
+        <translation>文件與影片</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>Print head replacement</source>
+        <translation>更換列印頭</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>軟體版本</translation>
+    </message>
+</context>
+<context>
+    <name>KitShowcase</name>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Card output</source>
+        <translation>卡片輸出</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>剩餘容量</translation>
+    </message>
+</context>
+<context>
+    <name>Lamination1Settings</name>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 張卡片</translation>
+    </message>
+    <message>
+        <source>Next cleaning in</source>
+        <translation>距離下次清潔還有</translation>
+    </message>
+</context>
+<context>
+    <name>MagTrackSettings</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalTestsTab</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>護貝模組 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>護貝模組 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>清潔</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWidget</name>
+    <message>
+        <source>Network installation</source>
+        <translation>網路安裝</translation>
+    </message>
+    <message>
+        <source>This wizard will assist you step by step to install your printer on the network</source>
+        <translation>此精靈將逐步協助您將印表機安裝至網路</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Printing in progress, please wait.</source>
+        <translation>列印中，請稍候。</translation>
+    </message>
+    <message>
+        <source>Processing in progress, please wait.</source>
+        <translation>處理中，請稍候。</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>- Advanced: Pre-processing applied twice to optimise visual results.</source>
+        <translation>- 進階：進行兩次預先處理，以最佳化視覺效果。</translation>
+    </message>
+    <message>
+        <source>- Advanced: Processing applied twice to optimise visual rendering.</source>
+        <translation>- 進階：進行兩次處理，以最佳化視覺呈現。</translation>
+    </message>
+    <message>
+        <source>- Areas to be spared: Overlay applied to the card, except on areas to be spared.</source>
+        <translation>- 排除區域：在卡片上套用保護層，但排除區域除外。</translation>
+    </message>
+    <message>
+        <source>- Entire surface: Overlay applied to the entire surface of the card.</source>
+        <translation>- 整個表面：在卡片整個表面套用保護層。</translation>
+    </message>
+    <message>
+        <source>- No overlay: No protective overlay is applied to the card (faster card wear).</source>
+        <translation>- 無保護層：卡片上不套用保護層（卡片磨損較快）。</translation>
+    </message>
+    <message>
+        <source>- None: No pre-processing applied.</source>
+        <translation>- 無：不進行預先處理。</translation>
+    </message>
+    <message>
+        <source>- None: No processing applied.</source>
+        <translation>- 無：不進行處理。</translation>
+    </message>
+    <message>
+        <source>- Standard: Pre-processing applied once.</source>
+        <translation>- 標準：進行一次預先處理。</translation>
+    </message>
+    <message>
+        <source>- Standard: Processing applied once.</source>
+        <translation>- 標準：進行一次處理。</translation>
+    </message>
+    <message>
+        <source>- UV effect: Overlay applied to the card, except on areas defined to produce a UV effect.</source>
+        <translation>- UV 效果：在卡片上套用保護層，但定義用於產生 UV 效果的區域除外。</translation>
+    </message>
+    <message>
+        <source>Applies pre-processing to the image (before extracting black dots) to improve image sharpness:</source>
+        <translation>對影像進行預先處理（擷取黑點之前），以提升影像清晰度：</translation>
+    </message>
+    <message>
+        <source>Applies processing to the image (after extracting black dots) to improve image sharpness:</source>
+        <translation>對影像進行處理（擷取黑點之後），以提升影像清晰度：</translation>
+    </message>
+    <message>
+        <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
+        <translation>使用單色色帶列印彩色設計：套用將影像色彩轉換為單色與白色色調的處理，使影像的視覺呈現更有層次。</translation>
+    </message>
+    <message>
+        <source>Defines the application of colour panels:
+- Automatic: Used to print as soon as a coloured dot is detected, even if it is not visible to the naked eye.
+- Custom: Used to print from a user-defined starting dot.
+- Disabled: Used to print from the start of the card.</source>
+        <translation>設定彩色色板的套用方式：
+- 自動：只要偵測到彩色點就列印，即使肉眼看不見。
+- 自訂：從使用者定義的起始點開始列印。
+- 停用：從卡片起點開始列印。</translation>
+    </message>
+    <message>
+        <source>Defines the application of the overlay (protective layer) to the card:</source>
+        <translation>設定卡片上保護層（保護膜層）的套用方式：</translation>
+    </message>
+    <message>
+        <source>Defines the required printing resolution.
+A high resolution provides superior printing quality but can slow down printing speed.</source>
+        <translation>設定所需的列印解析度。
+解析度越高，列印品質越好，但可能會降低列印速度。</translation>
+    </message>
+    <message>
+        <source>Erases the data used for the print job to make sure it cannot be restored or reused.</source>
+        <translation>抹除列印工作所用的資料，確保資料無法還原或重複使用。</translation>
+    </message>
+    <message>
+        <source>For all printers.
+Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.</source>
+        <translation>適用於所有印表機。
+注意：若為無線印表機，必須先完成 Wi-Fi 設定。</translation>
+    </message>
+    <message>
+        <source>Masks the data printed on the used ribbon to make it unreadable and unusable.</source>
+        <translation>遮蔽已使用色帶上所印的資料，使其無法辨識及使用。</translation>
+    </message>
+    <message>
+        <source>Note: 1200 dpi is only available for monochrome printing.</source>
+        <translation>注意：1200 dpi 僅適用於單色列印。</translation>
+    </message>
+    <message>
+        <source>Only for printers equipped with a Wi-Fi module:
+- Step 1: Configuration of Wi-Fi settings.
+- Step 2: Fixed IP or DHCP network installation</source>
+        <translation>僅適用於配備 Wi-Fi 模組的印表機：
+- 步驟 1：設定 Wi-Fi。
+- 步驟 2：以固定 IP 或 DHCP 進行網路安裝</translation>
+    </message>
+    <message>
+        <source>Optimises card production flow:
+- Standard: Good balance between printing time and quality (default setting).
+- Fast: Reduced and optimised printing time, but potential impact on printing quality.</source>
+        <translation>最佳化製卡流程：
+- 標準：兼顧列印時間與品質（預設設定）。
+- 快速：縮短並最佳化列印時間，但可能影響列印品質。</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by adjusting print speed (monochrome ribbons only).</source>
+        <translation>藉由調整列印速度來縮短列印時間（僅限單色色帶）。</translation>
+    </message>
+    <message>
+        <source>Optimises printing time by pre-loading cards in the printer once the previous one is printed.</source>
+        <translation>在前一張卡片列印完成後即預先將卡片載入印表機，以縮短列印時間。</translation>
+    </message>
+    <message>
+        <source>Parallel mode can be used when a printer and a lamination module are connected to each other. A new card is printed as soon as the previous one is fed into the lamination module, optimising production, particularly when printing card batches.</source>
+        <translation>當印表機與護貝模組互相連接時，可使用平行模式。前一張卡片送入護貝模組後，隨即列印下一張卡片，可提升生產效率，尤其適合批次列印卡片。</translation>
+    </message>
+    <message>
+        <source>This mode considerably reduces the printer's energy consumption. For the next print job, press the printer's ON/OFF button to restart it.</source>
+        <translation>此模式可大幅降低印表機的耗電量。進行下一個列印工作時，請按下印表機的電源按鈕以重新啟動。</translation>
+    </message>
+    <message>
+        <source>This mode keeps the printer active in low-power mode and automatically restarts it for the next print job.</source>
+        <translation>此模式會讓印表機以低耗電模式保持運作，並在下一個列印工作時自動重新啟動。</translation>
+    </message>
+    <message>
+        <source>This option allows to apply 2 retransfer films to increase the card's durability, but consumes more retransfer films (option available depending on ribbon types used).</source>
+        <translation>此選項可套用 2 層轉印膜以提升卡片耐用度，但會耗用更多轉印膜（是否提供此選項視使用的色帶類型而定）。</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsCheck</name>
+    <message>
+        <source>Add me to the group</source>
+        <translation>將我加入群組</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Log out and log back in</source>
+        <translation>登出後再重新登入</translation>
+    </message>
+    <message>
+        <source>The group counts from the next login: log out and log back in, then start the manager again.</source>
+        <translation>群組會在下次登入時生效：請登出後再重新登入，然後重新啟動管理程式。</translation>
+    </message>
+    <message>
+        <source>The user %1 is now in the group %2.</source>
+        <translation>使用者 %1 現已加入群組 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>PopUp</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpManager</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Make sure that the printer is switched on before starting this wizard.</source>
+        <translation>啟動此精靈前，請確認印表機電源已開啟。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoPage</name>
+    <message>
+        <source>Lamination module 1</source>
+        <translation>護貝模組 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2</source>
+        <translation>護貝模組 2</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Retransfer film</source>
+        <translation>轉印膜</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>色帶</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Lisquel</source>
+        <translation>Lisquel</translation>
+    </message>
+    <message>
+        <source>Mechanical / Electro mechanical lock</source>
+        <translation>機械式 / 機電式鎖</translation>
+    </message>
+    <message>
+        <source>Printer model</source>
+        <translation>印表機型號</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>掃描器</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Remaining capacity</source>
+        <translation>剩餘容量</translation>
+    </message>
+    <message>
+        <source>Ribbon not detected</source>
+        <translation>未偵測到色帶</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Card</source>
+        <translation>卡片</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Lamination</source>
+        <translation>護貝</translation>
+    </message>
+    <message>
+        <source>Lamination module</source>
+        <translation>護貝模組</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>磁條</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>保護層</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Resolution and Speed</source>
+        <translation>解析度與速度</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>重寫</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>色帶</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>掃描器</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全性</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpToDateDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>Your system is up-to-date.</source>
+        <translation>您的系統已是最新狀態。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePopUp</name>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Advanced cleaning</source>
+        <translation>進階清潔</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>wizardtest::TestStep</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation</source>
+        <translation>作業期間請勿拔除印表機的 USB 線或電源線</translation>
+    </message>
+</context>
 </TS>

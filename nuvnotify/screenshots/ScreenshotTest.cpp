@@ -9,6 +9,7 @@
 #include "EventDispatcher.h"
 #include "PopUp.h"
 #include "PopUpManager.h"
+#include "PrinterPictures.h"
 #include "SystemUpToDateDialogWidget.h"
 #include "TutoPopUp.h"
 #include "UpdateChecker.h"
@@ -28,10 +29,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,34 @@ QString artefactFolder()
 {
     return QStringLiteral(NUVNOTIFY_SCREENSHOT_DIR);
 }
+
+// The run's language as the program installs it: the English words of the
+// keys underneath, the language's catalogue on top.
+class RunLanguage
+{
+public:
+    RunLanguage()
+    {
+        QCoreApplication::installTranslator(&english_);
+        const QString code = nuvtest::screen::language();
+        if (code != QLatin1String("en")) {
+            EXPECT_TRUE(language_.load(QLocale(code), "notifier", "_", ":/translations"))
+                << code.toStdString();
+            QCoreApplication::installTranslator(&language_);
+        }
+    }
+    ~RunLanguage()
+    {
+        QCoreApplication::removeTranslator(&language_);
+        QCoreApplication::removeTranslator(&english_);
+    }
+    RunLanguage(const RunLanguage&) = delete;
+    RunLanguage& operator=(const RunLanguage&) = delete;
+
+private:
+    EnglishCatalogue english_;
+    QTranslator language_;
+};
 
 class ScreenshotTest : public ::testing::Test
 {
@@ -169,14 +200,13 @@ TEST_F(ScreenshotTest, TheCompositingManagerIsTheOwnerOfItsSelection)
 
 TEST_F(ScreenshotTest, EveryPopUpKind)
 {
-    EnglishCatalogue english;
-    QCoreApplication::installTranslator(&english);
+    const RunLanguage language;
     {
         QSettings preferences(
             QString::fromStdString(PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING)),
             QSettings::IniFormat);
         preferences.setValue("EnableNotification", true);
-        preferences.setValue("Language", "en");
+        preferences.setValue("Language", nuvtest::screen::language());
     }
 
     // The three severities, shown in that order by the pop-up manager.
@@ -210,11 +240,15 @@ TEST_F(ScreenshotTest, EveryPopUpKind)
     keep("popup-update", update, update.getUi()->popUpDescription);
     update.hide();
 
+    // The tutorial's invitation shows the ready printer's picture, as the
+    // tutorial manager puts it in.
     TutoPopUp tutorial;
+    tutorial.getUi()->popUpImage->setPixmap(
+        QPixmap(PrinterPictures::invitationPicture(QStringLiteral("Nuvara Corvel 2")))
+            .scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ASSERT_TRUE(slideIn(tutorial));
     keep("popup-tutorial", tutorial, tutorial.getUi()->popUpDescription);
     tutorial.hide();
-    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(ScreenshotTest, TheFourUpdateDialogs)
@@ -222,8 +256,7 @@ TEST_F(ScreenshotTest, TheFourUpdateDialogs)
     // The update checker's pop-up, made at its start, installs the
     // application's style sheet that the dialogs are drawn with.
     const UpdatePopUp styleSheet;
-    EnglishCatalogue english;
-    QCoreApplication::installTranslator(&english);
+    const RunLanguage language;
     const auto done = updates("Corvel", true);
     const auto failed = updates("Talmo", false);
 
@@ -249,7 +282,6 @@ TEST_F(ScreenshotTest, TheFourUpdateDialogs)
         const auto frame = framed(dialog);
         keep("dialog-up-to-date", *frame);
     }
-    QCoreApplication::removeTranslator(&english);
 }
 
 int main(int argc, char** argv)

@@ -827,4 +827,45 @@ Erfahren Sie %1hier&lt;/a&gt;, warum Original-Farbbänder von Holma wichtig sind
 Erfahren Sie %1hier&lt;/a&gt;, warum Original-Farbbänder von Holma wichtig sind.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 Firmware-Version %2 (%3) wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-Aktualisierungen</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-Aktualisierungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD-Firmware:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Drucker-Firmware:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Scanner-Firmware:</translation>
+    </message>
+</context>
 </TS>

@@ -827,4 +827,45 @@ Discover %1here&lt;/a&gt; why it is important to use genuine Holma ribbons.</tra
 Discover %1here&lt;/a&gt; why it is important to use genuine Holma ribbons.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 firmware version %2 (%3) downloading...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Software updates</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software updates</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD firmware:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Printer firmware:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Scanner firmware:</translation>
+    </message>
+</context>
 </TS>

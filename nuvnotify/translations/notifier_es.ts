@@ -827,4 +827,45 @@ Descubra %1aquí&lt;/a&gt; por qué es importante utilizar cintas originales Hol
 Descubra %1aquí&lt;/a&gt; por qué es importante utilizar cintas originales Holma.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Descargando firmware %1 versión %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Actualizaciones de software</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Actualizaciones de software</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Firmware de la LCD:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Firmware de la impresora:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Firmware del escáner:</translation>
+    </message>
+</context>
 </TS>

@@ -827,4 +827,45 @@ Découvrez %1ici&lt;/a&gt; pourquoi il est important d'utiliser des rubans Holma
 Découvrez %1ici&lt;/a&gt; pourquoi il est important d'utiliser des rubans Holma d'origine.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Téléchargement du firmware %1 version %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Mises à jour logicielles</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Mises à jour logicielles</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Firmware de l'écran LCD :</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Firmware de l'imprimante :</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Firmware du scanner :</translation>
+    </message>
+</context>
 </TS>

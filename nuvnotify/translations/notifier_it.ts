@@ -827,4 +827,45 @@ Scoprire %1qui&lt;/a&gt; perché è importante utilizzare nastri originali Holma
 Scoprire %1qui&lt;/a&gt; perché è importante utilizzare nastri originali Holma.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Download del firmware %1 versione %2 (%3) in corso...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Aggiornamenti software</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Aggiornamenti software</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Firmware LCD:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Firmware della stampante:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Firmware scanner:</translation>
+    </message>
+</context>
 </TS>

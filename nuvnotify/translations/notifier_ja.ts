@@ -827,4 +827,45 @@ Please contact your reseller.</source>
 純正の Holma リボンを使用することが重要な理由については、%1こちら&lt;/a&gt;をご覧ください。</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 ファームウェアバージョン %2（%3）をダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>プリンターファームウェア：</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>スキャナーファームウェア：</translation>
+    </message>
+</context>
 </TS>

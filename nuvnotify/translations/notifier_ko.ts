@@ -827,4 +827,45 @@ Please contact your reseller.</source>
 정품 Holma 리본을 사용해야 하는 이유를 %1여기&lt;/a&gt;에서 확인하십시오.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 펌웨어 버전 %2(%3) 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>프린터</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD 펌웨어:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>프린터 펌웨어:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>스캐너 펌웨어:</translation>
+    </message>
+</context>
 </TS>

@@ -827,4 +827,45 @@ Ontdek %1hier&lt;/a&gt; waarom het belangrijk is om originele Holma-linten te ge
 Ontdek %1hier&lt;/a&gt; waarom het belangrijk is om originele Holma-linten te gebruiken.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 firmwareversie %2 (%3) wordt gedownload...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-updates</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-updates</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD-firmware:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Printerfirmware:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Scannerfirmware:</translation>
+    </message>
+</context>
 </TS>

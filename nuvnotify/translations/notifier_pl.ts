@@ -827,4 +827,45 @@ Dlaczego warto używać oryginalnych taśm Holma? Więcej informacji %1tutaj&lt;
 Dlaczego warto używać oryginalnych taśm Holma? Więcej informacji %1tutaj&lt;/a&gt;.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Pobieranie oprogramowania sprzętowego: %1, wersja %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Aktualizacje oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Aktualizacje oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Oprogramowanie sprzętowe LCD:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Oprogramowanie sprzętowe drukarki:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Oprogramowanie sprzętowe skanera:</translation>
+    </message>
+</context>
 </TS>

@@ -827,4 +827,45 @@ Descubra %1aqui&lt;/a&gt; por que razão é importante utilizar fitas Holma orig
 Descubra %1aqui&lt;/a&gt; por que razão é importante utilizar fitas Holma originais.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>A transferir o firmware %1 versão %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Atualizações de software</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Atualizações de software</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Firmware do LCD:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Firmware da impressora:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Firmware do digitalizador:</translation>
+    </message>
+</context>
 </TS>

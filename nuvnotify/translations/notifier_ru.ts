@@ -827,4 +827,45 @@ Please contact your reseller.</source>
 Узнайте %1здесь&lt;/a&gt;, почему важно использовать оригинальные ленты Holma.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>Загрузка микропрограммы %1 версии %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>Микропрограмма LCD:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Микропрограмма принтера:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Микропрограмма сканера:</translation>
+    </message>
+</context>
 </TS>

@@ -827,4 +827,45 @@ Orijinal Holma şeritleri kullanmanın neden önemli olduğunu %1buradan&lt;/a&g
 Orijinal Holma şeritleri kullanmanın neden önemli olduğunu %1buradan&lt;/a&gt; öğrenin.</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>%1 ürün yazılımı sürüm %2 (%3) indiriliyor...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Yazıcı</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>Yazıcı ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>Tarayıcı ürün yazılımı:</translation>
+    </message>
+</context>
 </TS>

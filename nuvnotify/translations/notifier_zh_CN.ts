@@ -827,4 +827,45 @@ Please contact your reseller.</source>
 单击%1此处&lt;/a&gt;，了解使用 Holma 原装色带的重要性。</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>正在下载 %1 固件版本 %2（%3）……</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>软件更新</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>软件更新</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD 固件：</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>打印机固件：</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>扫描仪固件：</translation>
+    </message>
+</context>
 </TS>

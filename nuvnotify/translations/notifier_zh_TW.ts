@@ -827,4 +827,45 @@ Please contact your reseller.</source>
 按一下%1這裡&lt;/a&gt;，了解為何使用原廠 Holma 色帶很重要。</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 firmware version %2 (%3) downloading...</source>
+        <translation>正在下載 %1 韌體版本 %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>軟體更新</translation>
+    </message>
+</context>
+<context>
+    <name>InstallStatusDialogWidget</name>
+    <message>
+        <source>Software updates</source>
+        <translation>軟體更新</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterUpdateDetails</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細資料</translation>
+    </message>
+    <message>
+        <source>LCD firmware:</source>
+        <translation>LCD 韌體：</translation>
+    </message>
+    <message>
+        <source>Printer firmware:</source>
+        <translation>印表機韌體：</translation>
+    </message>
+    <message>
+        <source>Scanner firmware:</source>
+        <translation>掃描器韌體：</translation>
+    </message>
+</context>
 </TS>

@@ -20,7 +20,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -60,9 +62,13 @@ protected:
 
 TEST_F(ScreenshotTest, TheUpdatersContents)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(":/Translations/updater_en.qm"));
-    QCoreApplication::installTranslator(&english);
+    // The run's language as the updater loads it, read from the right in
+    // Arabic and Persian.
+    const QString code = nuvtest::screen::language();
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(":/Translations/updater_" + code + ".qm")) << code.toStdString();
+    QCoreApplication::installTranslator(&catalogue);
+    QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
     {
         KVDInstaller installer("2.1.0", "/nonexistent/suite.deb", {"Corvel=1:1.2.3:OK,4:2.0:KO"}, platform);
         emit installer.displayInstallInfos(UPDATE_KVD, QString(), "2.1.0");
@@ -91,7 +97,8 @@ TEST_F(ScreenshotTest, TheUpdatersContents)
         frame.raise();
         keep(question ? "updater-restart-question" : "updater-not-completed", frame);
     }
-    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::removeTranslator(&catalogue);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 int main(int argc, char** argv)

@@ -552,7 +552,7 @@ void HomePageCentralWidget::refreshRibbon()
         _ribbonGauge->setProgress(percent);
         _ribbonCapacity->setObjectName(QStringLiteral("remainingCapacityLblOn"));
         _ribbonDescription->setText(ribbon.description());
-        _ribbonProductCode->setText(QStringLiteral("(%1)").arg(ribbon.productCode()));
+        _ribbonProductCode->setText(FilmWidget::referenceText(ribbon.productCode()));
         repolish(_ribbonCapacity);
         _lamination1->setOnline(true);
         _lamination2->setOnline(true);

@@ -74,5 +74,11 @@ void FilmWidget::showFilm(int percent, const QString& description, const QString
     _gauge->setProgress(percent);
     _capacity->setText(QStringLiteral("%1%").arg(_gauge->value()));
     _description->setText(description);
-    _productCode->setText(QStringLiteral("(%1)").arg(productCode));
+    _productCode->setText(referenceText(productCode));
+}
+
+QString FilmWidget::referenceText(const QString& productCode)
+{
+    const QString code = productCode.trimmed();
+    return code.isEmpty() ? QString() : QStringLiteral("(%1)").arg(code);
 }

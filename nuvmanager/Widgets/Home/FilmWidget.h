@@ -4,6 +4,7 @@
 #include "NuvQLabelNoTr.h"
 
 #include <QPointer>
+#include <QString>
 
 class DeviceHandler;
 class NuvQProgressBar;
@@ -26,6 +27,9 @@ public:
 
     // Enables or greys the column.
     void setOnline(bool online);
+    // A film's or ribbon's product code as the columns show it under the
+    // description: in brackets, or nothing for a film without one.
+    static QString referenceText(const QString& productCode);
 
     QLabel* title() const { return _title; }
     NuvQProgressBar* gauge() const { return _gauge; }

@@ -212,6 +212,12 @@ void WiFiConfiguration::setupWifiAdvancedUI()
     _wifiSecurityCmbBx = new NuvComboBox(_advancedBlock);
     _wifiSecurityCmbBx->addItems(
         {QStringLiteral("None"), QString::fromUtf8(kWpaPsk), QString::fromUtf8(kWpa2Psk)});
+    // The entries change with the mode (the enterprise ones in access point
+    // mode) and the language: the list takes the width of its longest entry
+    // each time, not of those it had when first shown.
+    for (NuvComboBox* list : {_wifiModeCmbBx, _wifiSecurityCmbBx}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     left->addWidget(_modeLabel);
     left->addWidget(_wifiModeCmbBx);
     left->addSpacing(18);

@@ -24,13 +24,14 @@ void AdhesiveCardCleaning::internalSetupUi(DeviceHandler& handler)
     const QString code = getPrinterModelCode(handler);
     _beforeView = new QWidget(this);
     auto* flow = new FlowLayout(2, 12, 14, _beforeView);
+    const QSize size = ImagePane::kRowOfThreeSize;
     _getCardPane = new ImagePane(this, 1, QPixmap(QStringLiteral(":/images/printers/carte_nettoyage_1.png")),
-                                 false, "Get the Nuvara Kelvaro adhesive cleaning card.", true, false);
-    _filmPane =
-        new ImagePane(this, 2, QPixmap(QStringLiteral(":/images/printers/carte_nettoyage_3.png")), false,
-                      "Remove the protective film from the adhesive surface of the card.", true, false);
+                                 size, false, "Get the Nuvara Kelvaro adhesive cleaning card.", true, false);
+    _filmPane = new ImagePane(
+        this, 2, QPixmap(QStringLiteral(":/images/printers/carte_nettoyage_3.png")), size, false,
+        "Remove the protective film from the adhesive surface of the card.", true, false);
     _insertPane = new ImagePane(
-        this, 3, QPixmap(QStringLiteral(":/images/printers/%1_insertcartenettoyage.png").arg(code)),
+        this, 3, QPixmap(QStringLiteral(":/images/printers/%1_insertcartenettoyage.png").arg(code)), size,
         !_autoStart,
         _autoStart
             ? "Click on \"Next\" then insert the card into the printer's front slot insertion to start "

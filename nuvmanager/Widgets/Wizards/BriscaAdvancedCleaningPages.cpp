@@ -53,11 +53,12 @@ void PrepareForCleaningBrisca::internalSetupUi(DeviceHandler& handler)
     const QString code = getPrinterModelCode(handler);
     auto* flow = new FlowLayout(2, 12, 14);
     contentLayout()->addLayout(flow);
-    _panes[0] = new ImagePane(this, 1, modelPicture(":/images/printers/%1_loader2.png", code), true,
+    const QSize size = ImagePane::kRowOfThreeSize;
+    _panes[0] = new ImagePane(this, 1, modelPicture(":/images/printers/%1_loader2.png", code), size, true,
                               "Remove all cards from the feeder", true, false);
-    _panes[1] = new ImagePane(this, 2, modelPicture(":/images/printers/%1_gauge.png", code), false,
+    _panes[1] = new ImagePane(this, 2, modelPicture(":/images/printers/%1_gauge.png", code), size, false,
                               "Adjust the card thickness gauge to the maximum position", true, false);
-    _panes[2] = new ImagePane(this, 3, modelPicture(":/images/printers/%1_loader11.png", code), true,
+    _panes[2] = new ImagePane(this, 3, modelPicture(":/images/printers/%1_loader11.png", code), size, true,
                               "Close the printer feeder", true, false);
     for (ImagePane* pane : _panes) {
         flow->addWidget(pane);

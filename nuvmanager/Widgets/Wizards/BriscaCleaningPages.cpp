@@ -108,14 +108,15 @@ void CassettesAxesCleaningBrisca::internalSetupUi(DeviceHandler& handler)
     const QString code = getPrinterModelCode(handler);
     FlowLayout* flow = newFlow();
     contentLayout()->addLayout(flow);
-    _panes[0] = new ImagePane(this, 1, picture(":/images/printers/%1_remove_cassettes.png", code), true,
+    const QSize size = ImagePane::kRowOfThreeSize;
+    _panes[0] = new ImagePane(this, 1, picture(":/images/printers/%1_remove_cassettes.png", code), size, true,
                               "Open the side door of the printer and remove the 2 cassettes from the printer "
                               "(blue and orange cassettes)",
                               true, false);
     _panes[1] =
-        new ImagePane(this, 2, picture(":/images/printers/%1_remove_ribbons.png", code), false,
+        new ImagePane(this, 2, picture(":/images/printers/%1_remove_ribbons.png", code), size, false,
                       "Remove the film and ribbon from the 2 cassettes (blue and orange)", true, false);
-    _panes[2] = new ImagePane(this, 3, picture(":/images/printers/%1_clean_axis.png", code), false,
+    _panes[2] = new ImagePane(this, 3, picture(":/images/printers/%1_clean_axis.png", code), size, false,
                               "Take the swab supplied by Nuvara and rub it along the different axes of the 2 "
                               "cassettes (blue and orange)",
                               true, false);
@@ -247,13 +248,14 @@ void AdhesiveCardCleaningBrisca::internalSetupUi(DeviceHandler& /*handler*/)
 {
     _beforeView = new QWidget(this);
     auto* flow = new FlowLayout(2, 12, 14, _beforeView);
-    _getCardPane = new ImagePane(this, 1, picture(":/images/printers/carte_nettoyage_1.png"), false,
+    const QSize size = ImagePane::kRowOfThreeSize;
+    _getCardPane = new ImagePane(this, 1, picture(":/images/printers/carte_nettoyage_1.png"), size, false,
                                  "Get the Nuvara Kelvaro adhesive cleaning card", true, false);
     _filmPane =
-        new ImagePane(this, 2, picture(":/images/printers/carte_nettoyage_3.png"), false,
+        new ImagePane(this, 2, picture(":/images/printers/carte_nettoyage_3.png"), size, false,
                       "Remove the protective film from the adhesive surface of the card", true, false);
     _insertPane = new ImagePane(this, 3, picture(":/images/printers/%1_insertcartenettoyage.png", _code),
-                                true, kRearInsertText, true, false);
+                                size, true, kRearInsertText, true, false);
     for (ImagePane* pane : {_getCardPane, _filmPane, _insertPane}) {
         flow->addWidget(pane);
     }
@@ -415,21 +417,23 @@ void CleaningFinishBrisca::internalSetupUi(DeviceHandler& handler)
     const QString code = getPrinterModelCode(handler);
     FlowLayout* flow = newFlow();
     contentLayout()->addLayout(flow);
-    _panes[0] = new ImagePane(this, 1, picture(":/images/printers/%1_insert_ribbons.png", code), false,
+    // The advanced cleaning ends in four steps, the regular one in two.
+    const bool advanced = _type == BriscaCleaningType::Advanced;
+    const QSize size = advanced ? ImagePane::kRowOfThreeSize : ImagePane::kDefaultSize;
+    _panes[0] = new ImagePane(this, 1, picture(":/images/printers/%1_insert_ribbons.png", code), size, false,
                               "Insert the film and ribbon respectively into the blue and orange cassettes",
                               true, false);
     _panes[1] = new ImagePane(
-        this, 2, picture(":/images/printers/%1_insert_cassettes.png", code), true,
+        this, 2, picture(":/images/printers/%1_insert_cassettes.png", code), size, true,
         "Insert the 2 cassettes (blue and orange) in the printer and close the side door of the printer",
         true, false);
-    _panes[2] = new ImagePane(this, 3, picture(":/images/printers/%1_gauge2.png", code), false,
+    _panes[2] = new ImagePane(this, 3, picture(":/images/printers/%1_gauge2.png", code), size, false,
                               "Adjust the card thickness gauge to the desired position", true, false);
-    _panes[3] = new ImagePane(this, 4, picture(":/images/printers/%1_loader10.png", code), true,
+    _panes[3] = new ImagePane(this, 4, picture(":/images/printers/%1_loader10.png", code), size, true,
                               "Insert cards in the printer feeder and close the feeder", true, false);
     for (ImagePane* pane : _panes) {
         flow->addWidget(pane);
     }
-    const bool advanced = _type == BriscaCleaningType::Advanced;
     _panes[2]->setVisible(advanced);
     _panes[3]->setVisible(advanced);
 }

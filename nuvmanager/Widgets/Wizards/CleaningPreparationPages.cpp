@@ -108,15 +108,17 @@ void PrepareForCleaning::internalSetupUi(DeviceHandler& handler)
 {
     const QString code = getPrinterModelCode(handler);
     FlowLayout* flow = newFlow(contentLayout());
-    _feederPane = new ImagePane(this, 1, modelPicture(":/images/printers/%1_loader2.png", code), true, " ",
-                                true, false);
-    _ribbonPane = new ImagePane(this, 2, modelPicture(":/images/printers/%1_removeribbon.png", code), true,
+    const bool gauge = handler.hasAdvancedCleaning();
+    const QSize size = gauge ? ImagePane::kRowOfThreeSize : ImagePane::kDefaultSize;
+    _feederPane = new ImagePane(this, 1, modelPicture(":/images/printers/%1_loader2.png", code), size, true,
                                 " ", true, false);
+    _ribbonPane = new ImagePane(this, 2, modelPicture(":/images/printers/%1_removeribbon.png", code), size,
+                                true, " ", true, false);
     flow->addWidget(_feederPane);
     flow->addWidget(_ribbonPane);
-    if (handler.hasAdvancedCleaning()) {
-        _gaugePane = new ImagePane(this, 3, modelPicture(":/images/printers/%1_gauge.png", code), false, " ",
-                                   true, false);
+    if (gauge) {
+        _gaugePane = new ImagePane(this, 3, modelPicture(":/images/printers/%1_gauge.png", code), size, false,
+                                   " ", true, false);
         flow->addWidget(_gaugePane);
     }
 }
@@ -199,24 +201,25 @@ void AdvanceCleaningFinish::internalSetupUi(DeviceHandler& handler)
 {
     const QString code = getPrinterModelCode(handler);
     FlowLayout* flow = newFlow(contentLayout());
+    const bool gauge = handler.hasAdvancedCleaning();
+    const QSize size = gauge ? ImagePane::kRowOfThreeSize : ImagePane::kDefaultSize;
     _ribbonPane =
-        new ImagePane(this, 1, modelPicture(":/images/printers/%1_insertribbonclosecover.png", code), true,
-                      " ", true, false);
-    _coverPane = new ImagePane(this, 1, modelPicture(":/images/printers/%1_closecover_2.png", code), true,
-                               " ", true, false);
+        new ImagePane(this, 1, modelPicture(":/images/printers/%1_insertribbonclosecover.png", code), size,
+                      true, " ", true, false);
+    _coverPane = new ImagePane(this, 1, modelPicture(":/images/printers/%1_closecover_2.png", code), size,
+                               true, " ", true, false);
     flow->addWidget(_ribbonPane);
     flow->addWidget(_coverPane);
     // Until a status tells the rewrite mode, the ribbon's pane.
     _coverPane->hide();
-    const bool gauge = handler.hasAdvancedCleaning();
     if (gauge) {
-        _gaugePane = new ImagePane(this, 2, modelPicture(":/images/printers/%1_gauge2.png", code), false, " ",
-                                   true, false);
+        _gaugePane = new ImagePane(this, 2, modelPicture(":/images/printers/%1_gauge2.png", code), size,
+                                   false, " ", true, false);
         flow->addWidget(_gaugePane);
     }
     _cardsPane =
         new ImagePane(this, gauge ? 3 : 2, modelPicture(":/images/printers/%1_loader3_640x480.png", code),
-                      true, " ", true, false);
+                      size, true, " ", true, false);
     flow->addWidget(_cardsPane);
     contentLayout()->addStretch();
 }

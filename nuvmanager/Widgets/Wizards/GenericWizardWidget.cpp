@@ -86,6 +86,10 @@ void GenericWizardWidget::setupWidget(DeviceHandler& handler)
     _tree->setHeaderHidden(true);
     _tree->setFrameStyle(0);
     _tree->setFixedWidth(250);
+    // The list shows where the wizard is; it is no way to move: neither a
+    // click nor a key takes the mark from the current page's step.
+    _tree->setSelectionMode(QAbstractItemView::NoSelection);
+    _tree->setFocusPolicy(Qt::NoFocus);
     body->addWidget(_tree);
     body->addSpacing(16);
     auto* column = new QVBoxLayout;
@@ -183,6 +187,7 @@ void GenericWizardWidget::addPage(GenericWizardStep* step)
         step->setPreviousPage(nullptr);
         step->_currentPage = true;
         _tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
+        _markedRow = 0;
     }
     step->setNextPage(nullptr);
     _pages.append(step);
@@ -279,7 +284,7 @@ void GenericWizardWidget::setActionButtonsEnabled(bool enabled)
 
 int GenericWizardWidget::currentRow() const
 {
-    return int(_rows.indexOf(_tree->currentItem()));
+    return _markedRow;
 }
 
 void GenericWizardWidget::selectRow(int row)
@@ -292,6 +297,7 @@ void GenericWizardWidget::selectRow(int row)
     item->setSelected(true);
     item->setFlags(item->flags() | Qt::ItemIsEnabled);
     _tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    _markedRow = row;
 }
 
 void GenericWizardWidget::onNextPressed()
@@ -391,8 +397,8 @@ void GenericWizardWidget::reinitWizard()
         return;
     }
     activatePage(_pages.first());
-    if (QTreeWidgetItem* item = _tree->currentItem()) {
-        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    if (const int left = currentRow(); left >= 0 && left < _rows.size()) {
+        _rows.at(left)->setFlags(_rows.at(left)->flags() & ~Qt::ItemIsEnabled);
     }
     selectRow(0);
 }

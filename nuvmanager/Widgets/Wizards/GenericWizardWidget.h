@@ -103,9 +103,11 @@ private:
     void connectPage(GenericWizardStep* step);
     void disconnectPage(GenericWizardStep* step);
     void setActionButtonsEnabled(bool enabled);
-    // Makes the row selectable, selected, enabled and current; a row index
-    // outside the tree changes nothing.
+    // Makes the row selectable, selected, enabled and current, and the
+    // marked row; a row index outside the tree changes nothing.
     void selectRow(int row);
+    // The row marked for the current page (-1 before the first page), which
+    // the moves start from whatever the list's own current item is.
     int currentRow() const;
     void endWizard();
 
@@ -117,6 +119,7 @@ private:
     GenericWizardStep* _connectedPage = nullptr;
     QTreeWidget* _tree = nullptr;
     QList<QTreeWidgetItem*> _rows;
+    int _markedRow = -1;
     QStackedWidget* _stack = nullptr;
     QLabel* _titleLabel = nullptr;
     QLabel* _subtitleLabel = nullptr;

@@ -24,6 +24,13 @@ class ImagePane : public QFrame
     Q_OBJECT
 
 public:
+    // The picture size of a pane given none.
+    static constexpr QSize kDefaultSize{280, 210};
+    // The picture size of the steps of a page that shows three or more side
+    // by side: three such panes fit in one row of the narrowest wizard page
+    // (the manager's window at its minimum width), their texts under them.
+    static constexpr QSize kRowOfThreeSize{228, 171};
+
     enum ImagePaneUsage : int
     {
         // The size given, or 280 x 210.
@@ -101,6 +108,6 @@ private:
     bool _hoverable;
     bool _selectable = false;
     bool _selected = false;
-    QSize _size{280, 210};
+    QSize _size = kDefaultSize;
     ImagePaneUsage _usage = DefaultSize;
 };

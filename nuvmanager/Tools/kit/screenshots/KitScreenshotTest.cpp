@@ -159,7 +159,8 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
         showcase = std::make_unique<KitShowcase>();
         showcase->setGeometry(200, 40, 600, 800);
         showcase->show();
@@ -189,7 +190,8 @@ TEST_F(KitScreenshotTest, TheControlsInEnglishAndFrench)
     showcase->unfold();
     EXPECT_EQ(CommonTranslate::tr("GEN_Cancel"), "Annuler");
     keep("kit-controls-french", *showcase);
-    GlobalTranslator::changeLanguage(LangEnglish, true);
+    GlobalTranslator::changeLanguage(GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish),
+                                     true);
 }
 
 TEST_F(KitScreenshotTest, AHelpBubbleAboveItsIcon)

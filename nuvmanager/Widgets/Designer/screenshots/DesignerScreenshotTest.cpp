@@ -50,7 +50,8 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
         panel = std::make_unique<QWidget>();
         panel->setObjectName("MainWidget");
         column = new QVBoxLayout(panel.get());

@@ -53,7 +53,8 @@ protected:
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
         FramesTest::SetUp();
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     static void keep(const QString& name, QWidget& window)

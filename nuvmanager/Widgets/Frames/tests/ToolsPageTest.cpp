@@ -237,8 +237,8 @@ TEST_F(ToolsPage, ThePanesPicturesFollowTheModelsImageCode)
         EXPECT_FALSE(QImage(QStringLiteral(":/images/printers/%1.png").arg(name)).isNull()) << name;
     }
 
-    // The Corvel 2 has every picture; the Brisca only its lamination one;
-    // a model without an image code none.
+    // A model with an image code has every pane's picture (the Corvel 2,
+    // the Brisca); a model without an image code none.
     const struct
     {
         framestest::PrinterOf printer;
@@ -248,7 +248,7 @@ TEST_F(ToolsPage, ThePanesPicturesFollowTheModelsImageCode)
         bool holo;
     } printers[] = {
         {kDirect, "CRV2", true, true, true},
-        {kRetransfer, "BRSC", true, false, false},
+        {kRetransfer, "BRSC", true, true, true},
         {kCardFormats, "", false, false, false},
     };
     for (const auto& p : printers) {

@@ -43,7 +43,8 @@ protected:
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
         EmulatedPrinters::SetUp();
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
     }
     // Shows the window at the size its content asks now and keeps its
     // picture.

@@ -1,7 +1,8 @@
 // The film capacity columns on real device handlers of the emulated printer:
 // the laminating film of each module by the number of modules, the gauge
 // and its texts, a film that goes missing, the retransfer film and the page
-// it asks to read the status again, the titles (widgets offscreen).
+// it asks to read the status again, the titles, the product code in
+// brackets only when there is one (widgets offscreen).
 #include "EmulatedPrinters.h"
 #include "FilmWidget.h"
 #include "KitFixture.h"
@@ -163,6 +164,26 @@ TEST_F(FilmWidgetsTest, TheRetransferFilmAsksThePageForTheStatusOnlyWhenDetected
     expectOnline(*column, true);
     EXPECT_EQ(column->capacity()->text(), "80%");
     EXPECT_EQ(column->gauge()->objectName(), "remainingCapacityHigh");
+    EXPECT_EQ(column->description()->text(), "Retransfer film");
+    EXPECT_EQ(column->productCode()->text(), "") << "the film has no reference: no empty brackets";
+}
+
+TEST(FilmReference, ShowsInBracketsOnlyWhenThereIsOne)
+{
+    const struct
+    {
+        const char* productCode;
+        const char* shown;
+    } cases[] = {
+        {"F2A100", "(F2A100)"},
+        {"", ""},
+        {"   ", ""},
+        {" LP1001 ", "(LP1001)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FilmWidget::referenceText(QString::fromLatin1(c.productCode)), c.shown)
+            << "\"" << c.productCode << "\"";
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ServiceDetectorThread.h"
 #include "UsbDisconnection.h"
 #include "WiFiConfiguration.h"
+#include "WizardShots.h"
 
 #include "DevicesManager.h"
 #include "GlobalTranslator.h"
@@ -41,6 +42,17 @@
 
 using nuvtest::screen::unavailable;
 
+namespace {
+
+// The window grabbed once its layouts have settled, as the operator sees it.
+void keepWindow(const char* name, QWidget& window)
+{
+    wizardshots::settle();
+    nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), name, window);
+}
+
+} // namespace
+
 TEST(NetworkScreenshot, TheNetworkOnlyWindow)
 {
     if (!unavailable().empty()) {
@@ -51,15 +63,16 @@ TEST(NetworkScreenshot, TheNetworkOnlyWindow)
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
     auto* manager = new DevicesManager(DeviceComStrategy::NuvManager);
-    // The texts from the English catalogue, as the program shows them from
+    // The texts of the run's catalogue (English unless told), as the program shows them from
     // its start (the window itself looks at the preference a second later).
-    GlobalTranslator::changeLanguage(LangEnglish, true);
+    GlobalTranslator::changeLanguage(GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish),
+                                     true);
     {
         NetworkWidget window;
         window.setDeviceManager(manager, true);
         window.move(40, 40);
         window.show();
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "network-window", window);
+        keepWindow("network-window", window);
         EXPECT_TRUE(window.wizard()->isVisible());
     }
     manager->shutdownManager();
@@ -100,8 +113,9 @@ TEST(NetworkScreenshot, EveryWizardPage)
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
     auto* manager = new DevicesManager(DeviceComStrategy::NuvManager);
-    // The texts from the English catalogue, as the program shows them.
-    GlobalTranslator::changeLanguage(LangEnglish, true);
+    // The texts of the run's catalogue (English unless told), as the program shows them.
+    GlobalTranslator::changeLanguage(GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish),
+                                     true);
     {
         NetworkWidget window;
         window.setDeviceManager(manager, false);
@@ -110,8 +124,8 @@ TEST(NetworkScreenshot, EveryWizardPage)
         NetworkWizard& wizard = *window.wizard();
         const nuvara_netdevice_s fixed = record("corvel-lab", "K2A00123", "192.168.1.50", false);
         const auto show = [&](int id, const char* name) {
-            wizard.activatePage(wizard.pages().at(id));
-            nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), name, window);
+            wizardshots::reach(wizard, id);
+            keepWindow(name, window);
         };
         show(NetworkWizard::InstallationTypePage, "network-0-installation-type");
         show(NetworkWizard::PrinterSelectionPage, "network-1-printer-selection");
@@ -121,11 +135,13 @@ TEST(NetworkScreenshot, EveryWizardPage)
 
         auto* discovery =
             qobject_cast<NetworkDiscovery*>(wizard.pages().at(NetworkWizard::NetworkDiscoveryPage));
+        // Shown without its entry, which would start a discovery on the
+        // machine's network.
         wizard.pageStack()->setCurrentWidget(discovery);
+        wizardshots::markStep(wizard, NetworkWizard::NetworkDiscoveryPage);
         discovery->onDeviceFound(bytesOf(fixed));
         discovery->onDeviceFound(bytesOf(record("corvel-hall", "K2A00456", "192.168.1.51", true)));
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), "network-5-network-discovery",
-                              window);
+        keepWindow("network-5-network-discovery", window);
 
         auto* addressing =
             qobject_cast<IpAddressingType*>(wizard.pages().at(NetworkWizard::IpAddressingTypePage));
@@ -191,7 +207,8 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
     }
     nuvtest::PreferencesFile preferences{
         [] { return PathManager::getPathOfEntity(PathManager::NUVMANAGER_SETTING); }};
-    GlobalTranslator::changeLanguage(LangEnglish, true);
+    GlobalTranslator::changeLanguage(GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish),
+                                     true);
     nuvemu::Emulator emu;
     // The printer's queue in a private cupsd, as the manager finds printers.
     nuvtest::SuiteCupsd::start(nullptr, [&emu](nuvtest::PrivateCupsd& cupsd) {
@@ -228,7 +245,7 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
         auto* form =
             qobject_cast<WiFiConfiguration*>(wizard.pages().at(NetworkWizard::WiFiConfigurationPage));
         form->setDeviceId("Corvel_WiFi");
-        wizard.activatePage(form);
+        wizardshots::reach(wizard, NetworkWizard::WiFiConfigurationPage);
         ASSERT_TRUE(processUntil([form] {
             return form->progressDialog() == nullptr && form->standardList()->count() > 1 &&
                    form->serialNumber() == "K2A00123";
@@ -240,8 +257,7 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR),
-                              "network-3-wifi-configuration-standard", window);
+        keepWindow("network-3-wifi-configuration-standard", window);
 
         form->advancedOption()->click();
         ASSERT_TRUE(processUntil(
@@ -258,8 +274,7 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR),
-                              "network-3-wifi-configuration-advanced", window);
+        keepWindow("network-3-wifi-configuration-advanced", window);
     }
     manager->shutdownManager();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

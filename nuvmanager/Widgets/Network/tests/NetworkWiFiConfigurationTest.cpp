@@ -305,8 +305,17 @@ TEST_F(NetworkWiFiConfigurationTest, AdvancedFormRules)
     EXPECT_EQ(form->blockPosition(form->advancedBlock()), 2);
     EXPECT_EQ(form->blockPosition(form->standardBlock()), -1);
     EXPECT_EQ(form->securityList()->count(), 3);
+    // The width the page's layout takes for the list while it has three
+    // entries; the enterprise ones that come with the access point mode
+    // widen it to its longest entry (the width of a list made with them).
+    (void)form->securityList()->sizeHint();
     form->modeList()->setCurrentIndex(1);
     EXPECT_EQ(form->securityList()->count(), 5);
+    NuvComboBox made;
+    for (int entry = 0; entry < form->securityList()->count(); ++entry) {
+        made.addItem(form->securityList()->itemText(entry));
+    }
+    EXPECT_GE(form->securityList()->sizeHint().width(), made.sizeHint().width());
     form->modeList()->setCurrentIndex(0);
     EXPECT_EQ(form->securityList()->count(), 3);
     EXPECT_FALSE(nextEnabled());

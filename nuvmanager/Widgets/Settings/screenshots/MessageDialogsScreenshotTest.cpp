@@ -47,7 +47,8 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
     }
 
     // Shows the contents in a popup frame of the given name and keeps its

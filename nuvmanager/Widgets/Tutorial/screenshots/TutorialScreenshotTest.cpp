@@ -60,7 +60,8 @@ protected:
             GTEST_SKIP() << unavailable();
         }
         windowtest::PrinterSuite::SetUp();
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
     }
 
     // The screen once the tour's dialog is drawn over the window.

@@ -51,7 +51,8 @@ protected:
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
         windowtest::PrinterSuite::SetUp();
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
     }
     static void keep(const QString& name, QWidget& window, const QWidget* text = nullptr)
     {

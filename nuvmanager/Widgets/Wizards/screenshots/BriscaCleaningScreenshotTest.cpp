@@ -64,7 +64,7 @@ protected:
     static void keepPages(GenericWizardWidget& wizard, const QString& prefix, const QStringList& names)
     {
         for (int i = 0; i < names.size(); ++i) {
-            wizard.activatePage(wizard.pages().at(i));
+            wizardshots::reach(wizard, i);
             emit wizard.pages().at(i)->AskStatusInfos();
             wizardshots::keep(prefix + names.at(i), wizard);
         }
@@ -82,7 +82,7 @@ TEST_F(BriscaCleaningScreenshotTest, EveryPageOfTheRegularCleaningWizard)
 
     // The adhesive card's removal view, after the printer's "OK".
     auto* adhesive = static_cast<AdhesiveCardCleaningBrisca*>(wizard.pages().at(4));
-    wizard.activatePage(adhesive);
+    wizardshots::reach(wizard, 4);
     ASSERT_TRUE(printer().raiseFlag("INF_CARD_HOPPER"));
     ASSERT_TRUE(waitFor([&] {
         emit adhesive->AskStatusInfos();
@@ -104,7 +104,7 @@ TEST_F(BriscaCleaningScreenshotTest, EveryPageOfTheAdvancedCleaningWizard)
 
     // The T-shaped card's and the feeder roller's after views.
     auto* tCard = static_cast<TShapedCardCleaningBrisca*>(wizard.pages().at(5));
-    wizard.activatePage(tCard);
+    wizardshots::reach(wizard, 5);
     ASSERT_TRUE(printer().raiseFlag("INF_CARD_EJECT"));
     ASSERT_TRUE(waitFor([&] {
         emit tCard->AskStatusInfos();
@@ -113,7 +113,7 @@ TEST_F(BriscaCleaningScreenshotTest, EveryPageOfTheAdvancedCleaningWizard)
     ASSERT_TRUE(noDialogShown());
     wizardshots::keep("brisca-advanced-cleaning-t-card-after", wizard);
     auto* roller = static_cast<CleaningFeederRoller*>(wizard.pages().at(6));
-    wizard.activatePage(roller);
+    wizardshots::reach(wizard, 6);
     ASSERT_TRUE(printer().raiseFlag("WAR_FEEDER_OPEN"));
     ASSERT_TRUE(waitFor([&] {
         emit roller->AskStatusInfos();

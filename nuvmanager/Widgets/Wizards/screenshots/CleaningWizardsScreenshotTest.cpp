@@ -124,7 +124,7 @@ TEST_F(CleaningWizardsScreenshotTest, TheAdhesivePageWhereNextStartsTheCleaning)
     wizard.resize(1100, 680);
     wizard.reinitWizard();
     keep("regular-cleaning-prerequisites", wizard);
-    wizard.activatePage(wizard.pages().at(3));
+    wizardshots::reach(wizard, 3);
     ASSERT_TRUE(waitFor([&] { return wizard.nextButton()->isEnabled(); }));
     keep("regular-cleaning-adhesive-card-next-starts", wizard);
 }

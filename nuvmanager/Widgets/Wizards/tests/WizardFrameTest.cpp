@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,29 @@ TEST_F(WizardFrameTest, IndexJumpsGoToTheirPageAndRow)
     wizard->onBackPressed();
     EXPECT_EQ(wizard->currentIndex(), 0);
     EXPECT_EQ(selectedRow(*wizard), 0);
+}
+
+// The step list shows where the wizard is, not a way to move: a click on a
+// faint step (enabled, not selectable) neither takes the mark from the
+// current page's step nor misleads the next moves.
+TEST_F(WizardFrameTest, AClickedStepLeavesTheMarkOnTheCurrentPage)
+{
+    auto wizard = shown(5);
+    wizard->resize(900, 500);
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+    wizard->onNextPressed();
+    emit wizard->page(1)->disableSteps({3, 4});
+    QTreeWidget* steps = wizard->stepTree();
+    const QRect faint = steps->visualItemRect(wizard->treeRows().at(3));
+    QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, faint.center());
+    EXPECT_EQ(steps->selectedItems(), QList<QTreeWidgetItem*>{wizard->treeRows().at(1)});
+    wizard->onNextPressed();
+    EXPECT_EQ(wizard->currentIndex(), 2);
+    EXPECT_EQ(steps->selectedItems(), QList<QTreeWidgetItem*>{wizard->treeRows().at(2)});
+    wizard->onBackPressed();
+    EXPECT_EQ(wizard->currentIndex(), 1);
+    EXPECT_EQ(steps->selectedItems(), QList<QTreeWidgetItem*>{wizard->treeRows().at(1)});
 }
 
 TEST_F(WizardFrameTest, FailedActionKeepsThePageAndGivesTheButtonsBack)

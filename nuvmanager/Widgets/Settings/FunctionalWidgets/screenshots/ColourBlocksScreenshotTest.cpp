@@ -94,7 +94,8 @@ protected:
                 FAIL() << "Xvfb is needed on the CI machine: " << unavailable();
             GTEST_SKIP() << unavailable();
         }
-        GlobalTranslator::changeLanguage(LangEnglish, true);
+        GlobalTranslator::changeLanguage(
+            GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
         record._deviceID = QStringLiteral("R");
         record._name = QStringLiteral("R");
         record._modelName = QStringLiteral("Nuvara Brisca");

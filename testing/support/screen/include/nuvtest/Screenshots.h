@@ -168,12 +168,30 @@ inline double brightnessOf(const QImage& image, const QRect& area)
 // A text area reads when it is not dark: dark text on the light card.
 constexpr double kReadable = 170;
 
-// Grabs the whole screen into <folder>/<name>.png once the X server shows
+// The language a run shows its windows in: the catalogue code in
+// NUVTEST_SCREEN_LANGUAGE ("de", "ja", "ar", ...), English when unset.
+inline QString language()
+{
+    const QString code = qEnvironmentVariable("NUVTEST_SCREEN_LANGUAGE");
+    return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+// Where a run keeps its pictures: `folder` in English, else the language's
+// folder inside it, so that each language's pictures keep their names.
+inline QString languageFolder(const QString& folder)
+{
+    return language() == QLatin1String("en") ? folder : folder + "/" + language();
+}
+
+// Grabs the whole screen into <folder>/<name>.png (in the language's
+// folder of a run in another language, see languageFolder) once the X server shows
 // the window drawn (a hang guard on the wait), and checks that the file
 // holds it: most of its area painted, in more than one colour, and `text`,
 // a text area of the window, not dark.
-inline void keep(const QString& folder, const QString& name, QWidget& window, const QWidget* text = nullptr)
+inline void keep(const QString& baseFolder, const QString& name, QWidget& window,
+                 const QWidget* text = nullptr)
 {
+    const QString folder = languageFolder(baseFolder);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000)) << name.toStdString();
     const QRect textArea = text == nullptr ? QRect() : QRect(text->mapToGlobal(QPoint(0, 0)), text->size());
     QImage screen;
