@@ -219,6 +219,7 @@ void AskInfosHandler::internalUpdateInfos(QObject* sender)
 
 void AskInfosHandler::handleInfosRequest(NuvRequest* request)
 {
+    NuvRequest::takeBack(request);
     if (request == nullptr) {
         return;
     }
@@ -230,6 +231,7 @@ void AskInfosHandler::handleInfosRequest(NuvRequest* request)
 
 void AskInfosHandler::handleFailedRequest(NuvRequest* request)
 {
+    NuvRequest::takeBack(request);
     if (_infos != nullptr && _infos->isValidData()) {
         _infos->setValidData(false);
         emit newInfos(*_infos);
@@ -309,6 +311,7 @@ void NotCachedInfosHandler::handleFailedRequest(NuvRequest* request)
 
 void NotCachedInfosHandler::reportResult(NuvRequest* request, bool done)
 {
+    NuvRequest::takeBack(request);
     if (request == nullptr) {
         return;
     }
@@ -400,6 +403,7 @@ void SettingInfosHandler::internalResetToDefaultInfos()
 
 void SettingInfosHandler::handleInfosRequest(NuvRequest* request)
 {
+    NuvRequest::takeBack(request);
     if (request == nullptr) {
         return;
     }
@@ -429,6 +433,7 @@ void SettingInfosHandler::handleInfosRequest(NuvRequest* request)
 
 void SettingInfosHandler::handleFailedRequest(NuvRequest* request)
 {
+    NuvRequest::takeBack(request);
     emit failToGetInfos(_infosType);
     const auto* setting = qobject_cast<const SettingRequest*>(request);
     if (setting != nullptr && setting->getRequestType() == NuvRequest::Set) {

@@ -68,6 +68,14 @@ public:
     // release, and the acquire before the deferred delete, make the order of
     // the two threads' accesses explicit for the thread checker too.
     void handBack() { _handedBack.store(true, std::memory_order_release); }
+    // Called by a receiver of requestDone or requestFail before it reads the
+    // request or the objects its caller gave it: the acquire that pairs with
+    // handBack() (a null request is taken as none).
+    static void takeBack(const NuvRequest* request)
+    {
+        if (request != nullptr)
+            (void)request->_handedBack.load(std::memory_order_acquire);
+    }
 
     // The request id of the pair, or _noRequest. Never adds an entry.
     static int getCorrespondingRequestID(GenericInfos::InfosType type, RequestType requestType);
